@@ -1,0 +1,47 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# skx_library(<name> [DEPS <targets...>])
+# One static library from every .cpp in the calling folder. The include root is
+# src/, so headers are named by their path ("platform/os/ini.h").
+function(skx_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} Threads::Threads)
+endfunction()
+
+# skx_test(<name> [DEPS <targets...>])
+# One GoogleTest program from every .cpp in the calling folder, registered with ctest.
+function(skx_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${_src})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+      SKX_SHARED_FIXTURES="${SKX_SHARED_FIXTURES}"
+      SKX_SHARED_REFERENCE="${SKX_SHARED_REFERENCE}"
+      SKX_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+      SKX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# skx_tool(<name> [DEPS <targets...>]) - a command-line harness in tools/.
+function(skx_tool name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${_src})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# skx_bench(<name> [ARGS <smoke-test args...>] [DEPS <targets...>])
+# A benchmark program; ctest runs it once with the tiny size given in ARGS.
+function(skx_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS;ARGS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${_src})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  add_test(NAME ${name}.smoke COMMAND ${name} ${ARG_ARGS})
+endfunction()

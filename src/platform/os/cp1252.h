@@ -1,0 +1,30 @@
+// Windows-1252 texts, the program's own 8-bit texts, and their UTF-8 form at
+// the edges (Qt, libxml2, file names, the terminal).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace skx::os {
+
+// Every byte maps to one code point and back, so any 8-bit text survives a
+// round trip. The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) map to the C1 control code points of the same value.
+std::string Cp1252ToUtf8(std::string_view text);
+
+// Code points without a Windows-1252 byte become '?'; malformed UTF-8 bytes
+// are taken as Windows-1252 bytes, so text that was never UTF-8 is kept.
+std::string Utf8ToCp1252(std::string_view text);
+
+// The code point of one byte, and the byte of a code point (-1 when none).
+char32_t Cp1252ToCodePoint(unsigned char byte);
+int CodePointToCp1252(char32_t cp);
+
+// Upper and lower case of Windows-1252 text, accented letters included
+// (é -> É, š -> Š, œ -> Œ, ÿ -> Ÿ); ß and µ have no single-byte capital and stay.
+char ToUpper1252(char c);
+char ToLower1252(char c);
+std::string UpperCase1252(std::string_view text);
+std::string LowerCase1252(std::string_view text);
+
+}  // namespace skx::os
