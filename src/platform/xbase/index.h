@@ -1,0 +1,100 @@
+// What a table asks of its structural index. The table owns the index and
+// calls it on every change of a row; the index keeps its tags in step and
+// answers the moves in tag order. Records are passed whole (deletion flag in
+// byte 0, then the fields, as stored in the file).
+//
+// Tag numbers run 0..TagCount()-1 in the order of the index's tag list.
+// Moves report kOk with the record number of the row reached, or kEof/kBof
+// with record number 0 when they run off the ends; seeks report kOk when a
+// key equals the one sought (a character key shorter than the tag's key
+// matches the first key that begins with it), else kNotFound and the row
+// with the next key in the tag's order (record number 0 and kEof when none).
+// Tag order leaves out rows whose filter is false; descending tags walk
+// from the highest key.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/xbase/schema.h"
+
+namespace skx::xbase {
+
+class Table;
+
+class TableIndex {
+ public:
+  virtual ~TableIndex() = default;
+
+  virtual int TagCount() const = 0;
+  virtual const TagDef& Tag(int tag) const = 0;
+  // Tag number by name in any letter case, -1 when the index has no such tag.
+  virtual int FindTag(std::string_view name) const = 0;
+
+  // A row appended at the end of the table. Never refused: a blank row
+  // whose key a unique tag already holds is simply left out of that tag.
+  virtual int Insert(int32_t recno, const char* record) = 0;
+
+  // A row about to change from old_record to new_record (also when only the
+  // deletion flag changes). Returns kUnique and changes nothing when a
+  // unique tag holds new_record's key for another row; the table then keeps
+  // the row's old values. An old key that the tag does not hold (a blank row
+  // left out on insert) is not an error.
+  virtual int Update(int32_t recno, const char* old_record,
+                     const char* new_record) = 0;
+
+  // Every tag built anew from the rows of the table (after a pack, on
+  // reindex). Tables written by others may hold duplicates in a unique tag:
+  // the first row of each key is kept, as other programs do.
+  virtual int Rebuild() = 0;
+
+  // Pending pages to the file.
+  virtual int Flush() = 0;
+
+  // Moves in tag order.
+  virtual int First(int tag, int32_t* recno) = 0;
+  virtual int Last(int tag, int32_t* recno) = 0;
+  // The row after (direction > 0) or before (direction < 0) the place that
+  // `record` with number `recno` has in the tag's order, whether or not the
+  // row itself is in the tag (a row just deleted from a filtered tag still
+  // has a place to move on from).
+  virtual int Step(int tag, const char* record, int32_t recno, int direction,
+                   int32_t* out) = 0;
+
+  // Seeks. A text on a numeric or date tag is read as a number ("%8d" keys);
+  // a number on a character tag is an error (kNoTag is not used here: the
+  // table checks the tag).
+  virtual int Seek(int tag, std::string_view text, int32_t* recno) = 0;
+  virtual int SeekNumber(int tag, double value, int32_t* recno) = 0;
+  // Like the seeks, but when the current row (record, recno) matches the key
+  // the next matching row after it is found; kNotFound (with the following
+  // row) when the current row was the last with that key.
+  virtual int SeekNext(int tag, std::string_view text, const char* record,
+                       int32_t recno, int32_t* out) = 0;
+  virtual int SeekNextNumber(int tag, double value, const char* record,
+                             int32_t recno, int32_t* out) = 0;
+
+  // The place of a row in tag order as a fraction 0.0 (first) .. 1.0 (last),
+  // and the row nearest to such a fraction.
+  virtual int Position(int tag, const char* record, int32_t recno,
+                       double* position) = 0;
+  virtual int PositionSet(int tag, double position, int32_t* recno) = 0;
+};
+
+// The structural index (same folder and base name as the table, extension
+// CDX in any letter case). The table is open and stays open as long as the
+// index lives; the index reads rows through Table::ReadRecord and learns the
+// fields from Table::Layout.
+//
+// Open: kOk; kNoIndex when there is no such file; kError or kBadExpression
+// when it cannot be used (the caller then builds it anew).
+std::unique_ptr<TableIndex> OpenStructuralIndex(Table& table, int* result);
+
+// Create: writes a new structural index with these tags, replacing any
+// existing one, built from the rows the table holds.
+std::unique_ptr<TableIndex> CreateStructuralIndex(
+    Table& table, const std::vector<TagDef>& tags, int* result);
+
+}  // namespace skx::xbase

@@ -1,0 +1,54 @@
+// Plain descriptions of a table's fields and tags, and the layout of its
+// records as the file stores them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skx::xbase {
+
+// Field types the kit reads and writes.
+inline constexpr char kCharacterField = 'C';
+inline constexpr char kNumericField = 'N';
+inline constexpr char kFloatField = 'F';  // read like N
+inline constexpr char kDateField = 'D';
+inline constexpr char kLogicalField = 'L';
+
+struct FieldDef {
+  std::string name;  // at most 10 characters, stored upper case
+  char type = kCharacterField;
+  int length = 0;    // C: 1..65535 (above 255 the high byte goes in the decimals byte)
+  int decimals = 0;  // N and F only
+};
+
+struct TagDef {
+  std::string name;        // at most 10 characters
+  std::string expression;  // key expression, kept verbatim (leading blanks too)
+  std::string filter;      // filter expression, empty when none
+  bool unique = false;
+  bool descending = false;
+};
+
+// One field as it sits in a record: byte 0 of a record is the deletion flag,
+// the first field starts at offset 1.
+struct FieldLayout {
+  std::string name;  // as stored in the file (upper case)
+  char type = kCharacterField;
+  int offset = 0;
+  int length = 0;
+  int decimals = 0;
+};
+
+struct RecordLayout {
+  std::vector<FieldLayout> fields;
+  int record_length = 1;
+
+  // Index of the field with this name in any letter case, -1 when none.
+  int FindField(std::string_view name) const;
+};
+
+// The layout of records with these fields (offsets from their lengths).
+RecordLayout LayoutOf(const std::vector<FieldDef>& fields);
+
+}  // namespace skx::xbase

@@ -1,0 +1,184 @@
+// A DBF table: one open file, its current row and its selected tag.
+//
+// Every Table object is a context of its own: a thread or process that needs
+// the table opens it for itself, and the file locks keep the contexts from
+// losing each other's rows or seeing half-written ones. Moves re-read the
+// row from the file, so changes of other contexts are seen.
+//
+// Without a selected tag the table moves in record order, deleted rows
+// included. With a selected tag it moves in that tag's order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/xbase/field.h"
+#include "platform/xbase/schema.h"
+
+namespace skx::xbase {
+
+class TableIndex;
+struct TableFile;
+
+enum class AccessMode {
+  kShared,     // others may read and write
+  kDenyWrite,  // others may read, not write (while an index is rebuilt)
+  kExclusive,  // nobody else (a writer waits for the others to leave)
+};
+
+struct OpenOptions {
+  AccessMode mode = AccessMode::kShared;
+  // Attach the structural index when the file exists. Without it, the
+  // caller may call OpenIndex or CreateIndex later.
+  bool open_index = true;
+  bool read_only = false;
+};
+
+class Table {
+ public:
+  ~Table();  // writes a pending change of the row, as Close does
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  // Opens an existing table. Result kOk, kError (missing, unreadable or not
+  // a table). A structural index that cannot be opened leaves the table
+  // without index: the result is still kOk (see HasIndex).
+  static std::unique_ptr<Table> Open(const std::string& path,
+                                     const OpenOptions& options, int* result);
+  // Creates a new, empty table (version 0x03, code page Windows-1252) with
+  // these fields, and its structural index with these tags when there are
+  // any. Never overwrites: an existing file gives kExists. The table is
+  // returned open (shared).
+  static std::unique_ptr<Table> Create(const std::string& path,
+                                       const std::vector<FieldDef>& fields,
+                                       const std::vector<TagDef>& tags,
+                                       int* result);
+
+  // Writes a pending change and closes; later calls do nothing.
+  int Close();
+
+  // The file name without folder and extension ("PRF" for "data/PRF.DBF").
+  const std::string& Name() const { return name_; }
+  const std::string& Path() const { return path_; }
+  const RecordLayout& Layout() const { return layout_; }
+  AccessMode Mode() const { return mode_; }
+
+  // Fields of the row (null when the table has no such field).
+  int FieldCount() const { return static_cast<int>(fields_.size()); }
+  Field* FieldAt(int index);
+  Field* FieldByName(std::string_view name);
+
+  // Rows, deleted ones included, as the file holds them now.
+  int32_t RecordCount();
+  // The current row's number, 0 when there is none (empty table); at end of
+  // file it is RecordCount() + 1.
+  int32_t RecNo() const { return recno_; }
+  bool Eof() const { return eof_; }
+  bool Bof() const { return bof_; }
+
+  // Moves (in the selected tag's order, or record order). kOk, or kEof/kBof.
+  int Top();
+  int Bottom();
+  int Skip(int32_t count = 1);
+  // To a record number (any tag): kOk, or kEof beyond the last row.
+  int Go(int32_t recno);
+
+  // A blank row at the end becomes the current row (C and D blank, N blank
+  // reading as 0, L blank). Never refused by a unique tag.
+  int AppendBlank();
+  // Marks the current row deleted; it stays in the file (and in record
+  // order) and leaves every tag whose filter excludes deleted rows.
+  int Delete();
+  bool Deleted() const;
+  // Removes deleted rows (in place, under an exclusive lock) and rebuilds
+  // the index; does nothing when no row is deleted. The table is then at
+  // the top.
+  int Pack();
+  // Writes a pending change of the row, the header and the index.
+  int Flush();
+
+  // The structural index.
+  bool HasIndex() const { return index_ != nullptr; }
+  TableIndex* Index() { return index_.get(); }
+  // Attaches the structural index file: kOk, kNoIndex, or the index's error.
+  int OpenIndex();
+  // Writes the structural index anew with these tags and sets the table's
+  // structural-index flag.
+  int CreateIndex(const std::vector<TagDef>& tags);
+  // Rebuilds every tag of the attached index from the rows.
+  int Reindex();
+
+  // Tags, numbered 0..TagCount()-1; none when there is no index.
+  int TagCount() const;
+  const TagDef* TagAt(int tag) const;
+  // Tag number by name in any case, -1 when the table has no such tag.
+  int FindTag(std::string_view name) const;
+  // Selects a tag by number (-1 = record order) or by name; the row stays.
+  // kNoTag (selection unchanged) when there is no such tag.
+  int SelectTag(int tag);
+  int SelectTag(std::string_view name);
+  // The selected tag's number, -1 for record order.
+  int SelectedTag() const { return tag_; }
+
+  // Seeks in the selected tag (kNoTag when none is selected). A text on a
+  // numeric tag is read as a number. Results as in index.h.
+  int Seek(std::string_view text);
+  int SeekNumber(double value);
+  int SeekNext(std::string_view text);
+  int SeekNextNumber(double value);
+
+  // The current row's place (0.0 first .. 1.0 last) in the selected order,
+  // and a move to the row nearest to such a place.
+  double Position();
+  int PositionSet(double position);
+
+  // The highest value of a numeric field over every row, deleted rows
+  // included, without sorting a copy. kOk; kEof with *value 0 when the table
+  // has no row; kNoField. The current row does not change (a pending change
+  // is written first so that it counts).
+  int MaxValue(std::string_view field, double* value);
+
+  // Several writers that must not interleave (the highest id read, a row
+  // appended with the next id, and written) hold the append lock around the
+  // whole sequence; it nests. Appends take it for themselves anyway.
+  int LockAppend();
+  int UnlockAppend();
+
+  // The raw bytes of a row (for the index): kOk, or kEof beyond the last row.
+  int ReadRecord(int32_t recno, std::string* record);
+
+  // The current row's bytes as the table holds them (pending changes
+  // included). Fields write through these.
+  const std::string& Row() const { return row_; }
+
+ private:
+  friend class Field;
+  Table();
+
+  int Load(int32_t recno);  // reads a row; 0 = end-of-file position
+  int Commit();             // writes a pending change of the row
+  int MoveTo(int32_t recno, int result_if_none);
+  std::string* MutableRow();  // null when there is no current row
+
+  std::unique_ptr<TableFile> file_;
+  std::unique_ptr<TableIndex> index_;
+  std::string path_;
+  std::string name_;
+  RecordLayout layout_;
+  std::vector<Field> fields_;
+  AccessMode mode_ = AccessMode::kShared;
+  bool read_only_ = false;
+
+  std::string row_;        // current row, record_length bytes
+  std::string disk_row_;   // the row as last read or written
+  bool changed_ = false;
+  int32_t recno_ = 0;
+  bool eof_ = true;
+  bool bof_ = true;
+  int tag_ = -1;
+};
+
+}  // namespace skx::xbase
