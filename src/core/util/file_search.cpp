@@ -1,0 +1,110 @@
+#include "core/util/file_search.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace skx {
+namespace fs = std::filesystem;
+
+const char* FileNameOfPath(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+namespace {
+
+bool ExtensionEquals(const std::string& name, const char* extension) {
+  const size_t dot = name.rfind('.');
+  return dot != std::string::npos && name.compare(dot + 1, std::string::npos, extension) == 0;
+}
+
+// '*' and '?' as the file search of the program's first platform knew them.
+bool WildcardMatch(const char* pattern, const char* name) {
+  if (*pattern == '\0') return *name == '\0';
+  if (*pattern == '*') {
+    for (const char* n = name;; ++n) {
+      if (WildcardMatch(pattern + 1, n)) return true;
+      if (*n == '\0') return false;
+    }
+  }
+  if (*name == '\0') return false;
+  if (*pattern == '?' || *pattern == *name) return WildcardMatch(pattern + 1, name + 1);
+  return false;
+}
+
+}  // namespace
+
+int CollectFilesByExtension(std::vector<std::string>& list, const char* folder,
+                            const char* extension, bool recursive) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return 0;
+  struct Entry { std::string name; bool isFolder; };
+  std::vector<Entry> entries;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return ec.value();
+    std::string name = it->path().filename().string();
+    if (name.empty() || name[0] == '.') continue;
+    std::error_code typeError;
+    entries.push_back({std::move(name), it->is_directory(typeError)});
+  }
+  if (ec) return ec.value();
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  for (const Entry& e : entries) {
+    std::string path = std::string(folder) + "/" + e.name;
+    if (e.isFolder) {
+      if (recursive) {
+        const int rc = CollectFilesByExtension(list, path.c_str(), extension, true);
+        if (rc != 0) return rc;
+      }
+    } else if (ExtensionEquals(e.name, extension)) {
+      list.push_back(std::move(path));
+    }
+  }
+  return 0;
+}
+
+bool FileExists(const char* pathOrPattern) {
+  if (pathOrPattern == nullptr || *pathOrPattern == '\0') return false;
+  const char* name = FileNameOfPath(pathOrPattern);
+  std::error_code ec;
+  if (std::strpbrk(name, "*?") == nullptr) return fs::exists(pathOrPattern, ec);
+  const std::string folder(pathOrPattern, name - pathOrPattern);
+  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+  if (ec) return false;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return false;
+    const std::string entry = it->path().filename().string();
+    if (WildcardMatch(name, entry.c_str())) return true;
+  }
+  return false;
+}
+
+int CreateFolderPath(const char* path) {
+  std::string built;
+  const char* p = path;
+  while (*p != '\0') {
+    const char* end = std::strchr(p, '/');
+    const size_t len = end ? static_cast<size_t>(end - p) : std::strlen(p);
+    if (!built.empty() || p != path) built += '/';
+    built.append(p, len);
+    // An empty part (a leading '/' or a doubled one) names nothing to create.
+    if (len > 0 && !FileExists(built.c_str())) {
+      std::error_code ec;
+      fs::create_directory(built, ec);
+      if (ec) {
+        if (ec.value() == ENOENT || ec.value() == ENOTDIR) return FOLDER_PATH_NOT_FOUND;
+        if (ec.value() == EEXIST) return FOLDER_ALREADY_EXISTS;
+        return ec.value();
+      }
+    }
+    if (end == nullptr) break;
+    p = end + 1;
+  }
+  return 0;
+}
+
+}  // namespace skx

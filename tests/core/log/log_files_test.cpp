@@ -1,0 +1,62 @@
+#include "core/log/log_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/test_folder.h"
+
+namespace skx {
+namespace {
+
+TEST(LogFileName, MonthAndDayArePaddedWithBlanks) {
+  EXPECT_EQ(LogFileName(0, {2022, 1, 5}), "QEVSkorix_2022 1 5.log");
+  EXPECT_EQ(LogFileName(1, {2022, 1, 5}), "Calc_2022 1 5.log");
+  EXPECT_EQ(LogFileName(0, {2021, 12, 25}), "QEVSkorix_20211225.log");
+}
+
+struct PurgeCase {
+  const char* name;
+  bool kept;
+};
+
+void ExpectPurge(CalendarDay today, int days, std::initializer_list<PurgeCase> cases) {
+  TestFolder folder;
+  std::filesystem::create_directory(folder.path() + "/old");
+  std::ofstream(folder.path() + "/old/QEVSkorix_20000101.log") << "x";
+  for (const auto& c : cases) std::ofstream(folder.path() + "/" + c.name) << "x";
+  PurgeLogFiles(folder.path().c_str(), days, today);
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::filesystem::exists(folder.path() + "/" + c.name), c.kept) << c.name;
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.path() + "/old/QEVSkorix_20000101.log"));
+}
+
+TEST(PurgeLogFiles, OnSecondJanuaryEveryFileOfLastYearGoes) {
+  ExpectPurge({2023, 1, 2}, 14,
+              {{"QEVSkorix_20221231.log", false},
+               {"Calc_2022 1 5.log", false},
+               {"QEVSkorix_2023 1 1.log", true},
+               {"QEVSkorix_20230102.log", true},
+               {"QEVSkorix_20230301.log", true},   // future
+               {"QEVSkorix_20221231.LOG", true},   // extension is case-sensitive
+               {"QEVSkorix_20221231.log.bak", true},
+               {"notes.log", true},                 // no date after '_'
+               {"my_notes.log", true}});
+}
+
+TEST(PurgeLogFiles, WithinTheYearKeepsExactlyTheLastDays) {
+  ExpectPurge({2023, 6, 30}, 14,
+              {{"QEVSkorix_20230615.log", false},   // 15 days
+               {"QEVSkorix_2023 616.log", true}});  // 14 days
+  ExpectPurge({2023, 6, 30}, 0,                    // counts as 1
+              {{"QEVSkorix_20230628.log", false}, {"QEVSkorix_20230629.log", true}});
+}
+
+TEST(PurgeLogFiles, MissingFolderIsNoError) {
+  PurgeLogFiles("/nonexistent/skx/Logs", 14, {2023, 1, 2});
+}
+
+}  // namespace
+}  // namespace skx

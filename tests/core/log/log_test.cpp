@@ -1,0 +1,161 @@
+#include "core/log/log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/log/log_hooks.h"
+#include "core/util/message_box.h"
+#include "core/test_folder.h"
+
+namespace skx {
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line + "\n");
+  return lines;
+}
+
+int CounterOf(const std::string& line) { return std::stoi(line.substr(24)); }
+
+// Captures everything the log hands to the user interface while a test runs.
+class LogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file_ = folder_.path() + "/QEVSkorix_2024 3 7.log";
+    SetLogFile(0, file_.c_str());
+    oldBox_ = SetMessageBoxHook([this](const char* text, const char* caption, BoxIcon icon) {
+      boxes_.push_back(std::string(caption) + "|" + text + "|" + std::to_string(int(icon)));
+    });
+    oldWindow_ = SetLogWindowHooks({nullptr, [this](const char* t) { window_.push_back(t); }});
+    oldDebug_ = SetLogDebugOutputHook([this](const char* t) { debug_ += t; });
+  }
+  void TearDown() override {
+    SetMessageBoxHook(oldBox_);
+    SetLogWindowHooks(oldWindow_);
+    SetLogDebugOutputHook(oldDebug_);
+  }
+
+  TestFolder folder_;
+  std::string file_;
+  std::vector<std::string> boxes_;
+  std::vector<std::string> window_;
+  std::string debug_;
+  MessageBoxHook oldBox_;
+  LogWindowHooks oldWindow_;
+  LogDebugOutputHook oldDebug_;
+};
+
+TEST_F(LogTest, LineHasStampCounterTextAndTrailingBlank) {
+  LogMessage(0, 1, LOG_INFO, 0, "Test: %s %d%%", "abc", 5);
+  LogMessage(0, 1, LOG_INFO, 0, "Test: second");
+  const auto lines = ReadLines(file_);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::regex shape(R"(\d{4}\.\d{2}\.\d{2} \d{2}:\d{2}:\d{2}\.\d{3} \d{4,} Test: abc 5% \n)");
+  EXPECT_TRUE(std::regex_match(lines[0], shape)) << lines[0];
+  EXPECT_EQ(CounterOf(lines[1]), CounterOf(lines[0]) + 1);
+}
+
+TEST_F(LogTest, SeverityDecidesBoxFileWindowAndDebugOutput) {
+  struct Case {
+    int severity;
+    const char* box;  // expected box entry, or "" for none
+    bool file, window, debug;
+  };
+  const Case cases[] = {
+      {-1, "", false, false, false},
+      {0, "", false, false, false},
+      {LOG_ALERT, "ERROR|m|0", true, true, true},
+      {LOG_ERROR, "ERROR|m|0", true, true, true},
+      {LOG_PROBLEM, "", true, true, true},
+      {LOG_WARNING, "Warning|m|1", true, true, true},
+      {LOG_NOTICE, "", true, true, true},
+      {LOG_INFO, "", true, false, true},
+      {LOG_DEBUG, "", false, false, true},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(file_);
+    boxes_.clear();
+    window_.clear();
+    debug_.clear();
+    LogMessage(0, 2, c.severity, 0, "m");
+    SCOPED_TRACE(c.severity);
+    EXPECT_EQ(boxes_.empty() ? "" : boxes_[0], c.box);
+    EXPECT_EQ(ReadLines(file_).size(), c.file ? 1u : 0u);
+    EXPECT_EQ(window_.size(), c.window ? 1u : 0u);
+    EXPECT_EQ(debug_, c.debug ? "m\n" : "");
+  }
+}
+
+TEST_F(LogTest, OnlySlotZeroIsWritten) {
+  const std::string other = folder_.path() + "/Calc.log";
+  SetLogFile(1, other.c_str());
+  SetLogFile(10, other.c_str());  // ignored
+  for (int slot : {1, -1, 10}) LogMessage(slot, 1, LOG_ERROR, 0, "nothing");
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(window_.empty());
+  EXPECT_TRUE(debug_.empty());
+  EXPECT_FALSE(std::filesystem::exists(other));
+  EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+TEST_F(LogTest, MissingFolderStillShowsTheBoxButWritesNoLine) {
+  const std::string gone = folder_.path() + "/Logs/x.log";
+  SetLogFile(0, gone.c_str());
+  LogMessage(0, 1, LOG_ERROR, 0, "lost");
+  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_TRUE(window_.empty());
+  EXPECT_FALSE(std::filesystem::exists(gone));
+}
+
+TEST_F(LogTest, CounterGrowsPastFourDigits) {
+  for (int i = 0; i < 10000; ++i) LogMessage(0, 1, LOG_INFO, 0, "n");
+  const auto lines = ReadLines(file_);
+  ASSERT_EQ(lines.size(), 10000u);
+  EXPECT_GE(CounterOf(lines.back()), 10000);
+  EXPECT_EQ(lines.back().substr(24, 6), std::to_string(CounterOf(lines.back())) + " ");
+}
+
+TEST_F(LogTest, OverlongTextIsCutButKeepsItsLineEnd) {
+  const std::string big(30000, 'x');
+  LogMessage(0, 1, LOG_INFO, 0, "%s", big.c_str());
+  LogMessage(0, 1, LOG_INFO, 0, "after");
+  const auto lines = ReadLines(file_);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_LT(lines[0].size(), static_cast<size_t>(LOG_TEXT_SIZE));
+  EXPECT_EQ(lines[0].substr(lines[0].size() - 4), "xx \n");
+}
+
+TEST_F(LogTest, LinesFromManyThreadsStayWholeAndNumbered) {
+  SetLogWindowHooks({});
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 250; ++i) LogMessage(0, 4, LOG_INFO, 0, "Worker%d: line %d", t, i);
+    });
+  }
+  for (auto& th : threads) th.join();
+  const auto lines = ReadLines(file_);
+  ASSERT_EQ(lines.size(), 1000u);
+  std::set<int> counters;
+  const std::regex shape(R"(.{23} \d{4,} Worker\d: line \d+ \n)");
+  for (const auto& line : lines) {
+    EXPECT_TRUE(std::regex_match(line, shape)) << line;
+    counters.insert(CounterOf(line));
+  }
+  EXPECT_EQ(counters.size(), 1000u);
+  EXPECT_EQ(*counters.rbegin() - *counters.begin(), 999);
+}
+
+}  // namespace
+}  // namespace skx
