@@ -1,0 +1,56 @@
+// Whole-file reads and crash-safe whole-file replacement, for the small
+// settings files this folder keeps (INI files, the settings store).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skx::os {
+
+// The bytes of the file at a native (UTF-8) path; nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& native_path);
+std::optional<std::string> ReadWholeFd(int fd);
+
+// Writes the bytes to a temporary file beside the target, flushes it to disk
+// and renames it over the target, so that a reader sees the old file or the
+// new one and a crash leaves one of them. A symbolic link is followed and
+// its target replaced. The target's permission bits are kept.
+bool ReplaceFile(const std::string& native_path, std::string_view bytes);
+
+// Runs change(text) on the file under its exclusive lock and writes back
+// what it returns; nothing returned leaves the file untouched. Two processes
+// changing the file at once each see the other's change. The file is created
+// when missing (change then sees an empty text). False when the file cannot
+// be locked, read or replaced.
+template <typename F>
+bool ChangeFileLocked(const std::string& native_path, F&& change);
+
+// The locked read-modify-write behind ChangeFileLocked.
+class LockedFileChange {
+ public:
+  explicit LockedFileChange(const std::string& native_path);
+  ~LockedFileChange();
+  LockedFileChange(const LockedFileChange&) = delete;
+  LockedFileChange& operator=(const LockedFileChange&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  const std::string& text() const { return text_; }
+  bool Commit(std::string_view bytes);
+
+ private:
+  std::string target_;
+  std::string text_;
+  int fd_ = -1;
+};
+
+template <typename F>
+bool ChangeFileLocked(const std::string& native_path, F&& change) {
+  LockedFileChange file(native_path);
+  if (!file.ok()) return false;
+  std::optional<std::string> next = change(file.text());
+  if (!next || *next == file.text()) return true;
+  return file.Commit(*next);
+}
+
+}  // namespace skx::os

@@ -1,0 +1,249 @@
+#include "platform/os/ini.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_set>
+
+#include "platform/os/cp1252.h"
+#include "platform/os/file_io.h"
+#include "platform/os/ini_lines.h"
+#include "platform/os/paths.h"
+
+namespace skx::os {
+namespace {
+
+struct ParsedFile {
+  std::string text;
+  std::vector<ini::Line> lines;
+};
+
+// Start-up and the menus read hundreds of keys in a row; a file is parsed
+// again only when it was replaced or changed since the last read. File times
+// tick coarsely, so a file changed in the last two seconds is always read
+// again: two edits in one tick that keep the size would look unchanged.
+struct CacheEntry {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  timespec mtime{};
+  timespec ctime{};
+  std::shared_ptr<const ParsedFile> parsed;
+};
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool RecentlyChanged(const struct stat& st) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const time_t newest = st.st_mtim.tv_sec > st.st_ctim.tv_sec ? st.st_mtim.tv_sec : st.st_ctim.tv_sec;
+  return now.tv_sec - newest < 2;
+}
+
+std::shared_ptr<const ParsedFile> Load(std::string_view path) {
+  static std::mutex mutex;
+  static std::map<std::string, CacheEntry, std::less<>> cache;
+  const std::string native = NativePath(path);
+  struct stat st;
+  if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  const bool cacheable = !RecentlyChanged(st);
+  if (cacheable) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = cache.find(native);
+    if (it != cache.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino &&
+        it->second.size == st.st_size && SameTime(it->second.mtime, st.st_mtim) &&
+        SameTime(it->second.ctime, st.st_ctim)) {
+      return it->second.parsed;
+    }
+  }
+  auto text = ReadWholeFile(native);
+  if (!text) return nullptr;
+  auto parsed = std::make_shared<ParsedFile>();
+  parsed->text = std::move(*text);
+  parsed->lines = ini::ParseLines(parsed->text);
+  // Only a read that matches the file as stat saw it may be kept.
+  if (cacheable && parsed->text.size() == static_cast<size_t>(st.st_size)) {
+    std::lock_guard<std::mutex> lock(mutex);
+    cache[native] = CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, parsed};
+  }
+  return parsed;
+}
+
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool ValidSection(std::string_view section) {
+  section = ini::TrimBlanks(section);
+  return !section.empty() && !HasLineBreak(section) && section.find(']') == std::string_view::npos;
+}
+
+bool ValidKey(std::string_view key) {
+  key = ini::TrimBlanks(key);
+  return !key.empty() && !HasLineBreak(key) && key.find('=') == std::string_view::npos &&
+         key.front() != '[' && key.front() != ';';
+}
+
+// The line end the file already uses; Windows' own for a new file.
+std::string_view LineEnd(std::string_view text) {
+  const size_t lf = text.find('\n');
+  if (lf == std::string_view::npos) return "\r\n";
+  return lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
+}
+
+// The content of a line without its line end.
+std::string_view Content(std::string_view text, const ini::Line& line) {
+  std::string_view content = text.substr(line.begin, line.next - line.begin);
+  if (!content.empty() && content.back() == '\n') content.remove_suffix(1);
+  if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
+  return content;
+}
+
+// Inserts whole lines at byte position pos, starting a new line first when
+// pos is the end of a file whose last line has no line end.
+std::string InsertLines(std::string_view text, size_t pos, std::string_view lines) {
+  std::string out(text.substr(0, pos));
+  if (pos > 0 && text[pos - 1] != '\n') out.append(LineEnd(text));
+  out.append(lines);
+  out.append(text.substr(pos));
+  return out;
+}
+
+std::string SetKey(std::string_view text, std::string_view section, std::string_view key,
+                   std::string_view value) {
+  const auto lines = ini::ParseLines(text);
+  const std::string_view eol = LineEnd(text);
+  const auto sec = ini::FindSection(lines, section);
+  if (!sec) {
+    std::string add = "[" + std::string(ini::TrimBlanks(section)) + "]";
+    add.append(eol).append(ini::TrimBlanks(key)).append("=").append(value).append(eol);
+    return InsertLines(text, text.size(), add);
+  }
+  if (auto found = ini::FindKey(lines, *sec, key)) {
+    const ini::Line& line = lines[*found];
+    const std::string_view content = Content(text, line);
+    const size_t eq = content.find('=');
+    std::string replaced(eq == std::string_view::npos ? content : content.substr(0, eq));
+    replaced.append("=").append(value);
+    std::string out(text.substr(0, line.begin));
+    out.append(replaced);
+    out.append(text.substr(line.begin + content.size()));
+    return out;
+  }
+  // A new key goes behind the last key of the section, so that comments and
+  // blank lines in front of the next section stay in front of it.
+  size_t after = sec->header;
+  for (size_t i = sec->header + 1; i < sec->end; ++i) {
+    if (lines[i].kind == ini::LineKind::kKey) after = i;
+  }
+  std::string add(ini::TrimBlanks(key));
+  add.append("=").append(value).append(eol);
+  return InsertLines(text, lines[after].next, add);
+}
+
+}  // namespace
+
+std::optional<std::string> IniFind(std::string_view path, std::string_view section,
+                                   std::string_view key) {
+  const auto file = Load(path);
+  if (!file) return std::nullopt;
+  const auto sec = ini::FindSection(file->lines, section);
+  if (!sec) return std::nullopt;
+  const auto found = ini::FindKey(file->lines, *sec, key);
+  if (!found) return std::nullopt;
+  return file->lines[*found].value;
+}
+
+std::string IniReadString(std::string_view path, std::string_view section, std::string_view key,
+                          std::string_view def) {
+  auto value = IniFind(path, section, key);
+  return value ? std::move(*value) : std::string(def);
+}
+
+size_t IniReadString(std::string_view path, std::string_view section, std::string_view key,
+                     std::string_view def, char* out, size_t capacity) {
+  if (out == nullptr || capacity == 0) return 0;
+  const std::string value = IniReadString(path, section, key, def);
+  const size_t n = value.size() < capacity - 1 ? value.size() : capacity - 1;
+  value.copy(out, n);
+  out[n] = '\0';
+  return n;
+}
+
+int32_t IniReadInt(std::string_view path, std::string_view section, std::string_view key,
+                   int32_t def) {
+  const auto value = IniFind(path, section, key);
+  if (!value || value->empty()) return def;
+  std::string_view text = *value;
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  // Wraps like a 32-bit accumulator rather than failing on an absurd value.
+  uint32_t n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    n = n * 10u + static_cast<uint32_t>(c - '0');
+  }
+  return static_cast<int32_t>(negative ? 0u - n : n);
+}
+
+bool IniWriteString(std::string_view path, std::string_view section, std::string_view key,
+                    std::string_view value) {
+  if (!ValidSection(section) || !ValidKey(key) || HasLineBreak(value)) return false;
+  return ChangeFileLocked(NativePath(path), [&](const std::string& text) {
+    return std::optional<std::string>(SetKey(text, section, key, value));
+  });
+}
+
+bool IniDeleteKey(std::string_view path, std::string_view section, std::string_view key) {
+  const std::string native = NativePath(path);
+  struct stat st;
+  if (stat(native.c_str(), &st) != 0) return true;  // nothing to delete
+  return ChangeFileLocked(native, [&](const std::string& text) -> std::optional<std::string> {
+    const auto lines = ini::ParseLines(text);
+    const auto sec = ini::FindSection(lines, section);
+    if (!sec) return std::nullopt;
+    const auto found = ini::FindKey(lines, *sec, key);
+    if (!found) return std::nullopt;
+    return text.substr(0, lines[*found].begin) + text.substr(lines[*found].next);
+  });
+}
+
+bool IniDeleteSection(std::string_view path, std::string_view section) {
+  const std::string native = NativePath(path);
+  struct stat st;
+  if (stat(native.c_str(), &st) != 0) return true;
+  return ChangeFileLocked(native, [&](const std::string& text) -> std::optional<std::string> {
+    const auto lines = ini::ParseLines(text);
+    const auto sec = ini::FindSection(lines, section);
+    if (!sec) return std::nullopt;
+    const size_t from = lines[sec->header].begin;
+    const size_t to = sec->end < lines.size() ? lines[sec->end].begin : text.size();
+    return text.substr(0, from) + text.substr(to);
+  });
+}
+
+std::vector<std::string> IniListKeys(std::string_view path, std::string_view section) {
+  std::vector<std::string> keys;
+  const auto file = Load(path);
+  if (!file) return keys;
+  const auto sec = ini::FindSection(file->lines, section);
+  if (!sec) return keys;
+  std::unordered_set<std::string> seen;
+  for (size_t i = sec->header + 1; i < sec->end; ++i) {
+    const ini::Line& line = file->lines[i];
+    if (line.kind == ini::LineKind::kKey && seen.insert(UpperCase1252(line.name)).second) {
+      keys.push_back(line.name);
+    }
+  }
+  return keys;
+}
+
+}  // namespace skx::os

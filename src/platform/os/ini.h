@@ -1,0 +1,57 @@
+// INI files as the program's settings live in them: [sections] of key=value
+// lines, read and written one key at a time.
+//
+// Reading rules: sections and keys match without regard to case; blanks
+// around keys and values do not count; a value in matching double or single
+// quotes loses them; lines starting with ';' are comments; of duplicate
+// sections or keys the first one counts; lines before the first section
+// belong to none. A write changes the one line it is about and keeps every
+// other byte of the file. Texts are Windows-1252 bytes, taken from and
+// written to the file as they are.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skx::os {
+
+// The value of [section] key, or nothing when the file, section or key is missing.
+std::optional<std::string> IniFind(std::string_view path, std::string_view section,
+                                   std::string_view key);
+
+// The value, or def when it is missing.
+std::string IniReadString(std::string_view path, std::string_view section,
+                          std::string_view key, std::string_view def);
+
+// The value (or def) cut to capacity - 1 bytes and terminated in out; returns
+// the number of bytes copied. A capacity of 0 writes nothing.
+size_t IniReadString(std::string_view path, std::string_view section, std::string_view key,
+                     std::string_view def, char* out, size_t capacity);
+
+// The leading decimal number of the value, sign included ("12abc" is 12,
+// "abc" is 0); def when the key is missing or its value is empty.
+int32_t IniReadInt(std::string_view path, std::string_view section, std::string_view key,
+                   int32_t def);
+
+// Sets [section] key to value. Only the key's line changes; a missing key
+// is added at the end of its section, a missing section at the end of the
+// file, a missing file is created. False when the file cannot be written, or
+// when a name or the value holds a line break (or a section name a ']', a key
+// a '=') that would turn into other lines or keys when read back.
+bool IniWriteString(std::string_view path, std::string_view section, std::string_view key,
+                    std::string_view value);
+
+// Removes the key's line; true when the key is gone afterwards.
+bool IniDeleteKey(std::string_view path, std::string_view section, std::string_view key);
+
+// Removes the section's header and all its lines; true when it is gone afterwards.
+bool IniDeleteSection(std::string_view path, std::string_view section);
+
+// The key names of the section in file order, each once, spelled as in the file.
+std::vector<std::string> IniListKeys(std::string_view path, std::string_view section);
+
+}  // namespace skx::os

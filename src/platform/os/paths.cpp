@@ -1,0 +1,106 @@
+#include "platform/os/paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "platform/os/cp1252.h"
+
+namespace skx::os {
+namespace {
+
+std::vector<std::string> SplitComponents(std::string_view path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : path) {
+    if (c == '/' || c == '\\') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part.push_back(c);
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+bool Exists(const std::string& program_path) {
+  struct stat st;
+  return lstat(NativePath(program_path).c_str(), &st) == 0;
+}
+
+// The entry of dir whose name equals name without regard to case; an exact
+// match wins, then the smallest name, so the choice does not depend on the
+// order the directory lists its entries.
+std::optional<std::string> MatchEntry(const std::string& dir, const std::string& name) {
+  const std::string candidate = dir.empty() ? name : JoinPath(dir, name);
+  if (name == "." || name == ".." || Exists(candidate)) return name;
+  DIR* d = opendir(NativePath(dir.empty() ? "." : dir).c_str());
+  if (d == nullptr) return std::nullopt;
+  const std::string wanted = UpperCase1252(name);
+  std::optional<std::string> best;
+  while (const dirent* e = readdir(d)) {
+    const std::string entry = ProgramPath(e->d_name);
+    if (UpperCase1252(entry) == wanted && (!best || entry < *best)) best = entry;
+  }
+  closedir(d);
+  return best;
+}
+
+// Walks the components; *complete tells whether every one was found.
+std::string Walk(std::string_view path, bool* complete) {
+  const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
+  std::string out = absolute ? "/" : "";
+  bool found = true;
+  for (const std::string& part : SplitComponents(path)) {
+    if (found) {
+      if (auto match = MatchEntry(out, part)) {
+        out = out.empty() ? *match : JoinPath(out, *match);
+        continue;
+      }
+      found = false;
+    }
+    out = out.empty() ? part : JoinPath(out, part);
+  }
+  *complete = found;
+  return out;
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view path) { return Cp1252ToUtf8(path); }
+
+std::string ProgramPath(std::string_view native) { return Utf8ToCp1252(native); }
+
+std::string JoinPath(std::string_view dir, std::string_view name) {
+  if (dir.empty()) return std::string(name);
+  if (name.empty()) return std::string(dir);
+  std::string out(dir);
+  while (!name.empty() && (name.front() == '/')) name.remove_prefix(1);
+  if (out.back() != '/') out.push_back('/');
+  out.append(name);
+  return out;
+}
+
+std::optional<std::string> FindExistingPath(std::string_view path) {
+  if (path.empty()) return std::nullopt;
+  bool complete = false;
+  std::string found = Walk(path, &complete);
+  if (!complete) return std::nullopt;
+  return found;
+}
+
+std::string ResolvePath(std::string_view path) {
+  bool complete = false;
+  return Walk(path, &complete);
+}
+
+std::string CurrentFolder() {
+  std::vector<char> buf(4096);
+  if (getcwd(buf.data(), buf.size()) == nullptr) return ".";
+  return ProgramPath(buf.data());
+}
+
+}  // namespace skx::os

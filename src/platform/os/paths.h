@@ -1,0 +1,34 @@
+// Paths of files and folders. The program holds paths as Windows-1252 texts
+// like all its other texts; the file system takes UTF-8. Every function here
+// (and every other function of this folder taking a path) takes and returns
+// program text and converts where it meets the system.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skx::os {
+
+// The file system's spelling of a program path, and back.
+std::string NativePath(std::string_view path);
+std::string ProgramPath(std::string_view native);
+
+// "a" + "/" + "b"; no doubled separator, an empty part leaves the other as is.
+std::string JoinPath(std::string_view dir, std::string_view name);
+
+// Finds an existing file or folder whose components match the given path
+// without regard to case ("Data/EVT.DBF" finds "data/evt.dbf"). '\' counts as
+// a separator too, since paths written on Windows reach us through INI files.
+// Returns the spelling on disk, or nothing when some component is missing.
+std::optional<std::string> FindExistingPath(std::string_view path);
+
+// The path to use for a file that may or may not exist: every leading
+// component that exists takes its spelling on disk, the rest keeps the given
+// spelling, so a new file is created as the program names it.
+std::string ResolvePath(std::string_view path);
+
+// The current folder of the process, as program text.
+std::string CurrentFolder();
+
+}  // namespace skx::os

@@ -1,0 +1,188 @@
+#include "platform/os/ini.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "temp_dir.h"
+
+namespace skx::os {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+const char kSample[] =
+    "; settings of the results program\r\n"
+    "top=before any section\r\n"
+    "[General]\r\n"
+    "  Name  =  Alice  \r\n"
+    "Quoted=\" padded \"\r\n"
+    "Single='x'\r\n"
+    "Mismatch=\"abc'\r\n"
+    "Count=42abc\r\n"
+    "Neg=-17\r\n"
+    "Plus=+5\r\n"
+    "Empty=\r\n"
+    "Bare\r\n"
+    ";Hidden=1\r\n"
+    "  ; Indented=1\r\n"
+    "Dup=first\r\n"
+    "DUP=second\r\n"
+    "Inline=a ; not a comment\r\n"
+    "[ general ]\r\n"
+    "Other=in the second General\r\n"
+    "[Z\xDCRICH]\r\n"
+    "Stadt=Z\xFCrich";  // no line end at the end of the file
+
+class IniTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteFile(path_, kSample); }
+  TempDir dir_;
+  std::string path_ = dir_.File("QEVSkorix.INI");
+};
+
+TEST_F(IniTest, ReadStringRules) {
+  struct Case { const char* section; const char* key; const char* expected; };
+  const Case cases[] = {
+      {"General", "Name", "Alice"},           // blanks around key and value trimmed
+      {"GENERAL", "NAME", "Alice"},           // case-insensitive
+      {" general ", " name ", "Alice"},
+      {"General", "Quoted", " padded "},      // quotes removed, inside kept
+      {"General", "Single", "x"},
+      {"General", "Mismatch", "\"abc'"},      // unmatched quotes stay
+      {"General", "Empty", ""},               // present but empty is not the default
+      {"General", "Bare", ""},
+      {"General", "Hidden", "DEF"},           // comment lines
+      {"General", ";Hidden", "DEF"},
+      {"General", "Indented", "DEF"},
+      {"General", "Dup", "first"},            // first of duplicate keys
+      {"General", "Other", "DEF"},            // first of duplicate sections
+      {"General", "Inline", "a ; not a comment"},
+      {"z\xFCrich", "STADT", "Z\xFCrich"},    // accented names match too
+      {"", "top", "DEF"},                     // lines before the first section
+      {"Missing", "Name", "DEF"},
+      {"General", "Missing", "DEF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IniReadString(path_, c.section, c.key, "DEF"), c.expected)
+        << c.section << "/" << c.key;
+  }
+  EXPECT_EQ(IniReadString(dir_.File("none.ini"), "General", "Name", "DEF"), "DEF");
+}
+
+TEST_F(IniTest, ReadIntRules) {
+  struct Case { const char* key; int32_t expected; };
+  const Case cases[] = {
+      {"Count", 42}, {"Neg", -17}, {"Plus", 5}, {"Name", 0}, {"Empty", 99}, {"Missing", 99},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IniReadInt(path_, "general", c.key, 99), c.expected) << c.key;
+}
+
+TEST_F(IniTest, BoundedReadCutsToCapacity) {
+  char buf[8];
+  std::memset(buf, '#', sizeof buf);
+  EXPECT_EQ(IniReadString(path_, "General", "Name", "", buf, 4), 3u);
+  EXPECT_STREQ(buf, "Ali");
+  EXPECT_EQ(buf[4], '#');  // nothing past the capacity
+  EXPECT_EQ(IniReadString(path_, "General", "Missing", "default text", buf, sizeof buf), 7u);
+  EXPECT_STREQ(buf, "default");
+  EXPECT_EQ(IniReadString(path_, "General", "Name", "", buf, 1), 0u);
+  EXPECT_STREQ(buf, "");
+  buf[0] = '#';
+  EXPECT_EQ(IniReadString(path_, "General", "Name", "", buf, 0), 0u);
+  EXPECT_EQ(buf[0], '#');
+}
+
+TEST_F(IniTest, ListKeysOfFirstSectionOnceEach) {
+  const std::vector<std::string> expected = {"Name", "Quoted", "Single", "Mismatch", "Count",
+                                             "Neg",  "Plus",   "Empty",  "Bare",     "Dup",
+                                             "Inline"};
+  EXPECT_EQ(IniListKeys(path_, "GENERAL"), expected);
+  EXPECT_TRUE(IniListKeys(path_, "Missing").empty());
+}
+
+TEST_F(IniTest, WriteChangesOnlyTheKeysLine) {
+  std::string expected = kSample;
+  auto replace = [&](const std::string& from, const std::string& to) {
+    expected.replace(expected.find(from), from.size(), to);
+  };
+  ASSERT_TRUE(IniWriteString(path_, "general", "NAME", "Bob"));
+  replace("  Name  =  Alice  ", "  Name  =Bob");
+  ASSERT_TRUE(IniWriteString(path_, "General", "dup", "changed"));
+  replace("Dup=first", "Dup=changed");
+  EXPECT_EQ(ReadFile(path_), expected);
+  EXPECT_EQ(IniReadString(path_, "General", "Name", ""), "Bob");
+}
+
+TEST_F(IniTest, WriteAddsKeysAndSections) {
+  ASSERT_TRUE(IniWriteString(path_, "General", "Added", "1"));
+  // Behind the last key of the first General, before the second one.
+  std::string expected = kSample;
+  expected.insert(expected.find("[ general ]"), "Added=1\r\n");
+  EXPECT_EQ(ReadFile(path_), expected);
+
+  // The last line had no line end; a new section starts on a line of its own.
+  ASSERT_TRUE(IniWriteString(path_, "Channel1", "Portnum", "4001"));
+  expected += "\r\n[Channel1]\r\nPortnum=4001\r\n";
+  EXPECT_EQ(ReadFile(path_), expected);
+  ASSERT_TRUE(IniWriteString(path_, "z\xFCrich", "Kanton", "ZH"));
+  EXPECT_EQ(IniReadString(path_, "Z\xDCRICH", "kanton", ""), "ZH");
+  EXPECT_EQ(IniReadString(path_, "Z\xDCRICH", "Stadt", ""), "Z\xFCrich");
+}
+
+TEST(IniWrite, CreatesFileAndKeepsUnixLineEnds) {
+  TempDir dir;
+  const std::string fresh = dir.File("new.ini");
+  ASSERT_TRUE(IniWriteString(fresh, "General", "ODF", "1"));
+  EXPECT_EQ(ReadFile(fresh), "[General]\r\nODF=1\r\n");
+
+  const std::string unix_file = dir.File("unix.ini");
+  WriteFile(unix_file, "[A]\nx=1\n\n; next\n[B]\ny=2\n");
+  ASSERT_TRUE(IniWriteString(unix_file, "a", "z", "3"));
+  EXPECT_EQ(ReadFile(unix_file), "[A]\nx=1\nz=3\n\n; next\n[B]\ny=2\n");
+  ASSERT_TRUE(IniWriteString(unix_file, "Empty", "k", "v"));
+  EXPECT_EQ(ReadFile(unix_file), "[A]\nx=1\nz=3\n\n; next\n[B]\ny=2\n[Empty]\nk=v\n");
+}
+
+TEST_F(IniTest, WriteRefusesTextsThatWouldBecomeOtherLines) {
+  struct Case { const char* section; const char* key; const char* value; };
+  const Case cases[] = {
+      {"General", "Name", "Eve\r\n[Admin]\r\nPassword=x"},
+      {"General", "Name", "two\nlines"},
+      {"General", "Name=1", "x"},
+      {"General", ";Name", "x"},
+      {"General", "", "x"},
+      {"Gen]eral", "Name", "x"},
+      {"", "Name", "x"},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(IniWriteString(path_, c.section, c.key, c.value)) << c.key;
+  EXPECT_EQ(ReadFile(path_), kSample);
+}
+
+TEST_F(IniTest, DeleteKeyAndSection) {
+  ASSERT_TRUE(IniDeleteKey(path_, "GENERAL", "neg"));
+  EXPECT_EQ(IniReadInt(path_, "General", "Neg", 0), 0);
+  EXPECT_EQ(IniReadInt(path_, "General", "Plus", 0), 5);
+  ASSERT_TRUE(IniDeleteSection(path_, "general"));
+  // The first General goes; the second one is now the first.
+  EXPECT_EQ(IniReadString(path_, "General", "Other", ""), "in the second General");
+  EXPECT_EQ(IniReadString(path_, "", "top", "DEF"), "DEF");
+  const std::string sample = kSample;
+  EXPECT_EQ(ReadFile(path_),
+            sample.substr(0, sample.find("[General]")) + sample.substr(sample.find("[ general ]")));
+  EXPECT_TRUE(IniDeleteKey(dir_.File("none.ini"), "General", "Name"));
+}
+
+TEST_F(IniTest, ReadsSeeChangesMadeByOthers) {
+  EXPECT_EQ(IniReadString(path_, "General", "Name", ""), "Alice");
+  // Same size, rewritten in place: must not be served from a stale parse.
+  std::string changed = kSample;
+  changed.replace(changed.find("Alice"), 5, "Carol");
+  WriteFile(path_, changed);
+  EXPECT_EQ(IniReadString(path_, "General", "Name", ""), "Carol");
+}
+
+}  // namespace
+}  // namespace skx::os
