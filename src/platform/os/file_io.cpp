@@ -91,11 +91,27 @@ bool ReplaceFile(const std::string& native_path, std::string_view bytes) {
   return true;
 }
 
-LockedFileChange::LockedFileChange(const std::string& native_path)
+LockedFileChange::LockedFileChange(const std::string& native_path,
+                                   const std::string& native_lock_file)
     : target_(RealTarget(native_path)) {
+  if (!native_lock_file.empty()) {
+    lock_fd_ = ::open(native_lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock_fd_ < 0) return;
+    if (!LockWhole(lock_fd_)) return;
+    const int fd = ::open(target_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    auto text = ReadWholeFd(fd);
+    if (!text) {
+      ::close(fd);
+      return;
+    }
+    text_ = std::move(*text);
+    fd_ = fd;
+    return;
+  }
   // The file may be replaced by another writer between our open and our
   // lock; then the lock is on a file nobody reads any more, so start over.
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (;;) {
     const int fd = ::open(target_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return;
     struct stat held, now;
@@ -120,6 +136,7 @@ LockedFileChange::LockedFileChange(const std::string& native_path)
 
 LockedFileChange::~LockedFileChange() {
   if (fd_ >= 0) ::close(fd_);
+  if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
 bool LockedFileChange::Commit(std::string_view bytes) {

@@ -18,18 +18,24 @@ std::optional<std::string> ReadWholeFd(int fd);
 // its target replaced. The target's permission bits are kept.
 bool ReplaceFile(const std::string& native_path, std::string_view bytes);
 
-// Runs change(text) on the file under its exclusive lock and writes back
+// Runs change(text) on the file under an exclusive lock and writes back
 // what it returns; nothing returned leaves the file untouched. Two processes
 // changing the file at once each see the other's change. The file is created
 // when missing (change then sees an empty text). False when the file cannot
 // be locked, read or replaced.
+//
+// Without a lock file the lock is taken on the file itself, which adds no
+// file beside it; a writer that finds the file replaced while it waited
+// starts over, so under steady contention one writer may wait for the other
+// to finish. With a lock file (never replaced) writers take turns.
 template <typename F>
-bool ChangeFileLocked(const std::string& native_path, F&& change);
+bool ChangeFileLocked(const std::string& native_path, const std::string& native_lock_file,
+                      F&& change);
 
 // The locked read-modify-write behind ChangeFileLocked.
 class LockedFileChange {
  public:
-  explicit LockedFileChange(const std::string& native_path);
+  LockedFileChange(const std::string& native_path, const std::string& native_lock_file);
   ~LockedFileChange();
   LockedFileChange(const LockedFileChange&) = delete;
   LockedFileChange& operator=(const LockedFileChange&) = delete;
@@ -42,11 +48,13 @@ class LockedFileChange {
   std::string target_;
   std::string text_;
   int fd_ = -1;
+  int lock_fd_ = -1;
 };
 
 template <typename F>
-bool ChangeFileLocked(const std::string& native_path, F&& change) {
-  LockedFileChange file(native_path);
+bool ChangeFileLocked(const std::string& native_path, const std::string& native_lock_file,
+                      F&& change) {
+  LockedFileChange file(native_path, native_lock_file);
   if (!file.ok()) return false;
   std::optional<std::string> next = change(file.text());
   if (!next || *next == file.text()) return true;

@@ -197,7 +197,7 @@ int32_t IniReadInt(std::string_view path, std::string_view section, std::string_
 bool IniWriteString(std::string_view path, std::string_view section, std::string_view key,
                     std::string_view value) {
   if (!ValidSection(section) || !ValidKey(key) || HasLineBreak(value)) return false;
-  return ChangeFileLocked(NativePath(path), [&](const std::string& text) {
+  return ChangeFileLocked(NativePath(path), "", [&](const std::string& text) {
     return std::optional<std::string>(SetKey(text, section, key, value));
   });
 }
@@ -206,7 +206,7 @@ bool IniDeleteKey(std::string_view path, std::string_view section, std::string_v
   const std::string native = NativePath(path);
   struct stat st;
   if (stat(native.c_str(), &st) != 0) return true;  // nothing to delete
-  return ChangeFileLocked(native, [&](const std::string& text) -> std::optional<std::string> {
+  return ChangeFileLocked(native, "", [&](const std::string& text) -> std::optional<std::string> {
     const auto lines = ini::ParseLines(text);
     const auto sec = ini::FindSection(lines, section);
     if (!sec) return std::nullopt;
@@ -220,7 +220,7 @@ bool IniDeleteSection(std::string_view path, std::string_view section) {
   const std::string native = NativePath(path);
   struct stat st;
   if (stat(native.c_str(), &st) != 0) return true;
-  return ChangeFileLocked(native, [&](const std::string& text) -> std::optional<std::string> {
+  return ChangeFileLocked(native, "", [&](const std::string& text) -> std::optional<std::string> {
     const auto lines = ini::ParseLines(text);
     const auto sec = ini::FindSection(lines, section);
     if (!sec) return std::nullopt;

@@ -51,9 +51,10 @@ TEST(FileLock, TwoProcessesAppendWholeLines) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) _exit(writer('b') ? 0 : 1);
-  ASSERT_TRUE(writer('a'));
+  const bool parent_ok = writer('a');
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(waitpid(child, &status, 0), child);  // before any early return removes the folder
+  ASSERT_TRUE(parent_ok);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
   std::istringstream in(ReadFile(path));

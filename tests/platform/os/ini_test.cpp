@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "temp_dir.h"
 
 namespace skx::os {
@@ -182,6 +185,31 @@ TEST_F(IniTest, ReadsSeeChangesMadeByOthers) {
   changed.replace(changed.find("Alice"), 5, "Carol");
   WriteFile(path_, changed);
   EXPECT_EQ(IniReadString(path_, "General", "Name", ""), "Carol");
+}
+
+// A primary and a backup instance may share one INI file.
+TEST(IniWrite, TwoProcessesWritingLoseNothing) {
+  TempDir dir;
+  const std::string path = dir.File("shared.ini");
+  constexpr int kKeys = 60;
+  auto writer = [&](const char* section) {
+    for (int i = 0; i < kKeys; ++i) {
+      if (!IniWriteString(path, section, "Key" + std::to_string(i), std::to_string(i))) return false;
+    }
+    return true;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writer("Backup") ? 0 : 1);
+  const bool parent_ok = writer("Primary");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(parent_ok);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int i = 0; i < kKeys; ++i) {
+    EXPECT_EQ(IniReadInt(path, "Primary", "Key" + std::to_string(i), -1), i);
+    EXPECT_EQ(IniReadInt(path, "Backup", "Key" + std::to_string(i), -1), i);
+  }
 }
 
 }  // namespace

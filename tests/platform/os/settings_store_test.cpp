@@ -1,0 +1,81 @@
+#include "platform/os/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "temp_dir.h"
+
+namespace skx::os {
+namespace {
+
+using testing::TempDir;
+
+const char kKey[] = "Software\\QEV\\QEVSkorix";
+
+TEST(SettingsStore, ValuesByKeyPathAndName) {
+  TempDir dir;
+  SettingsStore store(dir.File("cfg/QEVSkorix/settings.txt"));  // folders made on first write
+  EXPECT_EQ(store.ReadString(kKey, "LastEvent"), std::nullopt);
+  const std::string odd = "tab\there\nline\r\\end \xE9\xFF";
+  ASSERT_TRUE(store.WriteString(kKey, "LastEvent", odd));
+  ASSERT_TRUE(store.WriteInt(kKey, "Width", -1024));
+  ASSERT_TRUE(store.WriteString("Software\\Other", "LastEvent", "other key"));
+
+  SettingsStore again(store.file());
+  EXPECT_EQ(again.ReadString("software\\qev\\qevskorix", "LASTEVENT"), odd);
+  EXPECT_EQ(again.ReadInt(kKey, "width"), -1024);
+  EXPECT_EQ(again.ReadString(kKey, "Width"), std::nullopt);  // a number is not a text
+  EXPECT_EQ(again.ReadString("Software\\Other", "LastEvent"), "other key");
+
+  ASSERT_TRUE(again.WriteString(kKey, "lastevent", "changed"));
+  ASSERT_TRUE(again.Delete(kKey, "WIDTH"));
+  EXPECT_EQ(store.ReadString(kKey, "LastEvent"), "changed");
+  EXPECT_EQ(store.ReadInt(kKey, "Width"), std::nullopt);
+  EXPECT_TRUE(SettingsStore(dir.File("none/settings.txt")).Delete(kKey, "x"));
+}
+
+TEST(SettingsStore, DefaultFileFollowsConfigHome) {
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+  EXPECT_EQ(SettingsStore::DefaultFile("QEVSkorix"), "/somewhere/config/QEVSkorix/settings.txt");
+  unsetenv("XDG_CONFIG_HOME");
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  if (!home.empty()) {
+    EXPECT_EQ(SettingsStore::DefaultFile("Lomix"), home + "/.config/Lomix/settings.txt");
+  }
+  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+}
+
+// Two processes writing at once: every value of both arrives.
+TEST(SettingsStore, TwoProcessesWritingLoseNothing) {
+  TempDir dir;
+  const std::string file = dir.File("settings.txt");
+  constexpr int kValues = 150;
+  auto writer = [&](const char* prefix) {
+    SettingsStore store(file);
+    for (int i = 0; i < kValues; ++i) {
+      if (!store.WriteInt(kKey, prefix + std::to_string(i), i)) return false;
+    }
+    return true;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writer("child") ? 0 : 1);
+  const bool parent_ok = writer("parent");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);  // before any early return removes the folder
+  ASSERT_TRUE(parent_ok);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  SettingsStore store(file);
+  for (int i = 0; i < kValues; ++i) {
+    EXPECT_EQ(store.ReadInt(kKey, "parent" + std::to_string(i)), i);
+    EXPECT_EQ(store.ReadInt(kKey, "child" + std::to_string(i)), i);
+  }
+}
+
+}  // namespace
+}  // namespace skx::os
