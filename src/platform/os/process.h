@@ -1,0 +1,51 @@
+// Starting other programs (the report viewer for each report job, tools)
+// with an argument vector. No shell is involved, so no argument is ever
+// taken apart or interpreted. Arguments are program text and reach the
+// program as UTF-8. The child gets no open files of ours but its standard
+// input, output and error.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skx::os {
+
+class Process {
+ public:
+  Process() = default;
+  // A process that was neither waited for nor detached is detached here.
+  ~Process();
+  Process(Process&& other) noexcept;
+  Process& operator=(Process&& other) noexcept;
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  // Starts argv[0] with the arguments argv; a name without '/' is looked up
+  // on PATH. working_folder (empty: ours) is the child's current folder.
+  // False with the reason in *error when the program cannot be started.
+  bool Start(const std::vector<std::string>& argv, std::string* error = nullptr,
+             const std::string& working_folder = "");
+
+  // Waits for the end: the exit code, 128 + the signal number for a program
+  // ended by a signal, -1 when there is no process to wait for.
+  int Wait();
+  // The same without waiting; nothing while it runs.
+  std::optional<int> Poll();
+  // Leaves the program running on its own; its end is collected in the background.
+  void Detach();
+
+  bool started() const { return pid_ > 0; }
+  pid_t id() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Starts the program and waits for it: its exit code, or -1 when it cannot start.
+int RunProgram(const std::vector<std::string>& argv, std::string* error = nullptr,
+               const std::string& working_folder = "");
+
+}  // namespace skx::os

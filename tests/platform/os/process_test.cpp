@@ -1,0 +1,60 @@
+#include "platform/os/process.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "temp_dir.h"
+
+namespace skx::os {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+
+TEST(Process, ExitCodes) {
+  struct Case { std::vector<std::string> argv; int code; };
+  const Case cases[] = {
+      {{"true"}, 0},
+      {{"false"}, 1},
+      {{"/bin/sh", "-c", "exit 7"}, 7},
+      {{"sh", "-c", "kill -TERM $$"}, 128 + 15},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunProgram(c.argv), c.code) << c.argv.back();
+}
+
+TEST(Process, ArgumentsArriveUntouched) {
+  TempDir dir;
+  const std::string out = dir.File("args.txt");
+  // Each argument is written between bars: no splitting, no expansion, and
+  // Windows-1252 text arrives as UTF-8.
+  const std::vector<std::string> argv = {
+      "sh", "-c", "printf '|%s' \"$@\" > \"$0\"", out, "a b", "c;d", "$HOME", "*", "\"q\"", "\xE9t\xE9", ""};
+  ASSERT_EQ(RunProgram(argv), 0);
+  EXPECT_EQ(ReadFile(out), "|a b|c;d|$HOME|*|\"q\"|\xC3\xA9t\xC3\xA9|");
+}
+
+TEST(Process, WorkingFolderAndWaitingLater) {
+  TempDir dir;
+  Process p;
+  ASSERT_TRUE(p.Start({"sh", "-c", "pwd > here.txt; exit 3"}, nullptr, dir.path()));
+  EXPECT_TRUE(p.started());
+  EXPECT_EQ(p.Wait(), 3);
+  EXPECT_FALSE(p.started());
+  EXPECT_EQ(p.Wait(), -1);
+  EXPECT_EQ(ReadFile(dir.File("here.txt")),
+            std::filesystem::canonical(dir.path()).string() + "\n");
+}
+
+TEST(Process, MissingProgramIsAnError) {
+  std::string error;
+  EXPECT_EQ(RunProgram({"no-such-program-skx"}, &error), -1);
+  EXPECT_NE(error.find("no-such-program-skx"), std::string::npos);
+  EXPECT_EQ(RunProgram({"/no/such/program"}, &error), -1);
+  EXPECT_EQ(RunProgram({}, &error), -1);
+  Process p;
+  EXPECT_FALSE(p.Start({"true"}, &error, "/no/such/folder"));
+}
+
+}  // namespace
+}  // namespace skx::os
