@@ -73,13 +73,15 @@ class Table {
 
   // Rows, deleted ones included, as the file holds them now.
   int32_t RecordCount();
-  // The current row's number, 0 when there is none (empty table); at end of
-  // file it is RecordCount() + 1.
+  // The current row's number; at end of file it is RecordCount() + 1.
   int32_t RecNo() const { return recno_; }
   bool Eof() const { return eof_; }
   bool Bof() const { return bof_; }
 
   // Moves (in the selected tag's order, or record order). kOk, or kEof/kBof.
+  // A pending change of the row is written first; when that write fails
+  // (kUnique, kError) the move still happens and its result is that failure.
+  // The same holds for appends and seeks.
   int Top();
   int Bottom();
   int Skip(int32_t count = 1);
@@ -158,10 +160,17 @@ class Table {
   friend class Field;
   Table();
 
-  int Load(int32_t recno);  // reads a row; 0 = end-of-file position
-  int Commit();             // writes a pending change of the row
-  int MoveTo(int32_t recno, int result_if_none);
+  int Load(int32_t recno);   // reads a row; kEof (end of file) when none
+  void GoEof();
+  int Commit();              // writes a pending change of the row
+  int StepTag(int direction);
+  int Settle(int commit_result, int move_result) const;
+  int32_t CountNow();
+  bool StampDate();
+  std::string BlankRow() const;
   std::string* MutableRow();  // null when there is no current row
+  bool HasDeletedRows();
+  void SwitchLockLayout(bool index_layout);
 
   std::unique_ptr<TableFile> file_;
   std::unique_ptr<TableIndex> index_;
@@ -175,6 +184,7 @@ class Table {
   std::string row_;        // current row, record_length bytes
   std::string disk_row_;   // the row as last read or written
   bool changed_ = false;
+  bool wrote_ = false;  // this context changed the file
   int32_t recno_ = 0;
   bool eof_ = true;
   bool bof_ = true;

@@ -1,0 +1,570 @@
+#include "platform/xbase/expression.h"
+
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "platform/os/cp1252.h"
+#include "platform/xbase/number_text.h"
+#include "platform/xbase/result.h"
+
+namespace skx::xbase {
+
+enum class Op {
+  kField, kText, kNumber, kLogical,
+  kConcat, kAdd, kSubtract,
+  kStr, kDtos, kUpper, kLeft, kRight, kSubstr, kDeleted,
+  kNot, kAnd, kOr,
+  kEqual, kExactEqual, kNotEqual, kLess, kLessEqual, kGreater, kGreaterEqual,
+};
+
+struct ExpressionNode {
+  Op op = Op::kText;
+  ValueType type = ValueType::kCharacter;
+  int length = 0;  // width of a character result
+  // kField: the field; kText: the text; kNumber/kLogical: the value;
+  // kStr: width and decimals; kLeft/kRight/kSubstr: start and count.
+  FieldLayout field;
+  std::string text;
+  double number = 0.0;
+  bool logical = false;
+  int width = 0;
+  int decimals = 0;
+  int start = 0;
+  std::vector<std::shared_ptr<const ExpressionNode>> args;
+};
+
+namespace {
+
+using NodePtr = std::shared_ptr<const ExpressionNode>;
+
+std::string Upper(std::string_view s) {
+  std::string out;
+  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+enum class Tok { kEnd, kName, kText, kNumber, kDotWord, kPunct };
+
+struct Token {
+  Tok kind = Tok::kEnd;
+  std::string text;  // names and dot words upper case; punctuation as written
+  double number = 0.0;
+};
+
+class Parser {
+ public:
+  Parser(std::string_view source, const RecordLayout& layout) : src_(source), layout_(layout) {}
+
+  NodePtr ParseAll() {
+    Next();
+    NodePtr node = ParseOr();
+    if (!node) return nullptr;
+    if (tok_.kind != Tok::kEnd) return Fail("unexpected \"" + tok_.text + "\"");
+    return node;
+  }
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  NodePtr Fail(const std::string& message) {
+    if (error_.empty()) error_ = message;
+    return nullptr;
+  }
+
+  void Next() {
+    while (pos_ < src_.size() && std::isspace(static_cast<unsigned char>(src_[pos_]))) ++pos_;
+    tok_ = Token();
+    if (pos_ >= src_.size()) return;
+    char c = src_[pos_];
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      size_t b = pos_;
+      while (pos_ < src_.size() && (std::isalnum(static_cast<unsigned char>(src_[pos_])) || src_[pos_] == '_')) ++pos_;
+      tok_.kind = Tok::kName;
+      tok_.text = Upper(src_.substr(b, pos_ - b));
+      return;
+    }
+    if (c == '"' || c == '\'' || c == '[') {
+      char close = c == '[' ? ']' : c;
+      size_t end = src_.find(close, pos_ + 1);
+      if (end == std::string_view::npos) {
+        tok_.kind = Tok::kPunct;
+        tok_.text = std::string(1, c);
+        error_ = "text without closing quote";
+        pos_ = src_.size();
+        return;
+      }
+      tok_.kind = Tok::kText;
+      tok_.text = std::string(src_.substr(pos_ + 1, end - pos_ - 1));
+      pos_ = end + 1;
+      return;
+    }
+    if (std::isdigit(static_cast<unsigned char>(c)) ||
+        (c == '.' && pos_ + 1 < src_.size() && std::isdigit(static_cast<unsigned char>(src_[pos_ + 1])))) {
+      size_t b = pos_;
+      while (pos_ < src_.size() && (std::isdigit(static_cast<unsigned char>(src_[pos_])) || src_[pos_] == '.')) ++pos_;
+      tok_.kind = Tok::kNumber;
+      tok_.text = std::string(src_.substr(b, pos_ - b));
+      tok_.number = LeadingNumber(tok_.text);
+      return;
+    }
+    if (c == '.') {
+      size_t end = src_.find('.', pos_ + 1);
+      if (end != std::string_view::npos) {
+        std::string word = Upper(src_.substr(pos_ + 1, end - pos_ - 1));
+        if (word == "NOT" || word == "AND" || word == "OR" || word == "T" || word == "F" ||
+            word == "Y" || word == "N") {
+          tok_.kind = Tok::kDotWord;
+          tok_.text = word;
+          pos_ = end + 1;
+          return;
+        }
+      }
+    }
+    static const char* const kTwo[] = {"==", "<>", "!=", "<=", ">="};
+    for (const char* two : kTwo) {
+      if (src_.substr(pos_, 2) == two) {
+        tok_.kind = Tok::kPunct;
+        tok_.text = two;
+        pos_ += 2;
+        return;
+      }
+    }
+    tok_.kind = Tok::kPunct;
+    tok_.text = std::string(1, c);
+    ++pos_;
+  }
+
+  bool IsPunct(const char* p) const { return tok_.kind == Tok::kPunct && tok_.text == p; }
+  bool IsDotWord(const char* w) const { return tok_.kind == Tok::kDotWord && tok_.text == w; }
+
+  static NodePtr Make(ExpressionNode node) { return std::make_shared<const ExpressionNode>(std::move(node)); }
+
+  NodePtr ParseOr() {
+    NodePtr left = ParseAnd();
+    while (left && IsDotWord("OR")) {
+      Next();
+      NodePtr right = ParseAnd();
+      if (!right) return nullptr;
+      left = Logical2(Op::kOr, left, right);
+    }
+    return left;
+  }
+
+  NodePtr ParseAnd() {
+    NodePtr left = ParseNot();
+    while (left && IsDotWord("AND")) {
+      Next();
+      NodePtr right = ParseNot();
+      if (!right) return nullptr;
+      left = Logical2(Op::kAnd, left, right);
+    }
+    return left;
+  }
+
+  NodePtr Logical2(Op op, NodePtr a, NodePtr b) {
+    if (a->type != ValueType::kLogical || b->type != ValueType::kLogical)
+      return Fail(op == Op::kAnd ? ".AND. needs logical values" : ".OR. needs logical values");
+    ExpressionNode n;
+    n.op = op;
+    n.type = ValueType::kLogical;
+    n.length = 1;
+    n.args = {a, b};
+    return Make(std::move(n));
+  }
+
+  NodePtr ParseNot() {
+    if (IsDotWord("NOT") || IsPunct("!")) {
+      Next();
+      NodePtr inner = ParseNot();
+      if (!inner) return nullptr;
+      if (inner->type != ValueType::kLogical) return Fail(".NOT. needs a logical value");
+      ExpressionNode n;
+      n.op = Op::kNot;
+      n.type = ValueType::kLogical;
+      n.length = 1;
+      n.args = {inner};
+      return Make(std::move(n));
+    }
+    return ParseCompare();
+  }
+
+  NodePtr ParseCompare() {
+    NodePtr left = ParseSum();
+    if (!left) return nullptr;
+    struct { const char* text; Op op; } static const kOps[] = {
+        {"==", Op::kExactEqual}, {"=", Op::kEqual}, {"<>", Op::kNotEqual}, {"!=", Op::kNotEqual},
+        {"#", Op::kNotEqual}, {"<=", Op::kLessEqual}, {">=", Op::kGreaterEqual},
+        {"<", Op::kLess}, {">", Op::kGreater}};
+    for (const auto& o : kOps) {
+      if (IsPunct(o.text)) {
+        Next();
+        NodePtr right = ParseSum();
+        if (!right) return nullptr;
+        if (left->type != right->type) return Fail("comparison of values of different types");
+        ExpressionNode n;
+        n.op = o.op;
+        n.type = ValueType::kLogical;
+        n.length = 1;
+        n.args = {left, right};
+        return Make(std::move(n));
+      }
+    }
+    return left;
+  }
+
+  NodePtr ParseSum() {
+    NodePtr left = ParsePrimary();
+    while (left && (IsPunct("+") || IsPunct("-"))) {
+      bool plus = IsPunct("+");
+      Next();
+      NodePtr right = ParsePrimary();
+      if (!right) return nullptr;
+      ExpressionNode n;
+      n.args = {left, right};
+      if (left->type == ValueType::kCharacter && right->type == ValueType::kCharacter && plus) {
+        n.op = Op::kConcat;
+        n.type = ValueType::kCharacter;
+        n.length = left->length + right->length;
+      } else if (left->type == ValueType::kNumeric && right->type == ValueType::kNumeric) {
+        n.op = plus ? Op::kAdd : Op::kSubtract;
+        n.type = ValueType::kNumeric;
+        n.length = 8;
+      } else {
+        return Fail(plus ? "\"+\" joins texts or adds numbers only" : "\"-\" subtracts numbers only");
+      }
+      left = Make(std::move(n));
+    }
+    return left;
+  }
+
+  bool ParseArgs(std::vector<NodePtr>* args) {
+    // tok_ is "("
+    Next();
+    if (IsPunct(")")) {
+      Next();
+      return true;
+    }
+    for (;;) {
+      NodePtr a = ParseOr();
+      if (!a) return false;
+      args->push_back(a);
+      if (IsPunct(",")) {
+        Next();
+        continue;
+      }
+      if (IsPunct(")")) {
+        Next();
+        return true;
+      }
+      Fail("\")\" missing");
+      return false;
+    }
+  }
+
+  // A number argument that must be given as a literal (widths, counts).
+  bool ConstantInt(const NodePtr& node, int* out) {
+    if (node->op != Op::kNumber) {
+      Fail("a width or count must be a number");
+      return false;
+    }
+    *out = static_cast<int>(node->number);
+    return true;
+  }
+
+  NodePtr Function(const std::string& name, std::vector<NodePtr> args) {
+    ExpressionNode n;
+    n.args = args;
+    auto want = [&](size_t lo, size_t hi) {
+      if (args.size() < lo || args.size() > hi) {
+        Fail(name + "() with the wrong number of arguments");
+        return false;
+      }
+      return true;
+    };
+    if (name == "STR") {
+      if (!want(1, 3)) return nullptr;
+      if (args[0]->type != ValueType::kNumeric) return Fail("STR() needs a number");
+      n.op = Op::kStr;
+      n.type = ValueType::kCharacter;
+      if (args.size() == 1) {
+        // A bare field keeps its own width and decimals; anything else gets ten places.
+        if (args[0]->op == Op::kField) {
+          n.width = args[0]->field.length;
+          n.decimals = args[0]->field.decimals;
+        } else {
+          n.width = 10;
+        }
+      } else {
+        if (!ConstantInt(args[1], &n.width)) return nullptr;
+        if (args.size() == 3 && !ConstantInt(args[2], &n.decimals)) return nullptr;
+      }
+      if (n.width < 1 || n.width > 255 || n.decimals < 0 || n.decimals >= n.width)
+        return Fail("STR() width out of range");
+      n.length = n.width;
+      n.args = {args[0]};
+    } else if (name == "DTOS") {
+      if (!want(1, 1)) return nullptr;
+      if (args[0]->type != ValueType::kDate) return Fail("DTOS() needs a date");
+      n.op = Op::kDtos;
+      n.type = ValueType::kCharacter;
+      n.length = 8;
+    } else if (name == "UPPER") {
+      if (!want(1, 1)) return nullptr;
+      if (args[0]->type != ValueType::kCharacter) return Fail("UPPER() needs a text");
+      n.op = Op::kUpper;
+      n.type = ValueType::kCharacter;
+      n.length = args[0]->length;
+    } else if (name == "LEFT" || name == "RIGHT") {
+      if (!want(2, 2)) return nullptr;
+      if (args[0]->type != ValueType::kCharacter) return Fail(name + "() needs a text");
+      int count = 0;
+      if (!ConstantInt(args[1], &count)) return nullptr;
+      if (count < 0) count = 0;
+      if (count > args[0]->length) count = args[0]->length;
+      n.op = name == "LEFT" ? Op::kLeft : Op::kRight;
+      n.type = ValueType::kCharacter;
+      n.length = count;
+      n.args = {args[0]};
+    } else if (name == "SUBSTR") {
+      if (!want(2, 3)) return nullptr;
+      if (args[0]->type != ValueType::kCharacter) return Fail("SUBSTR() needs a text");
+      int start = 0, count = 0;
+      if (!ConstantInt(args[1], &start)) return nullptr;
+      if (start < 1) start = 1;
+      int available = args[0]->length - (start - 1);
+      if (available < 0) available = 0;
+      count = available;
+      if (args.size() == 3 && !ConstantInt(args[2], &count)) return nullptr;
+      if (count < 0) count = 0;
+      if (count > available) count = available;
+      n.op = Op::kSubstr;
+      n.type = ValueType::kCharacter;
+      n.start = start - 1;
+      n.length = count;
+      n.args = {args[0]};
+    } else if (name == "DELETED") {
+      if (!want(0, 0)) return nullptr;
+      n.op = Op::kDeleted;
+      n.type = ValueType::kLogical;
+      n.length = 1;
+    } else {
+      return Fail("unknown function " + name + "()");
+    }
+    return Make(std::move(n));
+  }
+
+  NodePtr ParsePrimary() {
+    if (IsPunct("(")) {
+      Next();
+      NodePtr inner = ParseOr();
+      if (!inner) return nullptr;
+      if (!IsPunct(")")) return Fail("\")\" missing");
+      Next();
+      return inner;
+    }
+    ExpressionNode n;
+    switch (tok_.kind) {
+      case Tok::kText:
+        n.op = Op::kText;
+        n.type = ValueType::kCharacter;
+        n.text = tok_.text;
+        n.length = static_cast<int>(n.text.size());
+        Next();
+        return Make(std::move(n));
+      case Tok::kNumber:
+        n.op = Op::kNumber;
+        n.type = ValueType::kNumeric;
+        n.number = tok_.number;
+        n.length = 8;
+        Next();
+        return Make(std::move(n));
+      case Tok::kDotWord:
+        if (tok_.text == "T" || tok_.text == "F" || tok_.text == "Y" || tok_.text == "N") {
+          n.op = Op::kLogical;
+          n.type = ValueType::kLogical;
+          n.logical = tok_.text == "T" || tok_.text == "Y";
+          n.length = 1;
+          Next();
+          return Make(std::move(n));
+        }
+        return Fail("unexpected ." + tok_.text + ".");
+      case Tok::kName: {
+        std::string name = tok_.text;
+        Next();
+        if (IsPunct("(")) {
+          std::vector<NodePtr> args;
+          if (!ParseArgs(&args)) return nullptr;
+          return Function(name, std::move(args));
+        }
+        // "ALIAS->FIELD": the alias names this table.
+        if (IsPunct("-") && pos_ < src_.size() && src_[pos_] == '>') {
+          ++pos_;
+          Next();
+          if (tok_.kind != Tok::kName) return Fail("field name missing after ->");
+          name = tok_.text;
+          Next();
+        }
+        int index = layout_.FindField(name);
+        if (index < 0) return Fail("no field " + name);
+        n.op = Op::kField;
+        n.field = layout_.fields[static_cast<size_t>(index)];
+        switch (n.field.type) {
+          case kCharacterField:
+            n.type = ValueType::kCharacter;
+            n.length = n.field.length;
+            break;
+          case kNumericField:
+          case kFloatField:
+            n.type = ValueType::kNumeric;
+            n.length = 8;
+            break;
+          case kDateField:
+            n.type = ValueType::kDate;
+            n.length = 8;
+            break;
+          case kLogicalField:
+            n.type = ValueType::kLogical;
+            n.length = 1;
+            break;
+          default:
+            return Fail("field " + name + " has a type expressions cannot use");
+        }
+        return Make(std::move(n));
+      }
+      case Tok::kEnd:
+        return Fail("expression ends too early");
+      default:
+        return Fail("unexpected \"" + tok_.text + "\"");
+    }
+  }
+
+  std::string_view src_;
+  const RecordLayout& layout_;
+  size_t pos_ = 0;
+  Token tok_;
+  std::string error_;
+};
+
+std::string Fit(std::string text, int length) {
+  text.resize(static_cast<size_t>(length), ' ');
+  return text;
+}
+
+int CompareValues(const Value& a, const Value& b, bool prefix) {
+  switch (a.type) {
+    case ValueType::kNumeric:
+      return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    case ValueType::kLogical:
+      return static_cast<int>(a.logical) - static_cast<int>(b.logical);
+    default: {
+      std::string_view x = a.text, y = b.text;
+      // "=" compares as far as the right side goes, like other xBase engines.
+      if (prefix && y.size() < x.size()) x = x.substr(0, y.size());
+      int c = x.compare(y);
+      return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+  }
+}
+
+Value Eval(const ExpressionNode& n, const char* record) {
+  Value v;
+  v.type = n.type;
+  switch (n.op) {
+    case Op::kField: {
+      std::string_view bytes(record + n.field.offset, static_cast<size_t>(n.field.length));
+      switch (n.type) {
+        case ValueType::kCharacter: v.text.assign(bytes); break;
+        case ValueType::kNumeric: v.number = LeadingNumber(bytes); break;
+        case ValueType::kDate: v.text.assign(bytes); break;
+        case ValueType::kLogical: {
+          char c = bytes[0];
+          v.logical = c == 'T' || c == 't' || c == 'Y' || c == 'y';
+          break;
+        }
+      }
+      break;
+    }
+    case Op::kText: v.text = n.text; break;
+    case Op::kNumber: v.number = n.number; break;
+    case Op::kLogical: v.logical = n.logical; break;
+    case Op::kConcat:
+      v.text = Eval(*n.args[0], record).text + Eval(*n.args[1], record).text;
+      break;
+    case Op::kAdd: v.number = Eval(*n.args[0], record).number + Eval(*n.args[1], record).number; break;
+    case Op::kSubtract: v.number = Eval(*n.args[0], record).number - Eval(*n.args[1], record).number; break;
+    case Op::kStr: v.text = FormatNumber(Eval(*n.args[0], record).number, n.width, n.decimals); break;
+    case Op::kDtos: v.text = Fit(Eval(*n.args[0], record).text, 8); break;
+    case Op::kUpper: v.text = os::UpperCase1252(Eval(*n.args[0], record).text); break;
+    case Op::kLeft: v.text = Eval(*n.args[0], record).text.substr(0, static_cast<size_t>(n.length)); break;
+    case Op::kRight: {
+      std::string t = Fit(Eval(*n.args[0], record).text, n.args[0]->length);
+      v.text = t.substr(t.size() - static_cast<size_t>(n.length));
+      break;
+    }
+    case Op::kSubstr: {
+      std::string t = Fit(Eval(*n.args[0], record).text, n.args[0]->length);
+      v.text = t.substr(static_cast<size_t>(n.start), static_cast<size_t>(n.length));
+      break;
+    }
+    case Op::kDeleted: v.logical = record[0] == '*'; break;
+    case Op::kNot: v.logical = !Eval(*n.args[0], record).logical; break;
+    case Op::kAnd: v.logical = Eval(*n.args[0], record).logical && Eval(*n.args[1], record).logical; break;
+    case Op::kOr: v.logical = Eval(*n.args[0], record).logical || Eval(*n.args[1], record).logical; break;
+    default: {
+      Value a = Eval(*n.args[0], record), b = Eval(*n.args[1], record);
+      int c = CompareValues(a, b, n.op == Op::kEqual || n.op == Op::kNotEqual);
+      switch (n.op) {
+        case Op::kEqual:
+        case Op::kExactEqual: v.logical = c == 0; break;
+        case Op::kNotEqual: v.logical = c != 0; break;
+        case Op::kLess: v.logical = c < 0; break;
+        case Op::kLessEqual: v.logical = c <= 0; break;
+        case Op::kGreater: v.logical = c > 0; break;
+        default: v.logical = c >= 0; break;
+      }
+      break;
+    }
+  }
+  if (v.type == ValueType::kCharacter) v.text = Fit(std::move(v.text), n.length);
+  return v;
+}
+
+}  // namespace
+
+Expression::Expression() = default;
+Expression::~Expression() = default;
+Expression::Expression(const Expression&) = default;
+Expression& Expression::operator=(const Expression&) = default;
+Expression::Expression(Expression&&) noexcept = default;
+Expression& Expression::operator=(Expression&&) noexcept = default;
+
+int Expression::Compile(std::string_view text, const RecordLayout& layout, Expression* out,
+                        std::string* error) {
+  Parser parser(text, layout);
+  NodePtr root = parser.ParseAll();
+  if (!root) {
+    if (error) *error = parser.Error().empty() ? "cannot read the expression" : parser.Error();
+    return kBadExpression;
+  }
+  out->root_ = std::move(root);
+  out->source_.assign(text);
+  return kOk;
+}
+
+ValueType Expression::Type() const { return root_ ? root_->type : ValueType::kCharacter; }
+
+int Expression::Length() const { return root_ ? root_->length : 0; }
+
+Value Expression::Evaluate(const char* record) const {
+  if (!root_) return Value();
+  return Eval(*root_, record);
+}
+
+bool Expression::IsTrue(const char* record) const {
+  if (!root_) return true;
+  if (root_->type != ValueType::kLogical) return true;
+  return Eval(*root_, record).logical;
+}
+
+}  // namespace skx::xbase

@@ -1,0 +1,715 @@
+#include "platform/xbase/table.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <set>
+
+#include "platform/os/paths.h"
+#include "platform/xbase/dbf_header.h"
+#include "platform/xbase/expression.h"
+#include "platform/xbase/index.h"
+#include "platform/xbase/number_text.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table_file.h"
+
+namespace skx::xbase {
+
+namespace {
+
+std::string BaseName(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+bool ValidTagList(const std::vector<TagDef>& tags, const RecordLayout& layout, int* result) {
+  std::set<std::string> names;
+  for (const TagDef& tag : tags) {
+    std::string upper;
+    for (char c : tag.name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.empty() || upper.size() > 10 || !names.insert(upper).second) {
+      *result = kBadStructure;
+      return false;
+    }
+    Expression e;
+    if (Expression::Compile(tag.expression, layout, &e, nullptr) != kOk) {
+      *result = kBadExpression;
+      return false;
+    }
+    if (e.Type() == ValueType::kCharacter && (e.Length() < 1 || e.Length() > 240)) {
+      *result = kBadExpression;
+      return false;
+    }
+    if (!tag.filter.empty() && Expression::Compile(tag.filter, layout, &e, nullptr) != kOk) {
+      *result = kBadExpression;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Table::Table() = default;
+
+Table::~Table() { Close(); }
+
+std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& options,
+                                   int* result) {
+  int dummy;
+  if (!result) result = &dummy;
+  *result = kError;
+  std::string program_path = os::ResolvePath(path);
+  std::string native = os::NativePath(program_path);
+
+  auto file = std::make_unique<TableFile>();
+  bool read_only = options.read_only;
+  file->fd = ::open(native.c_str(), (read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  if (file->fd < 0 && !read_only && (errno == EACCES || errno == EROFS)) {
+    read_only = true;
+    file->fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (file->fd < 0) return nullptr;
+  file->writable = !read_only;
+
+  char prefix[kDbfPrefixLength];
+  if (!file->ReadAt(0, prefix, sizeof prefix)) return nullptr;
+  int hl = AnnouncedHeaderLength(std::string_view(prefix, sizeof prefix));
+  if (hl == 0) return nullptr;
+  std::string header_bytes(static_cast<size_t>(hl), '\0');
+  if (!file->ReadAt(0, header_bytes.data(), header_bytes.size())) return nullptr;
+  if (!ParseDbfHeader(header_bytes, &file->header, nullptr)) return nullptr;
+  file->index_layout = (file->header.flags & kFlagStructuralIndex) != 0;
+
+  std::unique_ptr<Table> table(new Table());
+  table->path_ = program_path;
+  table->name_ = BaseName(program_path);
+  table->mode_ = options.mode;
+  table->read_only_ = read_only;
+  table->layout_ = file->header.layout;
+  for (int i = 0; i < static_cast<int>(table->layout_.fields.size()); ++i)
+    table->fields_.emplace_back(table.get(), i);
+  table->file_ = std::move(file);
+  if (options.mode != AccessMode::kShared) {
+    if (!table->file_->LockWholeFile(options.mode == AccessMode::kExclusive)) return nullptr;
+  }
+  table->row_ = table->BlankRow();
+  table->disk_row_ = table->row_;
+  if (options.open_index) table->OpenIndex();
+  table->Top();
+  *result = kOk;
+  return table;
+}
+
+std::unique_ptr<Table> Table::Create(const std::string& path, const std::vector<FieldDef>& fields,
+                                     const std::vector<TagDef>& tags, int* result) {
+  int dummy;
+  if (!result) result = &dummy;
+  if (!ValidFieldList(fields, nullptr)) {
+    *result = kBadStructure;
+    return nullptr;
+  }
+  RecordLayout layout = LayoutOf(fields);
+  if (!ValidTagList(tags, layout, result)) return nullptr;
+
+  // A file of the same name in another letter case counts as existing.
+  if (os::FindExistingPath(path)) {
+    *result = kExists;
+    return nullptr;
+  }
+  std::string program_path = os::ResolvePath(path);
+  std::string native = os::NativePath(program_path);
+  int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    *result = errno == EEXIST ? kExists : kError;
+    return nullptr;
+  }
+  // The structural-index flag is set once the index file exists.
+  std::string bytes = BuildDbfHeader(fields, 0);
+  bytes += kEndOfFile;
+  bool ok;
+  {
+    TableFile writer;  // closes the descriptor
+    writer.fd = fd;
+    ok = writer.WriteAt(0, bytes.data(), bytes.size());
+  }
+  if (!ok) {
+    unlink(native.c_str());
+    *result = kError;
+    return nullptr;
+  }
+
+  OpenOptions options;
+  options.open_index = false;
+  std::unique_ptr<Table> table = Open(program_path, options, result);
+  if (!table) {
+    unlink(native.c_str());
+    return nullptr;
+  }
+  if (!tags.empty()) {
+    int r = table->CreateIndex(tags);
+    if (r != kOk && r != kNoIndex) {
+      table->Close();
+      unlink(native.c_str());
+      *result = r;
+      return nullptr;
+    }
+  }
+  *result = kOk;
+  return table;
+}
+
+int Table::Close() {
+  if (!file_) return kOk;
+  int r = Commit();
+  if (index_) {
+    int ri = index_->Flush();
+    if (r == kOk) r = ri;
+    index_.reset();
+  }
+  if (wrote_ && file_->writable) {
+    if (file_->LockHeader()) {
+      StampDate();
+      // The end-of-file mark goes after the last complete row; an appender
+      // writes over it, and every reader counts rows by whole records.
+      int32_t count = file_->CountBySize();
+      struct stat st {};
+      if (fstat(file_->fd, &st) == 0 && st.st_size == file_->RecordOffset(count + 1)) {
+        char eof = kEndOfFile;
+        file_->WriteAt(st.st_size, &eof, 1);
+      }
+      file_->UnlockHeader();
+    }
+  }
+  file_->UnlockWholeFile();
+  file_.reset();
+  eof_ = bof_ = true;
+  return r;
+}
+
+Field* Table::FieldAt(int index) {
+  if (index < 0 || index >= FieldCount()) return nullptr;
+  return &fields_[static_cast<size_t>(index)];
+}
+
+Field* Table::FieldByName(std::string_view name) {
+  return FieldAt(layout_.FindField(name));
+}
+
+int32_t Table::CountNow() {
+  if (!file_) return 0;
+  if (file_->header_lock_depth > 0 && file_->writable) return file_->CountBySize();
+  return file_->CountForReading();
+}
+
+int32_t Table::RecordCount() { return CountNow(); }
+
+std::string Table::BlankRow() const {
+  return std::string(static_cast<size_t>(layout_.record_length), ' ');
+}
+
+void Table::GoEof() {
+  recno_ = CountNow() + 1;
+  eof_ = true;
+  row_ = BlankRow();
+  disk_row_ = row_;
+  changed_ = false;
+}
+
+int Table::Load(int32_t recno) {
+  if (!file_) return kError;
+  int32_t count = CountNow();
+  if (recno < 1 || recno > count) {
+    GoEof();
+    return kEof;
+  }
+  std::string row(static_cast<size_t>(layout_.record_length), ' ');
+  if (!file_->LockRecord(recno, false)) return kError;
+  bool ok = file_->ReadAt(file_->RecordOffset(recno), row.data(), row.size());
+  file_->UnlockRecord(recno);
+  if (!ok) return kError;
+  row_ = row;
+  disk_row_ = std::move(row);
+  recno_ = recno;
+  eof_ = false;
+  bof_ = false;
+  changed_ = false;
+  return kOk;
+}
+
+std::string* Table::MutableRow() {
+  if (!file_ || eof_ || read_only_) return nullptr;
+  changed_ = true;
+  return &row_;
+}
+
+bool Table::StampDate() {
+  unsigned char date[3];
+  PutUpdateDate(file_->header.version, date);
+  return file_->WriteAt(1, reinterpret_cast<const char*>(date), sizeof date);
+}
+
+int Table::Commit() {
+  if (!changed_) return kOk;
+  changed_ = false;
+  if (!file_ || eof_ || read_only_) return kError;
+  if (row_ == disk_row_) return kOk;
+  if (!file_->LockRecord(recno_, true)) return kError;
+  int result = kOk;
+  if (index_) {
+    // The keys to replace are those of the row as the file holds it now,
+    // which another context may have changed since we read it.
+    std::string on_disk(row_.size(), ' ');
+    if (!file_->ReadAt(file_->RecordOffset(recno_), on_disk.data(), on_disk.size())) {
+      file_->UnlockRecord(recno_);
+      return kError;
+    }
+    result = index_->Update(recno_, on_disk.data(), row_.data());
+    if (result != kOk) {
+      file_->UnlockRecord(recno_);
+      row_ = on_disk;
+      disk_row_ = std::move(on_disk);
+      return result;
+    }
+  }
+  if (!file_->WriteAt(file_->RecordOffset(recno_), row_.data(), row_.size())) result = kError;
+  file_->UnlockRecord(recno_);
+  if (result == kOk) {
+    disk_row_ = row_;
+    wrote_ = true;
+  }
+  return result;
+}
+
+int Table::Settle(int commit_result, int move_result) const {
+  return commit_result != kOk ? commit_result : move_result;
+}
+
+int Table::Top() {
+  int c = Commit();
+  if (!file_) return kError;
+  int r;
+  if (tag_ >= 0 && index_) {
+    int32_t recno = 0;
+    r = index_->First(tag_, &recno);
+    if (recno > 0) r = Load(recno) == kOk ? r : kError;
+    else GoEof();
+  } else {
+    r = Load(1);
+  }
+  if (eof_) bof_ = true;
+  return Settle(c, r == kOk ? kOk : (eof_ ? kEof : r));
+}
+
+int Table::Bottom() {
+  int c = Commit();
+  if (!file_) return kError;
+  int r;
+  if (tag_ >= 0 && index_) {
+    int32_t recno = 0;
+    r = index_->Last(tag_, &recno);
+    if (recno > 0) r = Load(recno) == kOk ? r : kError;
+    else GoEof();
+  } else {
+    r = Load(CountNow());
+  }
+  if (eof_) bof_ = true;
+  return Settle(c, r == kOk ? kOk : (eof_ ? kEof : r));
+}
+
+int Table::StepTag(int direction) {
+  int32_t out = 0;
+  int r;
+  if (eof_) {
+    if (direction > 0) return kEof;
+    r = index_->Last(tag_, &out);
+  } else {
+    r = index_->Step(tag_, disk_row_.data(), recno_, direction, &out);
+  }
+  if (r < 0) return r;
+  if (out > 0) return Load(out);
+  if (direction > 0) {
+    GoEof();
+    return kEof;
+  }
+  // Before the first row: stay on the first row of the tag.
+  int32_t first = 0;
+  index_->First(tag_, &first);
+  if (first > 0) Load(first);
+  else GoEof();
+  bof_ = true;
+  return kBof;
+}
+
+int Table::Skip(int32_t count) {
+  int c = Commit();
+  if (!file_) return kError;
+  int r = kOk;
+  if (tag_ >= 0 && index_) {
+    int direction = count >= 0 ? 1 : -1;
+    for (int32_t i = 0; i < std::abs(count) && r == kOk; ++i) r = StepTag(direction);
+    return Settle(c, r);
+  }
+  int32_t total = CountNow();
+  int64_t target = static_cast<int64_t>(eof_ ? total + 1 : recno_) + count;
+  if (target > total) {
+    GoEof();
+    r = kEof;
+  } else if (target < 1) {
+    if (total > 0) Load(1);
+    else GoEof();
+    bof_ = true;
+    r = kBof;
+  } else {
+    r = Load(static_cast<int32_t>(target));
+  }
+  return Settle(c, r);
+}
+
+int Table::Go(int32_t recno) {
+  int c = Commit();
+  if (!file_) return kError;
+  return Settle(c, Load(recno));
+}
+
+int Table::AppendBlank() {
+  int c = Commit();
+  if (!file_ || read_only_) return kError;
+  std::string blank = BlankRow();
+  if (!file_->LockHeader()) return kError;
+  int32_t recno = file_->CountBySize() + 1;
+  int r = kOk;
+  if (!file_->LockRecord(recno, true)) {
+    file_->UnlockHeader();
+    return kError;
+  }
+  // The row first, then the count: a reader never counts a row that is not
+  // all there.
+  if (!file_->WriteAt(file_->RecordOffset(recno), blank.data(), blank.size()) ||
+      !file_->WriteCount(recno)) {
+    r = kError;
+  }
+  if (r == kOk && index_) r = index_->Insert(recno, blank.data());
+  file_->UnlockRecord(recno);
+  file_->UnlockHeader();
+  if (r != kOk && r != kUnique) return r;
+  wrote_ = true;
+  row_ = blank;
+  disk_row_ = blank;
+  recno_ = recno;
+  eof_ = bof_ = false;
+  changed_ = false;
+  return Settle(c, kOk);
+}
+
+int Table::Delete() {
+  std::string* row = MutableRow();
+  if (!row) return kNoRow;
+  (*row)[0] = kDeletedFlag;
+  return Commit();
+}
+
+bool Table::Deleted() const { return !eof_ && !row_.empty() && row_[0] == kDeletedFlag; }
+
+bool Table::HasDeletedRows() {
+  int32_t count = CountNow();
+  const int32_t batch = std::max<int32_t>(1, (256 * 1024) / layout_.record_length);
+  std::string buffer;
+  for (int32_t first = 1; first <= count; first += batch) {
+    int32_t n = std::min(batch, count - first + 1);
+    buffer.resize(static_cast<size_t>(n) * static_cast<size_t>(layout_.record_length));
+    if (!file_->ReadAt(file_->RecordOffset(first), buffer.data(), buffer.size())) return true;
+    for (int32_t i = 0; i < n; ++i) {
+      if (buffer[static_cast<size_t>(i) * static_cast<size_t>(layout_.record_length)] == kDeletedFlag) return true;
+    }
+  }
+  return false;
+}
+
+int Table::Pack() {
+  int c = Commit();
+  if (!file_ || read_only_) return kError;
+  if (!HasDeletedRows()) return c;
+
+  // Exclusive for the duration: nobody reads a row while rows move.
+  bool had_mode_lock = file_->mode_lock;
+  bool upgraded = false;
+  if (!had_mode_lock) {
+    if (!file_->LockWholeFile(true)) return kError;
+  } else if (mode_ != AccessMode::kExclusive) {
+    off_t start, length;
+    file_->FileLockRange(&start, &length);
+    if (!LockBytes(file_->fd, file_->HeaderLockOffset(), 1, F_WRLCK) ||
+        !LockBytes(file_->fd, start, length, F_WRLCK))
+      return kError;
+    upgraded = true;
+  }
+
+  int r = kOk;
+  int32_t count = file_->CountBySize();
+  const size_t rl = static_cast<size_t>(layout_.record_length);
+  std::string row(rl, ' ');
+  int32_t kept = 0;
+  for (int32_t recno = 1; recno <= count; ++recno) {
+    if (!file_->ReadAt(file_->RecordOffset(recno), row.data(), rl)) {
+      r = kError;
+      break;
+    }
+    if (row[0] == kDeletedFlag) continue;
+    ++kept;
+    if (kept != recno && !file_->WriteAt(file_->RecordOffset(kept), row.data(), rl)) {
+      r = kError;
+      break;
+    }
+  }
+  if (r == kOk) {
+    off_t end = file_->RecordOffset(kept + 1);
+    char eof = kEndOfFile;
+    if (!file_->WriteCount(kept) || ftruncate(file_->fd, end) != 0 ||
+        !file_->WriteAt(end, &eof, 1))
+      r = kError;
+    wrote_ = true;
+  }
+  if (r == kOk && index_) r = index_->Rebuild();
+
+  if (!had_mode_lock) {
+    file_->UnlockWholeFile();
+  } else if (upgraded) {
+    off_t start, length;
+    file_->FileLockRange(&start, &length);
+    LockBytes(file_->fd, start, length, F_RDLCK);
+    LockBytes(file_->fd, file_->HeaderLockOffset(), 1, F_RDLCK);
+  }
+  int t = Top();
+  return Settle(c, r != kOk ? r : (t == kEof ? kOk : t));
+}
+
+int Table::Flush() {
+  int r = Commit();
+  if (!file_) return kError;
+  if (index_) {
+    int ri = index_->Flush();
+    if (r == kOk) r = ri;
+  }
+  return r;
+}
+
+int Table::OpenIndex() {
+  if (!file_) return kError;
+  int c = Commit();
+  index_.reset();
+  tag_ = -1;
+  int r = kNoIndex;
+  std::unique_ptr<TableIndex> index = OpenStructuralIndex(*this, &r);
+  if (r == kOk && index) index_ = std::move(index);
+  return Settle(c, r);
+}
+
+void Table::SwitchLockLayout(bool index_layout) {
+  if (file_->index_layout == index_layout) return;
+  bool relock = file_->mode_lock;
+  if (relock) file_->UnlockWholeFile();
+  file_->index_layout = index_layout;
+  if (relock) file_->LockWholeFile(mode_ == AccessMode::kExclusive);
+}
+
+int Table::CreateIndex(const std::vector<TagDef>& tags) {
+  if (!file_ || read_only_) return kError;
+  int c = Commit();
+  int r = kOk;
+  if (!ValidTagList(tags, layout_, &r)) return r;
+  index_.reset();
+  tag_ = -1;
+  std::unique_ptr<TableIndex> index = CreateStructuralIndex(*this, tags, &r);
+  if (r != kOk || !index) return r == kOk ? kError : r;
+  index_ = std::move(index);
+  if (!(file_->header.flags & kFlagStructuralIndex)) {
+    if (!file_->LockHeader()) return kError;
+    unsigned char flags = file_->header.flags | kFlagStructuralIndex;
+    bool ok = file_->WriteAt(kFlagsOffset, reinterpret_cast<const char*>(&flags), 1);
+    file_->UnlockHeader();
+    if (!ok) return kError;
+    file_->header.flags = flags;
+    SwitchLockLayout(true);
+  }
+  return c;
+}
+
+int Table::Reindex() {
+  int c = Commit();
+  if (!file_) return kError;
+  if (!index_) return kNoIndex;
+  return Settle(c, index_->Rebuild());
+}
+
+int Table::TagCount() const { return index_ ? index_->TagCount() : 0; }
+
+const TagDef* Table::TagAt(int tag) const {
+  if (!index_ || tag < 0 || tag >= index_->TagCount()) return nullptr;
+  return &index_->Tag(tag);
+}
+
+int Table::FindTag(std::string_view name) const { return index_ ? index_->FindTag(name) : -1; }
+
+int Table::SelectTag(int tag) {
+  if (tag == -1) {
+    tag_ = -1;
+    return kOk;
+  }
+  if (!index_ || tag < 0 || tag >= index_->TagCount()) return kNoTag;
+  tag_ = tag;
+  return kOk;
+}
+
+int Table::SelectTag(std::string_view name) {
+  int tag = FindTag(name);
+  if (tag < 0) return kNoTag;
+  return SelectTag(tag);
+}
+
+namespace {
+
+int SeekOutcome(int result, int32_t recno) { return recno > 0 ? result : (result == kOk ? kEof : result); }
+
+}  // namespace
+
+int Table::Seek(std::string_view text) {
+  int c = Commit();
+  if (!file_) return kError;
+  if (tag_ < 0 || !index_) return kNoTag;
+  int32_t recno = 0;
+  int r = index_->Seek(tag_, text, &recno);
+  if (recno > 0) Load(recno);
+  else GoEof();
+  return Settle(c, SeekOutcome(r, recno));
+}
+
+int Table::SeekNumber(double value) {
+  int c = Commit();
+  if (!file_) return kError;
+  if (tag_ < 0 || !index_) return kNoTag;
+  int32_t recno = 0;
+  int r = index_->SeekNumber(tag_, value, &recno);
+  if (recno > 0) Load(recno);
+  else GoEof();
+  return Settle(c, SeekOutcome(r, recno));
+}
+
+int Table::SeekNext(std::string_view text) {
+  int c = Commit();
+  if (!file_) return kError;
+  if (tag_ < 0 || !index_) return kNoTag;
+  int32_t recno = 0;
+  int r = eof_ ? index_->Seek(tag_, text, &recno)
+               : index_->SeekNext(tag_, text, disk_row_.data(), recno_, &recno);
+  if (recno > 0) Load(recno);
+  else GoEof();
+  return Settle(c, SeekOutcome(r, recno));
+}
+
+int Table::SeekNextNumber(double value) {
+  int c = Commit();
+  if (!file_) return kError;
+  if (tag_ < 0 || !index_) return kNoTag;
+  int32_t recno = 0;
+  int r = eof_ ? index_->SeekNumber(tag_, value, &recno)
+               : index_->SeekNextNumber(tag_, value, disk_row_.data(), recno_, &recno);
+  if (recno > 0) Load(recno);
+  else GoEof();
+  return Settle(c, SeekOutcome(r, recno));
+}
+
+double Table::Position() {
+  Commit();
+  if (!file_) return 0.0;
+  if (eof_) return 1.0;
+  if (tag_ >= 0 && index_) {
+    double position = 0.0;
+    if (index_->Position(tag_, disk_row_.data(), recno_, &position) != kOk) return 0.0;
+    return position;
+  }
+  int32_t count = CountNow();
+  if (count <= 1) return 0.0;
+  return static_cast<double>(recno_ - 1) / static_cast<double>(count - 1);
+}
+
+int Table::PositionSet(double position) {
+  int c = Commit();
+  if (!file_) return kError;
+  position = std::clamp(position, 0.0, 1.0);
+  if (tag_ >= 0 && index_) {
+    int32_t recno = 0;
+    int r = index_->PositionSet(tag_, position, &recno);
+    if (recno > 0) Load(recno);
+    else GoEof();
+    return Settle(c, SeekOutcome(r, recno));
+  }
+  int32_t count = CountNow();
+  if (count == 0) {
+    GoEof();
+    return Settle(c, kEof);
+  }
+  int32_t recno = 1 + static_cast<int32_t>(std::llround(position * (count - 1)));
+  return Settle(c, Load(recno));
+}
+
+int Table::MaxValue(std::string_view field_name, double* value) {
+  int c = Commit();
+  (void)c;
+  *value = 0.0;
+  if (!file_) return kError;
+  int index = layout_.FindField(field_name);
+  if (index < 0) return kNoField;
+  const FieldLayout& f = layout_.fields[static_cast<size_t>(index)];
+  int32_t count = CountNow();
+  if (count == 0) return kEof;
+  const size_t rl = static_cast<size_t>(layout_.record_length);
+  const int32_t batch = std::max<int32_t>(1, static_cast<int32_t>((256 * 1024) / rl));
+  std::string buffer;
+  bool any = false;
+  double best = 0.0;
+  for (int32_t first = 1; first <= count; first += batch) {
+    int32_t n = std::min(batch, count - first + 1);
+    buffer.resize(static_cast<size_t>(n) * rl);
+    if (!file_->ReadAt(file_->RecordOffset(first), buffer.data(), buffer.size())) return kError;
+    for (int32_t i = 0; i < n; ++i) {
+      std::string_view text(buffer.data() + static_cast<size_t>(i) * rl + static_cast<size_t>(f.offset),
+                            static_cast<size_t>(f.length));
+      double v = LeadingNumber(text);
+      if (!any || v > best) best = v;
+      any = true;
+    }
+  }
+  *value = best;
+  return kOk;
+}
+
+int Table::LockAppend() {
+  if (!file_ || read_only_) return kError;
+  return file_->LockHeader() ? kOk : kError;
+}
+
+int Table::UnlockAppend() {
+  if (!file_) return kError;
+  file_->UnlockHeader();
+  return kOk;
+}
+
+int Table::ReadRecord(int32_t recno, std::string* record) {
+  if (!file_) return kError;
+  if (recno < 1 || recno > CountNow()) return kEof;
+  record->assign(static_cast<size_t>(layout_.record_length), ' ');
+  if (!file_->LockRecord(recno, false)) return kError;
+  bool ok = file_->ReadAt(file_->RecordOffset(recno), record->data(), record->size());
+  file_->UnlockRecord(recno);
+  return ok ? kOk : kError;
+}
+
+}  // namespace skx::xbase

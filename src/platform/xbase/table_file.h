@@ -1,0 +1,63 @@
+// The open file under a Table: its descriptor, header facts, and the byte
+// range locks that other xBase programs use too, so that they see ours.
+//
+// Locks are open-file-description locks: each context opens the file for
+// itself, so two contexts of one process exclude each other just as two
+// processes do, and closing one context never drops another's locks.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/xbase/dbf_header.h"
+
+namespace skx::xbase {
+
+struct TableFile {
+  ~TableFile();
+
+  int fd = -1;
+  bool writable = false;
+  DbfHeader header;
+  // Lock layout follows the structural-index flag as read at open.
+  bool index_layout = false;
+  // Locks this context holds for its access mode (exclusive or deny-write):
+  // with them, the per-row and header locks are already covered.
+  bool mode_lock = false;
+  int header_lock_depth = 0;
+  bool wrote_date = false;
+
+  off_t HeaderLockOffset() const;
+  off_t RecordLockOffset(int32_t recno) const;
+  void FileLockRange(off_t* start, off_t* length) const;
+
+  // Waits for the lock. Returns false on a system error.
+  bool LockHeader();
+  void UnlockHeader();
+  bool LockRecord(int32_t recno, bool exclusive);
+  void UnlockRecord(int32_t recno);
+  // The access-mode lock: header byte and every record byte.
+  bool LockWholeFile(bool exclusive);
+  void UnlockWholeFile();
+
+  // Rows as the file holds them: the header's count, never more than the
+  // file's size holds complete (a writer updates the count last).
+  int32_t CountForReading();
+  // Rows by the file's size alone (under the header lock, before appending).
+  int32_t CountBySize();
+  // Writes the record count and today's date into the header.
+  bool WriteCount(int32_t count);
+
+  bool ReadAt(off_t offset, char* buffer, size_t length);
+  bool WriteAt(off_t offset, const char* buffer, size_t length);
+  off_t RecordOffset(int32_t recno) const {
+    return static_cast<off_t>(header.header_length) +
+           static_cast<off_t>(recno - 1) * header.record_length;
+  }
+};
+
+bool LockBytes(int fd, off_t start, off_t length, short type);
+
+}  // namespace skx::xbase
