@@ -37,13 +37,17 @@ void ApplyDateFormat(std::string_view fmt, DateLocale& out) {
       else pattern.push_back(c);
       continue;
     }
-    // Skip flags and modifiers of the conversion ("%-d", "%Ey").
-    while (i + 1 < fmt.size() && std::strchr("-_0^#EO", fmt[i + 1]) != nullptr) ++i;
+    // Flags and modifiers of the conversion ("%-d" unpadded, "%Ey").
+    bool unpadded = false;
+    while (i + 1 < fmt.size() && std::strchr("-_0^#EO", fmt[i + 1]) != nullptr) {
+      unpadded = unpadded || fmt[i + 1] == '-';
+      ++i;
+    }
     if (++i >= fmt.size()) break;
     switch (fmt[i]) {
-      case 'd': field("dd", 'd'); break;
+      case 'd': field(unpadded ? "d" : "dd", 'd'); break;
       case 'e': field("d", 'd'); break;
-      case 'm': field("MM", 'm'); break;
+      case 'm': field(unpadded ? "M" : "MM", 'm'); break;
       case 'y': case 'Y': case 'C': field("yyyy", 'y'); break;
       case 'b': case 'h': field("MMM", 'm'); break;
       case 'B': field("MMMM", 'm'); break;

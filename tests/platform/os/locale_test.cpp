@@ -22,7 +22,7 @@ TEST(Locale, DateFormatsOfTheCLibrary) {
       {"%d.%m.%Y", "dd.MM.yyyy", ".", 1}, {"%d/%m/%y", "dd/MM/yyyy", "/", 1},
       {"%Y-%m-%d", "yyyy-MM-dd", "-", 2}, {"%F", "yyyy-MM-dd", "-", 2},
       {"%D", "MM/dd/yyyy", "/", 0},       {"%e-%b-%y", "d-MMM-yyyy", "-", 1},
-      {"%-d.%-m.%Y", "dd.MM.yyyy", ".", 1},
+      {"%-d.%-m.%Y", "d.M.yyyy", ".", 1},
   };
   for (const auto& c : cases) {
     DateLocale got;
