@@ -1,7 +1,7 @@
 // Which member of each record holds which field, in the fixed order in which
 // the mappers transfer them. Offsets and strides come from the records
 // themselves, so the maps cannot drift from the structures.
-#include "core/store/record_layouts.h"
+#include "core/store/record_mappings.h"
 
 #include <cstddef>
 #include <cstring>
@@ -760,54 +760,54 @@ const MemberMap kPerMaps[] = {
     {"PER_SPLAC@", 'I', SKX_AT(PerRecord, PER_SPLACn), 0, {{9, SKX_STRIDE(PerRecord::PER_SPLACn[0]), Numbering::Plain}}},
 };
 
-#define SKX_LAYOUT(code, name) {code, #name "Record", sizeof(name##Record), k##name##Maps, std::size(k##name##Maps)}
+#define SKX_MAPPING(code, name) {code, #name "Record", sizeof(name##Record), k##name##Maps, std::size(k##name##Maps)}
 
-const RecordLayout kLayouts[] = {
-    SKX_LAYOUT("EVT", Evt),
-    SKX_LAYOUT("CAT", Cat),
-    SKX_LAYOUT("SCP", Scp),
-    SKX_LAYOUT("TIM", Tim),
-    SKX_LAYOUT("TTM", Ttm),
-    SKX_LAYOUT("PRF", Prf),
-    SKX_LAYOUT("PCT", Pct),
-    SKX_LAYOUT("PCD", Pcd),
-    SKX_LAYOUT("PEL", Pel),
-    SKX_LAYOUT("BST", Bst),
-    SKX_LAYOUT("PAR", Par),
-    SKX_LAYOUT("PAT", Pat),
-    SKX_LAYOUT("MOT", Mot),
-    SKX_LAYOUT("TEC", Tec),
-    SKX_LAYOUT("CTE", Cte),
-    SKX_LAYOUT("TEM", Tem),
-    SKX_LAYOUT("TCC", Tcc),
-    SKX_LAYOUT("ELM", Elm),
-    SKX_LAYOUT("ELL", Ell),
-    SKX_LAYOUT("DGR", Dgr),
-    SKX_LAYOUT("WBG", Wbg),
-    SKX_LAYOUT("WBP", Wbp),
-    SKX_LAYOUT("CVM", Cvm),
-    SKX_LAYOUT("NAT", Nat),
-    SKX_LAYOUT("OPE", Ope),
-    SKX_LAYOUT("OOU", Oou),
-    SKX_LAYOUT("JEV", Jev),
-    SKX_LAYOUT("JES", Jes),
-    SKX_LAYOUT("JE4", Je4),
-    SKX_LAYOUT("MES", Mes),
-    SKX_LAYOUT("NEN", Nen),
-    SKX_LAYOUT("CFG", Cfg),
-    SKX_LAYOUT("PER", Per),
+const RecordMapping kMappings[] = {
+    SKX_MAPPING("EVT", Evt),
+    SKX_MAPPING("CAT", Cat),
+    SKX_MAPPING("SCP", Scp),
+    SKX_MAPPING("TIM", Tim),
+    SKX_MAPPING("TTM", Ttm),
+    SKX_MAPPING("PRF", Prf),
+    SKX_MAPPING("PCT", Pct),
+    SKX_MAPPING("PCD", Pcd),
+    SKX_MAPPING("PEL", Pel),
+    SKX_MAPPING("BST", Bst),
+    SKX_MAPPING("PAR", Par),
+    SKX_MAPPING("PAT", Pat),
+    SKX_MAPPING("MOT", Mot),
+    SKX_MAPPING("TEC", Tec),
+    SKX_MAPPING("CTE", Cte),
+    SKX_MAPPING("TEM", Tem),
+    SKX_MAPPING("TCC", Tcc),
+    SKX_MAPPING("ELM", Elm),
+    SKX_MAPPING("ELL", Ell),
+    SKX_MAPPING("DGR", Dgr),
+    SKX_MAPPING("WBG", Wbg),
+    SKX_MAPPING("WBP", Wbp),
+    SKX_MAPPING("CVM", Cvm),
+    SKX_MAPPING("NAT", Nat),
+    SKX_MAPPING("OPE", Ope),
+    SKX_MAPPING("OOU", Oou),
+    SKX_MAPPING("JEV", Jev),
+    SKX_MAPPING("JES", Jes),
+    SKX_MAPPING("JE4", Je4),
+    SKX_MAPPING("MES", Mes),
+    SKX_MAPPING("NEN", Nen),
+    SKX_MAPPING("CFG", Cfg),
+    SKX_MAPPING("PER", Per),
 };
 
-#undef SKX_LAYOUT
+#undef SKX_MAPPING
 #undef SKX_STRIDE
 #undef SKX_AT
 
 }  // namespace
 
-std::span<const RecordLayout> RecordLayouts() { return kLayouts; }
+std::span<const RecordMapping> RecordMappings() { return kMappings; }
 
-const RecordLayout* FindRecordLayout(const char* code) {
-    for (const RecordLayout& layout : kLayouts) {
+const RecordMapping* FindRecordMapping(const char* code) {
+    for (const RecordMapping& layout : kMappings) {
         if (std::strcmp(layout.code, code) == 0) return &layout;
     }
     return nullptr;

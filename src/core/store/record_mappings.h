@@ -40,7 +40,7 @@ struct MemberMap {
     MapKind kind = MapKind::Field;
 };
 
-struct RecordLayout {
+struct RecordMapping {
     const char* code;        // table code
     const char* recordName;  // "PrfRecord"
     size_t size;             // sizeof the record
@@ -51,10 +51,10 @@ struct RecordLayout {
 };
 
 // The layouts of all records that hold table rows.
-std::span<const RecordLayout> RecordLayouts();
+std::span<const RecordMapping> RecordMappings();
 
 // The layout of the record of this table ("PRF"), or null.
-const RecordLayout* FindRecordLayout(const char* code);
+const RecordMapping* FindRecordMapping(const char* code);
 
 // The field name for the given indexes of a map, or an empty text when those
 // indexes are not stored.

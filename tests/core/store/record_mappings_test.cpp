@@ -1,4 +1,4 @@
-#include "core/store/record_layouts.h"
+#include "core/store/record_mappings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace skx::store {
 namespace {
 
 // Every field name a layout transfers (the judges-out list counts as its one field).
-std::vector<std::string> MappedFields(const RecordLayout& layout) {
+std::vector<std::string> MappedFields(const RecordMapping& layout) {
     std::vector<std::string> names;
     for (const MemberMap& map : layout.Maps()) {
         if (map.kind == MapKind::JudgesOutList) {
@@ -33,7 +33,7 @@ std::vector<std::string> MappedFields(const RecordLayout& layout) {
     return names;
 }
 
-TEST(RecordLayouts, EveryFieldIsMappedOnceExceptThoseWithoutMember) {
+TEST(RecordMappings, EveryFieldIsMappedOnceExceptThoseWithoutMember) {
     // Fields that no member holds, by table; every other field has exactly one member.
     const std::map<std::string, std::set<std::string>> unmapped = {
         {"SCP", {"SCP_DATA"}},
@@ -47,8 +47,8 @@ TEST(RecordLayouts, EveryFieldIsMappedOnceExceptThoseWithoutMember) {
         {"PER", {"PER_DATA1", "PER_DATA2", "PER_DATA3", "PER_DATA4", "PER_DATA5", "PER_ADD1", "PER_ADD2",
                  "PER_ADD3", "PER_ADD4", "PER_ADD5"}},
     };
-    ASSERT_EQ(RecordLayouts().size(), 33u);
-    for (const RecordLayout& layout : RecordLayouts()) {
+    ASSERT_EQ(RecordMappings().size(), 33u);
+    for (const RecordMapping& layout : RecordMappings()) {
         SCOPED_TRACE(layout.code);
         const TableDescription* table = FindTableDescription(layout.code);
         ASSERT_NE(table, nullptr);
@@ -78,8 +78,8 @@ TEST(RecordLayouts, EveryFieldIsMappedOnceExceptThoseWithoutMember) {
     }
 }
 
-TEST(RecordLayouts, MapsStayInsideTheirRecords) {
-    for (const RecordLayout& layout : RecordLayouts()) {
+TEST(RecordMappings, MapsStayInsideTheirRecords) {
+    for (const RecordMapping& layout : RecordMappings()) {
         SCOPED_TRACE(layout.code);
         for (const MemberMap& map : layout.Maps()) {
             int last0 = map.dims[0].stored > 0 ? map.dims[0].stored - 1 : 0;
@@ -96,7 +96,7 @@ TEST(RecordLayouts, MapsStayInsideTheirRecords) {
     }
 }
 
-TEST(RecordLayouts, SpecialNumberingGivesTheTableNames) {
+TEST(RecordMappings, SpecialNumberingGivesTheTableNames) {
     struct Case {
         const char* table;
         const char* pattern;
@@ -124,7 +124,7 @@ TEST(RecordLayouts, SpecialNumberingGivesTheTableNames) {
         {"JES", "JES_J@@E##", 14, 19, "JES_J15E20"},
     };
     for (const Case& c : cases) {
-        const RecordLayout* layout = FindRecordLayout(c.table);
+        const RecordMapping* layout = FindRecordMapping(c.table);
         ASSERT_NE(layout, nullptr);
         const MemberMap* found = nullptr;
         for (const MemberMap& map : layout->Maps()) {
@@ -135,9 +135,9 @@ TEST(RecordLayouts, SpecialNumberingGivesTheTableNames) {
     }
 }
 
-TEST(RecordLayouts, SpecialMembersLieWhereTheRecordsSayTheyDo) {
+TEST(RecordMappings, SpecialMembersLieWhereTheRecordsSayTheyDo) {
     // ELM_VAL[g + 5] is the value of grade g; the fields run VAL8, VAL9, VAL1..VAL7, VAL10, VAL11.
-    const RecordLayout* elm = FindRecordLayout("ELM");
+    const RecordMapping* elm = FindRecordMapping("ELM");
     ASSERT_NE(elm, nullptr);
     for (const MemberMap& map : elm->Maps()) {
         if (std::string(map.pattern) == "ELM_VAL4") {
@@ -148,7 +148,7 @@ TEST(RecordLayouts, SpecialMembersLieWhereTheRecordsSayTheyDo) {
         }
     }
     // BST_PLACE is BestPlaces[0][3], BST_SPLACE BestPlaces[1][3].
-    const RecordLayout* bst = FindRecordLayout("BST");
+    const RecordMapping* bst = FindRecordMapping("BST");
     ASSERT_NE(bst, nullptr);
     for (const MemberMap& map : bst->Maps()) {
         if (std::string(map.pattern) == "BST_SPLACE") {
