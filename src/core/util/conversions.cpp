@@ -1,0 +1,126 @@
+#include "core/util/conversions.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+namespace skx {
+
+std::string ConvResult;
+
+namespace {
+
+constexpr size_t kFormatSize = 24;  // 23 characters
+
+const char* SetConv(const char* text) {
+  ConvResult = text;
+  return ConvResult.c_str();
+}
+
+}  // namespace
+
+const char* CharToText(char c) {
+  ConvResult.assign(1, c);
+  return ConvResult.c_str();
+}
+
+const char* IntToText(int32_t value, bool emptyForZero) {
+  if (value == 0 && emptyForZero) return SetConv("");
+  return SetConv(std::to_string(value).c_str());
+}
+
+const char* LongToText(int32_t value, bool emptyForZero) {
+  return IntToText(value, emptyForZero);
+}
+
+// The formats come from the program's own code, never from input.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
+const char* IntToTextFmt(int32_t value, const char* format, bool emptyForZero) {
+  if (value == 0 && emptyForZero) return SetConv("");
+  return FormatInt(value, format);
+}
+
+const char* FormatInt(int32_t value, const char* format) {
+  char text[kFormatSize];
+  std::snprintf(text, sizeof text, format, value);
+  return SetConv(text);
+}
+
+const char* FloatToTextFmt(float value, const char* format, bool emptyForZero) {
+  if (value == 0 && emptyForZero) return SetConv("");
+  char text[kFormatSize];
+  std::snprintf(text, sizeof text, format, static_cast<double>(value));
+  return SetConv(text);
+}
+
+#pragma GCC diagnostic pop
+
+const char* FloatToText(float value, bool emptyForZero) {
+  if (value == 0 && emptyForZero) return SetConv("");
+  std::ostringstream out;
+  out << value;
+  return SetConv(out.str().c_str());
+}
+
+const char* UpperText(const char* text) {
+  ConvResult = text;
+  for (char& c : ConvResult) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return ConvResult.c_str();
+}
+
+const char* StripLeadingChar(const char* text, char c) {
+  while (c != '\0' && *text == c) ++text;
+  return SetConv(text);
+}
+
+int32_t TextToInt(const char* text) {
+  const char* p = text;
+  while (*p == ' ' || *p == '\t') ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  int64_t value = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (value <= INT32_MAX) value = value * 10 + (*p - '0');
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
+void SplitText(const char* text, const char* delimiter, std::vector<std::string>& pieces) {
+  const size_t delimiterLength = std::strlen(delimiter);
+  if (delimiterLength == 0) {
+    pieces.emplace_back(text);
+    return;
+  }
+  const char* start = text;
+  for (;;) {
+    const char* found = std::strstr(start, delimiter);
+    if (found == nullptr) {
+      pieces.emplace_back(start);
+      return;
+    }
+    pieces.emplace_back(start, found - start);
+    start = found + 1;  // the scan goes on one character after the delimiter's start
+  }
+}
+
+void FormatText9(char target[9], const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(target, 9, format, args);
+  va_end(args);
+}
+
+int32_t AbsLong(int32_t value) {
+  if (value == INT32_MIN) return INT32_MAX;  // its absolute value has no int32
+  return value < 0 ? -value : value;
+}
+
+}  // namespace skx

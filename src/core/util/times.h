@@ -1,0 +1,31 @@
+// Times of day and durations. Times are "%02d:%02d:%02d" texts; element times
+// within a program are "m.ss". The time buffer is shared by SecondsToHms and
+// SecondsToMinSec and valid until the next call of either.
+#pragma once
+
+#include <cstdint>
+
+namespace skx {
+
+// "h:m:s" -> h * 3600 + m * 60 + s; missing parts count 0.
+int32_t HmsToSeconds(const char* text);
+
+// "m.ss" -> m * 60 + ss, ss read as a whole number ("1.5" gives 65).
+int32_t MinSecToSeconds(const char* text);
+
+// "%02d:%02d:%02d"; negative values count as 0.
+const char* SecondsToHms(int32_t seconds);
+
+// "%02d:%02d" of whole minutes (may exceed 59) and seconds; negative count as 0.
+const char* SecondsToMinSec(int32_t seconds);
+
+// The seconds of a typed time field (at most 11 characters are read) in the
+// form "%d:%d:%d": nothing read or all three 0 gives 0; exactly two numbers
+// a:b give a * 60 + b; otherwise h * 3600 + m * 60 + s (one number: hours).
+int32_t TimeFieldToSeconds(const char* text);
+
+// 2 when 0 < halfTimePoint < t (the element came after the half), else 1 when
+// t > 0, else 0, with t the seconds of the element time "m.ss".
+int ElementHalfByTime(int16_t halfTimePoint, const char* elementTime);
+
+}  // namespace skx
