@@ -137,6 +137,7 @@ TEST_F(LogTest, OverlongTextIsCutButKeepsItsLineEnd) {
 }
 
 TEST_F(LogTest, LinesFromManyThreadsStayWholeAndNumbered) {
+  SetLogDebugOutputHook({});  // the capturing hooks are not made for threads
   SetLogWindowHooks({});
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
