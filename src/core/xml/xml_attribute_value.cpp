@@ -1,0 +1,76 @@
+#include "core/xml/xml_attribute_value.h"
+
+#include <libxml/tree.h>
+#include <locale.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/xml/xml_text.h"
+
+namespace skx::xml {
+namespace {
+
+constexpr size_t kNumberChars = 19;
+
+bool SameQualifiedName(xmlAttrPtr attr, const std::string& name) {
+  const auto* local = reinterpret_cast<const char*>(attr->name);
+  if (attr->ns != nullptr && attr->ns->prefix != nullptr) {
+    const auto* prefix = reinterpret_cast<const char*>(attr->ns->prefix);
+    const size_t p = std::strlen(prefix);
+    return name.size() > p && name.compare(0, p, prefix) == 0 && name[p] == ':' &&
+           name.compare(p + 1, std::string::npos, local) == 0;
+  }
+  return name == local;
+}
+
+std::string_view NumberPart(std::string_view value) {
+  return value.substr(0, std::min(value.size(), kNumberChars));
+}
+
+}  // namespace
+
+bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value) {
+  value.clear();
+  if (node == nullptr || node->type != XML_ELEMENT_NODE || name.empty()) return false;
+  const std::string wanted = ToXmlUtf8(name.substr(0, std::min(name.size(), kAttributeNameMax)));
+  for (xmlAttrPtr attr = node->properties; attr != nullptr; attr = attr->next) {
+    if (!SameQualifiedName(attr, wanted)) continue;
+    xmlChar* utf8 = xmlNodeListGetString(node->doc, attr->children, 1);
+    value = FromXmlUtf8(utf8);
+    xmlFree(utf8);
+    if (value.size() > kAttributeValueMax) value.resize(kAttributeValueMax);
+    return true;
+  }
+  return false;
+}
+
+std::string CutValue(std::string value, int32_t cut) {
+  if (cut > 0 && value.size() > static_cast<size_t>(cut)) value.resize(static_cast<size_t>(cut));
+  return value;
+}
+
+bool HoldsNumber(std::string_view value) {
+  const std::string part(NumberPart(value));
+  return std::strcmp(part.c_str(), " ") > 0;
+}
+
+int32_t LeadingInt(std::string_view value) {
+  const std::string part(NumberPart(value));
+  const long long n = std::strtoll(part.c_str(), nullptr, 10);
+  if (n > INT32_MAX) return INT32_MAX;
+  if (n < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(n);
+}
+
+double LeadingDouble(std::string_view value) {
+  const std::string part(NumberPart(value));
+  // Qt may set the program's C locale from the environment; numbers in XML
+  // always use the decimal point.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  const double d = strtod_l(part.c_str(), nullptr, cLocale);
+  return std::isfinite(d) ? d : 0.0;
+}
+
+}  // namespace skx::xml

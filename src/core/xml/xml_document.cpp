@@ -1,0 +1,197 @@
+#include "core/xml/xml_document.h"
+
+#include <libxml/tree.h>
+#include <unistd.h>
+
+#include "core/xml/xml_doc_state.h"
+#include "core/xml/xml_error.h"
+#include "core/xml/xml_file_io.h"
+#include "core/xml/xml_init.h"
+#include "core/xml/xml_link.h"
+#include "core/xml/xml_log.h"
+#include "core/xml/xml_node.h"
+#include "core/xml/xml_parse.h"
+#include "core/xml/xml_schema.h"
+#include "core/xml/xml_select.h"
+#include "core/xml/xml_serialize.h"
+#include "core/xml/xml_text.h"
+#include "platform/os/cp1252.h"
+
+namespace skx::xml {
+namespace {
+
+constexpr int kLogSeverity = 5;  // log file and log window, no box
+
+xmlNodePtr AsNode(xmlDocPtr doc) { return reinterpret_cast<xmlNodePtr>(doc); }
+
+// Pieces between "/" separators, empty pieces included.
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) {
+      pieces.push_back(path.substr(start));
+      return pieces;
+    }
+    pieces.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+}
+
+}  // namespace
+
+XmlDocument::XmlDocument() : state_(std::make_unique<XmlDocState>()) { CreateDom(); }
+
+XmlDocument::~XmlDocument() {
+  ClearNodes();
+  FreeTrees();
+}
+
+std::unique_ptr<XmlDocument> XmlDocument::XmlDocumentWithSchema(std::string_view schemaFile) {
+  auto document = std::make_unique<XmlDocument>();
+  const std::string path = os::Cp1252ToUtf8(schemaFile);
+  if (::access(path.c_str(), R_OK) != 0) {
+    XmlLog(kLogSeverity, "Could not find odf2.xsd for Validation.");
+    return document;
+  }
+  std::string reason;
+  document->schema_ = LoadXmlSchema(path, reason);
+  if (document->schema_) {
+    document->validateOnSave_ = 1;
+  } else {
+    XmlLog(kLogSeverity, reason);
+  }
+  return document;
+}
+
+void XmlDocument::FreeTrees() {
+  FreeDetached(*state_);  // before the documents their names may live in
+  if (document_ != nullptr) xmlFreeDoc(document_);
+  document_ = nullptr;
+  for (xmlDocPtr old : retired_) xmlFreeDoc(old);
+  retired_.clear();
+}
+
+void XmlDocument::Replace(_xmlDoc* doc) {
+  AttachState(doc, state_.get());
+  if (nodes_.empty()) {
+    FreeTrees();  // nobody refers to the old tree any more
+  } else if (document_ != nullptr) {
+    retired_.push_back(document_);
+  }
+  document_ = doc;
+}
+
+void XmlDocument::CreateDom() {
+  InitXmlLayer();
+  xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+  if (doc == nullptr) throw XmlError("Cannot create an XML document (out of memory)");
+  Replace(doc);
+}
+
+void XmlDocument::ClearNodes() { nodes_.clear(); }
+
+XmlNode* XmlDocument::Adopt(void* node) {
+  nodes_.push_back(std::make_unique<XmlNode>(static_cast<xmlNodePtr>(node)));
+  return nodes_.back().get();
+}
+
+XmlNode* XmlDocument::CreateElement(std::string_view name) {
+  const std::string utf8 = ToXmlUtf8(name);
+  const auto* xname = reinterpret_cast<const xmlChar*>(utf8.c_str());
+  if (utf8.empty() || xmlValidateName(xname, 0) != 0) return nullptr;
+  xmlNodePtr node = xmlNewDocNode(document_, nullptr, xname, nullptr);
+  if (node == nullptr) return nullptr;
+  KeepDetached(node);  // freed with the document unless it joins the tree
+  return Adopt(node);
+}
+
+void XmlDocument::AppendChild(XmlNode* node) {
+  if (node == nullptr) return;
+  AppendAsLastChild(AsNode(document_), node->Dom());
+}
+
+XmlNode* XmlDocument::FirstChild() {
+  if (document_ == nullptr || document_->children == nullptr) return nullptr;
+  return Adopt(document_->children);
+}
+
+XmlNode* XmlDocument::ChildElement(XmlNode* parent, std::string_view name) {
+  if (parent == nullptr) return nullptr;
+  if (XmlNode* found = parent->SelectSingleNode(name)) return found;
+  XmlNode* created = CreateElement(name);
+  if (created == nullptr) return nullptr;
+  AppendXmlChild(parent, created);
+  return created;
+}
+
+XmlNode* XmlDocument::CreatePath(std::string_view path) {
+  XmlNode* node = FirstChild();
+  for (std::string_view piece : SplitPath(path)) {
+    if (node == nullptr) return nullptr;
+    node = ChildElement(node, piece);
+  }
+  return node;
+}
+
+XmlNode* XmlDocument::SelectSingleNode(std::string_view expression) {
+  const auto found = SelectXmlNodes(AsNode(document_), expression);
+  return found.empty() ? nullptr : Adopt(found.front());
+}
+
+std::vector<XmlNode*> XmlDocument::SelectNodes(std::string_view expression) {
+  std::vector<XmlNode*> result;
+  for (xmlNodePtr node : SelectXmlNodes(AsNode(document_), expression)) {
+    result.push_back(Adopt(node));
+  }
+  return result;
+}
+
+const char* XmlDocument::XmlText() {
+  xmlText_ = SerializeXmlDocument(document_, XmlForm::kMessage);
+  return xmlText_.c_str();
+}
+
+int32_t XmlDocument::Load(std::string_view path) {
+  const std::string utf8Path = os::Cp1252ToUtf8(path);
+  std::string bytes;
+  std::string reason;
+  xmlDocPtr doc = nullptr;
+  if (ReadXmlFile(utf8Path, XmlInputLimit(), bytes, reason)) {
+    doc = ParseXmlSafely(bytes, XmlInputEncoding::kDeclared, utf8Path, reason);
+  }
+  if (doc == nullptr) {
+    XmlLog(kLogSeverity, reason);
+    CreateDom();
+    return -1;
+  }
+  Replace(doc);
+  return 1;
+}
+
+int32_t XmlDocument::LoadXml(std::string_view text) {
+  std::string reason;
+  xmlDocPtr doc = ParseXmlSafely(os::Cp1252ToUtf8(text), XmlInputEncoding::kUtf8, {}, reason);
+  if (doc == nullptr) {
+    CreateDom();
+    return -1;
+  }
+  Replace(doc);
+  return 0;
+}
+
+void XmlDocument::Save(std::string_view path) {
+  const std::string utf8Path = os::Cp1252ToUtf8(path);
+  std::string reason;
+  if (!WriteXmlFile(utf8Path, SerializeXmlDocument(document_, XmlForm::kFile), reason)) {
+    throw XmlError(reason);
+  }
+  if (validateOnSave_ == 1 && schema_ && !ValidateXmlDocument(*schema_, document_, reason)) {
+    XmlLog(kLogSeverity, reason);
+  }
+}
+
+void DeleteXmlDocument(XmlDocument* document) { delete document; }
+
+}  // namespace skx::xml

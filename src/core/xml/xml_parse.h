@@ -1,0 +1,34 @@
+// Parsing of documents that may come from other systems.
+//
+// The parser never fetches anything: no external DTD, no external entity, no
+// network. A document that declares entities is refused outright, so no
+// entity is ever expanded (neither from a file nor in a blow-up of nested
+// internal ones). Nesting is limited by libxml2's depth limit (256 levels)
+// and single texts by its 10 MB limit, as we never ask for its "huge" mode;
+// the input as a whole is limited below. Blank-only texts between elements
+// are dropped, as a DOM document does by default.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct _xmlDoc;
+
+namespace skx::xml {
+
+// Largest input accepted, in bytes. A setting for tests; the default is
+// generous for the biggest exchange files.
+size_t XmlInputLimit();
+void SetXmlInputLimit(size_t bytes);
+
+// How the bytes are encoded: as the document declares (files), or UTF-8
+// whatever the declaration says (texts we converted ourselves).
+enum class XmlInputEncoding { kDeclared, kUtf8 };
+
+// Parses bytes into a new document, or returns null and a reason text.
+// baseUrl names the source in reasons (may be empty).
+_xmlDoc* ParseXmlSafely(std::string_view bytes, XmlInputEncoding encoding,
+                        const std::string& baseUrl, std::string& reason);
+
+}  // namespace skx::xml

@@ -1,0 +1,101 @@
+#include "core/xml/xml_schema.h"
+
+#include <libxml/xmlschemas.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <mutex>
+
+#include "core/xml/xml_error_capture.h"
+#include "core/xml/xml_init.h"
+
+namespace skx::xml {
+
+class XmlSchema {
+ public:
+  explicit XmlSchema(xmlSchemaPtr schema) : schema_(schema) {}
+  ~XmlSchema() { xmlSchemaFree(schema_); }
+  XmlSchema(const XmlSchema&) = delete;
+  XmlSchema& operator=(const XmlSchema&) = delete;
+  xmlSchemaPtr Get() const { return schema_; }
+
+ private:
+  xmlSchemaPtr schema_;
+};
+
+namespace {
+
+struct CacheEntry {
+  time_t modified = 0;
+  off_t size = 0;
+  std::shared_ptr<const XmlSchema> schema;
+};
+
+std::mutex cacheMutex;
+std::map<std::string, CacheEntry>& Cache() {
+  static std::map<std::string, CacheEntry> cache;
+  return cache;
+}
+
+std::shared_ptr<const XmlSchema> Compile(const std::string& path, std::string& reason) {
+  XmlErrorCapture errors;
+  LocalFilesAllowed local;
+  xmlSchemaParserCtxtPtr ctxt = xmlSchemaNewParserCtxt(path.c_str());
+  if (ctxt == nullptr) {
+    reason = "Cannot create a schema parser";
+    return nullptr;
+  }
+  xmlSchemaPtr schema = xmlSchemaParse(ctxt);
+  xmlSchemaFreeParserCtxt(ctxt);
+  if (schema == nullptr) {
+    reason = errors.HasError() ? errors.FirstError() : "Invalid schema " + path;
+    return nullptr;
+  }
+  return std::make_shared<const XmlSchema>(schema);
+}
+
+}  // namespace
+
+std::shared_ptr<const XmlSchema> LoadXmlSchema(const std::string& path, std::string& reason) {
+  reason.clear();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    reason = "Cannot read schema " + path;
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> lock(cacheMutex);
+  CacheEntry& entry = Cache()[path];
+  if (entry.schema && entry.modified == st.st_mtime && entry.size == st.st_size) {
+    return entry.schema;
+  }
+  auto schema = Compile(path, reason);
+  if (!schema) {
+    Cache().erase(path);
+    return nullptr;
+  }
+  entry.modified = st.st_mtime;
+  entry.size = st.st_size;
+  entry.schema = schema;
+  return schema;
+}
+
+bool ValidateXmlDocument(const XmlSchema& schema, _xmlDoc* doc, std::string& reason) {
+  reason.clear();
+  XmlErrorCapture errors;
+  xmlSchemaValidCtxtPtr ctxt = xmlSchemaNewValidCtxt(schema.Get());
+  if (ctxt == nullptr) {
+    reason = "Cannot create a schema validator";
+    return false;
+  }
+  const int code = xmlSchemaValidateDoc(ctxt, doc);
+  xmlSchemaFreeValidCtxt(ctxt);
+  if (code == 0) return true;
+  if (errors.HasError()) {
+    reason = errors.FirstError();
+  } else {
+    reason = "Schema validation failed with code " + std::to_string(code);
+  }
+  return false;
+}
+
+}  // namespace skx::xml
