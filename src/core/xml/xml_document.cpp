@@ -15,7 +15,9 @@
 #include "core/xml/xml_select.h"
 #include "core/xml/xml_serialize.h"
 #include "core/xml/xml_text.h"
+#include "core/xml/xml_tree_ops.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
 
 namespace skx::xml {
 namespace {
@@ -23,6 +25,10 @@ namespace {
 constexpr int kLogSeverity = 5;  // log file and log window, no box
 
 xmlNodePtr AsNode(xmlDocPtr doc) { return reinterpret_cast<xmlNodePtr>(doc); }
+
+// Files named by the program are found without regard to case when they
+// exist (data copied from Windows); new files keep the given spelling.
+std::string FilePath(std::string_view path) { return os::NativePath(os::ResolvePath(path)); }
 
 // Pieces between "/" separators, empty pieces included.
 std::vector<std::string_view> SplitPath(std::string_view path) {
@@ -50,7 +56,7 @@ XmlDocument::~XmlDocument() {
 
 std::unique_ptr<XmlDocument> XmlDocument::XmlDocumentWithSchema(std::string_view schemaFile) {
   auto document = std::make_unique<XmlDocument>();
-  const std::string path = os::Cp1252ToUtf8(schemaFile);
+  const std::string path = FilePath(schemaFile);
   if (::access(path.c_str(), R_OK) != 0) {
     XmlLog(kLogSeverity, "Could not find odf2.xsd for Validation.");
     return document;
@@ -154,7 +160,7 @@ const char* XmlDocument::XmlText() {
 }
 
 int32_t XmlDocument::Load(std::string_view path) {
-  const std::string utf8Path = os::Cp1252ToUtf8(path);
+  const std::string utf8Path = FilePath(path);
   std::string bytes;
   std::string reason;
   xmlDocPtr doc = nullptr;
@@ -182,7 +188,7 @@ int32_t XmlDocument::LoadXml(std::string_view text) {
 }
 
 void XmlDocument::Save(std::string_view path) {
-  const std::string utf8Path = os::Cp1252ToUtf8(path);
+  const std::string utf8Path = FilePath(path);
   std::string reason;
   if (!WriteXmlFile(utf8Path, SerializeXmlDocument(document_, XmlForm::kFile), reason)) {
     throw XmlError(reason);

@@ -1,11 +1,11 @@
 #include "core/xml/xml_log.h"
 
-#include <cstdio>
+#include "core/log/log.h"
 
 namespace skx::xml {
 
 void XmlLog(int severity, const std::string& text) {
-  std::fprintf(stderr, "xml[%d] %s\n", severity, text.c_str());
+  LogMessage(0, LOG_GROUP_PROGRAM, severity, 0, "%s", text.c_str());
 }
 
 }  // namespace skx::xml
