@@ -1,0 +1,109 @@
+// Documents from other systems: nothing is fetched, nothing expanded, and
+// oversized or overdeep input fails cleanly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/xml/xml_document.h"
+#include "core/xml/xml_init.h"
+#include "core/xml/xml_node.h"
+#include "core/xml/xml_parse.h"
+#include "log_capture.h"
+#include "temp_folder.h"
+
+namespace skx::xml {
+namespace {
+
+using test::LogCapture;
+using test::TempFolder;
+
+const char kSecret[] = "SECRET-CONTENT-42";
+
+TEST(XmlSafety, ExternalEntitiesAreRefused) {
+  TempFolder dir;
+  dir.Write("secret.txt", kSecret);
+  const std::string file = dir.File("secret.txt");
+  const std::string docs[] = {
+      "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + file + "\">]><r>&x;</r>",
+      "<!DOCTYPE r [<!ENTITY x SYSTEM \"" + file + "\">]><r a=\"&x;\"/>",
+      "<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + file + "\"> %p;]><r/>",
+      "<!DOCTYPE r [<!ENTITY x SYSTEM \"http://127.0.0.1:9/x\">]><r>&x;</r>",
+  };
+  const int refusedBefore = RefusedLoadCount();
+  for (const auto& text : docs) {
+    XmlDocument doc;
+    EXPECT_EQ(doc.LoadXml(text), -1) << text;
+    EXPECT_EQ(std::string(doc.XmlText()).find(kSecret), std::string::npos);
+  }
+  EXPECT_EQ(RefusedLoadCount(), refusedBefore);  // refused before even asking
+
+  dir.Write("doc.xml", docs[0]);
+  LogCapture log;
+  XmlDocument doc;
+  EXPECT_EQ(doc.Load(dir.File("doc.xml")), -1);
+  EXPECT_NE(log.Text().find("Entity declarations are not accepted"), std::string::npos);
+}
+
+TEST(XmlSafety, InternalEntityBombIsRefused) {
+  std::string text = "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">";
+  for (char c = 'b'; c <= 'j'; ++c) {
+    const std::string prev(1, static_cast<char>(c - 1));
+    text += std::string("<!ENTITY ") + c + " \"";
+    for (int i = 0; i < 10; ++i) text += "&" + prev + ";";
+    text += "\">";
+  }
+  text += "]><r a=\"&j;\">&j;</r>";
+  XmlDocument doc;
+  EXPECT_EQ(doc.LoadXml(text), -1);
+}
+
+TEST(XmlSafety, ExternalDtdIsNotLoaded) {
+  TempFolder dir;
+  dir.Write("evil.dtd", std::string("<!ENTITY x \"") + kSecret + "\">");
+  dir.Write("doc.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE r SYSTEM \"evil.dtd\">\n<r>&x;</r>");
+  const int refusedBefore = RefusedLoadCount();
+  XmlDocument doc;
+  ASSERT_EQ(doc.Load(dir.File("doc.xml")), 1);
+  const std::string text = doc.XmlText();
+  EXPECT_EQ(text.find(kSecret), std::string::npos) << text;
+  EXPECT_NE(text.find("&x;"), std::string::npos) << text;  // kept unexpanded
+  EXPECT_EQ(RefusedLoadCount(), refusedBefore);            // never asked for
+  XmlNode* r = doc.SelectSingleNode("/r");
+  ASSERT_NE(r, nullptr);
+}
+
+TEST(XmlSafety, DeepNestingFailsCleanly) {
+  std::string text;
+  const int depth = 100000;
+  for (int i = 0; i < depth; ++i) text += "<a>";
+  for (int i = 0; i < depth; ++i) text += "</a>";
+  XmlDocument doc;
+  EXPECT_EQ(doc.LoadXml(text), -1);
+
+  std::string fine;  // ordinary nesting still loads
+  for (int i = 0; i < 100; ++i) fine += "<a>";
+  for (int i = 0; i < 100; ++i) fine += "</a>";
+  EXPECT_EQ(doc.LoadXml(fine), 0);
+}
+
+TEST(XmlSafety, HugeInputFailsCleanly) {
+  const size_t saved = XmlInputLimit();
+  SetXmlInputLimit(1000);
+  TempFolder dir;
+  const std::string big = "<r>" + std::string(2000, 'x') + "</r>";
+  dir.Write("big.xml", big);
+  XmlDocument doc;
+  EXPECT_EQ(doc.LoadXml(big), -1);
+  LogCapture log;
+  EXPECT_EQ(doc.Load(dir.File("big.xml")), -1);
+  EXPECT_NE(log.Text().find("too large"), std::string::npos) << log.Text();
+  SetXmlInputLimit(saved);
+  EXPECT_EQ(doc.LoadXml(big), 0);
+
+  // A single text beyond the parser's own limit fails too, whatever our limit.
+  const std::string hugeText = "<r>" + std::string(11 * 1000 * 1000, 'x') + "</r>";
+  EXPECT_EQ(doc.LoadXml(hugeText), -1);
+}
+
+}  // namespace
+}  // namespace skx::xml
