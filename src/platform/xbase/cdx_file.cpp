@@ -1,0 +1,220 @@
+#include "platform/xbase/cdx_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/xbase/cdx_node.h"
+
+namespace skx::xbase {
+namespace {
+
+// The byte other xBase programs lock for the index.
+constexpr off_t kLockOffset = 0x7FFFFFFE;
+
+std::string Describe(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+CdxFile::~CdxFile() { Close(); }
+
+void CdxFile::Create(const std::string& path) {
+  Close();
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd_ < 0) throw CdxError(Describe("cannot create", path));
+  path_ = path;
+  writable_ = true;
+  free_head_ = 0;
+  version_ = 0;
+  ++generation_;
+}
+
+void CdxFile::Open(const std::string& path, bool writable) {
+  Close();
+  fd_ = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd_ < 0) throw CdxError(Describe("cannot open", path));
+  path_ = path;
+  writable_ = writable;
+  ReadState(free_head_, version_);
+  ++generation_;
+}
+
+void CdxFile::Close() {
+  if (fd_ >= 0) ::close(fd_);  // closing drops this description's locks
+  fd_ = -1;
+  ++generation_;
+  depth_ = 0;
+  write_lock_ = false;
+  modified_ = false;
+}
+
+void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd_, bytes + done, size - done, off_t(offset) + off_t(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw CdxError(Describe("cannot read", path_));
+    if (n == 0) throw CdxError("index " + path_ + ": page " + std::to_string(offset) + " lies beyond the end of the file");
+    done += static_cast<size_t>(n);
+  }
+}
+
+void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
+  if (!writable_) throw CdxError("index " + path_ + " is open for reading only");
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd_, bytes + done, size - done, off_t(offset) + off_t(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw CdxError(Describe("cannot write", path_));
+    done += static_cast<size_t>(n);
+  }
+  modified_ = true;
+  ++generation_;
+}
+
+uint32_t CdxFile::Size() const {
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) throw CdxError(Describe("cannot stat", path_));
+  return static_cast<uint32_t>(st.st_size);
+}
+
+void CdxFile::Truncate() {
+  if (::ftruncate(fd_, 0) != 0) throw CdxError(Describe("cannot truncate", path_));
+  free_head_ = 0;
+  modified_ = true;
+  ++generation_;
+}
+
+uint32_t CdxFile::AllocatePage() {
+  if (free_head_ != 0 && free_head_ != kCdxNoPage) {
+    const uint32_t page = free_head_;
+    unsigned char next[4];
+    Read(page, next, 4);
+    free_head_ = uint32_t(next[0]) | (uint32_t(next[1]) << 8) |
+                 (uint32_t(next[2]) << 16) | (uint32_t(next[3]) << 24);
+    if (free_head_ % kCdxPageSize != 0) free_head_ = 0;  // a broken list is dropped, not followed
+    modified_ = true;
+    return page;
+  }
+  uint32_t size = Size();
+  size = (size + kCdxPageSize - 1) / kCdxPageSize * kCdxPageSize;
+  const unsigned char zero[kCdxPageSize] = {};
+  Write(size, zero, kCdxPageSize);
+  return size;
+}
+
+uint32_t CdxFile::AllocateHeader() {
+  uint32_t size = Size();
+  size = (size + kCdxPageSize - 1) / kCdxPageSize * kCdxPageSize;
+  const unsigned char zero[2 * kCdxPageSize] = {};
+  Write(size, zero, sizeof zero);
+  return size;
+}
+
+void CdxFile::FreePage(uint32_t offset) {
+  unsigned char page[kCdxPageSize] = {};
+  const uint32_t next = free_head_ == kCdxNoPage ? 0 : free_head_;
+  for (int i = 0; i < 4; ++i) page[i] = static_cast<unsigned char>(next >> (8 * i));
+  Write(offset, page, kCdxPageSize);
+  free_head_ = offset;
+}
+
+std::unordered_map<uint32_t, CdxNode>& CdxFile::NodeCache() const {
+  if (cache_generation_ != generation_ || node_cache_.size() > 512) {
+    node_cache_.clear();
+    cache_generation_ = generation_;
+  }
+  return node_cache_;
+}
+
+void CdxFile::ReadState(uint32_t& free_head, uint32_t& version) const {
+  unsigned char bytes[12] = {};
+  if (Size() < sizeof bytes) {
+    free_head = 0;
+    version = 0;
+    return;
+  }
+  Read(0, bytes, sizeof bytes);
+  free_head = uint32_t(bytes[4]) | (uint32_t(bytes[5]) << 8) |
+              (uint32_t(bytes[6]) << 16) | (uint32_t(bytes[7]) << 24);
+  version = (uint32_t(bytes[8]) << 24) | (uint32_t(bytes[9]) << 16) |
+            (uint32_t(bytes[10]) << 8) | uint32_t(bytes[11]);
+}
+
+void CdxFile::Lock(bool write) {
+  struct flock fl;
+  std::memset(&fl, 0, sizeof fl);
+  fl.l_type = write ? F_WRLCK : F_RDLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kLockOffset;
+  fl.l_len = 1;
+  while (::fcntl(fd_, F_OFD_SETLKW, &fl) != 0) {
+    if (errno != EINTR) throw CdxError(Describe("cannot lock", path_));
+  }
+}
+
+void CdxFile::Unlock() {
+  struct flock fl;
+  std::memset(&fl, 0, sizeof fl);
+  fl.l_type = F_UNLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kLockOffset;
+  fl.l_len = 1;
+  ::fcntl(fd_, F_OFD_SETLK, &fl);
+}
+
+bool CdxFile::Begin(bool write) {
+  if (fd_ < 0) throw CdxError("index is not open");
+  if (write && !writable_) throw CdxError("index " + path_ + " is open for reading only");
+  if (depth_ > 0) {
+    if (write && !write_lock_) throw CdxError("index " + path_ + ": write inside a read");
+    ++depth_;
+    return false;
+  }
+  Lock(write);
+  depth_ = 1;
+  write_lock_ = write;
+  modified_ = false;
+  uint32_t free_head = 0, version = 0;
+  try {
+    ReadState(free_head, version);
+  } catch (...) {
+    depth_ = 0;
+    Unlock();
+    throw;
+  }
+  const bool changed = free_head != free_head_ || version != version_;
+  free_head_ = free_head;
+  version_ = version;
+  if (changed) ++generation_;
+  return changed;
+}
+
+void CdxFile::End() {
+  if (depth_ == 0) return;
+  if (--depth_ > 0) return;
+  try {
+    if (write_lock_ && modified_ && Size() >= 12) {
+      if (count_changes_) ++version_;
+      unsigned char bytes[8];
+      for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(free_head_ >> (8 * i));
+      for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<unsigned char>(version_ >> (24 - 8 * i));
+      Write(4, bytes, sizeof bytes);
+    }
+  } catch (...) {
+    Unlock();
+    write_lock_ = false;
+    modified_ = false;
+    throw;
+  }
+  Unlock();
+  write_lock_ = false;
+  modified_ = false;
+}
+
+}  // namespace skx::xbase

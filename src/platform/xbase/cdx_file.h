@@ -1,0 +1,115 @@
+// The compound index file as pages: reading and writing 512-byte pages,
+// allocating and freeing them through the file-wide free list, and the
+// index lock with its change counter that tells one process about the
+// changes of another.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "platform/xbase/cdx_node.h"
+
+namespace skx::xbase {
+
+// Failures of the index file: I/O errors and pages that make no sense.
+class CdxError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CdxFile {
+ public:
+  CdxFile() = default;
+  ~CdxFile();
+  CdxFile(const CdxFile&) = delete;
+  CdxFile& operator=(const CdxFile&) = delete;
+
+  // Creates a new, empty file (never overwrites one) or opens an existing one.
+  void Create(const std::string& path);
+  void Open(const std::string& path, bool writable);
+  void Close();
+  bool IsOpen() const { return fd_ >= 0; }
+  bool IsWritable() const { return writable_; }
+  const std::string& path() const { return path_; }
+
+  void Read(uint32_t offset, unsigned char* bytes, size_t size) const;
+  void Write(uint32_t offset, const unsigned char* bytes, size_t size);
+  uint32_t Size() const;
+  // Drops every byte: the start of a rebuild in place.
+  void Truncate();
+
+  // A page from the free list, or a new one at the end of the file.
+  uint32_t AllocatePage();
+  // Two pages at the end of the file, for a tag header.
+  uint32_t AllocateHeader();
+  void FreePage(uint32_t offset);
+
+  // The index lock (one byte far beyond the data, as other xBase programs
+  // lock it). Calls nest; the outermost one locks. Returns true when another
+  // context changed the file since this one last held the lock, in which case
+  // everything read before is stale.
+  bool Begin(bool write);
+  // Releases the lock; after changes, the free-list head and the bumped
+  // change counter go to the compound header first.
+  void End();
+  bool InWrite() const { return depth_ > 0 && write_lock_; }
+
+  uint32_t free_head() const { return free_head_; }
+  uint32_t version() const { return version_; }
+  void set_free_head(uint32_t head) { free_head_ = head; }
+  // Increments on every change seen or made: caches keyed on it stay valid.
+  uint64_t generation() const { return generation_; }
+  // Forgets every decoded page (the way pages decode changed).
+  void Invalidate() { ++generation_; }
+  // Whether the change counter is bumped at End (off while building a new
+  // file, so that a fresh file starts at 0).
+  void set_count_changes(bool on) { count_changes_ = on; }
+
+  // Decoded pages read since the last change, so that walks and repeated
+  // seeks do not decode the same page again. Emptied whenever the
+  // generation moves.
+  std::unordered_map<uint32_t, CdxNode>& NodeCache() const;
+
+ private:
+  void Lock(bool write);
+  void Unlock();
+  void ReadState(uint32_t& free_head, uint32_t& version) const;
+
+  int fd_ = -1;
+  bool writable_ = false;
+  std::string path_;
+  int depth_ = 0;
+  bool write_lock_ = false;
+  bool modified_ = false;
+  bool count_changes_ = true;
+  uint32_t free_head_ = 0;
+  uint32_t version_ = 0;
+  uint64_t generation_ = 0;
+  mutable std::unordered_map<uint32_t, CdxNode> node_cache_;
+  mutable uint64_t cache_generation_ = 0;
+};
+
+// RAII helper for CdxFile::Begin / End.
+class CdxLock {
+ public:
+  CdxLock(CdxFile& file, bool write) : file_(file) { changed_ = file_.Begin(write); }
+  // An error while releasing cannot leave a destructor; the lock itself is
+  // released in any case.
+  ~CdxLock() {
+    try {
+      file_.End();
+    } catch (const CdxError&) {
+    }
+  }
+  CdxLock(const CdxLock&) = delete;
+  CdxLock& operator=(const CdxLock&) = delete;
+  bool changed() const { return changed_; }
+
+ private:
+  CdxFile& file_;
+  bool changed_ = false;
+};
+
+}  // namespace skx::xbase

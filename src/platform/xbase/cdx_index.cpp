@@ -1,0 +1,245 @@
+#include "platform/xbase/cdx_index.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/xbase/cdx_header.h"
+#include "platform/xbase/cdx_node.h"
+#include "platform/xbase/cdx_tree.h"
+
+namespace skx::xbase {
+namespace {
+
+std::string UpperName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+CdxTree DirectoryTree(uint32_t root) {
+  return CdxTree{root, kCdxTagNameLength, ' ', false, 0};
+}
+
+// Every entry of a tree in key order, by the leaf chain.
+std::vector<CdxEntry> AllEntries(const CdxFile& file, const CdxTree& tree) {
+  std::vector<CdxEntry> out;
+  CdxLeafPos pos = CdxFirst(file, tree);
+  uint32_t leaf = pos.leaf;
+  for (int guard = 0; leaf != kCdxNoPage; ++guard) {
+    if (guard > 1 << 22) throw CdxError("index " + file.path() + ": leaf chain does not end");
+    CdxNode node = CdxReadNode(file, tree, leaf);
+    out.insert(out.end(), node.entries.begin(), node.entries.end());
+    leaf = node.right;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string CdxCheckSpec(const CdxTagSpec& spec) {
+  if (spec.name.empty() || spec.name.size() > static_cast<size_t>(kCdxTagNameLength)) {
+    return "tag name \"" + spec.name + "\" must have 1 to 10 characters";
+  }
+  if (spec.key_expr.empty()) return "tag " + spec.name + " has no key expression";
+  if (spec.key_expr.size() + spec.for_expr.size() > kCdxMaxExpressionText) {
+    return "expressions of tag " + spec.name + " are too long";
+  }
+  if (spec.key_length < 1 || spec.key_length > kCdxMaxKeyLength) {
+    return "key of tag " + spec.name + " must have 1 to 240 bytes";
+  }
+  return "";
+}
+
+void CdxSortKeys(CdxKeyList& keys, bool unique) {
+  std::sort(keys.begin(), keys.end(), [](const CdxEntry& a, const CdxEntry& b) {
+    const int c = a.key.compare(b.key);
+    if (c != 0) return c < 0;
+    return a.recno < b.recno;
+  });
+  if (unique) {
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [](const CdxEntry& a, const CdxEntry& b) { return a.key == b.key; }),
+               keys.end());
+  }
+}
+
+void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs,
+                        const std::vector<CdxKeyList>& keys, uint32_t max_recno) {
+  if (keys.size() != specs.size()) throw CdxError("keys for every tag are needed");
+  std::map<std::string, bool> names;
+  for (const CdxTagSpec& spec : specs) {
+    const std::string error = CdxCheckSpec(spec);
+    if (!error.empty()) throw CdxError(error);
+    if (!names.emplace(UpperName(spec.name), true).second) {
+      throw CdxError("tag " + spec.name + " appears twice");
+    }
+  }
+  const uint32_t compound = file_.AllocateHeader();
+  const uint32_t directory = file_.AllocatePage();
+  std::vector<CdxEntry> directory_entries;
+  uint32_t max_header = 0;
+  for (size_t i = 0; i < specs.size(); ++i) {
+    const CdxTagSpec& spec = specs[i];
+    const uint32_t header_offset = file_.AllocateHeader();
+    CdxKeyList sorted = keys[i];
+    for (CdxEntry& e : sorted) {
+      e.key.resize(static_cast<size_t>(spec.key_length), CdxKeyFiller(spec.type));
+    }
+    CdxSortKeys(sorted, spec.unique);
+    CdxBulkBuilder builder(file_, spec.key_length, CdxKeyFiller(spec.type), max_recno);
+    for (const CdxEntry& e : sorted) builder.Add(e.key, e.recno);
+    CdxHeader header;
+    header.root = builder.Finish();
+    header.key_length = spec.key_length;
+    header.options = kCdxOptCompact | kCdxOptCompound |
+                     (spec.unique ? kCdxOptUnique : 0) |
+                     (spec.for_expr.empty() ? 0 : kCdxOptFor);
+    header.descending = spec.descending;
+    header.key_expr = spec.key_expr;
+    header.for_expr = spec.for_expr;
+    unsigned char bytes[kCdxHeaderSize];
+    CdxEncodeHeader(header, bytes);
+    file_.Write(header_offset, bytes, sizeof bytes);
+    directory_entries.push_back(CdxEntry{CdxCharacterKey(UpperName(spec.name), kCdxTagNameLength),
+                                         header_offset, 0});
+    max_header = std::max(max_header, header_offset);
+  }
+  CdxSortKeys(directory_entries, false);
+  CdxBulkBuilder builder(file_, kCdxTagNameLength, ' ', max_header, directory);
+  for (const CdxEntry& e : directory_entries) builder.Add(e.key, e.recno);
+  CdxHeader header;
+  header.root = builder.Finish();
+  header.free_list = 0;
+  header.version = file_.version();
+  header.key_length = kCdxTagNameLength;
+  header.options = kCdxOptCompact | kCdxOptCompound | kCdxOptStructural;
+  unsigned char bytes[kCdxHeaderSize];
+  CdxEncodeHeader(header, bytes);
+  file_.Write(compound, bytes, sizeof bytes);
+}
+
+void CdxIndex::Create(const std::string& path, const std::vector<CdxTagSpec>& specs,
+                      const std::vector<CdxKeyList>& keys, uint32_t max_recno) {
+  tags_.clear();
+  file_.Create(path);
+  file_.set_count_changes(false);
+  try {
+    CdxLock lock(file_, true);
+    WriteAll(specs, keys, max_recno);
+  } catch (...) {
+    file_.set_count_changes(true);
+    throw;
+  }
+  file_.set_count_changes(true);
+  file_.Begin(false);
+  ReadTags();
+  file_.End();
+}
+
+void CdxIndex::Open(const std::string& path, bool writable) {
+  tags_.clear();
+  file_.Open(path, writable);
+  CdxLock lock(file_, false);
+  ReadTags();
+}
+
+void CdxIndex::Rebuild(const std::vector<CdxTagSpec>& specs,
+                       const std::vector<CdxKeyList>& keys, uint32_t max_recno) {
+  CdxLock lock(file_, true);
+  file_.Truncate();
+  WriteAll(specs, keys, max_recno);
+  ReadTags();
+}
+
+void CdxIndex::ReadTags() {
+  std::map<std::string, CdxKeyType> known;
+  for (const CdxTagInfo& t : tags_) known[t.spec.name] = t.spec.type;
+  tags_.clear();
+  unsigned char bytes[kCdxHeaderSize];
+  if (file_.Size() < 1536) throw CdxError("index " + file_.path() + " is too short");
+  file_.Read(0, bytes, sizeof bytes);
+  CdxHeader compound;
+  std::string error = CdxDecodeHeader(bytes, compound);
+  if (!error.empty() || compound.key_length != kCdxTagNameLength) {
+    throw CdxError("index " + file_.path() + ": compound header unusable" + (error.empty() ? "" : ": " + error));
+  }
+  const uint32_t size = file_.Size();
+  for (const CdxEntry& e : AllEntries(file_, DirectoryTree(compound.root))) {
+    if (e.recno % kCdxPageSize != 0 || e.recno == 0 || e.recno + kCdxHeaderSize > size) {
+      throw CdxError("index " + file_.path() + ": tag header offset out of range");
+    }
+    file_.Read(e.recno, bytes, sizeof bytes);
+    CdxHeader header;
+    error = CdxDecodeHeader(bytes, header);
+    std::string name = e.key;
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
+    if (!error.empty()) throw CdxError("index " + file_.path() + ", tag " + name + ": " + error);
+    if (header.root >= size) throw CdxError("index " + file_.path() + ", tag " + name + ": root beyond the end of the file");
+    CdxTagInfo info;
+    info.spec.name = name;
+    info.spec.key_expr = header.key_expr;
+    info.spec.for_expr = header.for_expr;
+    info.spec.key_length = header.key_length;
+    info.spec.unique = (header.options & kCdxOptUnique) != 0;
+    info.spec.descending = header.descending;
+    auto it = known.find(name);
+    info.spec.type = it != known.end() ? it->second : CdxKeyType::Character;
+    info.header = e.recno;
+    info.root = header.root;
+    tags_.push_back(std::move(info));
+  }
+  std::sort(tags_.begin(), tags_.end(),
+            [](const CdxTagInfo& a, const CdxTagInfo& b) { return a.header < b.header; });
+}
+
+int CdxIndex::FindTag(std::string_view name) const {
+  const std::string upper = UpperName(name);
+  for (size_t i = 0; i < tags_.size(); ++i) {
+    if (tags_[i].spec.name == upper) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void CdxIndex::SetKeyType(int tag, CdxKeyType type) {
+  CdxTagInfo& info = tags_.at(static_cast<size_t>(tag));
+  if (info.spec.type != type) file_.Invalidate();
+  info.spec.type = type;
+}
+
+CdxTree CdxIndex::Tree(int tag) const {
+  const CdxTagInfo& info = tags_.at(static_cast<size_t>(tag));
+  CdxTree tree;
+  tree.root = info.root;
+  tree.key_length = info.spec.key_length;
+  tree.filler = CdxKeyFiller(info.spec.type);
+  tree.unique = info.spec.unique;
+  tree.layout_recno = 0;
+  return tree;
+}
+
+bool CdxIndex::Lock(bool write) {
+  const bool changed = file_.Begin(write);
+  if (changed) {
+    try {
+      ReadTags();
+    } catch (...) {
+      file_.End();
+      throw;
+    }
+  }
+  return changed;
+}
+
+CdxInsertResult CdxIndex::Insert(int tag, const std::string& key, uint32_t recno) {
+  CdxIndexLock lock(*this, true);
+  return CdxInsert(file_, Tree(tag), key, recno);
+}
+
+bool CdxIndex::Remove(int tag, const std::string& key, uint32_t recno) {
+  CdxIndexLock lock(*this, true);
+  return CdxRemove(file_, Tree(tag), key, recno);
+}
+
+}  // namespace skx::xbase

@@ -1,0 +1,106 @@
+// A compound index file: the tag directory and every tag's header and tree.
+// Each CdxIndex is one context with its own file description, so the index
+// lock keeps contexts of one process apart as well as processes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/xbase/cdx_file.h"
+#include "platform/xbase/cdx_key.h"
+#include "platform/xbase/cdx_tree.h"
+
+namespace skx::xbase {
+
+struct CdxTagSpec {
+  std::string name;      // at most 10 characters, stored upper case
+  std::string key_expr;  // kept verbatim
+  std::string for_expr;  // empty: every row
+  int key_length = 0;
+  CdxKeyType type = CdxKeyType::Character;
+  bool unique = false;
+  bool descending = false;
+};
+
+struct CdxTagInfo {
+  CdxTagSpec spec;
+  uint32_t header = 0;  // file offset of the tag's header
+  uint32_t root = 0;
+};
+
+// Keys of one tag for a build, in any order.
+using CdxKeyList = std::vector<CdxEntry>;
+
+class CdxIndex {
+ public:
+  // Writes a new file (never replaces one) with these tags, each built from
+  // its keys; max_recno sizes the leaves.
+  void Create(const std::string& path, const std::vector<CdxTagSpec>& tags,
+              const std::vector<CdxKeyList>& keys, uint32_t max_recno);
+  // Throws CdxError when the file is missing or unusable.
+  void Open(const std::string& path, bool writable);
+  void Close() { file_.Close(); tags_.clear(); }
+  bool IsOpen() const { return file_.IsOpen(); }
+
+  // Writes the whole file anew in place, under the write lock: other
+  // contexts see the change counter move and read the new tags.
+  void Rebuild(const std::vector<CdxTagSpec>& tags,
+               const std::vector<CdxKeyList>& keys, uint32_t max_recno);
+
+  // Tags in the order of their headers in the file (creation order).
+  const std::vector<CdxTagInfo>& tags() const { return tags_; }
+  int TagCount() const { return static_cast<int>(tags_.size()); }
+  int FindTag(std::string_view name) const;
+  // The key type comes from the key expression, which the index cannot
+  // evaluate; openers set it before reading numeric, date or logical tags.
+  void SetKeyType(int tag, CdxKeyType type);
+  CdxTree Tree(int tag) const;
+
+  CdxFile& file() { return file_; }
+  const CdxFile& file() const { return file_; }
+
+  // Takes the index lock; when another context changed the file, the tag
+  // list is read again.
+  bool Lock(bool write);
+  void Unlock() { file_.End(); }
+
+  // Key maintenance, each under the write lock.
+  CdxInsertResult Insert(int tag, const std::string& key, uint32_t recno);
+  bool Remove(int tag, const std::string& key, uint32_t recno);
+
+ private:
+  void ReadTags();
+  void WriteAll(const std::vector<CdxTagSpec>& tags,
+                const std::vector<CdxKeyList>& keys, uint32_t max_recno);
+
+  CdxFile file_;
+  std::vector<CdxTagInfo> tags_;
+};
+
+// RAII form of CdxIndex::Lock / Unlock.
+class CdxIndexLock {
+ public:
+  CdxIndexLock(CdxIndex& index, bool write) : index_(index) { index_.Lock(write); }
+  ~CdxIndexLock() {
+    try {
+      index_.Unlock();
+    } catch (const CdxError&) {
+    }
+  }
+  CdxIndexLock(const CdxIndexLock&) = delete;
+  CdxIndexLock& operator=(const CdxIndexLock&) = delete;
+
+ private:
+  CdxIndex& index_;
+};
+
+// Checks a tag specification before it goes into a file; empty when fine.
+std::string CdxCheckSpec(const CdxTagSpec& spec);
+
+// Sorts a build's keys by (key, record number) and, for unique tags, keeps
+// the first record of each key.
+void CdxSortKeys(CdxKeyList& keys, bool unique);
+
+}  // namespace skx::xbase

@@ -1,0 +1,87 @@
+// One 512-byte page of a compound index tree, decoded into full keys and
+// encoded back: interior pages hold whole keys with big-endian record numbers
+// and child offsets, leaves hold prefix- and suffix-compressed keys packed
+// backwards from the end of the page.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace skx::xbase {
+
+constexpr uint32_t kCdxPageSize = 512;
+constexpr uint32_t kCdxNoPage = 0xFFFFFFFFu;
+constexpr uint32_t kCdxLeafHeaderSize = 24;
+constexpr uint16_t kCdxAttrRoot = 1;
+constexpr uint16_t kCdxAttrLeaf = 2;
+
+struct CdxEntry {
+  std::string key;     // always the full key length
+  uint32_t recno = 0;  // record number (tag directory: tag header offset)
+  uint32_t child = 0;  // interior pages only
+};
+
+// Bit layout of a leaf's entries. The widths always add up to 8 * bytes.
+struct CdxLeafLayout {
+  int rec_bits = 16;
+  int dup_bits = 4;
+  int trail_bits = 4;
+  int bytes = 3;
+  uint32_t RecMask() const;
+};
+
+// The narrowest layout for the key length that still holds max_recno.
+CdxLeafLayout CdxLayoutFor(int key_length, uint32_t max_recno);
+
+struct CdxNode {
+  uint16_t attributes = 0;
+  uint32_t left = kCdxNoPage;
+  uint32_t right = kCdxNoPage;
+  CdxLeafLayout layout;       // leaves only
+  int stored_free = 0;        // leaves: the free-space field as read
+  int computed_free = 0;      // leaves: the free space the entries leave
+  int first_dup = 0;          // leaves: duplicate count stored on the first key
+  std::vector<CdxEntry> entries;
+
+  bool IsLeaf() const { return (attributes & kCdxAttrLeaf) != 0; }
+  bool IsRoot() const { return (attributes & kCdxAttrRoot) != 0; }
+};
+
+// Entries an interior page can hold for the key length.
+int CdxInteriorCapacity(int key_length);
+
+// Decodes a page. Returns an empty text, or what makes the page unreadable.
+std::string CdxDecodeNode(const unsigned char* page, int key_length,
+                          char filler, CdxNode& node);
+
+// Bytes a leaf holding entries[begin, end) needs, header included.
+size_t CdxLeafBytes(const std::vector<CdxEntry>& entries, size_t begin,
+                    size_t end, int key_length, char filler, int entry_bytes);
+
+// The layout a leaf needs for its entries: at least `at_least`, widened
+// until the largest record number fits.
+CdxLeafLayout CdxLeafLayoutFor(const std::vector<CdxEntry>& entries,
+                               size_t begin, size_t end, int key_length,
+                               const CdxLeafLayout& at_least);
+
+// Whether the node fits one page in its own layout (leaves) or capacity.
+bool CdxNodeFits(const CdxNode& node, int key_length, char filler);
+
+// Encodes a node into 512 bytes; the node must fit.
+void CdxEncodeNode(const CdxNode& node, int key_length, char filler,
+                   unsigned char* page);
+
+// Trailing filler bytes of a key, and the leading bytes a leaf may share
+// with the previous key: the common prefix, kept out of both keys' trimmed
+// tails so that every reader rebuilds the same bytes.
+int CdxTrailCount(const std::string& key, char filler);
+int CdxDupCount(const std::string& previous, int previous_trail,
+                const std::string& key, int trail);
+
+// Order of entries: key bytes, then record number.
+int CdxCompareEntry(const CdxEntry& entry, const std::string& key,
+                    uint32_t recno);
+
+}  // namespace skx::xbase

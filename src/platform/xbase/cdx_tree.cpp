@@ -1,0 +1,536 @@
+#include "platform/xbase/cdx_tree.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/xbase/cdx_key.h"
+
+namespace skx::xbase {
+namespace {
+
+constexpr int kMaxDepth = 32;
+
+struct Step {
+  uint32_t offset = 0;
+  CdxNode node;
+  size_t index = 0;
+};
+using Path = std::vector<Step>;
+
+bool AtOrAfter(const CdxEntry& entry, const CdxTarget& target, size_t key_length) {
+  const size_t len = target.key.size() < key_length ? target.key.size() : key_length;
+  const int c = len ? std::memcmp(entry.key.data(), target.key.data(), len) : 0;
+  if (c != 0) return c > 0;
+  if (target.after_equal) return false;
+  if (len < key_length) return true;
+  return entry.recno >= target.recno;
+}
+
+size_t FirstAtOrAfter(const std::vector<CdxEntry>& entries, const CdxTarget& target,
+                      size_t key_length) {
+  size_t lo = 0, hi = entries.size();
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (AtOrAfter(entries[mid], target, key_length)) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return lo;
+}
+
+Path Descend(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) {
+  Path path;
+  uint32_t offset = tree.root;
+  for (int depth = 0; depth < kMaxDepth; ++depth) {
+    Step step;
+    step.offset = offset;
+    step.node = CdxReadNode(file, tree, offset);
+    const size_t n = step.node.entries.size();
+    step.index = FirstAtOrAfter(step.node.entries, target, static_cast<size_t>(tree.key_length));
+    if (step.node.IsLeaf()) {
+      path.push_back(std::move(step));
+      return path;
+    }
+    if (n == 0) throw CdxError("index " + file.path() + ": empty interior page " + std::to_string(offset));
+    if (step.index == n) step.index = n - 1;
+    offset = step.node.entries[step.index].child;
+    path.push_back(std::move(step));
+  }
+  throw CdxError("index " + file.path() + ": tree deeper than 32 levels");
+}
+
+void PatchSibling(CdxFile& file, uint32_t page, size_t field_offset, uint32_t value) {
+  unsigned char bytes[4];
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+  file.Write(page + static_cast<uint32_t>(field_offset), bytes, 4);
+}
+
+void UpdateSeparators(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
+  for (size_t lv = level; lv > 0; --lv) {
+    Step& parent = path[lv - 1];
+    const CdxEntry& last = path[lv].node.entries.back();
+    CdxEntry& separator = parent.node.entries[parent.index];
+    if (separator.key == last.key && separator.recno == last.recno) return;
+    separator.key = last.key;
+    separator.recno = last.recno;
+    CdxWriteNode(file, tree, parent.offset, parent.node);
+    if (parent.index + 1 != parent.node.entries.size()) return;
+  }
+}
+
+// Where to cut an overfull node: the left part keeps entries [0, k).
+size_t SplitPoint(const CdxNode& node, const CdxTree& tree, bool appending) {
+  const size_t n = node.entries.size();
+  if (!node.IsLeaf()) {
+    const size_t cap = static_cast<size_t>(CdxInteriorCapacity(tree.key_length));
+    if (appending && n > cap) return cap;
+    return (n + 1) / 2;
+  }
+  // Bytes of entry i as the first of its page and after its predecessor.
+  const size_t kl = static_cast<size_t>(tree.key_length);
+  const size_t b = static_cast<size_t>(node.layout.bytes);
+  std::vector<size_t> first(n), follow(n), trail(n);
+  for (size_t i = 0; i < n; ++i) {
+    trail[i] = static_cast<size_t>(CdxTrailCount(node.entries[i].key, tree.filler));
+    first[i] = b + kl - trail[i];
+    follow[i] = i == 0 ? first[i]
+                       : b + kl - trail[i] -
+                             static_cast<size_t>(CdxDupCount(node.entries[i - 1].key,
+                                                             static_cast<int>(trail[i - 1]),
+                                                             node.entries[i].key,
+                                                             static_cast<int>(trail[i])));
+  }
+  std::vector<size_t> sum(n + 1, 0);  // sum[i] = follow[0..i)
+  for (size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + follow[i];
+  size_t best = 0;
+  size_t best_gap = SIZE_MAX;
+  for (size_t k = 1; k < n; ++k) {
+    const size_t left = kCdxLeafHeaderSize + first[0] + sum[k] - sum[1];
+    const size_t right = kCdxLeafHeaderSize + first[k] + sum[n] - sum[k + 1];
+    if (left > kCdxPageSize || right > kCdxPageSize) continue;
+    if (appending) {
+      best = k;  // the last k that fits leaves the left page fullest
+      continue;
+    }
+    const size_t gap = left > right ? left - right : right - left;
+    if (gap < best_gap) {
+      best_gap = gap;
+      best = k;
+    }
+  }
+  if (best == 0) throw CdxError("leaf entries cannot be split into two pages");
+  return best;
+}
+
+void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool appending);
+
+void Split(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool appending) {
+  Step& step = path[level];
+  CdxNode& node = step.node;
+  const size_t k = SplitPoint(node, tree, appending);
+  const bool leaf = node.IsLeaf();
+  CdxNode right;
+  right.attributes = leaf ? kCdxAttrLeaf : 0;
+  right.layout = node.layout;
+  right.entries.assign(node.entries.begin() + static_cast<long>(k), node.entries.end());
+  node.entries.resize(k);
+  if (leaf) {
+    node.layout = CdxLeafLayoutFor(node.entries, 0, node.entries.size(), tree.key_length, node.layout);
+    right.layout = CdxLeafLayoutFor(right.entries, 0, right.entries.size(), tree.key_length, right.layout);
+  }
+  if (level == 0) {
+    // The root keeps its offset, so the tag header never changes: both halves
+    // move to new pages and the root becomes their parent.
+    CdxNode left;
+    left.attributes = right.attributes;
+    left.layout = node.layout;
+    left.entries = std::move(node.entries);
+    const uint32_t left_offset = file.AllocatePage();
+    const uint32_t right_offset = file.AllocatePage();
+    left.right = right_offset;
+    right.left = left_offset;
+    CdxWriteNode(file, tree, left_offset, left);
+    CdxWriteNode(file, tree, right_offset, right);
+    CdxNode root;
+    root.attributes = kCdxAttrRoot;
+    root.entries.push_back({left.entries.back().key, left.entries.back().recno, left_offset});
+    root.entries.push_back({right.entries.back().key, right.entries.back().recno, right_offset});
+    CdxWriteNode(file, tree, step.offset, root);
+    return;
+  }
+  const uint32_t right_offset = file.AllocatePage();
+  right.left = step.offset;
+  right.right = node.right;
+  node.right = right_offset;
+  if (right.right != kCdxNoPage) PatchSibling(file, right.right, 4, right_offset);
+  CdxWriteNode(file, tree, step.offset, node);
+  CdxWriteNode(file, tree, right_offset, right);
+  Step& parent = path[level - 1];
+  CdxEntry& separator = parent.node.entries[parent.index];
+  separator.key = node.entries.back().key;
+  separator.recno = node.entries.back().recno;
+  parent.node.entries.insert(parent.node.entries.begin() + static_cast<long>(parent.index) + 1,
+                             CdxEntry{right.entries.back().key, right.entries.back().recno, right_offset});
+  const bool parent_appending = appending && parent.index + 2 == parent.node.entries.size();
+  Store(file, tree, path, level - 1, parent_appending);
+}
+
+void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool appending) {
+  CdxNode& node = path[level].node;
+  if (node.IsLeaf()) {
+    node.layout = CdxLeafLayoutFor(node.entries, 0, node.entries.size(), tree.key_length, node.layout);
+  }
+  if (CdxNodeFits(node, tree.key_length, tree.filler)) {
+    CdxWriteNode(file, tree, path[level].offset, node);
+    if (!node.entries.empty()) UpdateSeparators(file, tree, path, level);
+    return;
+  }
+  Split(file, tree, path, level, appending);
+}
+
+void RemoveFrom(CdxFile& file, const CdxTree& tree, Path& path, size_t level);
+
+// Folds a sparse leaf into a neighbour under the same parent when both fit
+// one page. Returns true when it did (and stored everything).
+bool TryMerge(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
+  Step& step = path[level];
+  if (level == 0 || !step.node.IsLeaf()) return false;
+  if (CdxLeafBytes(step.node.entries, 0, step.node.entries.size(), tree.key_length,
+                   tree.filler, step.node.layout.bytes) > kCdxPageSize / 2) {
+    return false;
+  }
+  Step& parent = path[level - 1];
+  for (int side = 0; side < 2; ++side) {
+    // side 0: this leaf absorbs its right neighbour; side 1: the left one absorbs this.
+    const bool absorb_right = side == 0;
+    if (absorb_right && parent.index + 1 >= parent.node.entries.size()) continue;
+    if (!absorb_right && parent.index == 0) continue;
+    const size_t keep_index = absorb_right ? parent.index : parent.index - 1;
+    const uint32_t other_offset = parent.node.entries[absorb_right ? parent.index + 1 : parent.index - 1].child;
+    CdxNode other = CdxReadNode(file, tree, other_offset);
+    if (!other.IsLeaf()) return false;
+    CdxNode merged;
+    merged.attributes = kCdxAttrLeaf;
+    const CdxNode& first = absorb_right ? step.node : other;
+    const CdxNode& second = absorb_right ? other : step.node;
+    merged.entries = first.entries;
+    merged.entries.insert(merged.entries.end(), second.entries.begin(), second.entries.end());
+    merged.layout = CdxLeafLayoutFor(merged.entries, 0, merged.entries.size(), tree.key_length,
+                                     first.layout.bytes >= second.layout.bytes ? first.layout : second.layout);
+    if (!CdxNodeFits(merged, tree.key_length, tree.filler)) continue;
+    const uint32_t keep_offset = absorb_right ? step.offset : other_offset;
+    const uint32_t drop_offset = absorb_right ? other_offset : step.offset;
+    merged.left = first.left;
+    merged.right = second.right;
+    if (merged.right != kCdxNoPage) PatchSibling(file, merged.right, 4, keep_offset);
+    CdxWriteNode(file, tree, keep_offset, merged);
+    file.FreePage(drop_offset);
+    CdxEntry& separator = parent.node.entries[keep_index];
+    separator.key = merged.entries.back().key;
+    separator.recno = merged.entries.back().recno;
+    parent.node.entries.erase(parent.node.entries.begin() + static_cast<long>(keep_index) + 1);
+    parent.index = keep_index;
+    RemoveFrom(file, tree, path, level - 1);
+    return true;
+  }
+  return false;
+}
+
+void RemoveFrom(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
+  Step& step = path[level];
+  if (!step.node.entries.empty()) {
+    if (TryMerge(file, tree, path, level)) return;
+    Store(file, tree, path, level, false);
+    return;
+  }
+  if (level == 0) {
+    CdxNode empty;
+    empty.attributes = kCdxAttrRoot | kCdxAttrLeaf;
+    empty.layout = CdxLayoutFor(tree.key_length, tree.layout_recno);
+    CdxWriteNode(file, tree, step.offset, empty);
+    return;
+  }
+  if (step.node.left != kCdxNoPage) PatchSibling(file, step.node.left, 8, step.node.right);
+  if (step.node.right != kCdxNoPage) PatchSibling(file, step.node.right, 4, step.node.left);
+  file.FreePage(step.offset);
+  Step& parent = path[level - 1];
+  parent.node.entries.erase(parent.node.entries.begin() + static_cast<long>(parent.index));
+  if (parent.index > 0 && parent.index == parent.node.entries.size()) --parent.index;
+  RemoveFrom(file, tree, path, level - 1);
+}
+
+}  // namespace
+
+CdxNode CdxReadNode(const CdxFile& file, const CdxTree& tree, uint32_t offset) {
+  if (offset % kCdxPageSize != 0 || offset < 1024) {
+    throw CdxError("index " + file.path() + ": page offset " + std::to_string(offset) + " is not a page");
+  }
+  auto& cache = file.NodeCache();
+  auto it = cache.find(offset);
+  if (it != cache.end()) return it->second;
+  unsigned char page[kCdxPageSize];
+  file.Read(offset, page, sizeof page);
+  CdxNode node;
+  const std::string error = CdxDecodeNode(page, tree.key_length, tree.filler, node);
+  if (!error.empty()) {
+    throw CdxError("index " + file.path() + ", page " + std::to_string(offset) + ": " + error);
+  }
+  cache.emplace(offset, node);
+  return node;
+}
+
+void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node) {
+  unsigned char page[kCdxPageSize];
+  CdxEncodeNode(node, tree.key_length, tree.filler, page);
+  file.Write(offset, page, sizeof page);
+}
+
+CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) {
+  Path path = Descend(file, tree, target);
+  const Step& leaf = path.back();
+  if (leaf.index < leaf.node.entries.size()) return {leaf.offset, leaf.index};
+  // Only a stale separator sends a search past a leaf's end; the next leaf
+  // then holds the answer.
+  uint32_t next = leaf.node.right;
+  for (int guard = 0; next != kCdxNoPage && guard < 1 << 20; ++guard) {
+    CdxNode node = CdxReadNode(file, tree, next);
+    const size_t i = FirstAtOrAfter(node.entries, target, static_cast<size_t>(tree.key_length));
+    if (i < node.entries.size()) return {next, i};
+    next = node.right;
+  }
+  return {};
+}
+
+CdxLeafPos CdxFirst(const CdxFile& file, const CdxTree& tree) {
+  uint32_t offset = tree.root;
+  for (int depth = 0; depth < kMaxDepth; ++depth) {
+    CdxNode node = CdxReadNode(file, tree, offset);
+    if (node.entries.empty()) return {};
+    if (node.IsLeaf()) return {offset, 0};
+    offset = node.entries.front().child;
+  }
+  throw CdxError("index " + file.path() + ": tree deeper than 32 levels");
+}
+
+CdxLeafPos CdxLast(const CdxFile& file, const CdxTree& tree) {
+  uint32_t offset = tree.root;
+  for (int depth = 0; depth < kMaxDepth; ++depth) {
+    CdxNode node = CdxReadNode(file, tree, offset);
+    if (node.entries.empty()) return {};
+    if (node.IsLeaf()) return {offset, node.entries.size() - 1};
+    offset = node.entries.back().child;
+  }
+  throw CdxError("index " + file.path() + ": tree deeper than 32 levels");
+}
+
+CdxEntry CdxEntryAt(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
+  CdxNode node = CdxReadNode(file, tree, pos.leaf);
+  if (pos.index >= node.entries.size()) throw CdxError("index " + file.path() + ": position beyond its page");
+  return node.entries[pos.index];
+}
+
+CdxLeafPos CdxNextPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
+  if (pos.AtEnd()) return pos;
+  CdxNode node = CdxReadNode(file, tree, pos.leaf);
+  if (pos.index + 1 < node.entries.size()) return {pos.leaf, pos.index + 1};
+  uint32_t next = node.right;
+  for (int guard = 0; next != kCdxNoPage && guard < 1 << 20; ++guard) {
+    CdxNode right = CdxReadNode(file, tree, next);
+    if (!right.entries.empty()) return {next, 0};
+    next = right.right;
+  }
+  return {};
+}
+
+CdxLeafPos CdxPrevPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
+  if (pos.AtEnd()) return CdxLast(file, tree);
+  if (pos.index > 0) return {pos.leaf, pos.index - 1};
+  CdxNode node = CdxReadNode(file, tree, pos.leaf);
+  uint32_t previous = node.left;
+  for (int guard = 0; previous != kCdxNoPage && guard < 1 << 20; ++guard) {
+    CdxNode left = CdxReadNode(file, tree, previous);
+    if (!left.entries.empty()) return {previous, left.entries.size() - 1};
+    previous = left.left;
+  }
+  return {};
+}
+
+CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string& key,
+                          uint32_t recno) {
+  CdxTarget target{key, tree.unique ? 0 : recno, false};
+  Path path = Descend(file, tree, target);
+  Step& leaf = path.back();
+  std::vector<CdxEntry>& entries = leaf.node.entries;
+  if (leaf.index < entries.size()) {
+    const CdxEntry& at = entries[leaf.index];
+    if (tree.unique && at.key == key) return CdxInsertResult::Duplicate;
+    if (at.key == key && at.recno == recno) return CdxInsertResult::Duplicate;
+  }
+  const bool appending = leaf.index == entries.size() && leaf.node.right == kCdxNoPage;
+  entries.insert(entries.begin() + static_cast<long>(leaf.index), CdxEntry{key, recno, 0});
+  Store(file, tree, path, path.size() - 1, appending);
+  return CdxInsertResult::Inserted;
+}
+
+bool CdxRemove(CdxFile& file, const CdxTree& tree, const std::string& key, uint32_t recno) {
+  Path path = Descend(file, tree, CdxTarget{key, recno, false});
+  Step& leaf = path.back();
+  std::vector<CdxEntry>& entries = leaf.node.entries;
+  if (leaf.index >= entries.size()) return false;
+  if (entries[leaf.index].key != key || entries[leaf.index].recno != recno) return false;
+  entries.erase(entries.begin() + static_cast<long>(leaf.index));
+  if (leaf.index > 0 && leaf.index == entries.size()) --leaf.index;
+  RemoveFrom(file, tree, path, path.size() - 1);
+  return true;
+}
+
+double CdxFractionOf(const CdxFile& file, const CdxTree& tree, const std::string& key,
+                     uint32_t recno) {
+  Path path = Descend(file, tree, CdxTarget{key, recno, false});
+  double fraction = 0;
+  for (size_t lv = path.size(); lv > 0; --lv) {
+    const Step& step = path[lv - 1];
+    const double n = static_cast<double>(step.node.entries.size());
+    const double i = static_cast<double>(step.index);
+    if (step.node.IsLeaf()) {
+      fraction = n > 1 ? (i < n ? i : n - 1) / (n - 1) : 0;
+    } else {
+      fraction = n > 0 ? (i + fraction) / n : 0;
+    }
+  }
+  return fraction < 0 ? 0 : (fraction > 1 ? 1 : fraction);
+}
+
+CdxLeafPos CdxAtFraction(const CdxFile& file, const CdxTree& tree, double fraction) {
+  if (!(fraction > 0)) fraction = 0;
+  if (fraction > 1) fraction = 1;
+  uint32_t offset = tree.root;
+  for (int depth = 0; depth < kMaxDepth; ++depth) {
+    CdxNode node = CdxReadNode(file, tree, offset);
+    const size_t n = node.entries.size();
+    if (n == 0) return {};
+    if (node.IsLeaf()) {
+      const double at = std::floor(fraction * static_cast<double>(n - 1) + 0.5);
+      size_t index = static_cast<size_t>(at);
+      if (index >= n) index = n - 1;
+      return {offset, index};
+    }
+    const double x = fraction * static_cast<double>(n);
+    size_t i = static_cast<size_t>(std::floor(x));
+    if (i >= n) i = n - 1;
+    fraction = x - static_cast<double>(i);
+    if (fraction > 1) fraction = 1;
+    offset = node.entries[i].child;
+  }
+  throw CdxError("index " + file.path() + ": tree deeper than 32 levels");
+}
+
+// ---------------------------------------------------------------------------
+
+CdxBulkBuilder::CdxBulkBuilder(CdxFile& file, int key_length, char filler,
+                               uint32_t max_recno, uint32_t first_page)
+    : file_(file),
+      key_length_(key_length),
+      filler_(filler),
+      layout_(CdxLayoutFor(key_length, max_recno)),
+      first_page_(first_page) {}
+
+void CdxBulkBuilder::Add(const std::string& key, uint32_t recno) {
+  if (leaf_.offset == 0) {
+    leaf_.offset = first_page_ ? first_page_ : file_.AllocatePage();
+    leaf_.used = kCdxLeafHeaderSize;
+  }
+  const int t = CdxTrailCount(key, filler_);
+  int d = leaf_.entries.empty() ? 0 : CdxDupCount(leaf_.entries.back().key, leaf_.previous_trail, key, t);
+  size_t need = static_cast<size_t>(layout_.bytes + key_length_ - d - t);
+  if (leaf_.used + need > kCdxPageSize) {
+    const uint32_t next = file_.AllocatePage();
+    const uint32_t current = leaf_.offset;
+    CloseLeaf(next);
+    leaf_ = Level();
+    leaf_.offset = next;
+    leaf_.left = current;
+    leaf_.used = kCdxLeafHeaderSize;
+    d = 0;
+    need = static_cast<size_t>(layout_.bytes + key_length_ - t);
+  }
+  leaf_.entries.push_back(CdxEntry{key, recno, 0});
+  leaf_.used += need;
+  leaf_.previous_trail = t;
+}
+
+void CdxBulkBuilder::CloseLeaf(uint32_t right) {
+  CdxNode node;
+  node.attributes = kCdxAttrLeaf;
+  node.left = leaf_.left;
+  node.right = right;
+  node.layout = layout_;
+  node.entries = std::move(leaf_.entries);
+  CdxTree tree{0, key_length_, filler_, false, 0};
+  CdxWriteNode(file_, tree, leaf_.offset, node);
+  PushUp(0, CdxEntry{node.entries.back().key, node.entries.back().recno, leaf_.offset});
+}
+
+void CdxBulkBuilder::PushUp(size_t level, const CdxEntry& entry) {
+  if (levels_.size() <= level) {
+    levels_.emplace_back();
+    levels_[level].push_back(InteriorPage{file_.AllocatePage(), {}});
+  }
+  const size_t cap = static_cast<size_t>(CdxInteriorCapacity(key_length_));
+  if (levels_[level].back().entries.size() == cap) {
+    const uint32_t next = file_.AllocatePage();
+    const CdxEntry& last = levels_[level].back().entries.back();
+    PushUp(level + 1, CdxEntry{last.key, last.recno, levels_[level].back().offset});
+    levels_[level].push_back(InteriorPage{next, {}});
+  }
+  levels_[level].back().entries.push_back(entry);
+}
+
+uint32_t CdxBulkBuilder::Finish() {
+  CdxTree tree{0, key_length_, filler_, false, 0};
+  if (leaf_.offset == 0 || levels_.empty()) {
+    CdxNode root;
+    root.attributes = kCdxAttrRoot | kCdxAttrLeaf;
+    root.layout = layout_;
+    root.entries = std::move(leaf_.entries);
+    const uint32_t offset = leaf_.offset ? leaf_.offset : (first_page_ ? first_page_ : file_.AllocatePage());
+    CdxWriteNode(file_, tree, offset, root);
+    return offset;
+  }
+  CloseLeaf(kCdxNoPage);
+  uint32_t root = 0;
+  for (size_t lv = 0; lv < levels_.size(); ++lv) {
+    std::vector<InteriorPage>& pages = levels_[lv];
+    const bool top = lv + 1 == levels_.size();
+    if (top && pages.size() == 1) {
+      root = pages.front().offset;
+      break;
+    }
+    if (pages.size() >= 2 && pages.back().entries.size() == 1) {
+      InteriorPage& before = pages[pages.size() - 2];
+      pages.back().entries.insert(pages.back().entries.begin(), before.entries.back());
+      before.entries.pop_back();
+      CdxEntry& separator = levels_[lv + 1].back().entries.back();
+      separator.key = before.entries.back().key;
+      separator.recno = before.entries.back().recno;
+    }
+    const CdxEntry& last = pages.back().entries.back();
+    PushUp(lv + 1, CdxEntry{last.key, last.recno, pages.back().offset});
+  }
+  for (size_t lv = 0; lv < levels_.size(); ++lv) {
+    const std::vector<InteriorPage>& pages = levels_[lv];
+    for (size_t i = 0; i < pages.size(); ++i) {
+      CdxNode node;
+      node.attributes = pages[i].offset == root ? kCdxAttrRoot : 0;
+      node.left = i == 0 ? kCdxNoPage : pages[i - 1].offset;
+      node.right = i + 1 == pages.size() ? kCdxNoPage : pages[i + 1].offset;
+      node.entries = pages[i].entries;
+      CdxWriteNode(file_, tree, pages[i].offset, node);
+    }
+  }
+  return root;
+}
+
+}  // namespace skx::xbase
