@@ -133,9 +133,9 @@ void CdxIndex::Create(const std::string& path, const std::vector<CdxTagSpec>& sp
     throw;
   }
   file_.set_count_changes(true);
-  file_.Begin(false);
+  RememberTypes(specs);
+  CdxLock lock(file_, false);
   ReadTags();
-  file_.End();
 }
 
 void CdxIndex::Open(const std::string& path, bool writable) {
@@ -150,7 +150,18 @@ void CdxIndex::Rebuild(const std::vector<CdxTagSpec>& specs,
   CdxLock lock(file_, true);
   file_.Truncate();
   WriteAll(specs, keys, max_recno);
+  RememberTypes(specs);
   ReadTags();
+}
+
+void CdxIndex::RememberTypes(const std::vector<CdxTagSpec>& specs) {
+  tags_.clear();
+  for (const CdxTagSpec& spec : specs) {
+    CdxTagInfo info;
+    info.spec = spec;
+    info.spec.name = UpperName(spec.name);
+    tags_.push_back(info);
+  }
 }
 
 void CdxIndex::ReadTags() {

@@ -72,6 +72,7 @@ class CdxIndex {
 
  private:
   void ReadTags();
+  void RememberTypes(const std::vector<CdxTagSpec>& specs);
   void WriteAll(const std::vector<CdxTagSpec>& tags,
                 const std::vector<CdxKeyList>& keys, uint32_t max_recno);
 

@@ -386,42 +386,45 @@ bool CdxRemove(CdxFile& file, const CdxTree& tree, const std::string& key, uint3
   return true;
 }
 
+// Each entry stands for the middle of its slot in every page of its path,
+// so that the fraction of an entry leads back to exactly that entry; the
+// first and the last entry of the tree are 0 and 1.
 double CdxFractionOf(const CdxFile& file, const CdxTree& tree, const std::string& key,
                      uint32_t recno) {
   Path path = Descend(file, tree, CdxTarget{key, recno, false});
-  double fraction = 0;
+  bool first = true, last = true;
+  for (const Step& step : path) {
+    const size_t n = step.node.entries.size();
+    if (n == 0) return 0;
+    const size_t i = step.index < n ? step.index : n - 1;
+    first = first && i == 0;
+    last = last && i + 1 == n;
+  }
+  if (first) return 0;
+  if (last) return 1;
+  double fraction = 0.5;
   for (size_t lv = path.size(); lv > 0; --lv) {
     const Step& step = path[lv - 1];
-    const double n = static_cast<double>(step.node.entries.size());
-    const double i = static_cast<double>(step.index);
-    if (step.node.IsLeaf()) {
-      fraction = n > 1 ? (i < n ? i : n - 1) / (n - 1) : 0;
-    } else {
-      fraction = n > 0 ? (i + fraction) / n : 0;
-    }
+    const size_t n = step.node.entries.size();
+    const size_t i = step.index < n ? step.index : n - 1;
+    fraction = (static_cast<double>(i) + fraction) / static_cast<double>(n);
   }
-  return fraction < 0 ? 0 : (fraction > 1 ? 1 : fraction);
+  return fraction;
 }
 
 CdxLeafPos CdxAtFraction(const CdxFile& file, const CdxTree& tree, double fraction) {
-  if (!(fraction > 0)) fraction = 0;
-  if (fraction > 1) fraction = 1;
+  if (!(fraction > 0)) return CdxFirst(file, tree);
+  if (fraction >= 1) return CdxLast(file, tree);
   uint32_t offset = tree.root;
   for (int depth = 0; depth < kMaxDepth; ++depth) {
     CdxNode node = CdxReadNode(file, tree, offset);
     const size_t n = node.entries.size();
     if (n == 0) return {};
-    if (node.IsLeaf()) {
-      const double at = std::floor(fraction * static_cast<double>(n - 1) + 0.5);
-      size_t index = static_cast<size_t>(at);
-      if (index >= n) index = n - 1;
-      return {offset, index};
-    }
     const double x = fraction * static_cast<double>(n);
     size_t i = static_cast<size_t>(std::floor(x));
     if (i >= n) i = n - 1;
+    if (node.IsLeaf()) return {offset, i};
     fraction = x - static_cast<double>(i);
-    if (fraction > 1) fraction = 1;
     offset = node.entries[i].child;
   }
   throw CdxError("index " + file.path() + ": tree deeper than 32 levels");

@@ -66,7 +66,8 @@ bool CdxRemove(CdxFile& file, const CdxTree& tree, const std::string& key,
                uint32_t recno);
 
 // Fraction 0..1 of an entry's place in the tree, found from the path to
-// it, and the entry near a fraction.
+// it (0 for the first, 1 for the last), and the entry at a fraction: the
+// fraction of an entry leads back to it.
 double CdxFractionOf(const CdxFile& file, const CdxTree& tree,
                      const std::string& key, uint32_t recno);
 CdxLeafPos CdxAtFraction(const CdxFile& file, const CdxTree& tree,
