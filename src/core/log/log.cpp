@@ -1,52 +1,43 @@
 #include "core/log/log.h"
 
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <mutex>
 #include <string>
 
 #include "core/log/log_hooks.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
+#include "platform/os/clock.h"
+#include "platform/os/file_lock.h"
+#include "platform/os/named_mutex.h"
 
 namespace skx {
 namespace {
 
-// Guards the slot table, the line counter and the appends of this process.
-std::mutex& LogMutex() {
-  static std::mutex m;
-  return m;
+// "LoggingMessageCMutex" guards the slot table, the line counter and the
+// appends of all threads; the lock on the file itself keeps the lines of a
+// backup instance appending to the same daily file whole.
+os::NamedMutex& LoggingMutex() {
+  static os::NamedMutex mutex("LoggingMessageCMutex");
+  return mutex;
 }
 
 char LogFileTable[LOG_SLOT_COUNT][LOG_FILE_NAME_SIZE] = {"QevSkorix.log", "Calc.log"};
 int LogLineCounter = 0;
 bool LogWindowCreated = false;
 
-void LocalStamp(char* out, size_t size) {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t secs = std::chrono::system_clock::to_time_t(now);
-  const int ms = static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-      1000);
-  std::tm tm{};
-  localtime_r(&secs, &tm);
-  std::snprintf(out, size, "%04d.%02d.%02d %02d:%02d:%02d.%03d", tm.tm_year + 1900,
-                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
-}
-
 // Appends one line to the slot's file; false when the file cannot be opened.
 bool AppendLine(int slot, const char* text) {
-  std::lock_guard<std::mutex> lock(LogMutex());
-  std::FILE* file = std::fopen(LogFileTable[slot], "a");
-  if (file == nullptr) return false;
+  os::NamedMutexLock lock(LoggingMutex());
+  os::FileLock file;
+  if (!file.Open(LogFileTable[slot], os::FileLock::Mode::kAppend)) return false;
   ++LogLineCounter;
-  char stamp[64];
-  LocalStamp(stamp, sizeof stamp);
-  char head[96];
-  const int headLen = std::snprintf(head, sizeof head, "%s %4.4d ", stamp, LogLineCounter);
+  const os::LocalTime now = os::NowLocal();
+  char head[128];
+  const int headLen = std::snprintf(head, sizeof head, "%04d.%02d.%02d %02d:%02d:%02d.%03d %4.4d ",
+                                    now.year, now.month, now.day, now.hour, now.minute,
+                                    now.second, now.millisecond, LogLineCounter);
   // The whole line stays within the line buffer and always keeps its end.
   size_t textLen = std::strlen(text);
   const size_t room = LOG_TEXT_SIZE - 1 - static_cast<size_t>(headLen) - 2;
@@ -54,8 +45,7 @@ bool AppendLine(int slot, const char* text) {
   std::string line;
   line.reserve(headLen + textLen + 2);
   line.append(head, headLen).append(text, textLen).append(" \n");
-  std::fwrite(line.data(), 1, line.size(), file);
-  std::fclose(file);
+  file.Append(line);
   return true;
 }
 
@@ -64,7 +54,7 @@ bool AppendLine(int slot, const char* text) {
 void SetLogFile(int slot, const char* fileName) {
   bool create = false;
   {
-    std::lock_guard<std::mutex> lock(LogMutex());
+    os::NamedMutexLock lock(LoggingMutex());
     if (!LogWindowCreated) {
       LogWindowCreated = true;
       create = true;

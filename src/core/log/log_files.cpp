@@ -8,16 +8,11 @@
 
 #include "core/util/calendar.h"
 #include "core/util/file_search.h"
+#include "platform/os/clock.h"
+#include "platform/os/paths.h"
 
 namespace skx {
 namespace {
-
-CalendarDay LocalToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
-}
 
 // The local calendar day as mktime normalises it (so 32 January is 1 February).
 std::tm NormalisedDay(int year, int month, int day) {
@@ -33,16 +28,16 @@ std::tm NormalisedDay(int year, int month, int day) {
 
 }  // namespace
 
-std::string LogFileName(int kind, const CalendarDay& today) {
+std::string LogFileName(int kind) {
+  const os::LocalTime today = os::NowLocal();
   char name[64];
   std::snprintf(name, sizeof name, kind == 1 ? "Calc_%4d%2d%2d.log" : "QEVSkorix_%4d%2d%2d.log",
                 today.year, today.month, today.day);
   return name;
 }
 
-std::string LogFileName(int kind) { return LogFileName(kind, LocalToday()); }
-
-void PurgeLogFiles(const char* folder, int days, const CalendarDay& today) {
+void PurgeLogFiles(const char* folder, int days) {
+  const os::LocalTime today = os::NowLocal();
   if (days < 1) days = 1;
   std::vector<std::string> files;
   if (CollectFilesByExtension(files, folder, "log", false) != 0) return;
@@ -58,11 +53,9 @@ void PurgeLogFiles(const char* folder, int days, const CalendarDay& today) {
     const bool tooOld = date.tm_year == now.tm_year && now.tm_yday - date.tm_yday > days;
     if (earlierYear || tooOld) {
       std::error_code ec;
-      std::filesystem::remove(path, ec);
+      std::filesystem::remove(os::NativePath(path), ec);
     }
   }
 }
-
-void PurgeLogFiles(const char* folder, int days) { PurgeLogFiles(folder, days, LocalToday()); }
 
 }  // namespace skx

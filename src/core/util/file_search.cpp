@@ -5,6 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
+
 namespace skx {
 namespace fs = std::filesystem;
 
@@ -39,13 +42,13 @@ bool WildcardMatch(const char* pattern, const char* name) {
 int CollectFilesByExtension(std::vector<std::string>& list, const char* folder,
                             const char* extension, bool recursive) {
   std::error_code ec;
-  fs::directory_iterator it(folder, ec);
+  fs::directory_iterator it(os::NativePath(os::ResolvePath(folder)), ec);
   if (ec) return 0;
   struct Entry { std::string name; bool isFolder; };
   std::vector<Entry> entries;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) return ec.value();
-    std::string name = it->path().filename().string();
+    std::string name = os::ProgramPath(it->path().filename().string());
     if (name.empty() || name[0] == '.') continue;
     std::error_code typeError;
     entries.push_back({std::move(name), it->is_directory(typeError)});
@@ -70,15 +73,19 @@ int CollectFilesByExtension(std::vector<std::string>& list, const char* folder,
 bool FileExists(const char* pathOrPattern) {
   if (pathOrPattern == nullptr || *pathOrPattern == '\0') return false;
   const char* name = FileNameOfPath(pathOrPattern);
+  if (std::strpbrk(name, "*?") == nullptr) return os::FindExistingPath(pathOrPattern).has_value();
+  const std::string folderText(pathOrPattern, name - pathOrPattern);
+  const auto folder = os::FindExistingPath(folderText.empty() ? "." : folderText);
+  if (!folder) return false;
+  // Like the file search the design was written for, patterns ignore case.
+  const std::string pattern = os::UpperCase1252(name);
   std::error_code ec;
-  if (std::strpbrk(name, "*?") == nullptr) return fs::exists(pathOrPattern, ec);
-  const std::string folder(pathOrPattern, name - pathOrPattern);
-  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+  fs::directory_iterator it(os::NativePath(*folder), ec);
   if (ec) return false;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) return false;
-    const std::string entry = it->path().filename().string();
-    if (WildcardMatch(name, entry.c_str())) return true;
+    const std::string entry = os::UpperCase1252(os::ProgramPath(it->path().filename().string()));
+    if (WildcardMatch(pattern.c_str(), entry.c_str())) return true;
   }
   return false;
 }
@@ -94,7 +101,7 @@ int CreateFolderPath(const char* path) {
     // An empty part (a leading '/' or a doubled one) names nothing to create.
     if (len > 0 && !FileExists(built.c_str())) {
       std::error_code ec;
-      fs::create_directory(built, ec);
+      fs::create_directory(os::NativePath(os::ResolvePath(built)), ec);
       if (ec) {
         if (ec.value() == ENOENT || ec.value() == ENOTDIR) return FOLDER_PATH_NOT_FOUND;
         if (ec.value() == EEXIST) return FOLDER_ALREADY_EXISTS;

@@ -1,5 +1,6 @@
-// Finding files and folders, and creating folder paths. Paths are joined
-// with '/'.
+// Finding files and folders, and creating folder paths. Paths are program
+// texts (Windows-1252) joined with '/'; an existing file or folder is found
+// whatever the case of its spelling.
 #pragma once
 
 #include <string>
@@ -24,7 +25,8 @@ int CollectFilesByExtension(std::vector<std::string>& list, const char* folder,
                             const char* extension, bool recursive);
 
 // True when a file or folder of that path exists, or, when the last part holds
-// '*' or '?', when at least one entry of its folder matches the pattern.
+// '*' or '?', when at least one entry of its folder matches the pattern. Names
+// and patterns match without regard to case ("data/EVT.DBF" finds evt.dbf).
 bool FileExists(const char* pathOrPattern);
 
 // Creates each missing leading folder of path in turn ("a", "a/b", "a/b/c").

@@ -1,13 +1,25 @@
 #include "core/util/text_files.h"
 
 #include <cstring>
+#include <string>
+
+#include "platform/os/paths.h"
 
 namespace skx {
+namespace {
+
+// Files the program names are found whatever the case of their existing
+// spelling; a new file gets the spelling given.
+std::FILE* OpenFile(const char* path, const char* mode) {
+  return std::fopen(os::NativePath(os::ResolvePath(path)).c_str(), mode);
+}
+
+}  // namespace
 
 int CopyTextFile(const char* sourcePath, const char* targetPath, int append) {
-  std::FILE* source = std::fopen(sourcePath, "r");
+  std::FILE* source = OpenFile(sourcePath, "r");
   if (source == nullptr) return 0;
-  std::FILE* target = std::fopen(targetPath, append == 1 ? "a+" : "w");
+  std::FILE* target = OpenFile(targetPath, append == 1 ? "a+" : "w");
   if (target == nullptr) {
     std::fclose(source);
     return 0;
@@ -23,7 +35,7 @@ int CopyTextFile(const char* sourcePath, const char* targetPath, int append) {
 }
 
 int WriteTextFile(const char* text, const char* path, const char* mode) {
-  std::FILE* file = std::fopen(path, mode);
+  std::FILE* file = OpenFile(path, mode);
   if (file == nullptr) return 0;
   if (text != nullptr) std::fwrite(text, 1, std::strlen(text), file);
   std::fclose(file);

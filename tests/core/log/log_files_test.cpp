@@ -6,14 +6,31 @@
 #include <fstream>
 
 #include "core/test_folder.h"
+#include "platform/os/clock.h"
 
 namespace skx {
 namespace {
 
+// Runs the clock of the program at noon of a given day while it lives.
+class ClockAt {
+ public:
+  ClockAt(int year, int month, int day) : clock_(os::LocalTime{year, month, day, 12}) {
+    os::SetClockSource(&clock_);
+  }
+  ~ClockAt() { os::SetClockSource(nullptr); }
+
+ private:
+  os::FixedClock clock_;
+};
+
 TEST(LogFileName, MonthAndDayArePaddedWithBlanks) {
-  EXPECT_EQ(LogFileName(0, {2022, 1, 5}), "QEVSkorix_2022 1 5.log");
-  EXPECT_EQ(LogFileName(1, {2022, 1, 5}), "Calc_2022 1 5.log");
-  EXPECT_EQ(LogFileName(0, {2021, 12, 25}), "QEVSkorix_20211225.log");
+  {
+    ClockAt clock(2022, 1, 5);
+    EXPECT_EQ(LogFileName(0), "QEVSkorix_2022 1 5.log");
+    EXPECT_EQ(LogFileName(1), "Calc_2022 1 5.log");
+  }
+  ClockAt clock(2021, 12, 25);
+  EXPECT_EQ(LogFileName(0), "QEVSkorix_20211225.log");
 }
 
 struct PurgeCase {
@@ -21,12 +38,15 @@ struct PurgeCase {
   bool kept;
 };
 
-void ExpectPurge(CalendarDay today, int days, std::initializer_list<PurgeCase> cases) {
+void ExpectPurge(os::LocalTime today, int days, std::initializer_list<PurgeCase> cases) {
   TestFolder folder;
   std::filesystem::create_directory(folder.path() + "/old");
   std::ofstream(folder.path() + "/old/QEVSkorix_20000101.log") << "x";
   for (const auto& c : cases) std::ofstream(folder.path() + "/" + c.name) << "x";
-  PurgeLogFiles(folder.path().c_str(), days, today);
+  os::FixedClock clock(today);
+  os::SetClockSource(&clock);
+  PurgeLogFiles(folder.path().c_str(), days);
+  os::SetClockSource(nullptr);
   for (const auto& c : cases) {
     EXPECT_EQ(std::filesystem::exists(folder.path() + "/" + c.name), c.kept) << c.name;
   }
@@ -55,7 +75,7 @@ TEST(PurgeLogFiles, WithinTheYearKeepsExactlyTheLastDays) {
 }
 
 TEST(PurgeLogFiles, MissingFolderIsNoError) {
-  PurgeLogFiles("/nonexistent/skx/Logs", 14, {2023, 1, 2});
+  PurgeLogFiles("/nonexistent/skx/Logs", 14);
 }
 
 }  // namespace

@@ -11,9 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/log/log_hooks.h"
 #include "core/util/message_box.h"
 #include "core/test_folder.h"
+#include "platform/os/clock.h"
 
 namespace skx {
 namespace {
@@ -57,11 +61,14 @@ class LogTest : public ::testing::Test {
 };
 
 TEST_F(LogTest, LineHasStampCounterTextAndTrailingBlank) {
+  os::FixedClock clock(os::LocalTime{2024, 3, 7, 9, 5, 2, 41});
+  os::SetClockSource(&clock);
   LogMessage(0, 1, LOG_INFO, 0, "Test: %s %d%%", "abc", 5);
   LogMessage(0, 1, LOG_INFO, 0, "Test: second");
+  os::SetClockSource(nullptr);
   const auto lines = ReadLines(file_);
   ASSERT_EQ(lines.size(), 2u);
-  const std::regex shape(R"(\d{4}\.\d{2}\.\d{2} \d{2}:\d{2}:\d{2}\.\d{3} \d{4,} Test: abc 5% \n)");
+  const std::regex shape(R"(2024\.03\.07 09:05:02\.041 \d{4,} Test: abc 5% \n)");
   EXPECT_TRUE(std::regex_match(lines[0], shape)) << lines[0];
   EXPECT_EQ(CounterOf(lines[1]), CounterOf(lines[0]) + 1);
 }
@@ -156,6 +163,22 @@ TEST_F(LogTest, LinesFromManyThreadsStayWholeAndNumbered) {
   }
   EXPECT_EQ(counters.size(), 1000u);
   EXPECT_EQ(*counters.rbegin() - *counters.begin(), 999);
+}
+
+TEST_F(LogTest, TwoProcessesAppendingToOneFileKeepEveryLineWhole) {
+  SetLogDebugOutputHook({});
+  SetLogWindowHooks({});
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  const char* who = child == 0 ? "Backup" : "Primary";
+  for (int i = 0; i < 300; ++i) LogMessage(0, 1, LOG_INFO, 0, "%s: line %d", who, i);
+  if (child == 0) _exit(0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const auto lines = ReadLines(file_);
+  ASSERT_EQ(lines.size(), 600u);
+  const std::regex shape(R"(.{23} \d{4,} (Primary|Backup): line \d+ \n)");
+  for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ TEST(FileSearch, FileExistsForPathsFoldersAndPatterns) {
   EXPECT_TRUE(FileExists(f.c_str()));
   EXPECT_TRUE(FileExists((f + "/*.DBF").c_str()));
   EXPECT_TRUE(FileExists((f + "/E?T.*").c_str()));
+  EXPECT_TRUE(FileExists((f + "/evt.dbf").c_str()));  // found whatever the case
+  EXPECT_TRUE(FileExists((f + "/*.dbf").c_str()));
   EXPECT_FALSE(FileExists((f + "/*.cdx").c_str()));
   EXPECT_FALSE(FileExists((f + "/PAR.DBF").c_str()));
   EXPECT_FALSE(FileExists(""));
