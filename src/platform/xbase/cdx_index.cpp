@@ -145,6 +145,11 @@ void CdxIndex::Open(const std::string& path, bool writable) {
   ReadTags();
 }
 
+void CdxIndex::OpenForRebuild(const std::string& path) {
+  tags_.clear();
+  file_.Open(path, true);
+}
+
 void CdxIndex::Rebuild(const std::vector<CdxTagSpec>& specs,
                        const std::vector<CdxKeyList>& keys, uint32_t max_recno) {
   CdxLock lock(file_, true);

@@ -41,6 +41,8 @@ class CdxIndex {
               const std::vector<CdxKeyList>& keys, uint32_t max_recno);
   // Throws CdxError when the file is missing or unusable.
   void Open(const std::string& path, bool writable);
+  // Opens a file only to write it anew with Rebuild, whatever it holds now.
+  void OpenForRebuild(const std::string& path);
   void Close() { file_.Close(); tags_.clear(); }
   bool IsOpen() const { return file_.IsOpen(); }
 

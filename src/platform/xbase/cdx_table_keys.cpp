@@ -1,0 +1,116 @@
+#include "platform/xbase/cdx_table_keys.h"
+
+#include <cstdlib>
+
+#include "platform/os/paths.h"
+#include "platform/xbase/cdx_key.h"
+#include "platform/xbase/result.h"
+
+namespace skx::xbase {
+
+int CdxCompileTag(const TagDef& def, const RecordLayout& layout, CdxTableTag* out,
+                  std::string* error) {
+  out->def = def;
+  std::string reason;
+  if (Expression::Compile(def.expression, layout, &out->key, &reason) != kOk) {
+    if (error) *error = "tag " + def.name + ": key " + def.expression + ": " + reason;
+    return kBadExpression;
+  }
+  out->filter = Expression();
+  if (!def.filter.empty()) {
+    if (Expression::Compile(def.filter, layout, &out->filter, &reason) != kOk) {
+      if (error) *error = "tag " + def.name + ": filter " + def.filter + ": " + reason;
+      return kBadExpression;
+    }
+    if (out->filter.Type() != ValueType::kLogical) {
+      if (error) *error = "tag " + def.name + ": filter " + def.filter + " is not a condition";
+      return kBadExpression;
+    }
+  }
+  CdxTagSpec& spec = out->spec;
+  spec.name = def.name;
+  for (char& c : spec.name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  spec.key_expr = def.expression;
+  spec.for_expr = def.filter;
+  spec.unique = def.unique;
+  spec.descending = def.descending;
+  switch (out->key.Type()) {
+    case ValueType::kNumeric:
+      spec.type = CdxKeyType::Numeric;
+      spec.key_length = kCdxNumericKeyLength;
+      break;
+    case ValueType::kDate:
+      spec.type = CdxKeyType::Date;
+      spec.key_length = kCdxNumericKeyLength;
+      break;
+    case ValueType::kLogical:
+      spec.type = CdxKeyType::Logical;
+      spec.key_length = 1;
+      break;
+    default:
+      spec.type = CdxKeyType::Character;
+      spec.key_length = out->key.Length() > kCdxMaxKeyLength ? kCdxMaxKeyLength : out->key.Length();
+      break;
+  }
+  const std::string problem = CdxCheckSpec(spec);
+  if (!problem.empty()) {
+    if (error) *error = problem;
+    return kBadExpression;
+  }
+  return kOk;
+}
+
+std::string CdxRecordKey(const CdxTableTag& tag, const char* record) {
+  const Value value = tag.key.Evaluate(record);
+  switch (tag.spec.type) {
+    case CdxKeyType::Numeric: return CdxNumericKey(value.number);
+    case CdxKeyType::Date: return CdxDateKey(value.text);
+    case CdxKeyType::Logical: return CdxLogicalKey(value.logical);
+    default: return CdxCharacterKey(value.text, tag.spec.key_length);
+  }
+}
+
+bool CdxRecordInTag(const CdxTableTag& tag, const char* record) {
+  return !tag.filter.Valid() || tag.filter.IsTrue(record);
+}
+
+std::string CdxSeekKey(const CdxTableTag& tag, std::string_view text) {
+  switch (tag.spec.type) {
+    case CdxKeyType::Numeric: {
+      const std::string copy(text);
+      return CdxNumericKey(std::strtod(copy.c_str(), nullptr));
+    }
+    case CdxKeyType::Date: {
+      size_t start = 0;
+      while (start < text.size() && text[start] == ' ') ++start;
+      return CdxDateKey(text.substr(start));
+    }
+    case CdxKeyType::Logical: {
+      const char c = text.empty() ? 'F' : text[0];
+      return CdxLogicalKey(c == 'T' || c == 't' || c == 'Y' || c == 'y');
+    }
+    default: {
+      std::string key(text.substr(0, static_cast<size_t>(tag.spec.key_length)));
+      return key;
+    }
+  }
+}
+
+std::string CdxIndexPathOf(const std::string& table_path) {
+  std::string base = table_path;
+  const size_t slash = base.find_last_of('/');
+  const size_t dot = base.find_last_of('.');
+  std::string extension = "CDX";
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    const bool lower = dot + 1 < base.size() && base[dot + 1] >= 'a' && base[dot + 1] <= 'z';
+    if (lower) extension = "cdx";
+    base.erase(dot);
+  }
+  const std::string wanted = base + "." + extension;
+  if (auto found = os::FindExistingPath(wanted)) return *found;
+  return os::ResolvePath(wanted);
+}
+
+}  // namespace skx::xbase
