@@ -1,0 +1,22 @@
+// The table side of TransferField: one member to or from a field of the
+// table's current row.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace skx::xbase {
+class Table;
+}
+
+namespace skx::store {
+
+// Logs the missing field and calls the missing-field hook.
+void ReportMissingField(const char* name);
+
+// write false: field into member; true: member into field. -1 when the table
+// has no such field (reported), else 0.
+int32_t TransferTableField(void* member, char code, bool write, xbase::Table& table, const char* name,
+                           size_t capacity);
+
+}  // namespace skx::store

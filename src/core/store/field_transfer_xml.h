@@ -1,0 +1,20 @@
+// The XML side of TransferField: one member to or from an attribute of an
+// element; the attribute is named like the field.
+#pragma once
+
+#include <cstddef>
+
+namespace skx::xml {
+class XmlNode;
+}
+
+namespace skx::store {
+
+// Mode 'X': sets the attribute from the member; codes that write nothing for
+// an empty value leave the element without the attribute.
+void WriteXmlAttribute(const void* member, char code, xml::XmlNode& element, const char* name);
+
+// Mode 'Y': a missing attribute reads as an empty text.
+void ReadXmlAttribute(void* member, char code, xml::XmlNode& element, const char* name, size_t capacity);
+
+}  // namespace skx::store
