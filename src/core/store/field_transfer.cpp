@@ -31,7 +31,7 @@ int32_t TransferField(void* member, FieldTypeCode code, char mode, TransferHandl
             return TransferTableField(member, code, mode == ACCESS_WRITE, *handle.table, name, capacity);
         case XFER_TO_XML:
             if (handle.element == nullptr) return 0;
-            WriteXmlAttribute(member, code, *handle.element, name);
+            WriteXmlAttribute(member, code, *handle.element, name, capacity);
             return 0;
         case XFER_FROM_XML:
             if (handle.element == nullptr) return 0;

@@ -1,9 +1,144 @@
 #include "core/store/field_transfer_xml.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/store/time_text.h"
+#include "core/xml/xml_attribute_value.h"
+#include "core/xml/xml_node.h"
+#include "core/xml/xml_tree_ops.h"
+
 namespace skx::store {
 
-// Stand-in until the XML layer is there: nothing is transferred.
-void WriteXmlAttribute(const void*, char, xml::XmlNode&, const char*) {}
-void ReadXmlAttribute(void*, char, xml::XmlNode&, const char*, size_t) {}
+namespace {
+
+// Longest text an attribute carries.
+constexpr size_t kAttributeTextMax = 255;
+
+void SetAttribute(xml::XmlNode& element, const char* name, const char* text) {
+    xml::SetXmlAttribute(&element, name, text);
+}
+
+// A decimal attribute times the scale, nudged by 0.1 away from zero before
+// truncation; 0 when the text holds no number (empty or a single blank).
+int16_t ScaledAttribute(const char* text, double scale, double threshold) {
+    double value = xml::HoldsNumber(text) ? xml::LeadingDouble(text) : 0.0;
+    double scaled = value * scale + (value > threshold ? 0.1 : -0.1);
+    return static_cast<int16_t>(std::trunc(scaled));
+}
+
+// The integer at the start of the text; false when the text does not start
+// with one (the member then keeps its value).
+bool LeadingInteger(const char* text, int32_t* value) {
+    const char* p = text;
+    while (*p == ' ') ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (*p < '0' || *p > '9') return false;
+    *value = xml::LeadingInt(text);
+    return true;
+}
+
+}  // namespace
+
+void WriteXmlAttribute(const void* member, char code, xml::XmlNode& element, const char* name, size_t capacity) {
+    char text[kAttributeTextMax + 1];
+    switch (code) {
+        case '0':
+        case 'L': {
+            int32_t value = *static_cast<const int32_t*>(member);
+            if (value < 1) return;
+            std::snprintf(text, sizeof(text), "%d", value);
+            break;
+        }
+        case 'I': {
+            int16_t value = *static_cast<const int16_t*>(member);
+            if (value < 1) return;
+            std::snprintf(text, sizeof(text), "%d", value);
+            break;
+        }
+        case '1':
+            std::snprintf(text, sizeof(text), "%2.1f", *static_cast<const int16_t*>(member) / 10.0);
+            break;
+        case '2':
+            std::snprintf(text, sizeof(text), "%2.2f", *static_cast<const int16_t*>(member) / 100.0);
+            break;
+        case 'C': {
+            // Only codes 1 to 127 are written; bytes above 127 are not.
+            auto letter = static_cast<unsigned char>(*static_cast<const char*>(member));
+            if (letter < 1 || letter > 127) return;
+            text[0] = letter < ' ' ? ' ' : static_cast<char>(letter);
+            text[1] = '\0';
+            break;
+        }
+        case 'D': {
+            double value = *static_cast<const double*>(member);
+            if (!(value > 0)) return;
+            std::snprintf(text, sizeof(text), "%f", value);
+            break;
+        }
+        case 'S': {
+            const char* value = static_cast<const char*>(member);
+            size_t length = strnlen(value, capacity);
+            if (length == 0) return;
+            if (length > kAttributeTextMax) length = kAttributeTextMax;
+            std::memcpy(text, value, length);
+            text[length] = '\0';
+            break;
+        }
+        case 'T':
+            std::snprintf(text, sizeof(text), "%s", TimeText(*static_cast<const int32_t*>(member)).c_str());
+            break;
+        default:  // memo texts never go to XML
+            return;
+    }
+    SetAttribute(element, name, text);
+}
+
+void ReadXmlAttribute(void* member, char code, xml::XmlNode& element, const char* name, size_t capacity) {
+    const char* text = element.AttributeText(name, 0);
+    switch (code) {
+        case '0':
+        case 'L': {
+            int32_t value;
+            if (LeadingInteger(text, &value)) *static_cast<int32_t*>(member) = value;
+            break;
+        }
+        case 'I': {
+            int32_t value;
+            if (LeadingInteger(text, &value)) *static_cast<int16_t*>(member) = static_cast<int16_t>(value);
+            break;
+        }
+        case '1':
+            *static_cast<int16_t*>(member) = ScaledAttribute(text, 10.0, -0.01);
+            break;
+        case '2':
+            *static_cast<int16_t*>(member) = ScaledAttribute(text, 100.0, -0.001);
+            break;
+        case 'C':
+            *static_cast<char*>(member) = text[0];
+            break;
+        case 'D':
+            *static_cast<double*>(member) = std::strtof(text, nullptr);
+            break;
+        case 'S': {
+            if (capacity == 0) break;
+            size_t length = std::strlen(text);
+            if (length > capacity - 1) length = capacity - 1;
+            char* target = static_cast<char*>(member);
+            std::memcpy(target, text, length);
+            target[length] = '\0';
+            break;
+        }
+        case 'T':
+            *static_cast<int32_t*>(member) = TimeSeconds(text);
+            break;
+        default:  // memo members are not read from XML
+            break;
+    }
+}
 
 }  // namespace skx::store
