@@ -37,9 +37,6 @@ const char* LongToText(int32_t value, bool emptyForZero) {
 }
 
 // The formats come from the program's own code, never from input.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 const char* IntToTextFmt(int32_t value, const char* format, bool emptyForZero) {
   if (value == 0 && emptyForZero) return SetConv("");
   return FormatInt(value, format);
@@ -57,8 +54,6 @@ const char* FloatToTextFmt(float value, const char* format, bool emptyForZero) {
   std::snprintf(text, sizeof text, format, static_cast<double>(value));
   return SetConv(text);
 }
-
-#pragma GCC diagnostic pop
 
 const char* FloatToText(float value, bool emptyForZero) {
   if (value == 0 && emptyForZero) return SetConv("");

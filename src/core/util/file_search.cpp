@@ -41,8 +41,9 @@ bool WildcardMatch(const char* pattern, const char* name) {
 
 int CollectFilesByExtension(std::vector<std::string>& list, const char* folder,
                             const char* extension, bool recursive) {
+  const std::string resolved = os::ResolvePath(folder);
   std::error_code ec;
-  fs::directory_iterator it(os::NativePath(os::ResolvePath(folder)), ec);
+  fs::directory_iterator it(os::NativePath(resolved), ec);
   if (ec) return 0;
   struct Entry { std::string name; bool isFolder; };
   std::vector<Entry> entries;
@@ -57,7 +58,7 @@ int CollectFilesByExtension(std::vector<std::string>& list, const char* folder,
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.name < b.name; });
   for (const Entry& e : entries) {
-    std::string path = std::string(folder) + "/" + e.name;
+    std::string path = resolved + "/" + e.name;
     if (e.isFolder) {
       if (recursive) {
         const int rc = CollectFilesByExtension(list, path.c_str(), extension, true);

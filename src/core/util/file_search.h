@@ -16,7 +16,7 @@ inline constexpr int FOLDER_ALREADY_EXISTS = 183;
 // path ends with '/'.
 const char* FileNameOfPath(const char* path);
 
-// Appends folder + "/" + name of every file of the folder whose extension (the
+// Appends folder (as spelled on disk) + "/" + name of every file of the folder whose extension (the
 // text after the last '.') equals extension exactly, case included; names
 // beginning with '.' are skipped; sub-folders are searched too when recursive.
 // Names are taken in sorted order. 0, or the system error code of a search

@@ -96,6 +96,10 @@ TEST(FileSearch, CollectFilesByExtensionMatchesExactly) {
                                             f + "/sub/deeper/c.log"}));
 
   list.clear();
+  EXPECT_EQ(CollectFilesByExtension(list, (f + "/SUB/DEEPER").c_str(), "log", false), 0);
+  EXPECT_EQ(list, (std::vector<std::string>{f + "/sub/deeper/c.log"}));  // spelled as on disk
+
+  list.clear();
   EXPECT_EQ(CollectFilesByExtension(list, (f + "/missing").c_str(), "log", true), 0);
   EXPECT_TRUE(list.empty());
 }
