@@ -1,0 +1,175 @@
+// Several contexts on one table: writers in other processes and threads
+// appending with ids from the highest id, and a reader watching them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <thread>
+
+#include "dbf_test_support.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
+
+namespace skx::xbase {
+namespace {
+
+using testing::ScratchFolder;
+
+constexpr int kTextWidth = 200;
+
+std::unique_ptr<Table> Open(const std::string& path) {
+  int result = kError;
+  return Table::Open(path, {}, &result);
+}
+
+void CreateQueue(const std::string& path) {
+  int result = kError;
+  auto table = Table::Create(path, {{"ID", 'N', 8, 0}, {"TEXT", 'C', kTextWidth, 0}, {"CHECK", 'N', 8, 0}},
+                             {}, &result);
+  ASSERT_EQ(result, kOk);
+}
+
+// What a row holds once written: every byte of TEXT and CHECK follow the id.
+std::string TextOf(int id) { return std::string(kTextWidth, static_cast<char>('A' + id % 26)); }
+
+// Appends `rows` rows, each with the next id. 0 when all went well.
+int AppendRows(const std::string& path, int rows) {
+  auto table = Open(path);
+  if (!table) return 10;
+  for (int i = 0; i < rows; ++i) {
+    if (table->LockAppend() != kOk) return 11;
+    double last = 0;
+    int r = table->MaxValue("ID", &last);
+    if (r != kOk && r != kEof) return 12;
+    int id = static_cast<int>(last) + 1;
+    if (table->AppendBlank() != kOk) return 13;
+    table->FieldByName("ID")->AssignInt(id);
+    table->FieldByName("TEXT")->Assign(TextOf(id));
+    table->FieldByName("CHECK")->AssignInt(id * 3);
+    if (table->Flush() != kOk) return 14;
+    if (table->UnlockAppend() != kOk) return 15;
+  }
+  return table->Close() == kOk ? 0 : 16;
+}
+
+// Reads while others write, until `expected` rows are there. A row is
+// either still blank (appended, not yet written) or whole; the count never
+// names a row that cannot be read, and never shrinks.
+int WatchRows(const std::string& path, int expected) {
+  auto table = Open(path);
+  if (!table) return 20;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int32_t last_count = 0;
+  int32_t checked = 0;
+  while (checked < expected) {
+    if (std::chrono::steady_clock::now() > deadline) return 21;
+    int32_t count = table->RecordCount();
+    if (count < last_count) return 22;
+    last_count = count;
+    for (int32_t recno = std::max<int32_t>(1, checked - 5); recno <= count; ++recno) {
+      if (table->Go(recno) != kOk) return 23;
+      std::string text = table->FieldByName("TEXT")->Str();
+      int id = table->FieldByName("ID")->Int();
+      std::string check = table->FieldByName("CHECK")->Str();
+      if (id == 0) {
+        if (text != std::string(kTextWidth, ' ') || check != "        ") return 24;
+        break;  // not written yet: look again later
+      }
+      if (text != TextOf(id) || table->FieldByName("CHECK")->Int() != id * 3) return 25;
+      checked = std::max(checked, recno);
+    }
+  }
+  return 0;
+}
+
+void ExpectDistinctIds(const std::string& path, int rows) {
+  auto table = Open(path);
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->RecordCount(), rows);
+  std::set<int> ids;
+  for (int r = table->Top(); r == kOk; r = table->Skip()) {
+    int id = table->FieldByName("ID")->Int();
+    ids.insert(id);
+    EXPECT_EQ(table->FieldByName("TEXT")->Str(), TextOf(id));
+  }
+  EXPECT_EQ(static_cast<int>(ids.size()), rows);
+  EXPECT_EQ(*ids.begin(), 1);
+  EXPECT_EQ(*ids.rbegin(), rows);
+}
+
+pid_t Spawn(const std::function<int()>& work) {
+  pid_t pid = fork();
+  if (pid == 0) _exit(work());
+  return pid;
+}
+
+int ExitCode(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST(TableSharing, TwoProcessesAppendWhileAThirdReads) {
+  ScratchFolder folder;
+  std::string path = folder.File("OQU.DBF");
+  CreateQueue(path);
+  const int rows = 1000;
+  pid_t reader = Spawn([&] { return WatchRows(path, 2 * rows); });
+  pid_t first = Spawn([&] { return AppendRows(path, rows); });
+  pid_t second = Spawn([&] { return AppendRows(path, rows); });
+  EXPECT_EQ(ExitCode(first), 0);
+  EXPECT_EQ(ExitCode(second), 0);
+  EXPECT_EQ(ExitCode(reader), 0);
+  ExpectDistinctIds(path, 2 * rows);
+}
+
+TEST(TableSharing, TwoThreadsWithContextsOfTheirOwn) {
+  ScratchFolder folder;
+  std::string path = folder.File("OQUS.DBF");
+  CreateQueue(path);
+  const int rows = 300;
+  int a = -1, b = -1;
+  std::thread first([&] { a = AppendRows(path, rows); });
+  std::thread second([&] { b = AppendRows(path, rows); });
+  first.join();
+  second.join();
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 0);
+  ExpectDistinctIds(path, 2 * rows);
+}
+
+TEST(TableSharing, ExclusiveAndDenyWriteModesKeepWritersOut) {
+  ScratchFolder folder;
+  std::string path = folder.File("T.DBF");
+  CreateQueue(path);
+  ASSERT_EQ(AppendRows(path, 2), 0);
+
+  // While one context denies writing, another still reads; its write waits
+  // until the first context is closed.
+  OpenOptions deny;
+  deny.mode = AccessMode::kDenyWrite;
+  int result = kError;
+  auto holder = Table::Open(path, deny, &result);
+  ASSERT_TRUE(holder);
+  pid_t writer = Spawn([&] {
+    auto t = Open(path);
+    if (!t || t->Go(2) != kOk || t->FieldByName("TEXT")->Str() != TextOf(2)) return 1;
+    t->FieldByName("CHECK")->AssignInt(-1);
+    return t->Flush() == kOk ? 0 : 2;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_EQ(holder->Go(2), kOk);
+  EXPECT_EQ(holder->FieldByName("CHECK")->Int(), 6) << "the writer must still wait";
+  holder->Close();
+  EXPECT_EQ(ExitCode(writer), 0);
+  auto check = Open(path);
+  check->Go(2);
+  EXPECT_EQ(check->FieldByName("CHECK")->Int(), -1);
+}
+
+}  // namespace
+}  // namespace skx::xbase
