@@ -63,8 +63,11 @@ int Copy(const std::string& source_path, const std::string& dest_path) {
   std::vector<skx::xbase::TagDef> tags;
   for (int t = 0; t < source->TagCount(); ++t) tags.push_back(*source->TagAt(t));
 
+  // The tags are built once every row is in: a unique tag then keeps the
+  // first row of each key as the source's does, where building them row by
+  // row would refuse the later rows' keys.
   int result = skx::xbase::kError;
-  std::unique_ptr<Table> dest = Table::Create(dest_path, fields, tags, &result);
+  std::unique_ptr<Table> dest = Table::Create(dest_path, fields, {}, &result);
   if (!dest) {
     std::fprintf(stderr, "xbase-tool: cannot create %s: %s\n",
                  skx::os::Cp1252ToUtf8(dest_path).c_str(), skx::xbase::ResultText(result));
@@ -91,6 +94,13 @@ int Copy(const std::string& source_path, const std::string& dest_path) {
       ++failures;
       std::fprintf(stderr, "xbase-tool: row %d: %s\n", static_cast<int>(source->RecNo()),
                    skx::xbase::ResultText(w));
+    }
+  }
+  if (!tags.empty()) {
+    int r = dest->CreateIndex(tags);
+    if (r != skx::xbase::kOk) {
+      std::fprintf(stderr, "xbase-tool: cannot build the tags: %s\n", skx::xbase::ResultText(r));
+      return 2;
     }
   }
   if (dest->Close() != skx::xbase::kOk) return 2;

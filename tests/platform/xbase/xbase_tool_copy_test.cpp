@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "dbf_test_support.h"
+#include "platform/xbase/table.h"
 
 namespace skx::xbase {
 namespace {
@@ -59,6 +60,19 @@ TEST(XbaseToolCopy, OutsideReaderSeesTheSameValues) {
     std::string copied = RunCommand(std::string(kReader) + " " + script + " '" + copy + "' 2>&1");
     EXPECT_EQ(copied, original);
     EXPECT_EQ(original.find("exit status"), std::string::npos) << original;
+    // The copy carries the source's tags.
+    skx::xbase::OpenOptions options;
+    options.read_only = true;
+    int result = 0;
+    auto from = skx::xbase::Table::Open(source, options, &result);
+    auto to = skx::xbase::Table::Open(copy, options, &result);
+    ASSERT_TRUE(from && to);
+    ASSERT_EQ(to->TagCount(), from->TagCount());
+    for (int t = 0; t < from->TagCount(); ++t) {
+      EXPECT_EQ(to->TagAt(t)->expression, from->TagAt(t)->expression);
+      EXPECT_EQ(to->TagAt(t)->filter, from->TagAt(t)->filter);
+      EXPECT_EQ(to->TagAt(t)->unique, from->TagAt(t)->unique);
+    }
     // The tool's own listing of the copy is the reference listing.
     EXPECT_EQ(RunCommand(tool + " dump '" + copy + "'"), ReadFileBytes(dir + "/" + name + ".csv"));
   }
