@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/util/conversions.h"
 #include "core/xml/xml_text.h"
 
 namespace skx::xml {
@@ -58,10 +59,7 @@ bool HoldsNumber(std::string_view value) {
 
 int32_t LeadingInt(std::string_view value) {
   const std::string part(NumberPart(value));
-  const long long n = std::strtoll(part.c_str(), nullptr, 10);
-  if (n > INT32_MAX) return INT32_MAX;
-  if (n < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(n);
+  return TextToInt(part.c_str());
 }
 
 double LeadingDouble(std::string_view value) {

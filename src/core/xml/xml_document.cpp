@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 #include <unistd.h>
 
+#include "core/util/conversions.h"
 #include "core/xml/xml_doc_state.h"
 #include "core/xml/xml_error.h"
 #include "core/xml/xml_file_io.h"
@@ -29,21 +30,6 @@ xmlNodePtr AsNode(xmlDocPtr doc) { return reinterpret_cast<xmlNodePtr>(doc); }
 // Files named by the program are found without regard to case when they
 // exist (data copied from Windows); new files keep the given spelling.
 std::string FilePath(std::string_view path) { return os::NativePath(os::ResolvePath(path)); }
-
-// Pieces between "/" separators, empty pieces included.
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (;;) {
-    const size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) {
-      pieces.push_back(path.substr(start));
-      return pieces;
-    }
-    pieces.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-}
 
 }  // namespace
 
@@ -75,17 +61,12 @@ void XmlDocument::FreeTrees() {
   FreeDetached(*state_);  // before the documents their names may live in
   if (document_ != nullptr) xmlFreeDoc(document_);
   document_ = nullptr;
-  for (xmlDocPtr old : retired_) xmlFreeDoc(old);
-  retired_.clear();
 }
 
 void XmlDocument::Replace(_xmlDoc* doc) {
   AttachState(doc, state_.get());
-  if (nodes_.empty()) {
-    FreeTrees();  // nobody refers to the old tree any more
-  } else if (document_ != nullptr) {
-    retired_.push_back(document_);
-  }
+  ClearNodes();
+  FreeTrees();
   document_ = doc;
 }
 
@@ -133,8 +114,10 @@ XmlNode* XmlDocument::ChildElement(XmlNode* parent, std::string_view name) {
 }
 
 XmlNode* XmlDocument::CreatePath(std::string_view path) {
+  std::vector<std::string> pieces;  // empty pieces kept: "a//b" fails on ""
+  SplitText(std::string(path).c_str(), "/", pieces);
   XmlNode* node = FirstChild();
-  for (std::string_view piece : SplitPath(path)) {
+  for (const std::string& piece : pieces) {
     if (node == nullptr) return nullptr;
     node = ChildElement(node, piece);
   }

@@ -1,12 +1,11 @@
 // One XML document and the node objects it has handed out.
 //
 // Every node object that a document operation returns belongs to the
-// document and is freed with it (or by ClearNodes); callers never free one.
-// Node objects stay valid while their document lives, also when their node
-// leaves the tree, when the document's text is replaced by a new load, or
-// when a created element is never appended. A document reused for many
-// loads should call ClearNodes between them, so that old trees still
-// referred to by node objects can go.
+// document and is freed with it; callers never free one. Node objects stay
+// valid until the document is destroyed, loaded again or emptied (Load,
+// LoadXml, CreateDom, ClearNodes), also when their node leaves the tree or
+// a created element is never appended. So a document reused for message
+// after message holds only the last message's tree and nodes.
 //
 // Texts cross this interface as the program's Windows-1252 texts.
 #pragma once
@@ -63,11 +62,12 @@ class XmlDocument {
   // xml_serialize.h), kept until the next call.
   const char* XmlText();
 
-  // Reads the file: 1 = loaded; -1 = not loaded, the reason is logged
-  // (severity 5) and the document is empty.
+  // Reads the file, replacing the content: 1 = loaded; -1 = not loaded, the
+  // reason is logged (severity 5) and the document is empty.
   int32_t Load(std::string_view path);
-  // Reads the Windows-1252 text: 0 = loaded; -1 = not loaded (nothing is
-  // logged) and the document is empty.
+  // Reads the Windows-1252 text, replacing the content: 0 = loaded; -1 = not
+  // loaded (nothing is logged) and the document is empty. An empty text
+  // empties the document.
   int32_t LoadXml(std::string_view text);
   // Writes the file form (see xml_serialize.h); then, when the document has
   // a schema, validates the document and logs the reason of a failure
@@ -77,7 +77,8 @@ class XmlDocument {
 
   // Frees every node object handed out by the document.
   void ClearNodes();
-  // Replaces the document by a new empty one. Throws XmlError on failure.
+  // Replaces the content by an empty document, freeing every node object.
+  // Throws XmlError on failure.
   void CreateDom();
 
   int32_t ValidateOnSave() const { return validateOnSave_; }
@@ -95,7 +96,6 @@ class XmlDocument {
   std::vector<std::unique_ptr<XmlNode>> nodes_;
   std::string xmlText_;
   std::unique_ptr<XmlDocState> state_;
-  std::vector<_xmlDoc*> retired_;  // earlier contents still referred to by nodes
   std::shared_ptr<const XmlSchema> schema_;
 };
 

@@ -151,16 +151,18 @@ TEST(XmlBuild, SelectionsAndTheirOwners) {
   EXPECT_STREQ(attr->AttributeText("id", 0), "");  // an attribute has no attributes
 }
 
-TEST(XmlBuild, NodesOfAnEarlierLoadStayValidUntilTheDocumentGoes) {
+TEST(XmlBuild, LoadingReplacesTheContentAndAnEmptyTextEmptiesIt) {
   XmlDocument doc;
-  ASSERT_EQ(doc.LoadXml("<R a=\"first\"/>"), 0);
-  XmlNode* first = doc.FirstChild();
-  ASSERT_EQ(doc.LoadXml("<R a=\"second\"/>"), 0);
-  EXPECT_STREQ(first->AttributeText("a", 0), "first");
-  EXPECT_STREQ(doc.FirstChild()->AttributeText("a", 0), "second");
-  doc.ClearNodes();
-  ASSERT_EQ(doc.LoadXml("<R a=\"third\"/>"), 0);
-  EXPECT_STREQ(doc.FirstChild()->AttributeText("a", 0), "third");
+  for (const char* value : {"first", "second"}) {
+    ASSERT_EQ(doc.LoadXml(std::string("<R a=\"") + value + "\"/>"), 0);
+    XmlNode* root = doc.FirstChild();
+    SetXmlText(root, "old children parked");  // freed with the replaced tree
+    EXPECT_STREQ(root->AttributeText("a", 0), value);
+  }
+  doc.CreateElement("Loose");
+  EXPECT_EQ(doc.LoadXml(""), -1);
+  EXPECT_EQ(doc.FirstChild(), nullptr);
+  EXPECT_STREQ(doc.XmlText(), "");
 }
 
 TEST(XmlBuild, DeleteXmlDocumentFreesHeapDocuments) {
