@@ -1,10 +1,9 @@
 #include "core/xml/xml_attribute_value.h"
 
 #include <libxml/tree.h>
-#include <locale.h>
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/util/conversions.h"
@@ -63,12 +62,14 @@ int32_t LeadingInt(std::string_view value) {
 }
 
 double LeadingDouble(std::string_view value) {
-  const std::string part(NumberPart(value));
-  // Qt may set the program's C locale from the environment; numbers in XML
-  // always use the decimal point.
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  const double d = strtod_l(part.c_str(), nullptr, cLocale);
-  return std::isfinite(d) ? d : 0.0;
+  // from_chars reads the decimal point whatever locale Qt may have set.
+  std::string_view part = NumberPart(value);
+  while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
+  if (!part.empty() && part.front() == '+') part.remove_prefix(1);
+  double d = 0.0;
+  const auto result = std::from_chars(part.data(), part.data() + part.size(), d);
+  if (result.ec != std::errc() || !std::isfinite(d)) return 0.0;
+  return d;
 }
 
 }  // namespace skx::xml

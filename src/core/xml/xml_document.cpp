@@ -1,7 +1,7 @@
 #include "core/xml/xml_document.h"
 
 #include <libxml/tree.h>
-#include <unistd.h>
+#include <filesystem>
 
 #include "core/util/conversions.h"
 #include "core/xml/xml_doc_state.h"
@@ -43,7 +43,8 @@ XmlDocument::~XmlDocument() {
 std::unique_ptr<XmlDocument> XmlDocument::XmlDocumentWithSchema(std::string_view schemaFile) {
   auto document = std::make_unique<XmlDocument>();
   const std::string path = FilePath(schemaFile);
-  if (::access(path.c_str(), R_OK) != 0) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
     XmlLog(kLogSeverity, "Could not find odf2.xsd for Validation.");
     return document;
   }

@@ -1,4 +1,4 @@
-// Whole-file reads and writes of documents (UTF-8 paths).
+// Whole-file reads and writes of documents (native UTF-8 paths).
 #pragma once
 
 #include <cstddef>
@@ -7,12 +7,12 @@
 namespace skx::xml {
 
 // Reads the file; false with a reason when it cannot be read or is larger
-// than limit bytes.
+// than limit bytes (checked before anything is read).
 bool ReadXmlFile(const std::string& path, size_t limit, std::string& bytes, std::string& reason);
 
-// Writes the bytes to a new file beside the target and renames it over the
-// target, so that a reader of the folder never sees half a document. False
-// with a reason on failure; the old file then stays as it was.
+// Replaces the file whole (a new file beside it renamed over it), so that a
+// reader of the folder never sees half a document. False with a reason on
+// failure; the old file then stays as it was.
 bool WriteXmlFile(const std::string& path, const std::string& bytes, std::string& reason);
 
 }  // namespace skx::xml

@@ -1,8 +1,8 @@
 #include "core/xml/xml_schema.h"
 
 #include <libxml/xmlschemas.h>
-#include <sys/stat.h>
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -26,8 +26,8 @@ class XmlSchema {
 namespace {
 
 struct CacheEntry {
-  time_t modified = 0;
-  off_t size = 0;
+  std::filesystem::file_time_type modified;
+  std::uintmax_t size = 0;
   std::shared_ptr<const XmlSchema> schema;
 };
 
@@ -58,14 +58,16 @@ std::shared_ptr<const XmlSchema> Compile(const std::string& path, std::string& r
 
 std::shared_ptr<const XmlSchema> LoadXmlSchema(const std::string& path, std::string& reason) {
   reason.clear();
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  std::error_code ec;
+  const auto modified = std::filesystem::last_write_time(path, ec);
+  const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+  if (ec || !std::filesystem::is_regular_file(path, ec)) {
     reason = "Cannot read schema " + path;
     return nullptr;
   }
   std::lock_guard<std::mutex> lock(cacheMutex);
   CacheEntry& entry = Cache()[path];
-  if (entry.schema && entry.modified == st.st_mtime && entry.size == st.st_size) {
+  if (entry.schema && entry.modified == modified && entry.size == size) {
     return entry.schema;
   }
   auto schema = Compile(path, reason);
@@ -73,8 +75,8 @@ std::shared_ptr<const XmlSchema> LoadXmlSchema(const std::string& path, std::str
     Cache().erase(path);
     return nullptr;
   }
-  entry.modified = st.st_mtime;
-  entry.size = st.st_size;
+  entry.modified = modified;
+  entry.size = size;
   entry.schema = schema;
   return schema;
 }

@@ -72,7 +72,7 @@ TEST_F(XmlReadersTest, DatesInTheirForms) {
 }
 
 TEST_F(XmlReadersTest, TenthsAndHundredths) {
-  XmlNode* n = Node("a=\"1.25\" b=\"-0.5\" c=\"\" d=\" \" e=\"-0.005\" f=\"99999\" g=\"2.3x\"");
+  XmlNode* n = Node("a=\"1.25\" b=\"-0.5\" c=\"\" d=\" \" e=\"-0.005\" f=\"99999\" g=\"2.3x\" h=\" +.5\"");
   EXPECT_EQ(XmlAttributeTenths(n, "a", 0), 12);
   EXPECT_EQ(XmlAttributeHundredths(n, "a", 0), 125);
   EXPECT_EQ(XmlAttributeTenths(n, "b", 0), -5);
@@ -83,6 +83,7 @@ TEST_F(XmlReadersTest, TenthsAndHundredths) {
   EXPECT_EQ(XmlAttributeHundredths(n, "e", 0), 0);   // at or below -0.001: -0.1
   EXPECT_EQ(XmlAttributeHundredths(n, "f", 0), INT16_MAX);
   EXPECT_EQ(XmlAttributeHundredths(n, "g", 0), 230);
+  EXPECT_EQ(XmlAttributeTenths(n, "h", 0), 5);
   EXPECT_EQ(XmlAttributeTenths(nullptr, "a", 3), 30);
 }
 
