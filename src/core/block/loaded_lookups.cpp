@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/block/competition_block.h"
+#include "core/util/code_tables.h"
 
 namespace skx::block {
 
@@ -33,6 +34,11 @@ int SegmentTypeSlot(const store::CatRecord& category, const store::ScpRecord& se
     if (type == 'O' || type == 'S') return 1;
     if (type == 'C' || type == 'F') return 2;
     return -1;
+}
+
+char* OfficialFunctionTitle(int position, int style) {
+    char eventType = Block != nullptr ? Block->LoadedEvent.EVT_TYPE : 0;
+    return skx::OfficialFunctionTitle(position, style, eventType);
 }
 
 }  // namespace skx::block

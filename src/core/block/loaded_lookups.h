@@ -20,4 +20,9 @@ const char* ConvertCode(int32_t conversionType, const char* text);
 // 'S' 1, 'C' and 'F' 2; -1 for anything else.
 int SegmentTypeSlot(const store::CatRecord& category, const store::ScpRecord& segment);
 
+// The title of a panel seat (position 0-25, style as the code tables have it)
+// for the loaded event: the federation's titles for the event types that
+// carry them. A ring text.
+char* OfficialFunctionTitle(int position, int style);
+
 }  // namespace skx::block

@@ -1,6 +1,5 @@
 #include "core/store/field_transfer_xml.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "core/store/time_text.h"
+#include "core/xml/xml_attribute_readers.h"
 #include "core/xml/xml_attribute_value.h"
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
@@ -21,14 +21,6 @@ constexpr size_t kAttributeTextMax = 255;
 
 void SetAttribute(xml::XmlNode& element, const char* name, const char* text) {
     xml::SetXmlAttribute(&element, name, text);
-}
-
-// A decimal attribute times the scale, nudged by 0.1 away from zero before
-// truncation; 0 when the text holds no number (empty or a single blank).
-int16_t ScaledAttribute(const char* text, double scale, double threshold) {
-    double value = xml::HoldsNumber(text) ? xml::LeadingDouble(text) : 0.0;
-    double scaled = value * scale + (value > threshold ? 0.1 : -0.1);
-    return static_cast<int16_t>(std::trunc(scaled));
 }
 
 // The integer at the start of the text; false when the text does not start
@@ -113,13 +105,13 @@ void ReadXmlAttribute(void* member, char code, xml::XmlNode& element, const char
             break;
         }
         case '1':
-            *static_cast<int16_t*>(member) = ScaledAttribute(text, 10.0, -0.01);
+            *static_cast<int16_t*>(member) = xml::XmlAttributeTenths(&element, name, 0.0);
             break;
         case '2':
-            *static_cast<int16_t*>(member) = ScaledAttribute(text, 100.0, -0.001);
+            *static_cast<int16_t*>(member) = xml::XmlAttributeHundredths(&element, name, 0.0);
             break;
         case 'C':
-            *static_cast<char*>(member) = text[0];
+            *static_cast<char*>(member) = xml::XmlAttributeChar(&element, name, 0);
             break;
         case 'D':
             *static_cast<double*>(member) = std::strtof(text, nullptr);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/block/competition_block.h"
+#include "core/util/code_tables.h"
 
 namespace skx::block {
 namespace {
@@ -49,6 +51,23 @@ TEST(LoadedLookups, SegmentTypeSlot) {
         segment.SCP_TYPE = c.segmentType;
         EXPECT_EQ(SegmentTypeSlot(category, segment), c.slot) << c.categoryType << c.segmentType;
     }
+}
+
+}  // namespace
+}  // namespace skx::block
+
+namespace skx::block {
+namespace {
+
+TEST(LoadedLookups, OfficialTitlesFollowTheLoadedEventsType) {
+    ASSERT_EQ(AllocateCompetitionBlock(), 0);
+    Block->LoadedEvent.EVT_TYPE = 'E';
+    std::string federation = OfficialFunctionTitle(22, 1);
+    EXPECT_EQ(federation, skx::OfficialFunctionTitle(22, 1, 'E'));
+    Block->LoadedEvent.EVT_TYPE = 'T';
+    EXPECT_STREQ(OfficialFunctionTitle(22, 1), "Representative");
+    EXPECT_NE(federation, "Representative");
+    EXPECT_STREQ(OfficialFunctionTitle(3, 1), "Judge No.4");
 }
 
 }  // namespace
