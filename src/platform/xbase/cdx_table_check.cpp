@@ -1,0 +1,184 @@
+#include "platform/xbase/cdx_table_check.h"
+
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "platform/os/paths.h"
+#include "platform/xbase/cdx_order.h"
+#include "platform/xbase/cdx_table_keys.h"
+#include "platform/xbase/dbf_header.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
+
+namespace skx::xbase {
+namespace {
+
+std::string Printable(const std::string& key) {
+  std::string out;
+  for (unsigned char c : key) {
+    if (c >= 0x20 && c < 0x7F) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+bool StructuralFlag(const std::string& table_path) {
+  FILE* f = std::fopen(os::NativePath(table_path).c_str(), "rb");
+  if (!f) return false;
+  unsigned char header[32] = {};
+  const size_t n = std::fread(header, 1, sizeof header, f);
+  std::fclose(f);
+  return n == sizeof header && (header[kFlagsOffset] & kFlagStructuralIndex) != 0;
+}
+
+void CheckTag(const CdxTableTag& tag, const std::vector<CdxEntry>& have,
+              std::vector<CdxEntry> want, CdxCheckReport& report) {
+  const std::string what = "tag " + tag.spec.name + ": ";
+  CdxSortKeys(want, false);
+  if (!tag.spec.unique) {
+    size_t i = 0;
+    while (i < have.size() && i < want.size() && have[i].key == want[i].key &&
+           have[i].recno == want[i].recno) {
+      ++i;
+    }
+    if (i < have.size() || i < want.size()) {
+      std::string at;
+      if (i < want.size()) {
+        at = "expected record " + std::to_string(want[i].recno) + " key \"" + Printable(want[i].key) + "\"";
+      } else {
+        at = "unexpected record " + std::to_string(have[i].recno);
+      }
+      if (i < have.size() && i < want.size()) {
+        at += ", found record " + std::to_string(have[i].recno) + " key \"" + Printable(have[i].key) + "\"";
+      }
+      report.errors.push_back(what + std::to_string(have.size()) + " keys, rows give " +
+                              std::to_string(want.size()) + "; first difference at position " +
+                              std::to_string(i + 1) + ": " + at);
+    }
+    return;
+  }
+  // Unique tags: every entry is a row's own key, no key twice; a key no row
+  // gives is an error, a key missing after updates only a warning.
+  std::set<std::pair<std::string, uint32_t>> rows;
+  std::set<std::string> row_keys, held;
+  for (const CdxEntry& e : want) {
+    rows.insert({e.key, e.recno});
+    row_keys.insert(e.key);
+  }
+  for (const CdxEntry& e : have) {
+    if (!held.insert(e.key).second) {
+      report.warnings.push_back(what + "key \"" + Printable(e.key) + "\" held twice");
+    }
+    if (!rows.count({e.key, e.recno})) {
+      report.errors.push_back(what + "record " + std::to_string(e.recno) + " listed under key \"" +
+                              Printable(e.key) + "\", which that row does not give");
+    }
+  }
+  size_t missing = 0;
+  for (const std::string& key : row_keys) missing += held.count(key) ? 0 : 1;
+  if (missing > 0) {
+    report.warnings.push_back(what + std::to_string(missing) + " distinct keys of the rows are missing");
+  }
+}
+
+}  // namespace
+
+CdxCheckReport CdxCheckTable(const std::string& table_path) {
+  CdxCheckReport report;
+  OpenOptions options;
+  options.read_only = true;
+  options.open_index = false;
+  int result = kError;
+  std::unique_ptr<Table> table = Table::Open(table_path, options, &result);
+  if (!table) {
+    report.errors.push_back("cannot open the table");
+    return report;
+  }
+  const std::string index_path = CdxIndexPathOf(table->Path());
+  const bool exists = os::FindExistingPath(index_path).has_value();
+  const bool flag = StructuralFlag(table->Path());
+  if (exists != flag) {
+    report.errors.push_back(exists ? "the table does not announce its structural index"
+                                   : "the table announces a structural index that is missing");
+  }
+  if (!exists) return report;
+  CdxIndex index;
+  std::vector<CdxTableTag> tags;
+  try {
+    index.Open(os::NativePath(index_path), false);
+  } catch (const CdxError& e) {
+    report.errors.push_back(e.what());
+    return report;
+  }
+  for (int t = 0; t < index.TagCount(); ++t) {
+    const CdxTagSpec& spec = index.tags()[static_cast<size_t>(t)].spec;
+    CdxTableTag tag;
+    std::string error;
+    if (CdxCompileTag(TagDef{spec.name, spec.key_expr, spec.for_expr, spec.unique, spec.descending},
+                      table->Layout(), &tag, &error) != kOk) {
+      report.errors.push_back(error);
+      return report;
+    }
+    if (tag.spec.key_length != spec.key_length) {
+      report.errors.push_back("tag " + spec.name + ": key length " + std::to_string(spec.key_length) +
+                              " does not fit its expression");
+      return report;
+    }
+    index.SetKeyType(t, tag.spec.type);
+    tags.push_back(std::move(tag));
+  }
+  const int32_t count = table->RecordCount();
+  std::vector<std::vector<CdxEntry>> have;
+  CdxCheckReport structure = CdxCheckIndex(index, static_cast<uint32_t>(count), &have);
+  report.errors.insert(report.errors.end(), structure.errors.begin(), structure.errors.end());
+  report.warnings.insert(report.warnings.end(), structure.warnings.begin(), structure.warnings.end());
+  if (!structure.ok()) return report;
+
+  std::vector<CdxKeyList> want(tags.size());
+  std::string record;
+  for (int32_t recno = 1; recno <= count; ++recno) {
+    if (table->ReadRecord(recno, &record) != kOk) {
+      report.errors.push_back("cannot read record " + std::to_string(recno));
+      return report;
+    }
+    for (size_t t = 0; t < tags.size(); ++t) {
+      if (CdxRecordInTag(tags[t], record.data())) {
+        want[t].push_back(CdxEntry{CdxRecordKey(tags[t], record.data()), static_cast<uint32_t>(recno), 0});
+      }
+    }
+  }
+  for (size_t t = 0; t < tags.size(); ++t) CheckTag(tags[t], have[t], want[t], report);
+
+  // Every distinct key is found from the root, on the first row of its run.
+  try {
+    CdxIndexLock lock(index, false);
+    for (size_t t = 0; t < tags.size(); ++t) {
+      const CdxOrder order{index.Tree(static_cast<int>(t)), tags[t].spec.descending};
+      const std::vector<CdxEntry>& entries = have[t];
+      for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0 && entries[i].key == entries[i - 1].key) continue;
+        size_t last = i;
+        while (last + 1 < entries.size() && entries[last + 1].key == entries[i].key) ++last;
+        const uint32_t first_row = order.descending ? entries[last].recno : entries[i].recno;
+        bool found = false;
+        const CdxLeafPos pos = CdxOrderSeek(index.file(), order, entries[i].key, &found);
+        if (!found || CdxEntryAt(index.file(), order.tree, pos).recno != first_row) {
+          report.errors.push_back("tag " + tags[t].spec.name + ": seeking key \"" +
+                                  Printable(entries[i].key) + "\" misses record " + std::to_string(first_row));
+          break;
+        }
+      }
+    }
+  } catch (const CdxError& e) {
+    report.errors.push_back(e.what());
+  }
+  return report;
+}
+
+}  // namespace skx::xbase

@@ -1,0 +1,132 @@
+#include "xbase_tool_index_commands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
+#include "platform/xbase/cdx_index.h"
+#include "platform/xbase/cdx_table_check.h"
+#include "platform/xbase/cdx_table_keys.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
+
+namespace xbase_tool {
+
+namespace {
+
+using skx::os::Cp1252ToUtf8;
+using skx::xbase::Table;
+
+std::unique_ptr<Table> OpenTable(const std::string& path) {
+  skx::xbase::OpenOptions options;
+  options.read_only = true;
+  int result = skx::xbase::kError;
+  std::unique_ptr<Table> table = Table::Open(path, options, &result);
+  if (!table) std::fprintf(stderr, "xbase-tool: cannot open table %s\n", Cp1252ToUtf8(path).c_str());
+  return table;
+}
+
+// Keys of a tag, counted along its leaves.
+long KeyCount(skx::xbase::CdxIndex& index, int tag) {
+  skx::xbase::CdxIndexLock lock(index, false);
+  const skx::xbase::CdxTree tree = index.Tree(tag);
+  long count = 0;
+  skx::xbase::CdxLeafPos pos = skx::xbase::CdxFirst(index.file(), tree);
+  for (uint32_t leaf = pos.leaf; leaf != skx::xbase::kCdxNoPage;) {
+    skx::xbase::CdxNode node = skx::xbase::CdxReadNode(index.file(), tree, leaf);
+    count += static_cast<long>(node.entries.size());
+    leaf = node.right;
+  }
+  return count;
+}
+
+}  // namespace
+
+int Tags(const std::string& table_path) {
+  std::unique_ptr<Table> table = OpenTable(table_path);
+  if (!table) return 2;
+  const auto index_path = skx::os::FindExistingPath(skx::xbase::CdxIndexPathOf(table->Path()));
+  if (!index_path) {
+    std::fprintf(stderr, "xbase-tool: %s has no structural index\n", Cp1252ToUtf8(table_path).c_str());
+    return 2;
+  }
+  skx::xbase::CdxIndex index;
+  try {
+    index.Open(skx::os::NativePath(*index_path), false);
+    std::cout << "NAME\tKEY\tFILTER\tUNIQUE\tDESCENDING\tKEYS\n";
+    for (int t = 0; t < index.TagCount(); ++t) {
+      const skx::xbase::CdxTagSpec& spec = index.tags()[static_cast<size_t>(t)].spec;
+      skx::xbase::CdxTableTag tag;
+      std::string error;
+      if (skx::xbase::CdxCompileTag({spec.name, spec.key_expr, spec.for_expr, spec.unique, spec.descending},
+                                    table->Layout(), &tag, &error) == skx::xbase::kOk) {
+        index.SetKeyType(t, tag.spec.type);
+      }
+      std::cout << Cp1252ToUtf8(spec.name) << '\t' << Cp1252ToUtf8(spec.key_expr) << '\t'
+                << Cp1252ToUtf8(spec.for_expr) << '\t' << (spec.unique ? "T" : "F") << '\t'
+                << (spec.descending ? "T" : "F") << '\t' << KeyCount(index, t) << '\n';
+    }
+  } catch (const skx::xbase::CdxError& e) {
+    std::fprintf(stderr, "xbase-tool: %s\n", e.what());
+    return 2;
+  }
+  return 0;
+}
+
+int Check(const std::string& folder) {
+  std::error_code ec;
+  std::vector<std::string> tables;
+  for (const auto& entry : std::filesystem::directory_iterator(skx::os::NativePath(folder), ec)) {
+    std::string name = entry.path().filename().string();
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (entry.is_regular_file() && lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".dbf") == 0) {
+      tables.push_back(skx::os::ProgramPath(entry.path().string()));
+    }
+  }
+  if (ec) {
+    std::fprintf(stderr, "xbase-tool: cannot read folder %s\n", Cp1252ToUtf8(folder).c_str());
+    return 2;
+  }
+  std::sort(tables.begin(), tables.end());
+  bool differences = false;
+  std::cout << "TABLE\tRESULT\tDETAIL\n";
+  for (const std::string& path : tables) {
+    const std::string name = Cp1252ToUtf8(std::filesystem::path(path).filename().string());
+    const skx::xbase::CdxCheckReport report = skx::xbase::CdxCheckTable(path);
+    for (const std::string& e : report.errors) std::cout << name << "\terror\t" << Cp1252ToUtf8(e) << '\n';
+    for (const std::string& w : report.warnings) std::cout << name << "\twarning\t" << Cp1252ToUtf8(w) << '\n';
+    if (report.ok()) std::cout << name << "\tok\t\n";
+    differences = differences || !report.ok();
+  }
+  return differences ? 1 : 0;
+}
+
+int SeekKey(const std::string& table_path, const std::string& tag, const std::string& key) {
+  std::unique_ptr<Table> table = OpenTable(table_path);
+  if (!table) return 2;
+  if (table->SelectTag(tag) != skx::xbase::kOk) {
+    std::fprintf(stderr, "xbase-tool: %s has no tag %s\n", Cp1252ToUtf8(table_path).c_str(),
+                 Cp1252ToUtf8(tag).c_str());
+    return 2;
+  }
+  const int r = table->Seek(key);
+  if (r == skx::xbase::kOk) {
+    std::cout << "RECNO\n" << table->RecNo() << '\n';
+    return 0;
+  }
+  if (r == skx::xbase::kNotFound || r == skx::xbase::kEof) {
+    std::cout << "not found\n";
+    return 1;
+  }
+  std::fprintf(stderr, "xbase-tool: %s\n", skx::xbase::ResultText(r));
+  return 2;
+}
+
+}  // namespace xbase_tool
