@@ -527,7 +527,9 @@ int Table::CreateIndex(const std::vector<TagDef>& tags) {
   if (!ValidTagList(tags, layout_, &r)) return r;
   index_.reset();
   tag_ = -1;
+  bool locked = HoldWritersOff();
   std::unique_ptr<TableIndex> index = CreateStructuralIndex(*this, tags, &r);
+  if (locked) file_->UnlockWholeFile();
   if (r != kOk || !index) return r == kOk ? kError : r;
   index_ = std::move(index);
   if (!(file_->header.flags & kFlagStructuralIndex)) {
@@ -546,7 +548,17 @@ int Table::Reindex() {
   int c = Commit();
   if (!file_) return kError;
   if (!index_) return kNoIndex;
-  return Settle(c, index_->Rebuild());
+  bool locked = HoldWritersOff();
+  int r = index_->Rebuild();
+  if (locked) file_->UnlockWholeFile();
+  return Settle(c, r);
+}
+
+bool Table::HoldWritersOff() {
+  // Building tags reads every row first and writes the index after: a row
+  // written in between would be missing, so writers wait meanwhile.
+  if (file_->mode_lock) return false;
+  return file_->LockWholeFile(false);
 }
 
 int Table::TagCount() const { return index_ ? index_->TagCount() : 0; }

@@ -170,6 +170,7 @@ class Table {
   std::string BlankRow() const;
   std::string* MutableRow();  // null when there is no current row
   bool HasDeletedRows();
+  bool HoldWritersOff();  // true when it took the lock
   void SwitchLockLayout(bool index_layout);
 
   std::unique_ptr<TableFile> file_;
