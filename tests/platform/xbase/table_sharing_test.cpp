@@ -155,13 +155,21 @@ TEST(TableSharing, ExclusiveAndDenyWriteModesKeepWritersOut) {
   int result = kError;
   auto holder = Table::Open(path, deny, &result);
   ASSERT_TRUE(holder);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
   pid_t writer = Spawn([&] {
     auto t = Open(path);
     if (!t || t->Go(2) != kOk || t->FieldByName("TEXT")->Str() != TextOf(2)) return 1;
     t->FieldByName("CHECK")->AssignInt(-1);
+    char go = 1;
+    if (write(ready[1], &go, 1) != 1) return 3;
     return t->Flush() == kOk ? 0 : 2;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The writer has read the row and is about to write it.
+  char go = 0;
+  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  close(ready[0]);
+  close(ready[1]);
   ASSERT_EQ(holder->Go(2), kOk);
   EXPECT_EQ(holder->FieldByName("CHECK")->Int(), 6) << "the writer must still wait";
   holder->Close();
