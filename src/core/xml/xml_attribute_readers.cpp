@@ -107,7 +107,7 @@ const char* XmlAttributeDate(const XmlNode* node, std::string_view name, std::st
     const std::string sep = separator.empty() ? locale.date_separator : std::string(separator);
     orderCode = order.empty() ? static_cast<char>('0' + locale.date_order) : order[0];
     if (order.size() > 1) orderCode = '?';  // "0", "1" and "2" are the only codes
-    ScanDateParts(value, sep, pattern.find("MMM") != std::string::npos, locale, parts);
+    ScanDateParts(value, sep, pattern.find("MMM") != std::string::npos, parts);
   }
   const std::string ymd = DatePartsToYmd(parts, orderCode);
   return ToBuffer(ymd.empty() ? value : ymd);

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/os/cp1252.h"
+#include "core/util/locale_dates.h"
 
 namespace skx::xml {
 namespace {
@@ -57,19 +57,8 @@ int DaysInMonth(int year, int month) {
 
 }  // namespace
 
-int MonthFromName(std::string_view text, const os::DateLocale& locale) {
-  if (text.empty()) return 0;
-  const std::string wanted = os::UpperCase1252(text);
-  for (int m = 0; m < 12; ++m) {
-    if (!locale.month_abbrevs[m].empty() && os::UpperCase1252(locale.month_abbrevs[m]) == wanted) {
-      return m + 1;
-    }
-  }
-  return 0;
-}
-
 void ScanDateParts(std::string_view text, std::string_view separator, bool monthByName,
-                   const os::DateLocale& locale, int parts[3]) {
+                   int parts[3]) {
   parts[0] = parts[1] = parts[2] = 0;
   const char sep = separator.empty() ? '\0' : separator[0];
   size_t i = 0;
@@ -77,7 +66,7 @@ void ScanDateParts(std::string_view text, std::string_view separator, bool month
   if (monthByName) {
     std::string word;
     if (!ScanWord(text, i, word)) return;
-    parts[1] = MonthFromName(word, locale);
+    parts[1] = MonthFromLocaleName(word.c_str());
   } else if (!ScanNumber(text, i, parts[1])) {
     return;
   }

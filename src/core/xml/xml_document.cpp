@@ -80,8 +80,8 @@ void XmlDocument::CreateDom() {
 
 void XmlDocument::ClearNodes() { nodes_.clear(); }
 
-XmlNode* XmlDocument::Adopt(void* node) {
-  nodes_.push_back(std::make_unique<XmlNode>(static_cast<xmlNodePtr>(node)));
+XmlNode* XmlDocument::Adopt(_xmlNode* node) {
+  nodes_.push_back(std::make_unique<XmlNode>(node));
   return nodes_.back().get();
 }
 

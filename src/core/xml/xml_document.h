@@ -17,6 +17,7 @@
 #include <vector>
 
 struct _xmlDoc;
+struct _xmlNode;
 
 namespace skx::xml {
 
@@ -87,7 +88,7 @@ class XmlDocument {
   _xmlDoc* Dom() const { return document_; }
 
  private:
-  XmlNode* Adopt(void* node);
+  XmlNode* Adopt(_xmlNode* node);
   void Replace(_xmlDoc* doc);
   void FreeTrees();
 
