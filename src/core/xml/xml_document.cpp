@@ -1,8 +1,10 @@
 #include "core/xml/xml_document.h"
 
 #include <libxml/tree.h>
+
 #include <filesystem>
 
+#include "core/log/log.h"
 #include "core/util/conversions.h"
 #include "core/xml/xml_doc_state.h"
 #include "core/xml/xml_error.h"
@@ -22,8 +24,6 @@
 
 namespace skx::xml {
 namespace {
-
-constexpr int kLogSeverity = 5;  // log file and log window, no box
 
 xmlNodePtr AsNode(xmlDocPtr doc) { return reinterpret_cast<xmlNodePtr>(doc); }
 
@@ -45,7 +45,7 @@ std::unique_ptr<XmlDocument> XmlDocument::XmlDocumentWithSchema(std::string_view
   const std::string path = FilePath(schemaFile);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    XmlLog(kLogSeverity, "Could not find odf2.xsd for Validation.");
+    XmlLog(LOG_NOTICE, "Could not find odf2.xsd for Validation.");
     return document;
   }
   std::string reason;
@@ -53,7 +53,7 @@ std::unique_ptr<XmlDocument> XmlDocument::XmlDocumentWithSchema(std::string_view
   if (document->schema_) {
     document->validateOnSave_ = 1;
   } else {
-    XmlLog(kLogSeverity, reason);
+    XmlLog(LOG_NOTICE, reason);
   }
   return document;
 }
@@ -152,7 +152,7 @@ int32_t XmlDocument::Load(std::string_view path) {
     doc = ParseXmlSafely(bytes, XmlInputEncoding::kDeclared, utf8Path, reason);
   }
   if (doc == nullptr) {
-    XmlLog(kLogSeverity, reason);
+    XmlLog(LOG_NOTICE, reason);
     CreateDom();
     return -1;
   }
@@ -178,7 +178,7 @@ void XmlDocument::Save(std::string_view path) {
     throw XmlError(reason);
   }
   if (validateOnSave_ == 1 && schema_ && !ValidateXmlDocument(*schema_, document_, reason)) {
-    XmlLog(kLogSeverity, reason);
+    XmlLog(LOG_NOTICE, reason);
   }
 }
 
