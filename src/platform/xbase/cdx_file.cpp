@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +15,8 @@ namespace {
 
 // The byte other xBase programs lock for the index.
 constexpr off_t kLockOffset = 0x7FFFFFFE;
+
+std::atomic<uint64_t> g_page_reads{0};
 
 std::string Describe(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
@@ -53,7 +56,10 @@ void CdxFile::Close() {
   modified_ = false;
 }
 
+uint64_t CdxFile::TotalPageReads() { return g_page_reads.load(); }
+
 void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
+  if (size >= kCdxPageSize) g_page_reads.fetch_add(1, std::memory_order_relaxed);
   size_t done = 0;
   while (done < size) {
     const ssize_t n = ::pread(fd_, bytes + done, size - done, off_t(offset) + off_t(done));
@@ -74,7 +80,12 @@ void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
     done += static_cast<size_t>(n);
   }
   modified_ = true;
-  ++generation_;
+  if (!node_cache_.empty()) {
+    const uint32_t first = offset / kCdxPageSize * kCdxPageSize;
+    for (uint64_t page = first; page < uint64_t(offset) + size; page += kCdxPageSize) {
+      node_cache_.erase(static_cast<uint32_t>(page));
+    }
+  }
 }
 
 uint32_t CdxFile::Size() const {

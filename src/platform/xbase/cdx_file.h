@@ -59,17 +59,22 @@ class CdxFile {
   uint32_t free_head() const { return free_head_; }
   uint32_t version() const { return version_; }
   void set_free_head(uint32_t head) { free_head_ = head; }
-  // Increments on every change seen or made: caches keyed on it stay valid.
+  // Moves whenever another context's change is seen (and on open, close and
+  // truncation): caches keyed on it stay valid until then.
   uint64_t generation() const { return generation_; }
+  // Pages (and headers) read from disk by every index of the process, for
+  // measurements.
+  static uint64_t TotalPageReads();
   // Forgets every decoded page (the way pages decode changed).
   void Invalidate() { ++generation_; }
   // Whether the change counter is bumped at End (off while building a new
   // file, so that a fresh file starts at 0).
   void set_count_changes(bool on) { count_changes_ = on; }
 
-  // Decoded pages read since the last change, so that walks and repeated
-  // seeks do not decode the same page again. Emptied whenever the
-  // generation moves.
+  // Decoded pages, so that walks, repeated seeks and the paths of inserts
+  // do not read and decode the same page again. Emptied whenever the
+  // generation moves; a page this context writes leaves it (the writer may
+  // put the new form back).
   std::unordered_map<uint32_t, CdxNode>& NodeCache() const;
 
  private:

@@ -285,6 +285,8 @@ void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const Cdx
   unsigned char page[kCdxPageSize];
   CdxEncodeNode(node, tree.key_length, tree.filler, page);
   file.Write(offset, page, sizeof page);
+  auto& cache = file.NodeCache();
+  if (cache.size() < 512) cache[offset] = node;
 }
 
 CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) {

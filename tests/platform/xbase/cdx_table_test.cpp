@@ -1,7 +1,8 @@
 // Tables with their structural index: the reference tables walk and seek
 // through the table's own moves, the kit's builds match the reference
 // file, and long random sequences of changes keep every tag in step with a
-// plain model of the rows.
+// plain model of the rows. SKX_CDX_TABLE_STEPS=<n> runs the model longer by
+// hand (250000 steps leave about 100,000 rows).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -271,6 +272,7 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
   std::vector<Row> rows;
   std::mt19937 rng(4242);
   const long steps = StepsFromEnv(1500);
+  const long every = std::max(300L, steps / 20);
   static const char* names[] = {"", "Ann", "Anna", "B\xC4R", "Zoe", "anna", "Ann Lee"};
   int32_t next_id = 1;
   auto random_row = [&](int32_t id) {
@@ -341,7 +343,7 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
       ASSERT_EQ(c == kOk, any);
       table->SelectTag(-1);
     }
-    if (step % 300 == 299 || step + 1 == steps) {
+    if (step % every == every - 1 || step + 1 == steps) {
       for (int t = 0; t < static_cast<int>(kTags.size()); ++t) {
         std::vector<int32_t> want = ExpectedOrder(rows, t);
         ASSERT_EQ(TagOrder(*table, t), want) << "tag " << kTags[static_cast<size_t>(t)].name << " step " << step;

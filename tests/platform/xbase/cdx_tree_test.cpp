@@ -86,6 +86,7 @@ TEST(CdxTree, RandomInsertsAndRemovesAgreeWithAModel) {
   std::map<std::string, uint32_t> unique_owner;
   std::mt19937 rng(12345);
   const long steps = StepsFromEnv(6000);
+  const long every = std::max(1500L, steps / 20);
   uint32_t max_recno = 1;
   for (long step = 0; step < steps; ++step) {
     // Later on record numbers grow past what three-byte entries hold.
@@ -118,7 +119,7 @@ TEST(CdxTree, RandomInsertsAndRemovesAgreeWithAModel) {
       m.erase(it);
       ASSERT_FALSE(index.Remove(tag, "nothing", 1));
     }
-    if (step % 1500 == 1499 || step + 1 == steps) {
+    if (step % every == every - 1 || step + 1 == steps) {
       const CdxCheckReport report = CdxCheckIndex(index, max_recno, nullptr);
       for (const std::string& e : report.errors) ADD_FAILURE() << "step " << step << ": " << e;
       ASSERT_TRUE(report.ok());
