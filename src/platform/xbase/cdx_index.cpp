@@ -225,7 +225,11 @@ void CdxIndex::SetKeyType(int tag, CdxKeyType type) {
 }
 
 CdxTree CdxIndex::Tree(int tag) const {
-  const CdxTagInfo& info = tags_.at(static_cast<size_t>(tag));
+  if (tag < 0 || tag >= TagCount()) {
+    throw CdxError("index " + file_.path() + " has no tag number " + std::to_string(tag) +
+                   " (another program changed its tags)");
+  }
+  const CdxTagInfo& info = tags_[static_cast<size_t>(tag)];
   CdxTree tree;
   tree.root = info.root;
   tree.key_length = info.spec.key_length;

@@ -192,33 +192,40 @@ void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
 
 void RemoveFrom(CdxFile& file, const CdxTree& tree, Path& path, size_t level);
 
-// Folds a sparse leaf into a neighbour under the same parent when both fit
+// Folds a sparse page into a neighbour under the same parent when both fit
 // one page. Returns true when it did (and stored everything).
 bool TryMerge(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
   Step& step = path[level];
-  if (level == 0 || !step.node.IsLeaf()) return false;
-  if (CdxLeafBytes(step.node.entries, 0, step.node.entries.size(), tree.key_length,
-                   tree.filler, step.node.layout.bytes) > kCdxPageSize / 2) {
+  if (level == 0) return false;
+  const bool leaf = step.node.IsLeaf();
+  if (leaf) {
+    if (CdxLeafBytes(step.node.entries, 0, step.node.entries.size(), tree.key_length,
+                     tree.filler, step.node.layout.bytes) > kCdxPageSize / 2) {
+      return false;
+    }
+  } else if (static_cast<int>(step.node.entries.size()) > CdxInteriorCapacity(tree.key_length) / 2) {
     return false;
   }
   Step& parent = path[level - 1];
   for (int side = 0; side < 2; ++side) {
-    // side 0: this leaf absorbs its right neighbour; side 1: the left one absorbs this.
+    // side 0: this page absorbs its right neighbour; side 1: the left one absorbs this.
     const bool absorb_right = side == 0;
     if (absorb_right && parent.index + 1 >= parent.node.entries.size()) continue;
     if (!absorb_right && parent.index == 0) continue;
     const size_t keep_index = absorb_right ? parent.index : parent.index - 1;
     const uint32_t other_offset = parent.node.entries[absorb_right ? parent.index + 1 : parent.index - 1].child;
     CdxNode other = CdxReadNode(file, tree, other_offset);
-    if (!other.IsLeaf()) return false;
+    if (other.IsLeaf() != leaf) return false;
     CdxNode merged;
-    merged.attributes = kCdxAttrLeaf;
+    merged.attributes = leaf ? kCdxAttrLeaf : 0;
     const CdxNode& first = absorb_right ? step.node : other;
     const CdxNode& second = absorb_right ? other : step.node;
     merged.entries = first.entries;
     merged.entries.insert(merged.entries.end(), second.entries.begin(), second.entries.end());
-    merged.layout = CdxLeafLayoutFor(merged.entries, 0, merged.entries.size(), tree.key_length,
-                                     first.layout.bytes >= second.layout.bytes ? first.layout : second.layout);
+    if (leaf) {
+      merged.layout = CdxLeafLayoutFor(merged.entries, 0, merged.entries.size(), tree.key_length,
+                                       first.layout.bytes >= second.layout.bytes ? first.layout : second.layout);
+    }
     if (!CdxNodeFits(merged, tree.key_length, tree.filler)) continue;
     const uint32_t keep_offset = absorb_right ? step.offset : other_offset;
     const uint32_t drop_offset = absorb_right ? other_offset : step.offset;
