@@ -132,7 +132,19 @@ TEST(CdxTree, RandomInsertsAndRemovesAgreeWithAModel) {
       index.SetKeyType(1, CdxKeyType::Numeric);
     }
   }
-  // Emptying every tag leaves empty root leaves and reusable pages.
+  // Thinning every tag merges sparse pages; emptying it leaves an empty
+  // root leaf and reusable pages.
+  for (size_t t = 0; t < specs.size(); ++t) {
+    Model& m = model[t];
+    for (auto it = m.begin(); it != m.end();) {
+      ASSERT_TRUE(index.Remove(static_cast<int>(t), it->first, it->second));
+      it = m.erase(it);
+      if (it != m.end()) ++it;
+    }
+    ExpectSame(index, static_cast<int>(t), m, specs[t].descending);
+  }
+  const CdxCheckReport thinned = CdxCheckIndex(index, max_recno, nullptr);
+  for (const std::string& e : thinned.errors) ADD_FAILURE() << "thinned: " << e;
   for (size_t t = 0; t < specs.size(); ++t) {
     for (const auto& e : model[t]) ASSERT_TRUE(index.Remove(static_cast<int>(t), e.first, e.second));
     EXPECT_TRUE(Walk(index, static_cast<int>(t), 1).empty());
