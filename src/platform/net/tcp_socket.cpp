@@ -45,6 +45,15 @@ void CloseSocket(int socket) {
   if (socket >= 0) ::close(socket);
 }
 
+void CloseConnection(int socket) {
+  if (socket < 0) return;
+  ::shutdown(socket, SHUT_WR);
+  char sink[512];
+  while (::recv(socket, sink, sizeof sink, MSG_DONTWAIT) > 0) {
+  }
+  ::close(socket);
+}
+
 bool EnableKeepAliveOption(int socket) {
   const int on = 1;
   return Checked(::setsockopt(socket, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on)) == 0;

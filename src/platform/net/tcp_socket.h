@@ -16,6 +16,11 @@ void IgnoreBrokenPipes();
 int OpenTcpSocket();
 void CloseSocket(int socket);
 
+// Closes a connected socket so that what was sent still arrives: data the
+// peer sent and nobody read would otherwise turn the close into a reset,
+// which throws away what is still on its way.
+void CloseConnection(int socket);
+
 bool EnableKeepAliveOption(int socket);
 bool SetNonBlocking(int socket);
 

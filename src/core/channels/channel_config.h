@@ -1,0 +1,26 @@
+// Setting a channel up from its INI section, describing it in the log.
+#pragma once
+
+#include "core/channels/channel.h"
+
+namespace skx {
+
+// Puts every field back to its cleared value. The channel must be closed.
+void ClearChannel(Channel* channel);
+
+// Fills the channel from [section] of the program's INI file. 0 when it is
+// configured; -1 when "Portnum" is missing (logged when reportMissingPort is
+// 1) or the peer's host name does not resolve.
+int ConfigureChannel(Channel* channel, const char* section, int reportMissingPort);
+
+// Stores the display id and logs the channel's settings under the label.
+void DescribeChannel(Channel* channel, const char* label, uint32_t displayId);
+
+// True for a TCP channel (one with a peer port).
+bool IsIpChannel(const Channel* channel);
+
+// The addresses in "AllowedPeers": true when the list is empty or names the
+// address. Entries are dotted addresses separated by commas or blanks.
+bool PeerAllowed(const Channel* channel, const net::SocketAddress& peer);
+
+}  // namespace skx

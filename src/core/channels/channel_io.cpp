@@ -1,0 +1,248 @@
+#include "core/channels/channel_io.h"
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+#include "core/channels/channel_config.h"
+#include "core/channels/channel_session.h"
+#include "core/channels/channel_timing.h"
+#include "core/channels/channel_window.h"
+#include "core/channels/keep_alive.h"
+#include "core/channels/tcp_link.h"
+#include "core/log/log.h"
+#include "platform/net/serial_port.h"
+#include "platform/net/wake_event.h"
+
+namespace skx {
+namespace {
+
+constexpr uint8_t kXonChar = 17;
+constexpr uint16_t kXonXoffLimit = 100;
+
+// Ends the threads of the channel's session. The worker and keep-alive
+// thread check `running` and their stop flag under the session's mutex, so
+// neither touches the channel once these are set, even when one of them is
+// left behind in an error box.
+void EndSessionThreads(Channel* channel, ChannelSession& session) {
+  {
+    std::lock_guard<std::mutex> lock(session.mutex);
+    channel->running = 0;
+    session.changed.notify_all();
+  }
+  session.wake.Signal();
+  StopKeepAlive(channel);
+  FinishThread(session, session.worker, session.workerEnded, CurrentChannelTiming().closeWaitMs);
+  std::lock_guard<std::mutex> lock(session.mutex);
+  session.attached = false;
+}
+
+void CloseSerialChannel(Channel* channel, ChannelSession* session) {
+  std::unique_lock<std::mutex> lock;
+  if (session != nullptr) lock = std::unique_lock<std::mutex>(session->mutex);
+  net::CloseSerialPort(channel->portHandle);
+  channel->portHandle = -1;
+}
+
+int OpenSerialChannel(Channel* channel, ChannelSession& session) {
+  const std::string device = channel->devicePath[0] != '\0'
+                                 ? std::string(channel->devicePath)
+                                 : net::DefaultSerialDevice(channel->portNumber);
+  const int port = net::OpenSerialPort(device);
+  if (port < 0) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Opening Communication Port %s",
+               channel->section, device.c_str());
+    return 0;
+  }
+  net::SerialSettings& settings = channel->serialSettings;
+  settings.binary = 1;
+  settings.parityCheck = 1;
+  settings.abortOnError = 0;
+  settings.outxCtsFlow = 0;
+  settings.outX = 0;
+  settings.inX = 0;
+  settings.xonChar = kXonChar;
+  settings.xonLimit = kXonXoffLimit;
+  settings.xoffLimit = kXonXoffLimit;
+  if (!net::ApplySerialSettings(port, settings)) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0, "%s Cannot set up Communication Port %s",
+               channel->section, device.c_str());
+  }
+  net::RaiseModemLines(port);
+  std::lock_guard<std::mutex> lock(session.mutex);
+  channel->portHandle = port;
+  return 1;
+}
+
+void SerialThread(Channel* channel, ChannelSession& s) {
+  for (;;) {
+    int port;
+    {
+      std::lock_guard<std::mutex> lock(s.mutex);
+      if (!s.attached || channel->running != 1) break;
+      port = channel->portHandle;
+    }
+    int events = 0;
+    const bool armed = s.armed.load();
+    const net::WaitResult waited =
+        net::WaitForEvent(armed ? port : -1, net::kEventReadable, s.wake, -1, &events);
+    if (waited == net::WaitResult::Woken) {
+      s.wake.Drain();
+      continue;
+    }
+    if (waited != net::WaitResult::Ready) continue;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.attached || channel->running != 1) break;
+    // A line that hung up stays readable without data; wait for the next
+    // read or the close instead of spinning.
+    s.armed = false;
+    if ((events & net::kEventReadable) != 0 && net::SerialBytesQueued(port) > 0) {
+      PostChannelNotify(channel->ownerWindow, channel->openCount, channel);
+    }
+  }
+}
+
+}  // namespace
+
+void ChannelThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
+  bool ipChannel;
+  std::string sectionName;
+  {
+    std::lock_guard<std::mutex> lock(session->mutex);
+    ipChannel = IsIpChannel(channel);
+    sectionName = channel->section;
+  }
+  if (ipChannel) {
+    SocketThread(channel, session);
+    return;
+  }
+  if (!session->wake.Valid()) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Failed to creat event for thread!",
+               sectionName.c_str());
+  } else {
+    SerialThread(channel, *session);
+  }
+  std::lock_guard<std::mutex> lock(session->mutex);
+  session->workerEnded = true;
+  session->changed.notify_all();
+}
+
+int OpenChannel(Channel* channel) {
+  // A reconnection opens the channel again: the threads of the lost
+  // connection go first.
+  if (std::shared_ptr<ChannelSession> old = channel->session.get()) {
+    EndSessionThreads(channel, *old);
+  }
+  auto session = std::make_shared<ChannelSession>();
+  channel->session.set(session);
+  ++channel->openCount;
+
+  if (IsIpChannel(channel)) {
+    if (!ConnectTcpChannel(channel)) return 0;
+  } else if (!OpenSerialChannel(channel, *session)) {
+    return 0;
+  }
+
+  channel->running = 1;
+  try {
+    session->worker = std::thread(ChannelThread, channel, session);
+  } catch (const std::system_error&) {
+    channel->running = 0;
+    if (IsIpChannel(channel)) {
+      CloseSocketChannel(channel);
+    } else {
+      CloseSerialChannel(channel, session.get());
+    }
+    return 0;
+  }
+  channel->inUse = 1;
+  return 1;
+}
+
+int CloseChannel(Channel* channel) {
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  if (session) {
+    EndSessionThreads(channel, *session);
+  } else {
+    channel->running = 0;
+  }
+  if (IsIpChannel(channel)) {
+    CloseSocketChannel(channel);
+  } else {
+    CloseSerialChannel(channel, session.get());
+  }
+  channel->session.set(nullptr);
+  return 0;
+}
+
+int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel) {
+  int result = 0;
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  if (IsIpChannel(channel)) {
+    result = ReceiveSocket(window, buffer, capacity, channel);
+  } else if (session) {
+    std::lock_guard<std::mutex> lock(session->mutex);
+    const int port = channel->portHandle;
+    if (port >= 0) {
+      const int wanted = std::min(capacity, net::SerialBytesQueued(port));
+      if (wanted > 0) {
+        result = net::ReadSerialPort(port, buffer, wanted, CurrentChannelTiming().serialWaitMs);
+      }
+    }
+  }
+  // The worker looks for the next data only now that the receiver has read:
+  // one notification per read.
+  if (session) {
+    session->armed = true;
+    session->wake.Signal();
+  }
+  return result;
+}
+
+int WriteChannel(Channel* channel, const void* bytes, int length) {
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  if (!session || length <= 0) return 1;
+  std::lock_guard<std::recursive_mutex> writer(session->writeLock);
+  if (IsIpChannel(channel)) {
+    SendOnSession(channel, *session, nullptr, bytes, length);
+    return 1;
+  }
+  std::lock_guard<std::mutex> lock(session->mutex);
+  if (channel->portHandle >= 0) {
+    net::WriteSerialPort(channel->portHandle, bytes, length, CurrentChannelTiming().serialWaitMs);
+  }
+  return 1;
+}
+
+int WriteChannelChar(Channel* channel, char byte) { return WriteChannel(channel, &byte, 1); }
+
+int WriteChannelText(Channel* channel, const char* text) {
+  ChannelFrameGuard frame(channel);
+  for (const char* next = text; next != nullptr && *next != '\0'; ++next) {
+    WriteChannel(channel, next, 1);
+  }
+  return 1;
+}
+
+intptr_t DispatchChannelNotify(ui::Window* window, unsigned message, uintptr_t wParam,
+                               intptr_t lParam) {
+  (void)message;
+  auto* channel = reinterpret_cast<Channel*>(lParam);
+  if (channel == nullptr || channel->running != 1 || wParam != channel->openCount ||
+      channel->receiveCallback == nullptr) {
+    return 0;
+  }
+  channel->receiveCallback(window, MSG_COMM_NOTIFY, 0, lParam);
+  return 1;
+}
+
+ChannelFrameGuard::ChannelFrameGuard(Channel* channel) : session_(channel->session.get()) {
+  if (session_) session_->writeLock.lock();
+}
+
+ChannelFrameGuard::~ChannelFrameGuard() {
+  if (session_) session_->writeLock.unlock();
+}
+
+}  // namespace skx

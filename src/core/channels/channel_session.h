@@ -1,0 +1,44 @@
+// What the threads of one open channel share with the user-interface thread.
+// CloseChannel may have to leave a thread behind (one that waits for the
+// operator to close an error box); such a thread keeps the session alive but
+// finds it detached, and from then on touches neither the channel record nor
+// its descriptors. Every use of the record's descriptors and every thread's
+// access to the record therefore happens under `mutex` after a check of
+// `attached`.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/net/wake_event.h"
+
+namespace skx {
+
+struct KeepAliveRun {
+  std::thread thread;
+  bool stop = false;  // under the session's mutex
+  bool ended = false;
+};
+
+struct ChannelSession {
+  std::mutex mutex;
+  std::condition_variable changed;  // a thread ended, or a stop was asked for
+  bool attached = true;
+  // One writer at a time, for whole frames (ChannelFrameGuard).
+  std::recursive_mutex writeLock;
+  net::WakeEvent wake;
+  // The worker looks for data only while armed; a notification disarms it
+  // and the owner's next read arms it again.
+  std::atomic<bool> armed{true};
+  std::thread worker;
+  bool workerEnded = false;
+  std::shared_ptr<KeepAliveRun> keepAlive;
+};
+
+// Waits up to waitMs for *ended (under the session's mutex), then joins the
+// thread or leaves it detached.
+void FinishThread(ChannelSession& session, std::thread& thread, const bool& ended, int waitMs);
+
+}  // namespace skx

@@ -1,0 +1,445 @@
+#include "core/channels/tcp_link.h"
+
+#include <mutex>
+#include <string>
+
+#include "core/channels/channel_config.h"
+#include "core/channels/channel_session.h"
+#include "core/channels/channel_timing.h"
+#include "core/channels/channel_window.h"
+#include "core/channels/keep_alive.h"
+#include "core/channels/socket_error_text.h"
+#include "core/channels/term_server.h"
+#include "core/log/log.h"
+#include "core/settings/settings.h"
+#include "platform/net/socket_error.h"
+#include "platform/net/tcp_socket.h"
+#include "platform/net/wake_event.h"
+#include "platform/os/ini.h"
+
+namespace skx {
+namespace {
+
+bool WinsockStarted = false;
+
+constexpr int kListenBacklog = 5;
+
+void LogSocketError(int severity, const char* format, const char* name, int port, int error) {
+  LogMessage(0, LOG_GROUP_CHANNEL, severity, 0, format, name, port, error,
+             WinsockErrorText(error));
+}
+
+int TcpPort(const Channel* channel) { return static_cast<int>(channel->tcpPort); }
+
+// How many would-block failures a send may meet before it gives up.
+struct SendPolicy {
+  long retriesAtOnce;  // retried without pause (modes 0 and 1)
+  int pausedAttempts;  // attempts with a pause after each (mode 2)
+};
+
+SendPolicy CurrentSendPolicy() {
+  // Mode 0 once retried without end on the calling thread; it now gives up
+  // like mode 1, so that a peer that stopped reading cannot hang the
+  // user-interface thread.
+  if (BlockSocketMode == 2) return {0, 4};
+  return {static_cast<long>(BlockSocketTimeout) * 1000L, 0};
+}
+
+// Drops the data socket after a failed send (under the session's mutex).
+void DropDataSocket(Channel* channel, ChannelSession& session, int socket) {
+  channel->connected = 0;
+  channel->linkUp = 0;
+  if (channel->dataSocket == socket) {
+    net::CloseSocket(socket);
+    channel->dataSocket = -1;
+  }
+  session.wake.Signal();
+}
+
+}  // namespace
+
+int StartWinsock() {
+  if (WinsockStarted) return 1;
+  net::IgnoreBrokenPipes();
+  WinsockStarted = true;
+  return 1;
+}
+
+int EnableSocketKeepAlive(int socket) {
+  net::EnableKeepAliveOption(socket);
+  return 1;
+}
+
+int ConnectTcpChannel(Channel* channel) {
+  if (channel->configTermServer != 0) ConfigureTermServerLine(channel);
+  return ConnectSocket(channel);
+}
+
+int ConnectSocket(Channel* channel) {
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  if (!StartWinsock() || !session) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s: IP Socket Init Failed", channel->alias);
+    return 0;
+  }
+  channel->linkUp = 0;
+  channel->connected = 0;
+  StartKeepAlive(channel);
+
+  const int socket = net::OpenTcpSocket();
+  if (socket < 0) {
+    channel->linkUp = 0;
+    LogSocketError(LOG_ERROR, "%s Error Opening Socket on socket %d with error %d: %s",
+                   channel->alias, TcpPort(channel), net::LastSocketError());
+    return 0;
+  }
+  EnableSocketKeepAlive(socket);
+
+  if (channel->isServer != 0) {
+    {
+      std::lock_guard<std::mutex> lock(session->mutex);
+      channel->dataSocket = -1;
+    }
+    const char* failure = nullptr;
+    if (!net::BindSocket(socket, channel->bindAddress)) {
+      failure = "%s Connect Failed on socket %d with error %d: %s";
+    } else if (!net::ListenOnSocket(socket, kListenBacklog) || !net::SetNonBlocking(socket)) {
+      failure = "%s Connect failed on socket %d with error %d: %s";
+    }
+    if (failure != nullptr) {
+      const int error = net::LastSocketError();
+      net::CloseSocket(socket);
+      channel->linkUp = 0;
+      LogSocketError(LOG_ERROR, failure, channel->alias, TcpPort(channel), error);
+      return 0;
+    }
+    std::lock_guard<std::mutex> lock(session->mutex);
+    channel->listenSocket = socket;
+    return 1;
+  }
+
+  const int mode = os::IniReadInt(IniFilePath, "General", "ConnectionMode", 0);
+  const int timeoutMs = os::IniReadInt(IniFilePath, "General", "ConnectionTimeout", 2000);
+  bool failedAtOnce = false;
+  bool connected = false;
+  if (mode == 0) {
+    connected = net::ConnectTo(socket, channel->peerAddress);
+    failedAtOnce = !connected;
+    if (connected && !net::SetNonBlocking(socket)) {
+      const int error = net::LastSocketError();
+      net::CloseSocket(socket);
+      channel->linkUp = 0;
+      LogSocketError(LOG_ERROR, "%s Set Status to NonBlocking failed on socket %d with error %d: %s",
+                     channel->alias, TcpPort(channel), error);
+      return 0;
+    }
+  } else {
+    if (!net::SetNonBlocking(socket)) {
+      const int error = net::LastSocketError();
+      net::CloseSocket(socket);
+      channel->linkUp = 0;
+      LogSocketError(LOG_ERROR, "%s Set Status to NonBlocking failed on socket %d with error %d: %s",
+                     channel->alias, TcpPort(channel), error);
+      return 0;
+    }
+    const int started = net::StartConnect(socket, channel->peerAddress);
+    if (started < 0) {
+      failedAtOnce = true;
+    } else {
+      connected = started == 1 || net::FinishConnect(socket, timeoutMs);
+      if (!connected) {
+        net::CloseSocket(socket);
+        channel->linkUp = 0;
+        LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Connect failed on socket %d",
+                   channel->alias, TcpPort(channel));
+        return 0;
+      }
+    }
+  }
+  if (failedAtOnce) {
+    const int error = net::LastSocketError();
+    net::CloseSocket(socket);
+    // A failing reconnection attempt is only logged; the first failure
+    // shows a box.
+    LogSocketError(channel->reconnectTimerId != 0 ? LOG_PROBLEM : LOG_ERROR,
+                   "%s Connect failed on socket %d with error %d: %s", channel->alias,
+                   TcpPort(channel), error);
+    channel->linkUp = 0;
+    StartReconnectTimer(channel);
+    return 0;
+  }
+  std::lock_guard<std::mutex> lock(session->mutex);
+  channel->dataSocket = socket;
+  channel->connected = 1;
+  channel->linkUp = 1;
+  return 1;
+}
+
+void StartReconnectTimer(Channel* channel) {
+  if (channel->reconnectInterval == 0) return;
+  channel->reconnectTimerId = RECONNECT_TIMER_ID;
+  StartOwnerTimer(channel->ownerWindow, RECONNECT_TIMER_ID, channel->reconnectInterval);
+}
+
+int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
+  ChannelSession& s = *session;
+  int lastPeekError = 0;
+  int result = 1;
+  std::string alias;
+  std::string sectionName;
+  int port = 0;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    alias = channel->alias;
+    sectionName = channel->section;
+    port = TcpPort(channel);
+  }
+  const char* name = alias.c_str();
+
+  for (;;) {
+    int data;
+    int listening;
+    {
+      std::lock_guard<std::mutex> lock(s.mutex);
+      if (!s.attached || channel->running != 1) break;
+      data = channel->dataSocket;
+      listening = channel->listenSocket;
+    }
+
+    if (data < 0) {
+      int events = 0;
+      net::WaitResult waited = net::WaitResult::Ready;
+      if (listening >= 0) {
+        waited = net::WaitForEvent(listening, net::kEventReadable, s.wake, -1, &events);
+      }
+      if (waited == net::WaitResult::Woken) {
+        s.wake.Drain();
+        continue;
+      }
+      net::SocketAddress peer;
+      int accepted = -1;
+      int error = 0;
+      {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.attached || channel->running != 1) break;
+        if (channel->listenSocket != listening) continue;
+        accepted = net::AcceptConnection(listening, &peer);
+        error = net::LastSocketError();
+      }
+      if (accepted < 0) {
+        if (listening >= 0 && error == net::kErrWouldBlock) continue;  // the caller left again
+        {
+          std::lock_guard<std::mutex> lock(s.mutex);
+          if (!s.attached || channel->running != 1) break;
+          channel->linkUp = 0;
+        }
+        if (error == net::kErrNotSocket) {
+          // A client has no listening socket: its connection is gone.
+          LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0,
+                     "%s Client Connection lost with error %d: %s", name, error,
+                     WinsockErrorText(error));
+          std::lock_guard<std::mutex> lock(s.mutex);
+          if (s.attached && channel->running == 1) StartReconnectTimer(channel);
+        } else {
+          LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Accept failed with error %d: %s",
+                     name, error, WinsockErrorText(error));
+        }
+        result = 0;
+        break;
+      }
+      bool allowed;
+      {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        allowed = PeerAllowed(channel, peer);
+      }
+      if (!allowed) {
+        net::CloseSocket(accepted);
+        const std::string from = net::DottedAddress(peer);
+        LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0, "%s Connection from %s refused", name,
+                   from.c_str());
+        continue;
+      }
+      EnableSocketKeepAlive(accepted);
+      const bool nonBlocking = net::SetNonBlocking(accepted);
+      const int nonBlockingError = net::LastSocketError();
+      {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.attached || channel->running != 1) {
+          net::CloseSocket(accepted);
+          break;
+        }
+        channel->peerAddress = peer;
+        channel->dataSocket = accepted;
+        channel->linkUp = nonBlocking ? 1 : 0;
+        channel->connected = nonBlocking ? 1 : 0;
+        s.armed = true;
+      }
+      LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0, "%s Socket %d Connection established", name,
+                 port);
+      if (!nonBlocking) {
+        LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Connect Failed with error %d: %s",
+                   name, nonBlockingError, WinsockErrorText(nonBlockingError));
+        result = 0;
+        break;
+      }
+      continue;
+    }
+
+    const bool armed = s.armed.load();
+    const net::WaitResult waited =
+        net::WaitForEvent(armed ? data : -1, net::kEventReadable, s.wake, -1, nullptr);
+    if (waited == net::WaitResult::Woken) {
+      s.wake.Drain();
+      continue;
+    }
+    if (waited != net::WaitResult::Ready) continue;
+
+    int peeked;
+    int error;
+    {
+      std::lock_guard<std::mutex> lock(s.mutex);
+      if (!s.attached || channel->running != 1) break;
+      if (channel->dataSocket != data) continue;
+      peeked = net::PeekByte(data);
+      error = net::LastSocketError();
+      if (peeked < 0 && error == net::kErrWouldBlock) continue;
+      if (peeked > 0) {
+        s.armed = false;
+        PostChannelNotify(channel->ownerWindow, channel->openCount, channel);
+        continue;
+      }
+      channel->linkUp = 0;
+      net::CloseSocket(data);
+      channel->dataSocket = -1;
+      if (peeked == 0) StartReconnectTimer(channel);
+    }
+    if (peeked < 0) {
+      lastPeekError = error;
+      LogSocketError(LOG_PROBLEM, "%s recv peek failed on socket %d with error %d: %s", name,
+                     port, error);
+    }
+    LogSocketError(LOG_PROBLEM, "%s Connection Reset on socket %d with error %d: %s", name, port,
+                   peeked < 0 ? error : lastPeekError);
+  }
+
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.workerEnded = true;
+  s.changed.notify_all();
+  return result;
+}
+
+int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* channel) {
+  (void)window;
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  int received = 0;
+  int error = 0;
+  bool ioctlFailed = false;
+  {
+    std::unique_lock<std::mutex> lock;
+    if (session) lock = std::unique_lock<std::mutex>(session->mutex);
+    const int socket = channel->dataSocket;
+    if (socket < 0) {
+      lock = {};
+      LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s No Socket connection established",
+                 channel->alias);
+      return -1;
+    }
+    int waiting = net::BytesWaiting(socket);
+    if (waiting < 0) {
+      ioctlFailed = true;
+      waiting = 1;
+    }
+    if (waiting > 0 && capacity > 0) {
+      received = net::ReceiveBytes(socket, buffer, capacity);
+      error = net::LastSocketError();
+      // Nothing there after all: a non-blocking receive finds no data.
+      if (received < 0 && error == net::kErrWouldBlock) received = 0;
+      if (received < 0) channel->linkUp = 0;
+    }
+  }
+  if (ioctlFailed) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Error on IOCTL", channel->alias);
+  }
+  if (received < 0) {
+    LogSocketError(LOG_PROBLEM, "%s recv failed on socket %d with error %d: %s", channel->section,
+                   TcpPort(channel), error);
+    return -1;
+  }
+  return received;
+}
+
+int SendSocket(Channel* channel, const void* bytes, int length) {
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  if (!session) return 1;  // never opened: nothing to send on
+  std::lock_guard<std::recursive_mutex> writer(session->writeLock);
+  return SendOnSession(channel, *session, nullptr, bytes, length);
+}
+
+int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancelled,
+                  const void* bytes, int length) {
+  const auto* next = static_cast<const char*>(bytes);
+  const SendPolicy policy = CurrentSendPolicy();
+  const int pauseMs = BlockSocketTimeout;
+  int sent = 0;
+  long retries = 0;
+  int error = 0;
+  int socket = -1;
+  std::string sectionName;
+  for (;;) {
+    int result;
+    {
+      std::lock_guard<std::mutex> lock(session.mutex);
+      if (!session.attached || (cancelled != nullptr && *cancelled)) return 1;
+      socket = channel->dataSocket;
+      if (socket < 0 || channel->connected != 1) return 1;
+      result = net::SendBytes(socket, next + sent, length - sent);
+      error = net::LastSocketError();
+      sectionName = channel->section;
+    }
+    if (result >= 0) {
+      sent += result;
+      if (sent < length) continue;
+      if (retries > 0) {
+        LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0, "%s block counter %ld)",
+                   sectionName.c_str(), retries);
+      }
+      return 1;
+    }
+    if (error != net::kErrWouldBlock) break;
+    ++retries;
+    if (policy.pausedAttempts > 0) {
+      ChannelPause(pauseMs);
+      if (retries >= policy.pausedAttempts) break;
+    } else if (retries > policy.retriesAtOnce) {
+      break;
+    }
+  }
+  {
+    std::lock_guard<std::mutex> lock(session.mutex);
+    if (!session.attached || (cancelled != nullptr && *cancelled)) return 1;
+    DropDataSocket(channel, session, socket);
+  }
+  const int port = TcpPort(channel);
+  if (error == net::kErrConnectionReset) {
+    LogSocketError(LOG_PROBLEM, "%s send failed socket %d connection reset1! (error %d: %s)",
+                   sectionName.c_str(), port, error);
+  }
+  LogSocketError(error == net::kErrWouldBlock ? LOG_NOTICE : LOG_ERROR,
+                 "%s send failed socket %d connection reset2! (error %d: %s)",
+                 sectionName.c_str(), port, error);
+  return 1;
+}
+
+int CloseSocketChannel(Channel* channel) {
+  StopKeepAlive(channel);
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  std::unique_lock<std::mutex> lock;
+  if (session) lock = std::unique_lock<std::mutex>(session->mutex);
+  if (channel->dataSocket >= 0) net::CloseConnection(channel->dataSocket);
+  channel->dataSocket = -1;
+  if (channel->listenSocket >= 0) net::CloseSocket(channel->listenSocket);
+  channel->listenSocket = -1;
+  if (session) session->wake.Signal();
+  return 0;
+}
+
+}  // namespace skx

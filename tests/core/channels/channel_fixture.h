@@ -1,0 +1,82 @@
+// Runs channels without windows: posted notifications queue up and the test
+// thread, standing in for the user-interface thread, hands them on; timers,
+// log lines, boxes and pauses are recorded; the INI file is a temporary one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/channels/channel.h"
+#include "core/channels/channel_timing.h"
+#include "core/channels/channel_window.h"
+#include "core/test_folder.h"
+#include "platform/net/socket_address.h"
+
+namespace skx {
+
+struct LoggedLine {
+  std::string text;
+  bool box = false;  // shown as an "ERROR" box too (severities 1 and 2)
+};
+
+class ChannelTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Adds "key=value" lines to [section] of the INI file.
+  void Ini(const std::string& section, const std::string& key, const std::string& value);
+
+  // Waits (polling briefly) until the condition holds; false after 5 s.
+  static bool WaitUntil(const std::function<bool()>& condition, int ms = 5000);
+
+  // Hands on the queued notifications as the owner window would; returns
+  // how many reached a callback.
+  int Pump();
+  // Waits for a notification to be queued.
+  bool WaitForPost(int ms = 5000);
+
+  bool Logged(const std::string& text, bool box) const;
+  bool LoggedAnywhere(const std::string& text) const;
+  std::vector<LoggedLine> Lines() const;
+  std::vector<std::pair<uint32_t, uint32_t>> Timers() const;  // (id, ms)
+  std::vector<int> Pauses() const;
+
+  TestFolder folder_;
+  std::string ini_;
+  mutable std::mutex mutex_;
+  std::condition_variable posted_;
+  std::deque<std::pair<uintptr_t, Channel*>> queue_;
+  std::vector<LoggedLine> lines_;
+  std::vector<std::pair<uint32_t, uint32_t>> timers_;
+  std::vector<int> pauses_;
+  // Boxes wait for this when set (a box the operator has not closed yet).
+  std::function<void()> boxWait_;
+};
+
+// A listening socket on a port the system chose, driven by the test.
+struct TestListener {
+  int socket = -1;
+  int port = 0;
+  explicit TestListener(int backlog = 5);
+  ~TestListener();
+  int Accept(int ms = 5000);  // -1 when nobody came
+};
+
+net::SocketAddress LoopbackAddress(int port);
+// A client socket connected to the port, or -1.
+int ConnectLoopback(int port);
+// Reads what arrives within ms (stops early once `until` bytes came).
+std::string ReadFor(int socket, int ms, size_t until = SIZE_MAX);
+// A port nobody listens on.
+int UnusedPort();
+
+}  // namespace skx

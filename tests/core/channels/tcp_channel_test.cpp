@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "channel_fixture.h"
+#include "core/channels/channel_config.h"
+#include "core/channels/channel_io.h"
+#include "core/settings/settings.h"
+#include "platform/net/tcp_socket.h"
+
+namespace skx {
+namespace {
+
+// What the owners' receive callbacks read, by channel.
+std::mutex ReceivedMutex;
+std::string Received;
+
+intptr_t ReadAll(ui::Window* window, unsigned, uintptr_t, intptr_t lParam) {
+  auto* channel = reinterpret_cast<Channel*>(lParam);
+  char buffer[256];
+  const int n = ReadChannel(window, buffer, sizeof buffer, channel);
+  std::lock_guard<std::mutex> lock(ReceivedMutex);
+  if (n > 0) Received.append(buffer, static_cast<size_t>(n));
+  return 0;
+}
+
+std::string TakeReceived() {
+  std::lock_guard<std::mutex> lock(ReceivedMutex);
+  std::string out;
+  out.swap(Received);
+  return out;
+}
+
+class TcpChannel : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    TakeReceived();
+  }
+  void TearDown() override {
+    CloseChannel(&channel_);
+    ChannelTest::TearDown();
+  }
+
+  // Configures and opens [section] as the owners do.
+  int Open(const std::string& section) {
+    Ini(section, "Portnum", "1");
+    if (ConfigureChannel(&channel_, section.c_str(), 1) != 0) return -1;
+    channel_.receiveCallback = ReadAll;
+    channel_.inUse = 1;
+    return OpenChannel(&channel_);
+  }
+
+  // Pumps notifications until the text arrived.
+  bool Receive(const std::string& text) {
+    std::string got;
+    const bool done = WaitUntil([&] {
+      Pump();
+      got += TakeReceived();
+      return got.size() >= text.size();
+    });
+    EXPECT_EQ(got, text);
+    return done && got == text;
+  }
+
+  Channel channel_;
+};
+
+TEST_F(TcpChannel, ServerServesOneClientAtATime) {
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  ASSERT_EQ(Open("Server"), 1);
+  EXPECT_EQ(channel_.linkUp, 0);
+
+  const int first = ConnectLoopback(port);
+  ASSERT_GE(first, 0);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  EXPECT_TRUE(Logged("Server Socket " + std::to_string(port) + " Connection established", false));
+  const int second = ConnectLoopback(port);  // waits in the backlog
+  ASSERT_GE(second, 0);
+  ASSERT_EQ(net::SendBytes(second, "later", 5), 5);
+  ASSERT_EQ(net::SendBytes(first, "hello", 5), 5);
+  ASSERT_TRUE(Receive("hello"));
+
+  WriteChannel(&channel_, "back", 4);
+  EXPECT_EQ(ReadFor(first, 2000, 4), "back");
+
+  net::CloseSocket(first);
+  ASSERT_TRUE(Receive("later"));
+  EXPECT_TRUE(Logged("Server Connection Reset on socket " + std::to_string(port) +
+                         " with error 0: ",
+                     false));
+  EXPECT_EQ(channel_.linkUp, 1);
+  net::CloseSocket(second);
+}
+
+TEST_F(TcpChannel, ServerRefusesPeersOffItsList) {
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  Ini("Server", "AllowedPeers", "10.9.9.9");
+  ASSERT_EQ(Open("Server"), 1);
+  const int stranger = ConnectLoopback(port);
+  ASSERT_GE(stranger, 0);
+  ASSERT_TRUE(WaitUntil([&] { return LoggedAnywhere("Connection from 127.0.0.1 refused"); }));
+  EXPECT_EQ(channel_.linkUp, 0);
+  EXPECT_EQ(ReadFor(stranger, 2000), "");  // closed on it
+  net::CloseSocket(stranger);
+  CloseChannel(&channel_);
+
+  Ini("Server", "AllowedPeers", "10.9.9.9,127.0.0.1");
+  ASSERT_EQ(Open("Server"), 1);
+  const int known = ConnectLoopback(port);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  net::CloseSocket(known);
+}
+
+TEST_F(TcpChannel, ClientNoticesThePeerLeavingAndReconnectsOnTheTimer) {
+  TestListener server;
+  Ini("Client", "IPPort", std::to_string(server.port));
+  Ini("Client", "IPAddress", "127.0.0.1");
+  Ini("Client", "ReconnectInterval", "500");
+  ASSERT_EQ(Open("Client"), 1);
+  EXPECT_EQ(channel_.linkUp, 1);
+  int peer = server.Accept();
+  ASSERT_GE(peer, 0);
+  ASSERT_EQ(net::SendBytes(peer, "abc", 3), 3);
+  ASSERT_TRUE(Receive("abc"));
+
+  net::CloseSocket(peer);
+  const std::string lost = "Client Client Connection lost with error 10038: Socket operation on nonsocket";
+  ASSERT_TRUE(WaitUntil([&] { return Logged(lost, true); }));
+  EXPECT_TRUE(Logged("Client Connection Reset on socket " + std::to_string(server.port) +
+                         " with error 0: ",
+                     false));
+  EXPECT_EQ(channel_.linkUp, 0);
+  EXPECT_EQ(channel_.dataSocket, -1);
+  ASSERT_TRUE(WaitUntil([&] { return !Timers().empty(); }));
+  EXPECT_EQ(Timers().back(), std::make_pair(RECONNECT_TIMER_ID, 500u));
+  WriteChannel(&channel_, "x", 1);  // dropped without a connection
+
+  // The owner's timer handler opens the channel again.
+  ASSERT_EQ(OpenChannel(&channel_), 1);
+  peer = server.Accept();
+  ASSERT_GE(peer, 0);
+  EXPECT_EQ(channel_.linkUp, 1);
+  WriteChannel(&channel_, "again", 5);
+  EXPECT_EQ(ReadFor(peer, 2000, 5), "again");
+  net::CloseSocket(peer);
+}
+
+TEST_F(TcpChannel, RefusedConnectsByConnectionMode) {
+  const int port = UnusedPort();
+  Ini("Client", "IPPort", std::to_string(port));
+  Ini("Client", "IPAddress", "127.0.0.1");
+  Ini("Client", "ReconnectInterval", "250");
+  const std::string withError = "Client Connect failed on socket " + std::to_string(port) +
+                                " with error 10061: Connection refused";
+
+  Ini("General", "ConnectionMode", "0");
+  EXPECT_EQ(Open("Client"), 0);
+  EXPECT_TRUE(Logged(withError, true));
+  ASSERT_EQ(Timers().size(), 1u);
+  // A reconnection attempt that fails again is only logged.
+  EXPECT_EQ(OpenChannel(&channel_), 0);
+  EXPECT_TRUE(Logged(withError, false));
+  EXPECT_EQ(Timers().size(), 2u);
+  CloseChannel(&channel_);
+  ClearChannel(&channel_);
+
+  Ini("General", "ConnectionMode", "1");
+  EXPECT_EQ(Open("Client"), 0);
+  EXPECT_TRUE(Logged("Client Connect failed on socket " + std::to_string(port), true));
+  EXPECT_EQ(Timers().size(), 2u);
+}
+
+TEST_F(TcpChannel, TimedConnectGivesUp) {
+  // A listener whose queue is full lets further connects hang.
+  TestListener server(0);
+  std::vector<int> waiting;
+  for (int i = 0; i < 3; ++i) {
+    const int s = net::OpenTcpSocket();
+    net::SetNonBlocking(s);
+    net::StartConnect(s, LoopbackAddress(server.port));
+    waiting.push_back(s);
+  }
+  Ini("General", "ConnectionMode", "1");
+  Ini("General", "ConnectionTimeout", "150");
+  Ini("Client", "IPPort", std::to_string(server.port));
+  Ini("Client", "IPAddress", "127.0.0.1");
+  Ini("Client", "ReconnectInterval", "250");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Open("Client"), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_TRUE(Logged("Client Connect failed on socket " + std::to_string(server.port), true));
+  EXPECT_TRUE(Timers().empty());
+  for (int s : waiting) net::CloseSocket(s);
+}
+
+// A peer that never reads: sends meet a full buffer.
+class BlockedSend : public TcpChannel {
+ protected:
+  void Connect() {
+    Ini("Client", "IPPort", std::to_string(server_.port));
+    Ini("Client", "IPAddress", "127.0.0.1");
+    ASSERT_EQ(Open("Client"), 1);
+    peer_ = server_.Accept();
+    ASSERT_GE(peer_, 0);
+  }
+  void TearDown() override {
+    net::CloseSocket(peer_);
+    TcpChannel::TearDown();
+  }
+  TestListener server_;
+  int peer_ = -1;
+};
+
+TEST_F(BlockedSend, PausedPolicyGivesUpAfterFourAttempts) {
+  BlockSocketMode = 2;
+  BlockSocketTimeout = 2500;
+  Connect();
+  const std::string big(64 << 20, 'x');
+  WriteChannel(&channel_, big.data(), static_cast<int>(big.size()));
+  EXPECT_EQ(Pauses(), std::vector<int>({2500, 2500, 2500, 2500}));
+  EXPECT_EQ(channel_.dataSocket, -1);
+  EXPECT_EQ(channel_.connected, 0);
+  EXPECT_EQ(channel_.linkUp, 0);
+  EXPECT_TRUE(Logged("Client send failed socket " + std::to_string(server_.port) +
+                         " connection reset2! (error 10035: Block Time out)",
+                     false));
+}
+
+TEST_F(BlockedSend, ImmediateRetriesAreBoundedInEveryMode) {
+  for (int mode : {0, 1, 7}) {
+    BlockSocketMode = mode;
+    BlockSocketTimeout = 1;
+    Connect();
+    const std::string big(64 << 20, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    WriteChannel(&channel_, big.data(), static_cast<int>(big.size()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << mode;
+    EXPECT_EQ(channel_.dataSocket, -1) << mode;
+    EXPECT_TRUE(Pauses().empty());
+    // Nothing more is sent until a reconnection.
+    WriteChannel(&channel_, "y", 1);
+    CloseChannel(&channel_);
+    net::CloseSocket(peer_);
+    peer_ = -1;
+  }
+}
+
+TEST_F(TcpChannel, KeepAliveBytesFallBetweenFrames) {
+  ChannelTiming timing = CurrentChannelTiming();
+  timing.keepAliveIntervalMs = 0;
+  SetChannelTiming(timing);
+  Ini("General", "KeepAlive", "1");
+  TestListener server;
+  Ini("Client", "IPPort", std::to_string(server.port));
+  Ini("Client", "IPAddress", "127.0.0.1");
+  ASSERT_EQ(Open("Client"), 1);
+  const int peer = server.Accept();
+  ASSERT_GE(peer, 0);
+
+  const int frames = 300;
+  std::thread writer([&] {
+    for (int i = 0; i < frames; ++i) {
+      ChannelFrameGuard frame(&channel_);
+      for (char c : std::string("\x02" "0123456789\x03")) WriteChannelChar(&channel_, c);
+    }
+  });
+  std::string got;
+  const size_t frameBytes = static_cast<size_t>(frames) * 12;
+  WaitUntil([&] {
+    got += ReadFor(peer, 10);
+    size_t nonZero = 0;
+    for (char c : got) nonZero += c != 0;
+    return nonZero >= frameBytes;
+  });
+  writer.join();
+  got += ReadFor(peer, 50);
+
+  int zeros = 0;
+  int complete = 0;
+  bool inFrame = false;
+  for (char c : got) {
+    if (c == '\x02') inFrame = true;
+    if (c == 0) {
+      ++zeros;
+      EXPECT_FALSE(inFrame) << "a keep-alive byte inside a frame";
+    }
+    if (c == '\x03') {
+      inFrame = false;
+      ++complete;
+    }
+  }
+  EXPECT_EQ(complete, frames);
+  EXPECT_GT(zeros, 0);
+  net::CloseSocket(peer);
+}
+
+TEST_F(TcpChannel, CloseUnderLoadEndsNotifications) {
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  ASSERT_EQ(Open("Server"), 1);
+  const int client = ConnectLoopback(port);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  std::atomic<bool> stop{false};
+  std::thread flood([&] {
+    while (!stop) net::SendBytes(client, "data", 4);
+  });
+  for (int i = 0; i < 50; ++i) {
+    WaitForPost(1000);
+    Pump();
+  }
+  ASSERT_TRUE(WaitForPost(1000));  // one more is waiting to be handed on
+  const auto start = std::chrono::steady_clock::now();
+  CloseChannel(&channel_);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(Pump(), 0);
+  EXPECT_FALSE(WaitForPost(100));
+  stop = true;
+  flood.join();
+  net::CloseSocket(client);
+}
+
+TEST_F(TcpChannel, CloseLeavesAWorkerInAnErrorBoxBehind) {
+  ChannelTiming timing = CurrentChannelTiming();
+  timing.closeWaitMs = 50;
+  SetChannelTiming(timing);
+  std::mutex boxMutex;
+  std::condition_variable boxClosed;
+  bool operatorClosedBox = false;
+  std::atomic<bool> boxShown{false};
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    boxWait_ = [&] {
+      boxShown = true;
+      std::unique_lock<std::mutex> box(boxMutex);
+      boxClosed.wait(box, [&] { return operatorClosedBox; });
+    };
+  }
+  TestListener server;
+  Ini("Client", "IPPort", std::to_string(server.port));
+  Ini("Client", "IPAddress", "127.0.0.1");
+  Ini("Client", "ReconnectInterval", "500");
+  ASSERT_EQ(Open("Client"), 1);
+  net::CloseSocket(server.Accept());
+  ASSERT_TRUE(WaitUntil([&] { return boxShown.load(); }));  // "Client Connection lost"
+
+  const size_t timersBefore = Timers().size();  // the lost peer's own timer
+  const auto start = std::chrono::steady_clock::now();
+  CloseChannel(&channel_);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  ClearChannel(&channel_);
+  {
+    std::lock_guard<std::mutex> lock(boxMutex);
+    operatorClosedBox = true;
+  }
+  boxClosed.notify_all();
+  // The worker, back from its box, finds the channel closed: no reconnect
+  // timer for a channel that is gone.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(Timers().size(), timersBefore);
+  EXPECT_EQ(Pump(), 0);
+}
+
+}  // namespace
+}  // namespace skx
