@@ -79,7 +79,9 @@ TEST_F(TcpChannel, ServerServesOneClientAtATime) {
   const int first = ConnectLoopback(port);
   ASSERT_GE(first, 0);
   ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
-  EXPECT_TRUE(Logged("Server Socket " + std::to_string(port) + " Connection established", false));
+  EXPECT_TRUE(WaitUntil([&] {
+    return Logged("Server Socket " + std::to_string(port) + " Connection established", false);
+  }));
   const int second = ConnectLoopback(port);  // waits in the backlog
   ASSERT_GE(second, 0);
   ASSERT_EQ(net::SendBytes(second, "later", 5), 5);
