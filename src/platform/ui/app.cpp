@@ -1,0 +1,120 @@
+#include "platform/ui/app.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QStyleFactory>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/ui/window_impl.h"
+
+namespace skx::ui {
+namespace {
+
+const QEvent::Type kWorkEvent = static_cast<QEvent::Type>(QEvent::User + 17);
+
+// Wakes a waiting thread once the work ran, or once it was dropped (the
+// application ended before it got to it), so no thread waits forever.
+struct Waiter {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  void Finish() {
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    done.notify_all();
+  }
+};
+
+class WorkEvent : public QEvent {
+ public:
+  WorkEvent(std::function<void()> work, std::shared_ptr<Waiter> waiter)
+      : QEvent(kWorkEvent), work_(std::move(work)), waiter_(std::move(waiter)) {}
+  ~WorkEvent() override {
+    if (waiter_) waiter_->Finish();
+  }
+  void Run() {
+    if (work_) work_();
+  }
+
+ private:
+  std::function<void()> work_;
+  std::shared_ptr<Waiter> waiter_;
+};
+
+class Dispatcher : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == kWorkEvent) {
+      static_cast<WorkEvent*>(e)->Run();
+      return true;
+    }
+    return QObject::event(e);
+  }
+};
+
+QApplication* g_app = nullptr;
+Dispatcher* g_dispatcher = nullptr;
+std::thread::id g_uiThread;
+int g_defaultArgc = 1;
+char g_defaultName[] = "qevskorix";
+char* g_defaultArgv[] = {g_defaultName, nullptr};
+
+}  // namespace
+
+void StartUi(int* argc, char** argv) {
+  if (g_dispatcher) return;
+  if (!QApplication::instance()) g_app = new QApplication(*argc, argv);
+  g_uiThread = std::this_thread::get_id();
+  g_dispatcher = new Dispatcher;
+  // One style and one pinned font, so dialog units and screenshots are the
+  // same on every machine.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QFont font(DialogFontFamily());
+  font.setPixelSize(PointsToPixels(8));
+  QApplication::setFont(font);
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void StartUiDefault() { StartUi(&g_defaultArgc, g_defaultArgv); }
+
+bool UiStarted() { return g_dispatcher != nullptr; }
+
+bool IsUiThread() { return g_dispatcher && std::this_thread::get_id() == g_uiThread; }
+
+int RunMessageLoop() { return g_dispatcher ? QApplication::exec() : 0; }
+
+void QuitMessageLoop(int code) {
+  RunOnUiThread([code] { QApplication::exit(code); }, false);
+}
+
+void ProcessPendingMessages() {
+  if (!IsUiThread()) return;
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+void RunOnUiThread(std::function<void()> work, bool wait) {
+  if (!g_dispatcher || IsUiThread()) {
+    if (!g_dispatcher || wait) {
+      work();
+      return;
+    }
+    QCoreApplication::postEvent(g_dispatcher, new WorkEvent(std::move(work), nullptr));
+    return;
+  }
+  std::shared_ptr<Waiter> waiter = wait ? std::make_shared<Waiter>() : nullptr;
+  QCoreApplication::postEvent(g_dispatcher, new WorkEvent(std::move(work), waiter));
+  if (waiter) {
+    std::unique_lock<std::mutex> lock(waiter->mutex);
+    waiter->done.wait(lock, [&] { return waiter->finished; });
+  }
+}
+
+}  // namespace skx::ui

@@ -1,0 +1,118 @@
+#include "platform/ui/choosers.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <mutex>
+
+#include "platform/ui/app.h"
+#include "platform/ui/window_impl.h"
+
+namespace skx::ui {
+namespace {
+
+std::mutex g_mutex;
+ChooserService g_service;
+
+QWidget* ParentOf(Window* owner) {
+  return Alive(owner) && owner->widget ? owner->widget->window() : nullptr;
+}
+
+bool RealFile(const FileRequest& r, std::string* path) {
+  if (!UiStarted()) return false;
+  QStringList filters;
+  for (const FileFilter& f : r.filters)
+    filters << ToQ(f.name) + " (" + ToQ(f.pattern).replace(';', ' ') + ")";
+  QFileDialog dialog(ParentOf(r.owner), ToQ(r.title), ToQ(r.folder));
+  dialog.setNameFilters(filters);
+  dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(r.save ? QFileDialog::AnyFile
+                            : r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!r.defaultExtension.empty()) dialog.setDefaultSuffix(ToQ(r.defaultExtension));
+  if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!r.fileName.empty()) dialog.selectFile(ToQ(r.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  *path = FromQ(dialog.selectedFiles().first());
+  return true;
+}
+
+bool RealFolder(const FolderRequest& r, std::string* path) {
+  if (!UiStarted()) return false;
+  QString dir = QFileDialog::getExistingDirectory(ParentOf(r.owner), ToQ(r.title), ToQ(r.folder));
+  if (dir.isEmpty()) return false;
+  *path = FromQ(dir);
+  return true;
+}
+
+bool RealPrinter(Window* owner, PrintChoice* c) {
+  if (!UiStarted()) return false;
+  QPrinter printer;
+  if (!c->printerName.empty()) printer.setPrinterName(ToQ(c->printerName));
+  printer.setCopyCount(c->copies > 0 ? c->copies : 1);
+  printer.setCollateCopies(c->collate);
+  printer.setDuplex(c->duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+  if (!c->allPages) printer.setFromTo(c->fromPage, c->toPage);
+  QPrintDialog dialog(&printer, ParentOf(owner));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  c->copies = printer.copyCount();
+  c->collate = printer.collateCopies();
+  c->duplex = printer.duplex() != QPrinter::DuplexNone;
+  c->allPages = printer.printRange() != QPrinter::PageRange;
+  c->fromPage = printer.fromPage();
+  c->toPage = printer.toPage();
+  c->printerName = FromQ(printer.printerName());
+  c->device = c->printerName;
+  c->driver = "CUPS";
+  c->port = "";
+  return true;
+}
+
+ChooserService Current() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return g_service;
+}
+
+}  // namespace
+
+ChooserService SetChooserService(ChooserService service) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  ChooserService old = std::move(g_service);
+  g_service = std::move(service);
+  return old;
+}
+
+bool ChooseFile(const FileRequest& request, std::string* path) {
+  bool ok = false;
+  RunOnUiThread(
+      [&] {
+        ChooserService s = Current();
+        ok = s.file ? s.file(request, path) : RealFile(request, path);
+      },
+      true);
+  return ok;
+}
+
+bool ChooseFolder(const FolderRequest& request, std::string* path) {
+  bool ok = false;
+  RunOnUiThread(
+      [&] {
+        ChooserService s = Current();
+        ok = s.folder ? s.folder(request, path) : RealFolder(request, path);
+      },
+      true);
+  return ok;
+}
+
+bool ChoosePrinter(Window* owner, PrintChoice* choice) {
+  bool ok = false;
+  RunOnUiThread(
+      [&] {
+        ChooserService s = Current();
+        ok = s.printer ? s.printer(owner, choice) : RealPrinter(owner, choice);
+      },
+      true);
+  return ok;
+}
+
+}  // namespace skx::ui

@@ -1,0 +1,24 @@
+// Screen sizes, the wait cursor and the warning sound.
+#pragma once
+
+#include "platform/ui/messages.h"
+
+namespace skx::ui {
+
+int PrimaryScreenWidth();
+int PrimaryScreenHeight();
+// The box around all screens (the virtual desktop).
+Rect VirtualScreenRect();
+
+// Tests set the screens they want (width 0 restores the real ones).
+void SetScreenOverride(int primaryWidth, int primaryHeight, Rect virtualRect);
+
+// The wait cursor shows while the count is above 0.
+void PushWaitCursor();
+void PopWaitCursor();
+bool WaitCursorShown();
+
+// The warning sound (a beep).
+void WarningBeep();
+
+}  // namespace skx::ui
