@@ -20,7 +20,10 @@ std::string ActiveConfigName() { return ActiveName; }
 
 std::vector<std::string> ConfigNames() { return Names; }
 
-void SetConfigNames(std::vector<std::string> names) { Names = std::move(names); }
+void SetConfigNames(std::vector<std::string> names) {
+  Names = std::move(names);
+  ActiveName.clear();
+}
 
 bool InActiveConfig(const char* list) {
   if (list == nullptr || list[0] == '\0') return MixedConfigs == 1;

@@ -29,7 +29,7 @@ bool CheckInstanceConfig();
 // Makes the name at index active; false for an index beyond the list.
 bool SelectConfig(int index);
 
-// Replaces the list of names (start-up and tests).
+// Replaces the list of names (start-up and tests); no name is active then.
 void SetConfigNames(std::vector<std::string> names);
 
 }  // namespace skx
