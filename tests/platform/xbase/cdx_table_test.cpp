@@ -273,6 +273,9 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
   std::mt19937 rng(4242);
   const long steps = StepsFromEnv(1500);
   const long every = std::max(300L, steps / 20);
+  // A pack rewrites the whole table; long runs pack about as often as a
+  // short one does in all.
+  const unsigned pack_rarity = static_cast<unsigned>(std::max(1L, steps / 1500));
   static const char* names[] = {"", "Ann", "Anna", "B\xC4R", "Zoe", "anna", "Ann Lee"};
   int32_t next_id = 1;
   auto random_row = [&](int32_t id) {
@@ -307,9 +310,11 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
       ASSERT_EQ(table->Delete(), kOk);
       rows[i].deleted = true;
     } else if (op < 85) {
-      ASSERT_EQ(table->Pack(), kOk);
-      rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.deleted; }),
-                 rows.end());
+      if (rng() % pack_rarity == 0) {
+        ASSERT_EQ(table->Pack(), kOk);
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.deleted; }),
+                   rows.end());
+      }
     } else if (op < 88) {
       table.reset();
       OpenOptions options;
