@@ -3,7 +3,9 @@
 #include <mutex>
 #include <utility>
 
-#include "core/log/log.h"
+#include "platform/ui/app.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/timers.h"
 
 namespace skx {
 namespace {
@@ -27,9 +29,7 @@ ChannelWindowHooks SetChannelWindowHooks(ChannelWindowHooks hooks) {
 bool PostChannelNotify(ui::Window* owner, uint32_t session, Channel* channel) {
   const ChannelWindowHooks hooks = CurrentHooks();
   if (hooks.post) return hooks.post(owner, session, channel);
-  // Stand-in until the window kit is linked in.
-  LogMessage(0, LOG_GROUP_CHANNEL, LOG_DEBUG, 0, "%s: data waiting", channel->section);
-  return false;
+  return ui::PostMessage(owner, MSG_COMM_NOTIFY, session, reinterpret_cast<intptr_t>(channel));
 }
 
 void StartOwnerTimer(ui::Window* owner, uint32_t id, uint32_t milliseconds) {
@@ -38,7 +38,12 @@ void StartOwnerTimer(ui::Window* owner, uint32_t id, uint32_t milliseconds) {
     hooks.setTimer(owner, id, milliseconds);
     return;
   }
-  LogMessage(0, LOG_GROUP_CHANNEL, LOG_DEBUG, 0, "timer %u of %u ms", id, milliseconds);
+  // Timers belong to the user-interface thread; a worker asks it there.
+  ui::RunOnUiThread(
+      [owner, id, milliseconds] {
+        ui::SetTimer(owner, static_cast<int>(id), static_cast<int>(milliseconds));
+      },
+      false);
 }
 
 }  // namespace skx
