@@ -1,0 +1,28 @@
+// Backups of the data folder: plain copies of every table's DBF and CDX into
+// a folder, by command into the [General] "BackupFolder", and at every exit
+// (when [General] "AutomaticBackup" is 1) into a folder of the day and the
+// data folder's name. There is no restore: the operator copies back by hand.
+#pragma once
+
+#include <cstdint>
+
+namespace skx::store {
+
+// Copies NAME.dbf and NAME.cdx of DataFolder into the folder, overwriting;
+// each failed copy is logged. Returns 0.
+int32_t CopyTableFiles(const char* name, const char* folder);
+
+// Creates the folder when missing and copies the 41 tables into it,
+// whatever failed before. Returns 0.
+int32_t BackupDatabase(const char* folder);
+
+// The command "Backup Database": the tables and the INI file into the
+// backup folder ("NIX", the unset value, becomes "c:" and is written back).
+// Returns 0.
+int32_t BackupDatabaseToFolder();
+
+// At exit: with "AutomaticBackup" 1, backs up into
+// <BackupFolder>/<yyyymmdd>_<last part of the data folder path>. Returns 0.
+int32_t RunAutomaticBackup(const char* dataFolder);
+
+}  // namespace skx::store

@@ -1,0 +1,7 @@
+#include "core/store/current_cfg.h"
+
+namespace skx::store {
+
+CfgRecord CurrentCfg = {};
+
+}  // namespace skx::store
