@@ -1,7 +1,7 @@
-// The rounding of the calculation and the limits of stored points. Points
-// are hundredths; intermediate values are kept in 32 bits so that a large
-// factor on a high score cannot wrap, and only the value that goes into a
-// 16-bit record member (a 5-digit table field) is held to that range.
+// The limits of stored points. Points are hundredths; intermediate values
+// are kept in 32 bits so that a large factor on a high score cannot wrap,
+// and only the value that goes into a 16-bit record member (a 5-digit table
+// field) is held to that range.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +11,6 @@ namespace skx::scoring {
 // The range of a points member: 16 bits, and a numeric field of 5 digits.
 inline constexpr int32_t STORED_POINTS_MIN = -9999;
 inline constexpr int32_t STORED_POINTS_MAX = 32767;
-
-// (x * percent + 50) / 100, the division truncating toward zero.
-inline int32_t RoundPercent(int32_t x, int32_t percent) {
-    return static_cast<int32_t>((static_cast<int64_t>(x) * percent + 50) / 100);
-}
-
-// (x * tenths + 5) / 10, the division truncating toward zero.
-inline int32_t RoundTenths(int32_t x, int32_t tenths) {
-    return static_cast<int32_t>((static_cast<int64_t>(x) * tenths + 5) / 10);
-}
 
 // A computed value as it can be stored: held to the member's range.
 inline int16_t StoredPoints(int32_t value) {
