@@ -1,0 +1,59 @@
+// datafolder-tool: builds and checks data folders through the program's own
+// table code, so that tests and outside checks can make a data folder from
+// text.
+//
+//   datafolder-tool [--workdir DIR] [--set S.K=V] create DIR   CFG and the 38 tables
+//   datafolder-tool [--workdir DIR] [--set S.K=V] check DIR    structure and indexes of every table
+//   datafolder-tool [--workdir DIR] [--set S.K=V] upgrade DIR  the structure upgrade
+//   datafolder-tool [--workdir DIR] [--set S.K=V] load DIR TABLE FILE
+//                                                 rows of a tab-separated file
+//
+// Output is UTF-8, tab-separated with a header line. Exit codes: 0 done, 1 a
+// check found a difference, 2 usage or I/O error.
+#include <cstdio>
+#include <string>
+
+#include "check_command.h"
+#include "folder_commands.h"
+#include "load_command.h"
+#include "tool_setup.h"
+
+namespace {
+
+int Usage() {
+    std::fputs(
+        "usage: datafolder-tool [--workdir DIR] [--set Section.Key=Value] create DIR\n"
+        "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] check DIR\n"
+        "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] upgrade DIR\n"
+        "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] load DIR TABLE FILE\n",
+        stderr);
+    return 2;
+}
+
+int Run(const datafolder_tool::Options& options) {
+    const auto& args = options.args;
+    const std::string& command = args[0];
+    bool known = ((command == "create" || command == "check" || command == "upgrade") && args.size() == 2) ||
+                 (command == "load" && args.size() == 4);
+    if (!known) return Usage();
+    if (!datafolder_tool::SetUpFolders(options, args[1])) {
+        std::fputs("datafolder-tool: the folders cannot be set up\n", stderr);
+        return 2;
+    }
+    if (command == "create") return datafolder_tool::Create();
+    if (command == "check") return datafolder_tool::Check();
+    if (command == "upgrade") return datafolder_tool::Upgrade();
+    std::string file = args[3];
+    if (!options.workdir.empty() && !file.empty() && file[0] != '/') file = options.workdir + "/" + file;
+    return datafolder_tool::Load(args[2], file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    datafolder_tool::Options options;
+    if (!datafolder_tool::ParseOptions(argc, argv, &options)) return Usage();
+    int result = Run(options);
+    datafolder_tool::CleanUp();
+    return result;
+}
