@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/channels/channel_io.h"
 #include "core/channels/tcp_link.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
@@ -14,7 +15,12 @@
 
 namespace skx {
 
-void ClearChannel(Channel* channel) { *channel = Channel{}; }
+void ClearChannel(Channel* channel) {
+  // A record cleared while still open would leave its threads and sockets
+  // without an owner.
+  if (channel->session.get()) CloseChannel(channel);
+  *channel = Channel{};
+}
 
 bool IsIpChannel(const Channel* channel) { return channel->peerAddress.port != 0; }
 

@@ -5,7 +5,8 @@
 
 namespace skx {
 
-// Puts every field back to its cleared value. The channel must be closed.
+// Puts every field back to its cleared value, closing the channel first
+// when it is still open.
 void ClearChannel(Channel* channel);
 
 // Fills the channel from [section] of the program's INI file. 0 when it is

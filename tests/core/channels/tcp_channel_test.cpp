@@ -121,6 +121,20 @@ TEST_F(TcpChannel, ServerRefusesPeersOffItsList) {
   net::CloseSocket(known);
 }
 
+TEST_F(TcpChannel, ClearingAnOpenChannelClosesItFirst) {
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  Ini("General", "KeepAlive", "1");
+  ASSERT_EQ(Open("Server"), 1);
+  ClearChannel(&channel_);
+  EXPECT_EQ(channel_.session.get(), nullptr);
+  EXPECT_EQ(channel_.listenSocket, -1);
+  const int again = net::OpenTcpSocket();
+  EXPECT_TRUE(net::BindSocket(again, LoopbackAddress(port)));  // the port is free again
+  net::CloseSocket(again);
+}
+
 TEST_F(TcpChannel, ClientNoticesThePeerLeavingAndReconnectsOnTheTimer) {
   TestListener server;
   Ini("Client", "IPPort", std::to_string(server.port));
