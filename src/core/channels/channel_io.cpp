@@ -14,6 +14,7 @@
 #include "core/log/log.h"
 #include "platform/net/serial_port.h"
 #include "platform/net/wake_event.h"
+#include "platform/os/thread_priority.h"
 
 namespace skx {
 namespace {
@@ -106,6 +107,8 @@ void SerialThread(Channel* channel, ChannelSession& s) {
 }  // namespace
 
 void ChannelThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
+  // The worker only waits and hands on; the user-interface thread comes first.
+  os::LowerCurrentThreadPriority();
   bool ipChannel;
   std::string sectionName;
   {
