@@ -285,7 +285,7 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
     row.name = names[rng() % 7];
     row.date = rng() % 5 == 0 ? "        " : "20" + std::to_string(10 + rng() % 20) + "0" +
                                                    std::to_string(1 + rng() % 9) + "1" + std::to_string(rng() % 10);
-    row.points = static_cast<double>(static_cast<int>(rng() % 20001) - 10000) / 100;
+    row.points = static_cast<double>(static_cast<int>(rng() % 19999) - 9999) / 100;  // fits N(6,2)
     return row;
   };
   for (long step = 0; step < steps; ++step) {
