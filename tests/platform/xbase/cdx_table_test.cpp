@@ -100,6 +100,49 @@ TEST(CdxTable, ReindexOfPeopleGivesItsReferenceIndex) {
   EXPECT_TRUE(mine == theirs);
 }
 
+TEST(CdxTable, TablesWrittenByOthersTakeUpdatesAndStayConsistent) {
+  SKX_NEED_REFERENCE(dir);
+  ScratchFolder folder;
+  for (const char* name : {"EVENTS", "CATS"}) CopyTable(dir, name, folder.path());
+  std::mt19937 rng(99);
+  for (const char* name : {"EVENTS", "CATS"}) {
+    SCOPED_TRACE(name);
+    int r = kError;
+    auto table = Table::Open(folder.File(std::string(name) + ".DBF"), OpenOptions(), &r);
+    ASSERT_TRUE(table && table->HasIndex());
+    Field* text = table->FieldAt(2);  // TITLE / PARENT: keyed in several tags
+    Field* first = table->FieldAt(0);
+    for (int i = 0; i < 400; ++i) {
+      const int32_t count = table->RecordCount();
+      switch (rng() % 4) {
+        case 0:
+          ASSERT_EQ(table->AppendBlank(), kOk);
+          first->AssignInt(static_cast<int32_t>(rng() % 5000));
+          text->Assign("New " + std::to_string(rng() % 100));
+          break;
+        case 1:
+          ASSERT_EQ(table->Go(static_cast<int32_t>(1 + rng() % static_cast<unsigned>(count))), kOk);
+          text->Assign("Changed " + std::to_string(rng() % 100));
+          first->AssignInt(static_cast<int32_t>(rng() % 5000) - 100);
+          break;
+        case 2:
+          ASSERT_EQ(table->Go(static_cast<int32_t>(1 + rng() % static_cast<unsigned>(count))), kOk);
+          table->Delete();
+          break;
+        default:
+          ASSERT_EQ(table->Go(static_cast<int32_t>(1 + rng() % static_cast<unsigned>(count))), kOk);
+          text->Assign("");
+          break;
+      }
+      const int w = table->Flush();
+      ASSERT_TRUE(w == kOk || w == kUnique) << ResultText(w);
+    }
+    table.reset();
+    const CdxCheckReport report = CdxCheckTable(folder.File(std::string(name) + ".DBF"));
+    for (const std::string& e : report.errors) ADD_FAILURE() << e;
+  }
+}
+
 TEST(CdxTable, SeeksOnCharacterAndNumericTags) {
   SKX_NEED_REFERENCE(dir);
   auto table = OpenReadOnly(dir + "/PEOPLE.DBF");
