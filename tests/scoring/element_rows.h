@@ -18,7 +18,7 @@ struct ElementRow {
   const char* sname;
   char group;
   char type;
-  int16_t base;              // ELM_VAL4; the grades get base / 10 per step
+  int16_t base;              // ELM_VAL4; grade g is worth g x base / 10
   char calcGroup = ' ';
   const char* snamwl = nullptr;  // defaults to sname
   const char* name = nullptr;    // defaults to "Name of <sname>"
@@ -37,7 +37,7 @@ inline store::ElmRecord MakeElement(const ElementRow& row) {
   e.ELM_GROUP = row.group;
   e.ELM_TYPE = row.type;
   e.ELM_CALCGR = row.calcGroup;
-  for (int g = -5; g <= 5; ++g) e.ELM_VAL[g + 5] = static_cast<int16_t>(row.base + g * (row.base / 10));
+  for (int g = -5; g <= 5; ++g) e.ELM_VAL[g + 5] = static_cast<int16_t>(g * (row.base / 10));
   e.ELM_VAL[5] = row.base;
   return e;
 }
@@ -48,11 +48,13 @@ inline void SetElements(std::initializer_list<ElementRow> rows) {
   for (const ElementRow& row : rows) ElementList[slot++] = MakeElement(row);
 }
 
-// GOE values as differences from the base: grade g is worth g x step.
+// Grade g (other than 0) of the element is worth g x step.
 inline void SetGoeSteps(int32_t id, int16_t step) {
   for (store::ElmRecord& e : ElementList) {
     if (e.ELM_ID != id) continue;
-    for (int g = -5; g <= 5; ++g) e.ELM_VAL[g + 5] = static_cast<int16_t>(g * step);
+    for (int g = -5; g <= 5; ++g) {
+      if (g != 0) e.ELM_VAL[g + 5] = static_cast<int16_t>(g * step);
+    }
   }
 }
 
