@@ -9,7 +9,8 @@
 namespace skx::scoring {
 
 // Reads the ELM row with that id into element; false (element untouched)
-// when the table has no such row.
+// when there is no such row. Without an open data folder the element list
+// stands in for the table.
 bool ReadElementRow(int32_t id, store::ElmRecord* element);
 
 }  // namespace skx::scoring
