@@ -83,8 +83,8 @@ std::string JumpTallyCode(std::string_view code) {
 
 std::string CanonicalUpper(int16_t categoryType, int16_t segmentType, std::string_view code) {
     std::string copy(code);
-    return Upper(scoring::CanonicalElementCode(categoryType, segmentType, copy.c_str(),
-                                               scoring::ANY_CALC_GROUP));
+    return Upper(elements::CanonicalElementCode(categoryType, segmentType, copy.c_str(),
+                                               elements::ANY_CALC_GROUP));
 }
 
 void StoreCode(char* field, std::string_view text) {

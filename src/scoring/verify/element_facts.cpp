@@ -8,12 +8,12 @@ namespace skx::verify {
 
 char KindOf(int16_t categoryType, int16_t segmentType, std::string_view code) {
     std::string copy(code);
-    return scoring::ClassifyElement(categoryType, segmentType, copy.c_str(), ' ');
+    return elements::ClassifyElement(categoryType, segmentType, copy.c_str(), ' ');
 }
 
 const store::ElmRecord* ElementOf(int16_t categoryType, int16_t segmentType, std::string_view part) {
     std::string copy(part);
-    return scoring::FindElement(categoryType, segmentType, copy.c_str(), scoring::ANY_CALC_GROUP);
+    return elements::FindElement(categoryType, segmentType, copy.c_str(), elements::ANY_CALC_GROUP);
 }
 
 }  // namespace skx::verify

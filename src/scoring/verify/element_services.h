@@ -8,7 +8,7 @@
 
 #include "core/store/records.h"
 
-namespace skx::scoring {
+namespace skx::verify::elements {
 
 inline constexpr int16_t ANY_CALC_GROUP = -1;
 inline constexpr int ELEMENT_LIST_SLOTS = 4000;
@@ -23,7 +23,7 @@ const char* ElementShortCode(int16_t categoryType, int16_t segmentType, const ch
                              int16_t calcGroup);
 int16_t ElementBaseValue(int16_t categoryType, int16_t segmentType, const char* code,
                          int16_t danceCode, char kind, int16_t halfPercent, int16_t dancePercent);
-int16_t DanceElementFactor(const store::CatRecord* category, const store::ScpRecord* segment,
+int16_t DanceElementFactor(const store::CatRecord& category, const store::ScpRecord& segment,
                            char kind);
 
 inline constexpr int RULE_SLOTS = 30;
@@ -48,4 +48,4 @@ struct GroupRule {
 
 int32_t FindVerificationRules(GroupRule rules[RULE_SLOTS], int32_t groupId);
 
-}  // namespace skx::scoring
+}  // namespace skx::verify::elements

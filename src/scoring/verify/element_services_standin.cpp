@@ -8,7 +8,7 @@
 #include "core/util/text_copy.h"
 #include "scoring/verify/element_services.h"
 
-namespace skx::scoring {
+namespace skx::verify::elements {
 
 store::ElmRecord ElementList[ELEMENT_LIST_SLOTS];
 
@@ -125,9 +125,9 @@ int16_t ElementBaseValue(int16_t cat, int16_t seg, const char* code, int16_t dan
     return FindElement(cat, seg, c.substr(0, end).c_str(), dance == ' ' ? -1 : dance)->ELM_VAL[5];
 }
 
-int16_t DanceElementFactor(const store::CatRecord* category, const store::ScpRecord* segment,
+int16_t DanceElementFactor(const store::CatRecord& category, const store::ScpRecord& segment,
                            char kind) {
-    if (category && segment && category->CAT_TYPE == 'D' && kind == 'X') return segment->SCP_ELBVF2;
+    if (category.CAT_TYPE == 'D' && kind == 'X') return segment.SCP_ELBVF2;
     return 100;
 }
 
@@ -136,4 +136,4 @@ int32_t FindVerificationRules(GroupRule rules[RULE_SLOTS], int32_t) {
     return 1;
 }
 
-}  // namespace skx::scoring
+}  // namespace skx::verify::elements

@@ -198,7 +198,7 @@ char JumpRotationClass(const store::ElmRecord& element, const char* code) {
 
 void StartGroupRun(int32_t groupId) {
     if (!RuleSlotsLoaded) {
-        scoring::FindVerificationRules(LoadedRuleSlots, groupId);
+        elements::FindVerificationRules(LoadedRuleSlots, groupId);
         RuleSlotsLoaded = 1;
     }
     ClearGroupTallies();

@@ -14,8 +14,8 @@
 
 namespace skx::verify {
 
-using scoring::GroupRule;
-using scoring::RULE_SLOTS;
+using elements::GroupRule;
+using elements::RULE_SLOTS;
 
 extern GroupRule LoadedRuleSlots[RULE_SLOTS];
 // 1 while LoadedRuleSlots hold the rules of the loaded segment.

@@ -77,7 +77,7 @@ std::string TwistTallyCode(int16_t cat, int16_t seg, const std::string& code) {
 // stays as written, so a marker or an unknown part is never lost.
 std::string ShortCodeOfPart(int16_t cat, int16_t seg, const std::string& part) {
     if (ElementOf(cat, seg, part)->ELM_ID == 0) return part;
-    return scoring::ElementShortCode(cat, seg, part.c_str(), scoring::ANY_CALC_GROUP);
+    return elements::ElementShortCode(cat, seg, part.c_str(), elements::ANY_CALC_GROUP);
 }
 
 int32_t CheckPairsFreeCode(int16_t cat, int16_t seg, char* code, R* rules, FailedPartMask* mask,

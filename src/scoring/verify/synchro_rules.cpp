@@ -100,8 +100,8 @@ void RunSynchro(bool (*fill)(char, R*), SynchroCheck check) {
         char* code = block::Live->ExecutedElements[i];
         if (code[0] != '\0') {
             char kind = KindOf(program.CategoryType, program.SegmentType, code);
-            int16_t percent = scoring::DanceElementFactor(block::LoadedCategory, block::CurrentSegment, kind);
-            if (scoring::ElementBaseValue(program.CategoryType, program.SegmentType, code, ' ', kind, 100,
+            int16_t percent = elements::DanceElementFactor(*block::LoadedCategory, *block::CurrentSegment, kind);
+            if (elements::ElementBaseValue(program.CategoryType, program.SegmentType, code, ' ', kind, 100,
                                           percent) == 0)
                 rules.ZeroValueFlags[i] = 1;
         }

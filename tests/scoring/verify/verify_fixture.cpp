@@ -67,10 +67,10 @@ const std::vector<ElementRow> kTestElements = {
 // clang-format on
 
 void LoadElements(const std::vector<ElementRow>& rows) {
-    std::memset(scoring::ElementList, 0, sizeof scoring::ElementList);
+    std::memset(elements::ElementList, 0, sizeof elements::ElementList);
     int32_t id = 1;
     for (const ElementRow& row : rows) {
-        store::ElmRecord& e = scoring::ElementList[id - 1];
+        store::ElmRecord& e = elements::ElementList[id - 1];
         e.ELM_ID = id;
         std::snprintf(e.ELM_SORT, sizeof e.ELM_SORT, "%06d", id);
         CopyText(e.ELM_SNAME, row.name);
