@@ -41,7 +41,7 @@ const std::vector<ElementRow> kTestElements = {
     {'P', 'O', "CSSp4", "CSSp", 300},
     {'P', 'S', "StSq4", "StSq", 390}, {'P', 'S', "ChSq1", "ChSq", 300},
     // ice dance, short ('R') and free ('I')
-    {'R', 'a', "1MB3", "1MB", 500},   {'R', 'a', "1BL3", "1BL", 500},   {'R', 'S', "MiSt3", "MiSt", 600},
+    {'R', 'a', "1MB3", "1MB", 500},   {'R', 'a', "1BL3", "1BL", 500},  {'R', 'a', "2BL3", "2BL", 500},   {'R', 'S', "MiSt3", "MiSt", 600},
     {'R', 'S', "DiSt3", "DiSt", 600}, {'R', 'S', "CiSt3", "CiSt", 600}, {'R', 'O', "Sp4", "Sp", 400},
     {'R', 'M', "StaLi4", "StaLi", 500}, {'R', 'M', "RoLi4", "RoLi", 500},
     {'R', 'T', "SqTwW4", "SqTwW", 300}, {'R', 'T', "SqTwM4", "SqTwM", 300}, {'R', 'T', "STw4", "STw", 300},
