@@ -5,6 +5,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/util/text_copy.h"
+#include "scoring/elements/element_lists.h"
 #include "scoring/verify/element_services.h"
 #include "scoring/verify/verify_program.h"
 
@@ -68,7 +69,8 @@ const std::vector<ElementRow> kTestElements = {
 
 void LoadElements(const std::vector<ElementRow>& rows) {
     std::memset(elements::ElementList, 0, sizeof elements::ElementList);
-    int32_t id = 1;
+    std::memset(scoring::ElementDetailList, 0, sizeof scoring::ElementDetailList);
+    int32_t id = 1, details = 0;
     for (const ElementRow& row : rows) {
         store::ElmRecord& e = elements::ElementList[id - 1];
         e.ELM_ID = id;
@@ -80,6 +82,13 @@ void LoadElements(const std::vector<ElementRow>& rows) {
         e.ELM_TYPE = row.type;
         e.ELM_CALCGR = ' ';
         e.ELM_VAL[5] = row.value;
+        if (row.group == 'T' || row.group == 'U') {
+            // Synchronized elements are known by their detail patterns.
+            store::EllRecord& d = scoring::ElementDetailList[details++];
+            d.ELL_ID = details;
+            d.ELL_ELM_ID = id;
+            CopyText(d.ELL_DETAIL, row.name);
+        }
         ++id;
     }
 }
