@@ -64,4 +64,8 @@ bool IsJumpKind(char kind) {
   return kind != '\0' && std::strchr("JLCVNM", kind) != nullptr;
 }
 
+bool IsJumpKind(const store::PrfRecord& performance, int element) {
+  return element >= 0 && element < 20 && IsJumpKind(performance.ElementKinds[element]);
+}
+
 }  // namespace skx::scoring

@@ -29,5 +29,7 @@ int16_t ElementReductionPercent(char kind, const char* code);
 // Kinds that count as jumps for the second-half bonus: 'J', 'L', 'C', 'V',
 // 'N' and 'M'.
 bool IsJumpKind(char kind);
+// The same for executed element index 0-19 of a performance (its ElementKinds).
+bool IsJumpKind(const store::PrfRecord& performance, int element);
 
 }  // namespace skx::scoring
