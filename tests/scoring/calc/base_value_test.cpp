@@ -41,6 +41,10 @@ class BaseValues : public testing::Test {
         {32, "ME", 'T', 'h', 0},
         {33, "ME3", 'T', 'h', 500},
         {40, "3A", 'M', 'J', 123},  // a mixed group row is never looked up
+        {41, "3LZ<", 'S', 'J', 450},  // under-rotated, downgraded and edge calls have rows of their own
+        {42, "3LZ<<", 'S', 'J', 210},
+        {43, "3LZE", 'S', 'J', 400},
+        {44, "1MB1KPYYN", 'R', 'S', 250, 'X'},
     });
     test::SetGroups({{1, "TW", "", "", "B", 10}, {2, "SP", "", "", "B", 5}, {3, "AR", "", "", "B", 7}});
     test::SetDetails({{1, 31, "B"}, {2, 33, "ME"}});
@@ -62,7 +66,8 @@ TEST_F(BaseValues, KindsOfCodes) {
       {'D', 'S', "MiSt2", 'M'},       {'D', 'F', "RoLi4", 'M'}, {'D', 'F', "StA3+RoLi4", 'X'},
       {'D', 'F', "SqTwW3+SqTwM3", 'c'}, {'D', 'F', "SqTwW3", 'T'},       {'D', 'S', "1MB2+2MB2", 'S'},
       {'D', 'S', "1MB2+OFST", 'j'},   {'D', 'O', "NtMiSt1+x", 'Z'},     {'D', 'O', "NtMiSt1", 'S'},
-      {'T', 'F', "B+TW", 'o'},        {'T', 'F', "ME/B", 'h'},
+      {'T', 'F', "B+TW", 'o'},        {'T', 'F', "ME/B", 'h'},         {'S', 'F', "3Lz<+3T", 'C'},
+      {'S', 'F', "3Lze", 'J'},        {'S', 'F', "3Lz<<+2A+SEQ", 'L'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.category << c.segment << " " << c.code);
@@ -90,6 +95,12 @@ TEST_F(BaseValues, CombinationFactorsOfTheProgramSwitches) {
       {0, 0, "3A+REP", 'C', 560},             // 70 %
       {0, 0, "3a", 'J', 800},                 // lower case
       {0, 0, "3A+4Q", 'C', 800},              // unknown parts add nothing
+      {0, 0, "3Lz<+3T", 'C', 870},
+      {0, 1, "3Lz<+3T", 'C', 495 + 504},
+      {1, 0, "3T+3Lz<<", 'C', 420 + 231},
+      {0, 0, "3Lze", 'J', 400},
+      {0, 0, "3Lz<<+REP", 'C', 147},
+      {0, 0, "3Lz<+2A+SEQ", 'L', (450 + 330) * 80 / 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " " << c.combo << c.combo12);
@@ -118,6 +129,10 @@ TEST_F(BaseValues, PercentagesApplyInTurnEachRounded) {
 }
 
 TEST_F(BaseValues, IceDanceUsesTwoPartsAndTheDanceFactor) {
+  // Key points: the row without the call mark, whatever its calculation group.
+  EXPECT_EQ(ElementBaseValue('D', 'S', "1MB1kpYYN<", 'A', 'S', 100, 100), 250);
+  EXPECT_EQ(ElementBaseValue('D', 'S', "1MB1kpYYN", 'A', 'S', 100, 100), 250);
+  EXPECT_EQ(ElementBaseValue('S', 'S', "1MB1kpYYN", 'A', 'S', 100, 100), 0);
   EXPECT_EQ(ElementBaseValue('D', 'S', "1MB2+2MB2+1MB2", ANY_CALC_GROUP, 'S', 100, 100), 1300);
   EXPECT_EQ(ElementBaseValue('D', 'F', "StA3+RoLi4", ANY_CALC_GROUP, 'X', 100, 50), 520);
   store::CatRecord category{};
