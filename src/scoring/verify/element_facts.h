@@ -9,7 +9,7 @@
 
 namespace skx::verify {
 
-// ClassifyElement with a blank calculation group.
+// ClassifyElement with a blank calculation group (0 or a space).
 char KindOf(int16_t categoryType, int16_t segmentType, std::string_view code);
 // The element of one part, any calculation group (NotFoundElement when none).
 const store::ElmRecord* ElementOf(int16_t categoryType, int16_t segmentType, std::string_view part);
