@@ -55,6 +55,7 @@ TEST_F(ShortSinglesTest, ProgramsOfEveryLevel) {
             {"two doubles pair", {"2Lz+2T"}, {"2Lz+2T"}},
             {"junior spins", {"FSSp4", "LSp4", "CCoSp4", "CSp4"}, {"FSSp4", "LSp4", "CCoSp4", "CSp4*"}},
             {"junior one-position code", {"SSp4"}, {"SSp4*"}},
+            {"a failing solo jump still counts as met", {"3Lz", "3Lz+3T"}, {"3Lz*", "3Lz*+3T"}},
         }},
         {'M', 'J', {
             {"triple Axel allowed", {"3A", "3F"}, {"3A", "3F"}},
@@ -67,6 +68,7 @@ TEST_F(ShortSinglesTest, ProgramsOfEveryLevel) {
                                {"2A+2T", "1A", "3F", "StSq4", "CCoSp4", "LSp4"}},
             {"two triples fail the pair", {"3Lz+3T"}, {"3Lz+3T*"}},
             {"triple Axel", {"3A"}, {"3A*"}},
+            {"a failing solo jump is not counted", {"3A", "3A+2T"}, {"3A*", "3A+2T"}},
             {"single jump in a combination", {"2A+1T"}, {"2A+1T*"}},
             {"spin lists", {"CSSp4", "CCoSp4", "LSp4"}, {"CSSp4*", "CCoSp4", "LSp4*"}},
             {"two one-position spins", {"LSp4", "SSp4"}, {"LSp4", "SSp4*"}},
