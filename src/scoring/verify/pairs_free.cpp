@@ -1,3 +1,5 @@
+#include "scoring/verify/pairs_free.h"
+
 #include <string>
 #include <vector>
 
@@ -5,7 +7,6 @@
 #include "scoring/verify/code_text.h"
 #include "scoring/verify/element_facts.h"
 #include "scoring/verify/element_services.h"
-#include "scoring/verify/pairs_rules.h"
 #include "scoring/verify/rule_set_run.h"
 
 namespace skx::verify {

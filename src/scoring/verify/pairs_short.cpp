@@ -1,9 +1,10 @@
+#include "scoring/verify/pairs_short.h"
+
 #include <string>
 
 #include "scoring/verify/allowance_table.h"
 #include "scoring/verify/code_text.h"
 #include "scoring/verify/element_facts.h"
-#include "scoring/verify/pairs_rules.h"
 #include "scoring/verify/rule_set_run.h"
 
 namespace skx::verify {

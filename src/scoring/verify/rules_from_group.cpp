@@ -1,3 +1,5 @@
+#include "scoring/verify/rules_from_group.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -5,7 +7,6 @@
 #include "core/block/competition_block.h"
 #include "scoring/verify/code_text.h"
 #include "scoring/verify/group_rule_state.h"
-#include "scoring/verify/group_rules.h"
 #include "scoring/verify/part_marks.h"
 #include "scoring/verify/program_rules.h"
 #include "scoring/verify/rule_set_run.h"

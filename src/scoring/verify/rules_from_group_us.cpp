@@ -1,3 +1,5 @@
+#include "scoring/verify/rules_from_group_us.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -7,7 +9,6 @@
 #include "scoring/verify/code_text.h"
 #include "scoring/verify/element_facts.h"
 #include "scoring/verify/group_rule_state.h"
-#include "scoring/verify/group_rules.h"
 #include "scoring/verify/part_marks.h"
 #include "scoring/verify/rule_set_run.h"
 

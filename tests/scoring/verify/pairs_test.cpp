@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scoring/verify/pairs_rules.h"
+#include "scoring/verify/pairs_free.h"
 #include "verify_fixture.h"
 
 namespace skx::verify::test {
