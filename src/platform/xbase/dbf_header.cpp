@@ -94,6 +94,7 @@ bool ParseDbfHeader(std::string_view bytes, DbfHeader* out, std::string* error) 
     offset += f.length;
     h.layout.fields.push_back(std::move(f));
   }
+  h.layout.IndexNames();
   if (!terminated) {
     // The terminator may sit exactly at the header's end.
     size_t at = kDbfPrefixLength + h.layout.fields.size() * kDescriptorLength;

@@ -19,10 +19,30 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 int RecordLayout::FindField(std::string_view name) const {
+  if (name_index.size() == fields.size() && name.size() < 32) {
+    char upper[32];
+    for (size_t i = 0; i < name.size(); ++i) {
+      upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+    }
+    auto found = name_index.find(std::string(upper, name.size()));
+    return found == name_index.end() ? -1 : found->second;
+  }
   for (size_t i = 0; i < fields.size(); ++i) {
     if (SameName(fields[i].name, name)) return static_cast<int>(i);
   }
   return -1;
+}
+
+void RecordLayout::IndexNames() {
+  name_index.clear();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    std::string upper;
+    for (char c : fields[i].name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name_index.emplace(std::move(upper), static_cast<int>(i));
+  }
+  // Names that differ only in case would give fewer keys than fields: the
+  // scan then keeps deciding, so the first such field still wins.
+  if (name_index.size() != fields.size()) name_index.clear();
 }
 
 RecordLayout LayoutOf(const std::vector<FieldDef>& fields) {
@@ -39,6 +59,7 @@ RecordLayout LayoutOf(const std::vector<FieldDef>& fields) {
     layout.fields.push_back(f);
   }
   layout.record_length = offset;
+  layout.IndexNames();
   return layout;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace skx::xbase {
@@ -43,9 +44,15 @@ struct FieldLayout {
 struct RecordLayout {
   std::vector<FieldLayout> fields;
   int record_length = 1;
+  // Upper-case name -> first field of that name; built by IndexNames once
+  // the fields are complete. Records of a thousand fields are moved field by
+  // field by name, so a scan per lookup would cost a million comparisons.
+  std::unordered_map<std::string, int> name_index;
 
   // Index of the field with this name in any letter case, -1 when none.
   int FindField(std::string_view name) const;
+  // (Re)builds name_index from fields.
+  void IndexNames();
 };
 
 // The layout of records with these fields (offsets from their lengths).
