@@ -41,7 +41,11 @@ bool ParseId(const std::string& text, int32_t* id) {
 std::string EntryName(int n) {
     const skx::store::PctRecord& person = skx::block::EntryPersons[n];
     std::string name = person.PCT_CNAME;
-    if (name.empty()) name = std::string(person.PCT_GNAME) + " " + person.PCT_FNAME;
+    if (name.empty()) {
+        name = person.PCT_GNAME;
+        if (!name.empty() && person.PCT_FNAME[0] != '\0') name += ' ';
+        name += person.PCT_FNAME;
+    }
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return skx::os::Cp1252ToUtf8(name);
 }

@@ -17,6 +17,7 @@
 #include "core/util/code_tables.h"
 #include "platform/xbase/table.h"
 #include "scoring/element_rows.h"
+#include "scoring/elements/element_lists.h"
 #include "setup/entries/entry_number_order.h"
 
 namespace skx::scoring::testing {

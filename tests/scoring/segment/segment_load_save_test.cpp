@@ -80,6 +80,30 @@ TEST_F(SegmentLoadSaveTest, LoadFillsTheBlockAndScoresTheSegment) {
     EXPECT_EQ(config.EVT_ID, eventId_);
 }
 
+TEST_F(SegmentLoadSaveTest, PanelSizeGivesTheCountingJudges) {
+    struct Case {
+        int16_t drawn;  // CAT_SECDRA
+        int judges;
+        int16_t counting;
+    };
+    const Case cases[] = {{1, 9, 7}, {1, 12, 9}, {1, 5, 5}, {0, 9, 9}};
+    for (const Case& c : cases) {
+        store::CatRecord category{};
+        store::CatAccess(categoryId_, store::ACCESS_READ, &category);
+        category.CAT_SECDRA = c.drawn;
+        store::CatAccess(categoryId_, store::ACCESS_WRITE, &category);
+        store::ScpRecord segment{};
+        store::ScpAccess(shortId_, store::ACCESS_READ, &segment);
+        for (int seat = 0; seat < 16; ++seat) segment.SCP_JIDnn[seat] = seat < c.judges ? judges_[seat % 3] : 0;
+        segment.SCP_JIDnn[13] = judges_[0];  // seat 14 is not a judge seat
+        store::ScpAccess(shortId_, store::ACCESS_WRITE, &segment);
+        ASSERT_EQ(LoadSegment(eventId_, categoryId_, shortId_), 0);
+        EXPECT_EQ(Live->JudgeCount, c.judges) << c.judges;
+        EXPECT_EQ(Live->CountingJudgeCount, c.counting) << c.judges;
+        EXPECT_EQ(block::RefereeIsJudge, 0);  // no referee seated
+    }
+}
+
 TEST_F(SegmentLoadSaveTest, FreeSkatingTakesTheSecondPlannedList) {
     ASSERT_EQ(LoadSegment(eventId_, categoryId_, freeId_), 0);
     const store::PrfRecord& alpha = Performances[Row(entries_[0])];

@@ -1,0 +1,99 @@
+// segment-tool end to end on the small championship of the segment tests,
+// with its elements in the element table as the program loads them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scoring/segment/segment_folder.h"
+
+namespace skx::scoring {
+namespace {
+
+struct Outcome {
+    std::string out;
+    int status;
+};
+
+Outcome Command(const std::string& command) {
+    Outcome run{"", -1};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::stringstream in(line);
+        for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+class SegmentTool : public testing::SegmentFolderTest {
+ protected:
+    void SetUp() override {
+        SegmentFolderTest::SetUp();
+        for (int i = 0; i < ELEMENT_LIST_SLOTS && ElementList[i].ELM_ID != 0; ++i) {
+            store::ElmRecord row = ElementList[i];
+            std::snprintf(row.ELM_SORT, sizeof row.ELM_SORT, "%04d", i + 1);
+            Insert(store::ElmTable, store::LastElmId, store::ElmAccess, row);
+        }
+        store::CloseDatabase();
+        store::CloseCfgTable();
+    }
+    Outcome Tool(const std::string& arguments) {
+        return Command(std::string(SKX_BINARY_DIR) + "/tools/segment-tool/segment-tool " + arguments +
+                       " --workdir " + folder_.path() + " 2>/dev/null");
+    }
+    std::string Bytes(const char* file) const {
+        std::ifstream in(File(file), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(SegmentTool, PrintsTheScoredSegmentInStartingOrderAndSaves) {
+    const std::string before = Bytes("PRF.dbf");
+    const Outcome dry = Tool("data 1 1 1 --no-save");
+    ASSERT_EQ(dry.status, 0) << dry.out;
+    EXPECT_EQ(Bytes("PRF.dbf"), before);
+
+    const auto rows = Rows(dry.out);
+    ASSERT_EQ(rows.size(), 4u) << dry.out;
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"STNUM", "PAR_ID", "NAME", "TES", "PCS", "DED", "POINTS", "PLACE",
+                                                 "TPOINT", "TPLACE"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "1", "ALPHA", "1058", "800", "0", "1858", "1", "1858", "1"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"2", "2", "BRAVO", "999", "859", "0", "1858", "2", "1858", "2"}));
+    EXPECT_EQ(rows[3][2], "CHARLIE");  // no start number yet: last
+    EXPECT_EQ(rows[3][6], "0");
+
+    const Outcome saved = Tool("data 1 1 1");
+    ASSERT_EQ(saved.status, 0);
+    EXPECT_EQ(saved.out, dry.out);
+    EXPECT_NE(Bytes("PRF.dbf"), before);  // the new performance has its row now
+}
+
+TEST_F(SegmentTool, UsageAndLoadErrors) {
+    EXPECT_EQ(Tool("data 1 1").status, 2);
+    EXPECT_EQ(Tool("data 1 x 1").status, 2);
+    EXPECT_EQ(Tool("data 1 1 1 --frobnicate").status, 2);
+    EXPECT_EQ(Tool("data 9 1 1").status, 2);
+}
+
+}  // namespace
+}  // namespace skx::scoring
