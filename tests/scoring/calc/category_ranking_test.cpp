@@ -56,6 +56,21 @@ TEST_F(CategoryRankingTest, EqualTotalsAreSeparatedByTheLastSegmentPlace) {
     EXPECT_EQ(Ranking.played, 2);
 }
 
+TEST_F(CategoryRankingTest, SharedLastPlacesFallBackOnTheEarlierSegments) {
+    block::LoadedSegments[2].SCP_TYPE = 'F';
+    const int a = Scored("A", {{5000, 1}, {3000, 2}, {2000, 1}});
+    const int b = Scored("B", {{4000, 2}, {4000, 1}, {2000, 1}});
+    const int c = Scored("C", {{4000, 2}, {4000, 1}, {2000, 1}});
+    RankCategoryResult();
+    EXPECT_EQ(Ranking.last, 2);
+    EXPECT_EQ(Ranking.previous, 1);
+    EXPECT_EQ(Ranking.earlier, 0);
+    EXPECT_EQ(Rows(block::CategoryOrder), (std::vector<int>{b, c, a}));
+    EXPECT_EQ(Place(b), 1);
+    EXPECT_EQ(Place(c), 1);  // same total and the same three places
+    EXPECT_EQ(Place(a), 3);
+}
+
 TEST_F(CategoryRankingTest, PatternDancesShareEqualTotals) {
     for (int slot : {0, 1, 2}) block::LoadedSegments[slot].SCP_TYPE = 'C';
     const int a = Scored("A", {{3000, 2}, {3000, 1}, {3000, 2}});
