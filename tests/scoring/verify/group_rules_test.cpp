@@ -2,7 +2,9 @@
 
 #include "core/block/competition_block.h"
 #include "group_rules_fixture.h"
+#include "scoring/segment/segment_services.h"
 #include "scoring/verify/group_rule_state.h"
+#include "scoring/verify/verification_services.h"
 #include "scoring/verify/verify_program.h"
 #include "verify_fixture.h"
 
@@ -76,6 +78,16 @@ TEST_F(GroupRulesTest, ForgottenRulesAreReadAgain) {
     // No data folder is open: the group's rules read as none.
     ExpectVerified({"rules read again", {"3T"}, {"3T"}});
     EXPECT_EQ(RuleSlotsLoaded, 1);
+}
+
+TEST_F(GroupRulesTest, LoadingASegmentForgetsTheRules) {
+    scoring::SegmentServices saved = scoring::CurrentSegmentServices();
+    RegisterVerificationServices();
+    EXPECT_EQ(scoring::CurrentSegmentServices().selectCategory, saved.selectCategory);
+    LoadRules({{3, "J", "", 0}});
+    scoring::CurrentSegmentServices().clearRuleSlots();
+    EXPECT_EQ(RuleSlotsLoaded, 0);
+    scoring::SetSegmentServices(saved);
 }
 
 }  // namespace
