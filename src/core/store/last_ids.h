@@ -14,7 +14,17 @@ namespace skx::store {
 // The highest value of the field over every row (deleted ones included, so
 // an id is never handed out twice); 0 when the table has no row; -1 when the
 // table is not open or has no such field.
+//
+// The first call for a table handle reads every row; later calls take the
+// highest live id from the field's own tag and keep the highest value ever
+// seen (deletes through DeleteCurrentRecord report their ids), so an insert
+// does not read the whole table again.
 int32_t LastId(xbase::Table* table, const char* idField);
+
+// The current row is being deleted: LastId keeps counting its ids.
+void NoteDeletedRow(xbase::Table* table);
+// The handle is closed: what LastId remembered of it goes.
+void ForgetLastIds(const xbase::Table* table);
 
 int32_t LastCatId();
 int32_t LastCteId();

@@ -1,5 +1,6 @@
 #include "core/store/row_delete.h"
 
+#include "core/store/last_ids.h"
 #include "core/store/sync_link.h"
 #include "core/store/table_handles.h"
 #include "platform/xbase/result.h"
@@ -19,6 +20,8 @@ int32_t DeleteCurrentRecord(xbase::Table* table, char seekFirst, int32_t id, cha
     }
     if (table->Eof()) return -1;
     if (noSync == 0) QueueDeleteRecord(TableCodeOf(table), id);
+    // The row keeps its id in the file; new ids must stay above it.
+    NoteDeletedRow(table);
     table->Delete();
     return 1;
 }

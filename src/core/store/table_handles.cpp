@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/store/last_ids.h"
 #include "platform/xbase/table.h"
 
 namespace skx::store {
@@ -107,6 +108,7 @@ const char* TableCodeOf(const xbase::Table* table) {
 
 void CloseTableHandle(xbase::Table*& handle) {
     if (handle == nullptr) return;
+    ForgetLastIds(handle);
     handle->Close();
     delete handle;
     handle = nullptr;

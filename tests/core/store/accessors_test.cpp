@@ -177,6 +177,18 @@ TEST_F(AccessorTest, LastIdsOfEmptyTablesAndReservedRuleGroups) {
     int32_t id = Insert(NatTable, LastNatId, NatAccess, *nation);
     ASSERT_EQ(DeleteCurrentRecord(NatTable, 1, id, 1), 1);
     EXPECT_EQ(LastNatId(), id);
+    // Also after a reopen, when the first call reads the whole table.
+    ASSERT_EQ(OpenDatabase(), 0);
+    EXPECT_EQ(LastNatId(), id);
+
+    // Rows another context appends are counted.
+    int result = 0;
+    auto other = xbase::Table::Open(File("NAT.dbf"), xbase::OpenOptions{}, &result);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->AppendBlank(), xbase::kOk);
+    other->FieldByName("NAT_ID")->AssignInt(40);
+    ASSERT_EQ(other->Flush(), xbase::kOk);
+    EXPECT_EQ(LastNatId(), 40);
 }
 
 TEST_F(AccessorTest, SynchronisedWritesSendOnlyWhatChanged) {
