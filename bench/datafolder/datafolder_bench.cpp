@@ -1,7 +1,8 @@
 // Cost of the data folder's two hot paths for a championship-sized folder:
 // closing and reopening all 39 tables as every segment save does (with the
 // element table's scan, pack and reindex and the reload of the three element
-// lists), and inserting rows through the accessors.
+// lists by the scoring's own loaders), and inserting rows through the
+// accessors.
 //
 //   datafolder_bench [--persons N] [--elements N] [--performances N]
 //                    [--inserts N] [--cycles N] [--dir DIR]
@@ -26,6 +27,7 @@
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "platform/xbase/result.h"
+#include "scoring/elements/element_list_load.h"
 #include "platform/xbase/table.h"
 
 namespace {
@@ -37,63 +39,28 @@ double Milliseconds(Clock::time_point from) {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
-// The element lists as the scoring loads them after every open: every ELM
-// row read once in id order, the table packed and reindexed, then up to 4000
-// elements in sort order, the details by id 0..4999, up to 100 groups.
-std::vector<ElmRecord> elements(4000);
-std::vector<EllRecord> details(1000);
-std::vector<DgrRecord> groups(100);
-
-// Time spent in the parts of the reload, over all cycles.
-double scanMs = 0, packMs = 0, elementsMs = 0, detailsMs = 0, groupsMs = 0;
+// The scoring's element-list loaders, each timed (over all cycles).
+double elementsMs = 0, detailsMs = 0, groupsMs = 0;
 
 int32_t LoadElements() {
-    auto scratch = std::make_unique<ElmRecord>();
     Clock::time_point start = Clock::now();
-    if (ElmTable->SelectTag("ELM_ID") == skx::xbase::kOk) {
-        for (int r = ElmTable->Top(); r == skx::xbase::kOk; r = ElmTable->Skip(1)) {
-            ElmAccess(-1, ACCESS_READ, scratch.get());
-        }
-        scanMs += Milliseconds(start);
-        start = Clock::now();
-        ElmTable->Pack();
-        ElmTable->Reindex();
-        packMs += Milliseconds(start);
-    }
-    struct Timer {
-        Clock::time_point start = Clock::now();
-        ~Timer() { elementsMs += Milliseconds(start); }
-    } timer;
-    std::fill(elements.begin(), elements.end(), ElmRecord{});
-    if (ElmTable->SelectTag("ELM_SORT") != skx::xbase::kOk) return -1;
-    int32_t count = 0;
-    for (int r = ElmTable->Top(); r == skx::xbase::kOk && count < 4000; r = ElmTable->Skip(1)) {
-        ElmAccess(-1, ACCESS_READ, &elements[static_cast<size_t>(count++)]);
-    }
-    return count == 4000 ? -2 : count;
+    int32_t result = skx::scoring::LoadElementList();
+    elementsMs += Milliseconds(start);
+    return result;
 }
 
 int32_t LoadDetails() {
     Clock::time_point start = Clock::now();
-    std::fill(details.begin(), details.end(), EllRecord{});
-    size_t loaded = 0;
-    for (int32_t id = 0; id < 5000 && loaded < details.size(); ++id) {
-        if (EllAccess(id, ACCESS_READ, &details[loaded]) == 0) ++loaded;
-    }
+    int32_t result = skx::scoring::LoadElementDetailList();
     detailsMs += Milliseconds(start);
-    return 0;
+    return result;
 }
 
 int32_t LoadGroups() {
     Clock::time_point start = Clock::now();
-    std::fill(groups.begin(), groups.end(), DgrRecord{});
-    if (DgrTable->SelectTag("DGR_ID") != skx::xbase::kOk) return -1;
-    size_t count = 0;
-    for (int r = DgrTable->Top(); r == skx::xbase::kOk && count < groups.size(); r = DgrTable->Skip(1)) {
-        DgrAccess(-1, ACCESS_READ, &groups[count++]);
-    }
+    int32_t result = skx::scoring::LoadDifficultyGroups();
     groupsMs += Milliseconds(start);
-    return 0;
+    return result;
 }
 
 template <typename R>
@@ -179,7 +146,7 @@ int main(int argc, char** argv) {
                 persons, elementCount, performances, fill);
 
     // The segment save's reopen.
-    scanMs = packMs = elementsMs = detailsMs = groupsMs = 0;
+    elementsMs = detailsMs = groupsMs = 0;
     std::vector<double> reopen;
     for (int c = 0; c < cycles; ++c) {
         start = Clock::now();
@@ -194,11 +161,10 @@ int main(int argc, char** argv) {
                 "mean %.2f ms, best %.2f ms over %d cycles\n",
                 reopen.empty() ? 0 : total / reopen.size(), best, cycles);
     if (cycles > 0) {
-        double lists = scanMs + packMs + elementsMs + detailsMs + groupsMs;
-        std::printf("  per cycle: tables %.2f ms, ELM scan %.2f, pack and reindex %.2f, element list %.2f, "
+        double lists = elementsMs + detailsMs + groupsMs;
+        std::printf("  per cycle: tables %.2f ms, element list with ELM scan, pack and reindex %.2f, "
                     "details %.2f, groups %.2f\n",
-                    (total - lists) / cycles, scanMs / cycles, packMs / cycles, elementsMs / cycles,
-                    detailsMs / cycles, groupsMs / cycles);
+                    (total - lists) / cycles, elementsMs / cycles, detailsMs / cycles, groupsMs / cycles);
     }
 
     // Inserts through the accessors: new id, blank row, write with change record.
