@@ -159,6 +159,18 @@ TEST_F(StructureUpgradeTest, UnreadableTableIsLeftAsItIs) {
     EXPECT_EQ(LogCount("Unable to read table CFG"), 1);
 }
 
+TEST_F(StructureUpgradeTest, TableStaysWhenTheOldFilesCannotBeKept) {
+    // The pre-upgrade copy cannot be written: the rebuilt table must not
+    // replace the old one, whose files stay byte for byte.
+    MakeOldTable("PRF", {"PRF_RJORD"}, {{{"PRF_ID", "1"}, {"PRF_STAT", "O"}}});
+    const std::string before = Bytes(File("PRF.dbf"));
+    fs::create_directories(File("$$update/PRF.dbf"));
+    ASSERT_EQ(UpdateTableStructure(*FindTableDescription("PRF")), 0);
+    EXPECT_EQ(Bytes(File("PRF.dbf")), before);
+    EXPECT_EQ(LogCount("Structure update of table PRF failed"), 1);
+    EXPECT_TRUE(fs::is_empty(File("$$update/$$build")));
+}
+
 TEST_F(StructureUpgradeTest, ActualizeRebuildsUnderTheUpdateWindowAndReopens) {
     static int shown = 0;
     static int closed = 0;
