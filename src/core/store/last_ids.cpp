@@ -18,6 +18,7 @@ namespace {
 // whole table read once included.
 struct KnownHighest {
     const xbase::Table* table;
+    std::string path;  // a later table object at the same address is another table
     std::string field;
     int32_t value;
 };
@@ -57,7 +58,9 @@ int32_t LastId(xbase::Table* table, const char* idField) {
     if (table->Layout().FindField(field) < 0) return -1;
     std::lock_guard<std::mutex> lock(knownMutex);
     auto entry = std::find_if(known.begin(), known.end(),
-                              [&](const KnownHighest& k) { return k.table == table && k.field == field; });
+                              [&](const KnownHighest& k) {
+                                  return k.table == table && k.field == field && k.path == table->Path();
+                              });
     int32_t live = 0;
     if (entry != known.end() && HighestByTag(table, field, &live)) {
         entry->value = std::max(entry->value, live);
@@ -71,7 +74,8 @@ int32_t LastId(xbase::Table* table, const char* idField) {
         entry->value = std::max(entry->value, value);
         return entry->value;
     }
-    known.push_back({table, field, value});
+    std::erase_if(known, [table](const KnownHighest& k) { return k.table == table && k.path != table->Path(); });
+    known.push_back({table, table->Path(), field, value});
     return value;
 }
 
