@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/os/cp1252.h"
 #include "platform/ui/app.h"
@@ -84,7 +85,10 @@ Window* BuildDialog(const DialogTemplate& t, Window* owner, Procedure proc) {
     parentWidget = ClientOf(owner);
     d->parent = owner;
   } else {
-    parentWidget = owner && owner->widget ? owner->widget->window() : nullptr;
+    // No Qt parent: a disabled owner must not disable its owned windows
+    // (the design disables callers around nested dialogs). The owner only
+    // places the dialog and keeps it above (transient parent).
+    parentWidget = nullptr;
     flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     if (!(t.style & kStyleNoCloseBox)) flags |= Qt::WindowCloseButtonHint;
     if (t.style & kStyleMaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
@@ -92,6 +96,12 @@ Window* BuildDialog(const DialogTemplate& t, Window* owner, Procedure proc) {
   }
   auto* widget = new DialogWidget(parentWidget, flags);
   BindWidget(d, widget);
+  QWidget* ownerTop = owner && owner->widget ? owner->widget->window() : nullptr;
+  if (!child && ownerTop) {
+    widget->winId();
+    if (widget->windowHandle() && ownerTop->windowHandle())
+      widget->windowHandle()->setTransientParent(ownerTop->windowHandle());
+  }
   QFont font(FontFamilyFor(t.fontFamily));
   font.setPixelSize(PointsToPixels(t.fontPoints > 0 ? t.fontPoints : 8));
   widget->setFont(font);
@@ -144,7 +154,7 @@ Window* BuildDialog(const DialogTemplate& t, Window* owner, Procedure proc) {
     else
       widget->setFixedSize(width, height);
     // Placed at its position relative to the owner, or centred on it.
-    QRect area = parentWidget ? parentWidget->frameGeometry()
+    QRect area = ownerTop ? ownerTop->frameGeometry()
                               : QApplication::primaryScreen()->availableGeometry();
     if (t.x != 0 || t.y != 0)
       widget->move(area.left() + px.left, area.top() + px.top);

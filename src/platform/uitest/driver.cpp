@@ -124,6 +124,19 @@ UiDriver::UiDriver() {
       auto script = std::move(it->second.front());
       it->second.pop_front();
       script(d);
+      // A modal dialog its script left open would hang the test: once what
+      // the script queued has run, it fails and is cancelled.
+      if (IsModal(d)) {
+        std::string name = WindowTemplateName(d);
+        RunOnUiThread(
+            [d, name] {
+              if (IsWindow(d) && IsModal(d) && WindowTemplateName(d) == name) {
+                ADD_FAILURE() << "modal dialog " << name << " still open after its script";
+                EndDialog(d, kIdCancel);
+              }
+            },
+            false);
+      }
       return;
     }
     if (IsModal(d)) {
