@@ -217,6 +217,14 @@ void ListViewSetOptions(Window* lv, uint32_t bits, bool on) {
   v->ApplyOptions(lv->style);
 }
 
+int ListViewMode(Window* lv) { return View(lv) ? lv->listViewMode : -1; }
+
+bool ListViewSetMode(Window* lv, int mode) {
+  if (!View(lv) || mode < 0 || mode > 3) return false;
+  lv->listViewMode = mode;
+  return true;
+}
+
 bool ListViewEditLabel(Window* lv, int item) {
   ListViewWidget* v = View(lv);
   if (!ValidRow(v, item)) return false;

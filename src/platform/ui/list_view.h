@@ -54,6 +54,11 @@ bool ListViewSetImages(Window* listView, const int* resourceIds, int count);
 // kStyleNoHeader, kStyleSingleSel, kStyleShowSelAlways, kStyleEditLabels.
 void ListViewSetOptions(Window* listView, uint32_t styleBits, bool on);
 
+// The view mode (0 icon, 1 report, 2 small icon, 3 list). Rows always show
+// as a report; the mode is kept for whoever reads it back.
+int ListViewMode(Window* listView);
+bool ListViewSetMode(Window* listView, int mode);
+
 // Starts the in-place edit of column 0 of item (the owner gets
 // kListViewEndLabelEdit when it ends).
 bool ListViewEditLabel(Window* listView, int item);

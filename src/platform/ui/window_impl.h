@@ -49,6 +49,7 @@ struct Window {
   bool dead = false;
   uint64_t serial = 0;
   std::string rawText;        // control text as given (mnemonic marks kept)
+  int listViewMode = 1;       // list views: 0 icon, 1 report, 2 small icon, 3 list
 };
 
 // Registry of live windows (thread-safe).

@@ -434,10 +434,10 @@ void UiDriver::Pump() { ProcessPendingMessages(); }
 
 bool UiDriver::Screenshot(Window* window, const std::string& path) {
   if (!IsWindow(window) || !window->widget) return false;
-  QWidget* w = window->widget->window();
-  if (!w->isVisible()) w->show();
+  QWidget* top = window->widget->window();
+  if (!top->isVisible()) top->show();
   Pump();
-  return w->grab().save(QString::fromStdString(path), "PNG");
+  return window->widget->grab().save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace skx::ui::testing
