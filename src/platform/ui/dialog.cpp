@@ -294,9 +294,13 @@ Window* CreateMessageWindow(Procedure proc) {
 
 bool DestroyWindow(Window* window) {
   if (!Alive(window) || window->type == WindowType::Control) return false;
-  // Owned and child windows go first, as they would with their owner.
+  // Owned and child windows go first, as they would with their owner; so do
+  // pages placed in one of its controls (a tab control's pages).
+  auto within = [window](Window* w) {
+    return w == window || (w && w->type == WindowType::Control && w->parent == window);
+  };
   for (Window* o : LiveWindows())
-    if (o != window && (o->owner == window || o->parent == window) && Alive(o)) DestroyWindow(o);
+    if (o != window && Alive(o) && (within(o->owner) || within(o->parent))) DestroyWindow(o);
   if (!Alive(window)) return true;
   Deliver(window, kMsgDestroy, 0, 0);
   if (!Alive(window)) return true;

@@ -57,6 +57,13 @@ void StartReal(Timer& t) {
 bool SetTimer(Window* window, int id, int milliseconds) {
   if (!Alive(window)) return false;
   if (!UiStarted()) StartUiDefault();
+  if (!IsUiThread()) {
+    // Timers belong to the user-interface thread; another thread's request
+    // is carried over there.
+    bool ok = false;
+    RunOnUiThread([&] { ok = SetTimer(window, id, milliseconds); }, true);
+    return ok;
+  }
   Timer& t = Timers()[Key{window, id}];
   t.window = window;
   t.serial = window->serial;
@@ -69,7 +76,14 @@ bool SetTimer(Window* window, int id, int milliseconds) {
   return true;
 }
 
-bool KillTimer(Window* window, int id) { return Timers().erase(Key{window, id}) != 0; }
+bool KillTimer(Window* window, int id) {
+  if (UiStarted() && !IsUiThread()) {
+    bool ok = false;
+    RunOnUiThread([&] { ok = KillTimer(window, id); }, true);
+    return ok;
+  }
+  return Timers().erase(Key{window, id}) != 0;
+}
 
 bool HasTimer(Window* window, int id) { return Timers().count(Key{window, id}) != 0; }
 

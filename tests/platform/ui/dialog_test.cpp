@@ -15,6 +15,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/templates.h"
 #include "platform/ui/window.h"
+#include "platform/ui/widgets.h"
 #include "platform/uitest/driver.h"
 #include "sample_dialogs.h"
 
@@ -256,6 +257,38 @@ TEST_F(SampleDialog, ListViewTabsProgressPicture) {
   EXPECT_TRUE(SetPictureResource(dialog, kSamplePicture, 284));
   EXPECT_FALSE(SetPictureFile(dialog, kSamplePicture, "/no/such/flag.png"));
   EXPECT_EQ(driver.Text(dialog, kSampleLabel), "Label");
+}
+
+// A page dialog lives in the tab control's display area and goes with it.
+TEST_F(SampleDialog, PageDialogInsideTabControl) {
+  Window* tabs = GetItem(dialog, kSampleTabs);
+  Window* page = CreateDialogWindow("PAGE", tabs, nullptr);
+  ASSERT_NE(page, nullptr);
+  Rect area = TabDisplayRect(dialog, kSampleTabs);
+  MoveWindow(page, area.left, area.top, area.Width(), area.Height());
+  EXPECT_EQ(GetParentWindow(page), tabs);
+  Rect pageRect = GetWindowRect(page), tabRect = GetWindowRect(tabs);
+  EXPECT_EQ(pageRect.top - tabRect.top, area.top);
+  driver.Type(page, 9192, "/tmp/pdf");
+  EXPECT_EQ(GetItemText(page, 9192), "/tmp/pdf");
+  DestroyWindow(dialog);
+  EXPECT_FALSE(IsWindow(page));
+}
+
+// Tab stops in dialog units: none (every 32), one repeating distance, a list.
+TEST_F(SampleDialog, ListTabStops) {
+  auto* list = static_cast<ListBoxWidget*>(GetItem(dialog, kSampleList)->widget);
+  int du = dialog->baseX;  // pixels of 4 dialog units
+  EXPECT_EQ(list->TabX(0, 0), 32 * du / 4);
+  int every20[] = {20};
+  ListSetTabStops(dialog, kSampleList, every20, 1);
+  EXPECT_EQ(list->TabX(0, 1), 20 * du / 4);
+  EXPECT_EQ(list->TabX(1, 20 * du / 4 + 1), 40 * du / 4);
+  int stops[] = {25, 90, 120};
+  ListSetTabStops(dialog, kSampleList, stops, 3);
+  EXPECT_EQ(list->TabX(0, 3), 25 * du / 4);
+  EXPECT_EQ(list->TabX(1, 26 * du / 4), 90 * du / 4);  // a long first column skips to the next stop
+  EXPECT_EQ(list->TabX(2, 100 * du / 4), 120 * du / 4);
 }
 
 TEST_F(SampleDialog, ColoursAndOwnerDrawing) {
