@@ -128,6 +128,25 @@ TEST(Windows, CommandsGoToTheWindowThatOwnsTheMenu) {
   DestroyMenu(popups);
 }
 
+// A dialog with its own menu gets that menu's commands; its controls sit
+// below the menu bar.
+TEST(Windows, DialogMenuCommandsGoToTheDialog) {
+  UiDriver driver;
+  testing::AddSampleTemplates();
+  std::vector<int> commands;
+  Window* d = CreateDialogWindow("WITH_MENU", nullptr, [&](Window*, unsigned msg, uintptr_t wp, intptr_t lp) -> intptr_t {
+    if (msg == kMsgCommand && lp == 0) commands.push_back(CommandId(wp));
+    return 0;
+  });
+  ASSERT_NE(GetWindowMenu(d), nullptr);
+  driver.ChooseMenu(d, 40020);
+  EXPECT_EQ(commands, std::vector<int>{40020});
+  Rect edit = GetWindowRect(GetItem(d, 100));
+  Rect whole = GetWindowRect(d);
+  EXPECT_GT(edit.top - whole.top, 10);
+  EXPECT_EQ(GetClientRect(d).Height(), DialogUnitsToPixels(d, Rect{0, 0, 120, 40}).Height());
+}
+
 // A resizable dialog lays its list out by hand on every size message.
 TEST(Windows, ResizeMessagesDriveTheLayout) {
   UiDriver driver;
