@@ -1,0 +1,60 @@
+// Stand-in for the master data and event setup: the start-up services and the
+// browsers and commands of the menu. Every call is only logged; the choosers
+// confirm what they were offered.
+#pragma once
+
+#include <cstdint>
+
+namespace skx::ui {
+struct Window;
+}
+
+namespace skx::setup {
+
+void LoadSetupLists();
+void RefreshElementChecksums();
+
+// Dialog result (ignored by the callers).
+int FindPerson(const char* type, const char* function, ui::Window* owner, int linkControl,
+               int openEditor);
+// 1 (OK): the ids stay as proposed; text receives nothing.
+int SelectEvent(int32_t* eventId, char* text);
+int SelectEventAsCurrent(int32_t* eventId, int32_t* categoryId, int32_t* segmentId, char* text);
+int SelectSegment(int32_t* eventId, int32_t* categoryId, int32_t* segmentId, char* text);
+
+void BrowseNations();
+void BrowseElements();
+void BrowseDifficultyGroups();
+void BrowseEvents();
+void BrowseCategories();
+void BrowseSegments();
+void BrowseTimeSchedule();
+void BrowseParticipants();
+void BrowseEventOfficials();
+void BrowseTeamCompetitions();
+void BrowseTeamCategories();
+void BrowseTeams();
+void BrowseTeamMembers();
+void BrowseVerificationGroups();
+void BrowseCodeConversions();
+
+void EditStartingOrder();
+void EditWarmUpGroups();
+void EraseSegmentScores();
+void UpdatePersonalBests();
+void ShowRandomJudgesDraw();
+void SortEntries();
+void ExportStartListText();
+void ImportPersonsText();
+void ExportEntriesSeq(int ask);
+void ClearBests(int group);
+void ClearWorldStandings(char categoryType, char gender);
+void CalcNamesForFunction(const char* function);
+void ClearCrsPersonData(const char* type, const char* function);
+void ClearOdfPersonData(const char* type, const char* function);
+void SetTestCrsData(const char* type, const char* function);
+void SetRegistrationNumbers(const char* type, const char* function);
+void SetOfficialRegistrationNumbers(const char* type, const char* function);
+void AssignAccreditationNumbers();
+
+}  // namespace skx::setup

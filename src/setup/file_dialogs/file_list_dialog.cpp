@@ -1,0 +1,129 @@
+#include "setup/file_dialogs/file_list_dialog.h"
+
+#include <strings.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/util/text_copy.h"
+#include "platform/os/paths.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/list_items.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/window.h"
+
+namespace skx::setup {
+namespace {
+
+// Folders never offered: the parent row and the program's own folders.
+constexpr const char* kReservedNames[] = {"..",     "temp",    "backup", "logs",       "flags",
+                                          "scbproj", "infoh1", "infoh2", "reports",    "qmdata",
+                                          "masterdata", "iodata", "debug", "commoncodes"};
+
+bool IsReserved(const std::string& name) {
+  for (const char* reserved : kReservedNames) {
+    if (strcasecmp(name.c_str(), reserved) == 0) return true;
+  }
+  return false;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool Glob(const char* p, const char* s) {
+  if (*p == 0) return *s == 0;
+  if (*p == '*') {
+    for (const char* t = s;; ++t) {
+      if (Glob(p + 1, t)) return true;
+      if (*t == 0) return false;
+    }
+  }
+  if (*s == 0) return false;
+  if (*p == '?' || Lower(*p) == Lower(*s)) return Glob(p + 1, s + 1);
+  return false;
+}
+
+struct FileListState {
+  const char* pattern;
+  char* name;
+};
+
+}  // namespace
+
+bool MatchesFilePattern(const std::string& name, const char* pattern) {
+  std::string p = pattern ? pattern : "*";
+  if (p.size() > 1 && p.back() == '.' && p != "*.*") {
+    if (name.find('.') != std::string::npos) return false;
+    p.pop_back();
+  }
+  if (p == "*.*") p = "*";
+  return Glob(p.c_str(), name.c_str());
+}
+
+std::vector<std::string> ListedEntries(const std::string& folder, const char* pattern) {
+  std::vector<std::string> rows;
+  std::error_code error;
+  std::filesystem::directory_iterator it(os::NativePath(folder), error), end;
+  for (; !error && it != end; it.increment(error)) {
+    std::string name = os::ProgramPath(it->path().filename().string());
+    if (name.empty() || name[0] == '.') continue;  // hidden entries of the system
+    if (!MatchesFilePattern(name, pattern)) continue;
+    std::error_code typeError;
+    if (it->is_directory(typeError)) {
+      if (!IsReserved(name)) rows.push_back("[" + name + "]");
+    } else {
+      rows.push_back(name);
+    }
+  }
+  return rows;
+}
+
+intptr_t FileListDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
+                            intptr_t lParam) {
+  auto* state = reinterpret_cast<FileListState*>(ui::GetProp(dialog, "FileListState"));
+  switch (message) {
+    case ui::kMsgInitDialog: {
+      state = reinterpret_cast<FileListState*>(lParam);
+      ui::SetProp(dialog, "FileListState", lParam);
+      for (const std::string& row : ListedEntries(os::CurrentFolder(), state->pattern))
+        ui::ListAddItem(dialog, FILE_LIST_ID, row);
+      ui::SetEditLimit(dialog, FILE_NAME_ID, FILE_LIST_NAME_SIZE - 1);
+      ui::SetItemText(dialog, FILE_NAME_ID, state->name);
+      return 1;
+    }
+    case ui::kMsgCommand: {
+      const int id = ui::CommandId(wParam);
+      const int code = ui::CommandCode(wParam);
+      if (id == FILE_LIST_ID && code == ui::kListSelChange) {
+        int selected = ui::ListCurSel(dialog, FILE_LIST_ID);
+        if (selected >= 0)
+          ui::SetItemText(dialog, FILE_NAME_ID, ui::ListItemText(dialog, FILE_LIST_ID, selected));
+        ui::RedrawWindow(dialog);
+        return 1;
+      }
+      const bool doubleClick = id == FILE_LIST_ID && code == ui::kListDoubleClick;
+      if (id == ui::kIdOk || id == ui::kIdCancel || doubleClick) {
+        if (state) ui::GetItemText(dialog, FILE_NAME_ID, state->name, FILE_LIST_NAME_SIZE);
+        ui::EndDialog(dialog, id == ui::kIdCancel ? ui::kIdCancel : ui::kIdOk);
+        return 1;
+      }
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+int ChooseListedFile(const char* pattern, char name[FILE_LIST_NAME_SIZE]) {
+  // The dialog works on a copy, so a cancelled choice leaves the name alone.
+  char text[FILE_LIST_NAME_SIZE];
+  CopyText(text, name);
+  FileListState state{pattern, text};
+  intptr_t result = ui::RunModalDialog("FILE_DLG", nullptr, FileListDialogProc,
+                                       reinterpret_cast<intptr_t>(&state));
+  if (result != ui::kIdOk) return -1;
+  CopyText(name, FILE_LIST_NAME_SIZE, text);
+  return 0;
+}
+
+}  // namespace skx::setup
