@@ -1,0 +1,266 @@
+// The program's start on a working folder of its own, from the command line
+// to the end of the shutdown. Start-up keeps its state for the whole process,
+// as the program does, so every start runs in a child process of its own and
+// gives back the program's exit code.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/channels/conn_status_window.h"
+#include "core/logui/log_ui.h"
+#include "core/settings/settings.h"
+#include "core/startup/main_window.h"
+#include "core/startup/run_application.h"
+#include "core/store/accessors.h"
+#include "core/store/current_cfg.h"
+#include "core/store/database_open.h"
+#include "core/store/records.h"
+#include "core/test_folder.h"
+#include "core/util/text_copy.h"
+#include "platform/os/paths.h"
+#include "platform/ui/list_items.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/window.h"
+#include "platform/uitest/driver.h"
+
+namespace skx {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::testing::UiDriver;
+
+constexpr const char* kQuiet = " /affinity 255 /priority 4";
+
+// The exit code of body run in a child; 99 when a check failed there.
+int InChild(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int code = body();
+    std::fflush(nullptr);
+    _exit(::testing::Test::HasFailure() ? 99 : (code & 0xFF));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class ProgramStart : public ::testing::Test {
+ protected:
+  // Starts the program in the working folder; script sets up what the
+  // operator does (boxes, dialogs) before the start.
+  int Start(const std::string& switches, const std::function<void(UiDriver&)>& script = {}) {
+    return InChild([&] {
+      if (chdir(folder_.path().c_str()) != 0) return 98;
+      UiDriver driver;
+      if (script) script(driver);
+      return RunApplication((switches + kQuiet).c_str(), true);
+    });
+  }
+
+  // The first start builds the tables of an empty data folder.
+  void Build() {
+    ASSERT_EQ(Start("/datadir:data"), 1);
+  }
+
+  // While the message loop runs (the status window's opening is handled
+  // there), check runs and the main window is closed.
+  static void InLoop(UiDriver& driver, std::function<void()> check) {
+    driver.OnDialog("CONNSTATUS_DLG", [check](ui::Window*) {
+      check();
+      ui::PostMessage(MainWindow, ui::kMsgClose, 0, 0);
+    });
+  }
+
+  static void ExpectEmptyElementList(UiDriver& driver) {
+    driver.ExpectBox("List of elements empty!", ui::kIdOk, "ERROR");
+  }
+
+  std::string Log() {
+    std::string text;
+    if (!fs::exists(Path("Logs"))) return text;
+    for (const auto& entry : fs::directory_iterator(Path("Logs"))) {
+      if (entry.path().filename().string().rfind("QEVSkorix_", 0) != 0) continue;
+      std::ifstream in(entry.path());
+      std::stringstream buffer;
+      buffer << in.rdbuf();
+      text += buffer.str();
+    }
+    return text;
+  }
+
+  // Each line part appears in the log after the one before it.
+  void ExpectInOrder(const std::vector<std::string>& parts) {
+    const std::string log = Log();
+    size_t at = 0;
+    for (const std::string& part : parts) {
+      size_t found = log.find(part, at);
+      ASSERT_NE(found, std::string::npos) << "missing in order: " << part << "\n" << log;
+      at = found + part.size();
+    }
+  }
+
+  std::string Path(const std::string& name) const { return os::JoinPath(folder_.path(), name); }
+
+  TestFolder folder_;
+};
+
+TEST_F(ProgramStart, FirstStartBuildsTheTablesAndEndsWithOne) {
+  EXPECT_EQ(Start("/datadir:data /BVFactorCombo12",
+                  [](UiDriver& driver) {
+                    driver.ExpectBox("CALCULATION: BASEVALUE FACTOR COMBO 12", ui::kIdOk, "Calculation");
+                  }),
+            1);
+  EXPECT_TRUE(os::FindExistingPath(Path("data/cfg.dbf")));
+  EXPECT_TRUE(os::FindExistingPath(Path("data/evt.dbf")));
+  ExpectInOrder({"affinity mask (255,", "CommandLine: /datadir:data /BVFactorCombo12",
+                 "Ini: " + Path("QEVSkorix.INI"), "Backup: 0", "CALCULATION: BASEVALUE FACTOR COMBO 12",
+                 "updates DBFs from DB Version >0< to Version >11149<!",
+                 "update DBFs to Version >11149< completed !", "Stand-in: ClearOutputMenuSection"});
+  EXPECT_EQ(Log().find("CALCULATION: BASEVALUE FACTOR COMBO\n"), std::string::npos);
+  EXPECT_EQ(Log().find("Started!"), std::string::npos);
+}
+
+TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
+  Build();
+  const int code = Start("/datadir:data", [](UiDriver& driver) {
+    ExpectEmptyElementList(driver);
+    InLoop(driver, [&driver] {
+      EXPECT_EQ(ui::GetWindowText(MainWindow), "QEVSkorix " + std::string(ProductVersionText) + " - data - ");
+      std::vector<std::string> bar;
+      for (int i = 0; i < ui::MenuItemCount(MainMenu); ++i)
+        bar.push_back(ui::GetMenuText(MainMenu, i, ui::By::Position));
+      EXPECT_EQ(bar, (std::vector<std::string>{"&Basic Data", "&Event Data", "Run &Competition",
+                                               "&Output", "&Special", "&Help", "E&xit"}));
+      EXPECT_NE(ConnStatusWindow(), nullptr);
+      EXPECT_NE(LogWindow(), nullptr);
+      EXPECT_TRUE(driver.Screenshot(MainWindow, std::string(SKX_BINARY_DIR) + "/qevskorix_main_window.png"));
+    });
+  });
+  EXPECT_EQ(code, 0);
+  ExpectInOrder({"affinity mask (255,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
+                 "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
+                 "List of elements empty!", "Stand-in: StartOutputServer",
+                 "Stand-in: WriteDefaultOutputMenu", "Stand-in: ShowOutputServerMonitor 401 130 400 240",
+                 "Stand-in: StartOsis", "Stand-in: OpenIRJudge 0", "Stand-in: StartBackupReception",
+                 "Stand-in: BuildOutputMenu", "Stand-in: LoadSetupLists",
+                 "Stand-in: RefreshElementChecksums", "Stand-in: StopOutputServer",
+                 "Stand-in: CloseBackupChannels"});
+}
+
+TEST_F(ProgramStart, OldVersionIsUpgradedAndEndsWithOne) {
+  Build();
+  ASSERT_EQ(InChild([&] {
+              CopyText(DataFolder, Path("data").c_str());
+              store::OpenCfgTable();
+              store::CfgRecord cfg{};
+              store::CfgAccess(-1, store::ACCESS_READ, &cfg);
+              cfg.CFG_DBFVER = 11148;
+              store::CfgAccess(-1, store::ACCESS_WRITE, &cfg);
+              store::CloseCfgTable();
+              return 0;
+            }),
+            0);
+  EXPECT_EQ(Start("/datadir:data"), 1);
+  ExpectInOrder({"updates DBFs from DB Version >11148< to Version >11149<!",
+                 "update DBFs to Version >11149< completed !"});
+  EXPECT_EQ(InChild([&] {
+              CopyText(DataFolder, Path("data").c_str());
+              store::OpenCfgTable();
+              store::CfgRecord cfg{};
+              store::CfgAccess(-1, store::ACCESS_READ, &cfg);
+              store::CloseCfgTable();
+              EXPECT_EQ(cfg.CFG_DBFVER, 11149);
+              EXPECT_STREQ(cfg.CFG_RULSES, "2021-2022");
+              return 0;
+            }),
+            0);
+}
+
+TEST_F(ProgramStart, BackupWinsOverStandAlone) {
+  Build();
+  EXPECT_EQ(Start("/datadir:data /standalone /backup",
+                  [](UiDriver& driver) {
+                    ExpectEmptyElementList(driver);
+                    InLoop(driver, [] {
+                      EXPECT_EQ(IsBackupInstance, 1);
+                      EXPECT_EQ(IsStandAlone, 0);
+                      std::string title = ui::GetWindowText(MainWindow);
+                      EXPECT_EQ(title.substr(title.size() - 9), " - Backup");
+                    });
+                  }),
+            0);
+  ExpectInOrder({"Ini: " + Path("QEVSkorixBackup.INI"), "Backup: 1"});
+
+  EXPECT_EQ(Start("/datadir:data /standalone",
+                  [](UiDriver& driver) {
+                    ExpectEmptyElementList(driver);
+                    InLoop(driver, [] {
+                      EXPECT_EQ(IsStandAlone, 1);
+                      std::string title = ui::GetWindowText(MainWindow);
+                      EXPECT_EQ(title.substr(title.size() - 13), " - StandAlone");
+                    });
+                  }),
+            0);
+}
+
+TEST_F(ProgramStart, WithoutDataDirTheFoldersAreOffered) {
+  fs::create_directory(Path("data"));
+  fs::create_directory(Path("Reports"));
+  EXPECT_EQ(Start("", [](UiDriver& driver) {
+              driver.OnDialog("FILE_DLG", [&driver](ui::Window* dialog) {
+                EXPECT_GE(ui::ListFindText(dialog, 2201, "[data]", true), 0);
+                EXPECT_LT(ui::ListFindText(dialog, 2201, "[Reports]", true), 0);
+                driver.Click(dialog, ui::kIdCancel);
+              });
+            }),
+            255);
+  // Nothing was touched: no log folder, no table.
+  EXPECT_FALSE(fs::exists(Path("Logs")));
+  EXPECT_FALSE(os::FindExistingPath(Path("data/cfg.dbf")));
+
+  EXPECT_EQ(Start("", [](UiDriver& driver) {
+              driver.OnDialog("FILE_DLG", [&driver](ui::Window* dialog) {
+                driver.SelectIndex(dialog, 2201, ui::ListFindText(dialog, 2201, "[data]", true));
+                driver.Click(dialog, ui::kIdOk);
+              });
+            }),
+            1);
+  EXPECT_TRUE(os::FindExistingPath(Path("data/cfg.dbf")));
+}
+
+// Actualising after the out-of-date question ends through the shutdown, so
+// the tables are closed in order and the next start opens them normally.
+TEST_F(ProgramStart, ActualizingTheDatabaseEndsThroughTheShutdown) {
+  Build();
+  EXPECT_EQ(Start("/datadir:data",
+                  [](UiDriver& driver) {
+                    ExpectEmptyElementList(driver);
+                    driver.ExpectBox("Your database is not up to date.", ui::kIdYes, "Actualize database");
+                    ExpectEmptyElementList(driver);  // the tables are opened again
+                    driver.OnDialog("CONNSTATUS_DLG", [](ui::Window*) {
+                      ui::PostCommand(MainWindow, 102, 0, 0);
+                    });
+                  }),
+            0);
+  ExpectInOrder({"Started!", "Stand-in: RefreshElementChecksums", "Stand-in: StopOutputServer",
+                 "Stand-in: CloseBackupChannels"});
+  EXPECT_EQ(Start("/datadir:data",
+                  [](UiDriver& driver) {
+                    ExpectEmptyElementList(driver);
+                    InLoop(driver, [] {});
+                  }),
+            0);
+}
+
+}  // namespace
+}  // namespace skx
