@@ -3,21 +3,21 @@
 #include <memory>
 
 #include "platform/os/named_mutex.h"
+#include "scoring/calc/base_values_loop.h"
 
 namespace skx {
 namespace {
 
 std::unique_ptr<os::NamedMutex> g_logging;
-std::unique_ptr<os::NamedMutex> g_calc;
 
 }  // namespace
 
 void OpenProgramMutexes() { g_logging = std::make_unique<os::NamedMutex>("LoggingMessageCMutex"); }
 
-void OpenCalcMutex() { g_calc = std::make_unique<os::NamedMutex>("CalcBaseValueMutex"); }
+void OpenCalcMutex() { scoring::CreateCalcBaseValueMutex(); }
 
 void CloseProgramMutexes() {
-  g_calc.reset();
+  scoring::CloseCalcBaseValueMutex();
   g_logging.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "core/store/database_hooks.h"
 #include "core/store/field_transfer.h"
 #include "platform/ui/messages.h"
+#include "scoring/elements/element_list_load.h"
 
 namespace skx {
 
@@ -23,6 +24,8 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   });
   // A table mapper that meets a missing field posts command 102.
   store::SetMissingFieldHook(PostDatabaseOutOfDate);
+  // Opening the database loads the element lists of the scoring.
+  scoring::RegisterElementListLoaders();
   // The restructuring of "Actualize Database" shows the UPDATE window.
   store::SetUpdateWindowHooks({ShowUpdateWindow, CloseUpdateWindow});
   // Command 52000 + i resends the feed's start-up data to one interface.
