@@ -11,7 +11,6 @@
 #include "core/standins/osis_standin.h"
 #include "core/standins/outputs_standin.h"
 #include "core/standins/run_link_standin.h"
-#include "core/standins/scoring_standin.h"
 #include "core/standins/setup_standin.h"
 #include "core/startup/about_dialog.h"
 #include "core/startup/configs_menu.h"
@@ -30,6 +29,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
+#include "scoring/segment/category_recalc.h"
 
 namespace skx {
 namespace {

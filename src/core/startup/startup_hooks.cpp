@@ -11,6 +11,8 @@
 #include "core/store/field_transfer.h"
 #include "platform/ui/messages.h"
 #include "scoring/elements/element_list_load.h"
+#include "scoring/verify/verification_services.h"
+#include "setup/entries/entry_number_order.h"
 
 namespace skx {
 
@@ -26,6 +28,10 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   store::SetMissingFieldHook(PostDatabaseOutOfDate);
   // Opening the database loads the element lists of the scoring.
   scoring::RegisterElementListLoaders();
+  // Loading a segment sorts its entries and makes verification read the
+  // segment's rules again.
+  setup::RegisterEntryOrderServices();
+  verify::RegisterVerificationServices();
   // The restructuring of "Actualize Database" shows the UPDATE window.
   store::SetUpdateWindowHooks({ShowUpdateWindow, CloseUpdateWindow});
   // Command 52000 + i resends the feed's start-up data to one interface.

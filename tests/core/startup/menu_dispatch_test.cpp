@@ -127,7 +127,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {40175, {"ExportHtmlOfficials 1"}},
       {40076, {"ExportHtmlResults 1"}},
       {40127, {"ExportHtmlResultDetails 1"}},
-      {40065, {"RecalculateCategory"}},
+      {40065, {}},  // the category chooser is the segment code's own stand-in
       {40046, {"EraseSegmentScores"}},
       {40174, {"BrowseVerificationGroups"}},
       {40188, {"UpdatePersonalBests"}},
