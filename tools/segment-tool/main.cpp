@@ -1,8 +1,10 @@
-// segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--workdir DIR]
-//              [--set Section.Key=Value] [--switch /Name]
+// segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT]
+//              [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
 // Loads the segment as the program does (which scores and ranks it),
 // recalculates it, saves it unless --no-save is given, and prints one line
-// per performance in starting order (points in hundredths).
+// per performance in starting order (points in hundredths). With --judges,
+// fills the judges' evaluation rows of that report number instead and
+// prints the rows of their table (JE4 or JES).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +18,7 @@
 #include "scoring/elements/element_list_load.h"
 #include "scoring/segment/segment_load.h"
 #include "scoring/segment/segment_save.h"
+#include "judges_rows_output.h"
 #include "segment_tool_options.h"
 #include "setup/entries/entry_number_order.h"
 
@@ -25,8 +28,8 @@ constexpr int EXIT_USAGE = 2;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--workdir DIR]\n"
-                 "                    [--set Section.Key=Value] [--switch /Name]\n");
+                 "usage: segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT]\n"
+                 "                    [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n");
     return EXIT_USAGE;
 }
 
@@ -72,6 +75,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) {
         if (!ParseId(options.args[i + 1], &ids[i])) return Usage();
     }
+    int32_t judgesReport = 0;
+    if (!options.judges.empty() &&
+        (!ParseId(options.judges, &judgesReport) || !segment_tool::IsJudgesReport(judgesReport))) {
+        return Usage();
+    }
     for (const std::string& name : options.switches) {
         if (name == "/BVFactorCombo12") skx::BvFactorCombo12Flag = 1;
         if (name == "/BVFactorCombo") skx::BvFactorComboFlag = 1;
@@ -102,7 +110,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "segment-tool: the segment could not be saved\n");
                 result = EXIT_USAGE;
             }
-            PrintSegment();
+            if (judgesReport != 0) {
+                if (result == 0) result = segment_tool::PrintJudgesRows(judgesReport);
+            } else {
+                PrintSegment();
+            }
         }
     }
     skx::store::CloseDatabase();

@@ -30,12 +30,13 @@ bool ParseOptions(int argc, char** argv, Options* options) {
         const std::string arg = argv[i];
         if (arg == "--no-save") {
             options->save = false;
-        } else if (arg == "--workdir" || arg == "--set" || arg == "--switch") {
+        } else if (arg == "--workdir" || arg == "--set" || arg == "--switch" || arg == "--judges") {
             if (++i >= argc) return false;
             const std::string value = skx::os::ProgramPath(argv[i]);
             if (arg == "--workdir") options->workdir = value;
             if (arg == "--set") options->settings.push_back(value);
             if (arg == "--switch") options->switches.push_back(value);
+            if (arg == "--judges") options->judges = value;
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             return false;
         } else {

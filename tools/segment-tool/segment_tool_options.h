@@ -14,6 +14,7 @@ struct Options {
     std::vector<std::string> switches;  // "/Name"
     std::vector<std::string> args;      // DATADIR EVT_ID CAT_ID SCP_ID
     bool save = true;                   // --no-save clears it
+    std::string judges;                 // --judges REPORT: print that report's judges' rows
 };
 
 // False on a usage error.

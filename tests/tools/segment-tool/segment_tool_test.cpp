@@ -95,5 +95,56 @@ TEST_F(SegmentTool, UsageAndLoadErrors) {
     EXPECT_EQ(Tool("data 9 1 1").status, 2);
 }
 
+// The column of a field in a header line of table field names.
+size_t Column(const std::vector<std::string>& header, const std::string& name) {
+    for (size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == name) return i;
+    }
+    ADD_FAILURE() << "no column " << name;
+    return 0;
+}
+
+TEST_F(SegmentTool, JudgesPrintsThePerJudgeTotalRowsWritten) {
+    // ALPHA's 3Lz at +2 (708) and spin at 0 (350) from every judge; BRAVO's 3Lz at +1.
+    const Outcome totals = Tool("data 1 1 1 --no-save --judges 116");
+    ASSERT_EQ(totals.status, 0) << totals.out;
+    auto rows = Rows(totals.out);
+    ASSERT_EQ(rows.size(), 3u) << totals.out;  // CHARLIE has not skated
+    const auto& header = rows[0];
+    EXPECT_EQ(header[0], "JE4_ID");
+    EXPECT_EQ(header.size(), 508u);
+    EXPECT_EQ(rows[1][Column(header, "JE4_SCORE")], "1058");
+    EXPECT_EQ(rows[1][Column(header, "JE4_PLACE")], "1");
+    EXPECT_EQ(rows[1][Column(header, "JE4_SCR101")], "1058");
+    EXPECT_EQ(rows[1][Column(header, "JE4_JID15")], "2");  // the referee's seat
+    EXPECT_EQ(rows[2][Column(header, "JE4_SCORE")], "999");
+    EXPECT_EQ(rows[2][Column(header, "JE4_PLACE")], "2");
+    EXPECT_EQ(rows[2][Column(header, "JE4_SCR115")], "0");  // the referee gave no marks
+
+    const Outcome goe = Tool("data 1 1 1 --no-save --judges 122");
+    ASSERT_EQ(goe.status, 0);
+    rows = Rows(goe.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][Column(rows[0], "JE4_DIFFV1")], "118");
+    EXPECT_EQ(rows[1][Column(rows[0], "JE4_SCR102")], "118");
+
+    const Outcome scores = Tool("data 1 1 1 --no-save --judges 149");
+    ASSERT_EQ(scores.status, 0);
+    rows = Rows(scores.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].size(), 777u);
+    EXPECT_EQ(rows[1][Column(rows[0], "JES_J01E01")], "8");  // +2
+    EXPECT_EQ(rows[1][Column(rows[0], "JES_GOAV01")], "800");
+    EXPECT_EQ(rows[1][Column(rows[0], "JES_CASE01")], "0000000000000000");
+
+    EXPECT_EQ(Rows(Tool("data 1 1 1 --no-save --judges 121").out).size(), 1u);  // the header only
+}
+
+TEST_F(SegmentTool, JudgesTakesOnlyTheJudgesReports) {
+    EXPECT_EQ(Tool("data 1 1 1 --no-save --judges 115").status, 2);
+    EXPECT_EQ(Tool("data 1 1 1 --no-save --judges x").status, 2);
+    EXPECT_EQ(Tool("data 1 1 1 --no-save --judges").status, 2);
+}
+
 }  // namespace
 }  // namespace skx::scoring
