@@ -84,3 +84,26 @@ TEST(EditIniFile, EditorOfTheTerminalOrTheDesktopOpener) {
 
 }  // namespace
 }  // namespace skx
+
+#include "core/startup/affinity_priority.h"
+#include "platform/uitest/driver.h"
+
+namespace skx {
+namespace {
+
+TEST(AffinityAndPriority, SummaryAndTheBoxOfAMaskThatCannotBeSet) {
+  ui::testing::UiDriver driver;
+  setenv("NUMBER_OF_PROCESSORS", "8", 1);
+  std::string note;
+  EXPECT_EQ(ApplyAffinityAndPriority("/datadir:x /affinity 1 /priority 4", &note),
+            "affinity mask (1,8), priority class (4)");
+  EXPECT_EQ(note, "");
+
+  driver.ExpectBox("affinity mask not set (0,8)!", ui::kIdOk, "Warning");
+  EXPECT_EQ(ApplyAffinityAndPriority("/affinity 0 /priority 4", &note),
+            "affinity mask (0,8), priority class (4)");
+  unsetenv("NUMBER_OF_PROCESSORS");
+}
+
+}  // namespace
+}  // namespace skx

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/channels/named_configs.h"
 #include "core/standins/run_link_standin.h"
 #include "core/startup/configs_menu.h"
 #include "core/startup/main_window.h"
@@ -87,6 +88,40 @@ TEST_F(MainMenuTest, ExitClosesTheWindowWithoutAQuestion) {
   driver_.ChooseMenu(MainWindow, 40031);
   driver_.Pump();
   EXPECT_EQ(MainWindow, nullptr);
+}
+
+}  // namespace
+}  // namespace skx
+
+namespace skx {
+namespace {
+
+using ConfigsMenu = ShellTest;
+
+// The program has no configuration names, but the menu serves them when
+// there are: one command per name and the active name in the entry.
+TEST_F(ConfigsMenu, NamesBecomeCommandsAndASwitchRestartsTheInterfaces) {
+  SetConfigNames({"Rink A", "Rink B"});
+  BuildConfigsMenu();
+  ui::Menu* configs = ui::GetSubMenu(MainMenu, 5);
+  ASSERT_NE(configs, nullptr);
+  EXPECT_EQ(ui::MenuItemCount(configs), 2);
+  EXPECT_EQ(ui::MenuItemId(configs, 1), 51001);
+  EXPECT_EQ(ui::GetMenuText(MainMenu, 5, ui::By::Position), "Configs[]");
+
+  MixedConfigs = 0;
+  SwitchConfig(1);
+  EXPECT_EQ(ui::GetMenuText(MainMenu, 5, ui::By::Position), "Configs[Rink B]");
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels"}));
+
+  MixedConfigs = 1;
+  SwitchConfig(0);
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels", "ReconnectSyncChannels",
+                                                "RestartOsisChannels", "RestartIRJudge"}));
+  SwitchConfig(2);  // one past the last name: nothing
+  EXPECT_TRUE(Taken().empty());
+  MixedConfigs = 0;
+  SetConfigNames({});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {40050, {"ExportEntriesSeq 0"}},
       {40056, {"SortEntries"}},
       {40075, {"ExportStartListText"}},
+      {40084, {"ImportPersonsText"}},
       {40106, {"BrowseCodeConversions"}},
       {40376, {"AssignAccreditationNumbers"}},
       {60000, {}},
@@ -233,6 +235,16 @@ TEST_F(MenuDispatch, EditIniFileStartsTheEditorWithoutAShell) {
   SetProgramStarter(old);
   ASSERT_FALSE(started.empty());
   EXPECT_EQ(started.back(), IniFilePath);
+}
+
+TEST_F(MenuDispatch, ClearLogDirectoryKeepsOnlyTodaysLogs) {
+  const std::string old = os::JoinPath(LogsFolder, "QEVSkorix_2020 1 5.log");
+  const std::string undated = os::JoinPath(LogsFolder, "notes.log");
+  std::ofstream(old) << "x";
+  std::ofstream(undated) << "x";
+  HandleMenuCommand(MainWindow, 40351);
+  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_TRUE(std::filesystem::exists(undated));
 }
 
 TEST_F(MenuDispatch, BackupCopiesTheTablesAndTakesTheWaitWindowAway) {
