@@ -56,8 +56,8 @@ bool JoinInto(char (&target)[N], const char* folder, const char* name) {
   return written >= 0 && static_cast<size_t>(written) < N;
 }
 
-void PathTooLong(const char* path) {
-  std::string text = std::string("The path of the working folder is too long: ") + path;
+void PathTooLong(const char* what, const char* path) {
+  std::string text = std::string("The path of the ") + what + " is too long: " + path;
   ui::ShowMessageBox(nullptr, text, "ERROR!", ui::kBoxOk | ui::kBoxIconError);
 }
 
@@ -192,14 +192,14 @@ int RunApplication(const char* commandLine, bool show) {
   if (ScreenWidth == 0) ScreenWidth = ui::PrimaryScreenWidth();
   const std::string current = os::CurrentFolder();
   if (current.size() >= sizeof WorkingFolder) {
-    PathTooLong(current.c_str());
+    PathTooLong("working folder", current.c_str());
     return 0;
   }
   CopyText(WorkingFolder, current.c_str());
   JoinInto(ReportsFolder, WorkingFolder, "reports");
   if (!ChooseDataFolderName(commandLine)) return -1;
   if (!JoinInto(DataFolder, WorkingFolder, DataFolderName)) {
-    PathTooLong(DataFolderName);
+    PathTooLong("data folder", DataFolderName);
     return 0;
   }
   JoinInto(LogsFolder, WorkingFolder, "Logs");

@@ -238,6 +238,22 @@ TEST_F(ProgramStart, WithoutDataDirTheFoldersAreOffered) {
   EXPECT_TRUE(os::FindExistingPath(Path("data/cfg.dbf")));
 }
 
+// A working folder whose path does not fit the program's buffer would be
+// cut to another folder's name; the program refuses to start there.
+TEST_F(ProgramStart, TooLongWorkingFolderIsRefused) {
+  const std::string deep = Path(std::string(100, 'w'));
+  fs::create_directory(deep);
+  const int code = InChild([&] {
+    if (chdir(deep.c_str()) != 0) return 98;
+    UiDriver driver;
+    driver.ExpectBox("The path of the working folder is too long", ui::kIdOk, "ERROR!");
+    return RunApplication("/datadir:data /affinity 255 /priority 4", true);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(fs::exists(os::JoinPath(deep, "data")));
+  EXPECT_FALSE(fs::exists(os::JoinPath(deep, "Logs")));
+}
+
 // Actualising after the out-of-date question ends through the shutdown, so
 // the tables are closed in order and the next start opens them normally.
 TEST_F(ProgramStart, ActualizingTheDatabaseEndsThroughTheShutdown) {
