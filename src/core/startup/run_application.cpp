@@ -8,6 +8,7 @@
 #include "core/channels/conn_status_window.h"
 #include "core/log/log.h"
 #include "core/log/log_files.h"
+#include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
 #include "core/standins/outputs_standin.h"
 #include "core/standins/osis_standin.h"
@@ -148,6 +149,9 @@ void ReadDefaultEvent() {
 }
 
 void Shutdown() {
+  // The log window went with the main window; the shutdown's lines go to
+  // the file only, its boxes still show.
+  SetLogWindowHooks({});
   xml::FreeXmlDoms();
   store::RunAutomaticBackup(DataFolder);
   store::CloseDatabase();
