@@ -144,13 +144,22 @@ std::unordered_map<uint32_t, CdxNode>& CdxFile::NodeCache() const {
 }
 
 void CdxFile::ReadState(uint32_t& free_head, uint32_t& version) const {
+  // A file too short for the compound header reads as a fresh one; the read
+  // itself tells, so no size query is needed on every lock.
   unsigned char bytes[12] = {};
-  if (Size() < sizeof bytes) {
+  size_t done = 0;
+  while (done < sizeof bytes) {
+    const ssize_t n = ::pread(fd_, bytes + done, sizeof bytes - done, off_t(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw CdxError(Describe("cannot read", path_));
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  if (done < sizeof bytes) {
     free_head = 0;
     version = 0;
     return;
   }
-  Read(0, bytes, sizeof bytes);
   free_head = uint32_t(bytes[4]) | (uint32_t(bytes[5]) << 8) |
               (uint32_t(bytes[6]) << 16) | (uint32_t(bytes[7]) << 24);
   version = (uint32_t(bytes[8]) << 24) | (uint32_t(bytes[9]) << 16) |

@@ -225,16 +225,25 @@ void Table::GoEof() {
 
 int Table::Load(int32_t recno) {
   if (!file_) return kError;
-  int32_t count = CountNow();
+  // A row counts when the header counts it and the file holds all of it.
+  // The second half is the row's own read coming up short, which spares a
+  // size query on every move.
+  bool by_size = file_->header_lock_depth > 0 && file_->writable;
+  int32_t count = by_size ? file_->CountBySize() : file_->HeaderCount();
+  if (count < 0) count = CountNow();  // unreadable or nonsense: by size
   if (recno < 1 || recno > count) {
     GoEof();
     return kEof;
   }
   std::string row(static_cast<size_t>(layout_.record_length), ' ');
   if (!file_->LockRecord(recno, false)) return kError;
-  bool ok = file_->ReadAt(file_->RecordOffset(recno), row.data(), row.size());
+  TableFile::ReadResult read = file_->ReadWhole(file_->RecordOffset(recno), row.data(), row.size());
   file_->UnlockRecord(recno);
-  if (!ok) return kError;
+  if (read == TableFile::ReadResult::kShort) {
+    GoEof();
+    return kEof;
+  }
+  if (read != TableFile::ReadResult::kOk) return kError;
   row_ = row;
   disk_row_ = std::move(row);
   recno_ = recno;

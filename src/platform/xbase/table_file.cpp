@@ -110,6 +110,12 @@ int32_t TableFile::CountBySize() {
   return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
 }
 
+int32_t TableFile::HeaderCount() {
+  unsigned char bytes[4];
+  if (!ReadAt(kCountOffset, reinterpret_cast<char*>(bytes), 4)) return -1;
+  return static_cast<int32_t>(GetU32(bytes));
+}
+
 int32_t TableFile::CountForReading() {
   unsigned char bytes[4];
   if (!ReadAt(kCountOffset, reinterpret_cast<char*>(bytes), 4)) return 0;
@@ -137,6 +143,18 @@ bool TableFile::ReadAt(off_t offset, char* buffer, size_t length) {
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+TableFile::ReadResult TableFile::ReadWhole(off_t offset, char* buffer, size_t length) {
+  size_t done = 0;
+  while (done < length) {
+    ssize_t n = pread(fd, buffer + done, length - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ReadResult::kFailed;
+    if (n == 0) return ReadResult::kShort;
+    done += static_cast<size_t>(n);
+  }
+  return ReadResult::kOk;
 }
 
 bool TableFile::WriteAt(off_t offset, const char* buffer, size_t length) {

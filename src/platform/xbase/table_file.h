@@ -45,12 +45,19 @@ struct TableFile {
   // Rows as the file holds them: the header's count, never more than the
   // file's size holds complete (a writer updates the count last).
   int32_t CountForReading();
+  // The header's count as written, without the size check (-1 when it
+  // cannot be read).
+  int32_t HeaderCount();
   // Rows by the file's size alone (under the header lock, before appending).
   int32_t CountBySize();
   // Writes the record count and today's date into the header.
   bool WriteCount(int32_t count);
 
   bool ReadAt(off_t offset, char* buffer, size_t length);
+  // Like ReadAt, but tells a read that ends at the end of the file (kShort)
+  // from a failure.
+  enum class ReadResult { kOk, kShort, kFailed };
+  ReadResult ReadWhole(off_t offset, char* buffer, size_t length);
   bool WriteAt(off_t offset, const char* buffer, size_t length);
   off_t RecordOffset(int32_t recno) const {
     return static_cast<off_t>(header.header_length) +

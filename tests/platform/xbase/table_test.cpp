@@ -353,6 +353,39 @@ TEST(Table, PackRemovesDeletedRowsInPlace) {
   EXPECT_EQ(after.back(), '\x1A');
 }
 
+// A header that counts more rows than the file holds whole (a writer that
+// stopped half way, or a file cut short): moves end at the last whole row.
+TEST(Table, RowsTheFileDoesNotHoldWholeAreNotRows) {
+  ScratchFolder folder;
+  const std::string path = folder.File("CUT.DBF");
+  {
+    auto table = CreateTable(path);
+    ASSERT_TRUE(table);
+    AppendNumbered(*table, 3);
+  }
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    const unsigned char five[4] = {5, 0, 0, 0};
+    f.seekp(4);
+    f.write(reinterpret_cast<const char*>(five), 4);
+  }
+  // Half of row 3 is cut off.
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1 - 100);
+  auto table = OpenTable(path);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->RecordCount(), 2);
+  EXPECT_EQ(table->Go(2), kOk);
+  EXPECT_EQ(table->FieldByName("ID")->Int(), 2);
+  EXPECT_EQ(table->Go(3), kEof);
+  EXPECT_EQ(table->RecNo(), 3);
+  EXPECT_EQ(table->Go(4), kEof);
+  ASSERT_EQ(table->Go(2), kOk);
+  EXPECT_EQ(table->Skip(1), kEof);
+  EXPECT_TRUE(table->Eof());
+  EXPECT_EQ(table->Bottom(), kOk);
+  EXPECT_EQ(table->RecNo(), 2);
+}
+
 TEST(Table, MaxValueCountsEveryRowWithoutMoving) {
   ScratchFolder folder;
   auto table = CreateTable(folder.File("IDS.DBF"));
