@@ -41,7 +41,7 @@ class LogUi : public ::testing::Test {
  protected:
   void SetUp() override {
     ui::MainWindowSpec spec;
-    spec.title = "QEVSkorix 3.7.6 - data - ISU Test";
+    spec.title = "QEVSkorix 3.7.6 - data - Autumn Trophy";
     spec.menu = "QEVSKORIX_MENU";
     spec.largeIcon = 224;
     spec.smallIcon = 223;
