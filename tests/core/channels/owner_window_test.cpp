@@ -112,8 +112,11 @@ TEST_F(OwnerWindow, NotificationsTimerAndWorkerBoxThroughTheWindowKit) {
   ASSERT_EQ(net::SendBytes(peer, "E2", 2), 2);
   EXPECT_TRUE(PumpUntil(driver, [] { return OwnerReceived.size() >= 6; }));
   EXPECT_EQ(OwnerReceived.substr(4), "E2");
-  net::CloseSocket(peer);
+  // The channel goes before its peer: a peer that left first is a lost
+  // connection, whose box the worker may or may not have raised by then.
   CloseChannel(&OwnedChannel);
+  net::CloseSocket(peer);
+  driver.Pump();
   ui::DestroyWindow(owner);
 }
 
