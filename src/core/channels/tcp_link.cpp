@@ -56,6 +56,16 @@ void DropDataSocket(Channel* channel, ChannelSession& session, int socket) {
   session.wake.Signal();
 }
 
+// A socket that cannot be switched to non-blocking is closed before use.
+int DropOnNonBlockingFailure(Channel* channel, int socket) {
+  const int error = net::LastSocketError();
+  net::CloseSocket(socket);
+  channel->linkUp = 0;
+  LogSocketError(LOG_ERROR, "%s Set Status to NonBlocking failed on socket %d with error %d: %s",
+                 channel->alias, TcpPort(channel), error);
+  return 0;
+}
+
 }  // namespace
 
 int StartWinsock() {
@@ -124,23 +134,9 @@ int ConnectSocket(Channel* channel) {
   if (mode == 0) {
     connected = net::ConnectTo(socket, channel->peerAddress);
     failedAtOnce = !connected;
-    if (connected && !net::SetNonBlocking(socket)) {
-      const int error = net::LastSocketError();
-      net::CloseSocket(socket);
-      channel->linkUp = 0;
-      LogSocketError(LOG_ERROR, "%s Set Status to NonBlocking failed on socket %d with error %d: %s",
-                     channel->alias, TcpPort(channel), error);
-      return 0;
-    }
+    if (connected && !net::SetNonBlocking(socket)) return DropOnNonBlockingFailure(channel, socket);
   } else {
-    if (!net::SetNonBlocking(socket)) {
-      const int error = net::LastSocketError();
-      net::CloseSocket(socket);
-      channel->linkUp = 0;
-      LogSocketError(LOG_ERROR, "%s Set Status to NonBlocking failed on socket %d with error %d: %s",
-                     channel->alias, TcpPort(channel), error);
-      return 0;
-    }
+    if (!net::SetNonBlocking(socket)) return DropOnNonBlockingFailure(channel, socket);
     const int started = net::StartConnect(socket, channel->peerAddress);
     if (started < 0) {
       failedAtOnce = true;
