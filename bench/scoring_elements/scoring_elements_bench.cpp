@@ -22,7 +22,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace skx;
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double Seconds(Clock::time_point from) {
+  return std::chrono::duration<double>(Clock::now() - from).count();
+}
 
 void FillLists(int elements) {
   scoring::ClearElementList();
@@ -52,8 +54,10 @@ int main(int argc, char** argv) {
   int rounds = 200;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--elements" && i + 1 < argc) elements = std::atoi(argv[++i]);
-    else if (a == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
+    if (a == "--elements" && i + 1 < argc)
+      elements = std::atoi(argv[++i]);
+    else if (a == "--rounds" && i + 1 < argc)
+      rounds = std::atoi(argv[++i]);
     else {
       std::fprintf(stderr, "usage: scoring_elements_bench [--elements N] [--rounds R]\n");
       return 2;
@@ -73,7 +77,8 @@ int main(int argc, char** argv) {
   store::PrfRecord performance{};
   for (int i = 0; i < 20; ++i) {
     const int last = (elements - 1) / 2 * 2 - 2 * i;
-    std::snprintf(performance.PRF_XNAEnn[i], sizeof performance.PRF_XNAEnn[i], "E%d+E%d", last, last);
+    std::snprintf(performance.PRF_XNAEnn[i], sizeof performance.PRF_XNAEnn[i], "E%d+E%d", last,
+                  last);
     performance.PRF_EnnHLF[i] = i >= 10 ? 2 : 1;
   }
   Clock::time_point start = Clock::now();
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
   }
   const double perSynchro = Seconds(start) / rounds;
   std::printf("elements\trounds\tperformance_ms\tsynchro_code_ms\tsynchro_value\n");
-  std::printf("%d\t%d\t%.3f\t%.3f\t%d\n", elements, rounds, perPerformance * 1000, perSynchro * 1000, value);
+  std::printf("%d\t%d\t%.3f\t%.3f\t%d\n", elements, rounds, perPerformance * 1000,
+              perSynchro * 1000, value);
   return 0;
 }

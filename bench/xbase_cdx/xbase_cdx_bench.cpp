@@ -30,8 +30,10 @@ double Micros(Clock::time_point from) {
   return std::chrono::duration<double, std::micro>(Clock::now() - from).count();
 }
 
-const std::vector<skx::xbase::FieldDef> kFields = {
-    {"ROW_ID", 'N', 8, 0}, {"CAT_ID", 'N', 8, 0}, {"ROW_NAME", 'C', 20, 0}, {"ROW_DATE", 'D', 8, 0}};
+const std::vector<skx::xbase::FieldDef> kFields = {{"ROW_ID", 'N', 8, 0},
+                                                   {"CAT_ID", 'N', 8, 0},
+                                                   {"ROW_NAME", 'C', 20, 0},
+                                                   {"ROW_DATE", 'D', 8, 0}};
 const std::vector<skx::xbase::TagDef> kTags = {
     {"ROW_ID", "ROW_ID", " .not. deleted()", true, false},
     {"CATNAME", "str(CAT_ID,8)+ROW_NAME+str(ROW_ID,8)", " .not. deleted()", false, false},
@@ -46,7 +48,8 @@ void Fill(Table& table, int32_t id, std::mt19937& rng) {
   table.FieldByName("ROW_ID")->AssignInt(id);
   table.FieldByName("CAT_ID")->AssignInt(static_cast<int32_t>(rng() % 50));
   table.FieldByName("ROW_NAME")->Assign(Name(rng));
-  table.FieldByName("ROW_DATE")->Assign("2026" + std::to_string(10 + rng() % 3) + std::to_string(10 + rng() % 18));
+  table.FieldByName("ROW_DATE")
+      ->Assign("2026" + std::to_string(10 + rng() % 3) + std::to_string(10 + rng() % 18));
 }
 
 int Run(const std::string& dir, int rows) {
@@ -86,7 +89,8 @@ int Run(const std::string& dir, int rows) {
   for (int i = 0; i < seeks; ++i) {
     if (i % 2 == 0) {
       table->SelectTag("ROW_ID");
-      found += table->SeekNumber(static_cast<double>(1 + rng() % static_cast<unsigned>(rows))) == skx::xbase::kOk;
+      found += table->SeekNumber(static_cast<double>(1 + rng() % static_cast<unsigned>(rows))) ==
+               skx::xbase::kOk;
     } else {
       table->SelectTag("CATNAME");
       char key[16];
@@ -123,15 +127,16 @@ int Run(const std::string& dir, int rows) {
     skx::xbase::CdxIndexLock lock(index, false);
     bool hit = false;
     skx::xbase::CdxOrderSeek(index.file(), skx::xbase::CdxOrder{index.Tree(0), false},
-                             skx::xbase::CdxNumericKey(1 + rng() % static_cast<unsigned>(rows)), &hit);
+                             skx::xbase::CdxNumericKey(1 + rng() % static_cast<unsigned>(rows)),
+                             &hit);
   }
   const double cold_us = Micros(start) / cold;
   const double cold_pages = double(CdxFile::TotalPageReads() - pages) / cold;
   index.Close();
   const auto cdx_size = std::filesystem::file_size(dir + "/BENCH" + std::to_string(rows) + ".CDX");
-  std::printf("%d\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%ju\t%d\n", rows, open_us, open_pages,
-              seek_us, seek_pages, cold_us, cold_pages, insert_us, insert_pages, build_ms,
-              static_cast<uintmax_t>(cdx_size), found);
+  std::printf("%d\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%ju\t%d\n", rows, open_us,
+              open_pages, seek_us, seek_pages, cold_us, cold_pages, insert_us, insert_pages,
+              build_ms, static_cast<uintmax_t>(cdx_size), found);
   std::filesystem::remove(path);
   std::filesystem::remove(dir + "/BENCH" + std::to_string(rows) + ".CDX");
   return 0;
@@ -160,7 +165,9 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(pattern)) return 2;
     dir = pattern;
   }
-  std::printf("ROWS\tOPEN_US\tOPEN_PAGES\tSEEK_US\tSEEK_PAGES\tCOLD_SEEK_US\tCOLD_SEEK_PAGES\tINSERT_US\tINSERT_PAGES\tBUILD_MS\tCDX_BYTES\tFOUND\n");
+  std::printf(
+      "ROWS\tOPEN_US\tOPEN_PAGES\tSEEK_US\tSEEK_PAGES\tCOLD_SEEK_US\tCOLD_SEEK_PAGES\tINSERT_"
+      "US\tINSERT_PAGES\tBUILD_MS\tCDX_BYTES\tFOUND\n");
   int status = 0;
   for (int rows : sizes) {
     if (Run(dir, rows) != 0) {

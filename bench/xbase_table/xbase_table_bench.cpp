@@ -21,7 +21,8 @@ using skx::xbase::FieldDef;
 using skx::xbase::Table;
 
 std::vector<FieldDef> PerformanceShape() {
-  std::vector<FieldDef> fields = {{"PRF_ID", 'N', 8, 0}, {"PAR_ID", 'N', 8, 0}, {"SCP_ID", 'N', 8, 0}};
+  std::vector<FieldDef> fields = {
+      {"PRF_ID", 'N', 8, 0}, {"PAR_ID", 'N', 8, 0}, {"SCP_ID", 'N', 8, 0}};
   for (int i = 0; i < 1086; ++i) {
     std::string name = "F" + std::to_string(i);
     int length = i < 987 ? 11 : 10;
@@ -42,9 +43,12 @@ int main(int argc, char** argv) {
   std::string dir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--rows" && i + 1 < argc) rows = std::atoi(argv[++i]);
-    else if (a == "--tags") tags = true;
-    else if (a == "--dir" && i + 1 < argc) dir = argv[++i];
+    if (a == "--rows" && i + 1 < argc)
+      rows = std::atoi(argv[++i]);
+    else if (a == "--tags")
+      tags = true;
+    else if (a == "--dir" && i + 1 < argc)
+      dir = argv[++i];
     else {
       std::fprintf(stderr, "usage: xbase_table_bench [--rows N] [--tags] [--dir DIR]\n");
       return 2;
@@ -89,8 +93,10 @@ int main(int argc, char** argv) {
       table->FieldAt(2)->AssignInt(id % 13);
       for (int f = 3; f < table->FieldCount(); ++f) {
         skx::xbase::Field* field = table->FieldAt(f);
-        if (field->Type() == 'C') field->Assign("text " + std::to_string(f));
-        else field->AssignInt(id + f);
+        if (field->Type() == 'C')
+          field->Assign("text " + std::to_string(f));
+        else
+          field->AssignInt(id + f);
       }
     }
     table->Flush();
@@ -107,8 +113,8 @@ int main(int argc, char** argv) {
       }
     }
     double read_s = Seconds(start);
-    std::printf("%-10d %12.3f %12.1f %12.3f %12.1f\n", until, append_s, 1e6 * append_s / count, read_s,
-                1e6 * read_s / count);
+    std::printf("%-10d %12.3f %12.1f %12.3f %12.1f\n", until, append_s, 1e6 * append_s / count,
+                read_s, 1e6 * read_s / count);
   }
   table->Close();
   std::printf("checksum %ld\n", checksum);

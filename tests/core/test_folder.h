@@ -10,8 +10,7 @@ namespace skx {
 class TestFolder {
  public:
   TestFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "skx-core-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "skx-core-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;
   }

@@ -18,7 +18,7 @@ struct ElementRow {
   const char* sname;
   char group;
   char type;
-  int16_t base;              // ELM_VAL4; grade g is worth g x base / 10
+  int16_t base;  // ELM_VAL4; grade g is worth g x base / 10
   char calcGroup = ' ';
   const char* snamwl = nullptr;  // defaults to sname
   const char* name = nullptr;    // defaults to "Name of <sname>"

@@ -21,97 +21,100 @@ namespace {
 using skx::store::TableDescription;
 
 std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 // Differences of the table's fields and tags from the description.
-std::vector<std::string> StructureDifferences(skx::xbase::Table& table, const TableDescription& description) {
-    std::vector<std::string> found;
-    const auto& fields = table.Layout().fields;
-    if (fields.size() != description.fieldCount) {
-        found.push_back("has " + std::to_string(fields.size()) + " fields, not " +
-                        std::to_string(description.fieldCount));
+std::vector<std::string> StructureDifferences(skx::xbase::Table& table,
+                                              const TableDescription& description) {
+  std::vector<std::string> found;
+  const auto& fields = table.Layout().fields;
+  if (fields.size() != description.fieldCount) {
+    found.push_back("has " + std::to_string(fields.size()) + " fields, not " +
+                    std::to_string(description.fieldCount));
+  }
+  for (size_t i = 0; i < fields.size() && i < description.fieldCount; ++i) {
+    const auto& want = description.fields[i];
+    const auto& have = fields[i];
+    if (have.name != want.name || have.type != want.type || have.length != want.length ||
+        have.decimals != want.decimals) {
+      char text[160];
+      std::snprintf(text, sizeof(text), "field %zu is %s %c(%d,%d), not %s %c(%d,%d)", i + 1,
+                    have.name.c_str(), have.type, have.length, have.decimals, want.name, want.type,
+                    want.length, want.decimals);
+      found.push_back(text);
     }
-    for (size_t i = 0; i < fields.size() && i < description.fieldCount; ++i) {
-        const auto& want = description.fields[i];
-        const auto& have = fields[i];
-        if (have.name != want.name || have.type != want.type || have.length != want.length ||
-            have.decimals != want.decimals) {
-            char text[160];
-            std::snprintf(text, sizeof(text), "field %zu is %s %c(%d,%d), not %s %c(%d,%d)", i + 1, have.name.c_str(),
-                          have.type, have.length, have.decimals, want.name, want.type, want.length, want.decimals);
-            found.push_back(text);
-        }
+  }
+  size_t length = skx::store::RecordLength(description);
+  if (static_cast<size_t>(table.Layout().record_length) != length) {
+    found.push_back("record length " + std::to_string(table.Layout().record_length) + ", not " +
+                    std::to_string(length));
+  }
+  if (table.TagCount() != static_cast<int>(description.tagCount)) {
+    found.push_back("has " + std::to_string(table.TagCount()) + " tags, not " +
+                    std::to_string(description.tagCount));
+  }
+  for (const auto& want : description.Tags()) {
+    int tag = table.FindTag(want.name);
+    if (tag < 0) {
+      found.push_back(std::string("tag ") + want.name + " is missing");
+      continue;
     }
-    size_t length = skx::store::RecordLength(description);
-    if (static_cast<size_t>(table.Layout().record_length) != length) {
-        found.push_back("record length " + std::to_string(table.Layout().record_length) + ", not " +
-                        std::to_string(length));
+    const skx::xbase::TagDef* have = table.TagAt(tag);
+    if (Upper(have->expression) != Upper(want.key) || Upper(have->filter) != Upper(want.filter) ||
+        have->unique != (want.unique == skx::store::kUniqueTag)) {
+      found.push_back(std::string("tag ") + want.name + " is " + have->expression + " / " +
+                      have->filter + (have->unique ? " unique" : ""));
     }
-    if (table.TagCount() != static_cast<int>(description.tagCount)) {
-        found.push_back("has " + std::to_string(table.TagCount()) + " tags, not " +
-                        std::to_string(description.tagCount));
-    }
-    for (const auto& want : description.Tags()) {
-        int tag = table.FindTag(want.name);
-        if (tag < 0) {
-            found.push_back(std::string("tag ") + want.name + " is missing");
-            continue;
-        }
-        const skx::xbase::TagDef* have = table.TagAt(tag);
-        if (Upper(have->expression) != Upper(want.key) || Upper(have->filter) != Upper(want.filter) ||
-            have->unique != (want.unique == skx::store::kUniqueTag)) {
-            found.push_back(std::string("tag ") + want.name + " is " + have->expression + " / " + have->filter +
-                            (have->unique ? " unique" : ""));
-        }
-    }
-    return found;
+  }
+  return found;
 }
 
 bool CheckTable(const char* code) {
-    const TableDescription& description = *skx::store::FindTableDescription(code);
-    if (!skx::store::TableFileExists(skx::DataFolder, code, "dbf")) {
-        std::printf("%s\terror\tno table file\n", code);
-        return false;
+  const TableDescription& description = *skx::store::FindTableDescription(code);
+  if (!skx::store::TableFileExists(skx::DataFolder, code, "dbf")) {
+    std::printf("%s\terror\tno table file\n", code);
+    return false;
+  }
+  std::string path = skx::store::TableFilePath(skx::DataFolder, code, "dbf");
+  skx::xbase::OpenOptions options;
+  options.read_only = true;
+  int result = skx::xbase::kOk;
+  std::unique_ptr<skx::xbase::Table> table = skx::xbase::Table::Open(path, options, &result);
+  if (!table) {
+    std::printf("%s\terror\tcannot be opened: %s\n", code, skx::xbase::ResultText(result));
+    return false;
+  }
+  bool ok = true;
+  if (!table->HasIndex()) {
+    std::printf("%s\terror\tno usable index\n", code);
+    ok = false;
+  } else {
+    for (const std::string& difference : StructureDifferences(*table, description)) {
+      std::printf("%s\terror\t%s\n", code, skx::os::Cp1252ToUtf8(difference).c_str());
+      ok = false;
     }
-    std::string path = skx::store::TableFilePath(skx::DataFolder, code, "dbf");
-    skx::xbase::OpenOptions options;
-    options.read_only = true;
-    int result = skx::xbase::kOk;
-    std::unique_ptr<skx::xbase::Table> table = skx::xbase::Table::Open(path, options, &result);
-    if (!table) {
-        std::printf("%s\terror\tcannot be opened: %s\n", code, skx::xbase::ResultText(result));
-        return false;
-    }
-    bool ok = true;
-    if (!table->HasIndex()) {
-        std::printf("%s\terror\tno usable index\n", code);
-        ok = false;
-    } else {
-        for (const std::string& difference : StructureDifferences(*table, description)) {
-            std::printf("%s\terror\t%s\n", code, skx::os::Cp1252ToUtf8(difference).c_str());
-            ok = false;
-        }
-    }
-    table->Close();
-    skx::xbase::CdxCheckReport report = skx::xbase::CdxCheckTable(path);
-    for (const std::string& e : report.errors) std::printf("%s\terror\t%s\n", code, skx::os::Cp1252ToUtf8(e).c_str());
-    for (const std::string& w : report.warnings) {
-        std::printf("%s\twarning\t%s\n", code, skx::os::Cp1252ToUtf8(w).c_str());
-    }
-    ok = ok && report.ok();
-    if (ok) std::printf("%s\tok\t\n", code);
-    return ok;
+  }
+  table->Close();
+  skx::xbase::CdxCheckReport report = skx::xbase::CdxCheckTable(path);
+  for (const std::string& e : report.errors)
+    std::printf("%s\terror\t%s\n", code, skx::os::Cp1252ToUtf8(e).c_str());
+  for (const std::string& w : report.warnings) {
+    std::printf("%s\twarning\t%s\n", code, skx::os::Cp1252ToUtf8(w).c_str());
+  }
+  ok = ok && report.ok();
+  if (ok) std::printf("%s\tok\t\n", code);
+  return ok;
 }
 
 }  // namespace
 
 int Check() {
-    std::printf("TABLE\tRESULT\tDETAIL\n");
-    bool ok = CheckTable("CFG");
-    for (const char* code : skx::store::DatabaseTableCodes()) ok = CheckTable(code) && ok;
-    return ok ? 0 : 1;
+  std::printf("TABLE\tRESULT\tDETAIL\n");
+  bool ok = CheckTable("CFG");
+  for (const char* code : skx::store::DatabaseTableCodes()) ok = CheckTable(code) && ok;
+  return ok ? 0 : 1;
 }
 
 }  // namespace datafolder_tool

@@ -19,44 +19,44 @@ namespace datafolder_tool {
 namespace {
 
 void PrintTable(const char* code, skx::xbase::Table* table) {
-    std::printf("%s\t%d\t%d\n", code, table->FieldCount(), table->Layout().record_length);
+  std::printf("%s\t%d\t%d\n", code, table->FieldCount(), table->Layout().record_length);
 }
 
 }  // namespace
 
 int Create() {
-    skx::CreateFolderPath(skx::DataFolder);
-    if (skx::store::OpenCfgTable() != 0) {
-        std::fputs("datafolder-tool: CFG can be neither opened nor created\n", stderr);
-        return 2;
-    }
-    int result = skx::store::OpenDatabase() == 0 ? 0 : 2;
-    std::printf("TABLE\tFIELDS\tRECORD_LENGTH\n");
-    PrintTable("CFG", skx::store::CfgTable);
-    for (const char* code : skx::store::DatabaseTableCodes()) {
-        if (skx::xbase::Table* table = *skx::store::HandleSlotOf(code)) PrintTable(code, table);
-    }
-    skx::store::CloseDatabase();
-    skx::store::CloseCfgTable();
-    return result;
+  skx::CreateFolderPath(skx::DataFolder);
+  if (skx::store::OpenCfgTable() != 0) {
+    std::fputs("datafolder-tool: CFG can be neither opened nor created\n", stderr);
+    return 2;
+  }
+  int result = skx::store::OpenDatabase() == 0 ? 0 : 2;
+  std::printf("TABLE\tFIELDS\tRECORD_LENGTH\n");
+  PrintTable("CFG", skx::store::CfgTable);
+  for (const char* code : skx::store::DatabaseTableCodes()) {
+    if (skx::xbase::Table* table = *skx::store::HandleSlotOf(code)) PrintTable(code, table);
+  }
+  skx::store::CloseDatabase();
+  skx::store::CloseCfgTable();
+  return result;
 }
 
 int Upgrade() {
-    using namespace skx::store;
-    UpdateCfgStructure();
-    if (OpenCfgTable() != 0) {
-        std::fputs("datafolder-tool: CFG can be neither opened nor created\n", stderr);
-        return 2;
-    }
-    CfgAccess(-1, ACCESS_READ, &CurrentCfg);
-    CloseCfgTable();
-    std::printf("FROM_VERSION\tTO_VERSION\n%d\t%d\n", CurrentCfg.CFG_DBFVER, skx::DATABASE_VERSION);
-    UpdateDatabaseStructure();
-    if (OpenCfgTable() != 0) return 2;
-    CurrentCfg.CFG_DBFVER = skx::DATABASE_VERSION;
-    CfgAccess(-1, ACCESS_WRITE, &CurrentCfg);
-    CloseCfgTable();
-    return 0;
+  using namespace skx::store;
+  UpdateCfgStructure();
+  if (OpenCfgTable() != 0) {
+    std::fputs("datafolder-tool: CFG can be neither opened nor created\n", stderr);
+    return 2;
+  }
+  CfgAccess(-1, ACCESS_READ, &CurrentCfg);
+  CloseCfgTable();
+  std::printf("FROM_VERSION\tTO_VERSION\n%d\t%d\n", CurrentCfg.CFG_DBFVER, skx::DATABASE_VERSION);
+  UpdateDatabaseStructure();
+  if (OpenCfgTable() != 0) return 2;
+  CurrentCfg.CFG_DBFVER = skx::DATABASE_VERSION;
+  CfgAccess(-1, ACCESS_WRITE, &CurrentCfg);
+  CloseCfgTable();
+  return 0;
 }
 
 }  // namespace datafolder_tool

@@ -33,105 +33,125 @@ using namespace skx::store;
 using RowWriter = int32_t (*)(void* record);
 
 struct Loader {
-    const char* code;
-    RowWriter write;
+  const char* code;
+  RowWriter write;
 };
 
-#define SKX_WRITER(Code, Type, call) \
-    {Code, [](void* r) -> int32_t { return call(-1, ACCESS_WRITE, static_cast<Type*>(r)); }}
+#define SKX_WRITER(Code, Type, call)                                                       \
+  {                                                                                        \
+    Code, [](void* r) -> int32_t { return call(-1, ACCESS_WRITE, static_cast<Type*>(r)); } \
+  }
 
 const Loader kLoaders[] = {
-    SKX_WRITER("BST", BstRecord, BstAccess), SKX_WRITER("CAT", CatRecord, CatAccess),
-    SKX_WRITER("CTE", CteRecord, CteAccess), SKX_WRITER("CVM", CvmRecord, CvmAccess),
-    SKX_WRITER("DGR", DgrRecord, DgrAccess), SKX_WRITER("ELL", EllRecord, EllAccess),
-    SKX_WRITER("ELM", ElmRecord, ElmAccess), SKX_WRITER("EVT", EvtRecord, EvtAccess),
-    SKX_WRITER("MES", MesRecord, MesAccess), SKX_WRITER("MOT", MotRecord, MotAccess),
-    SKX_WRITER("NAT", NatRecord, NatAccess), SKX_WRITER("NEN", NenRecord, NenAccess),
-    SKX_WRITER("OPE", OpeRecord, OpeAccess), SKX_WRITER("PAR", ParRecord, ParAccess),
-    SKX_WRITER("PAT", PatRecord, PatAccess), SKX_WRITER("PCD", PcdRecord, PcdAccess),
-    SKX_WRITER("PCT", PctRecord, PctAccess), SKX_WRITER("PEL", PelRecord, PelAccess),
-    SKX_WRITER("PER", PerRecord, PerAccess), SKX_WRITER("SCP", ScpRecord, ScpAccess),
-    SKX_WRITER("TCC", TccRecord, TccAccess), SKX_WRITER("TEC", TecRecord, TecAccess),
-    SKX_WRITER("TEM", TemRecord, TemAccess), SKX_WRITER("TIM", TimRecord, TimAccess),
-    SKX_WRITER("TTM", TtmRecord, TtmAccess), SKX_WRITER("WBG", WbgRecord, WbgAccess),
-    SKX_WRITER("WBP", WbpRecord, WbpAccess), SKX_WRITER("JE4", Je4Record, WriteJe4Record),
-    SKX_WRITER("JES", JesRecord, WriteJesRecord), SKX_WRITER("JEV", JevRecord, WriteJevRecord),
-    {"PRF", [](void* r) -> int32_t { return PrfAccess(-1, ACCESS_WRITE, static_cast<PrfRecord*>(r), 1); }},
+    SKX_WRITER("BST", BstRecord, BstAccess),
+    SKX_WRITER("CAT", CatRecord, CatAccess),
+    SKX_WRITER("CTE", CteRecord, CteAccess),
+    SKX_WRITER("CVM", CvmRecord, CvmAccess),
+    SKX_WRITER("DGR", DgrRecord, DgrAccess),
+    SKX_WRITER("ELL", EllRecord, EllAccess),
+    SKX_WRITER("ELM", ElmRecord, ElmAccess),
+    SKX_WRITER("EVT", EvtRecord, EvtAccess),
+    SKX_WRITER("MES", MesRecord, MesAccess),
+    SKX_WRITER("MOT", MotRecord, MotAccess),
+    SKX_WRITER("NAT", NatRecord, NatAccess),
+    SKX_WRITER("NEN", NenRecord, NenAccess),
+    SKX_WRITER("OPE", OpeRecord, OpeAccess),
+    SKX_WRITER("PAR", ParRecord, ParAccess),
+    SKX_WRITER("PAT", PatRecord, PatAccess),
+    SKX_WRITER("PCD", PcdRecord, PcdAccess),
+    SKX_WRITER("PCT", PctRecord, PctAccess),
+    SKX_WRITER("PEL", PelRecord, PelAccess),
+    SKX_WRITER("PER", PerRecord, PerAccess),
+    SKX_WRITER("SCP", ScpRecord, ScpAccess),
+    SKX_WRITER("TCC", TccRecord, TccAccess),
+    SKX_WRITER("TEC", TecRecord, TecAccess),
+    SKX_WRITER("TEM", TemRecord, TemAccess),
+    SKX_WRITER("TIM", TimRecord, TimAccess),
+    SKX_WRITER("TTM", TtmRecord, TtmAccess),
+    SKX_WRITER("WBG", WbgRecord, WbgAccess),
+    SKX_WRITER("WBP", WbpRecord, WbpAccess),
+    SKX_WRITER("JE4", Je4Record, WriteJe4Record),
+    SKX_WRITER("JES", JesRecord, WriteJesRecord),
+    SKX_WRITER("JEV", JevRecord, WriteJevRecord),
+    {"PRF",
+     [](void* r) -> int32_t { return PrfAccess(-1, ACCESS_WRITE, static_cast<PrfRecord*>(r), 1); }},
 };
 
 #undef SKX_WRITER
 
 std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> cells;
-    size_t start = 0;
-    for (;;) {
-        size_t tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) break;
-        start = tab + 1;
-    }
-    return cells;
+  std::vector<std::string> cells;
+  size_t start = 0;
+  for (;;) {
+    size_t tab = line.find('\t', start);
+    cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return cells;
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "datafolder-tool: %s\n", skx::os::Cp1252ToUtf8(message).c_str());
-    return 2;
+  std::fprintf(stderr, "datafolder-tool: %s\n", skx::os::Cp1252ToUtf8(message).c_str());
+  return 2;
 }
 
 }  // namespace
 
 int Load(const std::string& code, const std::string& file) {
-    const Loader* loader = nullptr;
-    for (const Loader& l : kLoaders) {
-        if (code == l.code) loader = &l;
-    }
-    const RecordMapping* mapping = FindRecordMapping(code.c_str());
-    const TableDescription* description = FindTableDescription(code.c_str());
-    if (loader == nullptr || mapping == nullptr || description == nullptr) return Fail("no accessor for table " + code);
-    std::ifstream in(skx::os::NativePath(file), std::ios::binary);
-    if (!in) return Fail("cannot read " + file);
-    std::string line;
-    if (!std::getline(in, line)) return Fail("no header line in " + file);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> header = SplitTabs(skx::os::Utf8ToCp1252(line));
-    const char* idField = description->fields[0].name;
-    for (const std::string& name : header) {
-        if (FindFieldDescription(*description, name.c_str()) == nullptr) return Fail(code + " has no field " + name);
-    }
+  const Loader* loader = nullptr;
+  for (const Loader& l : kLoaders) {
+    if (code == l.code) loader = &l;
+  }
+  const RecordMapping* mapping = FindRecordMapping(code.c_str());
+  const TableDescription* description = FindTableDescription(code.c_str());
+  if (loader == nullptr || mapping == nullptr || description == nullptr)
+    return Fail("no accessor for table " + code);
+  std::ifstream in(skx::os::NativePath(file), std::ios::binary);
+  if (!in) return Fail("cannot read " + file);
+  std::string line;
+  if (!std::getline(in, line)) return Fail("no header line in " + file);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::vector<std::string> header = SplitTabs(skx::os::Utf8ToCp1252(line));
+  const char* idField = description->fields[0].name;
+  for (const std::string& name : header) {
+    if (FindFieldDescription(*description, name.c_str()) == nullptr)
+      return Fail(code + " has no field " + name);
+  }
 
-    if (OpenDatabase() != 0) return Fail("the data folder cannot be opened");
-    skx::xbase::Table* table = *HandleSlotOf(code.c_str());
-    std::printf("ROW\tID\n");
-    std::unique_ptr<char[]> record(new char[mapping->size]);
-    int row = 0;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        ++row;
-        std::vector<std::string> cells = SplitTabs(skx::os::Utf8ToCp1252(line));
-        // The cells become the attributes of an element, which the table's
-        // mapping reads into the record as the XML import does.
-        skx::xml::XmlDocument document;
-        skx::xml::XmlNode* element = document.CreateElement("ROW");
-        document.AppendChild(element);
-        int32_t id = 0;
-        for (size_t i = 0; i < header.size() && i < cells.size(); ++i) {
-            if (header[i] == idField) id = std::atoi(cells[i].c_str());
-            if (!cells[i].empty()) skx::xml::SetXmlAttribute(element, header[i], cells[i]);
-        }
-        std::memset(record.get(), 0, mapping->size);
-        TransferRecordFields(*mapping, XFER_FROM_XML, record.get(), element);
-        if (id <= 0) id = LastId(table, idField) + 1;
-        std::memcpy(record.get(), &id, sizeof(id));
-        if (table->AppendBlank() != skx::xbase::kOk || loader->write(record.get()) != 0) {
-            CloseDatabase();
-            return Fail("row " + std::to_string(row) + " could not be written");
-        }
-        table->Flush();
-        std::printf("%d\t%d\n", row, id);
+  if (OpenDatabase() != 0) return Fail("the data folder cannot be opened");
+  skx::xbase::Table* table = *HandleSlotOf(code.c_str());
+  std::printf("ROW\tID\n");
+  std::unique_ptr<char[]> record(new char[mapping->size]);
+  int row = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    ++row;
+    std::vector<std::string> cells = SplitTabs(skx::os::Utf8ToCp1252(line));
+    // The cells become the attributes of an element, which the table's
+    // mapping reads into the record as the XML import does.
+    skx::xml::XmlDocument document;
+    skx::xml::XmlNode* element = document.CreateElement("ROW");
+    document.AppendChild(element);
+    int32_t id = 0;
+    for (size_t i = 0; i < header.size() && i < cells.size(); ++i) {
+      if (header[i] == idField) id = std::atoi(cells[i].c_str());
+      if (!cells[i].empty()) skx::xml::SetXmlAttribute(element, header[i], cells[i]);
     }
-    CloseDatabase();
-    return 0;
+    std::memset(record.get(), 0, mapping->size);
+    TransferRecordFields(*mapping, XFER_FROM_XML, record.get(), element);
+    if (id <= 0) id = LastId(table, idField) + 1;
+    std::memcpy(record.get(), &id, sizeof(id));
+    if (table->AppendBlank() != skx::xbase::kOk || loader->write(record.get()) != 0) {
+      CloseDatabase();
+      return Fail("row " + std::to_string(row) + " could not be written");
+    }
+    table->Flush();
+    std::printf("%d\t%d\n", row, id);
+  }
+  CloseDatabase();
+  return 0;
 }
 
 }  // namespace datafolder_tool

@@ -21,39 +21,41 @@
 namespace {
 
 int Usage() {
-    std::fputs(
-        "usage: datafolder-tool [--workdir DIR] [--set Section.Key=Value] create DIR\n"
-        "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] check DIR\n"
-        "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] upgrade DIR\n"
-        "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] load DIR TABLE FILE\n",
-        stderr);
-    return 2;
+  std::fputs(
+      "usage: datafolder-tool [--workdir DIR] [--set Section.Key=Value] create DIR\n"
+      "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] check DIR\n"
+      "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] upgrade DIR\n"
+      "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] load DIR TABLE FILE\n",
+      stderr);
+  return 2;
 }
 
 int Run(const datafolder_tool::Options& options) {
-    const auto& args = options.args;
-    const std::string& command = args[0];
-    bool known = ((command == "create" || command == "check" || command == "upgrade") && args.size() == 2) ||
-                 (command == "load" && args.size() == 4);
-    if (!known) return Usage();
-    if (!datafolder_tool::SetUpFolders(options, args[1])) {
-        std::fputs("datafolder-tool: the folders cannot be set up\n", stderr);
-        return 2;
-    }
-    if (command == "create") return datafolder_tool::Create();
-    if (command == "check") return datafolder_tool::Check();
-    if (command == "upgrade") return datafolder_tool::Upgrade();
-    std::string file = args[3];
-    if (!options.workdir.empty() && !file.empty() && file[0] != '/') file = options.workdir + "/" + file;
-    return datafolder_tool::Load(args[2], file);
+  const auto& args = options.args;
+  const std::string& command = args[0];
+  bool known =
+      ((command == "create" || command == "check" || command == "upgrade") && args.size() == 2) ||
+      (command == "load" && args.size() == 4);
+  if (!known) return Usage();
+  if (!datafolder_tool::SetUpFolders(options, args[1])) {
+    std::fputs("datafolder-tool: the folders cannot be set up\n", stderr);
+    return 2;
+  }
+  if (command == "create") return datafolder_tool::Create();
+  if (command == "check") return datafolder_tool::Check();
+  if (command == "upgrade") return datafolder_tool::Upgrade();
+  std::string file = args[3];
+  if (!options.workdir.empty() && !file.empty() && file[0] != '/')
+    file = options.workdir + "/" + file;
+  return datafolder_tool::Load(args[2], file);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    datafolder_tool::Options options;
-    if (!datafolder_tool::ParseOptions(argc, argv, &options)) return Usage();
-    int result = Run(options);
-    datafolder_tool::CleanUp();
-    return result;
+  datafolder_tool::Options options;
+  if (!datafolder_tool::ParseOptions(argc, argv, &options)) return Usage();
+  int result = Run(options);
+  datafolder_tool::CleanUp();
+  return result;
 }

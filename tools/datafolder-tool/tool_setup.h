@@ -8,10 +8,10 @@
 namespace datafolder_tool {
 
 struct Options {
-    std::string workdir;                // program text; empty = the current folder
-    std::vector<std::string> settings;  // "Section.Key=Value"
-    std::vector<std::string> switches;  // "/Name"
-    std::vector<std::string> args;      // command and its arguments (program texts)
+  std::string workdir;                // program text; empty = the current folder
+  std::vector<std::string> settings;  // "Section.Key=Value"
+  std::vector<std::string> switches;  // "/Name"
+  std::vector<std::string> args;      // command and its arguments (program texts)
 };
 
 // Parses the arguments; false on a usage error.

@@ -45,7 +45,8 @@ bool ParseId(const std::string& text, int32_t* id) {
 }
 
 // Reads the programs; false (with a message) on a malformed line.
-bool ReadPrograms(std::istream& in, std::vector<std::vector<element_tool::ExecutedElement>>* programs,
+bool ReadPrograms(std::istream& in,
+                  std::vector<std::vector<element_tool::ExecutedElement>>* programs,
                   std::string* error) {
   std::vector<element_tool::ExecutedElement> current;
   std::string line;

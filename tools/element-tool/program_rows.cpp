@@ -43,9 +43,10 @@ void PrintProgram(const std::vector<ExecutedElement>& program, std::FILE* out) {
     const char* code = performance.PRF_XNAEnn[i];
     const char kind = performance.ElementKinds[i];
     const std::string shortCode = Utf8(scoring::ElementShortCode(category, segment, code, dance));
-    const std::string canonical = Utf8(scoring::CanonicalElementCode(category, segment, code, dance));
-    std::fprintf(out, "%s\t%s\t%s\t%c\t%d", Utf8(code).c_str(), shortCode.c_str(), canonical.c_str(),
-                 kind == '\0' ? ' ' : kind, performance.PRF_XBVEnn[i]);
+    const std::string canonical =
+        Utf8(scoring::CanonicalElementCode(category, segment, code, dance));
+    std::fprintf(out, "%s\t%s\t%s\t%c\t%d", Utf8(code).c_str(), shortCode.c_str(),
+                 canonical.c_str(), kind == '\0' ? ' ' : kind, performance.PRF_XBVEnn[i]);
     for (int grade = -5; grade <= 5; ++grade) {
       // An element without base value gets no grade points in the calculation.
       const int points = performance.PRF_XBVEnn[i] > 0

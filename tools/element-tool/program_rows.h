@@ -9,8 +9,8 @@
 namespace element_tool {
 
 struct ExecutedElement {
-    std::string code;  // Windows-1252
-    bool secondHalf;
+  std::string code;  // Windows-1252
+  bool secondHalf;
 };
 
 inline constexpr size_t PROGRAM_ELEMENTS = 20;

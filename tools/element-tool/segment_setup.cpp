@@ -19,7 +19,8 @@ std::string OpenSegment(int32_t eventId, int32_t categoryId, int32_t segmentId) 
   if (block::AllocateCompetitionBlock() != 0) return "no memory for the competition block";
   scoring::RegisterElementListLoaders();
   scoring::CreateCalcBaseValueMutex();
-  if (store::OpenCfgTable() != 0 || store::OpenDatabase() != 0) return "the data folder cannot be opened";
+  if (store::OpenCfgTable() != 0 || store::OpenDatabase() != 0)
+    return "the data folder cannot be opened";
   if (store::EvtAccess(eventId, store::ACCESS_READ, block::LoadedEvent) != 0) {
     return "no event " + std::to_string(eventId);
   }

@@ -18,7 +18,8 @@ std::string temporaryIni;
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
       return false;
     }
   }
@@ -77,14 +78,16 @@ bool ApplyOptions(const Options& options, const std::string& dataFolder) {
       const size_t dot = setting.find('.');
       const size_t equals = setting.find('=');
       if (dot == std::string::npos || equals == std::string::npos || equals < dot) return false;
-      if (!skx::os::IniWriteString(ini, setting.substr(0, dot), setting.substr(dot + 1, equals - dot - 1),
+      if (!skx::os::IniWriteString(ini, setting.substr(0, dot),
+                                   setting.substr(dot + 1, equals - dot - 1),
                                    setting.substr(equals + 1))) {
         return false;
       }
     }
   }
-  const std::string data =
-      !dataFolder.empty() && dataFolder[0] == '/' ? dataFolder : skx::os::JoinPath(work, dataFolder);
+  const std::string data = !dataFolder.empty() && dataFolder[0] == '/'
+                               ? dataFolder
+                               : skx::os::JoinPath(work, dataFolder);
   if (data.size() >= sizeof(skx::DataFolder) || work.size() >= sizeof(skx::WorkingFolder) ||
       ini.size() >= sizeof(skx::IniFilePath)) {
     return false;

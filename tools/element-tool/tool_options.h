@@ -9,10 +9,10 @@
 namespace element_tool {
 
 struct Options {
-    std::string workdir;                // program text; empty = the current folder
-    std::vector<std::string> settings;  // "Section.Key=Value"
-    std::vector<std::string> switches;  // "/Name"
-    std::vector<std::string> args;      // the remaining arguments (program texts)
+  std::string workdir;                // program text; empty = the current folder
+  std::vector<std::string> settings;  // "Section.Key=Value"
+  std::vector<std::string> switches;  // "/Name"
+  std::vector<std::string> args;      // the remaining arguments (program texts)
 };
 
 // False on a usage error.

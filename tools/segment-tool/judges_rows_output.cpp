@@ -18,30 +18,33 @@ namespace {
 
 constexpr int EXIT_FAILED = 2;
 
-bool IsTotalsReport(int32_t report) { return (report >= 116 && report <= 118) || (report >= 122 && report <= 126); }
+bool IsTotalsReport(int32_t report) {
+  return (report >= 116 && report <= 118) || (report >= 122 && report <= 126);
+}
 
 bool IsScoresReport(int32_t report) {
-    return report == 104 || report == 120 || report == 121 || report == 127 || report == 149;
+  return report == 104 || report == 120 || report == 121 || report == 127 || report == 149;
 }
 
 std::string Trimmed(std::string text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 void PrintTable(skx::xbase::Table* table) {
-    const int fields = table->FieldCount();
-    for (int i = 0; i < fields; ++i) std::printf("%s%s", i == 0 ? "" : "\t", table->FieldAt(i)->Name().c_str());
-    std::printf("\n");
-    for (table->Top(); !table->Eof(); table->Skip()) {
-        if (table->Deleted()) continue;
-        for (int i = 0; i < fields; ++i) {
-            const std::string value = skx::os::Cp1252ToUtf8(Trimmed(table->FieldAt(i)->Str()));
-            std::printf("%s%s", i == 0 ? "" : "\t", value.c_str());
-        }
-        std::printf("\n");
+  const int fields = table->FieldCount();
+  for (int i = 0; i < fields; ++i)
+    std::printf("%s%s", i == 0 ? "" : "\t", table->FieldAt(i)->Name().c_str());
+  std::printf("\n");
+  for (table->Top(); !table->Eof(); table->Skip()) {
+    if (table->Deleted()) continue;
+    for (int i = 0; i < fields; ++i) {
+      const std::string value = skx::os::Cp1252ToUtf8(Trimmed(table->FieldAt(i)->Str()));
+      std::printf("%s%s", i == 0 ? "" : "\t", value.c_str());
     }
+    std::printf("\n");
+  }
 }
 
 }  // namespace
@@ -49,26 +52,26 @@ void PrintTable(skx::xbase::Table* table) {
 bool IsJudgesReport(int32_t report) { return IsTotalsReport(report) || IsScoresReport(report); }
 
 int PrintJudgesRows(int32_t report) {
-    // The outputs' own draw of the anonymous judges' order, as the program
-    // registers it at start-up.
-    skx::scoring::SetJudgesReportServices({nullptr, skx::outputs::DrawAnonymousSeatOrder});
-    skx::xbase::Table* table = nullptr;
-    if (IsTotalsReport(report)) {
-        if (skx::scoring::OacComponentDeviations(report) != 0) {
-            std::fprintf(stderr, "segment-tool: no segment is loaded\n");
-            return EXIT_FAILED;
-        }
-        table = skx::store::Je4Table;
-    } else {
-        skx::scoring::OacElementCorridor(report);
-        table = skx::store::JesTable;
+  // The outputs' own draw of the anonymous judges' order, as the program
+  // registers it at start-up.
+  skx::scoring::SetJudgesReportServices({nullptr, skx::outputs::DrawAnonymousSeatOrder});
+  skx::xbase::Table* table = nullptr;
+  if (IsTotalsReport(report)) {
+    if (skx::scoring::OacComponentDeviations(report) != 0) {
+      std::fprintf(stderr, "segment-tool: no segment is loaded\n");
+      return EXIT_FAILED;
     }
-    if (table == nullptr) {
-        std::fprintf(stderr, "segment-tool: the report table is not open\n");
-        return EXIT_FAILED;
-    }
-    PrintTable(table);
-    return 0;
+    table = skx::store::Je4Table;
+  } else {
+    skx::scoring::OacElementCorridor(report);
+    table = skx::store::JesTable;
+  }
+  if (table == nullptr) {
+    std::fprintf(stderr, "segment-tool: the report table is not open\n");
+    return EXIT_FAILED;
+  }
+  PrintTable(table);
+  return 0;
 }
 
 }  // namespace segment_tool

@@ -12,13 +12,13 @@
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
+#include "judges_rows_output.h"
 #include "platform/os/cp1252.h"
 #include "scoring/calc/category_ranking.h"
 #include "scoring/calc/segment_calc.h"
 #include "scoring/elements/element_list_load.h"
 #include "scoring/segment/segment_load.h"
 #include "scoring/segment/segment_save.h"
-#include "judges_rows_output.h"
 #include "segment_tool_options.h"
 #include "setup/entries/entry_number_order.h"
 
@@ -27,98 +27,100 @@ namespace {
 constexpr int EXIT_USAGE = 2;
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT]\n"
-                 "                    [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n");
-    return EXIT_USAGE;
+  std::fprintf(stderr,
+               "usage: segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT]\n"
+               "                    [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n");
+  return EXIT_USAGE;
 }
 
 bool ParseId(const std::string& text, int32_t* id) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < -1 || value > INT32_MAX) return false;
-    *id = static_cast<int32_t>(value);
-    return true;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < -1 || value > INT32_MAX) return false;
+  *id = static_cast<int32_t>(value);
+  return true;
 }
 
 std::string EntryName(int n) {
-    const skx::store::PctRecord& person = skx::block::EntryPersons[n];
-    std::string name = person.PCT_CNAME;
-    if (name.empty()) {
-        name = person.PCT_GNAME;
-        if (!name.empty() && person.PCT_FNAME[0] != '\0') name += ' ';
-        name += person.PCT_FNAME;
-    }
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return skx::os::Cp1252ToUtf8(name);
+  const skx::store::PctRecord& person = skx::block::EntryPersons[n];
+  std::string name = person.PCT_CNAME;
+  if (name.empty()) {
+    name = person.PCT_GNAME;
+    if (!name.empty() && person.PCT_FNAME[0] != '\0') name += ' ';
+    name += person.PCT_FNAME;
+  }
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return skx::os::Cp1252ToUtf8(name);
 }
 
 void PrintSegment() {
-    using namespace skx::block;
-    std::printf("STNUM\tPAR_ID\tNAME\tTES\tPCS\tDED\tPOINTS\tPLACE\tTPOINT\tTPLACE\n");
-    for (int k = 0; k < Live->EntryCount; ++k) {
-        const int n = StartOrder[k].row;
-        const skx::store::PrfRecord& performance = Performances[n];
-        const skx::store::ParRecord& entry = Entries[n];
-        std::printf("%d\t%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", performance.PRF_STNUM, entry.PAR_ID,
-                    EntryName(n).c_str(), performance.PRF_M1RES, performance.PRF_M2RES, performance.DeductionTotal,
-                    performance.PRF_POINTS, performance.PRF_PLACE, entry.PAR_TPOINT, entry.PAR_TPLACE);
-    }
+  using namespace skx::block;
+  std::printf("STNUM\tPAR_ID\tNAME\tTES\tPCS\tDED\tPOINTS\tPLACE\tTPOINT\tTPLACE\n");
+  for (int k = 0; k < Live->EntryCount; ++k) {
+    const int n = StartOrder[k].row;
+    const skx::store::PrfRecord& performance = Performances[n];
+    const skx::store::ParRecord& entry = Entries[n];
+    std::printf("%d\t%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", performance.PRF_STNUM, entry.PAR_ID,
+                EntryName(n).c_str(), performance.PRF_M1RES, performance.PRF_M2RES,
+                performance.DeductionTotal, performance.PRF_POINTS, performance.PRF_PLACE,
+                entry.PAR_TPOINT, entry.PAR_TPLACE);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    segment_tool::Options options;
-    if (!segment_tool::ParseOptions(argc, argv, &options)) return Usage();
-    int32_t ids[3];
-    for (int i = 0; i < 3; ++i) {
-        if (!ParseId(options.args[i + 1], &ids[i])) return Usage();
-    }
-    int32_t judgesReport = 0;
-    if (!options.judges.empty() &&
-        (!ParseId(options.judges, &judgesReport) || !segment_tool::IsJudgesReport(judgesReport))) {
-        return Usage();
-    }
-    for (const std::string& name : options.switches) {
-        if (name == "/BVFactorCombo12") skx::BvFactorCombo12Flag = 1;
-        if (name == "/BVFactorCombo") skx::BvFactorComboFlag = 1;
-    }
-    if (skx::BvFactorCombo12Flag == 1) skx::BvFactorComboFlag = 0;
-    if (!segment_tool::SetUpFolders(options)) {
-        std::fprintf(stderr, "segment-tool: the working folder or the settings cannot be used\n");
-        return EXIT_USAGE;
-    }
+  segment_tool::Options options;
+  if (!segment_tool::ParseOptions(argc, argv, &options)) return Usage();
+  int32_t ids[3];
+  for (int i = 0; i < 3; ++i) {
+    if (!ParseId(options.args[i + 1], &ids[i])) return Usage();
+  }
+  int32_t judgesReport = 0;
+  if (!options.judges.empty() &&
+      (!ParseId(options.judges, &judgesReport) || !segment_tool::IsJudgesReport(judgesReport))) {
+    return Usage();
+  }
+  for (const std::string& name : options.switches) {
+    if (name == "/BVFactorCombo12") skx::BvFactorCombo12Flag = 1;
+    if (name == "/BVFactorCombo") skx::BvFactorComboFlag = 1;
+  }
+  if (skx::BvFactorCombo12Flag == 1) skx::BvFactorComboFlag = 0;
+  if (!segment_tool::SetUpFolders(options)) {
+    std::fprintf(stderr, "segment-tool: the working folder or the settings cannot be used\n");
+    return EXIT_USAGE;
+  }
 
-    skx::scoring::RegisterElementListLoaders();
-    int result = 0;
-    if (skx::block::AllocateCompetitionBlock() != 0 || skx::store::OpenCfgTable() != 0 ||
-        skx::store::OpenDatabase() != 0) {
-        std::fprintf(stderr, "segment-tool: the data folder cannot be opened\n");
-        result = EXIT_USAGE;
+  skx::scoring::RegisterElementListLoaders();
+  int result = 0;
+  if (skx::block::AllocateCompetitionBlock() != 0 || skx::store::OpenCfgTable() != 0 ||
+      skx::store::OpenDatabase() != 0) {
+    std::fprintf(stderr, "segment-tool: the data folder cannot be opened\n");
+    result = EXIT_USAGE;
+  } else {
+    skx::setup::RegisterEntryOrderServices();
+    if (skx::scoring::LoadSegment(ids[0], ids[1], ids[2]) != 0) {
+      std::fprintf(stderr, "segment-tool: the segment cannot be loaded\n");
+      result = EXIT_USAGE;
     } else {
-        skx::setup::RegisterEntryOrderServices();
-        if (skx::scoring::LoadSegment(ids[0], ids[1], ids[2]) != 0) {
-            std::fprintf(stderr, "segment-tool: the segment cannot be loaded\n");
-            result = EXIT_USAGE;
-        } else {
-            // The load scored the segment; a recalculation from scratch must agree.
-            for (int n = 0; n < skx::block::Live->EntryCount; ++n) skx::block::Performances[n].Calculated = 0;
-            skx::scoring::UpdateSegmentResult();
-            skx::scoring::UpdateCategoryResult();
-            if (options.save && skx::scoring::SaveSegment() != 0) {
-                std::fprintf(stderr, "segment-tool: the segment could not be saved\n");
-                result = EXIT_USAGE;
-            }
-            if (judgesReport != 0) {
-                if (result == 0) result = segment_tool::PrintJudgesRows(judgesReport);
-            } else {
-                PrintSegment();
-            }
-        }
+      // The load scored the segment; a recalculation from scratch must agree.
+      for (int n = 0; n < skx::block::Live->EntryCount; ++n)
+        skx::block::Performances[n].Calculated = 0;
+      skx::scoring::UpdateSegmentResult();
+      skx::scoring::UpdateCategoryResult();
+      if (options.save && skx::scoring::SaveSegment() != 0) {
+        std::fprintf(stderr, "segment-tool: the segment could not be saved\n");
+        result = EXIT_USAGE;
+      }
+      if (judgesReport != 0) {
+        if (result == 0) result = segment_tool::PrintJudgesRows(judgesReport);
+      } else {
+        PrintSegment();
+      }
     }
-    skx::store::CloseDatabase();
-    skx::store::CloseCfgTable();
-    segment_tool::CleanUpFolders();
-    return result;
+  }
+  skx::store::CloseDatabase();
+  skx::store::CloseCfgTable();
+  segment_tool::CleanUpFolders();
+  return result;
 }

@@ -9,12 +9,12 @@
 namespace segment_tool {
 
 struct Options {
-    std::string workdir;                // empty = the current folder
-    std::vector<std::string> settings;  // "Section.Key=Value"
-    std::vector<std::string> switches;  // "/Name"
-    std::vector<std::string> args;      // DATADIR EVT_ID CAT_ID SCP_ID
-    bool save = true;                   // --no-save clears it
-    std::string judges;                 // --judges REPORT: print that report's judges' rows
+  std::string workdir;                // empty = the current folder
+  std::vector<std::string> settings;  // "Section.Key=Value"
+  std::vector<std::string> switches;  // "/Name"
+  std::vector<std::string> args;      // DATADIR EVT_ID CAT_ID SCP_ID
+  bool save = true;                   // --no-save clears it
+  std::string judges;                 // --judges REPORT: print that report's judges' rows
 };
 
 // False on a usage error.

@@ -35,99 +35,104 @@ namespace {
 using namespace skx;
 
 int Usage() {
-    std::fputs("usage: verify-tool [--workdir DIR] [--set Section.Key=Value] DATADIR < programs\n", stderr);
-    return 2;
+  std::fputs("usage: verify-tool [--workdir DIR] [--set Section.Key=Value] DATADIR < programs\n",
+             stderr);
+  return 2;
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "verify-tool: %s\n", message.c_str());
-    return 2;
+  std::fprintf(stderr, "verify-tool: %s\n", message.c_str());
+  return 2;
 }
 
 std::string OpenFolder() {
-    // A missing folder is not made, as opening it would.
-    if (!os::FindExistingPath(DataFolder)) return std::string("no data folder ") + DataFolder;
-    if (block::AllocateCompetitionBlock() != 0) return "no memory for the competition block";
-    scoring::RegisterElementListLoaders();
-    scoring::CreateCalcBaseValueMutex();
-    if (store::OpenCfgTable() != 0 || store::OpenDatabase() != 0) return "the data folder cannot be opened";
-    return {};
+  // A missing folder is not made, as opening it would.
+  if (!os::FindExistingPath(DataFolder)) return std::string("no data folder ") + DataFolder;
+  if (block::AllocateCompetitionBlock() != 0) return "no memory for the competition block";
+  scoring::RegisterElementListLoaders();
+  scoring::CreateCalcBaseValueMutex();
+  if (store::OpenCfgTable() != 0 || store::OpenDatabase() != 0)
+    return "the data folder cannot be opened";
+  return {};
 }
 
 void CloseFolder() {
-    store::CloseDatabase();
-    store::CloseCfgTable();
-    scoring::CloseCalcBaseValueMutex();
+  store::CloseDatabase();
+  store::CloseCfgTable();
+  scoring::CloseCalcBaseValueMutex();
 }
 
 void PrintHeader() {
-    for (int i = 1; i <= 20; ++i) std::printf("E%02d\t", i);
-    std::printf("FLAGS\tSYNCHRO\tDEDUCTION\n");
+  for (int i = 1; i <= 20; ++i) std::printf("E%02d\t", i);
+  std::printf("FLAGS\tSYNCHRO\tDEDUCTION\n");
 }
 
 // Loads the program as a segment would be: category and segment letters,
 // the verification group, and the codes of the current performance.
 void LoadProgram(const verify_tool::ProgramLine& program, int32_t* loadedGroup) {
-    block::LoadedCategory->CAT_TYPE = program.categoryType;
-    block::LoadedCategory->CAT_GENDER = program.gender;
-    block::LoadedCategory->CAT_LEVEL = program.level;
-    block::CurrentSegment->SCP_TYPE = program.segmentType;
-    block::CurrentSegment->SCP_WBG_ID = program.groupId;
-    block::CurrentSegment->SCP_ELBVF2 = 100;
-    // Another group is another segment: its rules are read again.
-    if (program.groupId != *loadedGroup) verify::ForgetVerificationRules();
-    *loadedGroup = program.groupId;
-    for (int i = 0; i < 20; ++i) {
-        const std::string code = static_cast<size_t>(i) < program.codes.size() ? program.codes[i] : "";
-        std::snprintf(block::Live->ExecutedElements[i], sizeof block::Live->ExecutedElements[i], "%s", code.c_str());
-    }
-    std::memset(block::Live->ElementVerificationFlags, 0, sizeof block::Live->ElementVerificationFlags);
-    std::memset(block::Live->SynchroElementFlags, 0, sizeof block::Live->SynchroElementFlags);
-    block::Live->Deductions[5] = 0;
+  block::LoadedCategory->CAT_TYPE = program.categoryType;
+  block::LoadedCategory->CAT_GENDER = program.gender;
+  block::LoadedCategory->CAT_LEVEL = program.level;
+  block::CurrentSegment->SCP_TYPE = program.segmentType;
+  block::CurrentSegment->SCP_WBG_ID = program.groupId;
+  block::CurrentSegment->SCP_ELBVF2 = 100;
+  // Another group is another segment: its rules are read again.
+  if (program.groupId != *loadedGroup) verify::ForgetVerificationRules();
+  *loadedGroup = program.groupId;
+  for (int i = 0; i < 20; ++i) {
+    const std::string code = static_cast<size_t>(i) < program.codes.size() ? program.codes[i] : "";
+    std::snprintf(block::Live->ExecutedElements[i], sizeof block::Live->ExecutedElements[i], "%s",
+                  code.c_str());
+  }
+  std::memset(block::Live->ElementVerificationFlags, 0,
+              sizeof block::Live->ElementVerificationFlags);
+  std::memset(block::Live->SynchroElementFlags, 0, sizeof block::Live->SynchroElementFlags);
+  block::Live->Deductions[5] = 0;
 }
 
 void PrintResult() {
-    for (const auto& code : block::Live->ExecutedElements) std::printf("%s\t", os::Cp1252ToUtf8(code).c_str());
-    for (char flag : block::Live->ElementVerificationFlags) std::putchar(flag ? '1' : '0');
-    std::putchar('\t');
-    for (char flag : block::Live->SynchroElementFlags) std::putchar(flag ? '1' : '0');
-    std::printf("\t%d\n", block::Live->Deductions[5]);
+  for (const auto& code : block::Live->ExecutedElements)
+    std::printf("%s\t", os::Cp1252ToUtf8(code).c_str());
+  for (char flag : block::Live->ElementVerificationFlags) std::putchar(flag ? '1' : '0');
+  std::putchar('\t');
+  for (char flag : block::Live->SynchroElementFlags) std::putchar(flag ? '1' : '0');
+  std::printf("\t%d\n", block::Live->Deductions[5]);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    verify_tool::Options options;
-    if (!verify_tool::ParseOptions(argc, argv, &options) || options.args.size() != 1) return Usage();
-    std::vector<verify_tool::ProgramLine> programs;
-    std::string line, error;
-    for (int number = 1; std::getline(std::cin, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        verify_tool::ProgramLine program;
-        if (!verify_tool::ParseProgramLine(line, &program, &error))
-            return Fail("line " + std::to_string(number) + ": " + error);
-        programs.push_back(program);
-    }
-    if (!verify_tool::ApplyOptions(options, options.args[0])) {
-        verify_tool::CleanUp();
-        return Fail("the folders or settings cannot be set up");
-    }
-    error = OpenFolder();
-    if (!error.empty()) {
-        CloseFolder();
-        verify_tool::CleanUp();
-        return Fail(error);
-    }
-    PrintHeader();
-    int32_t loadedGroup = -1;
-    for (const auto& program : programs) {
-        LoadProgram(program, &loadedGroup);
-        verify::StripVerificationMarks();
-        verify::VerifyProgram();
-        PrintResult();
-    }
+  verify_tool::Options options;
+  if (!verify_tool::ParseOptions(argc, argv, &options) || options.args.size() != 1) return Usage();
+  std::vector<verify_tool::ProgramLine> programs;
+  std::string line, error;
+  for (int number = 1; std::getline(std::cin, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    verify_tool::ProgramLine program;
+    if (!verify_tool::ParseProgramLine(line, &program, &error))
+      return Fail("line " + std::to_string(number) + ": " + error);
+    programs.push_back(program);
+  }
+  if (!verify_tool::ApplyOptions(options, options.args[0])) {
+    verify_tool::CleanUp();
+    return Fail("the folders or settings cannot be set up");
+  }
+  error = OpenFolder();
+  if (!error.empty()) {
     CloseFolder();
     verify_tool::CleanUp();
-    return 0;
+    return Fail(error);
+  }
+  PrintHeader();
+  int32_t loadedGroup = -1;
+  for (const auto& program : programs) {
+    LoadProgram(program, &loadedGroup);
+    verify::StripVerificationMarks();
+    verify::VerifyProgram();
+    PrintResult();
+  }
+  CloseFolder();
+  verify_tool::CleanUp();
+  return 0;
 }

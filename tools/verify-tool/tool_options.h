@@ -8,9 +8,9 @@
 namespace verify_tool {
 
 struct Options {
-    std::string workdir;                // empty = the current folder
-    std::vector<std::string> settings;  // "Section.Key=Value"
-    std::vector<std::string> args;      // the remaining arguments
+  std::string workdir;                // empty = the current folder
+  std::vector<std::string> settings;  // "Section.Key=Value"
+  std::vector<std::string> args;      // the remaining arguments
 };
 
 // False on a usage error.

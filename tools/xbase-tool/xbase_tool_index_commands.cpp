@@ -27,7 +27,8 @@ std::unique_ptr<Table> OpenTable(const std::string& path) {
   options.read_only = true;
   int result = skx::xbase::kError;
   std::unique_ptr<Table> table = Table::Open(path, options, &result);
-  if (!table) std::fprintf(stderr, "xbase-tool: cannot open table %s\n", Cp1252ToUtf8(path).c_str());
+  if (!table)
+    std::fprintf(stderr, "xbase-tool: cannot open table %s\n", Cp1252ToUtf8(path).c_str());
   return table;
 }
 
@@ -52,7 +53,8 @@ int Tags(const std::string& table_path) {
   if (!table) return 2;
   const auto index_path = skx::os::FindExistingPath(skx::xbase::CdxIndexPathOf(table->Path()));
   if (!index_path) {
-    std::fprintf(stderr, "xbase-tool: %s has no structural index\n", Cp1252ToUtf8(table_path).c_str());
+    std::fprintf(stderr, "xbase-tool: %s has no structural index\n",
+                 Cp1252ToUtf8(table_path).c_str());
     return 2;
   }
   skx::xbase::CdxIndex index;
@@ -63,8 +65,9 @@ int Tags(const std::string& table_path) {
       const skx::xbase::CdxTagSpec& spec = index.tags()[static_cast<size_t>(t)].spec;
       skx::xbase::CdxTableTag tag;
       std::string error;
-      if (skx::xbase::CdxCompileTag({spec.name, spec.key_expr, spec.for_expr, spec.unique, spec.descending},
-                                    table->Layout(), &tag, &error) == skx::xbase::kOk) {
+      if (skx::xbase::CdxCompileTag(
+              {spec.name, spec.key_expr, spec.for_expr, spec.unique, spec.descending},
+              table->Layout(), &tag, &error) == skx::xbase::kOk) {
         index.SetKeyType(t, tag.spec.type);
       }
       std::cout << Cp1252ToUtf8(spec.name) << '\t' << Cp1252ToUtf8(spec.key_expr) << '\t'
@@ -86,7 +89,8 @@ int Check(const std::string& folder) {
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (entry.is_regular_file() && lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".dbf") == 0) {
+    if (entry.is_regular_file() && lower.size() > 4 &&
+        lower.compare(lower.size() - 4, 4, ".dbf") == 0) {
       tables.push_back(skx::os::ProgramPath(entry.path().string()));
     }
   }
@@ -100,8 +104,10 @@ int Check(const std::string& folder) {
   for (const std::string& path : tables) {
     const std::string name = Cp1252ToUtf8(std::filesystem::path(path).filename().string());
     const skx::xbase::CdxCheckReport report = skx::xbase::CdxCheckTable(path);
-    for (const std::string& e : report.errors) std::cout << name << "\terror\t" << Cp1252ToUtf8(e) << '\n';
-    for (const std::string& w : report.warnings) std::cout << name << "\twarning\t" << Cp1252ToUtf8(w) << '\n';
+    for (const std::string& e : report.errors)
+      std::cout << name << "\terror\t" << Cp1252ToUtf8(e) << '\n';
+    for (const std::string& w : report.warnings)
+      std::cout << name << "\twarning\t" << Cp1252ToUtf8(w) << '\n';
     if (report.ok()) std::cout << name << "\tok\t\n";
     differences = differences || !report.ok();
   }

@@ -29,64 +29,64 @@ inline constexpr int JUDGE_SEATS = 14;
 // One element of the ordering arrays. An array in identity order has
 // row = position and everything else 0.
 struct SortItem {
-    int16_t row;    // index into Entries and Performances, or into the team arrays
-    int16_t place;
-    int16_t key;    // a sort value kept by the team orders
-    char mark;      // a status letter copied by the team orders
+  int16_t row;  // index into Entries and Performances, or into the team arrays
+  int16_t place;
+  int16_t key;  // a sort value kept by the team orders
+  char mark;    // a status letter copied by the team orders
 };
 
 struct ShortSortItem {
-    int16_t row;
-    int16_t number;
+  int16_t row;
+  int16_t number;
 };
 
 struct CompetitionBlock {
-    LiveScoreRecord Live;
-    store::ParRecord Entries[MAX_ENTRIES];
-    store::PatRecord NationTeams[MAX_TEAM_ENTRIES];
-    store::CteRecord TeamEntries[MAX_TEAM_ENTRIES];
-    store::PerRecord OldPerformances[MAX_ENTRIES];
-    store::PrfRecord Performances[MAX_ENTRIES];  // same index as Entries
-    SortItem CategoryOrder[MAX_ENTRIES];
-    SortItem SegmentOrder[MAX_ENTRIES];
-    SortItem GroupOrder[MAX_ENTRIES];
-    SortItem JudgeTotalOrder[TOTAL_KINDS][JUDGE_SLOTS][MAX_ENTRIES];
-    SortItem OacOrder[MAX_ENTRIES];
-    SortItem BestScoreOrder[2][BEST_KINDS][MAX_ENTRIES];  // personal and season bests of four kinds
-    SortItem TeamResultOrder[MAX_TEAM_ENTRIES];
-    store::PcdRecord EntryContents[MAX_ENTRIES];
-    store::PelRecord EntryPlannedElements[MAX_ENTRIES];
-    store::BstRecord EntryBests[MAX_ENTRIES];
-    ShortSortItem EntryOrder[MAX_ENTRIES];      // working order of the starting-order dialogs
-    ShortSortItem DrawOrder[MAX_ENTRIES];       // by draw group and world standing
-    ShortSortItem DrawGroupOrder[MAX_ENTRIES];  // used to number entries by draw group
-    ShortSortItem TeamShortOrder[MAX_TEAM_ENTRIES];
-    ShortSortItem StartOrder[MAX_ENTRIES];      // entries in starting order
-    store::EvtRecord LoadedEvent;
-    store::TecRecord LoadedTeamCompetition;
-    store::CatRecord LoadedCategory;
-    store::TccRecord LoadedTeamLink;
-    store::PctRecord EntryClubs[MAX_ENTRIES];         // club (PAR_CLBID) of each entry
-    store::PctRecord EntryPartnerClubs[MAX_ENTRIES];  // second club (PAR_PCLBID)
-    store::ScpRecord LoadedSegments[SEGMENT_SLOTS];   // CAT_SCPID1-6
-    store::TimRecord LoadedTimeRows[SEGMENT_SLOTS];
-    store::PctRecord EntryPersons[MAX_ENTRIES];
-    store::PctRecord EntryPartners1[MAX_ENTRIES];  // PCT_PCTID of the entry's person
-    store::PctRecord EntryPartners2[MAX_ENTRIES];  // PCT_PPCTID of the entry's person
-    store::TemRecord EntryTeamMembers[MAX_ENTRIES];
-    store::PctRecord TeamEntryPersons[MAX_ENTRIES];  // first 16 used
-    store::TemRecord TeamMembers[MAX_TEAM_ENTRIES][MAX_TEAM_MEMBERS];
-    store::PctRecord TeamMemberPersons[MAX_TEAM_ENTRIES][MAX_TEAM_MEMBERS];
-    store::PctRecord TeamMemberPartners1[MAX_TEAM_ENTRIES][MAX_TEAM_MEMBERS];
-    store::PctRecord TeamMemberPartners2[MAX_TEAM_ENTRIES][MAX_TEAM_MEMBERS];
-    // Seats 0-21 (SCP_JID01-22), 22 the representative, 23-25 the technical delegates.
-    store::PctRecord Officials[OFFICIAL_SEATS];
-    store::NatRecord Nations[MAX_ENTRIES];                 // row i holds NAT_ID i
-    store::CvmRecord CodeConversions[MAX_ENTRIES];         // row i holds CVM_ID i
-    store::JevRecord JudgeTotalRows[MAX_ENTRIES];
-    store::JesRecord ElementCorridorRows[MAX_ENTRIES];
-    store::Je4Record ComponentDeviationRows[MAX_ENTRIES];
-    int16_t JudgeSeatList[JUDGE_SEATS];  // panel position of each judge slot
+  LiveScoreRecord Live;
+  store::ParRecord Entries[MAX_ENTRIES];
+  store::PatRecord NationTeams[MAX_TEAM_ENTRIES];
+  store::CteRecord TeamEntries[MAX_TEAM_ENTRIES];
+  store::PerRecord OldPerformances[MAX_ENTRIES];
+  store::PrfRecord Performances[MAX_ENTRIES];  // same index as Entries
+  SortItem CategoryOrder[MAX_ENTRIES];
+  SortItem SegmentOrder[MAX_ENTRIES];
+  SortItem GroupOrder[MAX_ENTRIES];
+  SortItem JudgeTotalOrder[TOTAL_KINDS][JUDGE_SLOTS][MAX_ENTRIES];
+  SortItem OacOrder[MAX_ENTRIES];
+  SortItem BestScoreOrder[2][BEST_KINDS][MAX_ENTRIES];  // personal and season bests of four kinds
+  SortItem TeamResultOrder[MAX_TEAM_ENTRIES];
+  store::PcdRecord EntryContents[MAX_ENTRIES];
+  store::PelRecord EntryPlannedElements[MAX_ENTRIES];
+  store::BstRecord EntryBests[MAX_ENTRIES];
+  ShortSortItem EntryOrder[MAX_ENTRIES];      // working order of the starting-order dialogs
+  ShortSortItem DrawOrder[MAX_ENTRIES];       // by draw group and world standing
+  ShortSortItem DrawGroupOrder[MAX_ENTRIES];  // used to number entries by draw group
+  ShortSortItem TeamShortOrder[MAX_TEAM_ENTRIES];
+  ShortSortItem StartOrder[MAX_ENTRIES];  // entries in starting order
+  store::EvtRecord LoadedEvent;
+  store::TecRecord LoadedTeamCompetition;
+  store::CatRecord LoadedCategory;
+  store::TccRecord LoadedTeamLink;
+  store::PctRecord EntryClubs[MAX_ENTRIES];         // club (PAR_CLBID) of each entry
+  store::PctRecord EntryPartnerClubs[MAX_ENTRIES];  // second club (PAR_PCLBID)
+  store::ScpRecord LoadedSegments[SEGMENT_SLOTS];   // CAT_SCPID1-6
+  store::TimRecord LoadedTimeRows[SEGMENT_SLOTS];
+  store::PctRecord EntryPersons[MAX_ENTRIES];
+  store::PctRecord EntryPartners1[MAX_ENTRIES];  // PCT_PCTID of the entry's person
+  store::PctRecord EntryPartners2[MAX_ENTRIES];  // PCT_PPCTID of the entry's person
+  store::TemRecord EntryTeamMembers[MAX_ENTRIES];
+  store::PctRecord TeamEntryPersons[MAX_ENTRIES];  // first 16 used
+  store::TemRecord TeamMembers[MAX_TEAM_ENTRIES][MAX_TEAM_MEMBERS];
+  store::PctRecord TeamMemberPersons[MAX_TEAM_ENTRIES][MAX_TEAM_MEMBERS];
+  store::PctRecord TeamMemberPartners1[MAX_TEAM_ENTRIES][MAX_TEAM_MEMBERS];
+  store::PctRecord TeamMemberPartners2[MAX_TEAM_ENTRIES][MAX_TEAM_MEMBERS];
+  // Seats 0-21 (SCP_JID01-22), 22 the representative, 23-25 the technical delegates.
+  store::PctRecord Officials[OFFICIAL_SEATS];
+  store::NatRecord Nations[MAX_ENTRIES];          // row i holds NAT_ID i
+  store::CvmRecord CodeConversions[MAX_ENTRIES];  // row i holds CVM_ID i
+  store::JevRecord JudgeTotalRows[MAX_ENTRIES];
+  store::JesRecord ElementCorridorRows[MAX_ENTRIES];
+  store::Je4Record ComponentDeviationRows[MAX_ENTRIES];
+  int16_t JudgeSeatList[JUDGE_SEATS];  // panel position of each judge slot
 };
 
 // The block and one pointer per array, plus the moving "current" pointers.

@@ -19,77 +19,78 @@ inline constexpr int16_t JUDGE_DEDUCTION_EMPTY = -99;
 
 // One judge slot; every flag is 0 or 1.
 struct JudgeState {
-    char EnterSignal;   // the judge's last Enter signal from the judges' system
-    char MarksPending;  // a component mark or deduction vote arrived; cleared with the judge's Enter
-    char Confirmed;     // the judge has confirmed the marks
-    char GoeReceived;   // a grade line arrived since the run window last looked
-    char Locked;        // the judge's input is locked from the judge-slot menu
+  char EnterSignal;   // the judge's last Enter signal from the judges' system
+  char MarksPending;  // a component mark or deduction vote arrived; cleared with the judge's Enter
+  char Confirmed;     // the judge has confirmed the marks
+  char GoeReceived;   // a grade line arrived since the run window last looked
+  char Locked;        // the judge's input is locked from the judge-slot menu
 };
 
 // Points are hundredths. "Empty" is the value ClearLiveScores gives.
 struct LiveScoreRecord {
-    int32_t LoadedEventId;            // -1 none
-    int32_t LoadedCategoryId;         // -1 none
-    int32_t LoadedSegmentId;          // -1: the category only
-    int32_t LoadedTeamCompetitionId;  // -1 none
-    int32_t SelectedTeamEntryId;      // team entry chosen in the team-member browser; -1 none
-    JudgeState JudgeStates[17];       // slots 0-14 used
-    char ElementsConfirmed;           // the technical panel confirmed the element list
-    int16_t ComponentMedians[2][10];  // two medians per component
-    char ClockText[6];                // running time as sent to the judges' system and the feed
-    char ClockAction;                 // last clock action for the feed: 1 started, 3 and 4 later actions
-    char ClockRunning;                // 1 while the performance clock runs
-    char LastScoreboardCommand;       // letter of the last scoreboard command; 'Y' a queued file transfer
-    char ScoreboardArgument;          // ceremony place 1-5 (0 none) or text-block number
-    char NewScoreboardCommand;        // 1 once LastScoreboardCommand is set and not yet sent
-    int32_t SelectedOfficialId;       // official for the next official's name command; -1 none
-    int16_t LastStartNumber;          // SCP_STNUML
-    int16_t CurrentStartNumber;       // SCP_STNUMC
-    int16_t NextStartNumber;          // SCP_STNUMN
-    int16_t SegmentIndex;             // 0-5 among CAT_SCPID1-6; -1 when none of them
-    int16_t JudgeCount;               // highest judge seat 1-13 that holds an official
-    int16_t CountingJudgeCount;       // judges whose marks count
-    int16_t EntryCount;               // entries loaded (at most 100)
-    int16_t ActiveEntryCount;         // loaded entries with PAR_STAT "A"
-    int16_t TeamEntryCount;           // team entries loaded (at most 16)
-    int32_t ClockStartTime;           // time of day in ms when the clock was started
-    int16_t ClockState;               // 0 cleared, 1 started, 2 running, 3 paused, 4 stopped; negative: warm-up countdown
-    int32_t CountdownSeconds;         // length of the running countdown
-    int32_t ElapsedSeconds;           // performance time before the last start
-    ui::Window* RunWindowHandle;      // the run window while it is open
-    char TransferDestination[129];    // file transfer queued by the output server: destination
-    char TransferFile[129];           // and the file
-    char TransferSourcePath[64];      // [General] "xferSourcePath"
-    char JudgeElementCounts[15];      // per judge: non-void elements graded
-    char JudgeComponentCounts[16];    // per judge: components entered
-    char CountingElementCount;        // non-void confirmed elements
-    char ComponentCount;              // components the segment defines
-    int16_t DeductionVoteCounts[3];   // judges' votes for each majority deduction
+  int32_t LoadedEventId;            // -1 none
+  int32_t LoadedCategoryId;         // -1 none
+  int32_t LoadedSegmentId;          // -1: the category only
+  int32_t LoadedTeamCompetitionId;  // -1 none
+  int32_t SelectedTeamEntryId;      // team entry chosen in the team-member browser; -1 none
+  JudgeState JudgeStates[17];       // slots 0-14 used
+  char ElementsConfirmed;           // the technical panel confirmed the element list
+  int16_t ComponentMedians[2][10];  // two medians per component
+  char ClockText[6];                // running time as sent to the judges' system and the feed
+  char ClockAction;            // last clock action for the feed: 1 started, 3 and 4 later actions
+  char ClockRunning;           // 1 while the performance clock runs
+  char LastScoreboardCommand;  // letter of the last scoreboard command; 'Y' a queued file transfer
+  char ScoreboardArgument;     // ceremony place 1-5 (0 none) or text-block number
+  char NewScoreboardCommand;   // 1 once LastScoreboardCommand is set and not yet sent
+  int32_t SelectedOfficialId;  // official for the next official's name command; -1 none
+  int16_t LastStartNumber;     // SCP_STNUML
+  int16_t CurrentStartNumber;  // SCP_STNUMC
+  int16_t NextStartNumber;     // SCP_STNUMN
+  int16_t SegmentIndex;        // 0-5 among CAT_SCPID1-6; -1 when none of them
+  int16_t JudgeCount;          // highest judge seat 1-13 that holds an official
+  int16_t CountingJudgeCount;  // judges whose marks count
+  int16_t EntryCount;          // entries loaded (at most 100)
+  int16_t ActiveEntryCount;    // loaded entries with PAR_STAT "A"
+  int16_t TeamEntryCount;      // team entries loaded (at most 16)
+  int32_t ClockStartTime;      // time of day in ms when the clock was started
+  int16_t ClockState;  // 0 cleared, 1 started, 2 running, 3 paused, 4 stopped; negative: warm-up
+                       // countdown
+  int32_t CountdownSeconds;        // length of the running countdown
+  int32_t ElapsedSeconds;          // performance time before the last start
+  ui::Window* RunWindowHandle;     // the run window while it is open
+  char TransferDestination[129];   // file transfer queued by the output server: destination
+  char TransferFile[129];          // and the file
+  char TransferSourcePath[64];     // [General] "xferSourcePath"
+  char JudgeElementCounts[15];     // per judge: non-void elements graded
+  char JudgeComponentCounts[16];   // per judge: components entered
+  char CountingElementCount;       // non-void confirmed elements
+  char ComponentCount;             // components the segment defines
+  int16_t DeductionVoteCounts[3];  // judges' votes for each majority deduction
 
-    // The performance part: ClearLiveScores empties it.
-    char ElementConfirmations[20];         // 'X' confirmed, ' ' otherwise (PRF_XCFE)
-    int32_t ElementUpdatePending[20];      // 1: code changed, not yet sent to the judges' system
-    char EnteredElements[20][101];         // codes as entered (PRF_INAE01-20)
-    char ElementVerificationFlags[20];     // result mark of the program verification
-    char ExecutedElements[20][101];        // codes that are scored (PRF_XNAE01-20)
-    char ElementTimes[20][5];              // PRF_XTCE01-20
-    int16_t ElementHalves[20];             // PRF_E01HLF-E20HLF
-    int16_t GoeMarks[20][17];              // GOE codes per element and judge slot; GOE_EMPTY none
-    int16_t ComponentMarks[10][17];        // per component and judge slot; COMPONENT_EMPTY none
-    int16_t JudgeDeductions[3][15];        // votes in hundredths; JUDGE_DEDUCTION_EMPTY none
-    int16_t BonusPoints;                   // PRF_BONUSP
-    int16_t ElementBonuses[20];            // PRF_E01BON-E20BON
-    int16_t Deductions[17];                // PRF_DED01-17
-    int16_t ElementDeductions[20][12];     // D01-D10, the element's own deduction, their sum
-    char SynchroElementFlags[20];          // synchronized-skating marks; ClearLiveScores leaves them
-    char ElementInfos[20][6];              // PRF_E01INF-E20INF
-    char PerformanceStatus;                // PRF_STAT; empty 'L'
-    int16_t ElementReviews[20];            // 1: marked for review by the technical panel
-    int16_t ElementTransitions[20];        // 1: the executed code holds "+TRANS"
-    int16_t Calculated;                    // 1 while the current performance's scores are final
-    int16_t PanelLocked;                   // PRF_LOCK of the current performance
-    char SelectionLevel;                   // outputs: 'E' event, 'C' category, 'S' segment
-    int32_t CountdownStartTime;            // time of day in ms when the countdown began
+  // The performance part: ClearLiveScores empties it.
+  char ElementConfirmations[20];      // 'X' confirmed, ' ' otherwise (PRF_XCFE)
+  int32_t ElementUpdatePending[20];   // 1: code changed, not yet sent to the judges' system
+  char EnteredElements[20][101];      // codes as entered (PRF_INAE01-20)
+  char ElementVerificationFlags[20];  // result mark of the program verification
+  char ExecutedElements[20][101];     // codes that are scored (PRF_XNAE01-20)
+  char ElementTimes[20][5];           // PRF_XTCE01-20
+  int16_t ElementHalves[20];          // PRF_E01HLF-E20HLF
+  int16_t GoeMarks[20][17];           // GOE codes per element and judge slot; GOE_EMPTY none
+  int16_t ComponentMarks[10][17];     // per component and judge slot; COMPONENT_EMPTY none
+  int16_t JudgeDeductions[3][15];     // votes in hundredths; JUDGE_DEDUCTION_EMPTY none
+  int16_t BonusPoints;                // PRF_BONUSP
+  int16_t ElementBonuses[20];         // PRF_E01BON-E20BON
+  int16_t Deductions[17];             // PRF_DED01-17
+  int16_t ElementDeductions[20][12];  // D01-D10, the element's own deduction, their sum
+  char SynchroElementFlags[20];       // synchronized-skating marks; ClearLiveScores leaves them
+  char ElementInfos[20][6];           // PRF_E01INF-E20INF
+  char PerformanceStatus;             // PRF_STAT; empty 'L'
+  int16_t ElementReviews[20];         // 1: marked for review by the technical panel
+  int16_t ElementTransitions[20];     // 1: the executed code holds "+TRANS"
+  int16_t Calculated;                 // 1 while the current performance's scores are final
+  int16_t PanelLocked;                // PRF_LOCK of the current performance
+  char SelectionLevel;                // outputs: 'E' event, 'C' category, 'S' segment
+  int32_t CountdownStartTime;         // time of day in ms when the countdown began
 };
 
 }  // namespace skx::block

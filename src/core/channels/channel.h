@@ -25,8 +25,8 @@ inline constexpr uint32_t RECONNECT_TIMER_ID = 11;
 
 // Called on the user-interface thread with (owner window, MSG_COMM_NOTIFY,
 // 0, the Channel); the result is not used.
-using ChannelReceiveCallback = intptr_t (*)(ui::Window* window, unsigned message,
-                                            uintptr_t wParam, intptr_t lParam);
+using ChannelReceiveCallback = intptr_t (*)(ui::Window* window, unsigned message, uintptr_t wParam,
+                                            intptr_t lParam);
 
 // A word that one thread writes and another reads. Copying takes a snapshot,
 // so a record holding some can still be cleared by assignment.

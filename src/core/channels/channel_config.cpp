@@ -26,8 +26,7 @@ bool IsIpChannel(const Channel* channel) { return channel->peerAddress.port != 0
 
 int ConfigureChannel(Channel* channel, const char* section, int reportMissingPort) {
   const int32_t ipPort = os::IniReadInt(IniFilePath, section, "IPPort", -1);
-  os::IniReadString(IniFilePath, section, "Configs", "", channel->configs,
-                    sizeof channel->configs);
+  os::IniReadString(IniFilePath, section, "Configs", "", channel->configs, sizeof channel->configs);
 
   if (ipPort != -1) {
     StartWinsock();

@@ -13,8 +13,7 @@ void FinishThread(ChannelSession& session, std::thread& thread, const bool& ende
   bool done;
   {
     std::unique_lock<std::mutex> lock(session.mutex);
-    done = session.changed.wait_for(lock, std::chrono::milliseconds(waitMs),
-                                    [&] { return ended; });
+    done = session.changed.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return ended; });
   }
   if (done) {
     thread.join();

@@ -8,10 +8,10 @@
 namespace skx {
 
 struct ChannelTiming {
-  int closeWaitMs = 1000;          // CloseChannel waits this long for each thread
-  int keepAliveIntervalMs = 1000;  // between two keep-alive bytes
-  int serialWaitMs = 1000;         // a serial read or write waits this long
-  int termServerPort = 23;         // the terminal server's telnet port
+  int closeWaitMs = 1000;             // CloseChannel waits this long for each thread
+  int keepAliveIntervalMs = 1000;     // between two keep-alive bytes
+  int serialWaitMs = 1000;            // a serial read or write waits this long
+  int termServerPort = 23;            // the terminal server's telnet port
   std::function<void(int ms)> pause;  // empty: the calling thread sleeps
 };
 

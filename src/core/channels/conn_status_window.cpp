@@ -143,8 +143,8 @@ void BuildOsisInterfacesMenu(bool clearOnly) {
   for (int slot = 0; slot < CHANNEL_REGISTRY_SLOTS; ++slot) {
     const Channel* channel = RegisteredOsisChannel(slot);
     if (channel == nullptr) continue;
-    std::string text = std::string(channel->alias) +
-                       (channel->osisPrivate == 1 ? " (private)" : " (public)");
+    std::string text =
+        std::string(channel->alias) + (channel->osisPrivate == 1 ? " (private)" : " (public)");
     if (text.size() > 127) text.resize(127);
     ui::InsertMenuItem(OsisInterfacesMenu, 5, OSIS_INTERFACE_COMMAND + slot, text);
   }

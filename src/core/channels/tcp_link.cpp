@@ -25,8 +25,7 @@ bool WinsockStarted = false;
 constexpr int kListenBacklog = 5;
 
 void LogSocketError(int severity, const char* format, const char* name, int port, int error) {
-  LogMessage(0, LOG_GROUP_CHANNEL, severity, 0, format, name, port, error,
-             WinsockErrorText(error));
+  LogMessage(0, LOG_GROUP_CHANNEL, severity, 0, format, name, port, error, WinsockErrorText(error));
 }
 
 int TcpPort(const Channel* channel) { return static_cast<int>(channel->tcpPort); }
@@ -236,8 +235,8 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
           std::lock_guard<std::mutex> lock(s.mutex);
           if (s.attached && channel->running == 1) StartReconnectTimer(channel);
         } else {
-          LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Accept failed with error %d: %s",
-                     name, error, WinsockErrorText(error));
+          LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Accept failed with error %d: %s", name,
+                     error, WinsockErrorText(error));
         }
         result = 0;
         break;
@@ -272,8 +271,8 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0, "%s Socket %d Connection established", name,
                  port);
       if (!nonBlocking) {
-        LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Connect Failed with error %d: %s",
-                   name, nonBlockingError, WinsockErrorText(nonBlockingError));
+        LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Connect Failed with error %d: %s", name,
+                   nonBlockingError, WinsockErrorText(nonBlockingError));
         result = 0;
         break;
       }
@@ -310,8 +309,8 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
     }
     if (peeked < 0) {
       lastPeekError = error;
-      LogSocketError(LOG_PROBLEM, "%s recv peek failed on socket %d with error %d: %s", name,
-                     port, error);
+      LogSocketError(LOG_PROBLEM, "%s recv peek failed on socket %d with error %d: %s", name, port,
+                     error);
     }
     LogSocketError(LOG_PROBLEM, "%s Connection Reset on socket %d with error %d: %s", name, port,
                    peeked < 0 ? error : lastPeekError);
@@ -420,8 +419,8 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
                    sectionName.c_str(), port, error);
   }
   LogSocketError(error == net::kErrWouldBlock ? LOG_NOTICE : LOG_ERROR,
-                 "%s send failed socket %d connection reset2! (error %d: %s)",
-                 sectionName.c_str(), port, error);
+                 "%s send failed socket %d connection reset2! (error %d: %s)", sectionName.c_str(),
+                 port, error);
   return 1;
 }
 

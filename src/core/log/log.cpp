@@ -36,8 +36,8 @@ bool AppendLine(int slot, const char* text) {
   const os::LocalTime now = os::NowLocal();
   char head[128];
   const int headLen = std::snprintf(head, sizeof head, "%04d.%02d.%02d %02d:%02d:%02d.%03d %4.4d ",
-                                    now.year, now.month, now.day, now.hour, now.minute,
-                                    now.second, now.millisecond, LogLineCounter);
+                                    now.year, now.month, now.day, now.hour, now.minute, now.second,
+                                    now.millisecond, LogLineCounter);
   // The whole line stays within the line buffer and always keeps its end.
   size_t textLen = std::strlen(text);
   const size_t room = LOG_TEXT_SIZE - 1 - static_cast<size_t>(headLen) - 2;

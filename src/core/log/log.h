@@ -19,8 +19,8 @@ inline constexpr int LOG_GROUP_WINDOW = 2;
 inline constexpr int LOG_GROUP_CHANNEL = 4;
 
 inline constexpr int LOG_SLOT_COUNT = 10;
-inline constexpr int LOG_FILE_NAME_SIZE = 260;   // 259 characters
-inline constexpr int LOG_TEXT_SIZE = 20000;      // a longer message is cut
+inline constexpr int LOG_FILE_NAME_SIZE = 260;  // 259 characters
+inline constexpr int LOG_TEXT_SIZE = 20000;     // a longer message is cut
 
 // Stores the file name of a slot (0..9; others are ignored). The first call
 // also creates the log window. Only slot 0 is ever written.

@@ -9,8 +9,8 @@
 namespace skx {
 
 struct LogWindowHooks {
-  std::function<void()> create;                  // first SetLogFile
-  std::function<void(const char* text)> addLine; // severities 1..5, any thread
+  std::function<void()> create;                   // first SetLogFile
+  std::function<void(const char* text)> addLine;  // severities 1..5, any thread
 };
 
 // Each returns the hooks it replaces.

@@ -24,7 +24,8 @@ ui::Window* LogWindow();
 
 // The log window hands every kMsgCommNotify (lParam: the channel) to this
 // handler on the user-interface thread; the channel layer registers it.
-using CommNotifyHandler = std::function<void(ui::Window* window, uintptr_t wParam, intptr_t lParam)>;
+using CommNotifyHandler =
+    std::function<void(ui::Window* window, uintptr_t wParam, intptr_t lParam)>;
 CommNotifyHandler SetCommNotifyHandler(CommNotifyHandler handler);
 
 // The procedure of the log window.

@@ -30,7 +30,9 @@ void SendStartList(int32_t eventId, int32_t categoryId, int32_t segmentId, int c
   RecordStandInCall(Request("SendStartList", eventId, categoryId, segmentId, channel));
 }
 
-void AnswerSyncReady(int channel) { RecordStandInCall("AnswerSyncReady " + std::to_string(channel)); }
+void AnswerSyncReady(int channel) {
+  RecordStandInCall("AnswerSyncReady " + std::to_string(channel));
+}
 void StopDatabaseSync() { RecordStandInCall("StopDatabaseSync"); }
 void StartDatabaseSync() { RecordStandInCall("StartDatabaseSync"); }
 void ReconnectSyncChannels() { RecordStandInCall("ReconnectSyncChannels"); }

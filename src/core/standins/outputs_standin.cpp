@@ -28,12 +28,24 @@ void BrowseOutputDefinitions() { RecordStandInCall("BrowseOutputDefinitions"); }
 void ShowBatchPrint() { RecordStandInCall("ShowBatchPrint"); }
 void ExportHtmlEntireEvent() { RecordStandInCall("ExportHtmlEntireEvent"); }
 
-void ExportHtmlEventOverview(ui::Window*, int ask) { RecordStandInCall("ExportHtmlEventOverview " + std::to_string(ask)); }
-void ExportHtmlEntries(ui::Window*, int ask) { RecordStandInCall("ExportHtmlEntries " + std::to_string(ask)); }
-void ExportHtmlStartingOrder(ui::Window*, int ask) { RecordStandInCall("ExportHtmlStartingOrder " + std::to_string(ask)); }
-void ExportHtmlOfficials(ui::Window*, int ask) { RecordStandInCall("ExportHtmlOfficials " + std::to_string(ask)); }
-void ExportHtmlResults(ui::Window*, int ask) { RecordStandInCall("ExportHtmlResults " + std::to_string(ask)); }
-void ExportHtmlResultDetails(ui::Window*, int ask) { RecordStandInCall("ExportHtmlResultDetails " + std::to_string(ask)); }
+void ExportHtmlEventOverview(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlEventOverview " + std::to_string(ask));
+}
+void ExportHtmlEntries(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlEntries " + std::to_string(ask));
+}
+void ExportHtmlStartingOrder(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlStartingOrder " + std::to_string(ask));
+}
+void ExportHtmlOfficials(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlOfficials " + std::to_string(ask));
+}
+void ExportHtmlResults(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlResults " + std::to_string(ask));
+}
+void ExportHtmlResultDetails(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlResultDetails " + std::to_string(ask));
+}
 
 void ShowOutputServerMonitor(int left, int top, int width, int height) {
   RecordStandInCall("ShowOutputServerMonitor " + std::to_string(left) + " " + std::to_string(top) +
@@ -41,7 +53,8 @@ void ShowOutputServerMonitor(int left, int top, int width, int height) {
 }
 
 void RunOutputMenuCommand(int command, int flags) {
-  RecordStandInCall("RunOutputMenuCommand " + std::to_string(command) + " " + std::to_string(flags));
+  RecordStandInCall("RunOutputMenuCommand " + std::to_string(command) + " " +
+                    std::to_string(flags));
 }
 
 void SetReloadBeforeOutput(int reload) {

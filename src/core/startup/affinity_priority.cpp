@@ -31,8 +31,8 @@ std::string ApplyAffinityAndPriority(const char* commandLine, std::string* right
   char text[160];
 
   if (!os::SetProcessAffinity(static_cast<uint32_t>(mask))) {
-    std::snprintf(text, sizeof text, "%s%d%s%d%s", "affinity mask not set (", mask, ",",
-                  processors, ")!");
+    std::snprintf(text, sizeof text, "%s%d%s%d%s", "affinity mask not set (", mask, ",", processors,
+                  ")!");
     WarningBox(text);
   }
   errno = 0;

@@ -62,7 +62,8 @@ void EditIniFile(const char* path) {
 }
 
 void OpenHelpFile() {
-  std::optional<std::string> file = os::FindExistingPath(os::JoinPath(WorkingFolder, HELP_FILE_NAME));
+  std::optional<std::string> file =
+      os::FindExistingPath(os::JoinPath(WorkingFolder, HELP_FILE_NAME));
   if (!file) file = os::FindExistingPath(os::JoinPath(os::ProgramFolder(), HELP_FILE_NAME));
   if (!file) {
     LogMessage(0, LOG_GROUP_WINDOW, LOG_WARNING, 0, "Help file %s not found.", HELP_FILE_NAME);

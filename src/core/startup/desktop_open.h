@@ -27,7 +27,8 @@ void OpenHelpFile();
 // Replaces the start of the programs (tests); returns the previous starter.
 // The starter gets the argument vector and returns false with *error when the
 // program could not be started. An empty function starts real programs.
-using ProgramStarter = std::function<bool(const std::vector<std::string>& argv, std::string* error)>;
+using ProgramStarter =
+    std::function<bool(const std::vector<std::string>& argv, std::string* error)>;
 ProgramStarter SetProgramStarter(ProgramStarter starter);
 
 }  // namespace skx

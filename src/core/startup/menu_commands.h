@@ -23,9 +23,9 @@ inline constexpr int CMD_INTERIM_CALCULATION = 40273;
 inline constexpr int CMD_OUTPUT_DEFINITIONS = 40298;
 inline constexpr int CMD_LOAD_OUTPUT_LIST = 40345;
 inline constexpr int CMD_LIVE_TES = 40381;
-inline constexpr int CMD_CONFIG_FIRST = 51000;  // + index of a configuration name
+inline constexpr int CMD_CONFIG_FIRST = 51000;          // + index of a configuration name
 inline constexpr int CMD_OSIS_INTERFACE_FIRST = 52000;  // + interface slot
-inline constexpr int CMD_OUTPUT_MENU_BASE = 60000;  // output-menu items lie above it
+inline constexpr int CMD_OUTPUT_MENU_BASE = 60000;      // output-menu items lie above it
 
 // Runs the command. -1 for Exit (the caller then closes the window), else 0;
 // every action reports its own failures.

@@ -10,8 +10,8 @@
 #include "core/log/log_files.h"
 #include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
-#include "core/standins/outputs_standin.h"
 #include "core/standins/osis_standin.h"
+#include "core/standins/outputs_standin.h"
 #include "core/standins/run_link_standin.h"
 #include "core/standins/setup_standin.h"
 #include "core/startup/about_dialog.h"
@@ -238,8 +238,8 @@ int RunApplication(const char* commandLine, bool show) {
   }
   CopyText(DbVersionText, VersionText(store::CurrentCfg.CFG_DBFVER).c_str());
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0,
-             "--- QEVSkorix Version >%s< DB Version >%s< DataDir >%s< Started!",
-             ProductVersionText, DbVersionText, DataFolderName);
+             "--- QEVSkorix Version >%s< DB Version >%s< DataDir >%s< Started!", ProductVersionText,
+             DbVersionText, DataFolderName);
 
   // 22-24: all tables, the default event, the version stamp.
   if (store::OpenDatabase() < 0) ui::SendMessage(MainWindow, ui::kMsgClose, 0, 0);
@@ -250,7 +250,8 @@ int RunApplication(const char* commandLine, bool show) {
   // 25-27: outputs, status window, feed, judges' lines, backup mirror, menus.
   outputs::StartOutputServer();
   outputs::WriteDefaultOutputMenu();
-  outputs::ShowOutputServerMonitor(401, 130, 400, block::LoadedEvent->EVT_CMPTYP == 'O' ? 300 : 240);
+  outputs::ShowOutputServerMonitor(401, 130, 400,
+                                   block::LoadedEvent->EVT_CMPTYP == 'O' ? 300 : 240);
   OpenConnStatusWindow(MainWindow);
   osis::StartOsis();
   run::OpenIRJudge(0);

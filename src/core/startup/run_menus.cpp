@@ -13,9 +13,9 @@ constexpr int kAlwaysEnabled[] = {CMD_ABOUT, CMD_HELP_CONTENTS, CMD_RECONNECT_SC
 
 // Greyed during a run (40050, 40056 and 40084 have no menu item).
 constexpr int kGreyedDuringRun[] = {
-    40010, 40009, 40069, 40068, 40067, 40070, 40071, 40072, 40254, 40008, 40004, 40006,
-    40005, 40081, 40054, 40013, 40125, 40128, 40175, 40131, 40076, 40127, 40133, 40065,
-    40296, 40046, 40174, 40156, 40157, 40158, 40172, 40176, 40159, 40048, 40050, 40056, 40084};
+    40010, 40009, 40069, 40068, 40067, 40070, 40071, 40072, 40254, 40008, 40004, 40006, 40005,
+    40081, 40054, 40013, 40125, 40128, 40175, 40131, 40076, 40127, 40133, 40065, 40296, 40046,
+    40174, 40156, 40157, 40158, 40172, 40176, 40159, 40048, 40050, 40056, 40084};
 
 constexpr int kOutputMenuEnd = 61000;
 
@@ -31,7 +31,8 @@ void SetRunMenus(int enable) {
   for (int command : kAlwaysEnabled) ui::EnableMenuItem(MainMenu, command, ui::By::Command, true);
   ui::EnableMenuItem(MainMenu, CMD_RESEND_OSIS_INIT, ui::By::Command, grey);
   if (OsisInterfacesPopup) ui::EnableMenuPopup(MainMenu, OsisInterfacesPopup, grey);
-  for (int command : kGreyedDuringRun) ui::EnableMenuItem(MainMenu, command, ui::By::Command, !grey);
+  for (int command : kGreyedDuringRun)
+    ui::EnableMenuItem(MainMenu, command, ui::By::Command, !grey);
   ui::DrawMenuBar(MainWindow);
 }
 

@@ -1,7 +1,7 @@
 // The seams that lower parts of the program declare and start-up fills once
 // the main window exists: the log's boxes and window, the mappers' report of
-// a missing field, the element lists loaded with the tables, the UPDATE window of the restructuring, the live feed's
-// resend steps and the channel notifications of the log window.
+// a missing field, the element lists loaded with the tables, the UPDATE window of the
+// restructuring, the live feed's resend steps and the channel notifications of the log window.
 #pragma once
 
 namespace skx::ui {

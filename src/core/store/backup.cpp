@@ -16,9 +16,10 @@ namespace skx::store {
 namespace {
 
 const char* const kBackupTables[] = {
-    "CFG", "EVT", "TEC", "TCC", "CAT", "NAT", "PAT", "PAR", "CTE", "TEM", "PCT", "PCD", "PEL", "BST",
-    "SCP", "PER", "JEV", "JES", "JE4", "PRF", "PPRF", "OPE", "MOT", "TIM", "OBO", "OJE", "JPS", "PJS",
-    "TTM", "MES", "MED", "NEN", "ELM", "DGR", "ELL", "WBP", "WBG", "MVE", "OOU", "CVM", "POAC",
+    "CFG", "EVT", "TEC", "TCC", "CAT", "NAT", "PAT", "PAR",  "CTE", "TEM",  "PCT",
+    "PCD", "PEL", "BST", "SCP", "PER", "JEV", "JES", "JE4",  "PRF", "PPRF", "OPE",
+    "MOT", "TIM", "OBO", "OJE", "JPS", "PJS", "TTM", "MES",  "MED", "NEN",  "ELM",
+    "DGR", "ELL", "WBP", "WBG", "MVE", "OOU", "CVM", "POAC",
 };
 
 constexpr const char* kUnsetFolder = "NIX";
@@ -27,68 +28,69 @@ constexpr const char* kIniFileName = "QEVSkorix.ini";
 
 // The backup folder from the INI file, set to "c:" the first time.
 std::string BackupFolder() {
-    if (os::IniReadString(IniFilePath, "General", "BackupFolder", kUnsetFolder) == kUnsetFolder) {
-        os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder);
-    }
-    char folder[128];
-    os::IniReadString(IniFilePath, "General", "BackupFolder", kFirstFolder, folder, sizeof(folder));
-    return folder;
+  if (os::IniReadString(IniFilePath, "General", "BackupFolder", kUnsetFolder) == kUnsetFolder) {
+    os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder);
+  }
+  char folder[128];
+  os::IniReadString(IniFilePath, "General", "BackupFolder", kFirstFolder, folder, sizeof(folder));
+  return folder;
 }
 
 void CopyOne(const char* name, const char* extension, const std::string& folder) {
-    bool ok = TableFileExists(DataFolder, name, extension) &&
-              CopyFileOver(TableFilePath(DataFolder, name, extension), TableFilePath(folder, name, extension));
-    if (!ok) {
-        LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Error: Unable to copy %s.%s to %s!", name, extension,
-                   folder.c_str());
-    }
+  bool ok = TableFileExists(DataFolder, name, extension) &&
+            CopyFileOver(TableFilePath(DataFolder, name, extension),
+                         TableFilePath(folder, name, extension));
+  if (!ok) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Error: Unable to copy %s.%s to %s!", name,
+               extension, folder.c_str());
+  }
 }
 
 }  // namespace
 
 int32_t CopyTableFiles(const char* name, const char* folder) {
-    CopyOne(name, "dbf", folder);
-    CopyOne(name, "cdx", folder);
-    return 0;
+  CopyOne(name, "dbf", folder);
+  CopyOne(name, "cdx", folder);
+  return 0;
 }
 
 int32_t BackupDatabase(const char* folder) {
-    if (!FileExists(folder)) {
-        int result = CreateFolderPath(folder);
-        if (result == FOLDER_ALREADY_EXISTS) {
-            LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Dir Already Exists");
-        } else if (result == FOLDER_PATH_NOT_FOUND) {
-            LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Path not found");
-        }
+  if (!FileExists(folder)) {
+    int result = CreateFolderPath(folder);
+    if (result == FOLDER_ALREADY_EXISTS) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Dir Already Exists");
+    } else if (result == FOLDER_PATH_NOT_FOUND) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Path not found");
     }
-    std::string target = os::ResolvePath(folder);
-    for (const char* name : kBackupTables) CopyTableFiles(name, target.c_str());
-    return 0;
+  }
+  std::string target = os::ResolvePath(folder);
+  for (const char* name : kBackupTables) CopyTableFiles(name, target.c_str());
+  return 0;
 }
 
 int32_t BackupDatabaseToFolder() {
-    std::string folder = BackupFolder();
-    BackupDatabase(folder.c_str());
-    std::string ini = os::JoinPath(WorkingFolder, kIniFileName);
-    if (auto existing = os::FindExistingPath(ini)) {
-        CopyFileOver(*existing, os::JoinPath(os::ResolvePath(folder), kIniFileName));
-    }
-    return 0;
+  std::string folder = BackupFolder();
+  BackupDatabase(folder.c_str());
+  std::string ini = os::JoinPath(WorkingFolder, kIniFileName);
+  if (auto existing = os::FindExistingPath(ini)) {
+    CopyFileOver(*existing, os::JoinPath(os::ResolvePath(folder), kIniFileName));
+  }
+  return 0;
 }
 
 int32_t RunAutomaticBackup(const char* dataFolder) {
-    if (os::IniReadInt(IniFilePath, "General", "AutomaticBackup", 0) == 0) return 0;
-    std::string folder = BackupFolder();
-    std::string path = dataFolder != nullptr ? dataFolder : "";
-    while (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
-    size_t cut = path.find_last_of("/\\");
-    std::string last = cut == std::string::npos ? path : path.substr(cut + 1);
-    os::LocalTime today = os::NowLocal();
-    char day[16];
-    std::snprintf(day, sizeof(day), "%4d%02d%02d", today.year, today.month, today.day);
-    std::string target = os::JoinPath(folder, std::string(day) + "_" + last);
-    BackupDatabase(target.c_str());
-    return 0;
+  if (os::IniReadInt(IniFilePath, "General", "AutomaticBackup", 0) == 0) return 0;
+  std::string folder = BackupFolder();
+  std::string path = dataFolder != nullptr ? dataFolder : "";
+  while (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  size_t cut = path.find_last_of("/\\");
+  std::string last = cut == std::string::npos ? path : path.substr(cut + 1);
+  os::LocalTime today = os::NowLocal();
+  char day[16];
+  std::snprintf(day, sizeof(day), "%4d%02d%02d", today.year, today.month, today.day);
+  std::string target = os::JoinPath(folder, std::string(day) + "_" + last);
+  BackupDatabase(target.c_str());
+  return 0;
 }
 
 }  // namespace skx::store

@@ -8,19 +8,19 @@
 namespace skx::store {
 
 int32_t UpdateCfgStructure() {
-    UpdateTableStructure(*FindTableDescription("CFG"));
-    return 1;
+  UpdateTableStructure(*FindTableDescription("CFG"));
+  return 1;
 }
 
 void ActualizeDatabase() {
-    const UpdateWindowHooks& window = CurrentUpdateWindowHooks();
-    window.show();
-    CloseCfgTable();
-    CloseDatabase();
-    UpdateDatabaseStructure();
-    OpenDatabase();
-    OpenCfgTable();
-    window.close();
+  const UpdateWindowHooks& window = CurrentUpdateWindowHooks();
+  window.show();
+  CloseCfgTable();
+  CloseDatabase();
+  UpdateDatabaseStructure();
+  OpenDatabase();
+  OpenCfgTable();
+  window.close();
 }
 
 }  // namespace skx::store

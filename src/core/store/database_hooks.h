@@ -9,12 +9,12 @@
 namespace skx::store {
 
 struct ElementListLoaders {
-    // Rows loaded, -1 without the tag "ELM_SORT", -2 when the list is full.
-    int32_t (*loadElements)();
-    // 0, or non-zero on failure.
-    int32_t (*loadElementDetails)();
-    // 0, or -1 without the tag "DGR_ID".
-    int32_t (*loadDifficultyGroups)();
+  // Rows loaded, -1 without the tag "ELM_SORT", -2 when the list is full.
+  int32_t (*loadElements)();
+  // 0, or non-zero on failure.
+  int32_t (*loadElementDetails)();
+  // 0, or -1 without the tag "DGR_ID".
+  int32_t (*loadDifficultyGroups)();
 };
 
 // Filled by the element lists at start-up; null members restore the stand-in.
@@ -22,8 +22,8 @@ void SetElementListLoaders(const ElementListLoaders& loaders);
 const ElementListLoaders& CurrentElementListLoaders();
 
 struct UpdateWindowHooks {
-    void (*show)();   // creates and shows the modeless "UPDATE" window over the main window
-    void (*close)();  // closes and destroys it
+  void (*show)();   // creates and shows the modeless "UPDATE" window over the main window
+  void (*close)();  // closes and destroys it
 };
 
 // Filled by the main window at start-up; null members restore the stand-in.

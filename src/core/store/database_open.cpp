@@ -18,119 +18,127 @@ namespace skx::store {
 namespace {
 
 const char* const kDatabaseTables[] = {
-    "EVT", "TEC", "CTE", "TEM", "TCC", "CAT", "SCP", "NAT", "PAT", "PAR", "PER", "PRF", "PPRF",
+    "EVT",  "TEC", "CTE", "TEM", "TCC", "CAT", "SCP", "NAT", "PAT", "PAR", "PER", "PRF", "PPRF",
     "POAC", "OPE", "MOT", "PCT", "PCD", "PEL", "BST", "CVM", "TIM", "OBO", "OJE", "JPS", "PJS",
-    "TTM", "MES", "MED", "NEN", "ELM", "ELL", "DGR", "JEV", "JES", "JE4", "WBP", "WBG",
+    "TTM",  "MES", "MED", "NEN", "ELM", "ELL", "DGR", "JEV", "JES", "JE4", "WBP", "WBG",
 };
 
 // The order in which CloseDatabase lets go of the tables.
 const char* const kCloseOrder[] = {
     "EVT", "TEC", "CTE", "TEM", "TCC", "CAT", "SCP", "PER", "PRF", "PPRF", "POAC", "PAT", "PAR",
-    "OPE", "MOT", "NAT", "PCT", "PCD", "PEL", "BST", "CVM", "TIM", "OBO", "OJE", "JPS", "PJS",
-    "TTM", "MES", "NEN", "ELM", "ELL", "DGR", "JEV", "JES", "JE4", "WBP", "WBG", "MED",
+    "OPE", "MOT", "NAT", "PCT", "PCD", "PEL", "BST", "CVM", "TIM", "OBO",  "OJE",  "JPS", "PJS",
+    "TTM", "MES", "NEN", "ELM", "ELL", "DGR", "JEV", "JES", "JE4", "WBP",  "WBG",  "MED",
 };
 
-std::unique_ptr<xbase::Table> OpenWith(const std::string& file, xbase::AccessMode mode, bool withIndex) {
-    xbase::OpenOptions options;
-    options.mode = mode;
-    options.open_index = withIndex;
-    int result = xbase::kOk;
-    return xbase::Table::Open(file, options, &result);
+std::unique_ptr<xbase::Table> OpenWith(const std::string& file, xbase::AccessMode mode,
+                                       bool withIndex) {
+  xbase::OpenOptions options;
+  options.mode = mode;
+  options.open_index = withIndex;
+  int result = xbase::kOk;
+  return xbase::Table::Open(file, options, &result);
 }
 
 void LoadElementLists() {
-    const ElementListLoaders& loaders = CurrentElementListLoaders();
-    int32_t elements = loaders.loadElements();
-    if (elements == -1) {
-        LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Error loading ELM Table");
-    } else if (elements == -2) {
-        LogMessage(0, LOG_GROUP_PROGRAM, LOG_ALERT, 0,
-                   "Could not load all elements! Please reduce number of elements in database and inform Support.");
-    } else if (elements > 0) {
-        LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Loaded list of elements (%d elements).", elements);
-    } else if (elements == 0) {
-        LogMessage(0, LOG_GROUP_PROGRAM, LOG_ALERT, 0, "List of elements empty! Please import element XML file.");
-    }
-    if (loaders.loadElementDetails() != 0) LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Error loading ELL Table");
-    if (loaders.loadDifficultyGroups() != 0) LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Error loading DGR Table");
+  const ElementListLoaders& loaders = CurrentElementListLoaders();
+  int32_t elements = loaders.loadElements();
+  if (elements == -1) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Error loading ELM Table");
+  } else if (elements == -2) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ALERT, 0,
+               "Could not load all elements! Please reduce number of elements in database and "
+               "inform Support.");
+  } else if (elements > 0) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Loaded list of elements (%d elements).",
+               elements);
+  } else if (elements == 0) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ALERT, 0,
+               "List of elements empty! Please import element XML file.");
+  }
+  if (loaders.loadElementDetails() != 0)
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Error loading ELL Table");
+  if (loaders.loadDifficultyGroups() != 0)
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Error loading DGR Table");
 }
 
 }  // namespace
 
 xbase::Table* OpenOrCreateTable(const char* name, const TableDescription& description) {
-    std::string relative = name;
-    for (char& c : relative) {
-        if (c == '\\') c = '/';
-    }
-    std::string path = os::JoinPath(DataFolder, relative);
-    std::string file = path + ".dbf";
+  std::string relative = name;
+  for (char& c : relative) {
+    if (c == '\\') c = '/';
+  }
+  std::string path = os::JoinPath(DataFolder, relative);
+  std::string file = path + ".dbf";
 
-    std::unique_ptr<xbase::Table> table;
-    if (os::FindExistingPath(file)) {
-        table = OpenWith(file, xbase::AccessMode::kShared, true);
-        if (!table) {
-            // Creating it anew would throw away whatever the file holds; a
-            // locked or damaged table is the operator's to look at.
-            LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
-                       "Error: Unable to open %s! The file exists but cannot be opened (in use or damaged).",
-                       file.c_str());
-            return nullptr;
-        }
-    } else {
-        LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Generating Database and Index Files %s", path.c_str());
-        int result = xbase::kOk;
-        std::unique_ptr<xbase::Table> created =
-            xbase::Table::Create(file, FieldDefsOf(description), TagDefsOf(description), &result);
-        if (!created) {
-            LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "Error: Unable to create %s (%s)", file.c_str(),
-                       xbase::ResultText(result));
-            return nullptr;
-        }
-        created->Close();
-        table = OpenWith(file, xbase::AccessMode::kShared, true);
-        if (!table) return nullptr;
-    }
-    if (table->HasIndex()) return table.release();
-
-    // No usable index: build it while others may read but not write.
-    table->Close();
-    table = OpenWith(file, xbase::AccessMode::kDenyWrite, false);
-    if (!table) return nullptr;
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Generating Index File %s", path.c_str());
-    table->CreateIndex(TagDefsOf(description));
-    table->Close();
+  std::unique_ptr<xbase::Table> table;
+  if (os::FindExistingPath(file)) {
     table = OpenWith(file, xbase::AccessMode::kShared, true);
-    if (!table || !table->HasIndex()) return nullptr;
-    return table.release();
+    if (!table) {
+      // Creating it anew would throw away whatever the file holds; a
+      // locked or damaged table is the operator's to look at.
+      LogMessage(
+          0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
+          "Error: Unable to open %s! The file exists but cannot be opened (in use or damaged).",
+          file.c_str());
+      return nullptr;
+    }
+  } else {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Generating Database and Index Files %s",
+               path.c_str());
+    int result = xbase::kOk;
+    std::unique_ptr<xbase::Table> created =
+        xbase::Table::Create(file, FieldDefsOf(description), TagDefsOf(description), &result);
+    if (!created) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "Error: Unable to create %s (%s)",
+                 file.c_str(), xbase::ResultText(result));
+      return nullptr;
+    }
+    created->Close();
+    table = OpenWith(file, xbase::AccessMode::kShared, true);
+    if (!table) return nullptr;
+  }
+  if (table->HasIndex()) return table.release();
+
+  // No usable index: build it while others may read but not write.
+  table->Close();
+  table = OpenWith(file, xbase::AccessMode::kDenyWrite, false);
+  if (!table) return nullptr;
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Generating Index File %s", path.c_str());
+  table->CreateIndex(TagDefsOf(description));
+  table->Close();
+  table = OpenWith(file, xbase::AccessMode::kShared, true);
+  if (!table || !table->HasIndex()) return nullptr;
+  return table.release();
 }
 
 int32_t OpenDatabase() {
-    // Handles left from an earlier open are let go, so that after a failure
-    // exactly the tables before the failing one are open.
-    CloseDatabase();
-    for (const char* code : kDatabaseTables) {
-        xbase::Table** handle = HandleSlotOf(code);
-        *handle = OpenOrCreateTable(code, *FindTableDescription(code));
-        if (*handle == nullptr) return -1;
-    }
-    LoadElementLists();
-    return 0;
+  // Handles left from an earlier open are let go, so that after a failure
+  // exactly the tables before the failing one are open.
+  CloseDatabase();
+  for (const char* code : kDatabaseTables) {
+    xbase::Table** handle = HandleSlotOf(code);
+    *handle = OpenOrCreateTable(code, *FindTableDescription(code));
+    if (*handle == nullptr) return -1;
+  }
+  LoadElementLists();
+  return 0;
 }
 
 int32_t CloseDatabase() {
-    for (const char* code : kCloseOrder) CloseTableHandle(*HandleSlotOf(code));
-    return 0;
+  for (const char* code : kCloseOrder) CloseTableHandle(*HandleSlotOf(code));
+  return 0;
 }
 
 int32_t OpenCfgTable() {
-    CloseTableHandle(CfgTable);
-    CfgTable = OpenOrCreateTable("CFG", *FindTableDescription("CFG"));
-    return CfgTable != nullptr ? 0 : -1;
+  CloseTableHandle(CfgTable);
+  CfgTable = OpenOrCreateTable("CFG", *FindTableDescription("CFG"));
+  return CfgTable != nullptr ? 0 : -1;
 }
 
 int32_t CloseCfgTable() {
-    CloseTableHandle(CfgTable);
-    return 0;
+  CloseTableHandle(CfgTable);
+  return 0;
 }
 
 std::span<const char* const> DatabaseTableCodes() { return kDatabaseTables; }

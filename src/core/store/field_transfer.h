@@ -17,11 +17,12 @@ class XmlNode;
 namespace skx::store {
 
 // Transfer modes.
-inline constexpr char ACCESS_READ = '<';           // current row into the member
-inline constexpr char ACCESS_WRITE = '>';          // member into the current row
-inline constexpr char ACCESS_WRITE_NO_SYNC = '/';  // accessors: a write without change record; mappers get '>'
-inline constexpr char XFER_TO_XML = 'X';           // member into an attribute
-inline constexpr char XFER_FROM_XML = 'Y';         // attribute into the member
+inline constexpr char ACCESS_READ = '<';   // current row into the member
+inline constexpr char ACCESS_WRITE = '>';  // member into the current row
+inline constexpr char ACCESS_WRITE_NO_SYNC =
+    '/';  // accessors: a write without change record; mappers get '>'
+inline constexpr char XFER_TO_XML = 'X';    // member into an attribute
+inline constexpr char XFER_FROM_XML = 'Y';  // attribute into the member
 
 // How a member is held in memory (the field's own type comes from the table):
 //   '0' int32, 'L' int32 (ids), 'I' int16 (times 10 on a field with decimals),
@@ -33,10 +34,10 @@ using FieldTypeCode = char;
 // The other end of a transfer: the open table in modes '<' and '>', the XML
 // element in modes 'X' and 'Y'.
 struct TransferHandle {
-    TransferHandle(xbase::Table* t) : table(t) {}
-    TransferHandle(xml::XmlNode* e) : element(e) {}
-    xbase::Table* table = nullptr;
-    xml::XmlNode* element = nullptr;
+  TransferHandle(xbase::Table* t) : table(t) {}
+  TransferHandle(xml::XmlNode* e) : element(e) {}
+  xbase::Table* table = nullptr;
+  xml::XmlNode* element = nullptr;
 };
 
 // Transfers one member. capacity is the size of a text member in bytes,
@@ -45,8 +46,8 @@ struct TransferHandle {
 // when the table has no field of that name (modes '<' and '>'); that also
 // logs "DB Error: Field %s not found" and notifies the main window through
 // the missing-field hook.
-int32_t TransferField(void* member, FieldTypeCode code, char mode, TransferHandle handle, const char* name,
-                      size_t capacity);
+int32_t TransferField(void* member, FieldTypeCode code, char mode, TransferHandle handle,
+                      const char* name, size_t capacity);
 
 // Called for every field a table mode does not find, on the thread of the
 // transfer. Start-up registers a function that posts command 102 to the main

@@ -13,124 +13,126 @@ namespace {
 
 // Numbers of a field with decimals: the field's value times the scale,
 // truncated toward zero.
-int16_t Scaled(double value, double scale) { return static_cast<int16_t>(std::trunc(value * scale)); }
+int16_t Scaled(double value, double scale) {
+  return static_cast<int16_t>(std::trunc(value * scale));
+}
 
 // Hundredths get a nudge away from zero first, so that 1.15 stored as text
 // does not read as 114.
 int16_t Hundredths(double value) {
-    double scaled = value * 100.0 + (value > -0.001 ? 0.1 : -0.1);
-    return static_cast<int16_t>(std::trunc(scaled));
+  double scaled = value * 100.0 + (value > -0.001 ? 0.1 : -0.1);
+  return static_cast<int16_t>(std::trunc(scaled));
 }
 
 // The field's text without trailing blanks, cut to the member.
 void ReadText(const xbase::Field& field, char* member, size_t capacity) {
-    if (capacity == 0) return;
-    std::string text = field.Str();
-    size_t end = text.find_last_not_of(' ');
-    text.resize(end == std::string::npos ? 0 : end + 1);
-    if (text.size() > capacity - 1) text.resize(capacity - 1);
-    std::memcpy(member, text.data(), text.size());
-    member[text.size()] = '\0';
+  if (capacity == 0) return;
+  std::string text = field.Str();
+  size_t end = text.find_last_not_of(' ');
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  if (text.size() > capacity - 1) text.resize(capacity - 1);
+  std::memcpy(member, text.data(), text.size());
+  member[text.size()] = '\0';
 }
 
 // A text member is read up to its terminating zero, never past its capacity.
 std::string MemberText(const char* member, size_t capacity) {
-    return std::string(member, strnlen(member, capacity));
+  return std::string(member, strnlen(member, capacity));
 }
 
 }  // namespace
 
-int32_t TransferTableField(void* member, char code, bool write, xbase::Table& table, const char* name,
-                           size_t capacity) {
-    xbase::Field* field = table.FieldByName(name);
-    if (field == nullptr) {
-        ReportMissingField(name);
-        return -1;
+int32_t TransferTableField(void* member, char code, bool write, xbase::Table& table,
+                           const char* name, size_t capacity) {
+  xbase::Field* field = table.FieldByName(name);
+  if (field == nullptr) {
+    ReportMissingField(name);
+    return -1;
+  }
+  switch (code) {
+    case '0':
+    case 'L': {
+      auto* value = static_cast<int32_t*>(member);
+      if (write) {
+        field->AssignInt(*value);
+      } else {
+        *value = field->Int();
+      }
+      break;
     }
-    switch (code) {
-        case '0':
-        case 'L': {
-            auto* value = static_cast<int32_t*>(member);
-            if (write) {
-                field->AssignInt(*value);
-            } else {
-                *value = field->Int();
-            }
-            break;
+    case 'I': {
+      auto* value = static_cast<int16_t*>(member);
+      bool decimals = field->Type() != xbase::kCharacterField && field->Decimals() > 0;
+      if (write) {
+        if (decimals) {
+          field->AssignDouble(*value / 10.0);
+        } else {
+          field->AssignInt(*value);
         }
-        case 'I': {
-            auto* value = static_cast<int16_t*>(member);
-            bool decimals = field->Type() != xbase::kCharacterField && field->Decimals() > 0;
-            if (write) {
-                if (decimals) {
-                    field->AssignDouble(*value / 10.0);
-                } else {
-                    field->AssignInt(*value);
-                }
-            } else {
-                *value = decimals ? Scaled(field->Double(), 10.0) : static_cast<int16_t>(field->Int());
-            }
-            break;
-        }
-        case '1': {
-            auto* value = static_cast<int16_t*>(member);
-            if (write) {
-                field->AssignDouble(*value / 10.0);
-            } else {
-                *value = Scaled(field->Double(), 10.0);
-            }
-            break;
-        }
-        case '2': {
-            auto* value = static_cast<int16_t*>(member);
-            if (write) {
-                field->AssignDouble(*value / 100.0);
-            } else {
-                *value = Hundredths(field->Double());
-            }
-            break;
-        }
-        case 'C': {
-            auto* value = static_cast<char*>(member);
-            if (write) {
-                field->AssignChar(*value);
-            } else {
-                *value = field->Char();
-            }
-            break;
-        }
-        case 'D': {
-            auto* value = static_cast<double*>(member);
-            if (write) {
-                field->AssignDouble(*value);
-            } else {
-                *value = field->Double();
-            }
-            break;
-        }
-        case 'S':
-        case 'M': {  // no table of the program has a memo field: a memo code reads the text
-            auto* text = static_cast<char*>(member);
-            if (write) {
-                field->Assign(MemberText(text, capacity));
-            } else {
-                ReadText(*field, text, capacity);
-            }
-            break;
-        }
-        case 'T': {
-            auto* seconds = static_cast<int32_t*>(member);
-            if (write) {
-                field->Assign(TimeText(*seconds));
-            } else {
-                *seconds = TimeSeconds(field->Str().c_str());
-            }
-            break;
-        }
-        default:
-            break;
+      } else {
+        *value = decimals ? Scaled(field->Double(), 10.0) : static_cast<int16_t>(field->Int());
+      }
+      break;
     }
-    return 0;
+    case '1': {
+      auto* value = static_cast<int16_t*>(member);
+      if (write) {
+        field->AssignDouble(*value / 10.0);
+      } else {
+        *value = Scaled(field->Double(), 10.0);
+      }
+      break;
+    }
+    case '2': {
+      auto* value = static_cast<int16_t*>(member);
+      if (write) {
+        field->AssignDouble(*value / 100.0);
+      } else {
+        *value = Hundredths(field->Double());
+      }
+      break;
+    }
+    case 'C': {
+      auto* value = static_cast<char*>(member);
+      if (write) {
+        field->AssignChar(*value);
+      } else {
+        *value = field->Char();
+      }
+      break;
+    }
+    case 'D': {
+      auto* value = static_cast<double*>(member);
+      if (write) {
+        field->AssignDouble(*value);
+      } else {
+        *value = field->Double();
+      }
+      break;
+    }
+    case 'S':
+    case 'M': {  // no table of the program has a memo field: a memo code reads the text
+      auto* text = static_cast<char*>(member);
+      if (write) {
+        field->Assign(MemberText(text, capacity));
+      } else {
+        ReadText(*field, text, capacity);
+      }
+      break;
+    }
+    case 'T': {
+      auto* seconds = static_cast<int32_t*>(member);
+      if (write) {
+        field->Assign(TimeText(*seconds));
+      } else {
+        *seconds = TimeSeconds(field->Str().c_str());
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return 0;
 }
 
 }  // namespace skx::store

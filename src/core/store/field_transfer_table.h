@@ -16,7 +16,7 @@ void ReportMissingField(const char* name);
 
 // write false: field into member; true: member into field. -1 when the table
 // has no such field (reported), else 0.
-int32_t TransferTableField(void* member, char code, bool write, xbase::Table& table, const char* name,
-                           size_t capacity);
+int32_t TransferTableField(void* member, char code, bool write, xbase::Table& table,
+                           const char* name, size_t capacity);
 
 }  // namespace skx::store

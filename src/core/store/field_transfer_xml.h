@@ -12,9 +12,11 @@ namespace skx::store {
 
 // Mode 'X': sets the attribute from the member; codes that write nothing for
 // an empty value leave the element without the attribute.
-void WriteXmlAttribute(const void* member, char code, xml::XmlNode& element, const char* name, size_t capacity);
+void WriteXmlAttribute(const void* member, char code, xml::XmlNode& element, const char* name,
+                       size_t capacity);
 
 // Mode 'Y': a missing attribute reads as an empty text.
-void ReadXmlAttribute(void* member, char code, xml::XmlNode& element, const char* name, size_t capacity);
+void ReadXmlAttribute(void* member, char code, xml::XmlNode& element, const char* name,
+                      size_t capacity);
 
 }  // namespace skx::store

@@ -10,31 +10,31 @@ namespace skx::store {
 namespace {
 
 template <typename R>
-int32_t WriteReportRow(xbase::Table* table, const char* idTag, bool tagRequired, int32_t id, char mode, R* record,
-                       int32_t (*mapper)(char, R*, TransferHandle)) {
-    if (table == nullptr) return -1;
-    if (id != -1) {
-        bool hasTag = table->SelectTag(idTag) == xbase::kOk;
-        if (!hasTag && tagRequired) return -1;
-        if (!hasTag || table->SeekNumber(id) != xbase::kOk) table->AppendBlank();
-    }
-    mapper(mode, record, table);
-    if (mode == ACCESS_WRITE) table->Flush();
-    return 0;
+int32_t WriteReportRow(xbase::Table* table, const char* idTag, bool tagRequired, int32_t id,
+                       char mode, R* record, int32_t (*mapper)(char, R*, TransferHandle)) {
+  if (table == nullptr) return -1;
+  if (id != -1) {
+    bool hasTag = table->SelectTag(idTag) == xbase::kOk;
+    if (!hasTag && tagRequired) return -1;
+    if (!hasTag || table->SeekNumber(id) != xbase::kOk) table->AppendBlank();
+  }
+  mapper(mode, record, table);
+  if (mode == ACCESS_WRITE) table->Flush();
+  return 0;
 }
 
 }  // namespace
 
 int32_t WriteJe4Record(int32_t id, char mode, Je4Record* record) {
-    return WriteReportRow(Je4Table, "JE4_ID", true, id, mode, record, TransferJe4Fields);
+  return WriteReportRow(Je4Table, "JE4_ID", true, id, mode, record, TransferJe4Fields);
 }
 
 int32_t WriteJesRecord(int32_t id, char mode, JesRecord* record) {
-    return WriteReportRow(JesTable, "JES_ID", true, id, mode, record, TransferJesFields);
+  return WriteReportRow(JesTable, "JES_ID", true, id, mode, record, TransferJesFields);
 }
 
 int32_t WriteJevRecord(int32_t id, char mode, JevRecord* record) {
-    return WriteReportRow(JevTable, "JEV_ID", false, id, mode, record, TransferJevFields);
+  return WriteReportRow(JevTable, "JEV_ID", false, id, mode, record, TransferJevFields);
 }
 
 }  // namespace skx::store

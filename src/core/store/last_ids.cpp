@@ -17,83 +17,86 @@ namespace {
 // What LastId knows of a table handle's field: the highest value seen, the
 // whole table read once included.
 struct KnownHighest {
-    const xbase::Table* table;
-    std::string path;  // a later table object at the same address is another table
-    std::string field;
-    int32_t value;
+  const xbase::Table* table;
+  std::string path;  // a later table object at the same address is another table
+  std::string field;
+  int32_t value;
 };
 
 std::mutex knownMutex;
 std::vector<KnownHighest> known;
 
 std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 // The highest live value through a tag whose key is the field alone; false
 // when the table has no such tag. Moves the current row; keeps the tag.
 bool HighestByTag(xbase::Table* table, const std::string& field, int32_t* value) {
-    int tag = table->FindTag(field);
-    if (tag < 0) return false;
-    std::string key = table->TagAt(tag)->expression;
-    key.erase(0, key.find_first_not_of(' '));
-    if (Upper(key) != field || table->Layout().fields[static_cast<size_t>(table->Layout().FindField(field))].type ==
-                                   xbase::kCharacterField) {
-        return false;
-    }
-    int selected = table->SelectedTag();
-    table->SelectTag(tag);
-    int result = table->Bottom();
-    *value = result == xbase::kOk ? table->FieldByName(field)->Int() : 0;
-    table->SelectTag(selected);
-    return result == xbase::kOk || result == xbase::kEof || result == xbase::kBof;
+  int tag = table->FindTag(field);
+  if (tag < 0) return false;
+  std::string key = table->TagAt(tag)->expression;
+  key.erase(0, key.find_first_not_of(' '));
+  if (Upper(key) != field ||
+      table->Layout().fields[static_cast<size_t>(table->Layout().FindField(field))].type ==
+          xbase::kCharacterField) {
+    return false;
+  }
+  int selected = table->SelectedTag();
+  table->SelectTag(tag);
+  int result = table->Bottom();
+  *value = result == xbase::kOk ? table->FieldByName(field)->Int() : 0;
+  table->SelectTag(selected);
+  return result == xbase::kOk || result == xbase::kEof || result == xbase::kBof;
 }
 
 }  // namespace
 
 int32_t LastId(xbase::Table* table, const char* idField) {
-    if (table == nullptr || idField == nullptr) return -1;
-    std::string field = Upper(idField);
-    if (table->Layout().FindField(field) < 0) return -1;
-    std::lock_guard<std::mutex> lock(knownMutex);
-    auto entry = std::find_if(known.begin(), known.end(),
-                              [&](const KnownHighest& k) {
-                                  return k.table == table && k.field == field && k.path == table->Path();
-                              });
-    int32_t live = 0;
-    if (entry != known.end() && HighestByTag(table, field, &live)) {
-        entry->value = std::max(entry->value, live);
-        return entry->value;
-    }
-    double highest = 0.0;
-    int result = table->MaxValue(field, &highest);
-    if (result != xbase::kOk && result != xbase::kEof) return -1;
-    auto value = static_cast<int32_t>(highest);
-    if (entry != known.end()) {
-        entry->value = std::max(entry->value, value);
-        return entry->value;
-    }
-    std::erase_if(known, [table](const KnownHighest& k) { return k.table == table && k.path != table->Path(); });
-    known.push_back({table, table->Path(), field, value});
-    return value;
+  if (table == nullptr || idField == nullptr) return -1;
+  std::string field = Upper(idField);
+  if (table->Layout().FindField(field) < 0) return -1;
+  std::lock_guard<std::mutex> lock(knownMutex);
+  auto entry = std::find_if(known.begin(), known.end(), [&](const KnownHighest& k) {
+    return k.table == table && k.field == field && k.path == table->Path();
+  });
+  int32_t live = 0;
+  if (entry != known.end() && HighestByTag(table, field, &live)) {
+    entry->value = std::max(entry->value, live);
+    return entry->value;
+  }
+  double highest = 0.0;
+  int result = table->MaxValue(field, &highest);
+  if (result != xbase::kOk && result != xbase::kEof) return -1;
+  auto value = static_cast<int32_t>(highest);
+  if (entry != known.end()) {
+    entry->value = std::max(entry->value, value);
+    return entry->value;
+  }
+  std::erase_if(known, [table](const KnownHighest& k) {
+    return k.table == table && k.path != table->Path();
+  });
+  known.push_back({table, table->Path(), field, value});
+  return value;
 }
 
 void NoteDeletedRow(xbase::Table* table) {
-    std::lock_guard<std::mutex> lock(knownMutex);
-    for (KnownHighest& k : known) {
-        if (k.table != table) continue;
-        if (xbase::Field* field = table->FieldByName(k.field)) k.value = std::max(k.value, field->Int());
-    }
+  std::lock_guard<std::mutex> lock(knownMutex);
+  for (KnownHighest& k : known) {
+    if (k.table != table) continue;
+    if (xbase::Field* field = table->FieldByName(k.field))
+      k.value = std::max(k.value, field->Int());
+  }
 }
 
 void ForgetLastIds(const xbase::Table* table) {
-    std::lock_guard<std::mutex> lock(knownMutex);
-    std::erase_if(known, [table](const KnownHighest& k) { return k.table == table; });
+  std::lock_guard<std::mutex> lock(knownMutex);
+  std::erase_if(known, [table](const KnownHighest& k) { return k.table == table; });
 }
 
 #define SKX_LAST_ID(Name, handle, field) \
-    int32_t Last##Name##Id() { return LastId(handle, field); }
+  int32_t Last##Name##Id() { return LastId(handle, field); }
 
 SKX_LAST_ID(Cat, CatTable, "CAT_ID")
 SKX_LAST_ID(Cte, CteTable, "CTE_ID")

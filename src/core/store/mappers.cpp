@@ -7,11 +7,11 @@
 namespace skx::store {
 
 // Looks the mapping up once per table.
-#define SKX_MAPPER(Name, code)                                                        \
-    int32_t Transfer##Name##Fields(char mode, Name##Record* record, TransferHandle handle) { \
-        static const RecordMapping* mapping = FindRecordMapping(code);                 \
-        return TransferRecordFields(*mapping, mode, record, handle);                  \
-    }
+#define SKX_MAPPER(Name, code)                                                             \
+  int32_t Transfer##Name##Fields(char mode, Name##Record* record, TransferHandle handle) { \
+    static const RecordMapping* mapping = FindRecordMapping(code);                         \
+    return TransferRecordFields(*mapping, mode, record, handle);                           \
+  }
 
 SKX_MAPPER(Evt, "EVT")
 SKX_MAPPER(Cat, "CAT")

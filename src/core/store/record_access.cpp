@@ -9,26 +9,28 @@
 
 namespace skx::store {
 
-int32_t AccessRow(const AccessSpec& spec, int32_t id, char mode, void* record, bool flushAfterWrite) {
-    if (mode == ACCESS_READ && spec.clearBeforeRead) std::memset(record, 0, spec.recordSize);
-    xbase::Table* table = *spec.handle;
-    if (table == nullptr) return -1;
-    if (id != -1) {
-        if (table->SelectTag(spec.seekTag) != xbase::kOk) return -1;
-        if (table->SeekNumber(id) != xbase::kOk) return -1;
-    }
-    if (spec.synchronised && mode == ACCESS_WRITE) {
-        // The change record holds what differs from the row as stored now.
-        std::unique_ptr<char[]> stored(new char[spec.recordSize]());
-        AccessRow(spec, -1, ACCESS_READ, stored.get(), false);
-        QueueChangeRecord(spec.code, record, stored.get());
-    }
-    char transfer = mode;
-    if (spec.synchronised && mode == ACCESS_WRITE_NO_SYNC && !spec.noSyncWritesNothing) transfer = ACCESS_WRITE;
-    spec.mapper(transfer, record, table);
-    if (transfer == ACCESS_WRITE && flushAfterWrite) table->Flush();
-    if (transfer == ACCESS_READ && spec.afterRead != nullptr) spec.afterRead(record);
-    return 0;
+int32_t AccessRow(const AccessSpec& spec, int32_t id, char mode, void* record,
+                  bool flushAfterWrite) {
+  if (mode == ACCESS_READ && spec.clearBeforeRead) std::memset(record, 0, spec.recordSize);
+  xbase::Table* table = *spec.handle;
+  if (table == nullptr) return -1;
+  if (id != -1) {
+    if (table->SelectTag(spec.seekTag) != xbase::kOk) return -1;
+    if (table->SeekNumber(id) != xbase::kOk) return -1;
+  }
+  if (spec.synchronised && mode == ACCESS_WRITE) {
+    // The change record holds what differs from the row as stored now.
+    std::unique_ptr<char[]> stored(new char[spec.recordSize]());
+    AccessRow(spec, -1, ACCESS_READ, stored.get(), false);
+    QueueChangeRecord(spec.code, record, stored.get());
+  }
+  char transfer = mode;
+  if (spec.synchronised && mode == ACCESS_WRITE_NO_SYNC && !spec.noSyncWritesNothing)
+    transfer = ACCESS_WRITE;
+  spec.mapper(transfer, record, table);
+  if (transfer == ACCESS_WRITE && flushAfterWrite) table->Flush();
+  if (transfer == ACCESS_READ && spec.afterRead != nullptr) spec.afterRead(record);
+  return 0;
 }
 
 }  // namespace skx::store

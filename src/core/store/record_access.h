@@ -21,19 +21,20 @@ using RecordMapper = int32_t (*)(char mode, void* record, TransferHandle handle)
 using AfterReadRule = void (*)(void* record);
 
 struct AccessSpec {
-    const char* code;         // table code, named in the change record
-    xbase::Table** handle;    // the program-wide handle of the table
-    const char* seekTag;      // the tag an id is sought in
-    RecordMapper mapper;
-    size_t recordSize;
-    bool synchronised;        // '>' sends a change record; '/' writes without one
-    bool clearBeforeRead;     // '<' zeroes the record first, also when the id is missing
-    AfterReadRule afterRead;  // may be null
-    bool noSyncWritesNothing = false;  // '/' stays '/' for the mapper (which then transfers nothing)
+  const char* code;       // table code, named in the change record
+  xbase::Table** handle;  // the program-wide handle of the table
+  const char* seekTag;    // the tag an id is sought in
+  RecordMapper mapper;
+  size_t recordSize;
+  bool synchronised;                 // '>' sends a change record; '/' writes without one
+  bool clearBeforeRead;              // '<' zeroes the record first, also when the id is missing
+  AfterReadRule afterRead;           // may be null
+  bool noSyncWritesNothing = false;  // '/' stays '/' for the mapper (which then transfers nothing)
 };
 
 // id -1 is the current row. Result 0, or -1 when the table is not open, lacks
 // the seek tag, or no row has the id (nothing is then read, written or sent).
-int32_t AccessRow(const AccessSpec& spec, int32_t id, char mode, void* record, bool flushAfterWrite);
+int32_t AccessRow(const AccessSpec& spec, int32_t id, char mode, void* record,
+                  bool flushAfterWrite);
 
 }  // namespace skx::store

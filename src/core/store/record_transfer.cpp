@@ -18,64 +18,66 @@ constexpr char kUnchangedMark = 0x06;
 // The judges-out numbers of a segment live in one text field as decimal
 // integers separated by commas.
 void WriteJudgesOut(const MemberMap& map, const char* record, TransferHandle handle) {
-    std::string text;
-    for (int i = 0; i < map.dims[0].stored; ++i) {
-        int16_t value;
-        std::memcpy(&value, record + MapElementOffset(map, i, 0), sizeof(value));
-        std::string number = (i > 0 ? "," : "") + std::to_string(value);
-        // Only whole numbers are stored: a number cut by the field's end would
-        // read back as another value. Those that do not fit keep their value
-        // in memory on the next read.
-        if (text.size() + number.size() > kJudgesOutFieldLength) break;
-        text += number;
-    }
-    char buffer[kJudgesOutFieldLength + 1];
-    std::snprintf(buffer, sizeof(buffer), "%s", text.c_str());
-    TransferField(buffer, 'S', ACCESS_WRITE, handle, "SCP_JOUT", sizeof(buffer));
+  std::string text;
+  for (int i = 0; i < map.dims[0].stored; ++i) {
+    int16_t value;
+    std::memcpy(&value, record + MapElementOffset(map, i, 0), sizeof(value));
+    std::string number = (i > 0 ? "," : "") + std::to_string(value);
+    // Only whole numbers are stored: a number cut by the field's end would
+    // read back as another value. Those that do not fit keep their value
+    // in memory on the next read.
+    if (text.size() + number.size() > kJudgesOutFieldLength) break;
+    text += number;
+  }
+  char buffer[kJudgesOutFieldLength + 1];
+  std::snprintf(buffer, sizeof(buffer), "%s", text.c_str());
+  TransferField(buffer, 'S', ACCESS_WRITE, handle, "SCP_JOUT", sizeof(buffer));
 }
 
 void ReadJudgesOut(const MemberMap& map, char* record, TransferHandle handle) {
-    char buffer[kJudgesOutFieldLength + 1] = "";
-    if (TransferField(buffer, 'S', ACCESS_READ, handle, "SCP_JOUT", sizeof(buffer)) != 0) return;
-    if (buffer[0] == '\0') return;
-    const char* piece = buffer;
-    for (int i = 0; i < map.dims[0].stored && piece != nullptr; ++i) {
-        const char* comma = std::strchr(piece, ',');
-        size_t length = comma != nullptr ? static_cast<size_t>(comma - piece) : std::strlen(piece);
-        if (!(length == 1 && piece[0] == kUnchangedMark)) {
-            std::string number(piece, length);
-            auto value = static_cast<int16_t>(std::strtol(number.c_str(), nullptr, 10));
-            std::memcpy(record + MapElementOffset(map, i, 0), &value, sizeof(value));
-        }
-        piece = comma != nullptr ? comma + 1 : nullptr;
+  char buffer[kJudgesOutFieldLength + 1] = "";
+  if (TransferField(buffer, 'S', ACCESS_READ, handle, "SCP_JOUT", sizeof(buffer)) != 0) return;
+  if (buffer[0] == '\0') return;
+  const char* piece = buffer;
+  for (int i = 0; i < map.dims[0].stored && piece != nullptr; ++i) {
+    const char* comma = std::strchr(piece, ',');
+    size_t length = comma != nullptr ? static_cast<size_t>(comma - piece) : std::strlen(piece);
+    if (!(length == 1 && piece[0] == kUnchangedMark)) {
+      std::string number(piece, length);
+      auto value = static_cast<int16_t>(std::strtol(number.c_str(), nullptr, 10));
+      std::memcpy(record + MapElementOffset(map, i, 0), &value, sizeof(value));
     }
+    piece = comma != nullptr ? comma + 1 : nullptr;
+  }
 }
 
 }  // namespace
 
-int32_t TransferRecordFields(const RecordMapping& mapping, char mode, void* record, TransferHandle handle) {
-    char* base = static_cast<char*>(record);
-    bool tableMode = mode == ACCESS_READ || mode == ACCESS_WRITE;
-    for (const MemberMap& map : mapping.Maps()) {
-        if (map.kind == MapKind::JudgesOutList && tableMode) {
-            if (mode == ACCESS_WRITE) {
-                WriteJudgesOut(map, base, handle);
-            } else {
-                ReadJudgesOut(map, base, handle);
-            }
-            continue;
-        }
-        int firstCount = map.dims[0].stored > 0 ? map.dims[0].stored : 1;
-        int secondCount = map.dims[1].stored > 0 ? map.dims[1].stored : 1;
-        for (int i = 0; i < firstCount; ++i) {
-            for (int k = 0; k < secondCount; ++k) {
-                std::string name = MapFieldName(map, i, k);
-                if (name.empty()) continue;  // an index that lives only in memory
-                TransferField(base + MapElementOffset(map, i, k), map.code, mode, handle, name.c_str(), map.capacity);
-            }
-        }
+int32_t TransferRecordFields(const RecordMapping& mapping, char mode, void* record,
+                             TransferHandle handle) {
+  char* base = static_cast<char*>(record);
+  bool tableMode = mode == ACCESS_READ || mode == ACCESS_WRITE;
+  for (const MemberMap& map : mapping.Maps()) {
+    if (map.kind == MapKind::JudgesOutList && tableMode) {
+      if (mode == ACCESS_WRITE) {
+        WriteJudgesOut(map, base, handle);
+      } else {
+        ReadJudgesOut(map, base, handle);
+      }
+      continue;
     }
-    return 0;
+    int firstCount = map.dims[0].stored > 0 ? map.dims[0].stored : 1;
+    int secondCount = map.dims[1].stored > 0 ? map.dims[1].stored : 1;
+    for (int i = 0; i < firstCount; ++i) {
+      for (int k = 0; k < secondCount; ++k) {
+        std::string name = MapFieldName(map, i, k);
+        if (name.empty()) continue;  // an index that lives only in memory
+        TransferField(base + MapElementOffset(map, i, k), map.code, mode, handle, name.c_str(),
+                      map.capacity);
+      }
+    }
+  }
+  return 0;
 }
 
 }  // namespace skx::store

@@ -15,6 +15,7 @@ struct RecordMapping;
 
 // Transfers every mapped member of a record described by the mapping.
 // Missing fields are reported one by one and skipped. Returns 0.
-int32_t TransferRecordFields(const RecordMapping& mapping, char mode, void* record, TransferHandle handle);
+int32_t TransferRecordFields(const RecordMapping& mapping, char mode, void* record,
+                             TransferHandle handle);
 
 }  // namespace skx::store

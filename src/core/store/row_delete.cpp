@@ -9,21 +9,21 @@
 namespace skx::store {
 
 int32_t DeleteCurrentRecord(xbase::Table* table, char seekFirst, int32_t id, char noSync) {
-    if (table == nullptr) return -1;
-    if (seekFirst != 0) {
-        int selected = table->SelectedTag();
-        table->Top();
-        bool found = table->SelectTag(std::string(IdFieldOfTable(table))) == xbase::kOk &&
-                     table->SeekNumber(id) == xbase::kOk;
-        table->SelectTag(selected);
-        if (!found) return -1;
-    }
-    if (table->Eof()) return -1;
-    if (noSync == 0) QueueDeleteRecord(TableCodeOf(table), id);
-    // The row keeps its id in the file; new ids must stay above it.
-    NoteDeletedRow(table);
-    table->Delete();
-    return 1;
+  if (table == nullptr) return -1;
+  if (seekFirst != 0) {
+    int selected = table->SelectedTag();
+    table->Top();
+    bool found = table->SelectTag(std::string(IdFieldOfTable(table))) == xbase::kOk &&
+                 table->SeekNumber(id) == xbase::kOk;
+    table->SelectTag(selected);
+    if (!found) return -1;
+  }
+  if (table->Eof()) return -1;
+  if (noSync == 0) QueueDeleteRecord(TableCodeOf(table), id);
+  // The row keeps its id in the file; new ids must stay above it.
+  NoteDeletedRow(table);
+  table->Delete();
+  return 1;
 }
 
 }  // namespace skx::store

@@ -45,148 +45,155 @@ const char* const kWorkingFiles[] = {"OQU", "OQUS", "RRIN", "MED"};
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 std::string TrimmedText(const xbase::Field& field) {
-    std::string text = field.Str();
-    size_t end = text.find_last_not_of(' ');
-    text.resize(end == std::string::npos ? 0 : end + 1);
-    if (text.size() > 256) text.resize(256);
-    return text;
+  std::string text = field.Str();
+  size_t end = text.find_last_not_of(' ');
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  if (text.size() > 256) text.resize(256);
+  return text;
 }
 
 // Every row of the old table in record order, deleted ones included, into the
 // new one; only the fields both have. False when a row could not be written.
 bool CopyRows(xbase::Table& old, xbase::Table& fresh, const TableDescription& description) {
-    std::vector<std::pair<int, int>> shared;  // old field index, new field index
-    for (const FieldDescription& field : description.Fields()) {
-        int from = old.Layout().FindField(field.name);
-        int to = fresh.Layout().FindField(field.name);
-        if (from >= 0 && to >= 0) shared.emplace_back(from, to);
-    }
-    old.SelectTag(-1);
-    fresh.SelectTag(-1);
-    for (int r = old.Top(); r == xbase::kOk; r = old.Skip(1)) {
-        if (fresh.AppendBlank() != xbase::kOk) return false;
-        for (const auto& [from, to] : shared) fresh.FieldAt(to)->Assign(TrimmedText(*old.FieldAt(from)));
-        if (old.Deleted() && fresh.Delete() != xbase::kOk) return false;
-    }
-    return fresh.Flush() == xbase::kOk;
+  std::vector<std::pair<int, int>> shared;  // old field index, new field index
+  for (const FieldDescription& field : description.Fields()) {
+    int from = old.Layout().FindField(field.name);
+    int to = fresh.Layout().FindField(field.name);
+    if (from >= 0 && to >= 0) shared.emplace_back(from, to);
+  }
+  old.SelectTag(-1);
+  fresh.SelectTag(-1);
+  for (int r = old.Top(); r == xbase::kOk; r = old.Skip(1)) {
+    if (fresh.AppendBlank() != xbase::kOk) return false;
+    for (const auto& [from, to] : shared)
+      fresh.FieldAt(to)->Assign(TrimmedText(*old.FieldAt(from)));
+    if (old.Deleted() && fresh.Delete() != xbase::kOk) return false;
+  }
+  return fresh.Flush() == xbase::kOk;
 }
 
 void RemoveBuildFiles(const std::string& buildFolder, const char* code) {
-    DeleteTableFile(buildFolder, code, "dbf");
-    DeleteTableFile(buildFolder, code, "cdx");
+  DeleteTableFile(buildFolder, code, "dbf");
+  DeleteTableFile(buildFolder, code, "cdx");
 }
 
 // Keeps the pre-upgrade files in the upgrade folder, then puts the new ones
 // in their place. The old index goes first: a new table must never meet the
 // old table's index, and a table without index gets it rebuilt on open.
-bool ReplaceTableFiles(const std::string& upgradeFolder, const std::string& buildFolder, const char* code,
-                       bool hadTable) {
-    std::string dataFolder = DataFolder;
-    if (hadTable) {
-        if (!CopyFileOver(TableFilePath(dataFolder, code, "dbf"), TableFilePath(upgradeFolder, code, "dbf"))) {
-            return false;
-        }
-        if (TableFileExists(dataFolder, code, "cdx")) {
-            if (!CopyFileOver(TableFilePath(dataFolder, code, "cdx"), TableFilePath(upgradeFolder, code, "cdx"))) {
-                return false;
-            }
-        } else {
-            DeleteTableFile(upgradeFolder, code, "cdx");
-        }
-    } else {
-        DeleteTableFile(upgradeFolder, code, "dbf");
-        DeleteTableFile(upgradeFolder, code, "cdx");
+bool ReplaceTableFiles(const std::string& upgradeFolder, const std::string& buildFolder,
+                       const char* code, bool hadTable) {
+  std::string dataFolder = DataFolder;
+  if (hadTable) {
+    if (!CopyFileOver(TableFilePath(dataFolder, code, "dbf"),
+                      TableFilePath(upgradeFolder, code, "dbf"))) {
+      return false;
     }
-    std::string dbf = TableFilePath(dataFolder, code, "dbf");
-    std::string cdx = TableFilePath(dataFolder, code, "cdx");
-    if (!DeleteTableFile(dataFolder, code, "cdx")) return false;
-    if (!MoveFileOver(TableFilePath(buildFolder, code, "dbf"), dbf)) return false;
-    return MoveFileOver(TableFilePath(buildFolder, code, "cdx"), cdx);
+    if (TableFileExists(dataFolder, code, "cdx")) {
+      if (!CopyFileOver(TableFilePath(dataFolder, code, "cdx"),
+                        TableFilePath(upgradeFolder, code, "cdx"))) {
+        return false;
+      }
+    } else {
+      DeleteTableFile(upgradeFolder, code, "cdx");
+    }
+  } else {
+    DeleteTableFile(upgradeFolder, code, "dbf");
+    DeleteTableFile(upgradeFolder, code, "cdx");
+  }
+  std::string dbf = TableFilePath(dataFolder, code, "dbf");
+  std::string cdx = TableFilePath(dataFolder, code, "cdx");
+  if (!DeleteTableFile(dataFolder, code, "cdx")) return false;
+  if (!MoveFileOver(TableFilePath(buildFolder, code, "dbf"), dbf)) return false;
+  return MoveFileOver(TableFilePath(buildFolder, code, "cdx"), cdx);
 }
 
 }  // namespace
 
 int32_t UpdateTableStructure(const TableDescription& description) {
-    const char* code = description.code;
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Updating Database Structure Table %s", code);
-    std::string upgradeFolder = os::JoinPath(DataFolder, kUpgradeFolder);
-    std::string buildFolder = os::JoinPath(upgradeFolder, kBuildFolder);
-    CreateFolderPath(buildFolder.c_str());
-    RemoveBuildFiles(buildFolder, code);
+  const char* code = description.code;
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Updating Database Structure Table %s", code);
+  std::string upgradeFolder = os::JoinPath(DataFolder, kUpgradeFolder);
+  std::string buildFolder = os::JoinPath(upgradeFolder, kBuildFolder);
+  CreateFolderPath(buildFolder.c_str());
+  RemoveBuildFiles(buildFolder, code);
 
-    std::unique_ptr<xbase::Table> old;
-    bool hadTable = TableFileExists(DataFolder, code, "dbf");
-    if (hadTable) {
-        xbase::OpenOptions options;
-        options.open_index = false;
-        options.read_only = true;
-        int result = xbase::kOk;
-        old = xbase::Table::Open(TableFilePath(DataFolder, code, "dbf"), options, &result);
-        if (!old) {
-            LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
-                       "Error: Unable to read table %s for the structure update! The table is left as it is.", code);
-            return 0;
-        }
-    }
-
-    // The rows go in before the tags are built, so that a unique tag meeting
-    // duplicates written by other programs keeps every row's values.
-    std::string buildFile = TableFilePath(buildFolder, code, "dbf");
+  std::unique_ptr<xbase::Table> old;
+  bool hadTable = TableFileExists(DataFolder, code, "dbf");
+  if (hadTable) {
+    xbase::OpenOptions options;
+    options.open_index = false;
+    options.read_only = true;
     int result = xbase::kOk;
-    std::unique_ptr<xbase::Table> fresh = xbase::Table::Create(buildFile, FieldDefsOf(description), {}, &result);
-    bool complete = fresh != nullptr && (!old || CopyRows(*old, *fresh, description)) &&
-                    fresh->CreateIndex(TagDefsOf(description)) == xbase::kOk;
-    if (old) old->Close();
-    if (fresh) fresh->Close();
-    if (!complete || !ReplaceTableFiles(upgradeFolder, buildFolder, code, hadTable)) {
-        LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
-                   "Error: Structure update of table %s failed! The table is left as it is.", code);
+    old = xbase::Table::Open(TableFilePath(DataFolder, code, "dbf"), options, &result);
+    if (!old) {
+      LogMessage(
+          0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
+          "Error: Unable to read table %s for the structure update! The table is left as it is.",
+          code);
+      return 0;
     }
-    RemoveBuildFiles(buildFolder, code);
-    return 0;
+  }
+
+  // The rows go in before the tags are built, so that a unique tag meeting
+  // duplicates written by other programs keeps every row's values.
+  std::string buildFile = TableFilePath(buildFolder, code, "dbf");
+  int result = xbase::kOk;
+  std::unique_ptr<xbase::Table> fresh =
+      xbase::Table::Create(buildFile, FieldDefsOf(description), {}, &result);
+  bool complete = fresh != nullptr && (!old || CopyRows(*old, *fresh, description)) &&
+                  fresh->CreateIndex(TagDefsOf(description)) == xbase::kOk;
+  if (old) old->Close();
+  if (fresh) fresh->Close();
+  if (!complete || !ReplaceTableFiles(upgradeFolder, buildFolder, code, hadTable)) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
+               "Error: Structure update of table %s failed! The table is left as it is.", code);
+  }
+  RemoveBuildFiles(buildFolder, code);
+  return 0;
 }
 
 int32_t FillNewFieldDefaults(const TableDescription& description) {
-    static const char* const kDefaults[][2] = {
-        {"SCP_DEMJ01", "-1"}, {"SCP_DEMJ02", "-1"}, {"SCP_DEMJ03", "-1"}, {"SCP_START", "0"}, {"PCT_CURFLG", "1"},
-    };
-    std::unique_ptr<xbase::Table> table(OpenOrCreateTable(description.code, description));
-    if (!table) return 1;
-    std::vector<std::pair<xbase::Field*, const char*>> fields;
-    for (const auto& entry : kDefaults) {
-        if (FindFieldDescription(description, entry[0]) == nullptr) continue;
-        if (xbase::Field* field = table->FieldByName(entry[0])) fields.emplace_back(field, entry[1]);
+  static const char* const kDefaults[][2] = {
+      {"SCP_DEMJ01", "-1"}, {"SCP_DEMJ02", "-1"}, {"SCP_DEMJ03", "-1"},
+      {"SCP_START", "0"},   {"PCT_CURFLG", "1"},
+  };
+  std::unique_ptr<xbase::Table> table(OpenOrCreateTable(description.code, description));
+  if (!table) return 1;
+  std::vector<std::pair<xbase::Field*, const char*>> fields;
+  for (const auto& entry : kDefaults) {
+    if (FindFieldDescription(description, entry[0]) == nullptr) continue;
+    if (xbase::Field* field = table->FieldByName(entry[0])) fields.emplace_back(field, entry[1]);
+  }
+  table->SelectTag(-1);
+  for (int r = table->Top(); r == xbase::kOk && !fields.empty(); r = table->Skip(1)) {
+    for (const auto& [field, value] : fields) {
+      if (IsBlank(field->Str())) field->Assign(value);
     }
-    table->SelectTag(-1);
-    for (int r = table->Top(); r == xbase::kOk && !fields.empty(); r = table->Skip(1)) {
-        for (const auto& [field, value] : fields) {
-            if (IsBlank(field->Str())) field->Assign(value);
-        }
-    }
-    table->Close();
-    return 1;
+  }
+  table->Close();
+  return 1;
 }
 
 int32_t UpdateDatabaseStructure() {
-    std::string dataFolder = DataFolder;
-    if (CurrentCfg.CFG_DBFVER < kFirstKeptRulesVersion) {
-        DeleteTableFile(dataFolder, "WBP", "dbf");
-        DeleteTableFile(dataFolder, "WBP", "cdx");
-    }
-    for (const char* code : kKeptTables) UpdateTableStructure(*FindTableDescription(code));
-    FillNewFieldDefaults(*FindTableDescription("SCP"));
-    FillNewFieldDefaults(*FindTableDescription("PCT"));
-    for (const char* code : kReportTables) {
-        DeleteTableFile(dataFolder, code, "dbf");
-        DeleteTableFile(dataFolder, code, "cdx");
-    }
-    std::string workingFolder = WorkingFolder;
-    for (const char* code : kWorkingFiles) {
-        if (workingFolder.empty()) break;
-        DeleteTableFile(workingFolder, code, "dbf");
-        DeleteTableFile(workingFolder, code, "cdx");
-    }
-    return 0;
+  std::string dataFolder = DataFolder;
+  if (CurrentCfg.CFG_DBFVER < kFirstKeptRulesVersion) {
+    DeleteTableFile(dataFolder, "WBP", "dbf");
+    DeleteTableFile(dataFolder, "WBP", "cdx");
+  }
+  for (const char* code : kKeptTables) UpdateTableStructure(*FindTableDescription(code));
+  FillNewFieldDefaults(*FindTableDescription("SCP"));
+  FillNewFieldDefaults(*FindTableDescription("PCT"));
+  for (const char* code : kReportTables) {
+    DeleteTableFile(dataFolder, code, "dbf");
+    DeleteTableFile(dataFolder, code, "cdx");
+  }
+  std::string workingFolder = WorkingFolder;
+  for (const char* code : kWorkingFiles) {
+    if (workingFolder.empty()) break;
+    DeleteTableFile(workingFolder, code, "dbf");
+    DeleteTableFile(workingFolder, code, "cdx");
+  }
+  return 0;
 }
 
 }  // namespace skx::store

@@ -15,14 +15,15 @@ namespace skx::store {
 inline constexpr int SYNC_TARGET_BOTH = 2;
 
 struct SyncLink {
-    // The change text of a record of table `code` against the stored row as it
-    // was read just before the write ("U|", the code, "|" and the fields, each
-    // field equal to the old row's as the unchanged marker).
-    std::string (*encodeChange)(const char* code, const void* newRecord, const void* oldRecord, int sendAll);
-    // "D|", the table code, "|" and the id in decimal.
-    std::string (*encodeDelete)(const char* code, int32_t id);
-    // Frames the text and appends it to the send lists of the targeted channels.
-    void (*queue)(const char* text, int target, int force);
+  // The change text of a record of table `code` against the stored row as it
+  // was read just before the write ("U|", the code, "|" and the fields, each
+  // field equal to the old row's as the unchanged marker).
+  std::string (*encodeChange)(const char* code, const void* newRecord, const void* oldRecord,
+                              int sendAll);
+  // "D|", the table code, "|" and the id in decimal.
+  std::string (*encodeDelete)(const char* code, int32_t id);
+  // Frames the text and appends it to the send lists of the targeted channels.
+  void (*queue)(const char* text, int target, int force);
 };
 
 // Replaces the link; members left null keep the stand-in's. Filled by the

@@ -10,10 +10,10 @@ namespace skx::store {
 
 // One field of a table. Every field may not be null.
 struct FieldDescription {
-    const char* name;  // at most 10 characters
-    char type;         // 'C' character, 'N' numeric, 'D' date
-    uint16_t length;
-    uint8_t decimals;
+  const char* name;  // at most 10 characters
+  char type;         // 'C' character, 'N' numeric, 'D' date
+  uint16_t length;
+  uint8_t decimals;
 };
 
 // The storage kit's flag value that makes a tag refuse a second row with an equal key.
@@ -21,22 +21,22 @@ inline constexpr int kUniqueTag = 20;
 
 // One tag of a table's compound index.
 struct TagDescription {
-    const char* name;        // at most 10 characters
-    const char* key;         // key expression, leading blanks included
-    const char* filter;      // filter expression; empty for none
-    int unique;              // 0 or kUniqueTag
-    int descending;          // always 0
+  const char* name;    // at most 10 characters
+  const char* key;     // key expression, leading blanks included
+  const char* filter;  // filter expression; empty for none
+  int unique;          // 0 or kUniqueTag
+  int descending;      // always 0
 };
 
 struct TableDescription {
-    const char* code;  // table code, also the file name without extension
-    const FieldDescription* fields;
-    size_t fieldCount;
-    const TagDescription* tags;
-    size_t tagCount;
+  const char* code;  // table code, also the file name without extension
+  const FieldDescription* fields;
+  size_t fieldCount;
+  const TagDescription* tags;
+  size_t tagCount;
 
-    std::span<const FieldDescription> Fields() const { return {fields, fieldCount}; }
-    std::span<const TagDescription> Tags() const { return {tags, tagCount}; }
+  std::span<const FieldDescription> Fields() const { return {fields, fieldCount}; }
+  std::span<const TagDescription> Tags() const { return {tags, tagCount}; }
 };
 
 // All 41 table descriptions.

@@ -53,26 +53,28 @@ xbase::Table* OouTable = nullptr;
 namespace {
 
 struct HandleSlot {
-    const char* code;
-    xbase::Table** handle;
+  const char* code;
+  xbase::Table** handle;
 };
 
 const HandleSlot kSlots[] = {
-    {"EVT", &EvtTable},   {"TEC", &TecTable},   {"CTE", &CteTable}, {"TEM", &TemTable}, {"TCC", &TccTable},
-    {"CAT", &CatTable},   {"SCP", &ScpTable},   {"NAT", &NatTable}, {"PAT", &PatTable}, {"PAR", &ParTable},
-    {"PER", &PerTable},   {"PRF", &PrfTable},   {"PPRF", &PprfTable}, {"POAC", &PoacTable}, {"OPE", &OpeTable},
-    {"MOT", &MotTable},   {"PCT", &PctTable},   {"PCD", &PcdTable}, {"PEL", &PelTable}, {"BST", &BstTable},
-    {"CVM", &CvmTable},   {"TIM", &TimTable},   {"OBO", &OboTable}, {"OJE", &OjeTable}, {"JPS", &JpsTable},
-    {"PJS", &PjsTable},   {"TTM", &TtmTable},   {"MES", &MesTable}, {"MED", &MedTable}, {"NEN", &NenTable},
-    {"ELM", &ElmTable},   {"ELL", &EllTable},   {"DGR", &DgrTable}, {"JEV", &JevTable}, {"JES", &JesTable},
-    {"JE4", &Je4Table},   {"WBP", &WbpTable},   {"WBG", &WbgTable}, {"CFG", &CfgTable}, {"OOU", &OouTable},
+    {"EVT", &EvtTable},   {"TEC", &TecTable},   {"CTE", &CteTable}, {"TEM", &TemTable},
+    {"TCC", &TccTable},   {"CAT", &CatTable},   {"SCP", &ScpTable}, {"NAT", &NatTable},
+    {"PAT", &PatTable},   {"PAR", &ParTable},   {"PER", &PerTable}, {"PRF", &PrfTable},
+    {"PPRF", &PprfTable}, {"POAC", &PoacTable}, {"OPE", &OpeTable}, {"MOT", &MotTable},
+    {"PCT", &PctTable},   {"PCD", &PcdTable},   {"PEL", &PelTable}, {"BST", &BstTable},
+    {"CVM", &CvmTable},   {"TIM", &TimTable},   {"OBO", &OboTable}, {"OJE", &OjeTable},
+    {"JPS", &JpsTable},   {"PJS", &PjsTable},   {"TTM", &TtmTable}, {"MES", &MesTable},
+    {"MED", &MedTable},   {"NEN", &NenTable},   {"ELM", &ElmTable}, {"ELL", &EllTable},
+    {"DGR", &DgrTable},   {"JEV", &JevTable},   {"JES", &JesTable}, {"JE4", &Je4Table},
+    {"WBP", &WbpTable},   {"WBG", &WbgTable},   {"CFG", &CfgTable}, {"OOU", &OouTable},
 };
 
 // The order in which a received table name is looked up.
 const char* const kNamedTables[] = {
-    "BST", "CFG", "EVT", "TEC", "CTE", "TEM", "TCC", "CAT", "SCP", "NAT", "PCT", "PCD",
+    "BST", "CFG", "EVT", "TEC", "CTE", "TEM", "TCC", "CAT", "SCP",  "NAT",  "PCT", "PCD",
     "PEL", "PAT", "PAR", "OPE", "MOT", "CVM", "PER", "PRF", "PPRF", "POAC", "TIM", "OBO",
-    "TTM", "JPS", "PJS", "MES", "NEN", "ELM", "ELL", "DGR", "JEV", "WBP", "WBG", "MED",
+    "TTM", "JPS", "PJS", "MES", "NEN", "ELM", "ELL", "DGR", "JEV",  "WBP",  "WBG", "MED",
 };
 
 const char* const kIdFields[][2] = {
@@ -86,48 +88,48 @@ const char* const kIdFields[][2] = {
 }  // namespace
 
 xbase::Table** HandleSlotOf(const char* code) {
-    if (code == nullptr) return nullptr;
-    for (const HandleSlot& slot : kSlots) {
-        if (std::strcmp(slot.code, code) == 0) return slot.handle;
-    }
-    return nullptr;
+  if (code == nullptr) return nullptr;
+  for (const HandleSlot& slot : kSlots) {
+    if (std::strcmp(slot.code, code) == 0) return slot.handle;
+  }
+  return nullptr;
 }
 
 const char* TableCodeOf(const xbase::Table* table) {
-    if (table == nullptr) return "";
-    // Tables copied from other systems may be spelled in lower case; the
-    // handle slots know the code in its own spelling.
-    for (const HandleSlot& slot : kSlots) {
-        if (*slot.handle == table) return slot.code;
-    }
-    thread_local std::string code;
-    code = table->Name();
-    for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return code.c_str();
+  if (table == nullptr) return "";
+  // Tables copied from other systems may be spelled in lower case; the
+  // handle slots know the code in its own spelling.
+  for (const HandleSlot& slot : kSlots) {
+    if (*slot.handle == table) return slot.code;
+  }
+  thread_local std::string code;
+  code = table->Name();
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return code.c_str();
 }
 
 void CloseTableHandle(xbase::Table*& handle) {
-    if (handle == nullptr) return;
-    ForgetLastIds(handle);
-    handle->Close();
-    delete handle;
-    handle = nullptr;
+  if (handle == nullptr) return;
+  ForgetLastIds(handle);
+  handle->Close();
+  delete handle;
+  handle = nullptr;
 }
 
 xbase::Table* TableByName(const char* code) {
-    if (code == nullptr) return nullptr;
-    for (const char* name : kNamedTables) {
-        if (std::strcmp(name, code) == 0) return *HandleSlotOf(name);
-    }
-    return nullptr;
+  if (code == nullptr) return nullptr;
+  for (const char* name : kNamedTables) {
+    if (std::strcmp(name, code) == 0) return *HandleSlotOf(name);
+  }
+  return nullptr;
 }
 
 const char* IdFieldOfTable(const xbase::Table* table) {
-    const char* code = TableCodeOf(table);
-    for (const auto& entry : kIdFields) {
-        if (std::strcmp(entry[0], code) == 0) return entry[1];
-    }
-    return "";
+  const char* code = TableCodeOf(table);
+  for (const auto& entry : kIdFields) {
+    if (std::strcmp(entry[0], code) == 0) return entry[1];
+  }
+  return "";
 }
 
 }  // namespace skx::store

@@ -21,10 +21,12 @@ int32_t SelectTag(xbase::Table* table, const char* tag);
 // Result: -1 when there is no such tag, else the kit's seek result (0 found).
 // The key holds at most 128 characters.
 int32_t SeekByTagKey(xbase::Table* table, const char* tag, const char* field1, const char* equals1,
-                     const char* value1, const char* field2, const char* equals2, const char* value2);
+                     const char* value1, const char* field2, const char* equals2,
+                     const char* value2);
 // The same with up to three parts and a key of at most 63 characters.
 int32_t SeekByTagKey3(xbase::Table* table, const char* tag, const char* field1, const char* equals1,
-                      const char* value1, const char* field2, const char* equals2, const char* value2,
-                      const char* field3, const char* equals3, const char* value3);
+                      const char* value1, const char* field2, const char* equals2,
+                      const char* value2, const char* field3, const char* equals3,
+                      const char* value3);
 
 }  // namespace skx::store

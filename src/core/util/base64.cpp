@@ -4,8 +4,7 @@
 
 namespace skx {
 
-const char Base64Alphabet[65] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+const char Base64Alphabet[65] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 void Base64Encode(std::string& out, const void* bytes, size_t length) {
   const uint8_t* in = static_cast<const uint8_t*>(bytes);

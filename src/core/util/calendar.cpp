@@ -2,8 +2,6 @@
 
 namespace skx {
 
-int64_t MakeTime64(std::tm* time) {
-  return static_cast<int64_t>(std::mktime(time));
-}
+int64_t MakeTime64(std::tm* time) { return static_cast<int64_t>(std::mktime(time)); }
 
 }  // namespace skx

@@ -14,10 +14,10 @@ inline constexpr int GOE_GRADES = 11;
 inline constexpr int16_t GOE_NONE = 9;
 extern const uint8_t GoeCodeTable[GOE_GRADES];
 
-int16_t GoeCode(int16_t grade);      // 9 for 9 and for anything outside -5..+5
-int16_t GoeOfCode(int16_t code);     // the grade of a code; 9 when none
-int GoeCodeIndex(int16_t code);      // 1..11, the code's position; 13 when none
-int IsGoeCode(int16_t code);         // 1 when the code is in the table
+int16_t GoeCode(int16_t grade);   // 9 for 9 and for anything outside -5..+5
+int16_t GoeOfCode(int16_t code);  // the grade of a code; 9 when none
+int GoeCodeIndex(int16_t code);   // 1..11, the code's position; 13 when none
+int IsGoeCode(int16_t code);      // 1 when the code is in the table
 
 // Element kinds by discipline letter (S P R O I U T) and kind letter.
 struct ElementTypeRow {

@@ -32,9 +32,7 @@ const char* IntToText(int32_t value, bool emptyForZero) {
   return SetConv(std::to_string(value).c_str());
 }
 
-const char* LongToText(int32_t value, bool emptyForZero) {
-  return IntToText(value, emptyForZero);
-}
+const char* LongToText(int32_t value, bool emptyForZero) { return IntToText(value, emptyForZero); }
 
 // The formats come from the program's own code, never from input.
 const char* IntToTextFmt(int32_t value, const char* format, bool emptyForZero) {

@@ -11,20 +11,20 @@ namespace skx {
 
 extern std::string ConvResult;
 
-const char* CharToText(char c);                                   // conv
-const char* IntToText(int32_t value, bool emptyForZero);          // conv
-const char* LongToText(int32_t value, bool emptyForZero);         // conv
+const char* CharToText(char c);                            // conv
+const char* IntToText(int32_t value, bool emptyForZero);   // conv
+const char* LongToText(int32_t value, bool emptyForZero);  // conv
 // The value formatted with a printf format for one int; at most 23 characters.
 const char* IntToTextFmt(int32_t value, const char* format, bool emptyForZero);  // conv
-const char* FormatInt(int32_t value, const char* format);         // conv
+const char* FormatInt(int32_t value, const char* format);                        // conv
 // Six significant digits, no trailing zeros (the stream's default notation).
-const char* FloatToText(float value, bool emptyForZero);          // conv
+const char* FloatToText(float value, bool emptyForZero);  // conv
 // The value formatted as a double with a printf format; at most 23 characters.
 const char* FloatToTextFmt(float value, const char* format, bool emptyForZero);  // conv
 // Each character through the C library's upper-case conversion (ASCII only).
-const char* UpperText(const char* text);                          // conv
+const char* UpperText(const char* text);  // conv
 // The text without the run of c at its start.
-const char* StripLeadingChar(const char* text, char c);           // conv
+const char* StripLeadingChar(const char* text, char c);  // conv
 
 // A decimal number after optional blanks and sign; 0 when there is none.
 int32_t TextToInt(const char* text);

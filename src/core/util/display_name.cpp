@@ -12,8 +12,7 @@ namespace {
 
 char DisplayNameBuffer[DISPLAY_NAME_SIZE];
 
-std::string Format(const char* format, const char* a, const char* b, const char* c,
-                   const char* d) {
+std::string Format(const char* format, const char* a, const char* b, const char* c, const char* d) {
   char text[512];
   std::snprintf(text, sizeof text, format, a, b, c, d);
   return text;

@@ -43,8 +43,8 @@ void TailFromMarker(char copy[ELEMENT_CODE_SIZE], const char* code, char* tail,
   CopyText(tail, kPartSize, found - 1);
 }
 
-void JoinCodes(char pair[2][ELEMENT_CODE_SIZE], const char* first, const char* second,
-               char* joined, size_t joinedSize) {
+void JoinCodes(char pair[2][ELEMENT_CODE_SIZE], const char* first, const char* second, char* joined,
+               size_t joinedSize) {
   CopyText(pair[0], ELEMENT_CODE_SIZE, first);
   CopyText(pair[1], ELEMENT_CODE_SIZE, second);
   const std::string both = std::string(pair[0]) + pair[1];
@@ -52,8 +52,8 @@ void JoinCodes(char pair[2][ELEMENT_CODE_SIZE], const char* first, const char* s
 }
 
 char* StripEdgeMarks(const char* code) {
-  const char* bare = UpperCaseText(RemoveChar(
-      RemoveChar(RemoveChar(RemoveChar(code, '1'), '2'), '3'), '4'));
+  const char* bare =
+      UpperCaseText(RemoveChar(RemoveChar(RemoveChar(RemoveChar(code, '1'), '2'), '3'), '4'));
   if (bare[0] == 'E') return RingCopy(code);
   return RemoveChar(RemoveChar(code, 'e'), 'E');
 }

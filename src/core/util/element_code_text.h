@@ -19,13 +19,12 @@ void CutAtMarker(char copy[ELEMENT_CODE_SIZE], char* code, const char* marker);
 
 // copy receives the whole code. When marker occurs at position p > 0, tail
 // (24 characters) receives the code from position p - 1; otherwise tail stays.
-void TailFromMarker(char copy[ELEMENT_CODE_SIZE], const char* code, char* tail,
-                    const char* marker);
+void TailFromMarker(char copy[ELEMENT_CODE_SIZE], const char* code, char* tail, const char* marker);
 
 // pair receives both codes; joined (joinedSize bytes) the first followed by
 // the second.
-void JoinCodes(char pair[2][ELEMENT_CODE_SIZE], const char* first, const char* second,
-               char* joined, size_t joinedSize);
+void JoinCodes(char pair[2][ELEMENT_CODE_SIZE], const char* first, const char* second, char* joined,
+               size_t joinedSize);
 
 // Ring: the code unchanged when, without the digits 1 to 4 and upper-cased,
 // it begins with 'E'; otherwise the code without every 'e' and 'E'.

@@ -45,7 +45,10 @@ int CollectFilesByExtension(std::vector<std::string>& list, const char* folder,
   std::error_code ec;
   fs::directory_iterator it(os::NativePath(resolved), ec);
   if (ec) return 0;
-  struct Entry { std::string name; bool isFolder; };
+  struct Entry {
+    std::string name;
+    bool isFolder;
+  };
   std::vector<Entry> entries;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) return ec.value();

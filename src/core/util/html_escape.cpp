@@ -25,12 +25,24 @@ char* HtmlEscapeText(const char* text) {
     const char* piece = own;
     if (b <= 6 || (b >= 16 && b <= 31) || IsUndefinedByte(b)) continue;
     switch (b) {
-      case ' ': piece = "&nbsp;"; break;
-      case '<': piece = "&lt;"; break;
-      case '>': piece = "&gt;"; break;
-      case '&': piece = "&amp;"; break;
-      case '"': piece = "&quot;"; break;
-      case 127: piece = "&#166;"; break;
+      case ' ':
+        piece = "&nbsp;";
+        break;
+      case '<':
+        piece = "&lt;";
+        break;
+      case '>':
+        piece = "&gt;";
+        break;
+      case '&':
+        piece = "&amp;";
+        break;
+      case '"':
+        piece = "&quot;";
+        break;
+      case 127:
+        piece = "&#166;";
+        break;
       default:
         if (b >= 0x80) std::snprintf(own, sizeof own, "&#%u;", unsigned(os::Cp1252ToCodePoint(b)));
         break;

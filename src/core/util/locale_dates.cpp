@@ -60,10 +60,23 @@ const char* LocaleDateToYmd(const char* text) {
   if (values[0] <= 0 || values[1] <= 0 || values[2] <= 0) return SetDate("");
   int year, month, day;
   switch (locale.date_order) {
-    case 0: month = values[0]; day = values[1]; year = values[2]; break;
-    case 1: day = values[0]; month = values[1]; year = values[2]; break;
-    case 2: year = values[0]; month = values[1]; day = values[2]; break;
-    default: return SetDate("");
+    case 0:
+      month = values[0];
+      day = values[1];
+      year = values[2];
+      break;
+    case 1:
+      day = values[0];
+      month = values[1];
+      year = values[2];
+      break;
+    case 2:
+      year = values[0];
+      month = values[1];
+      day = values[2];
+      break;
+    default:
+      return SetDate("");
   }
   if (year < 20) {
     year += 2000;

@@ -9,7 +9,7 @@ namespace skx {
 
 struct Md5Context {
   uint32_t state[4];
-  uint64_t count;        // bytes hashed so far
+  uint64_t count;  // bytes hashed so far
   uint8_t buffer[64];
 };
 

@@ -20,8 +20,8 @@ MessageBoxHook& Hook() {
 }
 
 void WriteBoxToStderr(const char* text, const char* caption) {
-  const std::string line = os::Cp1252ToUtf8(caption ? caption : "") + ": " +
-                           os::Cp1252ToUtf8(text ? text : "") + "\n";
+  const std::string line =
+      os::Cp1252ToUtf8(caption ? caption : "") + ": " + os::Cp1252ToUtf8(text ? text : "") + "\n";
   std::fputs(line.c_str(), stderr);
 }
 

@@ -11,8 +11,7 @@ namespace skx {
 enum class BoxIcon { Error, Warning, Information };
 
 // text and caption are Windows-1252.
-using MessageBoxHook =
-    std::function<void(const char* text, const char* caption, BoxIcon icon)>;
+using MessageBoxHook = std::function<void(const char* text, const char* caption, BoxIcon icon)>;
 
 void ShowMainWindowBox(const char* text, const char* caption, BoxIcon icon);
 

@@ -14,7 +14,7 @@ namespace {
 const CompulsoryDance* FindDanceByName(const char* name, char segmentType) {
   if (name == nullptr || name[0] == '\0') return nullptr;
   for (const CompulsoryDance& dance : CompulsoryDanceTable) {
-    const int32_t offered = segmentType == 'C' ? dance.offeredC
+    const int32_t offered = segmentType == 'C'   ? dance.offeredC
                             : segmentType == 'D' ? dance.offeredD
                                                  : 0;
     if (offered == 1 && std::strcmp(dance.name, name) == 0) return &dance;

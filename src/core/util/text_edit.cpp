@@ -9,9 +9,7 @@
 
 namespace skx {
 
-char* UpperCaseText(const char* text) {
-  return RingCopy(os::UpperCase1252(text).c_str());
-}
+char* UpperCaseText(const char* text) { return RingCopy(os::UpperCase1252(text).c_str()); }
 
 char* RemoveChar(const char* text, char c) {
   char* slot = NextRingSlot();
@@ -64,13 +62,26 @@ char* ReplaceChar(char* text, char from, char to) {
 char* FoldUmlauts(char* text) {
   for (char* p = text; *p != '\0'; ++p) {
     switch (static_cast<unsigned char>(*p)) {
-      case 0xC4: *p = 'A'; break;
-      case 0xE4: *p = 'a'; break;
-      case 0xD6: *p = 'O'; break;
-      case 0xF6: *p = 'o'; break;
-      case 0xDC: *p = 'U'; break;
-      case 0xFC: *p = 'u'; break;
-      default: break;
+      case 0xC4:
+        *p = 'A';
+        break;
+      case 0xE4:
+        *p = 'a';
+        break;
+      case 0xD6:
+        *p = 'O';
+        break;
+      case 0xF6:
+        *p = 'o';
+        break;
+      case 0xDC:
+        *p = 'U';
+        break;
+      case 0xFC:
+        *p = 'u';
+        break;
+      default:
+        break;
     }
   }
   return text;

@@ -20,9 +20,7 @@ char* NextRingSlot() {
   return slot;
 }
 
-char* RingCopy(const char* text) {
-  return CopyText(NextRingSlot(), TEXT_RING_SLOT_SIZE, text);
-}
+char* RingCopy(const char* text) { return CopyText(NextRingSlot(), TEXT_RING_SLOT_SIZE, text); }
 
 char* RingFormat(const char* format, ...) {
   char* slot = NextRingSlot();

@@ -25,8 +25,8 @@ int32_t MinSecToSeconds(const char* text) {
 
 const char* SecondsToHms(int32_t seconds) {
   if (seconds < 0) seconds = 0;
-  std::snprintf(TimeBuffer, sizeof TimeBuffer, "%02d:%02d:%02d", seconds / 3600,
-                seconds / 60 % 60, seconds % 60);
+  std::snprintf(TimeBuffer, sizeof TimeBuffer, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
   return TimeBuffer;
 }
 

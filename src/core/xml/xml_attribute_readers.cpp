@@ -121,10 +121,14 @@ const char* XmlNodeName(const XmlNode* node) {
       return ToBuffer(QualifiedName(dom->ns, dom->name));
     case XML_ATTRIBUTE_NODE:
       return ToBuffer(QualifiedName(reinterpret_cast<xmlAttrPtr>(dom)->ns, dom->name));
-    case XML_TEXT_NODE: return ToBuffer("#text");
-    case XML_CDATA_SECTION_NODE: return ToBuffer("#cdata-section");
-    case XML_COMMENT_NODE: return ToBuffer("#comment");
-    case XML_DOCUMENT_NODE: return ToBuffer("#document");
+    case XML_TEXT_NODE:
+      return ToBuffer("#text");
+    case XML_CDATA_SECTION_NODE:
+      return ToBuffer("#cdata-section");
+    case XML_COMMENT_NODE:
+      return ToBuffer("#comment");
+    case XML_DOCUMENT_NODE:
+      return ToBuffer("#document");
     default:
       return ToBuffer(QualifiedName(nullptr, dom->name));
   }

@@ -77,10 +77,23 @@ void ScanDateParts(std::string_view text, std::string_view separator, bool month
 std::string DatePartsToYmd(const int parts[3], char order) {
   int year = 0, month = 0, day = 0;
   switch (order) {
-    case '0': month = parts[0]; day = parts[1]; year = parts[2]; break;
-    case '1': day = parts[0]; month = parts[1]; year = parts[2]; break;
-    case '2': year = parts[0]; month = parts[1]; day = parts[2]; break;
-    default: return {};
+    case '0':
+      month = parts[0];
+      day = parts[1];
+      year = parts[2];
+      break;
+    case '1':
+      day = parts[0];
+      month = parts[1];
+      year = parts[2];
+      break;
+    case '2':
+      year = parts[0];
+      month = parts[1];
+      day = parts[2];
+      break;
+    default:
+      return {};
   }
   if (year <= 0 || month <= 0 || day <= 0) return {};
   if (year < 20) {

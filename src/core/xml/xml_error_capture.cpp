@@ -23,15 +23,14 @@ XmlErrorCapture::XmlErrorCapture() {
 }
 
 XmlErrorCapture::~XmlErrorCapture() {
-  xmlSetStructuredErrorFunc(savedContext_,
-                            reinterpret_cast<xmlStructuredErrorFunc>(savedHandler_));
+  xmlSetStructuredErrorFunc(savedContext_, reinterpret_cast<xmlStructuredErrorFunc>(savedHandler_));
 }
 
 void XmlErrorCapture::Report(int level, const char* message) {
   if (level < XML_ERR_ERROR || !first_.empty()) return;
   first_ = message != nullptr ? message : "unknown XML error";
-  while (!first_.empty() && (first_.back() == '\n' || first_.back() == '\r' ||
-                             first_.back() == ' ')) {
+  while (!first_.empty() &&
+         (first_.back() == '\n' || first_.back() == '\r' || first_.back() == ' ')) {
     first_.pop_back();
   }
   if (first_.empty()) first_ = "unknown XML error";

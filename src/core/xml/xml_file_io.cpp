@@ -8,8 +8,7 @@
 
 namespace skx::xml {
 
-bool ReadXmlFile(const std::string& path, size_t limit, std::string& bytes,
-                 std::string& reason) {
+bool ReadXmlFile(const std::string& path, size_t limit, std::string& bytes, std::string& reason) {
   bytes.clear();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {

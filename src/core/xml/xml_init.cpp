@@ -20,8 +20,7 @@ bool IsLocalFile(const char* url) {
   return std::strstr(url, "://") == nullptr;
 }
 
-xmlParserInputPtr GuardedLoader(const char* url, const char* id,
-                                xmlParserCtxtPtr ctxt) {
+xmlParserInputPtr GuardedLoader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
   if (localFilesAllowed > 0 && IsLocalFile(url)) {
     return xmlNoNetExternalEntityLoader(url, id, ctxt);
   }

@@ -15,8 +15,7 @@ namespace {
 constexpr size_t kDefaultInputLimit = 64u * 1024u * 1024u;
 std::atomic<size_t> inputLimit{kDefaultInputLimit};
 
-constexpr const char* kEntityRefusal =
-    "Entity declarations are not accepted in this document";
+constexpr const char* kEntityRefusal = "Entity declarations are not accepted in this document";
 
 struct ParseState {
   bool entityRefused = false;
@@ -24,15 +23,15 @@ struct ParseState {
 
 // Replaces libxml2's handlers for entity declarations: the first one stops
 // the parse before anything could refer to it.
-void XMLCALL RefuseEntity(void* ctx, const xmlChar*, int, const xmlChar*,
-                          const xmlChar*, xmlChar*) {
+void XMLCALL RefuseEntity(void* ctx, const xmlChar*, int, const xmlChar*, const xmlChar*,
+                          xmlChar*) {
   auto ctxt = static_cast<xmlParserCtxtPtr>(ctx);
   if (auto state = static_cast<ParseState*>(ctxt->_private)) state->entityRefused = true;
   xmlStopParser(ctxt);
 }
 
-void XMLCALL RefuseUnparsedEntity(void* ctx, const xmlChar*, const xmlChar*,
-                                  const xmlChar*, const xmlChar*) {
+void XMLCALL RefuseUnparsedEntity(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*,
+                                  const xmlChar*) {
   RefuseEntity(ctx, nullptr, 0, nullptr, nullptr, nullptr);
 }
 
@@ -68,16 +67,14 @@ _xmlDoc* ParseXmlSafely(std::string_view bytes, XmlInputEncoding encoding,
 
   // Deliberately absent: XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR,
   // XML_PARSE_DTDVALID, XML_PARSE_XINCLUDE and XML_PARSE_HUGE.
-  int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR |
-                XML_PARSE_NOWARNING;
+  int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   const char* forced = nullptr;
   if (encoding == XmlInputEncoding::kUtf8) {
     options |= XML_PARSE_IGNORE_ENC;
     forced = "UTF-8";
   }
   xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()),
-                                    baseUrl.empty() ? nullptr : baseUrl.c_str(), forced,
-                                    options);
+                                    baseUrl.empty() ? nullptr : baseUrl.c_str(), forced, options);
   const bool wellFormed = ctxt->wellFormed != 0;
   std::string lastMessage;
   if (ctxt->lastError.message != nullptr) lastMessage = ctxt->lastError.message;

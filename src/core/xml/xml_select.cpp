@@ -11,8 +11,8 @@ namespace skx::xml {
 std::vector<_xmlNode*> SelectXmlNodes(_xmlNode* context, std::string_view expression) {
   std::vector<_xmlNode*> found;
   if (context == nullptr || expression.empty()) return found;
-  xmlDocPtr doc = context->type == XML_DOCUMENT_NODE ? reinterpret_cast<xmlDocPtr>(context)
-                                                     : context->doc;
+  xmlDocPtr doc =
+      context->type == XML_DOCUMENT_NODE ? reinterpret_cast<xmlDocPtr>(context) : context->doc;
   if (doc == nullptr) return found;
 
   XmlErrorCapture errors;  // a bad expression is no error of the program

@@ -14,13 +14,28 @@ namespace {
 size_t NextCodePoint(const unsigned char* s, char32_t& cp) {
   const unsigned char b = s[0];
   size_t len = 1;
-  if (b < 0x80) { cp = b; return 1; }
-  if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; }
-  else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; }
-  else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
-  else { cp = b; return 1; }
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  }
+  if ((b & 0xE0) == 0xC0) {
+    len = 2;
+    cp = b & 0x1F;
+  } else if ((b & 0xF0) == 0xE0) {
+    len = 3;
+    cp = b & 0x0F;
+  } else if ((b & 0xF8) == 0xF0) {
+    len = 4;
+    cp = b & 0x07;
+  } else {
+    cp = b;
+    return 1;
+  }
   for (size_t k = 1; k < len; ++k) {
-    if ((s[k] & 0xC0) != 0x80) { cp = b; return 1; }
+    if ((s[k] & 0xC0) != 0x80) {
+      cp = b;
+      return 1;
+    }
     cp = (cp << 6) | (s[k] & 0x3F);
   }
   return len;
@@ -66,19 +81,35 @@ class Writer {
   bool PutEscaped(char32_t cp, Escape escape) {
     if (escape == Escape::kText || escape == Escape::kAttribute) {
       switch (cp) {
-        case '&': Raw("&amp;"); return true;
-        case '<': Raw("&lt;"); return true;
-        case '>': Raw("&gt;"); return true;
-        case '\r': Raw("&#13;"); return true;
-        default: break;
+        case '&':
+          Raw("&amp;");
+          return true;
+        case '<':
+          Raw("&lt;");
+          return true;
+        case '>':
+          Raw("&gt;");
+          return true;
+        case '\r':
+          Raw("&#13;");
+          return true;
+        default:
+          break;
       }
     }
     if (escape == Escape::kAttribute) {
       switch (cp) {
-        case '"': Raw("&quot;"); return true;
-        case '\t': Raw("&#9;"); return true;
-        case '\n': Raw("&#10;"); return true;
-        default: break;
+        case '"':
+          Raw("&quot;");
+          return true;
+        case '\t':
+          Raw("&#9;");
+          return true;
+        case '\n':
+          Raw("&#10;");
+          return true;
+        default:
+          break;
       }
     }
     return false;
@@ -112,8 +143,7 @@ class Writer {
 
   static bool ElementOnly(xmlNodePtr element) {
     for (xmlNodePtr c = element->children; c != nullptr; c = c->next) {
-      if (c->type != XML_ELEMENT_NODE && c->type != XML_COMMENT_NODE &&
-          c->type != XML_PI_NODE) {
+      if (c->type != XML_ELEMENT_NODE && c->type != XML_COMMENT_NODE && c->type != XML_PI_NODE) {
         return false;
       }
     }

@@ -19,7 +19,7 @@ inline constexpr uint8_t kTwoStopBits = 2;
 
 struct SerialSettings {
   int32_t baudRate = 0;
-  uint8_t byteSize = 0;     // data bits, 5..8
+  uint8_t byteSize = 0;  // data bits, 5..8
   uint8_t parity = kParityNone;
   uint8_t stopBits = kOneStopBit;
   uint8_t binary = 0;       // no end-of-file character: always so here

@@ -25,8 +25,7 @@ void WakeEvent::Drain() {
   if (fd_ >= 0) (void)!::read(fd_, &count, sizeof count);
 }
 
-WaitResult WaitForEvent(int fd, int events, const WakeEvent& wake, int timeoutMs,
-                        int* revents) {
+WaitResult WaitForEvent(int fd, int events, const WakeEvent& wake, int timeoutMs, int* revents) {
   short asked = 0;
   if (events & kEventReadable) asked |= POLLIN;
   if (events & kEventWritable) asked |= POLLOUT;

@@ -23,8 +23,8 @@ class WakeEvent {
 // Events of a descriptor for WaitForEvent (bits).
 inline constexpr int kEventReadable = 1;  // data, or the peer closed
 inline constexpr int kEventWritable = 2;
-inline constexpr int kEventHangUp = 4;    // reported only, never asked for
-inline constexpr int kEventError = 8;     // reported only
+inline constexpr int kEventHangUp = 4;  // reported only, never asked for
+inline constexpr int kEventError = 8;   // reported only
 
 // What WaitForEvent saw.
 enum class WaitResult { Ready, Woken, TimedOut, Failed };
@@ -33,7 +33,6 @@ enum class WaitResult { Ready, Woken, TimedOut, Failed };
 // of the events asked for, or the wake event is signalled, or timeoutMs
 // passes (-1: no limit). A signalled wake wins over a ready descriptor, so a
 // waiter always notices a stop first. revents gets the descriptor's events.
-WaitResult WaitForEvent(int fd, int events, const WakeEvent& wake, int timeoutMs,
-                        int* revents);
+WaitResult WaitForEvent(int fd, int events, const WakeEvent& wake, int timeoutMs, int* revents);
 
 }  // namespace skx::net

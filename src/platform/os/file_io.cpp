@@ -75,8 +75,8 @@ std::optional<std::string> ReadWholeFile(const std::string& native_path) {
 bool ReplaceFile(const std::string& native_path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
   const std::string target = RealTarget(native_path);
-  const std::string temp = target + ".~" + std::to_string(getpid()) + "-" +
-                           std::to_string(counter.fetch_add(1));
+  const std::string temp =
+      target + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
   struct stat st;
   const bool existed = stat(target.c_str(), &st) == 0;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -41,7 +41,8 @@ bool SameTime(const timespec& a, const timespec& b) {
 bool RecentlyChanged(const struct stat& st) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  const time_t newest = st.st_mtim.tv_sec > st.st_ctim.tv_sec ? st.st_mtim.tv_sec : st.st_ctim.tv_sec;
+  const time_t newest =
+      st.st_mtim.tv_sec > st.st_ctim.tv_sec ? st.st_mtim.tv_sec : st.st_ctim.tv_sec;
   return now.tv_sec - newest < 2;
 }
 

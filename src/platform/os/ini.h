@@ -24,8 +24,8 @@ std::optional<std::string> IniFind(std::string_view path, std::string_view secti
                                    std::string_view key);
 
 // The value, or def when it is missing.
-std::string IniReadString(std::string_view path, std::string_view section,
-                          std::string_view key, std::string_view def);
+std::string IniReadString(std::string_view path, std::string_view section, std::string_view key,
+                          std::string_view def);
 
 // The value (or def) cut to capacity - 1 bytes and terminated in out; returns
 // the number of bytes copied. A capacity of 0 writes nothing.

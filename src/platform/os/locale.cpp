@@ -33,8 +33,10 @@ void ApplyDateFormat(std::string_view fmt, DateLocale& out) {
     const char c = fmt[i];
     if (c != '%') {
       if (separator.empty() && !order.empty() && c != ' ') separator.assign(1, c);
-      if (IsLetter(c)) pattern += std::string("'") + c + "'";
-      else pattern.push_back(c);
+      if (IsLetter(c))
+        pattern += std::string("'") + c + "'";
+      else
+        pattern.push_back(c);
       continue;
     }
     // Flags and modifiers of the conversion ("%-d" unpadded, "%Ey").
@@ -45,23 +47,48 @@ void ApplyDateFormat(std::string_view fmt, DateLocale& out) {
     }
     if (++i >= fmt.size()) break;
     switch (fmt[i]) {
-      case 'd': field(unpadded ? "d" : "dd", 'd'); break;
-      case 'e': field("d", 'd'); break;
-      case 'm': field(unpadded ? "M" : "MM", 'm'); break;
-      case 'y': case 'Y': case 'C': field("yyyy", 'y'); break;
-      case 'b': case 'h': field("MMM", 'm'); break;
-      case 'B': field("MMMM", 'm'); break;
-      case 'D': ApplyDateFormat("%m/%d/%y", out); return;
-      case 'F': ApplyDateFormat("%Y-%m-%d", out); return;
-      case '%': pattern.push_back('%'); break;
-      default: break;  // weekday names and the like: not part of a short date
+      case 'd':
+        field(unpadded ? "d" : "dd", 'd');
+        break;
+      case 'e':
+        field("d", 'd');
+        break;
+      case 'm':
+        field(unpadded ? "M" : "MM", 'm');
+        break;
+      case 'y':
+      case 'Y':
+      case 'C':
+        field("yyyy", 'y');
+        break;
+      case 'b':
+      case 'h':
+        field("MMM", 'm');
+        break;
+      case 'B':
+        field("MMMM", 'm');
+        break;
+      case 'D':
+        ApplyDateFormat("%m/%d/%y", out);
+        return;
+      case 'F':
+        ApplyDateFormat("%Y-%m-%d", out);
+        return;
+      case '%':
+        pattern.push_back('%');
+        break;
+      default:
+        break;  // weekday names and the like: not part of a short date
     }
   }
   out.short_date_pattern = pattern;
   out.date_separator = separator.empty() ? "/" : separator;
-  if (order.rfind("dm", 0) == 0) out.date_order = 1;
-  else if (order.rfind("y", 0) == 0) out.date_order = 2;
-  else out.date_order = 0;
+  if (order.rfind("dm", 0) == 0)
+    out.date_order = 1;
+  else if (order.rfind("y", 0) == 0)
+    out.date_order = 2;
+  else
+    out.date_order = 0;
 }
 
 namespace {
@@ -114,8 +141,11 @@ std::string FormatDate(const DateLocale& locale, std::string_view pattern, int y
     while (i + run < pattern.size() && pattern[i + run] == c) ++run;
     if (c == '\'') {  // quoted literal; '' is a quote
       const size_t close = pattern.find('\'', i + 1);
-      if (close == i + 1) out.push_back('\'');
-      else out.append(pattern.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
+      if (close == i + 1)
+        out.push_back('\'');
+      else
+        out.append(pattern.substr(
+            i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
       i = close == std::string_view::npos ? pattern.size() : close + 1;
       continue;
     }
@@ -129,8 +159,10 @@ std::string FormatDate(const DateLocale& locale, std::string_view pattern, int y
     } else if (c == 'M') {
       AppendNumber(out, month, run);
     } else if (c == 'y') {
-      if (run <= 2) AppendNumber(out, year % 100, run);
-      else AppendNumber(out, year, 4);
+      if (run <= 2)
+        AppendNumber(out, year % 100, run);
+      else
+        AppendNumber(out, year, 4);
     } else {
       out.append(pattern.substr(i, run));
     }

@@ -73,8 +73,9 @@ bool Process::Start(const std::vector<std::string>& argv, std::string* error,
 
   pid_t pid = -1;
   const bool search = native[0].find('/') == std::string::npos;
-  const int rc = search ? posix_spawnp(&pid, native[0].c_str(), &actions, &attr, args.data(), environ)
-                        : posix_spawn(&pid, native[0].c_str(), &actions, &attr, args.data(), environ);
+  const int rc = search
+                     ? posix_spawnp(&pid, native[0].c_str(), &actions, &attr, args.data(), environ)
+                     : posix_spawn(&pid, native[0].c_str(), &actions, &attr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {

@@ -18,12 +18,18 @@ bool SetProcessAffinity(uint64_t mask) {
 
 int NiceValueOfPriorityClass(int priority_number) {
   switch (priority_number) {
-    case 1: return -20;
-    case 2: return -10;
-    case 3: return -5;
-    case 5: return 5;
-    case 6: return 19;
-    default: return 0;
+    case 1:
+      return -20;
+    case 2:
+      return -10;
+    case 3:
+      return -5;
+    case 5:
+      return 5;
+    case 6:
+      return 19;
+    default:
+      return 0;
   }
 }
 

@@ -30,11 +30,20 @@ std::string Escape(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out.push_back(c);
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   return out;
@@ -73,7 +82,8 @@ std::vector<Entry> Parse(std::string_view text) {
     }
     if (n < 3 || field[2].size() != 1) continue;  // damaged line: skip it, keep the rest
     field[3] = rest;
-    entries.push_back(Entry{Unescape(field[0]), Unescape(field[1]), field[2][0], Unescape(field[3])});
+    entries.push_back(
+        Entry{Unescape(field[0]), Unescape(field[1]), field[2][0], Unescape(field[3])});
   }
   return entries;
 }
@@ -81,7 +91,8 @@ std::vector<Entry> Parse(std::string_view text) {
 std::string Format(const std::vector<Entry>& entries) {
   std::string out = kHeader;
   for (const Entry& e : entries) {
-    out += Escape(e.key_path) + '\t' + Escape(e.name) + '\t' + e.kind + '\t' + Escape(e.value) + '\n';
+    out +=
+        Escape(e.key_path) + '\t' + Escape(e.name) + '\t' + e.kind + '\t' + Escape(e.value) + '\n';
   }
   return out;
 }
@@ -175,20 +186,22 @@ bool SettingsStore::Change(std::string_view key_path, std::string_view name, cha
   if (slash != std::string::npos && slash > 0 && !MakeFolders(native.substr(0, slash))) {
     return false;
   }
-  return ChangeFileLocked(native, native + ".lock", [&](const std::string& text) -> std::optional<std::string> {
-    auto entries = Parse(text);
-    auto it = FindEntry(entries, key_path, name);
-    if (!value) {
-      if (it == entries.end()) return std::nullopt;
-      entries.erase(it);
-    } else if (it == entries.end()) {
-      entries.push_back(Entry{std::string(key_path), std::string(name), kind, std::string(*value)});
-    } else {
-      it->kind = kind;
-      it->value = std::string(*value);
-    }
-    return Format(entries);
-  });
+  return ChangeFileLocked(
+      native, native + ".lock", [&](const std::string& text) -> std::optional<std::string> {
+        auto entries = Parse(text);
+        auto it = FindEntry(entries, key_path, name);
+        if (!value) {
+          if (it == entries.end()) return std::nullopt;
+          entries.erase(it);
+        } else if (it == entries.end()) {
+          entries.push_back(
+              Entry{std::string(key_path), std::string(name), kind, std::string(*value)});
+        } else {
+          it->kind = kind;
+          it->value = std::string(*value);
+        }
+        return Format(entries);
+      });
 }
 
 }  // namespace skx::os

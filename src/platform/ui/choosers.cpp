@@ -27,8 +27,9 @@ bool RealFile(const FileRequest& r, std::string* path) {
   QFileDialog dialog(ParentOf(r.owner), ToQ(r.title), ToQ(r.folder));
   dialog.setNameFilters(filters);
   dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(r.save ? QFileDialog::AnyFile
-                            : r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode(r.save        ? QFileDialog::AnyFile
+                     : r.mustExist ? QFileDialog::ExistingFile
+                                   : QFileDialog::AnyFile);
   if (!r.defaultExtension.empty()) dialog.setDefaultSuffix(ToQ(r.defaultExtension));
   if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!r.fileName.empty()) dialog.selectFile(ToQ(r.fileName));

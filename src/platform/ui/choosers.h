@@ -20,11 +20,11 @@ struct FileRequest {
   bool save = false;
   std::string title;
   std::vector<FileFilter> filters;
-  std::string folder;          // initial folder
-  std::string fileName;        // initial name
+  std::string folder;            // initial folder
+  std::string fileName;          // initial name
   std::string defaultExtension;  // added to a typed name without one (save)
-  bool mustExist = true;       // open: the file must exist
-  bool overwritePrompt = true; // save: ask before replacing a file
+  bool mustExist = true;         // open: the file must exist
+  bool overwritePrompt = true;   // save: ask before replacing a file
 };
 
 struct FolderRequest {

@@ -51,7 +51,8 @@ int32_t GetItemInt(Window* dialog, int id, bool* ok, bool isSigned) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
-  if (isSigned && i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (isSigned && i < text.size() && (text[i] == '-' || text[i] == '+'))
+    negative = text[i++] == '-';
   size_t digits = i;
   long long v = 0;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
@@ -72,8 +73,8 @@ bool CheckItem(Window* dialog, int id, int state) {
   if (!c || !c->widget) return false;
   if (auto* box = qobject_cast<QCheckBox*>(c->widget)) {
     box->setCheckState(state == 2 && box->isTristate() ? Qt::PartiallyChecked
-                       : state           ? Qt::Checked
-                                         : Qt::Unchecked);
+                       : state                         ? Qt::Checked
+                                                       : Qt::Unchecked);
     return true;
   }
   if (auto* b = qobject_cast<QAbstractButton*>(c->widget)) {

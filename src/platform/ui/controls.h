@@ -62,8 +62,8 @@ enum : int {
 };
 
 struct KeyPress {
-  int key = 0;      // a key above, or the upper-case letter or digit of the key
-  char ch = 0;      // the Windows-1252 character typed, 0 for none
+  int key = 0;  // a key above, or the upper-case letter or digit of the key
+  char ch = 0;  // the Windows-1252 character typed, 0 for none
   bool shift = false;
   bool control = false;
   bool alt = false;

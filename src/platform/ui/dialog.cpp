@@ -154,8 +154,8 @@ Window* BuildDialog(const DialogTemplate& t, Window* owner, Procedure proc) {
     else
       widget->setFixedSize(width, height);
     // Placed at its position relative to the owner, or centred on it.
-    QRect area = ownerTop ? ownerTop->frameGeometry()
-                              : QApplication::primaryScreen()->availableGeometry();
+    QRect area =
+        ownerTop ? ownerTop->frameGeometry() : QApplication::primaryScreen()->availableGeometry();
     if (t.x != 0 || t.y != 0)
       widget->move(area.left() + px.left, area.top() + px.top);
     else

@@ -38,13 +38,13 @@ bool EndDialog(Window* dialog, intptr_t result);
 bool IsModal(Window* dialog);
 
 struct MainWindowSpec {
-  std::string title;     // Windows-1252
-  int width = 520;       // pixels, menu bar included
+  std::string title;  // Windows-1252
+  int width = 520;    // pixels, menu bar included
   int height = 200;
-  std::string menu;      // MENU template, or empty
-  int largeIcon = 0;     // image resource ids, 0 for none
+  std::string menu;   // MENU template, or empty
+  int largeIcon = 0;  // image resource ids, 0 for none
   int smallIcon = 0;
-  Procedure proc;        // hand unhandled messages to DefaultWindowProc
+  Procedure proc;  // hand unhandled messages to DefaultWindowProc
 };
 
 // An overlapped top-level window with a menu bar; shown by ShowWindow.

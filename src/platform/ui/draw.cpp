@@ -56,8 +56,12 @@ void DrawEdge(Canvas* canvas, Rect rect, Edge edge) {
 void DrawText(Canvas* canvas, Rect rect, std::string_view text, unsigned align, uint32_t rgb) {
   if (!canvas || !canvas->painter) return;
   int flags = Qt::TextSingleLine;
-  flags |= (align & kTextRight) ? Qt::AlignRight : (align & kTextCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
-  flags |= (align & kTextBottom) ? Qt::AlignBottom : (align & kTextVCenter) ? Qt::AlignVCenter : Qt::AlignTop;
+  flags |= (align & kTextRight)    ? Qt::AlignRight
+           : (align & kTextCenter) ? Qt::AlignHCenter
+                                   : Qt::AlignLeft;
+  flags |= (align & kTextBottom)    ? Qt::AlignBottom
+           : (align & kTextVCenter) ? Qt::AlignVCenter
+                                    : Qt::AlignTop;
   canvas->painter->setPen(ToColor(rgb));
   canvas->painter->drawText(ToQRect(rect), flags, WithoutMnemonic(text));
 }

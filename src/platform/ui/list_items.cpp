@@ -15,9 +15,7 @@ struct Items {
   ComboWidget* combo = nullptr;
   explicit operator bool() const { return list || combo; }
   int Count() const { return list ? list->count() : combo->count(); }
-  std::string Text(int i) const {
-    return FromQ(list ? list->item(i)->text() : combo->itemText(i));
-  }
+  std::string Text(int i) const { return FromQ(list ? list->item(i)->text() : combo->itemText(i)); }
   bool Sorted() const { return list ? list->sorted : combo->sorted; }
 };
 
@@ -134,7 +132,8 @@ bool ListSetItemData(Window* dialog, int id, int index, intptr_t data) {
 intptr_t ListItemData(Window* dialog, int id, int index) {
   Items it = Find(dialog, id);
   if (!Valid(it, index)) return -1;
-  QVariant v = it.list ? it.list->item(index)->data(kDataRole) : it.combo->itemData(index, kDataRole);
+  QVariant v =
+      it.list ? it.list->item(index)->data(kDataRole) : it.combo->itemData(index, kDataRole);
   return static_cast<intptr_t>(v.toLongLong());
 }
 

@@ -39,7 +39,7 @@ std::string ListViewItemText(Window* listView, int item, int subItem);
 int ListViewItemImage(Window* listView, int item);
 intptr_t ListViewItemData(Window* listView, int item);  // -1 for a bad row
 
-int ListViewSelected(Window* listView);  // -1 when none
+int ListViewSelected(Window* listView);           // -1 when none
 bool ListViewSelect(Window* listView, int item);  // -1 clears
 bool ListViewEnsureVisible(Window* listView, int item);
 int ListViewTopIndex(Window* listView);

@@ -23,38 +23,60 @@ struct ButtonSet {
 
 ButtonSet Buttons(unsigned flags) {
   switch (flags & kBoxButtonMask) {
-    case kBoxOkCancel: return {{kIdOk, kIdCancel, 0}, 2};
-    case kBoxAbortRetryIgnore: return {{kIdAbort, kIdRetry, kIdIgnore}, 3};
-    case kBoxYesNoCancel: return {{kIdYes, kIdNo, kIdCancel}, 3};
-    case kBoxYesNo: return {{kIdYes, kIdNo, 0}, 2};
-    case kBoxRetryCancel: return {{kIdRetry, kIdCancel, 0}, 2};
-    default: return {{kIdOk, 0, 0}, 1};
+    case kBoxOkCancel:
+      return {{kIdOk, kIdCancel, 0}, 2};
+    case kBoxAbortRetryIgnore:
+      return {{kIdAbort, kIdRetry, kIdIgnore}, 3};
+    case kBoxYesNoCancel:
+      return {{kIdYes, kIdNo, kIdCancel}, 3};
+    case kBoxYesNo:
+      return {{kIdYes, kIdNo, 0}, 2};
+    case kBoxRetryCancel:
+      return {{kIdRetry, kIdCancel, 0}, 2};
+    default:
+      return {{kIdOk, 0, 0}, 1};
   }
 }
 
 const char* ButtonName(int id) {
   switch (id) {
-    case kIdOk: return "OK";
-    case kIdCancel: return "Cancel";
-    case kIdAbort: return "Abort";
-    case kIdRetry: return "Retry";
-    case kIdIgnore: return "Ignore";
-    case kIdYes: return "Yes";
-    case kIdNo: return "No";
-    default: return "?";
+    case kIdOk:
+      return "OK";
+    case kIdCancel:
+      return "Cancel";
+    case kIdAbort:
+      return "Abort";
+    case kIdRetry:
+      return "Retry";
+    case kIdIgnore:
+      return "Ignore";
+    case kIdYes:
+      return "Yes";
+    case kIdNo:
+      return "No";
+    default:
+      return "?";
   }
 }
 
 QMessageBox::StandardButton QtButton(int id) {
   switch (id) {
-    case kIdOk: return QMessageBox::Ok;
-    case kIdCancel: return QMessageBox::Cancel;
-    case kIdAbort: return QMessageBox::Abort;
-    case kIdRetry: return QMessageBox::Retry;
-    case kIdIgnore: return QMessageBox::Ignore;
-    case kIdYes: return QMessageBox::Yes;
-    case kIdNo: return QMessageBox::No;
-    default: return QMessageBox::NoButton;
+    case kIdOk:
+      return QMessageBox::Ok;
+    case kIdCancel:
+      return QMessageBox::Cancel;
+    case kIdAbort:
+      return QMessageBox::Abort;
+    case kIdRetry:
+      return QMessageBox::Retry;
+    case kIdIgnore:
+      return QMessageBox::Ignore;
+    case kIdYes:
+      return QMessageBox::Yes;
+    case kIdNo:
+      return QMessageBox::No;
+    default:
+      return QMessageBox::NoButton;
   }
 }
 
@@ -65,11 +87,20 @@ int RealBox(const BoxRequest& box) {
   mb.setWindowTitle(ToQ(box.caption));
   mb.setText(ToQ(box.text));
   switch (box.flags & kBoxIconMask) {
-    case kBoxIconError: mb.setIcon(QMessageBox::Critical); break;
-    case kBoxIconQuestion: mb.setIcon(QMessageBox::Question); break;
-    case kBoxIconWarning: mb.setIcon(QMessageBox::Warning); break;
-    case kBoxIconInformation: mb.setIcon(QMessageBox::Information); break;
-    default: break;
+    case kBoxIconError:
+      mb.setIcon(QMessageBox::Critical);
+      break;
+    case kBoxIconQuestion:
+      mb.setIcon(QMessageBox::Question);
+      break;
+    case kBoxIconWarning:
+      mb.setIcon(QMessageBox::Warning);
+      break;
+    case kBoxIconInformation:
+      mb.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
   }
   QPushButton* buttons[3] = {};
   for (int i = 0; i < set.count; ++i) buttons[i] = mb.addButton(QtButton(set.ids[i]));
@@ -89,7 +120,7 @@ int RealBox(const BoxRequest& box) {
 
 int DefaultBoxAnswer(unsigned flags) {
   ButtonSet set = Buttons(flags);
-  int which = (flags & kBoxDefaultMask) == kBoxDefault2 ? 1
+  int which = (flags & kBoxDefaultMask) == kBoxDefault2   ? 1
               : (flags & kBoxDefaultMask) == kBoxDefault3 ? 2
                                                           : 0;
   if (which >= set.count) which = 0;
@@ -113,8 +144,7 @@ BoxAnswerer SetBoxAnswerer(BoxAnswerer answerer) {
   return old;
 }
 
-int ShowMessageBox(Window* owner, std::string_view text, std::string_view caption,
-                   unsigned flags) {
+int ShowMessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags) {
   BoxRequest box;
   box.owner = owner;
   box.text = std::string(text);

@@ -30,12 +30,11 @@ enum : unsigned {
 
 // Returns the id of the button pressed (kIdOk, kIdYes ...). Closing the box
 // gives kIdCancel when there is a Cancel button, else the only button's id.
-int ShowMessageBox(Window* owner, std::string_view text, std::string_view caption,
-                   unsigned flags);
+int ShowMessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags);
 
 struct BoxRequest {
   Window* owner = nullptr;
-  std::string text;     // Windows-1252
+  std::string text;  // Windows-1252
   std::string caption;
   unsigned flags = 0;
   bool onUiThread = false;  // where the box was shown

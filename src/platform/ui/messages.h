@@ -14,23 +14,23 @@ struct Window;  // opaque handle of a main window, dialog, control or message wi
 // (nonzero) or "not handled" (0, the default behaviour runs); for the main
 // window and message windows it is the message's result, and everything the
 // procedure does not handle goes to DefaultWindowProc.
-using Procedure = std::function<intptr_t(Window* window, unsigned message, uintptr_t wParam,
-                                         intptr_t lParam)>;
+using Procedure =
+    std::function<intptr_t(Window* window, unsigned message, uintptr_t wParam, intptr_t lParam)>;
 
 // Messages. The numbers are fixed because some are posted by number.
 enum : unsigned {
   kMsgDestroy = 0x0002,
-  kMsgSize = 0x0005,          // lParam: client width | client height << 16
-  kMsgClose = 0x0010,         // close box, Alt+F4
-  kMsgDrawItem = 0x002B,      // lParam: DrawItemInfo*
-  kMsgCommNotify = 0x0044,    // posted by channel threads; lParam: the channel
-  kMsgNotify = 0x004E,        // lParam: NotifyHeader* (or a record starting with one)
-  kMsgContextMenu = 0x007B,   // wParam: Window* hit; lParam: screen point (PackPoint)
-  kMsgInitDialog = 0x0110,    // lParam: the init parameter of the dialog
-  kMsgCommand = 0x0111,       // wParam: id | code << 16; lParam: control Window* or 0 (menu)
-  kMsgTimer = 0x0113,         // wParam: timer id
-  kMsgCtlColor = 0x0133,      // lParam: ColorRequest* (edits and statics)
-  kMsgUser = 0x0400,          // first free number for a program's own messages
+  kMsgSize = 0x0005,         // lParam: client width | client height << 16
+  kMsgClose = 0x0010,        // close box, Alt+F4
+  kMsgDrawItem = 0x002B,     // lParam: DrawItemInfo*
+  kMsgCommNotify = 0x0044,   // posted by channel threads; lParam: the channel
+  kMsgNotify = 0x004E,       // lParam: NotifyHeader* (or a record starting with one)
+  kMsgContextMenu = 0x007B,  // wParam: Window* hit; lParam: screen point (PackPoint)
+  kMsgInitDialog = 0x0110,   // lParam: the init parameter of the dialog
+  kMsgCommand = 0x0111,      // wParam: id | code << 16; lParam: control Window* or 0 (menu)
+  kMsgTimer = 0x0113,        // wParam: timer id
+  kMsgCtlColor = 0x0133,     // lParam: ColorRequest* (edits and statics)
+  kMsgUser = 0x0400,         // first free number for a program's own messages
 };
 
 // Dialog result and command ids of the standard buttons.
@@ -71,8 +71,7 @@ enum : int {
 };
 
 inline uintptr_t MakeCommandParam(int id, int code) {
-  return (static_cast<uintptr_t>(static_cast<uint16_t>(code)) << 16) |
-         static_cast<uint16_t>(id);
+  return (static_cast<uintptr_t>(static_cast<uint16_t>(code)) << 16) | static_cast<uint16_t>(id);
 }
 inline int CommandId(uintptr_t wParam) { return static_cast<int>(wParam & 0xFFFF); }
 inline int CommandCode(uintptr_t wParam) {
@@ -154,7 +153,7 @@ struct DrawItemInfo {
   Window* control = nullptr;
   int id = 0;
   Canvas* canvas = nullptr;
-  Rect rect;            // the control's client rectangle
+  Rect rect;  // the control's client rectangle
   bool pressed = false;
   bool focused = false;
   bool disabled = false;

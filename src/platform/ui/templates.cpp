@@ -73,21 +73,21 @@ bool ToInt(const Token& t, int* v) {
 
 const std::map<std::string_view, uint32_t>& StyleWords() {
   static const std::map<std::string_view, uint32_t> words = {
-      {"HIDDEN", kStyleHidden},           {"DISABLED", kStyleDisabled},
-      {"NOTABSTOP", kStyleNoTabStop},     {"GROUP", kStyleGroup},
-      {"DEFAULT", kStyleDefault},         {"OWNERDRAW", kStyleOwnerDraw},
-      {"READONLY", kStyleReadOnly},       {"UPPERCASE", kStyleUpperCase},
-      {"NUMBER", kStyleNumber},           {"MULTILINE", kStyleMultiLine},
-      {"PASSWORD", kStylePassword},       {"SORT", kStyleSort},
-      {"DROPDOWN", kStyleDropDown},       {"FULLROWSELECT", kStyleFullRowSelect},
-      {"GRIDLINES", kStyleGridLines},     {"NOHEADER", kStyleNoHeader},
-      {"SINGLESEL", kStyleSingleSel},     {"SHOWSELALWAYS", kStyleShowSelAlways},
-      {"EDITLABELS", kStyleEditLabels},   {"RIGHT", kStyleAlignRight},
-      {"CENTER", kStyleAlignCenter},      {"BORDER", kStyleBorder},
-      {"WANTRETURN", kStyleWantReturn},   {"HSCROLL", kStyleHScroll},
-      {"FIXEDFONT", kStyleFixedFont},     {"CHILD", kStyleChild},
-      {"RESIZABLE", kStyleResizable},     {"MAXIMIZEBOX", kStyleMaximizeBox},
-      {"NOCLOSE", kStyleNoCloseBox},      {"TOOLWINDOW", kStyleToolWindow},
+      {"HIDDEN", kStyleHidden},         {"DISABLED", kStyleDisabled},
+      {"NOTABSTOP", kStyleNoTabStop},   {"GROUP", kStyleGroup},
+      {"DEFAULT", kStyleDefault},       {"OWNERDRAW", kStyleOwnerDraw},
+      {"READONLY", kStyleReadOnly},     {"UPPERCASE", kStyleUpperCase},
+      {"NUMBER", kStyleNumber},         {"MULTILINE", kStyleMultiLine},
+      {"PASSWORD", kStylePassword},     {"SORT", kStyleSort},
+      {"DROPDOWN", kStyleDropDown},     {"FULLROWSELECT", kStyleFullRowSelect},
+      {"GRIDLINES", kStyleGridLines},   {"NOHEADER", kStyleNoHeader},
+      {"SINGLESEL", kStyleSingleSel},   {"SHOWSELALWAYS", kStyleShowSelAlways},
+      {"EDITLABELS", kStyleEditLabels}, {"RIGHT", kStyleAlignRight},
+      {"CENTER", kStyleAlignCenter},    {"BORDER", kStyleBorder},
+      {"WANTRETURN", kStyleWantReturn}, {"HSCROLL", kStyleHScroll},
+      {"FIXEDFONT", kStyleFixedFont},   {"CHILD", kStyleChild},
+      {"RESIZABLE", kStyleResizable},   {"MAXIMIZEBOX", kStyleMaximizeBox},
+      {"NOCLOSE", kStyleNoCloseBox},    {"TOOLWINDOW", kStyleToolWindow},
   };
   return words;
 }
@@ -310,9 +310,9 @@ Registry& TheRegistry() {
       if (name.size() < 4 || name.substr(name.size() - 4) != ".dlg") continue;
       TemplateSet set;
       std::string error;
-      if (!ParseTemplates(std::string_view(reinterpret_cast<const char*>(files[i].data),
-                                           files[i].size),
-                          name, &set, &error)) {
+      if (!ParseTemplates(
+              std::string_view(reinterpret_cast<const char*>(files[i].data), files[i].size), name,
+              &set, &error)) {
         std::fprintf(stderr, "resource error: %s\n", error.c_str());
         std::abort();
       }

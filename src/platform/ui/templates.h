@@ -16,8 +16,8 @@ enum class ControlKind {
   CheckBox,
   RadioButton,
   GroupBox,
-  Text,       // static text (LTEXT, RTEXT, CTEXT)
-  Picture,    // static picture: icon or bitmap resource, or an image set at run time
+  Text,     // static text (LTEXT, RTEXT, CTEXT)
+  Picture,  // static picture: icon or bitmap resource, or an image set at run time
   Edit,
   ListBox,
   ComboBox,
@@ -31,16 +31,16 @@ enum StyleBits : uint32_t {
   kStyleHidden = 1u << 0,
   kStyleDisabled = 1u << 1,
   kStyleNoTabStop = 1u << 2,
-  kStyleGroup = 1u << 3,         // first control of a radio group
-  kStyleDefault = 1u << 4,       // default push button
+  kStyleGroup = 1u << 3,    // first control of a radio group
+  kStyleDefault = 1u << 4,  // default push button
   kStyleOwnerDraw = 1u << 5,
   kStyleReadOnly = 1u << 6,
   kStyleUpperCase = 1u << 7,
-  kStyleNumber = 1u << 8,        // edit takes digits only
+  kStyleNumber = 1u << 8,  // edit takes digits only
   kStyleMultiLine = 1u << 9,
   kStylePassword = 1u << 10,
-  kStyleSort = 1u << 11,         // list box / combo keep their items sorted
-  kStyleDropDown = 1u << 12,     // editable combo; without it a combo is a drop-down list
+  kStyleSort = 1u << 11,      // list box / combo keep their items sorted
+  kStyleDropDown = 1u << 12,  // editable combo; without it a combo is a drop-down list
   kStyleFullRowSelect = 1u << 13,
   kStyleGridLines = 1u << 14,
   kStyleNoHeader = 1u << 15,
@@ -50,12 +50,12 @@ enum StyleBits : uint32_t {
   kStyleAlignRight = 1u << 19,   // RTEXT, right-aligned edit
   kStyleAlignCenter = 1u << 20,  // CTEXT, centred edit
   kStyleThreeState = 1u << 21,
-  kStyleBorder = 1u << 22,       // sunken frame around a static
+  kStyleBorder = 1u << 22,  // sunken frame around a static
   kStyleWantReturn = 1u << 23,
   kStyleHScroll = 1u << 24,
-  kStyleFixedFont = 1u << 25,    // list box / edit in the fixed-pitch font
+  kStyleFixedFont = 1u << 25,  // list box / edit in the fixed-pitch font
   // Dialog styles.
-  kStyleChild = 1u << 26,        // created inside its owner's client area
+  kStyleChild = 1u << 26,  // created inside its owner's client area
   kStyleResizable = 1u << 27,
   kStyleMaximizeBox = 1u << 28,
   kStyleNoCloseBox = 1u << 29,
@@ -64,26 +64,26 @@ enum StyleBits : uint32_t {
 
 struct ControlTemplate {
   ControlKind kind = ControlKind::Text;
-  int id = -1;              // -1: a control nobody addresses (labels, frames)
+  int id = -1;                       // -1: a control nobody addresses (labels, frames)
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-  std::string text;         // Windows-1252; a picture names its image resource id here
+  std::string text;                  // Windows-1252; a picture names its image resource id here
   uint32_t style = 0;
 };
 
 struct DialogTemplate {
   std::string name;
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-  std::string caption;      // Windows-1252
+  std::string caption;               // Windows-1252
   uint32_t style = 0;
-  std::string fontFamily;   // empty: the program's dialog font
-  int fontPoints = 0;       // 0: the program's dialog font size
-  std::string menu;         // name of a MENU template shown in the dialog, or empty
+  std::string fontFamily;                 // empty: the program's dialog font
+  int fontPoints = 0;                     // 0: the program's dialog font size
+  std::string menu;                       // name of a MENU template shown in the dialog, or empty
   std::vector<ControlTemplate> controls;  // in tab order
 };
 
 struct MenuItemTemplate {
-  int id = 0;               // 0 with an empty text and no popup: separator
-  std::string text;         // Windows-1252, '&' marks the mnemonic, '\t' the shortcut text
+  int id = 0;        // 0 with an empty text and no popup: separator
+  std::string text;  // Windows-1252, '&' marks the mnemonic, '\t' the shortcut text
   bool separator = false;
   bool grayed = false;
   bool checked = false;

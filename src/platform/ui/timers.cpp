@@ -118,7 +118,8 @@ void AdvanceFakeClock(int milliseconds) {
     // or kill timers, so look again after every one.
     const Timer* next = nullptr;
     for (auto& [key, t] : Timers())
-      if (t.due <= target && (!next || t.due < next->due || (t.due == next->due && t.order < next->order)))
+      if (t.due <= target &&
+          (!next || t.due < next->due || (t.due == next->due && t.order < next->order)))
         next = &t;
     if (!next) break;
     Timer& t = Timers()[Key{next->window, next->id}];

@@ -118,8 +118,8 @@ QWidget* MakeEdit(Window* c, QWidget* parent, const ControlTemplate& t) {
 }
 
 QWidget* MakeButton(Window* dialog, const ControlTemplate& t, QWidget* parent) {
-  QPushButton* b = (t.style & kStyleOwnerDraw) ? new OwnerDrawButton(parent)
-                                               : new QPushButton(parent);
+  QPushButton* b =
+      (t.style & kStyleOwnerDraw) ? new OwnerDrawButton(parent) : new QPushButton(parent);
   b->setText(ToQ(t.text));
   b->setAutoDefault(false);
   if (t.style & kStyleDefault) {
@@ -205,8 +205,9 @@ QWidget* MakeWidget(Window* d, Window* c, const ControlTemplate& t, QWidget* par
       l->defaultTab = 32 * d->baseX / 4;
       QObject::connect(l, &QListWidget::currentRowChanged, l,
                        [l](int) { NotifyCommand(WindowOfWidget(l), kListSelChange); });
-      QObject::connect(l, &QListWidget::itemDoubleClicked, l,
-                       [l](QListWidgetItem*) { NotifyCommand(WindowOfWidget(l), kListDoubleClick); });
+      QObject::connect(l, &QListWidget::itemDoubleClicked, l, [l](QListWidgetItem*) {
+        NotifyCommand(WindowOfWidget(l), kListDoubleClick);
+      });
       return l;
     }
     case ControlKind::ComboBox: {
@@ -276,7 +277,8 @@ void CreateControl(Window* dialog, const ControlTemplate& t) {
   if (t.style & kStyleDisabled) w->setEnabled(false);
   if (t.kind == ControlKind::GroupBox) w->lower();
   w->installEventFilter(Filter());
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->installEventFilter(Filter());
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+    area->viewport()->installEventFilter(Filter());
   dialog->controls.push_back(c);
   if (t.id != -1 && !dialog->byId.count(t.id)) dialog->byId[t.id] = c;
 }
@@ -291,20 +293,55 @@ KeyPress ToKeyPress(const QKeyEvent* e) {
     k.ch = text[0];
   int q = e->key();
   switch (q) {
-    case Qt::Key_Backspace: k.key = kKeyBack; k.ch = 0; break;
-    case Qt::Key_Tab: case Qt::Key_Backtab: k.key = kKeyTab; k.ch = 0; break;
-    case Qt::Key_Return: case Qt::Key_Enter: k.key = kKeyReturn; k.ch = 0; break;
-    case Qt::Key_Escape: k.key = kKeyEscape; k.ch = 0; break;
-    case Qt::Key_PageUp: k.key = kKeyPageUp; break;
-    case Qt::Key_PageDown: k.key = kKeyPageDown; break;
-    case Qt::Key_End: k.key = kKeyEnd; break;
-    case Qt::Key_Home: k.key = kKeyHome; break;
-    case Qt::Key_Left: k.key = kKeyLeft; break;
-    case Qt::Key_Up: k.key = kKeyUp; break;
-    case Qt::Key_Right: k.key = kKeyRight; break;
-    case Qt::Key_Down: k.key = kKeyDown; break;
-    case Qt::Key_Insert: k.key = kKeyInsert; break;
-    case Qt::Key_Delete: k.key = kKeyDelete; k.ch = 0; break;
+    case Qt::Key_Backspace:
+      k.key = kKeyBack;
+      k.ch = 0;
+      break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      k.key = kKeyTab;
+      k.ch = 0;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      k.key = kKeyReturn;
+      k.ch = 0;
+      break;
+    case Qt::Key_Escape:
+      k.key = kKeyEscape;
+      k.ch = 0;
+      break;
+    case Qt::Key_PageUp:
+      k.key = kKeyPageUp;
+      break;
+    case Qt::Key_PageDown:
+      k.key = kKeyPageDown;
+      break;
+    case Qt::Key_End:
+      k.key = kKeyEnd;
+      break;
+    case Qt::Key_Home:
+      k.key = kKeyHome;
+      break;
+    case Qt::Key_Left:
+      k.key = kKeyLeft;
+      break;
+    case Qt::Key_Up:
+      k.key = kKeyUp;
+      break;
+    case Qt::Key_Right:
+      k.key = kKeyRight;
+      break;
+    case Qt::Key_Down:
+      k.key = kKeyDown;
+      break;
+    case Qt::Key_Insert:
+      k.key = kKeyInsert;
+      break;
+    case Qt::Key_Delete:
+      k.key = kKeyDelete;
+      k.ch = 0;
+      break;
     default:
       if (q >= Qt::Key_F1 && q <= Qt::Key_F12) {
         k.key = kKeyF1 + (q - Qt::Key_F1);
@@ -372,8 +409,9 @@ void TabDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
   style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
   p->save();
   p->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                  : QPalette::Text));
-  if (!(opt.state & QStyle::State_Enabled)) p->setPen(opt.palette.color(QPalette::Disabled, QPalette::Text));
+                                                                 : QPalette::Text));
+  if (!(opt.state & QStyle::State_Enabled))
+    p->setPen(opt.palette.color(QPalette::Disabled, QPalette::Text));
   DrawTabbed(p, list_, opt.rect.adjusted(2, 0, 0, 0), text, true);
   p->restore();
 }
@@ -418,7 +456,8 @@ void TabWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QStyleOptionTabWidgetFrame opt;
   opt.initFrom(this);
-  opt.rect = QRect(0, bar_->sizeHint().height() - 1, width(), height() - bar_->sizeHint().height() + 1);
+  opt.rect =
+      QRect(0, bar_->sizeHint().height() - 1, width(), height() - bar_->sizeHint().height() + 1);
   opt.shape = QTabBar::RoundedNorth;
   opt.tabBarSize = bar_->sizeHint();
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
@@ -437,14 +476,14 @@ void OwnerDrawButton::paintEvent(QPaintEvent* e) {
     {
       QPainter p(this);
       Canvas canvas{&p, this};
-    DrawItemInfo info;
-    info.control = w;
-    info.id = w->id;
-    info.canvas = &canvas;
-    info.rect = Rect{0, 0, width(), height()};
-    info.pressed = isDown();
-    info.focused = hasFocus();
-    info.disabled = !isEnabled();
+      DrawItemInfo info;
+      info.control = w;
+      info.id = w->id;
+      info.canvas = &canvas;
+      info.rect = Rect{0, 0, width(), height()};
+      info.pressed = isDown();
+      info.focused = hasFocus();
+      info.disabled = !isEnabled();
       handled = Deliver(w->parent, kMsgDrawItem, static_cast<uintptr_t>(w->id),
                         reinterpret_cast<intptr_t>(&info)) != 0;
     }

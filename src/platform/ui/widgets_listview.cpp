@@ -67,8 +67,9 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
       ColumnAlign a = index.column() < static_cast<int>(columns.size())
                           ? columns[index.column()].align
                           : ColumnAlign::Left;
-      int h = a == ColumnAlign::Right ? Qt::AlignRight : a == ColumnAlign::Center ? Qt::AlignHCenter
-                                                                                   : Qt::AlignLeft;
+      int h = a == ColumnAlign::Right    ? Qt::AlignRight
+              : a == ColumnAlign::Center ? Qt::AlignHCenter
+                                         : Qt::AlignLeft;
       return QVariant(h | Qt::AlignVCenter);
     }
     default:
@@ -96,12 +97,11 @@ bool ListViewModel::setData(const QModelIndex& index, const QVariant& value, int
 }
 
 QVariant ListViewModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns.size()))
-    return {};
+  if (o != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns.size())) return {};
   if (role == Qt::DisplayRole) return columns[section].text;
   if (role == Qt::TextAlignmentRole) {
     ColumnAlign a = columns[section].align;
-    return QVariant((a == ColumnAlign::Right ? Qt::AlignRight
+    return QVariant((a == ColumnAlign::Right    ? Qt::AlignRight
                      : a == ColumnAlign::Center ? Qt::AlignHCenter
                                                 : Qt::AlignLeft) |
                     Qt::AlignVCenter);
@@ -143,7 +143,8 @@ void ListViewModel::ChangedColumns() {
   endResetModel();
 }
 
-ListViewWidget::ListViewWidget(QWidget* parent) : QTableView(parent), model_(new ListViewModel(this)) {
+ListViewWidget::ListViewWidget(QWidget* parent)
+    : QTableView(parent), model_(new ListViewModel(this)) {
   setModel(model_);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -196,9 +197,9 @@ void ListViewWidget::ApplyOptions(uint32_t style) {
   setShowGrid(style & kStyleGridLines);
   horizontalHeader()->setVisible(!(style & kStyleNoHeader));
   model_->editLabels = style & kStyleEditLabels;
-  setEditTriggers(model_->editLabels ? QAbstractItemView::EditKeyPressed |
-                                           QAbstractItemView::SelectedClicked
-                                     : QAbstractItemView::NoEditTriggers);
+  setEditTriggers(model_->editLabels
+                      ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                      : QAbstractItemView::NoEditTriggers);
 }
 
 void ListViewWidget::keyPressEvent(QKeyEvent* e) {

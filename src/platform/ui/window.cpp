@@ -31,7 +31,8 @@ bool SetWindowText(Window* w, std::string_view text) {
   QWidget* q = w->widget;
   if (w->type != WindowType::Control) {
     q->setWindowTitle(ToQ(text));
-    if (auto* strip = q->findChild<QLabel*>(QStringLiteral("skxCaption"), Qt::FindDirectChildrenOnly))
+    if (auto* strip =
+            q->findChild<QLabel*>(QStringLiteral("skxCaption"), Qt::FindDirectChildrenOnly))
       strip->setText(ToQ(text));
     return true;
   }

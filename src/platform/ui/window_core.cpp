@@ -158,8 +158,8 @@ void BaseUnits(const QString& family, int points, int* baseX, int* baseY) {
   font.setPixelSize(PointsToPixels(points));
   QFontMetrics fm(font);
   // The average width of the 52 letters, rounded, as dialog units expect.
-  int width = fm.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  int width =
+      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   *baseX = std::max(1, (width + 26) / 52);
   *baseY = std::max(1, fm.height());
 }

@@ -38,18 +38,18 @@ struct Window {
   std::unordered_map<int, Window*> byId;
   std::map<std::string, intptr_t, std::less<>> props;
   Menu* menu = nullptr;
-  int defaultId = 0;          // 0: none set (Enter gives kIdOk)
+  int defaultId = 0;  // 0: none set (Enter gives kIdOk)
   bool modal = false;
   bool ended = false;
   intptr_t endCode = 0;
   QEventLoop* loop = nullptr;
   int baseX = 6, baseY = 13;  // dialog base units of the dialog font
   KeyFilter keyFilter;
-  int quiet = 0;              // > 0 while the program itself changes the control
+  int quiet = 0;  // > 0 while the program itself changes the control
   bool dead = false;
   uint64_t serial = 0;
-  std::string rawText;        // control text as given (mnemonic marks kept)
-  int listViewMode = 1;       // list views: 0 icon, 1 report, 2 small icon, 3 list
+  std::string rawText;   // control text as given (mnemonic marks kept)
+  int listViewMode = 1;  // list views: 0 icon, 1 report, 2 small icon, 3 list
 };
 
 // Registry of live windows (thread-safe).
@@ -57,7 +57,7 @@ Window* NewWindow(WindowType type);
 bool Alive(Window* w);
 uint64_t SerialOf(Window* w);  // 0 when gone
 bool AliveWithSerial(Window* w, uint64_t serial);
-void Unregister(Window* w);    // marks it dead with its controls
+void Unregister(Window* w);          // marks it dead with its controls
 std::vector<Window*> LiveWindows();  // in creation order
 // Frees a dead record and its controls' records.
 void FreeRecord(Window* w);

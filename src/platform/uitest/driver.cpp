@@ -52,18 +52,43 @@ QKeyEvent MakeKey(int key, bool shift) {
   int q = 0;
   QString text;
   switch (key) {
-    case kKeyBack: q = Qt::Key_Backspace; break;
-    case kKeyTab: q = shift ? Qt::Key_Backtab : Qt::Key_Tab; break;
-    case kKeyReturn: q = Qt::Key_Return; break;
-    case kKeyEscape: q = Qt::Key_Escape; break;
-    case kKeySpace: q = Qt::Key_Space; text = " "; break;
-    case kKeyEnd: q = Qt::Key_End; break;
-    case kKeyHome: q = Qt::Key_Home; break;
-    case kKeyLeft: q = Qt::Key_Left; break;
-    case kKeyUp: q = Qt::Key_Up; break;
-    case kKeyRight: q = Qt::Key_Right; break;
-    case kKeyDown: q = Qt::Key_Down; break;
-    case kKeyDelete: q = Qt::Key_Delete; break;
+    case kKeyBack:
+      q = Qt::Key_Backspace;
+      break;
+    case kKeyTab:
+      q = shift ? Qt::Key_Backtab : Qt::Key_Tab;
+      break;
+    case kKeyReturn:
+      q = Qt::Key_Return;
+      break;
+    case kKeyEscape:
+      q = Qt::Key_Escape;
+      break;
+    case kKeySpace:
+      q = Qt::Key_Space;
+      text = " ";
+      break;
+    case kKeyEnd:
+      q = Qt::Key_End;
+      break;
+    case kKeyHome:
+      q = Qt::Key_Home;
+      break;
+    case kKeyLeft:
+      q = Qt::Key_Left;
+      break;
+    case kKeyUp:
+      q = Qt::Key_Up;
+      break;
+    case kKeyRight:
+      q = Qt::Key_Right;
+      break;
+    case kKeyDown:
+      q = Qt::Key_Down;
+      break;
+    case kKeyDelete:
+      q = Qt::Key_Delete;
+      break;
     default:
       if (key >= kKeyF1 && key < kKeyF1 + 12) q = Qt::Key_F1 + (key - kKeyF1);
       break;
@@ -105,8 +130,8 @@ UiDriver::UiDriver() {
   SetBoxAnswerer([this](const BoxRequest& box) {
     boxes_.push_back(box);
     if (expectedBoxes_.empty()) {
-      ADD_FAILURE() << "unexpected message box \"" << os::Cp1252ToUtf8(box.caption) << "\": "
-                    << os::Cp1252ToUtf8(box.text);
+      ADD_FAILURE() << "unexpected message box \"" << os::Cp1252ToUtf8(box.caption)
+                    << "\": " << os::Cp1252ToUtf8(box.text);
       return DefaultBoxAnswer(box.flags);
     }
     ExpectedBox e = expectedBoxes_.front();
@@ -243,10 +268,14 @@ void UiDriver::Type(Window* dialog, int id, std::string_view text) {
     QString s = ToQ(std::string_view(&ch, 1));
     int key = 0;
     char up = os::ToUpper1252(ch);
-    if (up >= 'A' && up <= 'Z') key = Qt::Key_A + (up - 'A');
-    else if (ch >= '0' && ch <= '9') key = Qt::Key_0 + (ch - '0');
-    else if (ch == ' ') key = Qt::Key_Space;
-    else key = s.isEmpty() ? 0 : s.at(0).unicode();
+    if (up >= 'A' && up <= 'Z')
+      key = Qt::Key_A + (up - 'A');
+    else if (ch >= '0' && ch <= '9')
+      key = Qt::Key_0 + (ch - '0');
+    else if (ch == ' ')
+      key = Qt::Key_Space;
+    else
+      key = s.isEmpty() ? 0 : s.at(0).unicode();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, s);
     QApplication::sendEvent(KeyTarget(c), &press);
     if (!IsWindow(c)) break;
@@ -277,15 +306,17 @@ void UiDriver::SelectIndex(Window* dialog, int id, int index) {
   if (!c) return;
   switch (c->kind) {
     case ControlKind::ListBox:
-      static_cast<ListBoxWidget*>(c->widget)->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+      static_cast<ListBoxWidget*>(c->widget)->setCurrentRow(index,
+                                                            QItemSelectionModel::ClearAndSelect);
       break;
     case ControlKind::ComboBox:
       static_cast<QComboBox*>(c->widget)->setCurrentIndex(index);
       break;
     case ControlKind::ListView: {
       auto* v = static_cast<ListViewWidget*>(c->widget);
-      v->selectionModel()->setCurrentIndex(v->model()->index(index, 0),
-                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      v->selectionModel()->setCurrentIndex(
+          v->model()->index(index, 0),
+          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
       break;
     }
     case ControlKind::TabControl:
@@ -316,7 +347,8 @@ void UiDriver::DoubleClick(Window* dialog, int id, int index) {
   } else if (c->kind == ControlKind::ListView) {
     auto* v = static_cast<ListViewWidget*>(c->widget);
     QModelIndex i = v->model()->index(index, 0);
-    v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    v->selectionModel()->setCurrentIndex(
+        i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (IsWindow(c)) emit v->doubleClicked(i);
   } else {
     ADD_FAILURE() << Describe(dialog, id) << " cannot be double-clicked";
@@ -413,7 +445,8 @@ Colors UiDriver::ColorsOf(Window* dialog, int id) {
   QPalette pal = c->widget->palette();
   QColor text = pal.color(edit ? QPalette::Text : QPalette::WindowText);
   QColor back = pal.color(edit ? QPalette::Base : QPalette::Window);
-  return Colors{Rgb(text.red(), text.green(), text.blue()), Rgb(back.red(), back.green(), back.blue())};
+  return Colors{Rgb(text.red(), text.green(), text.blue()),
+                Rgb(back.red(), back.green(), back.blue())};
 }
 
 std::string UiDriver::Cell(Window* dialog, int id, int row, int column) {

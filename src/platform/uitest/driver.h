@@ -58,13 +58,13 @@ class UiDriver {
   void Type(Window* dialog, int id, std::string_view text);  // key by key, through key filters
   void Key(Window* dialog, int id, int key, bool shift = false);
   void Focus(Window* dialog, int id);
-  void SelectIndex(Window* dialog, int id, int index);       // list box, combo, list view, tab
-  void SelectData(Window* dialog, int id, intptr_t data);    // list box, combo
-  void DoubleClick(Window* dialog, int id, int index);       // list box, list view row
-  void DropDown(Window* dialog, int id);                     // combo: opens and closes the list
-  void ContextMenu(Window* dialog, int id);                  // right click on a control
-  void ChooseMenu(Window* window, int command);              // from the window's menu bar
-  void Close(Window* window);                                // the close box
+  void SelectIndex(Window* dialog, int id, int index);     // list box, combo, list view, tab
+  void SelectData(Window* dialog, int id, intptr_t data);  // list box, combo
+  void DoubleClick(Window* dialog, int id, int index);     // list box, list view row
+  void DropDown(Window* dialog, int id);                   // combo: opens and closes the list
+  void ContextMenu(Window* dialog, int id);                // right click on a control
+  void ChooseMenu(Window* window, int command);            // from the window's menu bar
+  void Close(Window* window);                              // the close box
   void Resize(Window* window, int width, int height);
   void EditLabel(Window* dialog, int id, int row, std::string_view text);  // list view col 0
 

@@ -67,8 +67,8 @@ class Checker {
         if (node.IsLeaf()) {
           if (node.entries.empty() && depth > 0) Error(at + ": empty leaf");
           if (node.stored_free != node.computed_free) {
-            Error(at + ": free space field " + std::to_string(node.stored_free) +
-                  " instead of " + std::to_string(node.computed_free));
+            Error(at + ": free space field " + std::to_string(node.stored_free) + " instead of " +
+                  std::to_string(node.computed_free));
           }
           if (node.first_dup != 0) Warn(at + ": first key has a duplicate count");
           for (const CdxEntry& e : node.entries) {
@@ -139,7 +139,8 @@ CdxCheckReport CdxCheckIndex(CdxIndex& index, uint32_t record_count,
     CdxIndexLock lock(index, false);
     const CdxFile& file = index.file();
     Checker checker(file, report);
-    if (file.Size() % kCdxPageSize != 0) report.warnings.push_back("file size is not a multiple of 512");
+    if (file.Size() % kCdxPageSize != 0)
+      report.warnings.push_back("file size is not a multiple of 512");
     unsigned char bytes[kCdxHeaderSize];
     file.Read(0, bytes, sizeof bytes);
     CdxHeader compound;
@@ -147,8 +148,8 @@ CdxCheckReport CdxCheckIndex(CdxIndex& index, uint32_t record_count,
     if (compound.options != (kCdxOptCompact | kCdxOptCompound | kCdxOptStructural)) {
       report.warnings.push_back("compound header options are not those of a structural index");
     }
-    checker.Tree("directory", CdxTree{compound.root, kCdxTagNameLength, ' ', false, 0},
-                 0xFFFFFFFFu, nullptr);
+    checker.Tree("directory", CdxTree{compound.root, kCdxTagNameLength, ' ', false, 0}, 0xFFFFFFFFu,
+                 nullptr);
     if (entries) entries->assign(index.tags().size(), {});
     for (size_t i = 0; i < index.tags().size(); ++i) {
       const CdxTagInfo& tag = index.tags()[i];

@@ -65,7 +65,9 @@ void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
     const ssize_t n = ::pread(fd_, bytes + done, size - done, off_t(offset) + off_t(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw CdxError(Describe("cannot read", path_));
-    if (n == 0) throw CdxError("index " + path_ + ": page " + std::to_string(offset) + " lies beyond the end of the file");
+    if (n == 0)
+      throw CdxError("index " + path_ + ": page " + std::to_string(offset) +
+                     " lies beyond the end of the file");
     done += static_cast<size_t>(n);
   }
 }
@@ -106,8 +108,8 @@ uint32_t CdxFile::AllocatePage() {
     const uint32_t page = free_head_;
     unsigned char next[4];
     Read(page, next, 4);
-    free_head_ = uint32_t(next[0]) | (uint32_t(next[1]) << 8) |
-                 (uint32_t(next[2]) << 16) | (uint32_t(next[3]) << 24);
+    free_head_ = uint32_t(next[0]) | (uint32_t(next[1]) << 8) | (uint32_t(next[2]) << 16) |
+                 (uint32_t(next[3]) << 24);
     if (free_head_ % kCdxPageSize != 0) free_head_ = 0;  // a broken list is dropped, not followed
     modified_ = true;
     return page;
@@ -160,10 +162,10 @@ void CdxFile::ReadState(uint32_t& free_head, uint32_t& version) const {
     version = 0;
     return;
   }
-  free_head = uint32_t(bytes[4]) | (uint32_t(bytes[5]) << 8) |
-              (uint32_t(bytes[6]) << 16) | (uint32_t(bytes[7]) << 24);
-  version = (uint32_t(bytes[8]) << 24) | (uint32_t(bytes[9]) << 16) |
-            (uint32_t(bytes[10]) << 8) | uint32_t(bytes[11]);
+  free_head = uint32_t(bytes[4]) | (uint32_t(bytes[5]) << 8) | (uint32_t(bytes[6]) << 16) |
+              (uint32_t(bytes[7]) << 24);
+  version = (uint32_t(bytes[8]) << 24) | (uint32_t(bytes[9]) << 16) | (uint32_t(bytes[10]) << 8) |
+            uint32_t(bytes[11]);
 }
 
 void CdxFile::Lock(bool write) {
@@ -223,7 +225,8 @@ void CdxFile::End() {
       if (count_changes_) ++version_;
       unsigned char bytes[8];
       for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(free_head_ >> (8 * i));
-      for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<unsigned char>(version_ >> (24 - 8 * i));
+      for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = static_cast<unsigned char>(version_ >> (24 - 8 * i));
       Write(4, bytes, sizeof bytes);
     }
   } catch (...) {

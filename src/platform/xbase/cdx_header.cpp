@@ -6,8 +6,7 @@ namespace skx::xbase {
 namespace {
 
 uint32_t GetU32(const unsigned char* p) {
-  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
-         (uint32_t(p[3]) << 24);
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 void PutU16(unsigned char* p, size_t v) {
   p[0] = static_cast<unsigned char>(v);
@@ -40,8 +39,7 @@ std::string CdxDecodeHeader(const unsigned char* bytes, CdxHeader& header) {
   const unsigned char* pool = bytes + 512;
   header.key_expr = CString(pool, 512);
   if (header.key_expr.size() + 1 < 512) {
-    header.for_expr = CString(pool + header.key_expr.size() + 1,
-                              512 - header.key_expr.size() - 1);
+    header.for_expr = CString(pool + header.key_expr.size() + 1, 512 - header.key_expr.size() - 1);
   }
   if (header.root == 0 || header.root % 512 != 0) return "tag root is not a page";
   if (header.key_length < 1 || header.key_length > 240) return "key length out of range";
@@ -52,7 +50,8 @@ void CdxEncodeHeader(const CdxHeader& header, unsigned char* bytes) {
   std::memset(bytes, 0, kCdxHeaderSize);
   PutU32(bytes, header.root);
   PutU32(bytes + 4, header.free_list);
-  for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<unsigned char>(header.version >> (24 - 8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[8 + i] = static_cast<unsigned char>(header.version >> (24 - 8 * i));
   PutU16(bytes + 12, static_cast<size_t>(header.key_length));
   bytes[14] = header.options;
   bytes[15] = header.signature;

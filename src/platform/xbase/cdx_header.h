@@ -18,8 +18,8 @@ constexpr int kCdxTagNameLength = 10;
 
 struct CdxHeader {
   uint32_t root = 0;
-  uint32_t free_list = 0;   // compound header only
-  uint32_t version = 0;     // compound header only, big-endian on disk
+  uint32_t free_list = 0;  // compound header only
+  uint32_t version = 0;    // compound header only, big-endian on disk
   int key_length = 0;
   uint8_t options = 0;
   uint8_t signature = 1;

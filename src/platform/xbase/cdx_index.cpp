@@ -18,9 +18,7 @@ std::string UpperName(std::string_view name) {
   return out;
 }
 
-CdxTree DirectoryTree(uint32_t root) {
-  return CdxTree{root, kCdxTagNameLength, ' ', false, 0};
-}
+CdxTree DirectoryTree(uint32_t root) { return CdxTree{root, kCdxTagNameLength, ' ', false, 0}; }
 
 // Every entry of a tree in key order, by the leaf chain.
 std::vector<CdxEntry> AllEntries(const CdxFile& file, const CdxTree& tree) {
@@ -65,8 +63,8 @@ void CdxSortKeys(CdxKeyList& keys, bool unique) {
   }
 }
 
-void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs,
-                        const std::vector<CdxKeyList>& keys, uint32_t max_recno) {
+void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, const std::vector<CdxKeyList>& keys,
+                        uint32_t max_recno) {
   if (keys.size() != specs.size()) throw CdxError("keys for every tag are needed");
   std::map<std::string, bool> names;
   for (const CdxTagSpec& spec : specs) {
@@ -93,8 +91,7 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs,
     CdxHeader header;
     header.root = builder.Finish();
     header.key_length = spec.key_length;
-    header.options = kCdxOptCompact | kCdxOptCompound |
-                     (spec.unique ? kCdxOptUnique : 0) |
+    header.options = kCdxOptCompact | kCdxOptCompound | (spec.unique ? kCdxOptUnique : 0) |
                      (spec.for_expr.empty() ? 0 : kCdxOptFor);
     header.descending = spec.descending;
     header.key_expr = spec.key_expr;
@@ -102,8 +99,8 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs,
     unsigned char bytes[kCdxHeaderSize];
     CdxEncodeHeader(header, bytes);
     file_.Write(header_offset, bytes, sizeof bytes);
-    directory_entries.push_back(CdxEntry{CdxCharacterKey(UpperName(spec.name), kCdxTagNameLength),
-                                         header_offset, 0});
+    directory_entries.push_back(
+        CdxEntry{CdxCharacterKey(UpperName(spec.name), kCdxTagNameLength), header_offset, 0});
     max_header = std::max(max_header, header_offset);
   }
   CdxSortKeys(directory_entries, false);
@@ -150,8 +147,8 @@ void CdxIndex::OpenForRebuild(const std::string& path) {
   file_.Open(path, true);
 }
 
-void CdxIndex::Rebuild(const std::vector<CdxTagSpec>& specs,
-                       const std::vector<CdxKeyList>& keys, uint32_t max_recno) {
+void CdxIndex::Rebuild(const std::vector<CdxTagSpec>& specs, const std::vector<CdxKeyList>& keys,
+                       uint32_t max_recno) {
   CdxLock lock(file_, true);
   file_.Truncate();
   WriteAll(specs, keys, max_recno);
@@ -179,7 +176,8 @@ void CdxIndex::ReadTags() {
   CdxHeader compound;
   std::string error = CdxDecodeHeader(bytes, compound);
   if (!error.empty() || compound.key_length != kCdxTagNameLength) {
-    throw CdxError("index " + file_.path() + ": compound header unusable" + (error.empty() ? "" : ": " + error));
+    throw CdxError("index " + file_.path() + ": compound header unusable" +
+                   (error.empty() ? "" : ": " + error));
   }
   const uint32_t size = file_.Size();
   for (const CdxEntry& e : AllEntries(file_, DirectoryTree(compound.root))) {
@@ -192,7 +190,9 @@ void CdxIndex::ReadTags() {
     std::string name = e.key;
     while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
     if (!error.empty()) throw CdxError("index " + file_.path() + ", tag " + name + ": " + error);
-    if (header.root >= size) throw CdxError("index " + file_.path() + ", tag " + name + ": root beyond the end of the file");
+    if (header.root >= size)
+      throw CdxError("index " + file_.path() + ", tag " + name +
+                     ": root beyond the end of the file");
     CdxTagInfo info;
     info.spec.name = name;
     info.spec.key_expr = header.key_expr;

@@ -43,13 +43,16 @@ class CdxIndex {
   void Open(const std::string& path, bool writable);
   // Opens a file only to write it anew with Rebuild, whatever it holds now.
   void OpenForRebuild(const std::string& path);
-  void Close() { file_.Close(); tags_.clear(); }
+  void Close() {
+    file_.Close();
+    tags_.clear();
+  }
   bool IsOpen() const { return file_.IsOpen(); }
 
   // Writes the whole file anew in place, under the write lock: other
   // contexts see the change counter move and read the new tags.
-  void Rebuild(const std::vector<CdxTagSpec>& tags,
-               const std::vector<CdxKeyList>& keys, uint32_t max_recno);
+  void Rebuild(const std::vector<CdxTagSpec>& tags, const std::vector<CdxKeyList>& keys,
+               uint32_t max_recno);
 
   // Tags in the order of their headers in the file (creation order).
   const std::vector<CdxTagInfo>& tags() const { return tags_; }
@@ -75,8 +78,8 @@ class CdxIndex {
  private:
   void ReadTags();
   void RememberTypes(const std::vector<CdxTagSpec>& specs);
-  void WriteAll(const std::vector<CdxTagSpec>& tags,
-                const std::vector<CdxKeyList>& keys, uint32_t max_recno);
+  void WriteAll(const std::vector<CdxTagSpec>& tags, const std::vector<CdxKeyList>& keys,
+                uint32_t max_recno);
 
   CdxFile file_;
   std::vector<CdxTagInfo> tags_;

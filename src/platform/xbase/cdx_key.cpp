@@ -4,9 +4,7 @@
 
 namespace skx::xbase {
 
-char CdxKeyFiller(CdxKeyType type) {
-  return type == CdxKeyType::Character ? ' ' : '\0';
-}
+char CdxKeyFiller(CdxKeyType type) { return type == CdxKeyType::Character ? ' ' : '\0'; }
 
 std::string CdxNumericKey(double value) {
   if (value == 0) value = 0;  // -0 sorts and stores as +0

@@ -9,12 +9,10 @@ namespace {
 
 uint16_t GetU16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t GetU32(const unsigned char* p) {
-  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
-         (uint32_t(p[3]) << 24);
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 uint32_t GetU32Be(const unsigned char* p) {
-  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) |
-         (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 void PutU16(unsigned char* p, uint32_t v) {
   p[0] = static_cast<unsigned char>(v);
@@ -61,8 +59,8 @@ int CdxTrailCount(const std::string& key, char filler) {
   return t;
 }
 
-int CdxDupCount(const std::string& previous, int previous_trail,
-                const std::string& key, int trail) {
+int CdxDupCount(const std::string& previous, int previous_trail, const std::string& key,
+                int trail) {
   const int kl = static_cast<int>(key.size());
   const int cap = kl - (trail > previous_trail ? trail : previous_trail);
   int d = 0;
@@ -70,32 +68,29 @@ int CdxDupCount(const std::string& previous, int previous_trail,
   return d;
 }
 
-int CdxCompareEntry(const CdxEntry& entry, const std::string& key,
-                    uint32_t recno) {
+int CdxCompareEntry(const CdxEntry& entry, const std::string& key, uint32_t recno) {
   const int c = CdxCompareKeys(entry.key, key);
   if (c != 0) return c;
   if (entry.recno == recno) return 0;
   return entry.recno < recno ? -1 : 1;
 }
 
-size_t CdxLeafBytes(const std::vector<CdxEntry>& entries, size_t begin,
-                    size_t end, int key_length, char filler, int entry_bytes) {
+size_t CdxLeafBytes(const std::vector<CdxEntry>& entries, size_t begin, size_t end, int key_length,
+                    char filler, int entry_bytes) {
   size_t used = kCdxLeafHeaderSize;
   int previous_trail = 0;
   for (size_t i = begin; i < end; ++i) {
     const int t = CdxTrailCount(entries[i].key, filler);
-    const int d = i == begin ? 0
-                             : CdxDupCount(entries[i - 1].key, previous_trail,
-                                           entries[i].key, t);
+    const int d =
+        i == begin ? 0 : CdxDupCount(entries[i - 1].key, previous_trail, entries[i].key, t);
     used += static_cast<size_t>(entry_bytes + key_length - d - t);
     previous_trail = t;
   }
   return used;
 }
 
-CdxLeafLayout CdxLeafLayoutFor(const std::vector<CdxEntry>& entries,
-                               size_t begin, size_t end, int key_length,
-                               const CdxLeafLayout& at_least) {
+CdxLeafLayout CdxLeafLayoutFor(const std::vector<CdxEntry>& entries, size_t begin, size_t end,
+                               int key_length, const CdxLeafLayout& at_least) {
   uint32_t max_recno = 0;
   for (size_t i = begin; i < end; ++i) {
     if (entries[i].recno > max_recno) max_recno = entries[i].recno;
@@ -115,8 +110,7 @@ bool CdxNodeFits(const CdxNode& node, int key_length, char filler) {
                       node.layout.bytes) <= kCdxPageSize;
 }
 
-std::string CdxDecodeNode(const unsigned char* page, int key_length,
-                          char filler, CdxNode& node) {
+std::string CdxDecodeNode(const unsigned char* page, int key_length, char filler, CdxNode& node) {
   node = CdxNode();
   node.attributes = GetU16(page);
   const int count = GetU16(page + 2);
@@ -145,8 +139,8 @@ std::string CdxDecodeNode(const unsigned char* page, int key_length,
   layout.dup_bits = page[21];
   layout.trail_bits = page[22];
   layout.bytes = page[23];
-  if (layout.bytes < 3 || layout.bytes > 8 || layout.rec_bits < 1 ||
-      layout.rec_bits > 32 || layout.dup_bits + layout.trail_bits > 24 ||
+  if (layout.bytes < 3 || layout.bytes > 8 || layout.rec_bits < 1 || layout.rec_bits > 32 ||
+      layout.dup_bits + layout.trail_bits > 24 ||
       layout.rec_bits + layout.dup_bits + layout.trail_bits > 8 * layout.bytes) {
     return "leaf bit widths out of range";
   }
@@ -187,8 +181,7 @@ std::string CdxDecodeNode(const unsigned char* page, int key_length,
   return "";
 }
 
-void CdxEncodeNode(const CdxNode& node, int key_length, char filler,
-                   unsigned char* page) {
+void CdxEncodeNode(const CdxNode& node, int key_length, char filler, unsigned char* page) {
   std::memset(page, 0, kCdxPageSize);
   PutU16(page, node.attributes);
   PutU16(page + 2, static_cast<uint32_t>(node.entries.size()));
@@ -222,13 +215,13 @@ void CdxEncodeNode(const CdxNode& node, int key_length, char filler,
     const size_t stored = kl - static_cast<size_t>(d + t);
     cursor -= stored;
     std::memcpy(page + cursor, key.data() + d, stored);
-    const uint64_t v = uint64_t{node.entries[i].recno} |
-                       (uint64_t(d) << layout.rec_bits) |
+    const uint64_t v = uint64_t{node.entries[i].recno} | (uint64_t(d) << layout.rec_bits) |
                        (uint64_t(t) << (layout.rec_bits + layout.dup_bits));
     unsigned char* e = page + kCdxLeafHeaderSize + i * static_cast<size_t>(layout.bytes);
     for (int b = 0; b < layout.bytes; ++b) e[b] = static_cast<unsigned char>(v >> (8 * b));
   }
-  const size_t table_end = kCdxLeafHeaderSize + node.entries.size() * static_cast<size_t>(layout.bytes);
+  const size_t table_end =
+      kCdxLeafHeaderSize + node.entries.size() * static_cast<size_t>(layout.bytes);
   PutU16(page + 12, static_cast<uint32_t>(cursor - table_end));
 }
 

@@ -39,10 +39,10 @@ struct CdxNode {
   uint16_t attributes = 0;
   uint32_t left = kCdxNoPage;
   uint32_t right = kCdxNoPage;
-  CdxLeafLayout layout;       // leaves only
-  int stored_free = 0;        // leaves: the free-space field as read
-  int computed_free = 0;      // leaves: the free space the entries leave
-  int first_dup = 0;          // leaves: duplicate count stored on the first key
+  CdxLeafLayout layout;   // leaves only
+  int stored_free = 0;    // leaves: the free-space field as read
+  int computed_free = 0;  // leaves: the free space the entries leave
+  int first_dup = 0;      // leaves: duplicate count stored on the first key
   std::vector<CdxEntry> entries;
 
   bool IsLeaf() const { return (attributes & kCdxAttrLeaf) != 0; }
@@ -53,35 +53,30 @@ struct CdxNode {
 int CdxInteriorCapacity(int key_length);
 
 // Decodes a page. Returns an empty text, or what makes the page unreadable.
-std::string CdxDecodeNode(const unsigned char* page, int key_length,
-                          char filler, CdxNode& node);
+std::string CdxDecodeNode(const unsigned char* page, int key_length, char filler, CdxNode& node);
 
 // Bytes a leaf holding entries[begin, end) needs, header included.
-size_t CdxLeafBytes(const std::vector<CdxEntry>& entries, size_t begin,
-                    size_t end, int key_length, char filler, int entry_bytes);
+size_t CdxLeafBytes(const std::vector<CdxEntry>& entries, size_t begin, size_t end, int key_length,
+                    char filler, int entry_bytes);
 
 // The layout a leaf needs for its entries: at least `at_least`, widened
 // until the largest record number fits.
-CdxLeafLayout CdxLeafLayoutFor(const std::vector<CdxEntry>& entries,
-                               size_t begin, size_t end, int key_length,
-                               const CdxLeafLayout& at_least);
+CdxLeafLayout CdxLeafLayoutFor(const std::vector<CdxEntry>& entries, size_t begin, size_t end,
+                               int key_length, const CdxLeafLayout& at_least);
 
 // Whether the node fits one page in its own layout (leaves) or capacity.
 bool CdxNodeFits(const CdxNode& node, int key_length, char filler);
 
 // Encodes a node into 512 bytes; the node must fit.
-void CdxEncodeNode(const CdxNode& node, int key_length, char filler,
-                   unsigned char* page);
+void CdxEncodeNode(const CdxNode& node, int key_length, char filler, unsigned char* page);
 
 // Trailing filler bytes of a key, and the leading bytes a leaf may share
 // with the previous key: the common prefix, kept out of both keys' trimmed
 // tails so that every reader rebuilds the same bytes.
 int CdxTrailCount(const std::string& key, char filler);
-int CdxDupCount(const std::string& previous, int previous_trail,
-                const std::string& key, int trail);
+int CdxDupCount(const std::string& previous, int previous_trail, const std::string& key, int trail);
 
 // Order of entries: key bytes, then record number.
-int CdxCompareEntry(const CdxEntry& entry, const std::string& key,
-                    uint32_t recno);
+int CdxCompareEntry(const CdxEntry& entry, const std::string& key, uint32_t recno);
 
 }  // namespace skx::xbase

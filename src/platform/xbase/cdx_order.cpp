@@ -10,15 +10,15 @@ CdxLeafPos CdxOrderLast(const CdxFile& file, const CdxOrder& order) {
   return order.descending ? CdxFirst(file, order.tree) : CdxLast(file, order.tree);
 }
 
-CdxLeafPos CdxOrderStep(const CdxFile& file, const CdxOrder& order,
-                        const CdxLeafPos& pos, int direction) {
+CdxLeafPos CdxOrderStep(const CdxFile& file, const CdxOrder& order, const CdxLeafPos& pos,
+                        int direction) {
   if (pos.AtEnd()) return pos;
   const bool forward = (direction > 0) != order.descending;
   return forward ? CdxNextPos(file, order.tree, pos) : CdxPrevPos(file, order.tree, pos);
 }
 
-CdxLeafPos CdxOrderSeek(const CdxFile& file, const CdxOrder& order,
-                        const std::string& key, bool* found) {
+CdxLeafPos CdxOrderSeek(const CdxFile& file, const CdxOrder& order, const std::string& key,
+                        bool* found) {
   std::string target = key.substr(0, static_cast<size_t>(order.tree.key_length));
   CdxLeafPos pos;
   if (!order.descending) {
@@ -37,8 +37,8 @@ CdxLeafPos CdxOrderSeek(const CdxFile& file, const CdxOrder& order,
   return pos;
 }
 
-CdxLeafPos CdxOrderNextTo(const CdxFile& file, const CdxOrder& order,
-                          const std::string& key, uint32_t recno, int direction) {
+CdxLeafPos CdxOrderNextTo(const CdxFile& file, const CdxOrder& order, const std::string& key,
+                          uint32_t recno, int direction) {
   const CdxLeafPos at = CdxLowerBound(file, order.tree, CdxTarget{key, recno, false});
   bool exact = false;
   if (!at.AtEnd()) {

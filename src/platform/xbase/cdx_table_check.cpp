@@ -37,8 +37,8 @@ bool StructuralFlag(const std::string& table_path) {
   return n == sizeof header && (header[kFlagsOffset] & kFlagStructuralIndex) != 0;
 }
 
-void CheckTag(const CdxTableTag& tag, const std::vector<CdxEntry>& have,
-              std::vector<CdxEntry> want, CdxCheckReport& report) {
+void CheckTag(const CdxTableTag& tag, const std::vector<CdxEntry>& have, std::vector<CdxEntry> want,
+              CdxCheckReport& report) {
   const std::string what = "tag " + tag.spec.name + ": ";
   CdxSortKeys(want, false);
   if (!tag.spec.unique) {
@@ -50,12 +50,14 @@ void CheckTag(const CdxTableTag& tag, const std::vector<CdxEntry>& have,
     if (i < have.size() || i < want.size()) {
       std::string at;
       if (i < want.size()) {
-        at = "expected record " + std::to_string(want[i].recno) + " key \"" + Printable(want[i].key) + "\"";
+        at = "expected record " + std::to_string(want[i].recno) + " key \"" +
+             Printable(want[i].key) + "\"";
       } else {
         at = "unexpected record " + std::to_string(have[i].recno);
       }
       if (i < have.size() && i < want.size()) {
-        at += ", found record " + std::to_string(have[i].recno) + " key \"" + Printable(have[i].key) + "\"";
+        at += ", found record " + std::to_string(have[i].recno) + " key \"" +
+              Printable(have[i].key) + "\"";
       }
       report.errors.push_back(what + std::to_string(have.size()) + " keys, rows give " +
                               std::to_string(want.size()) + "; first difference at position " +
@@ -83,7 +85,8 @@ void CheckTag(const CdxTableTag& tag, const std::vector<CdxEntry>& have,
   size_t missing = 0;
   for (const std::string& key : row_keys) missing += held.count(key) ? 0 : 1;
   if (missing > 0) {
-    report.warnings.push_back(what + std::to_string(missing) + " distinct keys of the rows are missing");
+    report.warnings.push_back(what + std::to_string(missing) +
+                              " distinct keys of the rows are missing");
   }
 }
 
@@ -126,8 +129,8 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
       return report;
     }
     if (tag.spec.key_length != spec.key_length) {
-      report.errors.push_back("tag " + spec.name + ": key length " + std::to_string(spec.key_length) +
-                              " does not fit its expression");
+      report.errors.push_back("tag " + spec.name + ": key length " +
+                              std::to_string(spec.key_length) + " does not fit its expression");
       return report;
     }
     index.SetKeyType(t, tag.spec.type);
@@ -137,7 +140,8 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
   std::vector<std::vector<CdxEntry>> have;
   CdxCheckReport structure = CdxCheckIndex(index, static_cast<uint32_t>(count), &have);
   report.errors.insert(report.errors.end(), structure.errors.begin(), structure.errors.end());
-  report.warnings.insert(report.warnings.end(), structure.warnings.begin(), structure.warnings.end());
+  report.warnings.insert(report.warnings.end(), structure.warnings.begin(),
+                         structure.warnings.end());
   if (!structure.ok()) return report;
 
   std::vector<CdxKeyList> want(tags.size());
@@ -149,7 +153,8 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
     }
     for (size_t t = 0; t < tags.size(); ++t) {
       if (CdxRecordInTag(tags[t], record.data())) {
-        want[t].push_back(CdxEntry{CdxRecordKey(tags[t], record.data()), static_cast<uint32_t>(recno), 0});
+        want[t].push_back(
+            CdxEntry{CdxRecordKey(tags[t], record.data()), static_cast<uint32_t>(recno), 0});
       }
     }
   }
@@ -170,7 +175,8 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
         const CdxLeafPos pos = CdxOrderSeek(index.file(), order, entries[i].key, &found);
         if (!found || CdxEntryAt(index.file(), order.tree, pos).recno != first_row) {
           report.errors.push_back("tag " + tags[t].spec.name + ": seeking key \"" +
-                                  Printable(entries[i].key) + "\" misses record " + std::to_string(first_row));
+                                  Printable(entries[i].key) + "\" misses record " +
+                                  std::to_string(first_row));
           break;
         }
       }

@@ -9,8 +9,7 @@
 
 namespace skx::xbase {
 
-CdxTableIndex::CdxTableIndex(Table& table)
-    : table_(table), path_(CdxIndexPathOf(table.Path())) {}
+CdxTableIndex::CdxTableIndex(Table& table) : table_(table), path_(CdxIndexPathOf(table.Path())) {}
 
 int CdxTableIndex::Fail(const CdxError& error) {
   last_error_ = error.what();
@@ -60,7 +59,8 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh) {
     if (r != kOk) return r == kEof ? kOk : r;
     for (size_t t = 0; t < tags.size(); ++t) {
       if (!CdxRecordInTag(tags[t], record.data())) continue;
-      keys[t].push_back(CdxEntry{CdxRecordKey(tags[t], record.data()), static_cast<uint32_t>(recno), 0});
+      keys[t].push_back(
+          CdxEntry{CdxRecordKey(tags[t], record.data()), static_cast<uint32_t>(recno), 0});
     }
   }
   try {
@@ -82,7 +82,8 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh) {
 int CdxTableIndex::Create(const std::vector<TagDef>& defs) {
   std::vector<CdxTableTag> tags(defs.size());
   for (size_t i = 0; i < defs.size(); ++i) {
-    if (CdxCompileTag(defs[i], table_.Layout(), &tags[i], &last_error_) != kOk) return kBadExpression;
+    if (CdxCompileTag(defs[i], table_.Layout(), &tags[i], &last_error_) != kOk)
+      return kBadExpression;
   }
   const int r = BuildAll(tags, true);
   if (r != kOk) return r;
@@ -193,9 +194,9 @@ int CdxTableIndex::Step(int tag, const char* record, int32_t recno, int directio
   if (!ValidTag(tag)) return kNoTag;
   try {
     CdxIndexLock lock(index_, false);
-    const CdxLeafPos pos =
-        CdxOrderNextTo(index_.file(), OrderOf(tag), CdxRecordKey(tags_[static_cast<size_t>(tag)], record),
-                       static_cast<uint32_t>(recno), direction);
+    const CdxLeafPos pos = CdxOrderNextTo(index_.file(), OrderOf(tag),
+                                          CdxRecordKey(tags_[static_cast<size_t>(tag)], record),
+                                          static_cast<uint32_t>(recno), direction);
     return Report(pos, tag, out, direction > 0 ? kEof : kBof);
   } catch (const CdxError& e) {
     return Fail(e);
@@ -226,7 +227,8 @@ int CdxTableIndex::SeekNumber(int tag, double value, int32_t* recno) {
   if (!ValidTag(tag)) return kNoTag;
   if (tags_[static_cast<size_t>(tag)].spec.type != CdxKeyType::Numeric &&
       tags_[static_cast<size_t>(tag)].spec.type != CdxKeyType::Date) {
-    last_error_ = "a number sought on the character tag " + tags_[static_cast<size_t>(tag)].spec.name;
+    last_error_ =
+        "a number sought on the character tag " + tags_[static_cast<size_t>(tag)].spec.name;
     return kError;
   }
   return SeekKey(tag, CdxNumericKey(value), recno);
@@ -243,7 +245,8 @@ int CdxTableIndex::SeekNextKey(int tag, const std::string& key, const char* reco
   try {
     CdxIndexLock lock(index_, false);
     const CdxOrder order = OrderOf(tag);
-    const CdxLeafPos pos = CdxOrderNextTo(index_.file(), order, current, static_cast<uint32_t>(recno), 1);
+    const CdxLeafPos pos =
+        CdxOrderNextTo(index_.file(), order, current, static_cast<uint32_t>(recno), 1);
     const int r = Report(pos, tag, out, kEof);
     if (r != kOk) return r;
     const CdxEntry e = CdxEntryAt(index_.file(), order.tree, pos);

@@ -50,8 +50,7 @@ class CdxTableIndex : public TableIndex {
   CdxOrder OrderOf(int tag) const;
   int Report(const CdxLeafPos& pos, int tag, int32_t* recno, int at_end);
   int SeekKey(int tag, const std::string& key, int32_t* recno);
-  int SeekNextKey(int tag, const std::string& key, const char* record, int32_t recno,
-                  int32_t* out);
+  int SeekNextKey(int tag, const std::string& key, const char* record, int32_t recno, int32_t* out);
   int BuildAll(const std::vector<CdxTableTag>& tags, bool fresh);
 
   Table& table_;

@@ -65,10 +65,14 @@ int CdxCompileTag(const TagDef& def, const RecordLayout& layout, CdxTableTag* ou
 std::string CdxRecordKey(const CdxTableTag& tag, const char* record) {
   const Value value = tag.key.Evaluate(record);
   switch (tag.spec.type) {
-    case CdxKeyType::Numeric: return CdxNumericKey(value.number);
-    case CdxKeyType::Date: return CdxDateKey(value.text);
-    case CdxKeyType::Logical: return CdxLogicalKey(value.logical);
-    default: return CdxCharacterKey(value.text, tag.spec.key_length);
+    case CdxKeyType::Numeric:
+      return CdxNumericKey(value.number);
+    case CdxKeyType::Date:
+      return CdxDateKey(value.text);
+    case CdxKeyType::Logical:
+      return CdxLogicalKey(value.logical);
+    default:
+      return CdxCharacterKey(value.text, tag.spec.key_length);
   }
 }
 

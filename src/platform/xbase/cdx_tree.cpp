@@ -53,7 +53,8 @@ Path Descend(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) 
       path.push_back(std::move(step));
       return path;
     }
-    if (n == 0) throw CdxError("index " + file.path() + ": empty interior page " + std::to_string(offset));
+    if (n == 0)
+      throw CdxError("index " + file.path() + ": empty interior page " + std::to_string(offset));
     if (step.index == n) step.index = n - 1;
     offset = step.node.entries[step.index].child;
     path.push_back(std::move(step));
@@ -97,10 +98,9 @@ size_t SplitPoint(const CdxNode& node, const CdxTree& tree, bool appending) {
     first[i] = b + kl - trail[i];
     follow[i] = i == 0 ? first[i]
                        : b + kl - trail[i] -
-                             static_cast<size_t>(CdxDupCount(node.entries[i - 1].key,
-                                                             static_cast<int>(trail[i - 1]),
-                                                             node.entries[i].key,
-                                                             static_cast<int>(trail[i])));
+                             static_cast<size_t>(CdxDupCount(
+                                 node.entries[i - 1].key, static_cast<int>(trail[i - 1]),
+                                 node.entries[i].key, static_cast<int>(trail[i])));
   }
   std::vector<size_t> sum(n + 1, 0);  // sum[i] = follow[0..i)
   for (size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + follow[i];
@@ -137,8 +137,10 @@ void Split(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
   right.entries.assign(node.entries.begin() + static_cast<long>(k), node.entries.end());
   node.entries.resize(k);
   if (leaf) {
-    node.layout = CdxLeafLayoutFor(node.entries, 0, node.entries.size(), tree.key_length, node.layout);
-    right.layout = CdxLeafLayoutFor(right.entries, 0, right.entries.size(), tree.key_length, right.layout);
+    node.layout =
+        CdxLeafLayoutFor(node.entries, 0, node.entries.size(), tree.key_length, node.layout);
+    right.layout =
+        CdxLeafLayoutFor(right.entries, 0, right.entries.size(), tree.key_length, right.layout);
   }
   if (level == 0) {
     // The root keeps its offset, so the tag header never changes: both halves
@@ -171,8 +173,9 @@ void Split(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
   CdxEntry& separator = parent.node.entries[parent.index];
   separator.key = node.entries.back().key;
   separator.recno = node.entries.back().recno;
-  parent.node.entries.insert(parent.node.entries.begin() + static_cast<long>(parent.index) + 1,
-                             CdxEntry{right.entries.back().key, right.entries.back().recno, right_offset});
+  parent.node.entries.insert(
+      parent.node.entries.begin() + static_cast<long>(parent.index) + 1,
+      CdxEntry{right.entries.back().key, right.entries.back().recno, right_offset});
   const bool parent_appending = appending && parent.index + 2 == parent.node.entries.size();
   Store(file, tree, path, level - 1, parent_appending);
 }
@@ -180,7 +183,8 @@ void Split(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
 void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool appending) {
   CdxNode& node = path[level].node;
   if (node.IsLeaf()) {
-    node.layout = CdxLeafLayoutFor(node.entries, 0, node.entries.size(), tree.key_length, node.layout);
+    node.layout =
+        CdxLeafLayoutFor(node.entries, 0, node.entries.size(), tree.key_length, node.layout);
   }
   if (CdxNodeFits(node, tree.key_length, tree.filler)) {
     CdxWriteNode(file, tree, path[level].offset, node);
@@ -199,11 +203,12 @@ bool TryMerge(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
   if (level == 0) return false;
   const bool leaf = step.node.IsLeaf();
   if (leaf) {
-    if (CdxLeafBytes(step.node.entries, 0, step.node.entries.size(), tree.key_length,
-                     tree.filler, step.node.layout.bytes) > kCdxPageSize / 2) {
+    if (CdxLeafBytes(step.node.entries, 0, step.node.entries.size(), tree.key_length, tree.filler,
+                     step.node.layout.bytes) > kCdxPageSize / 2) {
       return false;
     }
-  } else if (static_cast<int>(step.node.entries.size()) > CdxInteriorCapacity(tree.key_length) / 2) {
+  } else if (static_cast<int>(step.node.entries.size()) >
+             CdxInteriorCapacity(tree.key_length) / 2) {
     return false;
   }
   Step& parent = path[level - 1];
@@ -213,7 +218,8 @@ bool TryMerge(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
     if (absorb_right && parent.index + 1 >= parent.node.entries.size()) continue;
     if (!absorb_right && parent.index == 0) continue;
     const size_t keep_index = absorb_right ? parent.index : parent.index - 1;
-    const uint32_t other_offset = parent.node.entries[absorb_right ? parent.index + 1 : parent.index - 1].child;
+    const uint32_t other_offset =
+        parent.node.entries[absorb_right ? parent.index + 1 : parent.index - 1].child;
     CdxNode other = CdxReadNode(file, tree, other_offset);
     if (other.IsLeaf() != leaf) return false;
     CdxNode merged;
@@ -223,8 +229,9 @@ bool TryMerge(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
     merged.entries = first.entries;
     merged.entries.insert(merged.entries.end(), second.entries.begin(), second.entries.end());
     if (leaf) {
-      merged.layout = CdxLeafLayoutFor(merged.entries, 0, merged.entries.size(), tree.key_length,
-                                       first.layout.bytes >= second.layout.bytes ? first.layout : second.layout);
+      merged.layout = CdxLeafLayoutFor(
+          merged.entries, 0, merged.entries.size(), tree.key_length,
+          first.layout.bytes >= second.layout.bytes ? first.layout : second.layout);
     }
     if (!CdxNodeFits(merged, tree.key_length, tree.filler)) continue;
     const uint32_t keep_offset = absorb_right ? step.offset : other_offset;
@@ -272,7 +279,8 @@ void RemoveFrom(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
 
 CdxNode CdxReadNode(const CdxFile& file, const CdxTree& tree, uint32_t offset) {
   if (offset % kCdxPageSize != 0 || offset < 1024) {
-    throw CdxError("index " + file.path() + ": page offset " + std::to_string(offset) + " is not a page");
+    throw CdxError("index " + file.path() + ": page offset " + std::to_string(offset) +
+                   " is not a page");
   }
   auto& cache = file.NodeCache();
   auto it = cache.find(offset);
@@ -336,7 +344,8 @@ CdxLeafPos CdxLast(const CdxFile& file, const CdxTree& tree) {
 
 CdxEntry CdxEntryAt(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
   CdxNode node = CdxReadNode(file, tree, pos.leaf);
-  if (pos.index >= node.entries.size()) throw CdxError("index " + file.path() + ": position beyond its page");
+  if (pos.index >= node.entries.size())
+    throw CdxError("index " + file.path() + ": position beyond its page");
   return node.entries[pos.index];
 }
 
@@ -441,8 +450,8 @@ CdxLeafPos CdxAtFraction(const CdxFile& file, const CdxTree& tree, double fracti
 
 // ---------------------------------------------------------------------------
 
-CdxBulkBuilder::CdxBulkBuilder(CdxFile& file, int key_length, char filler,
-                               uint32_t max_recno, uint32_t first_page)
+CdxBulkBuilder::CdxBulkBuilder(CdxFile& file, int key_length, char filler, uint32_t max_recno,
+                               uint32_t first_page)
     : file_(file),
       key_length_(key_length),
       filler_(filler),
@@ -455,7 +464,9 @@ void CdxBulkBuilder::Add(const std::string& key, uint32_t recno) {
     leaf_.used = kCdxLeafHeaderSize;
   }
   const int t = CdxTrailCount(key, filler_);
-  int d = leaf_.entries.empty() ? 0 : CdxDupCount(leaf_.entries.back().key, leaf_.previous_trail, key, t);
+  int d = leaf_.entries.empty()
+              ? 0
+              : CdxDupCount(leaf_.entries.back().key, leaf_.previous_trail, key, t);
   size_t need = static_cast<size_t>(layout_.bytes + key_length_ - d - t);
   if (leaf_.used + need > kCdxPageSize) {
     const uint32_t next = file_.AllocatePage();
@@ -507,7 +518,8 @@ uint32_t CdxBulkBuilder::Finish() {
     root.attributes = kCdxAttrRoot | kCdxAttrLeaf;
     root.layout = layout_;
     root.entries = std::move(leaf_.entries);
-    const uint32_t offset = leaf_.offset ? leaf_.offset : (first_page_ ? first_page_ : file_.AllocatePage());
+    const uint32_t offset =
+        leaf_.offset ? leaf_.offset : (first_page_ ? first_page_ : file_.AllocatePage());
     CdxWriteNode(file_, tree, offset, root);
     return offset;
   }

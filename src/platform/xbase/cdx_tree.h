@@ -40,12 +40,10 @@ struct CdxTarget {
 };
 
 CdxNode CdxReadNode(const CdxFile& file, const CdxTree& tree, uint32_t offset);
-void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset,
-                  const CdxNode& node);
+void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node);
 
 // The first entry at or after the target, in key order.
-CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree,
-                         const CdxTarget& target);
+CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree, const CdxTarget& target);
 CdxLeafPos CdxFirst(const CdxFile& file, const CdxTree& tree);
 // The last entry; at end for an empty tree.
 CdxLeafPos CdxLast(const CdxFile& file, const CdxTree& tree);
@@ -59,27 +57,25 @@ CdxLeafPos CdxPrevPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos
 enum class CdxInsertResult { Inserted, Duplicate };
 
 // Adds (key, recno). A unique tree refuses a key it already holds.
-CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree,
-                          const std::string& key, uint32_t recno);
+CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string& key,
+                          uint32_t recno);
 // Removes exactly (key, recno); false when the tree does not hold it.
-bool CdxRemove(CdxFile& file, const CdxTree& tree, const std::string& key,
-               uint32_t recno);
+bool CdxRemove(CdxFile& file, const CdxTree& tree, const std::string& key, uint32_t recno);
 
 // Fraction 0..1 of an entry's place in the tree, found from the path to
 // it (0 for the first, 1 for the last), and the entry at a fraction: the
 // fraction of an entry leads back to it.
-double CdxFractionOf(const CdxFile& file, const CdxTree& tree,
-                     const std::string& key, uint32_t recno);
-CdxLeafPos CdxAtFraction(const CdxFile& file, const CdxTree& tree,
-                         double fraction);
+double CdxFractionOf(const CdxFile& file, const CdxTree& tree, const std::string& key,
+                     uint32_t recno);
+CdxLeafPos CdxAtFraction(const CdxFile& file, const CdxTree& tree, double fraction);
 
 // Writes a whole tree in one pass from entries sorted by (key, recno): full
 // leaves, then the levels above. Pages are taken from the end of the file,
 // the first leaf at `first_page` when given. Returns the root.
 class CdxBulkBuilder {
  public:
-  CdxBulkBuilder(CdxFile& file, int key_length, char filler,
-                 uint32_t max_recno, uint32_t first_page = 0);
+  CdxBulkBuilder(CdxFile& file, int key_length, char filler, uint32_t max_recno,
+                 uint32_t first_page = 0);
   void Add(const std::string& key, uint32_t recno);
   uint32_t Finish();
 

@@ -54,7 +54,12 @@ bool ParseDbfHeader(std::string_view bytes, DbfHeader* out, std::string* error) 
   DbfHeader h;
   h.version = p[0];
   switch (h.version) {
-    case 0x03: case 0x30: case 0x31: case 0x32: case 0x83: case 0xF5:
+    case 0x03:
+    case 0x30:
+    case 0x31:
+    case 0x32:
+    case 0x83:
+    case 0xF5:
       break;
     default:
       return fail("unknown table version byte");
@@ -98,7 +103,8 @@ bool ParseDbfHeader(std::string_view bytes, DbfHeader* out, std::string* error) 
   if (!terminated) {
     // The terminator may sit exactly at the header's end.
     size_t at = kDbfPrefixLength + h.layout.fields.size() * kDescriptorLength;
-    if (at >= bytes.size() || bytes[at] != kTerminator) return fail("field list without terminator");
+    if (at >= bytes.size() || bytes[at] != kTerminator)
+      return fail("field list without terminator");
   }
   if (h.layout.fields.empty()) return fail("table without fields");
   if (offset != h.record_length) return fail("record length differs from the sum of the fields");
@@ -117,21 +123,26 @@ bool ValidFieldList(const std::vector<FieldDef>& fields, std::string* error) {
   long record = 1;
   for (const FieldDef& f : fields) {
     std::string name = Upper(f.name);
-    if (name.empty() || name.size() > 10) return fail("field name \"" + f.name + "\" must have 1 to 10 characters");
-    if (!std::isalpha(static_cast<unsigned char>(name[0]))) return fail("field name \"" + f.name + "\" must start with a letter");
+    if (name.empty() || name.size() > 10)
+      return fail("field name \"" + f.name + "\" must have 1 to 10 characters");
+    if (!std::isalpha(static_cast<unsigned char>(name[0])))
+      return fail("field name \"" + f.name + "\" must start with a letter");
     for (char c : name) {
       if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
-        return fail("field name \"" + f.name + "\" holds a character other than letters, digits and _");
+        return fail("field name \"" + f.name +
+                    "\" holds a character other than letters, digits and _");
     }
     if (!names.insert(name).second) return fail("field name \"" + f.name + "\" appears twice");
     char type = static_cast<char>(std::toupper(static_cast<unsigned char>(f.type)));
     switch (type) {
       case kCharacterField:
-        if (f.length < 1 || f.length > 65535 - 1) return fail("field " + name + ": character length out of range");
+        if (f.length < 1 || f.length > 65535 - 1)
+          return fail("field " + name + ": character length out of range");
         break;
       case kNumericField:
       case kFloatField:
-        if (f.length < 1 || f.length > 20) return fail("field " + name + ": numeric width must be 1 to 20");
+        if (f.length < 1 || f.length > 20)
+          return fail("field " + name + ": numeric width must be 1 to 20");
         if (f.decimals < 0 || (f.decimals > 0 && f.decimals > f.length - 2))
           return fail("field " + name + ": decimals do not fit the width");
         break;

@@ -11,11 +11,30 @@
 namespace skx::xbase {
 
 enum class Op {
-  kField, kText, kNumber, kLogical,
-  kConcat, kAdd, kSubtract,
-  kStr, kDtos, kUpper, kLeft, kRight, kSubstr, kDeleted,
-  kNot, kAnd, kOr,
-  kEqual, kExactEqual, kNotEqual, kLess, kLessEqual, kGreater, kGreaterEqual,
+  kField,
+  kText,
+  kNumber,
+  kLogical,
+  kConcat,
+  kAdd,
+  kSubtract,
+  kStr,
+  kDtos,
+  kUpper,
+  kLeft,
+  kRight,
+  kSubstr,
+  kDeleted,
+  kNot,
+  kAnd,
+  kOr,
+  kEqual,
+  kExactEqual,
+  kNotEqual,
+  kLess,
+  kLessEqual,
+  kGreater,
+  kGreaterEqual,
 };
 
 struct ExpressionNode {
@@ -79,7 +98,9 @@ class Parser {
     char c = src_[pos_];
     if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
       size_t b = pos_;
-      while (pos_ < src_.size() && (std::isalnum(static_cast<unsigned char>(src_[pos_])) || src_[pos_] == '_')) ++pos_;
+      while (pos_ < src_.size() &&
+             (std::isalnum(static_cast<unsigned char>(src_[pos_])) || src_[pos_] == '_'))
+        ++pos_;
       tok_.kind = Tok::kName;
       tok_.text = Upper(src_.substr(b, pos_ - b));
       return;
@@ -100,9 +121,12 @@ class Parser {
       return;
     }
     if (std::isdigit(static_cast<unsigned char>(c)) ||
-        (c == '.' && pos_ + 1 < src_.size() && std::isdigit(static_cast<unsigned char>(src_[pos_ + 1])))) {
+        (c == '.' && pos_ + 1 < src_.size() &&
+         std::isdigit(static_cast<unsigned char>(src_[pos_ + 1])))) {
       size_t b = pos_;
-      while (pos_ < src_.size() && (std::isdigit(static_cast<unsigned char>(src_[pos_])) || src_[pos_] == '.')) ++pos_;
+      while (pos_ < src_.size() &&
+             (std::isdigit(static_cast<unsigned char>(src_[pos_])) || src_[pos_] == '.'))
+        ++pos_;
       tok_.kind = Tok::kNumber;
       tok_.text = std::string(src_.substr(b, pos_ - b));
       tok_.number = LeadingNumber(tok_.text);
@@ -138,7 +162,9 @@ class Parser {
   bool IsPunct(const char* p) const { return tok_.kind == Tok::kPunct && tok_.text == p; }
   bool IsDotWord(const char* w) const { return tok_.kind == Tok::kDotWord && tok_.text == w; }
 
-  static NodePtr Make(ExpressionNode node) { return std::make_shared<const ExpressionNode>(std::move(node)); }
+  static NodePtr Make(ExpressionNode node) {
+    return std::make_shared<const ExpressionNode>(std::move(node));
+  }
 
   NodePtr ParseOr() {
     NodePtr left = ParseAnd();
@@ -192,10 +218,13 @@ class Parser {
   NodePtr ParseCompare() {
     NodePtr left = ParseSum();
     if (!left) return nullptr;
-    struct { const char* text; Op op; } static const kOps[] = {
-        {"==", Op::kExactEqual}, {"=", Op::kEqual}, {"<>", Op::kNotEqual}, {"!=", Op::kNotEqual},
-        {"#", Op::kNotEqual}, {"<=", Op::kLessEqual}, {">=", Op::kGreaterEqual},
-        {"<", Op::kLess}, {">", Op::kGreater}};
+    struct {
+      const char* text;
+      Op op;
+    } static const kOps[] = {
+        {"==", Op::kExactEqual},   {"=", Op::kEqual},    {"<>", Op::kNotEqual},
+        {"!=", Op::kNotEqual},     {"#", Op::kNotEqual}, {"<=", Op::kLessEqual},
+        {">=", Op::kGreaterEqual}, {"<", Op::kLess},     {">", Op::kGreater}};
     for (const auto& o : kOps) {
       if (IsPunct(o.text)) {
         Next();
@@ -231,7 +260,8 @@ class Parser {
         n.type = ValueType::kNumeric;
         n.length = 8;
       } else {
-        return Fail(plus ? "\"+\" joins texts or adds numbers only" : "\"-\" subtracts numbers only");
+        return Fail(plus ? "\"+\" joins texts or adds numbers only"
+                         : "\"-\" subtracts numbers only");
       }
       left = Make(std::move(n));
     }
@@ -474,9 +504,15 @@ Value Eval(const ExpressionNode& n, const char* record) {
     case Op::kField: {
       std::string_view bytes(record + n.field.offset, static_cast<size_t>(n.field.length));
       switch (n.type) {
-        case ValueType::kCharacter: v.text.assign(bytes); break;
-        case ValueType::kNumeric: v.number = LeadingNumber(bytes); break;
-        case ValueType::kDate: v.text.assign(bytes); break;
+        case ValueType::kCharacter:
+          v.text.assign(bytes);
+          break;
+        case ValueType::kNumeric:
+          v.number = LeadingNumber(bytes);
+          break;
+        case ValueType::kDate:
+          v.text.assign(bytes);
+          break;
         case ValueType::kLogical: {
           char c = bytes[0];
           v.logical = c == 'T' || c == 't' || c == 'Y' || c == 'y';
@@ -485,18 +521,36 @@ Value Eval(const ExpressionNode& n, const char* record) {
       }
       break;
     }
-    case Op::kText: v.text = n.text; break;
-    case Op::kNumber: v.number = n.number; break;
-    case Op::kLogical: v.logical = n.logical; break;
+    case Op::kText:
+      v.text = n.text;
+      break;
+    case Op::kNumber:
+      v.number = n.number;
+      break;
+    case Op::kLogical:
+      v.logical = n.logical;
+      break;
     case Op::kConcat:
       v.text = Eval(*n.args[0], record).text + Eval(*n.args[1], record).text;
       break;
-    case Op::kAdd: v.number = Eval(*n.args[0], record).number + Eval(*n.args[1], record).number; break;
-    case Op::kSubtract: v.number = Eval(*n.args[0], record).number - Eval(*n.args[1], record).number; break;
-    case Op::kStr: v.text = FormatNumber(Eval(*n.args[0], record).number, n.width, n.decimals); break;
-    case Op::kDtos: v.text = Fit(Eval(*n.args[0], record).text, 8); break;
-    case Op::kUpper: v.text = os::UpperCase1252(Eval(*n.args[0], record).text); break;
-    case Op::kLeft: v.text = Eval(*n.args[0], record).text.substr(0, static_cast<size_t>(n.length)); break;
+    case Op::kAdd:
+      v.number = Eval(*n.args[0], record).number + Eval(*n.args[1], record).number;
+      break;
+    case Op::kSubtract:
+      v.number = Eval(*n.args[0], record).number - Eval(*n.args[1], record).number;
+      break;
+    case Op::kStr:
+      v.text = FormatNumber(Eval(*n.args[0], record).number, n.width, n.decimals);
+      break;
+    case Op::kDtos:
+      v.text = Fit(Eval(*n.args[0], record).text, 8);
+      break;
+    case Op::kUpper:
+      v.text = os::UpperCase1252(Eval(*n.args[0], record).text);
+      break;
+    case Op::kLeft:
+      v.text = Eval(*n.args[0], record).text.substr(0, static_cast<size_t>(n.length));
+      break;
     case Op::kRight: {
       std::string t = Fit(Eval(*n.args[0], record).text, n.args[0]->length);
       v.text = t.substr(t.size() - static_cast<size_t>(n.length));
@@ -507,21 +561,41 @@ Value Eval(const ExpressionNode& n, const char* record) {
       v.text = t.substr(static_cast<size_t>(n.start), static_cast<size_t>(n.length));
       break;
     }
-    case Op::kDeleted: v.logical = record[0] == '*'; break;
-    case Op::kNot: v.logical = !Eval(*n.args[0], record).logical; break;
-    case Op::kAnd: v.logical = Eval(*n.args[0], record).logical && Eval(*n.args[1], record).logical; break;
-    case Op::kOr: v.logical = Eval(*n.args[0], record).logical || Eval(*n.args[1], record).logical; break;
+    case Op::kDeleted:
+      v.logical = record[0] == '*';
+      break;
+    case Op::kNot:
+      v.logical = !Eval(*n.args[0], record).logical;
+      break;
+    case Op::kAnd:
+      v.logical = Eval(*n.args[0], record).logical && Eval(*n.args[1], record).logical;
+      break;
+    case Op::kOr:
+      v.logical = Eval(*n.args[0], record).logical || Eval(*n.args[1], record).logical;
+      break;
     default: {
       Value a = Eval(*n.args[0], record), b = Eval(*n.args[1], record);
       int c = CompareValues(a, b, n.op == Op::kEqual || n.op == Op::kNotEqual);
       switch (n.op) {
         case Op::kEqual:
-        case Op::kExactEqual: v.logical = c == 0; break;
-        case Op::kNotEqual: v.logical = c != 0; break;
-        case Op::kLess: v.logical = c < 0; break;
-        case Op::kLessEqual: v.logical = c <= 0; break;
-        case Op::kGreater: v.logical = c > 0; break;
-        default: v.logical = c >= 0; break;
+        case Op::kExactEqual:
+          v.logical = c == 0;
+          break;
+        case Op::kNotEqual:
+          v.logical = c != 0;
+          break;
+        case Op::kLess:
+          v.logical = c < 0;
+          break;
+        case Op::kLessEqual:
+          v.logical = c <= 0;
+          break;
+        case Op::kGreater:
+          v.logical = c > 0;
+          break;
+        default:
+          v.logical = c >= 0;
+          break;
       }
       break;
     }

@@ -43,8 +43,8 @@ class Expression {
 
   // Compiles `text` against the fields of `layout`. Returns kOk, or
   // kBadExpression with a message in *error (when error is not null).
-  static int Compile(std::string_view text, const RecordLayout& layout,
-                     Expression* out, std::string* error);
+  static int Compile(std::string_view text, const RecordLayout& layout, Expression* out,
+                     std::string* error);
 
   bool Valid() const { return root_ != nullptr; }
   const std::string& Source() const { return source_; }

@@ -26,14 +26,14 @@ char Field::Char() const { return table_->row_[static_cast<size_t>(Layout().offs
 
 int32_t Field::Int() const {
   const FieldLayout& f = Layout();
-  return LeadingInt(std::string_view(table_->row_).substr(static_cast<size_t>(f.offset),
-                                                          static_cast<size_t>(f.length)));
+  return LeadingInt(std::string_view(table_->row_)
+                        .substr(static_cast<size_t>(f.offset), static_cast<size_t>(f.length)));
 }
 
 double Field::Double() const {
   const FieldLayout& f = Layout();
-  return LeadingNumber(std::string_view(table_->row_).substr(static_cast<size_t>(f.offset),
-                                                             static_cast<size_t>(f.length)));
+  return LeadingNumber(std::string_view(table_->row_)
+                           .substr(static_cast<size_t>(f.offset), static_cast<size_t>(f.length)));
 }
 
 bool Field::Logical() const {
@@ -57,9 +57,11 @@ int Field::Assign(std::string_view text) {
     case kLogicalField:
       if (IsBlankText(text)) {
         value = " ";
-      } else if (text.size() == 1 && std::string_view("TtYy").find(text[0]) != std::string_view::npos) {
+      } else if (text.size() == 1 &&
+                 std::string_view("TtYy").find(text[0]) != std::string_view::npos) {
         value = "T";
-      } else if (text.size() == 1 && std::string_view("FfNn").find(text[0]) != std::string_view::npos) {
+      } else if (text.size() == 1 &&
+                 std::string_view("FfNn").find(text[0]) != std::string_view::npos) {
         value = "F";
       } else {
         return kBadValue;

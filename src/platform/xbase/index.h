@@ -42,8 +42,7 @@ class TableIndex {
   // unique tag holds new_record's key for another row; the table then keeps
   // the row's old values. An old key that the tag does not hold (a blank row
   // left out on insert) is not an error.
-  virtual int Update(int32_t recno, const char* old_record,
-                     const char* new_record) = 0;
+  virtual int Update(int32_t recno, const char* old_record, const char* new_record) = 0;
 
   // Every tag built anew from the rows of the table (after a pack, on
   // reindex). Tables written by others may hold duplicates in a unique tag:
@@ -60,8 +59,7 @@ class TableIndex {
   // `record` with number `recno` has in the tag's order, whether or not the
   // row itself is in the tag (a row just deleted from a filtered tag still
   // has a place to move on from).
-  virtual int Step(int tag, const char* record, int32_t recno, int direction,
-                   int32_t* out) = 0;
+  virtual int Step(int tag, const char* record, int32_t recno, int direction, int32_t* out) = 0;
 
   // Seeks. A text on a numeric or date tag is read as a number ("%8d" keys);
   // a number on a character tag is an error (kNoTag is not used here: the
@@ -71,15 +69,14 @@ class TableIndex {
   // Like the seeks, but when the current row (record, recno) matches the key
   // the next matching row after it is found; kNotFound (with the following
   // row) when the current row was the last with that key.
-  virtual int SeekNext(int tag, std::string_view text, const char* record,
-                       int32_t recno, int32_t* out) = 0;
-  virtual int SeekNextNumber(int tag, double value, const char* record,
-                             int32_t recno, int32_t* out) = 0;
+  virtual int SeekNext(int tag, std::string_view text, const char* record, int32_t recno,
+                       int32_t* out) = 0;
+  virtual int SeekNextNumber(int tag, double value, const char* record, int32_t recno,
+                             int32_t* out) = 0;
 
   // The place of a row in tag order as a fraction 0.0 (first) .. 1.0 (last),
   // and the row nearest to such a fraction.
-  virtual int Position(int tag, const char* record, int32_t recno,
-                       double* position) = 0;
+  virtual int Position(int tag, const char* record, int32_t recno, double* position) = 0;
   virtual int PositionSet(int tag, double position, int32_t* recno) = 0;
 };
 
@@ -94,7 +91,7 @@ std::unique_ptr<TableIndex> OpenStructuralIndex(Table& table, int* result);
 
 // Create: writes a new structural index with these tags, replacing any
 // existing one, built from the rows the table holds.
-std::unique_ptr<TableIndex> CreateStructuralIndex(
-    Table& table, const std::vector<TagDef>& tags, int* result);
+std::unique_ptr<TableIndex> CreateStructuralIndex(Table& table, const std::vector<TagDef>& tags,
+                                                  int* result);
 
 }  // namespace skx::xbase

@@ -1,8 +1,8 @@
 #include "platform/xbase/number_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 
 namespace skx::xbase {
 
@@ -17,10 +17,16 @@ size_t NumberSpan(std::string_view text) {
   size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) { ++i; ++digits; }
+  while (i < text.size() && IsDigit(text[i])) {
+    ++i;
+    ++digits;
+  }
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && IsDigit(text[i])) { ++i; ++digits; }
+    while (i < text.size() && IsDigit(text[i])) {
+      ++i;
+      ++digits;
+    }
   }
   return digits == 0 ? 0 : i;
 }
@@ -66,14 +72,18 @@ std::string FormatNumber(double value, int width, int decimals) {
   if (keep < 0) {
     kept = "0";
   } else {
-    bool round_up = keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5';
-    kept = digits.substr(0, static_cast<size_t>(std::min<int>(keep, static_cast<int>(digits.size()))));
+    bool round_up =
+        keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5';
+    kept =
+        digits.substr(0, static_cast<size_t>(std::min<int>(keep, static_cast<int>(digits.size()))));
     while (static_cast<int>(kept.size()) < keep) kept += '0';
     if (round_up) {
       int i = static_cast<int>(kept.size()) - 1;
       while (i >= 0 && kept[static_cast<size_t>(i)] == '9') kept[static_cast<size_t>(i--)] = '0';
-      if (i < 0) kept.insert(kept.begin(), '1');
-      else ++kept[static_cast<size_t>(i)];
+      if (i < 0)
+        kept.insert(kept.begin(), '1');
+      else
+        ++kept[static_cast<size_t>(i)];
     }
     if (kept.empty()) kept = "0";
   }

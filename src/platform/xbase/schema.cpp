@@ -37,7 +37,8 @@ void RecordLayout::IndexNames() {
   name_index.clear();
   for (size_t i = 0; i < fields.size(); ++i) {
     std::string upper;
-    for (char c : fields[i].name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : fields[i].name)
+      upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     name_index.emplace(std::move(upper), static_cast<int>(i));
   }
   // Names that differ only in case would give fewer keys than fields: the
@@ -50,7 +51,8 @@ RecordLayout LayoutOf(const std::vector<FieldDef>& fields) {
   int offset = 1;
   for (const FieldDef& def : fields) {
     FieldLayout f;
-    for (char c : def.name) f.name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : def.name)
+      f.name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     f.type = static_cast<char>(std::toupper(static_cast<unsigned char>(def.type)));
     f.offset = offset;
     f.length = def.length;

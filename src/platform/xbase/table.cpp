@@ -199,9 +199,7 @@ Field* Table::FieldAt(int index) {
   return &fields_[static_cast<size_t>(index)];
 }
 
-Field* Table::FieldByName(std::string_view name) {
-  return FieldAt(layout_.FindField(name));
-}
+Field* Table::FieldByName(std::string_view name) { return FieldAt(layout_.FindField(name)); }
 
 int32_t Table::CountNow() {
   if (!file_) return 0;
@@ -308,8 +306,10 @@ int Table::Top() {
   if (tag_ >= 0 && index_) {
     int32_t recno = 0;
     r = index_->First(tag_, &recno);
-    if (recno > 0) r = Load(recno) == kOk ? r : kError;
-    else GoEof();
+    if (recno > 0)
+      r = Load(recno) == kOk ? r : kError;
+    else
+      GoEof();
   } else {
     r = Load(1);
   }
@@ -324,8 +324,10 @@ int Table::Bottom() {
   if (tag_ >= 0 && index_) {
     int32_t recno = 0;
     r = index_->Last(tag_, &recno);
-    if (recno > 0) r = Load(recno) == kOk ? r : kError;
-    else GoEof();
+    if (recno > 0)
+      r = Load(recno) == kOk ? r : kError;
+    else
+      GoEof();
   } else {
     r = Load(CountNow());
   }
@@ -351,8 +353,10 @@ int Table::StepTag(int direction) {
   // Before the first row: stay on the first row of the tag.
   int32_t first = 0;
   index_->First(tag_, &first);
-  if (first > 0) Load(first);
-  else GoEof();
+  if (first > 0)
+    Load(first);
+  else
+    GoEof();
   bof_ = true;
   return kBof;
 }
@@ -372,8 +376,10 @@ int Table::Skip(int32_t count) {
     GoEof();
     r = kEof;
   } else if (target < 1) {
-    if (total > 0) Load(1);
-    else GoEof();
+    if (total > 0)
+      Load(1);
+    else
+      GoEof();
     bof_ = true;
     r = kBof;
   } else {
@@ -436,7 +442,9 @@ bool Table::HasDeletedRows() {
     buffer.resize(static_cast<size_t>(n) * static_cast<size_t>(layout_.record_length));
     if (!file_->ReadAt(file_->RecordOffset(first), buffer.data(), buffer.size())) return true;
     for (int32_t i = 0; i < n; ++i) {
-      if (buffer[static_cast<size_t>(i) * static_cast<size_t>(layout_.record_length)] == kDeletedFlag) return true;
+      if (buffer[static_cast<size_t>(i) * static_cast<size_t>(layout_.record_length)] ==
+          kDeletedFlag)
+        return true;
     }
   }
   return false;
@@ -481,8 +489,7 @@ int Table::Pack() {
   if (r == kOk) {
     off_t end = file_->RecordOffset(kept + 1);
     char eof = kEndOfFile;
-    if (!file_->WriteCount(kept) || ftruncate(file_->fd, end) != 0 ||
-        !file_->WriteAt(end, &eof, 1))
+    if (!file_->WriteCount(kept) || ftruncate(file_->fd, end) != 0 || !file_->WriteAt(end, &eof, 1))
       r = kError;
     wrote_ = true;
   }
@@ -597,7 +604,9 @@ int Table::SelectTag(std::string_view name) {
 
 namespace {
 
-int SeekOutcome(int result, int32_t recno) { return recno > 0 ? result : (result == kOk ? kEof : result); }
+int SeekOutcome(int result, int32_t recno) {
+  return recno > 0 ? result : (result == kOk ? kEof : result);
+}
 
 }  // namespace
 
@@ -607,8 +616,10 @@ int Table::Seek(std::string_view text) {
   if (tag_ < 0 || !index_) return kNoTag;
   int32_t recno = 0;
   int r = index_->Seek(tag_, text, &recno);
-  if (recno > 0) Load(recno);
-  else GoEof();
+  if (recno > 0)
+    Load(recno);
+  else
+    GoEof();
   return Settle(c, SeekOutcome(r, recno));
 }
 
@@ -618,8 +629,10 @@ int Table::SeekNumber(double value) {
   if (tag_ < 0 || !index_) return kNoTag;
   int32_t recno = 0;
   int r = index_->SeekNumber(tag_, value, &recno);
-  if (recno > 0) Load(recno);
-  else GoEof();
+  if (recno > 0)
+    Load(recno);
+  else
+    GoEof();
   return Settle(c, SeekOutcome(r, recno));
 }
 
@@ -630,8 +643,10 @@ int Table::SeekNext(std::string_view text) {
   int32_t recno = 0;
   int r = eof_ ? index_->Seek(tag_, text, &recno)
                : index_->SeekNext(tag_, text, disk_row_.data(), recno_, &recno);
-  if (recno > 0) Load(recno);
-  else GoEof();
+  if (recno > 0)
+    Load(recno);
+  else
+    GoEof();
   return Settle(c, SeekOutcome(r, recno));
 }
 
@@ -642,8 +657,10 @@ int Table::SeekNextNumber(double value) {
   int32_t recno = 0;
   int r = eof_ ? index_->SeekNumber(tag_, value, &recno)
                : index_->SeekNextNumber(tag_, value, disk_row_.data(), recno_, &recno);
-  if (recno > 0) Load(recno);
-  else GoEof();
+  if (recno > 0)
+    Load(recno);
+  else
+    GoEof();
   return Settle(c, SeekOutcome(r, recno));
 }
 
@@ -668,8 +685,10 @@ int Table::PositionSet(double position) {
   if (tag_ >= 0 && index_) {
     int32_t recno = 0;
     int r = index_->PositionSet(tag_, position, &recno);
-    if (recno > 0) Load(recno);
-    else GoEof();
+    if (recno > 0)
+      Load(recno);
+    else
+      GoEof();
     return Settle(c, SeekOutcome(r, recno));
   }
   int32_t count = CountNow();
@@ -701,8 +720,9 @@ int Table::MaxValue(std::string_view field_name, double* value) {
     buffer.resize(static_cast<size_t>(n) * rl);
     if (!file_->ReadAt(file_->RecordOffset(first), buffer.data(), buffer.size())) return kError;
     for (int32_t i = 0; i < n; ++i) {
-      std::string_view text(buffer.data() + static_cast<size_t>(i) * rl + static_cast<size_t>(f.offset),
-                            static_cast<size_t>(f.length));
+      std::string_view text(
+          buffer.data() + static_cast<size_t>(i) * rl + static_cast<size_t>(f.offset),
+          static_cast<size_t>(f.length));
       double v = LeadingNumber(text);
       if (!any || v > best) best = v;
       any = true;

@@ -46,16 +46,14 @@ class Table {
   // Opens an existing table. Result kOk, kError (missing, unreadable or not
   // a table). A structural index that cannot be opened leaves the table
   // without index: the result is still kOk (see HasIndex).
-  static std::unique_ptr<Table> Open(const std::string& path,
-                                     const OpenOptions& options, int* result);
+  static std::unique_ptr<Table> Open(const std::string& path, const OpenOptions& options,
+                                     int* result);
   // Creates a new, empty table (version 0x03, code page Windows-1252) with
   // these fields, and its structural index with these tags when there are
   // any. Never overwrites: an existing file gives kExists. The table is
   // returned open (shared).
-  static std::unique_ptr<Table> Create(const std::string& path,
-                                       const std::vector<FieldDef>& fields,
-                                       const std::vector<TagDef>& tags,
-                                       int* result);
+  static std::unique_ptr<Table> Create(const std::string& path, const std::vector<FieldDef>& fields,
+                                       const std::vector<TagDef>& tags, int* result);
 
   // Writes a pending change and closes; later calls do nothing.
   int Close();
@@ -160,9 +158,9 @@ class Table {
   friend class Field;
   Table();
 
-  int Load(int32_t recno);   // reads a row; kEof (end of file) when none
+  int Load(int32_t recno);  // reads a row; kEof (end of file) when none
   void GoEof();
-  int Commit();              // writes a pending change of the row
+  int Commit();  // writes a pending change of the row
   int StepTag(int direction);
   int Settle(int commit_result, int move_result) const;
   int32_t CountNow();
@@ -182,8 +180,8 @@ class Table {
   AccessMode mode_ = AccessMode::kShared;
   bool read_only_ = false;
 
-  std::string row_;        // current row, record_length bytes
-  std::string disk_row_;   // the row as last read or written
+  std::string row_;       // current row, record_length bytes
+  std::string disk_row_;  // the row as last read or written
   bool changed_ = false;
   bool wrote_ = false;  // this context changed the file
   int32_t recno_ = 0;

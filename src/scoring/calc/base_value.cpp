@@ -40,7 +40,8 @@ int32_t PartsValue(int16_t categoryType, int16_t segmentType, const std::string&
     ++parts;
     if (part == "SEQ") sequence = true;
     if (part == "TRANS") transition = true;
-    const int32_t plain = FindElement(categoryType, segmentType, part.c_str(), dance)->ELM_VAL[kBase];
+    const int32_t plain =
+        FindElement(categoryType, segmentType, part.c_str(), dance)->ELM_VAL[kBase];
     int32_t v = plain;
     if (factors && kind == 'C') {
       if (BvFactorComboFlag) {
@@ -115,8 +116,8 @@ int32_t SynchroValue(int16_t categoryType, int16_t segmentType, std::string work
   return value;
 }
 
-int32_t CodeValue(int16_t categoryType, int16_t segmentType, const std::string& work,
-                  int16_t dance, char kind, bool factors) {
+int32_t CodeValue(int16_t categoryType, int16_t segmentType, const std::string& work, int16_t dance,
+                  char kind, bool factors) {
   if (categoryType == 'T') return SynchroValue(categoryType, segmentType, work);
   return PartsValue(categoryType, segmentType, work, dance, kind, factors);
 }
@@ -128,8 +129,8 @@ std::string WorkText(const char* code) {
 
 }  // namespace
 
-int16_t ElementBaseValue(int16_t categoryType, int16_t segmentType, const char* code,
-                         int16_t dance, char kind, int16_t halfPercent, int16_t dancePercent) {
+int16_t ElementBaseValue(int16_t categoryType, int16_t segmentType, const char* code, int16_t dance,
+                         char kind, int16_t halfPercent, int16_t dancePercent) {
   const std::string work = WorkText(code);
   if (work.empty()) return 0;
   const int16_t reduction = ElementReductionPercent(kind, work.c_str());

@@ -12,8 +12,8 @@ namespace skx::scoring {
 // synchronized rule in category 'T'), then the second-half percent, the
 // dance percent and the reduction of ElementReductionPercent, each rounded
 // by itself.
-int16_t ElementBaseValue(int16_t categoryType, int16_t segmentType, const char* code,
-                         int16_t dance, char kind, int16_t halfPercent, int16_t dancePercent);
+int16_t ElementBaseValue(int16_t categoryType, int16_t segmentType, const char* code, int16_t dance,
+                         char kind, int16_t halfPercent, int16_t dancePercent);
 
 // As ElementBaseValue without combination factors and without the three
 // percentages (a synchronized code of several elements still counts 70 %).

@@ -50,8 +50,8 @@ void CalcBaseValues(store::PrfRecord* performance, char inProgress) {
   const store::ScpRecord& segment = *block::CurrentSegment;
   const int16_t dance = EffectiveDanceCode(segment, *performance);
   for (int i = 0; i < kElements; ++i) {
-    performance->ElementKinds[i] = ClassifyElement(category.CAT_TYPE, segment.SCP_TYPE,
-                                                   performance->PRF_XNAEnn[i], dance);
+    performance->ElementKinds[i] =
+        ClassifyElement(category.CAT_TYPE, segment.SCP_TYPE, performance->PRF_XNAEnn[i], dance);
   }
 
   int total = 0;

@@ -60,9 +60,7 @@ int16_t ElementReductionPercent(char kind, const char* code) {
   return kind == 'L' ? 80 : 100;
 }
 
-bool IsJumpKind(char kind) {
-  return kind != '\0' && std::strchr("JLCVNM", kind) != nullptr;
-}
+bool IsJumpKind(char kind) { return kind != '\0' && std::strchr("JLCVNM", kind) != nullptr; }
 
 bool IsJumpKind(const store::PrfRecord& performance, int element) {
   return element >= 0 && element < 20 && IsJumpKind(performance.ElementKinds[element]);

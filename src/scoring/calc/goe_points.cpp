@@ -50,8 +50,8 @@ int16_t SynchroGoe(int16_t categoryType, int16_t segmentType, std::string code, 
 
 }  // namespace
 
-int16_t GoePointsOfMark(int16_t categoryType, int16_t segmentType, const char* code,
-                        int16_t dance, char kind, int16_t mark) {
+int16_t GoePointsOfMark(int16_t categoryType, int16_t segmentType, const char* code, int16_t dance,
+                        char kind, int16_t mark) {
   const int index = GoeCodeIndex(mark);
   if (index < 1 || index > 11 || index == 6) return 0;
   if (code == nullptr || code[0] == '\0') return 0;

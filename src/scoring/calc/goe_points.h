@@ -12,7 +12,7 @@ namespace skx::scoring {
 // synchronized code the value of largest magnitude among its elements, 0
 // when one of them is marked '*'. Grade 0, an empty mark and anything that
 // is not a GOE code give 0, and so does an empty code.
-int16_t GoePointsOfMark(int16_t categoryType, int16_t segmentType, const char* code,
-                        int16_t dance, char kind, int16_t mark);
+int16_t GoePointsOfMark(int16_t categoryType, int16_t segmentType, const char* code, int16_t dance,
+                        char kind, int16_t mark);
 
 }  // namespace skx::scoring

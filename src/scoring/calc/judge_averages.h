@@ -14,8 +14,8 @@ namespace skx::scoring {
 int32_t PanelComponentAverage(const store::ScpRecord& segment, const store::PrfRecord& performance,
                               int c);
 // The same over seats 1-14 only.
-int32_t JudgesComponentAverage(const store::ScpRecord& segment,
-                               const store::PrfRecord& performance, int c);
+int32_t JudgesComponentAverage(const store::ScpRecord& segment, const store::PrfRecord& performance,
+                               int c);
 
 // Average grade position (1-11 for -5..+5) x 100 of element e, the referee
 // weighted as above; 0 for an element without base value.

@@ -14,9 +14,9 @@ inline constexpr int SPLIT_JUDGES = 15;
 inline constexpr size_t SPLIT_JUDGE_TEXT_SIZE = 256;
 
 // Deduction codes by slot 0-16; -1 marks a slot without code.
-extern int16_t DanceDeductionMap[DEDUCTION_SLOTS];          // ice dance 'D'
-extern int16_t SinglesPairsDeductionMap[DEDUCTION_SLOTS];   // singles 'S' and pairs 'P'
-extern int16_t SynchroDeductionMap[DEDUCTION_SLOTS];        // synchronized 'T'
+extern int16_t DanceDeductionMap[DEDUCTION_SLOTS];         // ice dance 'D'
+extern int16_t SinglesPairsDeductionMap[DEDUCTION_SLOTS];  // singles 'S' and pairs 'P'
+extern int16_t SynchroDeductionMap[DEDUCTION_SLOTS];       // synchronized 'T'
 
 // Per judge position: the component short names (and "GOE") the judge marks.
 extern char SplitJudgeTexts[SPLIT_JUDGES][SPLIT_JUDGE_TEXT_SIZE];

@@ -10,11 +10,15 @@ namespace {
 
 const int16_t* MapOf(char discipline) {
   switch (discipline) {
-    case 'D': return DanceDeductionMap;
+    case 'D':
+      return DanceDeductionMap;
     case 'S':
-    case 'P': return SinglesPairsDeductionMap;
-    case 'T': return SynchroDeductionMap;
-    default: return nullptr;
+    case 'P':
+      return SinglesPairsDeductionMap;
+    case 'T':
+      return SynchroDeductionMap;
+    default:
+      return nullptr;
   }
 }
 
@@ -77,10 +81,14 @@ const char* DisciplineWord(char gender, char categoryType) {
   if (gender == 'M') return "Men";
   if (gender == 'F') return "Women";
   switch (categoryType) {
-    case 'D': return "Dance";
-    case 'P': return "Pairs";
-    case 'T': return "Synchro";
-    default: return "";
+    case 'D':
+      return "Dance";
+    case 'P':
+      return "Pairs";
+    case 'T':
+      return "Synchro";
+    default:
+      return "";
   }
 }
 

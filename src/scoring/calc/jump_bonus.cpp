@@ -20,7 +20,8 @@ int CountAndRemove(std::string& text, const std::string& pattern) {
 
 }  // namespace
 
-int16_t JumpBonusPoints(int16_t categoryType, int16_t segmentType, const char* code, int16_t dance) {
+int16_t JumpBonusPoints(int16_t categoryType, int16_t segmentType, const char* code,
+                        int16_t dance) {
   if (categoryType != 'S' && categoryType != 'P') return 0;
   if (code == nullptr) return 0;
   const std::string text(code);

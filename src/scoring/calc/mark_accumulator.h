@@ -11,9 +11,9 @@ namespace skx::scoring {
 inline constexpr int MARK_SLOTS = 22;
 
 struct MarkAccumulator {
-    int32_t values[MARK_SLOTS];  // in the order added
-    int32_t count;
-    int32_t emptyValue;  // fills unused slots; never picked as highest or lowest
+  int32_t values[MARK_SLOTS];  // in the order added
+  int32_t count;
+  int32_t emptyValue;  // fills unused slots; never picked as highest or lowest
 };
 
 extern MarkAccumulator Marks;

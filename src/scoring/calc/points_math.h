@@ -14,9 +14,9 @@ inline constexpr int32_t STORED_POINTS_MAX = 32767;
 
 // A computed value as it can be stored: held to the member's range.
 inline int16_t StoredPoints(int32_t value) {
-    if (value < STORED_POINTS_MIN) return static_cast<int16_t>(STORED_POINTS_MIN);
-    if (value > STORED_POINTS_MAX) return static_cast<int16_t>(STORED_POINTS_MAX);
-    return static_cast<int16_t>(value);
+  if (value < STORED_POINTS_MIN) return static_cast<int16_t>(STORED_POINTS_MIN);
+  if (value > STORED_POINTS_MAX) return static_cast<int16_t>(STORED_POINTS_MAX);
+  return static_cast<int16_t>(value);
 }
 
 }  // namespace skx::scoring

@@ -10,11 +10,11 @@
 namespace skx::scoring {
 
 struct RankingContext {
-    int32_t last;           // slot 0-5 of the last segment with places; 0 when none
-    int32_t previous;       // last - 1, 0 when last is 0
-    int32_t earlier;        // previous - 1, 0 when previous is 0
-    int32_t played;         // last + 1 when any slot has places, else 0
-    int32_t patternDances;  // 1 when the segments at last, previous and earlier are pattern dances
+  int32_t last;           // slot 0-5 of the last segment with places; 0 when none
+  int32_t previous;       // last - 1, 0 when last is 0
+  int32_t earlier;        // previous - 1, 0 when previous is 0
+  int32_t played;         // last + 1 when any slot has places, else 0
+  int32_t patternDances;  // 1 when the segments at last, previous and earlier are pattern dances
 };
 
 extern RankingContext Ranking;

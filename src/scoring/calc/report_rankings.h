@@ -14,9 +14,9 @@ inline constexpr int NATION_ENTRY_ROWS = 40;
 
 // One row of the entries-per-nation table with its nation's sort texts.
 struct NationEntryRow {
-    store::NenRecord record;
-    char NAT_SORT[6];
-    char NAT_IOC[6];
+  store::NenRecord record;
+  char NAT_SORT[6];
+  char NAT_IOC[6];
 };
 
 extern store::MesRecord MedalTable[MEDAL_TABLE_ROWS];

@@ -8,7 +8,9 @@
 
 namespace skx::scoring {
 
-inline int32_t RoundPercent(int32_t points, int32_t percent) { return (points * percent + 50) / 100; }
+inline int32_t RoundPercent(int32_t points, int32_t percent) {
+  return (points * percent + 50) / 100;
+}
 
 inline int32_t RoundTenths(int32_t points, int32_t tenths) { return (points * tenths + 5) / 10; }
 

@@ -16,50 +16,51 @@ namespace skx::scoring {
 namespace {
 
 void ScorePerformance(store::PrfRecord& performance) {
-    performance.PRF_POINTS = 0;
-    performance.PRF_M2RES = 0;
-    if (performance.PRF_STAT == 'I') return;
+  performance.PRF_POINTS = 0;
+  performance.PRF_M2RES = 0;
+  if (performance.PRF_STAT == 'I') return;
 
-    CalcTechnicalScore(&performance);
-    CalcComponentsTotal(&performance);
-    performance.PRF_M2RES = performance.PRF_M2TOT;
-    // Summed and factored in 32 bits: a high score under a large segment
-    // factor must not wrap around in the 16-bit member.
-    int32_t points = performance.PRF_M2RES + performance.PRF_M1RES;
-    CalcDeductions(&performance);
-    points -= performance.DeductionTotal;
-    const int16_t factor = block::CurrentSegment->SCP_FACTOR;
-    if (factor != 100) points = RoundPercent(points, factor);
-    performance.PRF_POINTS = StoredPoints(points);
-    if (performance.PRF_POINTS != points) {
-        LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
-                   "RecalculateSegment: segment score %d of start number %d does not fit its field, kept as %d",
-                   static_cast<int>(points), static_cast<int>(performance.PRF_STNUM),
-                   static_cast<int>(performance.PRF_POINTS));
-    }
+  CalcTechnicalScore(&performance);
+  CalcComponentsTotal(&performance);
+  performance.PRF_M2RES = performance.PRF_M2TOT;
+  // Summed and factored in 32 bits: a high score under a large segment
+  // factor must not wrap around in the 16-bit member.
+  int32_t points = performance.PRF_M2RES + performance.PRF_M1RES;
+  CalcDeductions(&performance);
+  points -= performance.DeductionTotal;
+  const int16_t factor = block::CurrentSegment->SCP_FACTOR;
+  if (factor != 100) points = RoundPercent(points, factor);
+  performance.PRF_POINTS = StoredPoints(points);
+  if (performance.PRF_POINTS != points) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "RecalculateSegment: segment score %d of start number %d does not fit its field, "
+               "kept as %d",
+               static_cast<int>(points), static_cast<int>(performance.PRF_STNUM),
+               static_cast<int>(performance.PRF_POINTS));
+  }
 
-    if (performance.PRF_M1RES > 0 || performance.PRF_M2RES > 0) {
-        performance.Calculated = 1;
-        performance.PRF_STAT = 'O';
-    }
+  if (performance.PRF_M1RES > 0 || performance.PRF_M2RES > 0) {
+    performance.Calculated = 1;
+    performance.PRF_STAT = 'O';
+  }
 }
 
 }  // namespace
 
 int UpdateSegmentResult() {
-    if (block::LoadedEvent->EVT_TYPE != 'T') return 0;
-    return RecalculateSegment();
+  if (block::LoadedEvent->EVT_TYPE != 'T') return 0;
+  return RecalculateSegment();
 }
 
 int RecalculateSegment() {
-    const int count = std::clamp<int>(block::Live->EntryCount, 0, block::MAX_ENTRIES);
-    for (int n = 0; n < count; ++n) {
-        store::PrfRecord& performance = block::Performances[n];
-        if (performance.Calculated == 1) continue;
-        ScorePerformance(performance);
-    }
-    PlaceSegment();
-    return 0;
+  const int count = std::clamp<int>(block::Live->EntryCount, 0, block::MAX_ENTRIES);
+  for (int n = 0; n < count; ++n) {
+    store::PrfRecord& performance = block::Performances[n];
+    if (performance.Calculated == 1) continue;
+    ScorePerformance(performance);
+  }
+  PlaceSegment();
+  return 0;
 }
 
 }  // namespace skx::scoring

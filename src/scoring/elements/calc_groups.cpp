@@ -6,11 +6,16 @@ char CalcGroupOf(int16_t categoryType, int16_t segmentType) {
   switch (categoryType) {
     case 'D':
       switch (segmentType) {
-        case 'C': return 'C';
-        case 'D': return 'D';
-        case 'O': return 'O';
-        case 'S': return 'R';
-        default: return 'I';
+        case 'C':
+          return 'C';
+        case 'D':
+          return 'D';
+        case 'O':
+          return 'O';
+        case 'S':
+          return 'R';
+        default:
+          return 'I';
       }
     case 'P':
       return 'P';
@@ -30,12 +35,18 @@ char ElementCalcGroup(int16_t categoryType, int16_t segmentType) {
   switch (categoryType) {
     case 'D':
       switch (segmentType) {
-        case 'C': return 'C';
-        case 'D': return 'D';
-        case 'F': return 'I';
-        case 'O': return 'O';
-        case 'S': return 'R';
-        default: return ' ';
+        case 'C':
+          return 'C';
+        case 'D':
+          return 'D';
+        case 'F':
+          return 'I';
+        case 'O':
+          return 'O';
+        case 'S':
+          return 'R';
+        default:
+          return ' ';
       }
     case 'S':
     case 'M':

@@ -16,8 +16,8 @@ inline constexpr size_t SYNCHRO_FEATURE_SIZE = 11;  // 10 characters
 // '+'. One shared instance: the analysis that fills it and the search that
 // reads it run one at a time.
 struct SynchroFeatures {
-    char text[SYNCHRO_FEATURE_SLOTS][SYNCHRO_FEATURE_SIZE];
-    int32_t count;
+  char text[SYNCHRO_FEATURE_SLOTS][SYNCHRO_FEATURE_SIZE];
+  int32_t count;
 };
 extern SynchroFeatures SynchroFeatureList;
 

@@ -42,7 +42,8 @@ const store::ElmRecord* FindElement(int16_t categoryType, int16_t segmentType, c
     if (!EqualsUpper(e.ELM_SNAME, wanted)) continue;
     if (categoryType == 0) return &e;
     if (e.ELM_GROUP != group) continue;
-    if (calcGroup == ANY_CALC_GROUP || keyPoints || static_cast<int16_t>(e.ELM_CALCGR) == calcGroup) {
+    if (calcGroup == ANY_CALC_GROUP || keyPoints ||
+        static_cast<int16_t>(e.ELM_CALCGR) == calcGroup) {
       return &e;
     }
   }

@@ -18,11 +18,10 @@ struct PrefixRow {
 };
 
 constexpr PrefixRow kPrefixes[] = {
-    {'D', "PB"}, {'E', "C"},  {'F', "L"},  {'G', "MF"},  {'H', "MI"},  {'I', "I"},
-    {'K', "Co"}, {'O', "SySp"}, {'P', "Pa"}, {'b', "SE"}, {'d', "BSS"}, {'e', "CSS"},
-    {'f', "Cr"}, {'g', "GL"}, {'h', "ME"}, {'k', "PL"},  {'l', "TC"},  {'S', "NHE"},
-    {'m', "Mi"}, {'n', "TE"}, {'o', "B"},  {'p', "W"},   {'q', "AB"},  {'r', "AL"},
-    {'s', "AC"}, {'t', "AW"}, {'W', "TW"},
+    {'D', "PB"},   {'E', "C"},  {'F', "L"},  {'G', "MF"},  {'H', "MI"},  {'I', "I"},  {'K', "Co"},
+    {'O', "SySp"}, {'P', "Pa"}, {'b', "SE"}, {'d', "BSS"}, {'e', "CSS"}, {'f', "Cr"}, {'g', "GL"},
+    {'h', "ME"},   {'k', "PL"}, {'l', "TC"}, {'S', "NHE"}, {'m', "Mi"},  {'n', "TE"}, {'o', "B"},
+    {'p', "W"},    {'q', "AB"}, {'r', "AL"}, {'s', "AC"},  {'t', "AW"},  {'W', "TW"},
 };
 
 const char* ApplyListOf(const store::DgrRecord& group, int16_t segmentType) {

@@ -45,7 +45,8 @@ int CountFeatures(const char* prefix) {
 void RemoveFeatures(const char* prefix) {
   SynchroFeatures kept{};
   for (int32_t i = 0; i < SynchroFeatureList.count; ++i) {
-    if (!FeatureStartsWith(i, prefix)) CopyText(kept.text[kept.count++], SynchroFeatureList.text[i]);
+    if (!FeatureStartsWith(i, prefix))
+      CopyText(kept.text[kept.count++], SynchroFeatureList.text[i]);
   }
   SynchroFeatureList = kept;
 }
@@ -141,8 +142,8 @@ const store::EllRecord* BestFeaturePair(int16_t categoryType, int16_t segmentTyp
 }  // namespace
 
 const store::EllRecord* SynchroElementLevels(int16_t categoryType, int16_t segmentType,
-                                             const char* part, int32_t* elementId,
-                                             char* difficulty, char* extra) {
+                                             const char* part, int32_t* elementId, char* difficulty,
+                                             char* extra) {
   const std::string text = UpperCopy(part, kCodeChars);
   const size_t plus = text.find('+');
   std::string group = text.substr(0, plus);

@@ -20,8 +20,8 @@ inline constexpr size_t SYNCHRO_EXTRA_SIZE = 11;        // 10 characters
 // features in every order. elementId receives the detail's ELL_ELM_ID (0 when
 // none). Returns the detail, or NotFoundElementDetail. Never null.
 const store::EllRecord* SynchroElementLevels(int16_t categoryType, int16_t segmentType,
-                                             const char* part, int32_t* elementId,
-                                             char* difficulty, char* extra);
+                                             const char* part, int32_t* elementId, char* difficulty,
+                                             char* extra);
 
 // The ELM row of a synchronized element code (without "+D1".."+D4"), read
 // from the element table, or NotFoundElement. difficulty and extra as in

@@ -15,20 +15,20 @@ inline constexpr int RULE_CODE_SIZE = 16;  // 15 characters
 // the rule type and the rule level mean what the rule sets that read them
 // make of them.
 struct GroupRule {
-    int32_t Priority;                                 // WBP_PRIO
-    char ElementGroup;                                // ELM_GROUP
-    char ElementType[11];                             // ELM_TYPE
-    char CalcGroup;                                   // ELM_CALCGR
-    char ElementCodes[RULE_CODES][RULE_CODE_SIZE];    // ELM_SNAME split at ';', upper case
-    int16_t HasElementCodes;                          // 1 when a code was taken
-    int16_t Level;                                    // ELM_WOLVL
-    int16_t Number1;                                  // WBP_NUM
-    int16_t Number2;                                  // WBP_NUM2
-    int16_t Number3;                                  // WBP_NUM3
-    char ConditionCodes[RULE_CODES][RULE_CODE_SIZE];  // WBP_COND split at ';', upper case
-    int16_t RuleType;                                 // WBP_RTYPE
-    int16_t RuleLevel;                                // WBP_RLEVEL
-    int16_t UsedCount;                                // counted in by the rule sets
+  int32_t Priority;                                 // WBP_PRIO
+  char ElementGroup;                                // ELM_GROUP
+  char ElementType[11];                             // ELM_TYPE
+  char CalcGroup;                                   // ELM_CALCGR
+  char ElementCodes[RULE_CODES][RULE_CODE_SIZE];    // ELM_SNAME split at ';', upper case
+  int16_t HasElementCodes;                          // 1 when a code was taken
+  int16_t Level;                                    // ELM_WOLVL
+  int16_t Number1;                                  // WBP_NUM
+  int16_t Number2;                                  // WBP_NUM2
+  int16_t Number3;                                  // WBP_NUM3
+  char ConditionCodes[RULE_CODES][RULE_CODE_SIZE];  // WBP_COND split at ';', upper case
+  int16_t RuleType;                                 // WBP_RTYPE
+  int16_t RuleLevel;                                // WBP_RLEVEL
+  int16_t UsedCount;                                // counted in by the rule sets
 };
 
 inline constexpr int32_t NO_VERIFICATION = 0;

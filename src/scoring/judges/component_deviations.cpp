@@ -18,91 +18,95 @@ namespace {
 
 constexpr int COLUMNS = 15;
 constexpr int REFEREE_COLUMN = 14;
-constexpr int REFEREE_SEAT = 15;  // SCP_JID16
+constexpr int REFEREE_SEAT = 15;   // SCP_JID16
 constexpr int OWN_TOTAL_SLOT = 0;  // the table's slot 1
 
 bool BuildsRows(int32_t report) {
-    return report == REPORT_JEV_TES_AND_PLACES || report == REPORT_JEV_TCS_AND_PLACES ||
-           report == REPORT_JEV_TSS_AND_PLACES || report == REPORT_JEV_ELEMENT_GOE;
+  return report == REPORT_JEV_TES_AND_PLACES || report == REPORT_JEV_TCS_AND_PLACES ||
+         report == REPORT_JEV_TSS_AND_PLACES || report == REPORT_JEV_ELEMENT_GOE;
 }
 
-int32_t JudgeTotal(int32_t report, const store::CatRecord& category, const store::ScpRecord& segment,
-                   const store::PrfRecord& performance, int column) {
-    switch (report) {
-        case REPORT_JEV_TES_AND_PLACES:
-            return JudgeTechnicalTotal(category, segment, performance, column);
-        case REPORT_JEV_TCS_AND_PLACES:
-            return JudgeComponentTotal(segment, performance, column);
-        case REPORT_JEV_TSS_AND_PLACES:
-            return JudgeSegmentTotal(segment, performance, JudgeTechnicalTotal(category, segment, performance, column),
-                                     JudgeComponentTotal(segment, performance, column));
-        default:
-            return JudgeGoeTotal(category, segment, performance, column);
-    }
+int32_t JudgeTotal(int32_t report, const store::CatRecord& category,
+                   const store::ScpRecord& segment, const store::PrfRecord& performance,
+                   int column) {
+  switch (report) {
+    case REPORT_JEV_TES_AND_PLACES:
+      return JudgeTechnicalTotal(category, segment, performance, column);
+    case REPORT_JEV_TCS_AND_PLACES:
+      return JudgeComponentTotal(segment, performance, column);
+    case REPORT_JEV_TSS_AND_PLACES:
+      return JudgeSegmentTotal(segment, performance,
+                               JudgeTechnicalTotal(category, segment, performance, column),
+                               JudgeComponentTotal(segment, performance, column));
+    default:
+      return JudgeGoeTotal(category, segment, performance, column);
+  }
 }
 
-void SetOfficialValues(int32_t report, const store::CatRecord& category, const store::ScpRecord& segment,
-                       const store::PrfRecord& performance, store::Je4Record* row) {
-    int32_t score = 0;
-    int32_t compared = 0;
-    switch (report) {
-        case REPORT_JEV_TES_AND_PLACES:
-            score = compared = performance.PRF_M1RES;
-            break;
-        case REPORT_JEV_TCS_AND_PLACES:
-            score = compared = performance.PRF_M2RES;
-            break;
-        case REPORT_JEV_TSS_AND_PLACES:
-            score = compared = performance.PRF_POINTS;
-            break;
-        default:
-            score = performance.PRF_M1RES;
-            compared = TrimmedGoeTotal(category, segment, performance);
-            break;
-    }
-    row->JE4_SCORE = static_cast<int16_t>(score);
-    row->JE4_DIFFVn[OWN_TOTAL_SLOT] = static_cast<int16_t>(compared);
+void SetOfficialValues(int32_t report, const store::CatRecord& category,
+                       const store::ScpRecord& segment, const store::PrfRecord& performance,
+                       store::Je4Record* row) {
+  int32_t score = 0;
+  int32_t compared = 0;
+  switch (report) {
+    case REPORT_JEV_TES_AND_PLACES:
+      score = compared = performance.PRF_M1RES;
+      break;
+    case REPORT_JEV_TCS_AND_PLACES:
+      score = compared = performance.PRF_M2RES;
+      break;
+    case REPORT_JEV_TSS_AND_PLACES:
+      score = compared = performance.PRF_POINTS;
+      break;
+    default:
+      score = performance.PRF_M1RES;
+      compared = TrimmedGoeTotal(category, segment, performance);
+      break;
+  }
+  row->JE4_SCORE = static_cast<int16_t>(score);
+  row->JE4_DIFFVn[OWN_TOTAL_SLOT] = static_cast<int16_t>(compared);
 }
 
 }  // namespace
 
-void BuildComponentDeviationRow(int32_t report, const store::CatRecord& category, const store::ScpRecord& segment,
+void BuildComponentDeviationRow(int32_t report, const store::CatRecord& category,
+                                const store::ScpRecord& segment,
                                 const store::PrfRecord& performance, store::Je4Record* row) {
-    std::memset(static_cast<void*>(row), 0, sizeof *row);
-    if (performance.PRF_ID == 0) return;
-    row->JE4_ID = performance.PRF_ID;
-    row->PAR_ID = performance.PAR_ID;
-    row->SCP_ID = performance.SCP_ID;
-    row->JE4_STNUM = performance.PRF_STNUM;
-    row->JE4_STGNUM = performance.PRF_STGNUM;
-    SetOfficialValues(report, category, segment, performance, row);
-    for (int column = 0; column < COLUMNS; ++column) {
-        const int seat = column == REFEREE_COLUMN ? REFEREE_SEAT : column;
-        if (segment.SCP_JIDnn[seat] <= 0) continue;
-        row->JE4_JIDnn[column] = segment.SCP_JIDnn[seat];
-        CopyText(row->JE4_JNATnn[column], segment.SCP_JNATnn[seat]);
-        row->JE4_SCRnnn[OWN_TOTAL_SLOT][column] =
-            static_cast<int16_t>(JudgeTotal(report, category, segment, performance, column));
-    }
+  std::memset(static_cast<void*>(row), 0, sizeof *row);
+  if (performance.PRF_ID == 0) return;
+  row->JE4_ID = performance.PRF_ID;
+  row->PAR_ID = performance.PAR_ID;
+  row->SCP_ID = performance.SCP_ID;
+  row->JE4_STNUM = performance.PRF_STNUM;
+  row->JE4_STGNUM = performance.PRF_STGNUM;
+  SetOfficialValues(report, category, segment, performance, row);
+  for (int column = 0; column < COLUMNS; ++column) {
+    const int seat = column == REFEREE_COLUMN ? REFEREE_SEAT : column;
+    if (segment.SCP_JIDnn[seat] <= 0) continue;
+    row->JE4_JIDnn[column] = segment.SCP_JIDnn[seat];
+    CopyText(row->JE4_JNATnn[column], segment.SCP_JNATnn[seat]);
+    row->JE4_SCRnnn[OWN_TOTAL_SLOT][column] =
+        static_cast<int16_t>(JudgeTotal(report, category, segment, performance, column));
+  }
 }
 
 int32_t OacComponentDeviations(int32_t report) {
-    EmptyReportTable(store::Je4Table);
-    if (!BuildsRows(report)) return 0;
-    // The rows come from the block as it stands: loading the segment again
-    // would throw away marks that are entered but not saved yet.
-    if (block::Live->LoadedSegmentId <= 0) return -1;
+  EmptyReportTable(store::Je4Table);
+  if (!BuildsRows(report)) return 0;
+  // The rows come from the block as it stands: loading the segment again
+  // would throw away marks that are entered but not saved yet.
+  if (block::Live->LoadedSegmentId <= 0) return -1;
 
-    for (int n = 0; n < block::MAX_ENTRIES; ++n) {
-        BuildComponentDeviationRow(report, *block::LoadedCategory, *block::CurrentSegment, block::Performances[n],
-                                   &block::ComponentDeviationRows[n]);
-    }
-    RankOacDeviations();
-    for (int n = 0; n < block::MAX_ENTRIES; ++n) {
-        store::Je4Record& row = block::ComponentDeviationRows[n];
-        if (row.JE4_ID != 0) store::WriteJe4Record(row.JE4_ID, store::ACCESS_WRITE, &row);
-    }
-    return 0;
+  for (int n = 0; n < block::MAX_ENTRIES; ++n) {
+    BuildComponentDeviationRow(report, *block::LoadedCategory, *block::CurrentSegment,
+                               block::Performances[n], &block::ComponentDeviationRows[n]);
+  }
+  RankOacDeviations();
+  for (int n = 0; n < block::MAX_ENTRIES; ++n) {
+    store::Je4Record& row = block::ComponentDeviationRows[n];
+    if (row.JE4_ID != 0) store::WriteJe4Record(row.JE4_ID, store::ACCESS_WRITE, &row);
+  }
+  return 0;
 }
 
 }  // namespace skx::scoring

@@ -16,7 +16,8 @@ namespace skx::scoring {
 // columns whose seat holds an official (seats 1-14, then the referee's seat
 // 16), the official's id, nation and own total in slot 1. A performance
 // without PRF_ID leaves the row cleared.
-void BuildComponentDeviationRow(int32_t report, const store::CatRecord& category, const store::ScpRecord& segment,
+void BuildComponentDeviationRow(int32_t report, const store::CatRecord& category,
+                                const store::ScpRecord& segment,
                                 const store::PrfRecord& performance, store::Je4Record* row);
 
 // Empties JE4 and, for the reports 116-118 and 122, writes the rows of the

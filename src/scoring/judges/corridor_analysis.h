@@ -10,9 +10,9 @@
 namespace skx::scoring {
 
 struct CorridorSettings {
-    int32_t analyse;       // "OAC1516": 1 fills the averages and runs the analysis
-    int32_t keepMarks;     // "US_GREYBAR": 1 keeps the per-judge marks on every report
-    int32_t goeCorridor;   // hundredths of a grade step
+  int32_t analyse;      // "OAC1516": 1 fills the averages and runs the analysis
+  int32_t keepMarks;    // "US_GREYBAR": 1 keeps the per-judge marks on every report
+  int32_t goeCorridor;  // hundredths of a grade step
 };
 
 // Reads the three settings from the INI file.
@@ -26,7 +26,8 @@ CorridorSettings ReadCorridorSettings(const char* iniPath);
 // or '-' for the smallest such deviation, the earlier position on a tie.
 // The anonymous judges' scores reports (104, 120, 127) clear the '1's again
 // unless keepMarks is 1.
-void FillCorridorColumns(int32_t report, const CorridorSettings& settings, const store::ScpRecord& segment,
-                         const store::PrfRecord& performance, store::JesRecord* row);
+void FillCorridorColumns(int32_t report, const CorridorSettings& settings,
+                         const store::ScpRecord& segment, const store::PrfRecord& performance,
+                         store::JesRecord* row);
 
 }  // namespace skx::scoring

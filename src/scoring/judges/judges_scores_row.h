@@ -13,8 +13,8 @@ namespace skx::scoring {
 // Clears the row and fills it for the report from the performance. The
 // footnote P marks an entered deduction vote (report 127) or a majority
 // deduction above 0 (report 120), of this performance only.
-void BuildJudgesScoresRow(int32_t report, const CorridorSettings& settings, const store::CatRecord& category,
-                          const store::ScpRecord& segment, const store::PrfRecord& performance,
-                          store::JesRecord* row);
+void BuildJudgesScoresRow(int32_t report, const CorridorSettings& settings,
+                          const store::CatRecord& category, const store::ScpRecord& segment,
+                          const store::PrfRecord& performance, store::JesRecord* row);
 
 }  // namespace skx::scoring

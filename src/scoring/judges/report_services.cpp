@@ -11,10 +11,11 @@ JudgesReportServices services = {StandInFillPprfTable, StandInDrawAnonymousSeatO
 }  // namespace
 
 void SetJudgesReportServices(const JudgesReportServices& replacement) {
-    services.fillPprfTable = replacement.fillPprfTable != nullptr ? replacement.fillPprfTable : StandInFillPprfTable;
-    services.drawAnonymousSeatOrder = replacement.drawAnonymousSeatOrder != nullptr
-                                          ? replacement.drawAnonymousSeatOrder
-                                          : StandInDrawAnonymousSeatOrder;
+  services.fillPprfTable =
+      replacement.fillPprfTable != nullptr ? replacement.fillPprfTable : StandInFillPprfTable;
+  services.drawAnonymousSeatOrder = replacement.drawAnonymousSeatOrder != nullptr
+                                        ? replacement.drawAnonymousSeatOrder
+                                        : StandInDrawAnonymousSeatOrder;
 }
 
 const JudgesReportServices& CurrentJudgesReportServices() { return services; }

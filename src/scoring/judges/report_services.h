@@ -10,13 +10,13 @@
 namespace skx::scoring {
 
 struct JudgesReportServices {
-    // Rebuilds the performance print table (PPRF) of the loaded segment for
-    // a report. 0.
-    int32_t (*fillPprfTable)(int32_t report);
-    // Fills an empty 15-letter judges' order text of a performance (letter p
-    // names the judge column shown at position p, 'a' the first, the grave
-    // accent none). 1 when a new order was drawn, else 0.
-    int32_t (*drawAnonymousSeatOrder)(char* order);
+  // Rebuilds the performance print table (PPRF) of the loaded segment for
+  // a report. 0.
+  int32_t (*fillPprfTable)(int32_t report);
+  // Fills an empty 15-letter judges' order text of a performance (letter p
+  // names the judge column shown at position p, 'a' the first, the grave
+  // accent none). 1 when a new order was drawn, else 0.
+  int32_t (*drawAnonymousSeatOrder)(char* order);
 };
 
 // Null members restore their stand-ins.

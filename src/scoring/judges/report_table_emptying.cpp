@@ -15,16 +15,16 @@ constexpr char NO_SYNC = 1;
 }  // namespace
 
 void EmptyReportTable(xbase::Table* table) {
-    if (table == nullptr) return;
-    const int selected = table->SelectedTag();
-    // Record order: a deleted row leaves every filtered tag, which would make
-    // a walk along a tag lose its place.
-    table->SelectTag(-1);
-    for (table->Top(); !table->Eof(); table->Skip()) {
-        store::DeleteCurrentRecord(table, NO_SEEK, CURRENT_ROW_ID, NO_SYNC);
-    }
-    table->SelectTag(selected);
-    table->Pack();
+  if (table == nullptr) return;
+  const int selected = table->SelectedTag();
+  // Record order: a deleted row leaves every filtered tag, which would make
+  // a walk along a tag lose its place.
+  table->SelectTag(-1);
+  for (table->Top(); !table->Eof(); table->Skip()) {
+    store::DeleteCurrentRecord(table, NO_SEEK, CURRENT_ROW_ID, NO_SYNC);
+  }
+  table->SelectTag(selected);
+  table->Pack();
 }
 
 }  // namespace skx::scoring

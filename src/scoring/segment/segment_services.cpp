@@ -10,12 +10,14 @@ namespace skx::scoring {
 namespace {
 
 SegmentServices WithStandIns(const SegmentServices& services) {
-    SegmentServices filled = services;
-    if (filled.resortEntriesByEntryNumber == nullptr) filled.resortEntriesByEntryNumber = StandInResortEntriesByEntryNumber;
-    if (filled.selectCategory == nullptr) filled.selectCategory = StandInSelectCategory;
-    if (filled.fillSegmentPanelTable == nullptr) filled.fillSegmentPanelTable = StandInFillSegmentPanelTable;
-    if (filled.clearRuleSlots == nullptr) filled.clearRuleSlots = StandInClearRuleSlots;
-    return filled;
+  SegmentServices filled = services;
+  if (filled.resortEntriesByEntryNumber == nullptr)
+    filled.resortEntriesByEntryNumber = StandInResortEntriesByEntryNumber;
+  if (filled.selectCategory == nullptr) filled.selectCategory = StandInSelectCategory;
+  if (filled.fillSegmentPanelTable == nullptr)
+    filled.fillSegmentPanelTable = StandInFillSegmentPanelTable;
+  if (filled.clearRuleSlots == nullptr) filled.clearRuleSlots = StandInClearRuleSlots;
+  return filled;
 }
 
 SegmentServices current = WithStandIns({});

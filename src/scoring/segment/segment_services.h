@@ -10,16 +10,16 @@
 namespace skx::scoring {
 
 struct SegmentServices {
-    // Sorts EntryOrder of the loaded entries by entry number. 0.
-    int32_t (*resortEntriesByEntryNumber)();
-    // Lets the operator choose a category; the ids come in as proposals and
-    // go out as chosen. 1 when confirmed, anything else when cancelled.
-    int32_t (*selectCategory)(int32_t* eventId, int32_t* categoryId);
-    // Rebuilds the panel table of the reports for a segment. 0.
-    int32_t (*fillSegmentPanelTable)(int32_t segmentId);
-    // Forgets the rules of the table-rule verification, so that the next
-    // verification reads the segment's rule group again.
-    void (*clearRuleSlots)();
+  // Sorts EntryOrder of the loaded entries by entry number. 0.
+  int32_t (*resortEntriesByEntryNumber)();
+  // Lets the operator choose a category; the ids come in as proposals and
+  // go out as chosen. 1 when confirmed, anything else when cancelled.
+  int32_t (*selectCategory)(int32_t* eventId, int32_t* categoryId);
+  // Rebuilds the panel table of the reports for a segment. 0.
+  int32_t (*fillSegmentPanelTable)(int32_t segmentId);
+  // Forgets the rules of the table-rule verification, so that the next
+  // verification reads the segment's rule group again.
+  void (*clearRuleSlots)();
 };
 
 // Null members restore their stand-ins.

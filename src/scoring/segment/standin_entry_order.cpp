@@ -5,8 +5,8 @@
 namespace skx::scoring {
 
 int32_t StandInResortEntriesByEntryNumber() {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Stand-in: ResortEntriesByEntryNumber");
-    return 0;
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Stand-in: ResortEntriesByEntryNumber");
+  return 0;
 }
 
 }  // namespace skx::scoring

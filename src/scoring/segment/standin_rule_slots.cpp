@@ -5,7 +5,7 @@
 namespace skx::scoring {
 
 void StandInClearRuleSlots() {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Stand-in: ClearRuleSlots");
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Stand-in: ClearRuleSlots");
 }
 
 }  // namespace skx::scoring

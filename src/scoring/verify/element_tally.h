@@ -11,13 +11,13 @@ namespace skx::verify {
 inline constexpr int TALLY_ROWS = 25;
 
 struct TallyEntry {
-    char Code[101];   // upper case; empty = free row
-    int32_t Total;    // times the code was counted
-    int32_t Outside;  // times counted at depth 0, as an element of its own
+  char Code[101];   // upper case; empty = free row
+  int32_t Total;    // times the code was counted
+  int32_t Outside;  // times counted at depth 0, as an element of its own
 };
 
 struct ElementTally {
-    TallyEntry Rows[TALLY_ROWS];
+  TallyEntry Rows[TALLY_ROWS];
 };
 
 // The row of the code, counted once more (Outside too at depth 0). Empty

@@ -30,14 +30,15 @@ extern char DowngradeFlags[4];
 void ForgetVerificationRules();
 
 struct ElementWorkRecord {
-    char Code[101];
-    char CleanCode[101];  // upper case, without '<' and '!' (jumps: without edge and bonus marks too)
-    char BaseCode[101];   // short name without level (jumps: without revolutions); empty for combinations
-    char Kind;
-    char CategoryType;
-    int16_t SegmentType;
-    char IsCombined;  // a '+' in a code that is not synchronized
-    char IsPrepared;
+  char Code[101];
+  char CleanCode[101];  // upper case, without '<' and '!' (jumps: without edge and bonus marks too)
+  char BaseCode[101];   // short name without level (jumps: without revolutions); empty for
+                        // combinations
+  char Kind;
+  char CategoryType;
+  int16_t SegmentType;
+  char IsCombined;  // a '+' in a code that is not synchronized
+  char IsPrepared;
 };
 
 // A zeroed record for a code.

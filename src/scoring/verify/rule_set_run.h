@@ -7,20 +7,20 @@
 #include <cstdint>
 #include <functional>
 
-#include "scoring/verify/part_marks.h"
 #include "scoring/verify/code_text.h"
+#include "scoring/verify/part_marks.h"
 #include "scoring/verify/program_rules.h"
 
 namespace skx::verify {
 
 // What the rules are chosen by: the loaded category and segment.
 struct LoadedProgram {
-    int16_t CategoryType;  // CAT_TYPE
-    int16_t SegmentType;   // SCP_TYPE
-    char Level;            // CAT_LEVEL
-    char Gender;           // CAT_GENDER
-    int32_t GroupId;       // SCP_WBG_ID
-    int32_t PerformanceId; // PRF_ID of the current performance, 0 without one
+  int16_t CategoryType;   // CAT_TYPE
+  int16_t SegmentType;    // SCP_TYPE
+  char Level;             // CAT_LEVEL
+  char Gender;            // CAT_GENDER
+  int32_t GroupId;        // SCP_WBG_ID
+  int32_t PerformanceId;  // PRF_ID of the current performance, 0 without one
 };
 
 // False when no category, segment or live record is there to verify.
@@ -30,8 +30,8 @@ bool ReadLoadedProgram(LoadedProgram* program);
 using ElementCheck = std::function<int32_t(char* code, FailedPartMask* mask, int32_t index)>;
 
 enum class FailMarking {
-    ByMask,  // '*' behind the parts of the mask (every part with mask 0)
-    Whole,   // '*' behind every part
+  ByMask,  // '*' behind the parts of the mask (every part with mask 0)
+  Whole,   // '*' behind every part
 };
 
 // Runs the checker over the 20 codes, marks failures and sets elementFailed,

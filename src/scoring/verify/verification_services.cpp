@@ -6,9 +6,9 @@
 namespace skx::verify {
 
 void RegisterVerificationServices() {
-    scoring::SegmentServices services = scoring::CurrentSegmentServices();
-    services.clearRuleSlots = ForgetVerificationRules;
-    scoring::SetSegmentServices(services);
+  scoring::SegmentServices services = scoring::CurrentSegmentServices();
+  services.clearRuleSlots = ForgetVerificationRules;
+  scoring::SetSegmentServices(services);
 }
 
 }  // namespace skx::verify

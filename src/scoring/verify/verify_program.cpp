@@ -8,12 +8,12 @@
 #include "scoring/verify/code_text.h"
 #include "scoring/verify/dance_rules.h"
 #include "scoring/verify/free_singles.h"
-#include "scoring/verify/rules_from_group.h"
-#include "scoring/verify/rules_from_group_us.h"
 #include "scoring/verify/pairs_free.h"
 #include "scoring/verify/pairs_short.h"
 #include "scoring/verify/part_marks.h"
 #include "scoring/verify/rule_set_run.h"
+#include "scoring/verify/rules_from_group.h"
+#include "scoring/verify/rules_from_group_us.h"
 #include "scoring/verify/short_singles.h"
 #include "scoring/verify/synchro_rules.h"
 
@@ -25,11 +25,11 @@ namespace {
 // matches runs. A null gender or level list matches any; a row without a
 // rule set stops the search with no verification.
 struct DispatchRow {
-    char categoryType;
-    const char* segmentTypes;
-    char gender;
-    const char* levels;
-    void (*ruleSet)();
+  char categoryType;
+  const char* segmentTypes;
+  char gender;
+  const char* levels;
+  void (*ruleSet)();
 };
 
 // clang-format off
@@ -59,46 +59,46 @@ const DispatchRow kDispatch[] = {
 const char* const kVerifiedLevels = "SJVMIRA";
 
 bool Holds(const char* letters, int letter) {
-    return letter != 0 && std::strchr(letters, letter) != nullptr;
+  return letter != 0 && std::strchr(letters, letter) != nullptr;
 }
 
 void RunBuiltInRules(const LoadedProgram& program) {
-    if (!Holds(kVerifiedLevels, program.Level)) return;
-    for (const DispatchRow& row : kDispatch) {
-        if (row.categoryType != program.CategoryType) continue;
-        if (!Holds(row.segmentTypes, program.SegmentType)) continue;
-        if (row.gender != 0 && row.gender != program.Gender) continue;
-        if (row.levels && !Holds(row.levels, program.Level)) continue;
-        if (row.ruleSet) row.ruleSet();
-        return;
-    }
+  if (!Holds(kVerifiedLevels, program.Level)) return;
+  for (const DispatchRow& row : kDispatch) {
+    if (row.categoryType != program.CategoryType) continue;
+    if (!Holds(row.segmentTypes, program.SegmentType)) continue;
+    if (row.gender != 0 && row.gender != program.Gender) continue;
+    if (row.levels && !Holds(row.levels, program.Level)) continue;
+    if (row.ruleSet) row.ruleSet();
+    return;
+  }
 }
 
 }  // namespace
 
 void VerifyProgram() {
-    LoadedProgram program;
-    if (!ReadLoadedProgram(&program)) return;
-    if (program.GroupId == 0) return;
-    if (program.GroupId >= 2) {
-        if (os::IniReadInt(IniFilePath, "General", "US_VERIFY", 0) == 1)
-            RulesFromGroupUs();
-        else
-            RulesFromGroup();
-        return;
-    }
-    RunBuiltInRules(program);
+  LoadedProgram program;
+  if (!ReadLoadedProgram(&program)) return;
+  if (program.GroupId == 0) return;
+  if (program.GroupId >= 2) {
+    if (os::IniReadInt(IniFilePath, "General", "US_VERIFY", 0) == 1)
+      RulesFromGroupUs();
+    else
+      RulesFromGroup();
+    return;
+  }
+  RunBuiltInRules(program);
 }
 
 void StripVerificationMarks() {
-    if (!block::Live) return;
-    for (auto& code : block::Live->ExecutedElements) StoreCode(code, StripMarksAndTransition(code));
+  if (!block::Live) return;
+  for (auto& code : block::Live->ExecutedElements) StoreCode(code, StripMarksAndTransition(code));
 }
 
 void SetVerificationFlags(char value) {
-    if (!block::Live) return;
-    std::memset(block::Live->ElementVerificationFlags, value,
-                sizeof block::Live->ElementVerificationFlags);
+  if (!block::Live) return;
+  std::memset(block::Live->ElementVerificationFlags, value,
+              sizeof block::Live->ElementVerificationFlags);
 }
 
 }  // namespace skx::verify

@@ -17,9 +17,9 @@ namespace skx::setup {
 namespace {
 
 // Folders never offered: the parent row and the program's own folders.
-constexpr const char* kReservedNames[] = {"..",     "temp",    "backup", "logs",       "flags",
-                                          "scbproj", "infoh1", "infoh2", "reports",    "qmdata",
-                                          "masterdata", "iodata", "debug", "commoncodes"};
+constexpr const char* kReservedNames[] = {"..",         "temp",   "backup", "logs",       "flags",
+                                          "scbproj",    "infoh1", "infoh2", "reports",    "qmdata",
+                                          "masterdata", "iodata", "debug",  "commoncodes"};
 
 bool IsReserved(const std::string& name) {
   for (const char* reserved : kReservedNames) {

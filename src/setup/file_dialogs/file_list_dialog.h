@@ -31,6 +31,7 @@ std::vector<std::string> ListedEntries(const std::string& folder, const char* pa
 // a pattern ending in '.' matches only names without an extension.
 bool MatchesFilePattern(const std::string& name, const char* pattern);
 
-intptr_t FileListDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t lParam);
+intptr_t FileListDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
+                            intptr_t lParam);
 
 }  // namespace skx::setup

@@ -68,9 +68,7 @@ class ProgramStart : public ::testing::Test {
   }
 
   // The first start builds the tables of an empty data folder.
-  void Build() {
-    ASSERT_EQ(Start("/datadir:data"), 1);
-  }
+  void Build() { ASSERT_EQ(Start("/datadir:data"), 1); }
 
   // While the message loop runs (the status window's opening is handled
   // there), check runs and the main window is closed.
@@ -117,13 +115,15 @@ class ProgramStart : public ::testing::Test {
 TEST_F(ProgramStart, FirstStartBuildsTheTablesAndEndsWithOne) {
   EXPECT_EQ(Start("/datadir:data /BVFactorCombo12",
                   [](UiDriver& driver) {
-                    driver.ExpectBox("CALCULATION: BASEVALUE FACTOR COMBO 12", ui::kIdOk, "Calculation");
+                    driver.ExpectBox("CALCULATION: BASEVALUE FACTOR COMBO 12", ui::kIdOk,
+                                     "Calculation");
                   }),
             1);
   EXPECT_TRUE(os::FindExistingPath(Path("data/cfg.dbf")));
   EXPECT_TRUE(os::FindExistingPath(Path("data/evt.dbf")));
   ExpectInOrder({"affinity mask (255,", "CommandLine: /datadir:data /BVFactorCombo12",
-                 "Ini: " + Path("QEVSkorix.INI"), "Backup: 0", "CALCULATION: BASEVALUE FACTOR COMBO 12",
+                 "Ini: " + Path("QEVSkorix.INI"), "Backup: 0",
+                 "CALCULATION: BASEVALUE FACTOR COMBO 12",
                  "updates DBFs from DB Version >0< to Version >11149<!",
                  "update DBFs to Version >11149< completed !", "Stand-in: ClearOutputMenuSection"});
   EXPECT_EQ(Log().find("CALCULATION: BASEVALUE FACTOR COMBO\n"), std::string::npos);
@@ -135,7 +135,8 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
   const int code = Start("/datadir:data", [](UiDriver& driver) {
     ExpectEmptyElementList(driver);
     InLoop(driver, [&driver] {
-      EXPECT_EQ(ui::GetWindowText(MainWindow), "QEVSkorix " + std::string(ProductVersionText) + " - data - ");
+      EXPECT_EQ(ui::GetWindowText(MainWindow),
+                "QEVSkorix " + std::string(ProductVersionText) + " - data - ");
       std::vector<std::string> bar;
       for (int i = 0; i < ui::MenuItemCount(MainMenu); ++i)
         bar.push_back(ui::GetMenuText(MainMenu, i, ui::By::Position));
@@ -143,18 +144,19 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
                                                "&Output", "&Special", "&Help", "E&xit"}));
       EXPECT_NE(ConnStatusWindow(), nullptr);
       EXPECT_NE(LogWindow(), nullptr);
-      EXPECT_TRUE(driver.Screenshot(MainWindow, std::string(SKX_BINARY_DIR) + "/qevskorix_main_window.png"));
+      EXPECT_TRUE(driver.Screenshot(MainWindow,
+                                    std::string(SKX_BINARY_DIR) + "/qevskorix_main_window.png"));
     });
   });
   EXPECT_EQ(code, 0);
-  ExpectInOrder({"affinity mask (255,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
-                 "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
-                 "List of elements empty!", "Stand-in: StartOutputServer",
-                 "Stand-in: WriteDefaultOutputMenu", "Stand-in: ShowOutputServerMonitor 401 130 400 240",
-                 "Stand-in: StartOsis", "Stand-in: OpenIRJudge 0", "Stand-in: StartBackupReception",
-                 "Stand-in: BuildOutputMenu", "Stand-in: LoadSetupLists",
-                 "Stand-in: RefreshElementChecksums", "Stand-in: StopOutputServer",
-                 "Stand-in: CloseBackupChannels"});
+  ExpectInOrder(
+      {"affinity mask (255,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
+       "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
+       "List of elements empty!", "Stand-in: StartOutputServer", "Stand-in: WriteDefaultOutputMenu",
+       "Stand-in: ShowOutputServerMonitor 401 130 400 240", "Stand-in: StartOsis",
+       "Stand-in: OpenIRJudge 0", "Stand-in: StartBackupReception", "Stand-in: BuildOutputMenu",
+       "Stand-in: LoadSetupLists", "Stand-in: RefreshElementChecksums",
+       "Stand-in: StopOutputServer", "Stand-in: CloseBackupChannels"});
 }
 
 TEST_F(ProgramStart, OldVersionIsUpgradedAndEndsWithOne) {
@@ -216,24 +218,27 @@ TEST_F(ProgramStart, BackupWinsOverStandAlone) {
 TEST_F(ProgramStart, WithoutDataDirTheFoldersAreOffered) {
   fs::create_directory(Path("data"));
   fs::create_directory(Path("Reports"));
-  EXPECT_EQ(Start("", [](UiDriver& driver) {
-              driver.OnDialog("FILE_DLG", [&driver](ui::Window* dialog) {
-                EXPECT_GE(ui::ListFindText(dialog, 2201, "[data]", true), 0);
-                EXPECT_LT(ui::ListFindText(dialog, 2201, "[Reports]", true), 0);
-                driver.Click(dialog, ui::kIdCancel);
-              });
-            }),
+  EXPECT_EQ(Start("",
+                  [](UiDriver& driver) {
+                    driver.OnDialog("FILE_DLG", [&driver](ui::Window* dialog) {
+                      EXPECT_GE(ui::ListFindText(dialog, 2201, "[data]", true), 0);
+                      EXPECT_LT(ui::ListFindText(dialog, 2201, "[Reports]", true), 0);
+                      driver.Click(dialog, ui::kIdCancel);
+                    });
+                  }),
             255);
   // Nothing was touched: no log folder, no table.
   EXPECT_FALSE(fs::exists(Path("Logs")));
   EXPECT_FALSE(os::FindExistingPath(Path("data/cfg.dbf")));
 
-  EXPECT_EQ(Start("", [](UiDriver& driver) {
-              driver.OnDialog("FILE_DLG", [&driver](ui::Window* dialog) {
-                driver.SelectIndex(dialog, 2201, ui::ListFindText(dialog, 2201, "[data]", true));
-                driver.Click(dialog, ui::kIdOk);
-              });
-            }),
+  EXPECT_EQ(Start("",
+                  [](UiDriver& driver) {
+                    driver.OnDialog("FILE_DLG", [&driver](ui::Window* dialog) {
+                      driver.SelectIndex(dialog, 2201,
+                                         ui::ListFindText(dialog, 2201, "[data]", true));
+                      driver.Click(dialog, ui::kIdOk);
+                    });
+                  }),
             1);
   EXPECT_TRUE(os::FindExistingPath(Path("data/cfg.dbf")));
 }
@@ -261,11 +266,11 @@ TEST_F(ProgramStart, ActualizingTheDatabaseEndsThroughTheShutdown) {
   EXPECT_EQ(Start("/datadir:data",
                   [](UiDriver& driver) {
                     ExpectEmptyElementList(driver);
-                    driver.ExpectBox("Your database is not up to date.", ui::kIdYes, "Actualize database");
+                    driver.ExpectBox("Your database is not up to date.", ui::kIdYes,
+                                     "Actualize database");
                     ExpectEmptyElementList(driver);  // the tables are opened again
-                    driver.OnDialog("CONNSTATUS_DLG", [](ui::Window*) {
-                      ui::PostCommand(MainWindow, 102, 0, 0);
-                    });
+                    driver.OnDialog("CONNSTATUS_DLG",
+                                    [](ui::Window*) { ui::PostCommand(MainWindow, 102, 0, 0); });
                   }),
             0);
   ExpectInOrder({"Started!", "Stand-in: RefreshElementChecksums", "Stand-in: StopOutputServer",

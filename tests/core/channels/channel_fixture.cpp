@@ -99,8 +99,8 @@ int ChannelTest::Pump() {
   }
   int delivered = 0;
   for (const auto& [session, channel] : taken) {
-    delivered += static_cast<int>(DispatchChannelNotify(
-        nullptr, MSG_COMM_NOTIFY, session, reinterpret_cast<intptr_t>(channel)));
+    delivered += static_cast<int>(DispatchChannelNotify(nullptr, MSG_COMM_NOTIFY, session,
+                                                        reinterpret_cast<intptr_t>(channel)));
   }
   return delivered;
 }

@@ -25,7 +25,7 @@ Channel Named(const char* name) {
 // One test: the window exists once per run.
 TEST(ConnStatusWindow, ListsRegisteredChannelsAndRefreshesTwiceASecond) {
   ui::testing::UiDriver driver;
-  Channel slots[8] = {Named("CalcBackup1"), Named("F1"), Named("F2"), Named("F3"),
+  Channel slots[8] = {Named("CalcBackup1"), Named("F1"),       Named("F2"), Named("F3"),
                       Named("F4"),          Named("IRJudge1"), Named("F6"), Named("DBSync1")};
   for (Channel& channel : slots) RegisterChannel(&channel);
   struct Unregister {

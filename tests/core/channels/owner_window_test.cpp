@@ -84,9 +84,15 @@ TEST_F(OwnerWindow, NotificationsTimerAndWorkerBoxThroughTheWindowKit) {
   int peer = server.Accept();
   ASSERT_GE(peer, 0);
 
-  ASSERT_EQ(net::SendBytes(peer, "\x02" "E1\x03", 4), 4);
+  ASSERT_EQ(net::SendBytes(peer,
+                           "\x02"
+                           "E1\x03",
+                           4),
+            4);
   EXPECT_TRUE(PumpUntil(driver, [] { return OwnerReceived.size() >= 4; }));
-  EXPECT_EQ(OwnerReceived, "\x02" "E1\x03");
+  EXPECT_EQ(OwnerReceived,
+            "\x02"
+            "E1\x03");
 
   // The peer goes: the worker's box is shown on this thread and answered;
   // then the reconnect timer runs on the owner window.

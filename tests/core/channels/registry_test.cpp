@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "channel_fixture.h"
 #include "core/channels/channel_config.h"
 #include "core/channels/named_configs.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
-#include "channel_fixture.h"
 
 namespace skx {
 namespace {
@@ -135,7 +135,7 @@ TEST_F(NamedConfigs, MembershipWithTheEmptyActiveName) {
     bool bypass;
     bool member;
   } cases[] = {
-      {"0", "", false, false},    {"1", "", false, true},    {"0", "A,B", true, true},
+      {"0", "", false, false},    {"1", "", false, true},     {"0", "A,B", true, true},
       {"0", "A,B", false, false}, {"1", "A,,B", false, true}, {"0", "A,", false, true},
       {"1", "A", true, false},
   };

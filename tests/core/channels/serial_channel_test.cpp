@@ -57,12 +57,18 @@ TEST_F(SerialChannel, SettingsAppliedAndBytesBothWays) {
   EXPECT_EQ(mode.c_lflag & ICANON, 0u);
 
   SerialReceived.clear();
-  ASSERT_EQ(::write(device.fd, "\x02" "J1:5.0\x03", 8), 8);
+  ASSERT_EQ(::write(device.fd,
+                    "\x02"
+                    "J1:5.0\x03",
+                    8),
+            8);
   ASSERT_TRUE(WaitUntil([&] {
     Pump();
     return SerialReceived.size() >= 8;
   }));
-  EXPECT_EQ(SerialReceived, "\x02" "J1:5.0\x03");
+  EXPECT_EQ(SerialReceived,
+            "\x02"
+            "J1:5.0\x03");
 
   WriteChannelText(&channel, "ACK\r");
   WriteChannelChar(&channel, 0);

@@ -93,9 +93,8 @@ TEST_F(TcpChannel, ServerServesOneClientAtATime) {
 
   net::CloseSocket(first);
   ASSERT_TRUE(Receive("later"));
-  EXPECT_TRUE(Logged("Server Connection Reset on socket " + std::to_string(port) +
-                         " with error 0: ",
-                     false));
+  EXPECT_TRUE(Logged(
+      "Server Connection Reset on socket " + std::to_string(port) + " with error 0: ", false));
   EXPECT_EQ(channel_.linkUp, 1);
   net::CloseSocket(second);
 }
@@ -148,11 +147,12 @@ TEST_F(TcpChannel, ClientNoticesThePeerLeavingAndReconnectsOnTheTimer) {
   ASSERT_TRUE(Receive("abc"));
 
   net::CloseSocket(peer);
-  const std::string lost = "Client Client Connection lost with error 10038: Socket operation on nonsocket";
+  const std::string lost =
+      "Client Client Connection lost with error 10038: Socket operation on nonsocket";
   ASSERT_TRUE(WaitUntil([&] { return Logged(lost, true); }));
-  EXPECT_TRUE(Logged("Client Connection Reset on socket " + std::to_string(server.port) +
-                         " with error 0: ",
-                     false));
+  EXPECT_TRUE(
+      Logged("Client Connection Reset on socket " + std::to_string(server.port) + " with error 0: ",
+             false));
   EXPECT_EQ(channel_.linkUp, 0);
   EXPECT_EQ(channel_.dataSocket, -1);
   ASSERT_TRUE(WaitUntil([&] { return !Timers().empty(); }));
@@ -285,7 +285,9 @@ TEST_F(TcpChannel, KeepAliveBytesFallBetweenFrames) {
   std::thread writer([&] {
     for (int i = 0; i < frames; ++i) {
       ChannelFrameGuard frame(&channel_);
-      for (char c : std::string("\x02" "0123456789\x03")) WriteChannelChar(&channel_, c);
+      for (char c : std::string("\x02"
+                                "0123456789\x03"))
+        WriteChannelChar(&channel_, c);
     }
   });
   std::string got;

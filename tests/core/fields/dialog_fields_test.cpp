@@ -44,9 +44,12 @@ TEST(DialogFields, DatesAndTimesAsTyped) {
   ui::SetItemText(dialog, kDate, std::string(40, '1'));
   EXPECT_EQ(ReadDateField(dialog, kDate, date), 22);  // at most 22 characters are read
 
-  struct Case { const char* text; int32_t seconds; };
-  for (const Case& c : {Case{"1:02:03", 3723}, Case{"2:30", 150}, Case{"", 0},
-                        Case{"0:0:0", 0}, Case{"9", 32400}}) {
+  struct Case {
+    const char* text;
+    int32_t seconds;
+  };
+  for (const Case& c : {Case{"1:02:03", 3723}, Case{"2:30", 150}, Case{"", 0}, Case{"0:0:0", 0},
+                        Case{"9", 32400}}) {
     ui::SetItemText(dialog, kTime, c.text);
     EXPECT_EQ(ReadTimeField(dialog, kTime), c.seconds) << c.text;
   }

@@ -59,10 +59,10 @@ TEST(PurgeLogFiles, OnSecondJanuaryEveryFileOfLastYearGoes) {
                {"Calc_2022 1 5.log", false},
                {"QEVSkorix_2023 1 1.log", true},
                {"QEVSkorix_20230102.log", true},
-               {"QEVSkorix_20230301.log", true},   // future
-               {"QEVSkorix_20221231.LOG", true},   // extension is case-sensitive
+               {"QEVSkorix_20230301.log", true},  // future
+               {"QEVSkorix_20221231.LOG", true},  // extension is case-sensitive
                {"QEVSkorix_20221231.log.bak", true},
-               {"notes.log", true},                 // no date after '_'
+               {"notes.log", true},  // no date after '_'
                {"my_notes.log", true}});
 }
 
@@ -70,13 +70,11 @@ TEST(PurgeLogFiles, WithinTheYearKeepsExactlyTheLastDays) {
   ExpectPurge({2023, 6, 30}, 14,
               {{"QEVSkorix_20230615.log", false},   // 15 days
                {"QEVSkorix_2023 616.log", true}});  // 14 days
-  ExpectPurge({2023, 6, 30}, 0,                    // counts as 1
+  ExpectPurge({2023, 6, 30}, 0,                     // counts as 1
               {{"QEVSkorix_20230628.log", false}, {"QEVSkorix_20230629.log", true}});
 }
 
-TEST(PurgeLogFiles, MissingFolderIsNoError) {
-  PurgeLogFiles("/nonexistent/skx/Logs", 14);
-}
+TEST(PurgeLogFiles, MissingFolderIsNoError) { PurgeLogFiles("/nonexistent/skx/Logs", 14); }
 
 }  // namespace
 }  // namespace skx

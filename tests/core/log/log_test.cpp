@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "core/log/log_hooks.h"
-#include "core/util/message_box.h"
 #include "core/test_folder.h"
+#include "core/util/message_box.h"
 #include "platform/os/clock.h"
 
 namespace skx {

@@ -120,13 +120,15 @@ TEST_F(LogUi, WorkerLogsWhileModalDialogRuns) {
     PumpUntil(done);
     driver.Click(about, ui::kIdOk);
   });
-  ui::RunModalDialog("ABOUT", main, [](ui::Window* d, unsigned msg, uintptr_t wp, intptr_t) -> intptr_t {
-    if (msg == ui::kMsgCommand && (ui::CommandId(wp) == ui::kIdOk || ui::CommandId(wp) == ui::kIdCancel)) {
-      ui::EndDialog(d, ui::kIdOk);
-      return 1;
-    }
-    return 0;
-  });
+  ui::RunModalDialog("ABOUT", main,
+                     [](ui::Window* d, unsigned msg, uintptr_t wp, intptr_t) -> intptr_t {
+                       if (msg == ui::kMsgCommand &&
+                           (ui::CommandId(wp) == ui::kIdOk || ui::CommandId(wp) == ui::kIdCancel)) {
+                         ui::EndDialog(d, ui::kIdOk);
+                         return 1;
+                       }
+                       return 0;
+                     });
   worker.join();
   driver.Pump();
   ASSERT_EQ(driver.Boxes().size(), 1u);
@@ -161,8 +163,10 @@ TEST_F(LogUi, ChannelNotificationsReachTheHandlerOnTheUiThread) {
 // Screenshots with the pinned font (kept out of the repository).
 TEST_F(LogUi, ScreenshotsOfMainWindowAndLogWindow) {
   for (int i = 1; i <= 12; ++i)
-    LogMessage(0, 1, LOG_NOTICE, 0, "CalcBackup%d: connected to 192.168.1.%d port %d, waiting for the "
-               "peer's first record", i % 2 + 1, 20 + i, 5000 + i);
+    LogMessage(0, 1, LOG_NOTICE, 0,
+               "CalcBackup%d: connected to 192.168.1.%d port %d, waiting for the "
+               "peer's first record",
+               i % 2 + 1, 20 + i, 5000 + i);
   driver.Pump();
   std::string dir = SKX_BINARY_DIR;
   EXPECT_TRUE(driver.Screenshot(main, dir + "/main_window.png"));

@@ -28,8 +28,7 @@ TEST(CommandLine, SwitchValuesSkipBlanksAndStopAtTheNextSwitch) {
       {"/priority", "/priority", "2", ""},
       {"/Affinity 3", "/affinity", "1", "1"},  // switches are case-sensitive
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(SwitchDigits(c.line, c.name, c.def), c.value) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(SwitchDigits(c.line, c.name, c.def), c.value) << c.line;
 }
 
 TEST(CommandLine, DataDirIsTheWordAfterTheSwitch) {

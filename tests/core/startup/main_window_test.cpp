@@ -26,7 +26,9 @@ std::vector<std::string> MenuBar() {
   return texts;
 }
 
-bool HasCommand(int command) { return ui::EnableMenuItem(MainMenu, command, By::Command, true) >= 0; }
+bool HasCommand(int command) {
+  return ui::EnableMenuItem(MainMenu, command, By::Command, true) >= 0;
+}
 
 using MainMenuTest = ShellTest;
 
@@ -34,8 +36,8 @@ TEST_F(MainMenuTest, PrunedMenuOffersOnlyWhatTheProgramRuns) {
   BuildConfigsMenu();
   EXPECT_EQ(MenuBar(), (std::vector<std::string>{"&Basic Data", "&Event Data", "Run &Competition",
                                                  "&Output", "&Special", "&Help", "E&xit"}));
-  for (int gone : {40298, 40161, 40225, 40173, 40176, 40186, 40385, 40351, 40349, 40307, 40342,
-                   40258})
+  for (int gone :
+       {40298, 40161, 40225, 40173, 40176, 40186, 40385, 40351, 40349, 40307, 40342, 40258})
     EXPECT_FALSE(HasCommand(gone)) << gone;
   // "Basic Data" starts with "Competitors" now that "Outputs" and its
   // separator are gone.
@@ -117,7 +119,7 @@ TEST_F(ConfigsMenu, NamesBecomeCommandsAndASwitchRestartsTheInterfaces) {
   MixedConfigs = 1;
   SwitchConfig(0);
   EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels", "ReconnectSyncChannels",
-                                                "RestartOsisChannels", "RestartIRJudge"}));
+                                               "RestartOsisChannels", "RestartIRJudge"}));
   SwitchConfig(2);  // one past the last name: nothing
   EXPECT_TRUE(Taken().empty());
   MixedConfigs = 0;

@@ -190,8 +190,9 @@ TEST_F(MenuDispatch, QuestionsGuardTheirActions) {
   HandleMenuCommand(MainWindow, 40205);
   EXPECT_EQ(Taken(), Calls{"ClearBests 1"});
 
-  driver_.ExpectBox("All interfaces will be disconnect and restart.\nDo you wish to continue anyway?",
-                    ui::kIdNo, "Restart all Interfaces");
+  driver_.ExpectBox(
+      "All interfaces will be disconnect and restart.\nDo you wish to continue anyway?", ui::kIdNo,
+      "Restart all Interfaces");
   HandleMenuCommand(MainWindow, 40385);
   EXPECT_EQ(Taken(), Calls{});
   driver_.ExpectBox("Do you wish to continue anyway?", ui::kIdYes, "Restart all Interfaces");

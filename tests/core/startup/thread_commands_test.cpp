@@ -57,8 +57,8 @@ TEST_F(ThreadCommands, PeerRecordsAreAppliedOnTheUserInterfaceThreadWithoutEcho)
   ASSERT_EQ(store::NatAccess(5, store::ACCESS_READ, &read), 0);
   EXPECT_STREQ(read.NAT_NAME, "Germany");
 
-  SendFromWorker(SYNC_CMD_UPDATE,
-                 reinterpret_cast<intptr_t>(MakeDecodedSyncRecord("NAT", 5, Nation(5, "Deutschland"))));
+  SendFromWorker(SYNC_CMD_UPDATE, reinterpret_cast<intptr_t>(
+                                      MakeDecodedSyncRecord("NAT", 5, Nation(5, "Deutschland"))));
   ASSERT_EQ(store::NatAccess(5, store::ACCESS_READ, &read), 0);
   EXPECT_STREQ(read.NAT_NAME, "Deutschland");
 
@@ -71,7 +71,7 @@ TEST_F(ThreadCommands, PeerRecordsAreAppliedOnTheUserInterfaceThreadWithoutEcho)
                  reinterpret_cast<intptr_t>(MakeDecodedSyncRecord("XYZ", 1, Nation(1, "x"))));
 
   EXPECT_EQ(Taken(), (Calls{"SetReloadBeforeOutput 1", "SetReloadBeforeOutput 1",
-                             "SetReloadBeforeOutput 1", "SetReloadBeforeOutput 1"}));
+                            "SetReloadBeforeOutput 1", "SetReloadBeforeOutput 1"}));
   EXPECT_TRUE(store::TakeQueuedSyncTexts().empty());  // nothing goes back to the peer
 }
 
@@ -85,7 +85,8 @@ TEST_F(ThreadCommands, RequestsChangesAndBackupTextsReachTheirServices) {
     r->channelIndex = 1;
     return reinterpret_cast<intptr_t>(r);
   };
-  for (const char* code : {"TIM", "TTM", "STR", "RDY", "???"}) SendFromWorker(SYNC_CMD_REQUEST, request(code));
+  for (const char* code : {"TIM", "TTM", "STR", "RDY", "???"})
+    SendFromWorker(SYNC_CMD_REQUEST, request(code));
   driver_.ExpectBox("DBSync was finished successfully.", ui::kIdOk, "DBSync");
   SendFromWorker(SYNC_CMD_REQUEST, request("RDF"));
 
@@ -100,8 +101,8 @@ TEST_F(ThreadCommands, RequestsChangesAndBackupTextsReachTheirServices) {
   EXPECT_STREQ(text, "B|1|2");
 
   EXPECT_EQ(Taken(), (Calls{"SendTimeSchedule 1 2 3 1", "SendTimeScheduleEntries 1 2 3 1",
-                             "SendStartList 1 2 3 1", "AnswerSyncReady 1", "DecodeSyncChange PRF U 12|a",
-                             "ApplyBackupMessage B|1|2"}));
+                            "SendStartList 1 2 3 1", "AnswerSyncReady 1",
+                            "DecodeSyncChange PRF U 12|a", "ApplyBackupMessage B|1|2"}));
 }
 
 }  // namespace

@@ -18,66 +18,66 @@ namespace fs = std::filesystem;
 
 class BackupTest : public DataFolderTest {
  protected:
-    void SetUp() override {
-        DataFolderTest::SetUp();
-        ini_ = os::JoinPath(folder_.path(), "QEVSkorix.ini");
-        CopyText(IniFilePath, ini_.c_str());
-        std::ofstream(ini_) << "[General]\n";
-        ASSERT_EQ(OpenCfgTable(), 0);
-        ASSERT_EQ(OpenDatabase(), 0);
-        oldCurrent_ = fs::current_path();
-        fs::current_path(folder_.path());
-    }
-    void TearDown() override {
-        fs::current_path(oldCurrent_);
-        os::SetClockSource(nullptr);
-        DataFolderTest::TearDown();
-    }
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    ini_ = os::JoinPath(folder_.path(), "QEVSkorix.ini");
+    CopyText(IniFilePath, ini_.c_str());
+    std::ofstream(ini_) << "[General]\n";
+    ASSERT_EQ(OpenCfgTable(), 0);
+    ASSERT_EQ(OpenDatabase(), 0);
+    oldCurrent_ = fs::current_path();
+    fs::current_path(folder_.path());
+  }
+  void TearDown() override {
+    fs::current_path(oldCurrent_);
+    os::SetClockSource(nullptr);
+    DataFolderTest::TearDown();
+  }
 
-    std::string ini_;
-    fs::path oldCurrent_;
+  std::string ini_;
+  fs::path oldCurrent_;
 };
 
 TEST_F(BackupTest, FirstBackupSetsTheFolderAndCopiesTablesAndIni) {
-    ASSERT_EQ(BackupDatabaseToFolder(), 0);
-    EXPECT_EQ(os::IniReadString(ini_, "General", "BackupFolder", ""), "c:");
-    std::string target = os::JoinPath(folder_.path(), "c:");
-    EXPECT_TRUE(fs::exists(os::JoinPath(target, "CFG.dbf")));
-    EXPECT_TRUE(fs::exists(os::JoinPath(target, "POAC.cdx")));
-    EXPECT_TRUE(fs::exists(os::JoinPath(target, "QEVSkorix.ini")));
-    // MVE and OOU have no files in a data folder: four logged failures.
-    EXPECT_EQ(LogCount("Error: Unable to copy MVE.dbf to "), 1);
-    EXPECT_EQ(LogCount("Error: Unable to copy OOU.cdx to "), 1);
-    EXPECT_EQ(LogCount("Error: Unable to copy "), 4);
-    EXPECT_EQ(LogCount("Backup: "), 0);
+  ASSERT_EQ(BackupDatabaseToFolder(), 0);
+  EXPECT_EQ(os::IniReadString(ini_, "General", "BackupFolder", ""), "c:");
+  std::string target = os::JoinPath(folder_.path(), "c:");
+  EXPECT_TRUE(fs::exists(os::JoinPath(target, "CFG.dbf")));
+  EXPECT_TRUE(fs::exists(os::JoinPath(target, "POAC.cdx")));
+  EXPECT_TRUE(fs::exists(os::JoinPath(target, "QEVSkorix.ini")));
+  // MVE and OOU have no files in a data folder: four logged failures.
+  EXPECT_EQ(LogCount("Error: Unable to copy MVE.dbf to "), 1);
+  EXPECT_EQ(LogCount("Error: Unable to copy OOU.cdx to "), 1);
+  EXPECT_EQ(LogCount("Error: Unable to copy "), 4);
+  EXPECT_EQ(LogCount("Backup: "), 0);
 }
 
 TEST_F(BackupTest, ExistingFolderIsOverwrittenWithoutMessage) {
-    std::string target = os::JoinPath(folder_.path(), "saved");
-    fs::create_directories(target);
-    std::ofstream(os::JoinPath(target, "EVT.dbf")) << "old copy";
-    ASSERT_EQ(BackupDatabase(target.c_str()), 0);
-    EXPECT_EQ(fs::file_size(os::JoinPath(target, "EVT.dbf")), fs::file_size(File("EVT.dbf")));
-    EXPECT_EQ(LogCount("Backup: "), 0);
+  std::string target = os::JoinPath(folder_.path(), "saved");
+  fs::create_directories(target);
+  std::ofstream(os::JoinPath(target, "EVT.dbf")) << "old copy";
+  ASSERT_EQ(BackupDatabase(target.c_str()), 0);
+  EXPECT_EQ(fs::file_size(os::JoinPath(target, "EVT.dbf")), fs::file_size(File("EVT.dbf")));
+  EXPECT_EQ(LogCount("Backup: "), 0);
 }
 
 TEST_F(BackupTest, AutomaticBackupGoesIntoTheFolderOfTheDay) {
-    os::LocalTime day;
-    day.year = 2027;
-    day.month = 3;
-    day.day = 1;
-    os::FixedClock clock(day);
-    os::SetClockSource(&clock);
-    std::string backups = os::JoinPath(folder_.path(), "backups");
-    os::IniWriteString(ini_, "General", "BackupFolder", backups);
+  os::LocalTime day;
+  day.year = 2027;
+  day.month = 3;
+  day.day = 1;
+  os::FixedClock clock(day);
+  os::SetClockSource(&clock);
+  std::string backups = os::JoinPath(folder_.path(), "backups");
+  os::IniWriteString(ini_, "General", "BackupFolder", backups);
 
-    os::IniWriteString(ini_, "General", "AutomaticBackup", "0");
-    ASSERT_EQ(RunAutomaticBackup(DataFolder), 0);
-    EXPECT_FALSE(fs::exists(backups));
+  os::IniWriteString(ini_, "General", "AutomaticBackup", "0");
+  ASSERT_EQ(RunAutomaticBackup(DataFolder), 0);
+  EXPECT_FALSE(fs::exists(backups));
 
-    os::IniWriteString(ini_, "General", "AutomaticBackup", "1");
-    ASSERT_EQ(RunAutomaticBackup(DataFolder), 0);
-    EXPECT_TRUE(fs::exists(os::JoinPath(backups, "20270301_data/PRF.dbf")));
+  os::IniWriteString(ini_, "General", "AutomaticBackup", "1");
+  ASSERT_EQ(RunAutomaticBackup(DataFolder), 0);
+  EXPECT_TRUE(fs::exists(os::JoinPath(backups, "20270301_data/PRF.dbf")));
 }
 
 }  // namespace

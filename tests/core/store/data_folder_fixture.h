@@ -23,38 +23,40 @@ namespace skx::store {
 
 class DataFolderTest : public ::testing::Test {
  protected:
-    void SetUp() override {
-        data_ = os::JoinPath(folder_.path(), "data");
-        std::filesystem::create_directories(data_);
-        CopyText(DataFolder, data_.c_str());
-        CopyText(WorkingFolder, folder_.path().c_str());
-        oldDebug_ = SetLogDebugOutputHook([this](const char* text) { log_ += text; });
-        oldBox_ = SetMessageBoxHook([this](const char* text, const char*, BoxIcon) { boxes_.push_back(text); });
-        TakeQueuedSyncTexts();
-    }
-    void TearDown() override {
-        CloseDatabase();
-        CloseCfgTable();
-        SetElementListLoaders({});
-        SetLogDebugOutputHook(oldDebug_);
-        SetMessageBoxHook(oldBox_);
-    }
+  void SetUp() override {
+    data_ = os::JoinPath(folder_.path(), "data");
+    std::filesystem::create_directories(data_);
+    CopyText(DataFolder, data_.c_str());
+    CopyText(WorkingFolder, folder_.path().c_str());
+    oldDebug_ = SetLogDebugOutputHook([this](const char* text) { log_ += text; });
+    oldBox_ = SetMessageBoxHook(
+        [this](const char* text, const char*, BoxIcon) { boxes_.push_back(text); });
+    TakeQueuedSyncTexts();
+  }
+  void TearDown() override {
+    CloseDatabase();
+    CloseCfgTable();
+    SetElementListLoaders({});
+    SetLogDebugOutputHook(oldDebug_);
+    SetMessageBoxHook(oldBox_);
+  }
 
-    // Occurrences of the text in the captured log.
-    int LogCount(const std::string& text) const {
-        int count = 0;
-        for (size_t at = log_.find(text); at != std::string::npos; at = log_.find(text, at + 1)) ++count;
-        return count;
-    }
+  // Occurrences of the text in the captured log.
+  int LogCount(const std::string& text) const {
+    int count = 0;
+    for (size_t at = log_.find(text); at != std::string::npos; at = log_.find(text, at + 1))
+      ++count;
+    return count;
+  }
 
-    std::string File(const std::string& name) const { return os::JoinPath(data_, name); }
+  std::string File(const std::string& name) const { return os::JoinPath(data_, name); }
 
-    TestFolder folder_;
-    std::string data_;
-    std::string log_;
-    std::vector<std::string> boxes_;
-    LogDebugOutputHook oldDebug_;
-    MessageBoxHook oldBox_;
+  TestFolder folder_;
+  std::string data_;
+  std::string log_;
+  std::vector<std::string> boxes_;
+  LogDebugOutputHook oldDebug_;
+  MessageBoxHook oldBox_;
 };
 
 }  // namespace skx::store

@@ -21,119 +21,122 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 int loadCalls = 0;
 int32_t FiveElements() {
-    ++loadCalls;
-    return 5;
+  ++loadCalls;
+  return 5;
 }
 
 using DatabaseOpenTest = DataFolderTest;
 
 TEST_F(DatabaseOpenTest, EmptyFolderGetsEveryTableWithItsIndex) {
-    ASSERT_EQ(OpenCfgTable(), 0);
-    ASSERT_EQ(OpenDatabase(), 0);
-    EXPECT_EQ(LogCount("Generating Database and Index Files "), 39);
-    EXPECT_EQ(LogCount("Generating Database and Index Files " + File("TEM") + "\n"), 1);
-    EXPECT_EQ(LogCount("List of elements empty! Please import element XML file."), 1);
-    EXPECT_EQ(boxes_.size(), 1u);
-    for (const char* code : DatabaseTableCodes()) {
-        xbase::Table* table = *HandleSlotOf(code);
-        ASSERT_NE(table, nullptr) << code;
-        EXPECT_TRUE(table->HasIndex()) << code;
-        EXPECT_EQ(table->TagCount(), static_cast<int>(FindTableDescription(code)->tagCount)) << code;
-        EXPECT_TRUE(fs::exists(File(std::string(code) + ".dbf"))) << code;
-        EXPECT_TRUE(fs::exists(File(std::string(code) + ".cdx"))) << code;
-    }
-    EXPECT_EQ(DatabaseTableCodes().size(), 38u);
-    EXPECT_NE(CfgTable, nullptr);
-    EXPECT_EQ(OouTable, nullptr);
-    EXPECT_FALSE(fs::exists(File("OOU.dbf")));
+  ASSERT_EQ(OpenCfgTable(), 0);
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(LogCount("Generating Database and Index Files "), 39);
+  EXPECT_EQ(LogCount("Generating Database and Index Files " + File("TEM") + "\n"), 1);
+  EXPECT_EQ(LogCount("List of elements empty! Please import element XML file."), 1);
+  EXPECT_EQ(boxes_.size(), 1u);
+  for (const char* code : DatabaseTableCodes()) {
+    xbase::Table* table = *HandleSlotOf(code);
+    ASSERT_NE(table, nullptr) << code;
+    EXPECT_TRUE(table->HasIndex()) << code;
+    EXPECT_EQ(table->TagCount(), static_cast<int>(FindTableDescription(code)->tagCount)) << code;
+    EXPECT_TRUE(fs::exists(File(std::string(code) + ".dbf"))) << code;
+    EXPECT_TRUE(fs::exists(File(std::string(code) + ".cdx"))) << code;
+  }
+  EXPECT_EQ(DatabaseTableCodes().size(), 38u);
+  EXPECT_NE(CfgTable, nullptr);
+  EXPECT_EQ(OouTable, nullptr);
+  EXPECT_FALSE(fs::exists(File("OOU.dbf")));
 
-    // A second open creates nothing.
-    ASSERT_EQ(CloseDatabase(), 0);
-    EXPECT_EQ(EvtTable, nullptr);
-    EXPECT_NE(CfgTable, nullptr) << "CFG stays open";
-    log_.clear();
-    ASSERT_EQ(OpenDatabase(), 0);
-    EXPECT_EQ(LogCount("Generating"), 0);
+  // A second open creates nothing.
+  ASSERT_EQ(CloseDatabase(), 0);
+  EXPECT_EQ(EvtTable, nullptr);
+  EXPECT_NE(CfgTable, nullptr) << "CFG stays open";
+  log_.clear();
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(LogCount("Generating"), 0);
 }
 
 TEST_F(DatabaseOpenTest, DeletedIndexIsRebuiltWithEveryTag) {
-    ASSERT_EQ(OpenDatabase(), 0);
-    ASSERT_EQ(CloseDatabase(), 0);
-    fs::remove(File("PRF.cdx"));
-    log_.clear();
-    ASSERT_EQ(OpenDatabase(), 0);
-    EXPECT_EQ(LogCount("Generating Index File " + File("PRF") + "\n"), 1);
-    EXPECT_EQ(LogCount("Generating"), 1);
-    ASSERT_TRUE(PrfTable->HasIndex());
-    const TableDescription& prf = *FindTableDescription("PRF");
-    for (const TagDescription& tag : prf.Tags()) EXPECT_GE(PrfTable->FindTag(tag.name), 0) << tag.name;
+  ASSERT_EQ(OpenDatabase(), 0);
+  ASSERT_EQ(CloseDatabase(), 0);
+  fs::remove(File("PRF.cdx"));
+  log_.clear();
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(LogCount("Generating Index File " + File("PRF") + "\n"), 1);
+  EXPECT_EQ(LogCount("Generating"), 1);
+  ASSERT_TRUE(PrfTable->HasIndex());
+  const TableDescription& prf = *FindTableDescription("PRF");
+  for (const TagDescription& tag : prf.Tags())
+    EXPECT_GE(PrfTable->FindTag(tag.name), 0) << tag.name;
 }
 
 TEST_F(DatabaseOpenTest, TablesSpelledInOtherCaseAreOpenedNotCreated) {
-    ASSERT_EQ(OpenDatabase(), 0);
-    ASSERT_EQ(CloseDatabase(), 0);
-    fs::rename(File("EVT.dbf"), File("evt.dbf"));
-    fs::rename(File("EVT.cdx"), File("evt.cdx"));
-    log_.clear();
-    ASSERT_EQ(OpenDatabase(), 0);
-    EXPECT_EQ(LogCount("Generating"), 0);
-    EXPECT_FALSE(fs::exists(File("EVT.dbf")));
-    EXPECT_STREQ(TableCodeOf(EvtTable), "EVT");
+  ASSERT_EQ(OpenDatabase(), 0);
+  ASSERT_EQ(CloseDatabase(), 0);
+  fs::rename(File("EVT.dbf"), File("evt.dbf"));
+  fs::rename(File("EVT.cdx"), File("evt.cdx"));
+  log_.clear();
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(LogCount("Generating"), 0);
+  EXPECT_FALSE(fs::exists(File("EVT.dbf")));
+  EXPECT_STREQ(TableCodeOf(EvtTable), "EVT");
 }
 
 TEST_F(DatabaseOpenTest, UnreadableTableStopsTheOpenAndKeepsItsFile) {
-    // A damaged TEM (the fourth table): its bytes must survive, and nothing
-    // after it is opened or loaded.
-    const std::string damaged = "not a table at all";
-    std::ofstream(File("TEM.dbf"), std::ios::binary) << damaged;
-    loadCalls = 0;
-    SetElementListLoaders({FiveElements, nullptr, nullptr});
-    EXPECT_EQ(OpenDatabase(), -1);
-    EXPECT_NE(EvtTable, nullptr);
-    EXPECT_NE(TecTable, nullptr);
-    EXPECT_NE(CteTable, nullptr);
-    EXPECT_EQ(TemTable, nullptr);
-    EXPECT_EQ(TccTable, nullptr);
-    EXPECT_EQ(WbgTable, nullptr);
-    EXPECT_EQ(loadCalls, 0);
-    EXPECT_EQ(Bytes(File("TEM.dbf")), damaged);
-    EXPECT_EQ(LogCount("Generating Database and Index Files " + File("TEM")), 0);
-    EXPECT_EQ(LogCount("Unable to open " + File("TEM.dbf")), 1);
+  // A damaged TEM (the fourth table): its bytes must survive, and nothing
+  // after it is opened or loaded.
+  const std::string damaged = "not a table at all";
+  std::ofstream(File("TEM.dbf"), std::ios::binary) << damaged;
+  loadCalls = 0;
+  SetElementListLoaders({FiveElements, nullptr, nullptr});
+  EXPECT_EQ(OpenDatabase(), -1);
+  EXPECT_NE(EvtTable, nullptr);
+  EXPECT_NE(TecTable, nullptr);
+  EXPECT_NE(CteTable, nullptr);
+  EXPECT_EQ(TemTable, nullptr);
+  EXPECT_EQ(TccTable, nullptr);
+  EXPECT_EQ(WbgTable, nullptr);
+  EXPECT_EQ(loadCalls, 0);
+  EXPECT_EQ(Bytes(File("TEM.dbf")), damaged);
+  EXPECT_EQ(LogCount("Generating Database and Index Files " + File("TEM")), 0);
+  EXPECT_EQ(LogCount("Unable to open " + File("TEM.dbf")), 1);
 }
 
 TEST_F(DatabaseOpenTest, EveryOpenReloadsTheElementLists) {
-    loadCalls = 0;
-    SetElementListLoaders({FiveElements, nullptr, nullptr});
-    ASSERT_EQ(OpenDatabase(), 0);
-    ASSERT_EQ(CloseDatabase(), 0);
-    ASSERT_EQ(OpenDatabase(), 0);
-    EXPECT_EQ(loadCalls, 2);
-    EXPECT_EQ(LogCount("Loaded list of elements (5 elements)."), 2);
-    EXPECT_TRUE(boxes_.empty());
+  loadCalls = 0;
+  SetElementListLoaders({FiveElements, nullptr, nullptr});
+  ASSERT_EQ(OpenDatabase(), 0);
+  ASSERT_EQ(CloseDatabase(), 0);
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(loadCalls, 2);
+  EXPECT_EQ(LogCount("Loaded list of elements (5 elements)."), 2);
+  EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(DatabaseOpenTest, ElementListResultsAreLogged) {
-    const struct {
-        int32_t (*elements)();
-        const char* text;
-    } cases[] = {
-        {[] { return -1; }, "Error loading ELM Table"},
-        {[] { return -2; }, "Could not load all elements! Please reduce number of elements in database and inform Support."},
-    };
-    for (const auto& c : cases) {
-        log_.clear();
-        SetElementListLoaders({c.elements, [] { return 1; }, [] { return -1; }});
-        ASSERT_EQ(OpenDatabase(), 0);
-        EXPECT_EQ(LogCount(c.text), 1) << c.text;
-        EXPECT_EQ(LogCount("Error loading ELL Table"), 1);
-        EXPECT_EQ(LogCount("Error loading DGR Table"), 1);
-    }
+  const struct {
+    int32_t (*elements)();
+    const char* text;
+  } cases[] = {
+      {[] { return -1; }, "Error loading ELM Table"},
+      {[] { return -2; },
+       "Could not load all elements! Please reduce number of elements in database and inform "
+       "Support."},
+  };
+  for (const auto& c : cases) {
+    log_.clear();
+    SetElementListLoaders({c.elements, [] { return 1; }, [] { return -1; }});
+    ASSERT_EQ(OpenDatabase(), 0);
+    EXPECT_EQ(LogCount(c.text), 1) << c.text;
+    EXPECT_EQ(LogCount("Error loading ELL Table"), 1);
+    EXPECT_EQ(LogCount("Error loading DGR Table"), 1);
+  }
 }
 
 }  // namespace

@@ -16,142 +16,147 @@ namespace {
 // A small table with one field of every shape the type codes meet.
 class TableTransferTest : public ::testing::Test {
  protected:
-    void SetUp() override {
-        std::vector<xbase::FieldDef> fields = {
-            {"TENTHS", 'N', 5, 2},  {"HUNDREDS", 'N', 6, 3}, {"POINTS", 'N', 5, 2}, {"MARK", 'N', 4, 1},
-            {"COUNT", 'N', 8, 0},   {"SHORTNUM", 'N', 2, 0}, {"NAME", 'C', 20, 0},  {"LETTERS", 'C', 10, 0},
-            {"CHARNUM", 'C', 8, 0}, {"DAY", 'D', 8, 0},      {"BEGIN", 'C', 8, 0},
-        };
-        int result = 0;
-        table = xbase::Table::Create(folder.path() + "/T.dbf", fields, {}, &result);
-        ASSERT_EQ(result, xbase::kOk);
-        ASSERT_EQ(table->AppendBlank(), xbase::kOk);
-        SetMissingFieldHook(&RecordMissingField);
-        missing.clear();
-    }
-    void TearDown() override { SetMissingFieldHook(nullptr); }
+  void SetUp() override {
+    std::vector<xbase::FieldDef> fields = {
+        {"TENTHS", 'N', 5, 2}, {"HUNDREDS", 'N', 6, 3}, {"POINTS", 'N', 5, 2},
+        {"MARK", 'N', 4, 1},   {"COUNT", 'N', 8, 0},    {"SHORTNUM", 'N', 2, 0},
+        {"NAME", 'C', 20, 0},  {"LETTERS", 'C', 10, 0}, {"CHARNUM", 'C', 8, 0},
+        {"DAY", 'D', 8, 0},    {"BEGIN", 'C', 8, 0},
+    };
+    int result = 0;
+    table = xbase::Table::Create(folder.path() + "/T.dbf", fields, {}, &result);
+    ASSERT_EQ(result, xbase::kOk);
+    ASSERT_EQ(table->AppendBlank(), xbase::kOk);
+    SetMissingFieldHook(&RecordMissingField);
+    missing.clear();
+  }
+  void TearDown() override { SetMissingFieldHook(nullptr); }
 
-    // Stores a text in a field as another program would have written it.
-    void Store(const char* name, const char* text) { ASSERT_EQ(table->FieldByName(name)->Assign(text), xbase::kOk); }
-    std::string Stored(const char* name) { return table->FieldByName(name)->Str(); }
+  // Stores a text in a field as another program would have written it.
+  void Store(const char* name, const char* text) {
+    ASSERT_EQ(table->FieldByName(name)->Assign(text), xbase::kOk);
+  }
+  std::string Stored(const char* name) { return table->FieldByName(name)->Str(); }
 
-    static void RecordMissingField(const char* name) { missing.push_back(name); }
-    static inline std::vector<std::string> missing;
+  static void RecordMissingField(const char* name) { missing.push_back(name); }
+  static inline std::vector<std::string> missing;
 
-    TestFolder folder;
-    std::unique_ptr<xbase::Table> table;
+  TestFolder folder;
+  std::unique_ptr<xbase::Table> table;
 };
 
 TEST_F(TableTransferTest, ScaledNumbersTruncateTowardZero) {
-    struct Case {
-        const char* field;
-        const char* stored;
-        char code;
-        int16_t expected;
-    };
-    const Case cases[] = {
-        {"TENTHS", "2.3", '1', 23},     {"TENTHS", "-0.05", '1', 0},    {"HUNDREDS", "1.234", '2', 123},
-        {"HUNDREDS", "0.005", '2', 0},  {"HUNDREDS", "-0.005", '2', 0}, {"HUNDREDS", "-1.005", '2', -100},
-        {"POINTS", "1.15", '2', 115},   {"MARK", "5.8", '1', 58},       {"MARK", "5.8", 'I', 58},
-        {"SHORTNUM", "", 'I', 0},       {"CHARNUM", "  300", 'I', 300},
-    };
-    for (const Case& c : cases) {
-        Store(c.field, c.stored);
-        int16_t member = 77;
-        EXPECT_EQ(TransferField(&member, c.code, ACCESS_READ, table.get(), c.field, 0), 0);
-        EXPECT_EQ(member, c.expected) << c.field << " " << c.stored << " " << c.code;
-    }
+  struct Case {
+    const char* field;
+    const char* stored;
+    char code;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {"TENTHS", "2.3", '1', 23},      {"TENTHS", "-0.05", '1', 0},
+      {"HUNDREDS", "1.234", '2', 123}, {"HUNDREDS", "0.005", '2', 0},
+      {"HUNDREDS", "-0.005", '2', 0},  {"HUNDREDS", "-1.005", '2', -100},
+      {"POINTS", "1.15", '2', 115},    {"MARK", "5.8", '1', 58},
+      {"MARK", "5.8", 'I', 58},        {"SHORTNUM", "", 'I', 0},
+      {"CHARNUM", "  300", 'I', 300},
+  };
+  for (const Case& c : cases) {
+    Store(c.field, c.stored);
+    int16_t member = 77;
+    EXPECT_EQ(TransferField(&member, c.code, ACCESS_READ, table.get(), c.field, 0), 0);
+    EXPECT_EQ(member, c.expected) << c.field << " " << c.stored << " " << c.code;
+  }
 }
 
 TEST_F(TableTransferTest, NumbersAreStoredAsTheFieldsText) {
-    struct Case {
-        const char* field;
-        char code;
-        int16_t member;
-        const char* stored;
-    };
-    const Case cases[] = {
-        {"POINTS", '2', 4523, "45.23"},  {"MARK", '1', 58, " 5.8"},   {"MARK", 'I', -15, "-1.5"},
-        {"SHORTNUM", 'I', 7, " 7"},      {"CHARNUM", 'I', 300, "     300"},
-    };
-    for (const Case& c : cases) {
-        int16_t member = c.member;
-        EXPECT_EQ(TransferField(&member, c.code, ACCESS_WRITE, table.get(), c.field, 0), 0);
-        EXPECT_EQ(Stored(c.field), c.stored) << c.field;
-    }
-    int32_t count = 12345678;
-    TransferField(&count, 'L', ACCESS_WRITE, table.get(), "COUNT", 0);
-    EXPECT_EQ(Stored("COUNT"), "12345678");
-    count = 0;
-    TransferField(&count, '0', ACCESS_READ, table.get(), "COUNT", 0);
-    EXPECT_EQ(count, 12345678);
+  struct Case {
+    const char* field;
+    char code;
+    int16_t member;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"POINTS", '2', 4523, "45.23"}, {"MARK", '1', 58, " 5.8"},         {"MARK", 'I', -15, "-1.5"},
+      {"SHORTNUM", 'I', 7, " 7"},     {"CHARNUM", 'I', 300, "     300"},
+  };
+  for (const Case& c : cases) {
+    int16_t member = c.member;
+    EXPECT_EQ(TransferField(&member, c.code, ACCESS_WRITE, table.get(), c.field, 0), 0);
+    EXPECT_EQ(Stored(c.field), c.stored) << c.field;
+  }
+  int32_t count = 12345678;
+  TransferField(&count, 'L', ACCESS_WRITE, table.get(), "COUNT", 0);
+  EXPECT_EQ(Stored("COUNT"), "12345678");
+  count = 0;
+  TransferField(&count, '0', ACCESS_READ, table.get(), "COUNT", 0);
+  EXPECT_EQ(count, 12345678);
 }
 
 TEST_F(TableTransferTest, TextsLoseTrailingBlanksKeepLeadingOnesAndAreCutToTheMember) {
-    Store("NAME", "  Anna Berg");
-    char name[21];
-    std::memset(name, 'x', sizeof(name));
-    TransferField(name, 'S', ACCESS_READ, table.get(), "NAME", sizeof(name));
-    EXPECT_STREQ(name, "  Anna Berg");
+  Store("NAME", "  Anna Berg");
+  char name[21];
+  std::memset(name, 'x', sizeof(name));
+  TransferField(name, 'S', ACCESS_READ, table.get(), "NAME", sizeof(name));
+  EXPECT_STREQ(name, "  Anna Berg");
 
-    Store("NAME", "ABCDEFGHIJKLMNOPQRST");
-    char small[6];
-    std::memset(small, 'x', sizeof(small));
-    TransferField(small, 'S', ACCESS_READ, table.get(), "NAME", sizeof(small));
-    EXPECT_STREQ(small, "ABCDE");
+  Store("NAME", "ABCDEFGHIJKLMNOPQRST");
+  char small[6];
+  std::memset(small, 'x', sizeof(small));
+  TransferField(small, 'S', ACCESS_READ, table.get(), "NAME", sizeof(small));
+  EXPECT_STREQ(small, "ABCDE");
 
-    // A member text longer than the field is cut by the field.
-    char longText[31] = "abcdefghijklmnopqrstuvwxyz0123";
-    TransferField(longText, 'S', ACCESS_WRITE, table.get(), "NAME", sizeof(longText));
-    EXPECT_EQ(Stored("NAME"), "abcdefghijklmnopqrst");
+  // A member text longer than the field is cut by the field.
+  char longText[31] = "abcdefghijklmnopqrstuvwxyz0123";
+  TransferField(longText, 'S', ACCESS_WRITE, table.get(), "NAME", sizeof(longText));
+  EXPECT_EQ(Stored("NAME"), "abcdefghijklmnopqrst");
 
-    char day[9] = "20261214";
-    TransferField(day, 'S', ACCESS_WRITE, table.get(), "DAY", sizeof(day));
-    std::memset(day, 0, sizeof(day));
-    TransferField(day, 'S', ACCESS_READ, table.get(), "DAY", sizeof(day));
-    EXPECT_STREQ(day, "20261214");
+  char day[9] = "20261214";
+  TransferField(day, 'S', ACCESS_WRITE, table.get(), "DAY", sizeof(day));
+  std::memset(day, 0, sizeof(day));
+  TransferField(day, 'S', ACCESS_READ, table.get(), "DAY", sizeof(day));
+  EXPECT_STREQ(day, "20261214");
 }
 
 TEST_F(TableTransferTest, LettersAndTimes) {
-    Store("LETTERS", "AB");
-    char letter = 0;
-    TransferField(&letter, 'C', ACCESS_READ, table.get(), "LETTERS", 0);
-    EXPECT_EQ(letter, 'A');
-    TransferField(&letter, 'C', ACCESS_WRITE, table.get(), "LETTERS", 0);
-    EXPECT_EQ(Stored("LETTERS"), "A         ");
+  Store("LETTERS", "AB");
+  char letter = 0;
+  TransferField(&letter, 'C', ACCESS_READ, table.get(), "LETTERS", 0);
+  EXPECT_EQ(letter, 'A');
+  TransferField(&letter, 'C', ACCESS_WRITE, table.get(), "LETTERS", 0);
+  EXPECT_EQ(Stored("LETTERS"), "A         ");
 
-    int32_t seconds = 95;
-    TransferField(&seconds, 'T', ACCESS_WRITE, table.get(), "BEGIN", 0);
-    EXPECT_EQ(Stored("BEGIN"), "00:01:35");
-    seconds = -1;
-    TransferField(&seconds, 'T', ACCESS_WRITE, table.get(), "BEGIN", 0);
-    EXPECT_EQ(Stored("BEGIN"), "00:00:00");
-    Store("BEGIN", "1:2");
-    TransferField(&seconds, 'T', ACCESS_READ, table.get(), "BEGIN", 0);
-    EXPECT_EQ(seconds, 3720);
-    Store("BEGIN", "");
-    seconds = 55;
-    TransferField(&seconds, 'T', ACCESS_READ, table.get(), "BEGIN", 0);
-    EXPECT_EQ(seconds, 0);
+  int32_t seconds = 95;
+  TransferField(&seconds, 'T', ACCESS_WRITE, table.get(), "BEGIN", 0);
+  EXPECT_EQ(Stored("BEGIN"), "00:01:35");
+  seconds = -1;
+  TransferField(&seconds, 'T', ACCESS_WRITE, table.get(), "BEGIN", 0);
+  EXPECT_EQ(Stored("BEGIN"), "00:00:00");
+  Store("BEGIN", "1:2");
+  TransferField(&seconds, 'T', ACCESS_READ, table.get(), "BEGIN", 0);
+  EXPECT_EQ(seconds, 3720);
+  Store("BEGIN", "");
+  seconds = 55;
+  TransferField(&seconds, 'T', ACCESS_READ, table.get(), "BEGIN", 0);
+  EXPECT_EQ(seconds, 0);
 }
 
 TEST_F(TableTransferTest, MissingFieldIsReportedAndTransfersNothing) {
-    int32_t value = 42;
-    EXPECT_EQ(TransferField(&value, 'L', ACCESS_READ, table.get(), "NO_FIELD", 0), -1);
-    EXPECT_EQ(value, 42);
-    EXPECT_EQ(TransferField(&value, 'L', ACCESS_WRITE, table.get(), "OTHER", 0), -1);
-    EXPECT_EQ(missing, (std::vector<std::string>{"NO_FIELD", "OTHER"}));
+  int32_t value = 42;
+  EXPECT_EQ(TransferField(&value, 'L', ACCESS_READ, table.get(), "NO_FIELD", 0), -1);
+  EXPECT_EQ(value, 42);
+  EXPECT_EQ(TransferField(&value, 'L', ACCESS_WRITE, table.get(), "OTHER", 0), -1);
+  EXPECT_EQ(missing, (std::vector<std::string>{"NO_FIELD", "OTHER"}));
 }
 
 TEST_F(TableTransferTest, OtherModesAndCodesTransferNothing) {
-    Store("COUNT", "5");
-    int32_t value = 9;
-    EXPECT_EQ(TransferField(&value, 'L', ACCESS_WRITE_NO_SYNC, table.get(), "COUNT", 0), 0);
-    EXPECT_EQ(TransferField(&value, 'L', 'Q', table.get(), "COUNT", 0), 0);
-    EXPECT_EQ(TransferField(&value, 'Z', ACCESS_READ, table.get(), "COUNT", 0), 0);
-    EXPECT_EQ(value, 9);
-    EXPECT_EQ(Stored("COUNT"), "       5");
-    EXPECT_TRUE(missing.empty());
+  Store("COUNT", "5");
+  int32_t value = 9;
+  EXPECT_EQ(TransferField(&value, 'L', ACCESS_WRITE_NO_SYNC, table.get(), "COUNT", 0), 0);
+  EXPECT_EQ(TransferField(&value, 'L', 'Q', table.get(), "COUNT", 0), 0);
+  EXPECT_EQ(TransferField(&value, 'Z', ACCESS_READ, table.get(), "COUNT", 0), 0);
+  EXPECT_EQ(value, 9);
+  EXPECT_EQ(Stored("COUNT"), "       5");
+  EXPECT_TRUE(missing.empty());
 }
 
 }  // namespace

@@ -44,22 +44,35 @@ TEST(ElementTypes, NinetyNineRowsLookedUpByBothLetters) {
 }
 
 TEST(LetterLookups, LongShortAndFallbackForms) {
-  struct Case { std::string got, want; };
+  struct Case {
+    std::string got, want;
+  };
   const Case cases[] = {
-      {GenderName('F', 0), "Female"},           {GenderName('X', 1), "Mix"},
-      {GenderName('?', 0), "Gender unknown"},   {GenderName('?', 1), "???"},
-      {CategoryTypeName('T', 0), "Synchronized"}, {CategoryTypeName('Z', 1), "???"},
-      {SegmentTypeName('D', 1), "PD_KP"},       {SegmentTypeName('Z', 1), "??"},
+      {GenderName('F', 0), "Female"},
+      {GenderName('X', 1), "Mix"},
+      {GenderName('?', 0), "Gender unknown"},
+      {GenderName('?', 1), "???"},
+      {CategoryTypeName('T', 0), "Synchronized"},
+      {CategoryTypeName('Z', 1), "???"},
+      {SegmentTypeName('D', 1), "PD_KP"},
+      {SegmentTypeName('Z', 1), "??"},
       {SegmentTypeName('Z', 0), "Type unknown"},
-      {ParticipantStatusText('U', 1), "DQB"},   {ParticipantStatusText('Z', 1), "Status unknown"},
-      {ResultStatusText('L', 0), "Remaining"},  {ResultStatusText('Z', 1), "Status unknown"},
-      {ScheduleStatusText('e', 0), "Running"},  {ScheduleStatusText('e', 1), ""},
-      {ScheduleStatusText('f', 1), "??"},       {ScheduleStatusText('f', 0), "Status unknown"},
-      {MedalName(3), "Bronze"},                 {MedalName(4), "Error"},
-      {TeamMemberFunctionText('1'), "Captain"}, {TeamMemberFunctionText('4'), "Function unknown"},
+      {ParticipantStatusText('U', 1), "DQB"},
+      {ParticipantStatusText('Z', 1), "Status unknown"},
+      {ResultStatusText('L', 0), "Remaining"},
+      {ResultStatusText('Z', 1), "Status unknown"},
+      {ScheduleStatusText('e', 0), "Running"},
+      {ScheduleStatusText('e', 1), ""},
+      {ScheduleStatusText('f', 1), "??"},
+      {ScheduleStatusText('f', 0), "Status unknown"},
+      {MedalName(3), "Bronze"},
+      {MedalName(4), "Error"},
+      {TeamMemberFunctionText('1'), "Captain"},
+      {TeamMemberFunctionText('4'), "Function unknown"},
       {OfficialFunctionName('b'), "Referee\x92s Assistant at ice level"},
       {OfficialFunctionName('c'), "Function unknown"},
-      {OfficialFunctionCode('8'), "JU"},        {OfficialFunctionCode('b'), "???"},
+      {OfficialFunctionCode('8'), "JU"},
+      {OfficialFunctionCode('b'), "???"},
       {WarmUpGroupKindText(4, 'P'), "Couples Not Ranked"},
       {WarmUpGroupKindText(4, 'S'), "Skaters Not Ranked"},
       {WarmUpGroupKindText(6, 'S'), "<unknown>"},
@@ -110,8 +123,10 @@ TEST(TranslationTable, HasAllRowsAndOnlyOneMissingTranslation) {
   }
   EXPECT_EQ(rows, 126);
   EXPECT_EQ(missing, 1);  // French "Online Result"
-  for (const char* neutral : {"Results service", "Federation Representative", "Technical Delegate"}) {
-    for (char language : std::string("EGDNF")) EXPECT_STREQ(TranslateWord(neutral, language), neutral);
+  for (const char* neutral :
+       {"Results service", "Federation Representative", "Technical Delegate"}) {
+    for (char language : std::string("EGDNF"))
+      EXPECT_STREQ(TranslateWord(neutral, language), neutral);
   }
 }
 

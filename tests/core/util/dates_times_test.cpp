@@ -9,11 +9,18 @@ namespace skx {
 namespace {
 
 TEST(Dates, NextDayAcrossMonthsYearsAndLeapYears) {
-  struct Case { const char* date; const char* next; };
-  const Case cases[] = {{"19991231", "20000101"}, {"20000228", "20000229"},
-                        {"19000228", "19000301"}, {"20240229", "20240301"},
-                        {"20230430", "20230501"}, {"20230115", "20230116"},
-                        {"", ""},                 {"00000000", ""}};
+  struct Case {
+    const char* date;
+    const char* next;
+  };
+  const Case cases[] = {{"19991231", "20000101"},
+                        {"20000228", "20000229"},
+                        {"19000228", "19000301"},
+                        {"20240229", "20240301"},
+                        {"20230430", "20230501"},
+                        {"20230115", "20230116"},
+                        {"", ""},
+                        {"00000000", ""}};
   for (const Case& c : cases) EXPECT_STREQ(NextDay(c.date), c.next) << c.date;
 }
 
@@ -36,9 +43,12 @@ TEST(Times, TextToSeconds) {
   EXPECT_EQ(MinSecToSeconds("1.5"), 65);
   EXPECT_EQ(MinSecToSeconds("2.01"), 121);
   EXPECT_EQ(MinSecToSeconds(""), 0);
-  struct Case { const char* text; int32_t seconds; };
-  const Case fields[] = {{"", 0},      {"0:0:0", 0}, {"2:30", 150}, {"1:02:03", 3723},
-                         {"2", 7200},  {"x", 0},     {"0:0:5", 5},  {"1:2:3:4:5:6:7", 3723}};
+  struct Case {
+    const char* text;
+    int32_t seconds;
+  };
+  const Case fields[] = {{"", 0},     {"0:0:0", 0}, {"2:30", 150}, {"1:02:03", 3723},
+                         {"2", 7200}, {"x", 0},     {"0:0:5", 5},  {"1:2:3:4:5:6:7", 3723}};
   for (const Case& c : fields) EXPECT_EQ(TimeFieldToSeconds(c.text), c.seconds) << c.text;
 }
 

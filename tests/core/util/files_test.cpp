@@ -92,8 +92,8 @@ TEST(FileSearch, CollectFilesByExtensionMatchesExactly) {
 
   list.clear();
   EXPECT_EQ(CollectFilesByExtension(list, f.c_str(), "log", true), 0);
-  EXPECT_EQ(list, (std::vector<std::string>{f + "/a.b.log", f + "/b.log",
-                                            f + "/sub/deeper/c.log"}));
+  EXPECT_EQ(list,
+            (std::vector<std::string>{f + "/a.b.log", f + "/b.log", f + "/sub/deeper/c.log"}));
 
   list.clear();
   EXPECT_EQ(CollectFilesByExtension(list, (f + "/SUB/DEEPER").c_str(), "log", false), 0);

@@ -19,7 +19,7 @@ os::DateLocale Locale(const char* pattern, const char* separator, int order) {
   locale.date_separator = separator;
   locale.date_order = order;
   const char* months[12] = {"Jan", "Feb", "M\xE4r", "Apr", "Mai", "Jun",
-                            "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+                            "Jul", "Aug", "Sep",    "Okt", "Nov", "Dez"};
   for (int i = 0; i < 12; ++i) locale.month_abbrevs[i] = months[i];
   return locale;
 }
@@ -30,22 +30,28 @@ class LocaleDatesTest : public ::testing::Test {
 };
 
 TEST_F(LocaleDatesTest, TypedDatesByOrderAndTwoDigitYears) {
-  struct Case { const char* pattern; const char* sep; int order; const char* text; const char* ymd; };
+  struct Case {
+    const char* pattern;
+    const char* sep;
+    int order;
+    const char* text;
+    const char* ymd;
+  };
   const Case cases[] = {
       {"dd.MM.yyyy", ".", 1, "5.1.2022", "20220105"},
-      {"dd.MM.yyyy", ".", 1, "05.01.19", "20190105"},   // below 20: 20xx
-      {"dd.MM.yyyy", ".", 1, "05.01.20", "19200105"},   // 20..99: 19xx
-      {"dd.MM.yyyy", ".", 1, "31.4.2022", ""},          // impossible
+      {"dd.MM.yyyy", ".", 1, "05.01.19", "20190105"},  // below 20: 20xx
+      {"dd.MM.yyyy", ".", 1, "05.01.20", "19200105"},  // 20..99: 19xx
+      {"dd.MM.yyyy", ".", 1, "31.4.2022", ""},         // impossible
       {"dd.MM.yyyy", ".", 1, "29.2.2024", "20240229"},
       {"dd.MM.yyyy", ".", 1, "0.1.2022", ""},
-      {"dd.MM.yyyy", ".", 1, "5/1/2022", ""},            // wrong separator
+      {"dd.MM.yyyy", ".", 1, "5/1/2022", ""},  // wrong separator
       {"dd.MM.yyyy", ".", 1, "", ""},
       {"MM/dd/yyyy", "/", 0, "1/5/2022", "20220105"},
       {"yyyy-MM-dd", "-", 2, "2022-01-05", "20220105"},
       {"dd-MMM-yyyy", "-", 1, "05-jan-2022", "20220105"},
       {"dd-MMM-yyyy", "-", 1, "05-m\xE4r-2022", "20220305"},
       {"dd-MMM-yyyy", "-", 1, "05-Foo-2022", ""},
-      {"dd.MM.yyyy", ".", 7, "5.1.2022", ""},            // unknown order
+      {"dd.MM.yyyy", ".", 7, "5.1.2022", ""},  // unknown order
   };
   for (const Case& c : cases) {
     os::SetUserDateLocale(Locale(c.pattern, c.sep, c.order));

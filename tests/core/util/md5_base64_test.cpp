@@ -9,7 +9,10 @@ namespace skx {
 namespace {
 
 TEST(Md5, Rfc1321TestSuite) {
-  struct Case { const char* text; const char* hex; };
+  struct Case {
+    const char* text;
+    const char* hex;
+  };
   const Case cases[] = {
       {"", "d41d8cd98f00b204e9800998ecf8427e"},
       {"a", "0cc175b9c0f1b6a831c399e269772661"},
@@ -41,11 +44,20 @@ TEST(Md5, PiecewiseUpdatesAcrossBlockEdgesGiveTheSameDigest) {
 }
 
 TEST(Base64, Rfc4648VectorsAndBinaryBytes) {
-  struct Case { std::string bytes; const char* text; };
+  struct Case {
+    std::string bytes;
+    const char* text;
+  };
   const Case cases[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},   {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
-      {"abc", "YWJj"},  {std::string(1, '\0'), "AA=="},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {"abc", "YWJj"},
+      {std::string(1, '\0'), "AA=="},
       {"\xFF\xFE\xFD", "//79"},
   };
   std::string out = "stale";

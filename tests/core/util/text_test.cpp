@@ -45,14 +45,20 @@ TEST(Conversions, NumbersToText) {
 }
 
 TEST(Conversions, TextToInt) {
-  struct Case { const char* text; int32_t value; };
-  const Case cases[] = {{"42", 42},   {"  -17x", -17}, {"+8", 8},       {"x1", 0},
-                        {"", 0},      {"3.9", 3},      {"99999999999", INT32_MAX}};
+  struct Case {
+    const char* text;
+    int32_t value;
+  };
+  const Case cases[] = {{"42", 42}, {"  -17x", -17},           {"+8", 8}, {"x1", 0}, {"", 0},
+                        {"3.9", 3}, {"99999999999", INT32_MAX}};
   for (const Case& c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << c.text;
 }
 
 TEST(Conversions, SplitTextKeepsEmptyPieces) {
-  struct Case { const char* text; std::vector<std::string> pieces; };
+  struct Case {
+    const char* text;
+    std::vector<std::string> pieces;
+  };
   const Case cases[] = {{"a,b", {"a", "b"}},
                         {"a,,b", {"a", "", "b"}},
                         {"", {""}},
@@ -100,16 +106,27 @@ TEST(TextEdit, InPlaceEdits) {
 }
 
 TEST(HtmlEscapeText, MarkupBlanksControlsAndAccents) {
-  struct Case { const char* text; const char* html; };
+  struct Case {
+    const char* text;
+    const char* html;
+  };
   const Case cases[] = {
       {"A B", "A&nbsp;B"},
       {"<b>Tom & \"Jo\"</b>", "&lt;b&gt;Tom&nbsp;&amp;&nbsp;&quot;Jo&quot;&lt;/b&gt;"},
-      {"a\x01\x1F" "b\tc", "ab\tc"},
+      {"a\x01\x1F"
+       "b\tc",
+       "ab\tc"},
       {"x\x7Fy", "x&#166;y"},
-      {"M\xFCller \xC9" "clair", "M&#252;ller&nbsp;&#201;clair"},
+      {"M\xFCller \xC9"
+       "clair",
+       "M&#252;ller&nbsp;&#201;clair"},
       {"\x80\x8A\x92", "&#8364;&#352;&#8217;"},
-      {"a\x81" "b", "ab"},
-      {"\xFF" "end", "&#255;end"},  // bytes above 0xEF are kept too
+      {"a\x81"
+       "b",
+       "ab"},
+      {"\xFF"
+       "end",
+       "&#255;end"},  // bytes above 0xEF are kept too
   };
   for (const Case& c : cases) EXPECT_STREQ(HtmlEscapeText(c.text), c.html) << c.text;
 }

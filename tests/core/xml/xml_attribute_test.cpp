@@ -19,13 +19,23 @@ class XmlAttributeTest : public ::testing::Test {
 };
 
 TEST_F(XmlAttributeTest, IntReadsLikeTheProgramAlwaysDid) {
-  struct Case { const char* value; int32_t expected; };
+  struct Case {
+    const char* value;
+    int32_t expected;
+  };
   const Case cases[] = {
-      {"", -7},         {" ", -7},        {"  ", 0},         {"42", 42},
-      {"12ab", 12},     {"-15", -15},     {"  +8", 8},       {"x1", 0},
-      {"99999999999", INT32_MAX},         {"-99999999999", INT32_MIN},
+      {"", -7},
+      {" ", -7},
+      {"  ", 0},
+      {"42", 42},
+      {"12ab", 12},
+      {"-15", -15},
+      {"  +8", 8},
+      {"x1", 0},
+      {"99999999999", INT32_MAX},
+      {"-99999999999", INT32_MIN},
       {"1234567890123456789012", INT32_MAX},  // only 19 characters are read
-      {"                   5", 0},              // the 5 is the 20th character
+      {"                   5", 0},            // the 5 is the 20th character
   };
   for (const auto& c : cases) {
     XmlNode* n = Node(std::string("v=\"") + c.value + "\"");

@@ -56,8 +56,8 @@ TEST(XmlBuild, RefusedAppendsChangeNothing) {
   doc.AppendChild(root);
   XmlNode* child = doc.CreateElement("C");
   AppendXmlChild(root, child);
-  AppendXmlChild(child, root);          // an ancestor into its descendant
-  AppendXmlChild(child, child);         // into itself
+  AppendXmlChild(child, root);                   // an ancestor into its descendant
+  AppendXmlChild(child, child);                  // into itself
   doc.AppendChild(doc.CreateElement("Second"));  // a document has one root
   XmlDocument other;
   AppendXmlChild(root, other.CreateElement("Foreign"));
@@ -144,7 +144,7 @@ TEST(XmlBuild, SelectionsAndTheirOwners) {
   EXPECT_EQ(people[1]->SelectNodes("E").size(), 1u);
   EXPECT_EQ(people[0]->SelectSingleNode("Missing"), nullptr);
   EXPECT_TRUE(doc.SelectNodes("/R/None").empty());
-  EXPECT_EQ(doc.SelectSingleNode("((("), nullptr);  // a bad expression finds nothing
+  EXPECT_EQ(doc.SelectSingleNode("((("), nullptr);      // a bad expression finds nothing
   EXPECT_TRUE(doc.SelectNodes("count(/R/P)").empty());  // not a node set
   XmlNode* attr = doc.SelectSingleNode("/R/P/@id");
   ASSERT_NE(attr, nullptr);

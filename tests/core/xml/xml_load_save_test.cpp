@@ -17,7 +17,10 @@ using test::LogCapture;
 using test::TempFolder;
 
 // Windows-1252: "Škoda Zoë – €5" with a ™ in an attribute.
-const char kAccented[] = "\x8A" "koda Zo\xEB \x96 \x80" "5";
+const char kAccented[] =
+    "\x8A"
+    "koda Zo\xEB \x96 \x80"
+    "5";
 const char kMark[] = "Mark\x99";
 
 void BuildAccented(XmlDocument& doc) {
@@ -93,7 +96,9 @@ TEST(XmlLoadSave, WhitespaceAndLineBreaksInValuesSurvive) {
   XmlDocument doc;
   XmlNode* root = doc.CreateElement("R");
   doc.AppendChild(root);
-  SetXmlAttribute(root, "v", "a\tb\nc\rd\x01" "e");  // the control character is dropped
+  SetXmlAttribute(root, "v",
+                  "a\tb\nc\rd\x01"
+                  "e");  // the control character is dropped
   SetXmlText(root, "x\r\ny");
   const std::string text = doc.XmlText();
   EXPECT_EQ(text, "<R v=\"a&#9;b&#10;c&#13;de\">x&#13;\ny</R>");

@@ -45,7 +45,7 @@ TEST_F(XmlReadersTest, DatesInTheirForms) {
   };
   const Case cases[] = {
       {"20240229", "", "", "", "20240229"},
-      {"20230229", "", "", "", "20230229"},   // no such day: the text itself
+      {"20230229", "", "", "", "20230229"},  // no such day: the text itself
       {"20231301", "", "", "", "20231301"},
       {"5.3.19", "d.M.yy", ".", "1", "20190305"},
       {"5.3.24", "d.M.yy", ".", "1", "19240305"},
@@ -55,9 +55,9 @@ TEST_F(XmlReadersTest, DatesInTheirForms) {
       {"05-Xyz-2024", "dd-MMM-yyyy", "-", "1", "05-Xyz-2024"},
       {"15.03.19", "dd.MM.yy", ".", "1", "20190315"},  // eight characters, not digits
       {"2019/3/5", "yyyy/M/d", "/", "2", "20190305"},
-      {"5.3.2019", "", "", "", "20190305"},             // all from the locale
-      {"5.3.2019", "d.M.yyyy", ".", "7", "5.3.2019"},   // unknown order code
-      {"0.3.2019", "d.M.yyyy", ".", "1", "0.3.2019"},   // not all positive
+      {"5.3.2019", "", "", "", "20190305"},              // all from the locale
+      {"5.3.2019", "d.M.yyyy", ".", "7", "5.3.2019"},    // unknown order code
+      {"0.3.2019", "d.M.yyyy", ".", "1", "0.3.2019"},    // not all positive
       {"31.4.2019", "d.M.yyyy", ".", "1", "31.4.2019"},  // no 31 April
       {"junk", "", "", "", "junk"},
   };
@@ -72,15 +72,16 @@ TEST_F(XmlReadersTest, DatesInTheirForms) {
 }
 
 TEST_F(XmlReadersTest, TenthsAndHundredths) {
-  XmlNode* n = Node("a=\"1.25\" b=\"-0.5\" c=\"\" d=\" \" e=\"-0.005\" f=\"99999\" g=\"2.3x\" h=\" +.5\"");
+  XmlNode* n =
+      Node("a=\"1.25\" b=\"-0.5\" c=\"\" d=\" \" e=\"-0.005\" f=\"99999\" g=\"2.3x\" h=\" +.5\"");
   EXPECT_EQ(XmlAttributeTenths(n, "a", 0), 12);
   EXPECT_EQ(XmlAttributeHundredths(n, "a", 0), 125);
   EXPECT_EQ(XmlAttributeTenths(n, "b", 0), -5);
   EXPECT_EQ(XmlAttributeHundredths(n, "b", 0), -50);
-  EXPECT_EQ(XmlAttributeTenths(n, "c", 1.25), 12);   // the default, rounded alike
+  EXPECT_EQ(XmlAttributeTenths(n, "c", 1.25), 12);  // the default, rounded alike
   EXPECT_EQ(XmlAttributeTenths(n, "d", -0.5), -5);
-  EXPECT_EQ(XmlAttributeTenths(n, "e", 0), 0);       // above -0.01: +0.1
-  EXPECT_EQ(XmlAttributeHundredths(n, "e", 0), 0);   // at or below -0.001: -0.1
+  EXPECT_EQ(XmlAttributeTenths(n, "e", 0), 0);      // above -0.01: +0.1
+  EXPECT_EQ(XmlAttributeHundredths(n, "e", 0), 0);  // at or below -0.001: -0.1
   EXPECT_EQ(XmlAttributeHundredths(n, "f", 0), INT16_MAX);
   EXPECT_EQ(XmlAttributeHundredths(n, "g", 0), 230);
   EXPECT_EQ(XmlAttributeTenths(n, "h", 0), 5);

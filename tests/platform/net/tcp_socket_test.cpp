@@ -36,10 +36,9 @@ TEST(SocketError, MapsSystemErrorsOntoTheChannelNumbers) {
   const struct {
     int system;
     int code;
-  } cases[] = {{EAGAIN, 10035},      {EINPROGRESS, 10035}, {EBADF, 10038},
-               {ENOTSOCK, 10038},    {EADDRINUSE, 10048},  {ECONNRESET, 10054},
-               {EPIPE, 10058},       {ETIMEDOUT, 10060},   {ECONNREFUSED, 10061},
-               {EHOSTUNREACH, 10065}, {EDEADLK, EDEADLK}};
+  } cases[] = {{EAGAIN, 10035},       {EINPROGRESS, 10035},  {EBADF, 10038},    {ENOTSOCK, 10038},
+               {EADDRINUSE, 10048},   {ECONNRESET, 10054},   {EPIPE, 10058},    {ETIMEDOUT, 10060},
+               {ECONNREFUSED, 10061}, {EHOSTUNREACH, 10065}, {EDEADLK, EDEADLK}};
   for (const auto& c : cases) EXPECT_EQ(SocketErrorFromErrno(c.system), c.code) << c.system;
 }
 

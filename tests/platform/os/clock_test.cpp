@@ -7,8 +7,14 @@ namespace {
 
 TEST(Clock, FixedSourceReplacesSystemClock) {
   LocalTime at;
-  at.year = 2022; at.month = 1; at.day = 2; at.hour = 23; at.minute = 59; at.second = 58;
-  at.millisecond = 7; at.weekday = 0;
+  at.year = 2022;
+  at.month = 1;
+  at.day = 2;
+  at.hour = 23;
+  at.minute = 59;
+  at.second = 58;
+  at.millisecond = 7;
+  at.weekday = 0;
   FixedClock fixed(at);
   SetClockSource(&fixed);
   const LocalTime now = NowLocal();
@@ -29,9 +35,11 @@ TEST(Clock, FixedSourceReplacesSystemClock) {
 }
 
 TEST(Clock, WeekdayOfKnownDates) {
-  struct Case { int y, m, d, weekday; };
-  const Case cases[] = {{2022, 1, 2, 0}, {2022, 1, 5, 3}, {2000, 2, 29, 2},
-                        {1900, 3, 1, 4}, {2024, 12, 31, 2}};
+  struct Case {
+    int y, m, d, weekday;
+  };
+  const Case cases[] = {
+      {2022, 1, 2, 0}, {2022, 1, 5, 3}, {2000, 2, 29, 2}, {1900, 3, 1, 4}, {2024, 12, 31, 2}};
   for (const auto& c : cases) EXPECT_EQ(WeekdayOf(c.y, c.m, c.d), c.weekday) << c.y << c.m << c.d;
 }
 

@@ -47,24 +47,28 @@ class IniTest : public ::testing::Test {
 };
 
 TEST_F(IniTest, ReadStringRules) {
-  struct Case { const char* section; const char* key; const char* expected; };
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  };
   const Case cases[] = {
-      {"General", "Name", "Alice"},           // blanks around key and value trimmed
-      {"GENERAL", "NAME", "Alice"},           // case-insensitive
+      {"General", "Name", "Alice"},  // blanks around key and value trimmed
+      {"GENERAL", "NAME", "Alice"},  // case-insensitive
       {" general ", " name ", "Alice"},
-      {"General", "Quoted", " padded "},      // quotes removed, inside kept
+      {"General", "Quoted", " padded "},  // quotes removed, inside kept
       {"General", "Single", "x"},
-      {"General", "Mismatch", "\"abc'"},      // unmatched quotes stay
-      {"General", "Empty", ""},               // present but empty is not the default
+      {"General", "Mismatch", "\"abc'"},  // unmatched quotes stay
+      {"General", "Empty", ""},           // present but empty is not the default
       {"General", "Bare", ""},
-      {"General", "Hidden", "DEF"},           // comment lines
+      {"General", "Hidden", "DEF"},  // comment lines
       {"General", ";Hidden", "DEF"},
       {"General", "Indented", "DEF"},
-      {"General", "Dup", "first"},            // first of duplicate keys
-      {"General", "Other", "DEF"},            // first of duplicate sections
+      {"General", "Dup", "first"},  // first of duplicate keys
+      {"General", "Other", "DEF"},  // first of duplicate sections
       {"General", "Inline", "a ; not a comment"},
-      {"z\xFCrich", "STADT", "Z\xFCrich"},    // accented names match too
-      {"", "top", "DEF"},                     // lines before the first section
+      {"z\xFCrich", "STADT", "Z\xFCrich"},  // accented names match too
+      {"", "top", "DEF"},                   // lines before the first section
       {"Missing", "Name", "DEF"},
       {"General", "Missing", "DEF"},
   };
@@ -76,11 +80,15 @@ TEST_F(IniTest, ReadStringRules) {
 }
 
 TEST_F(IniTest, ReadIntRules) {
-  struct Case { const char* key; int32_t expected; };
+  struct Case {
+    const char* key;
+    int32_t expected;
+  };
   const Case cases[] = {
       {"Count", 42}, {"Neg", -17}, {"Plus", 5}, {"Name", 0}, {"Empty", 99}, {"Missing", 99},
   };
-  for (const auto& c : cases) EXPECT_EQ(IniReadInt(path_, "general", c.key, 99), c.expected) << c.key;
+  for (const auto& c : cases)
+    EXPECT_EQ(IniReadInt(path_, "general", c.key, 99), c.expected) << c.key;
 }
 
 TEST_F(IniTest, BoundedReadCutsToCapacity) {
@@ -99,9 +107,8 @@ TEST_F(IniTest, BoundedReadCutsToCapacity) {
 }
 
 TEST_F(IniTest, ListKeysOfFirstSectionOnceEach) {
-  const std::vector<std::string> expected = {"Name", "Quoted", "Single", "Mismatch", "Count",
-                                             "Neg",  "Plus",   "Empty",  "Bare",     "Dup",
-                                             "Inline"};
+  const std::vector<std::string> expected = {"Name", "Quoted", "Single", "Mismatch", "Count", "Neg",
+                                             "Plus", "Empty",  "Bare",   "Dup",      "Inline"};
   EXPECT_EQ(IniListKeys(path_, "GENERAL"), expected);
   EXPECT_TRUE(IniListKeys(path_, "Missing").empty());
 }
@@ -150,7 +157,11 @@ TEST(IniWrite, CreatesFileAndKeepsUnixLineEnds) {
 }
 
 TEST_F(IniTest, WriteRefusesTextsThatWouldBecomeOtherLines) {
-  struct Case { const char* section; const char* key; const char* value; };
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
   const Case cases[] = {
       {"General", "Name", "Eve\r\n[Admin]\r\nPassword=x"},
       {"General", "Name", "two\nlines"},
@@ -160,7 +171,8 @@ TEST_F(IniTest, WriteRefusesTextsThatWouldBecomeOtherLines) {
       {"Gen]eral", "Name", "x"},
       {"", "Name", "x"},
   };
-  for (const auto& c : cases) EXPECT_FALSE(IniWriteString(path_, c.section, c.key, c.value)) << c.key;
+  for (const auto& c : cases)
+    EXPECT_FALSE(IniWriteString(path_, c.section, c.key, c.value)) << c.key;
   EXPECT_EQ(ReadFile(path_), kSample);
 }
 
@@ -194,7 +206,8 @@ TEST(IniWrite, TwoProcessesWritingLoseNothing) {
   constexpr int kKeys = 60;
   auto writer = [&](const char* section) {
     for (int i = 0; i < kKeys; ++i) {
-      if (!IniWriteString(path, section, "Key" + std::to_string(i), std::to_string(i))) return false;
+      if (!IniWriteString(path, section, "Key" + std::to_string(i), std::to_string(i)))
+        return false;
     }
     return true;
   };

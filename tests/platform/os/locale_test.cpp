@@ -17,7 +17,12 @@ TEST(Locale, CLocaleDatesWithFourDigitYears) {
 }
 
 TEST(Locale, DateFormatsOfTheCLibrary) {
-  struct Case { const char* format; const char* pattern; const char* separator; int order; };
+  struct Case {
+    const char* format;
+    const char* pattern;
+    const char* separator;
+    int order;
+  };
   const Case cases[] = {
       {"%d.%m.%Y", "dd.MM.yyyy", ".", 1}, {"%d/%m/%y", "dd/MM/yyyy", "/", 1},
       {"%Y-%m-%d", "yyyy-MM-dd", "-", 2}, {"%F", "yyyy-MM-dd", "-", 2},
@@ -39,7 +44,7 @@ TEST(Locale, TestsReplaceTheUsersSettings) {
   german.date_separator = ".";
   german.date_order = 1;
   german.month_abbrevs = {"Jan", "Feb", "M\xE4r", "Apr", "Mai", "Jun",
-                          "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+                          "Jul", "Aug", "Sep",    "Okt", "Nov", "Dez"};
   german.month_names[2] = "M\xE4rz";
   SetUserDateLocale(german);
   const DateLocale got = UserDateLocale();
@@ -48,12 +53,17 @@ TEST(Locale, TestsReplaceTheUsersSettings) {
   EXPECT_EQ(got.month_abbrevs[2], "M\xE4r");
   EXPECT_EQ(UserDateLocale().month_abbrevs.size(), 12u);
 
-  struct Case { const char* pattern; const char* expected; };
-  const Case cases[] = {
-      {"dd.MM.yyyy", "05.03.2022"}, {"d.M.yy", "5.3.22"},     {"dd-MMM-yyyy", "05-M\xE4r-2022"},
-      {"d. MMMM yyyy", "5. M\xE4rz 2022"}, {"yyyy'-W'MM", "2022-W03"}, {"MM''dd", "03'05"},
+  struct Case {
+    const char* pattern;
+    const char* expected;
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatDate(german, c.pattern, 2022, 3, 5), c.expected) << c.pattern;
+  const Case cases[] = {
+      {"dd.MM.yyyy", "05.03.2022"},      {"d.M.yy", "5.3.22"},
+      {"dd-MMM-yyyy", "05-M\xE4r-2022"}, {"d. MMMM yyyy", "5. M\xE4rz 2022"},
+      {"yyyy'-W'MM", "2022-W03"},        {"MM''dd", "03'05"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatDate(german, c.pattern, 2022, 3, 5), c.expected) << c.pattern;
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ TEST(NamedMutex, SameNameIsSameMutexAndRecursive) {
   std::thread([&] {
     seen = b.try_lock() ? 1 : 0;
     if (seen == 1) b.unlock();
-    if (other.try_lock()) other.unlock(); else seen = 2;
+    if (other.try_lock())
+      other.unlock();
+    else
+      seen = 2;
   }).join();
   EXPECT_EQ(seen, 0);  // another thread does not get it; a different name is free
 }

@@ -28,14 +28,17 @@ TEST(Paths, FindsExistingFilesWithoutRegardToCase) {
   WriteFile(dir.File("data/Cat.dbf"), "");
   WriteFile(dir.File("data/cat.DBF"), "");
   const std::string root = dir.path();
-  struct Case { std::string asked; std::optional<std::string> found; };
+  struct Case {
+    std::string asked;
+    std::optional<std::string> found;
+  };
   const Case cases[] = {
       {root + "/Data/EVT.DBF", root + "/data/evt.dbf"},
       {root + "/DATA/evt.cdx", root + "/data/EVT.CDX"},
-      {root + "\\data\\Evt.Dbf", root + "/data/evt.dbf"},       // Windows separators
-      {root + "/data/Cat.dbf", root + "/data/Cat.dbf"},          // exact spelling wins
-      {root + "/data/CAT.DBF", root + "/data/Cat.dbf"},          // else the smallest name
-      {root + "/data/\xC9T\xC9", root + "/data/\xE9t\xE9"},      // program text, accents
+      {root + "\\data\\Evt.Dbf", root + "/data/evt.dbf"},    // Windows separators
+      {root + "/data/Cat.dbf", root + "/data/Cat.dbf"},      // exact spelling wins
+      {root + "/data/CAT.DBF", root + "/data/Cat.dbf"},      // else the smallest name
+      {root + "/data/\xC9T\xC9", root + "/data/\xE9t\xE9"},  // program text, accents
       {root + "/data/./evt.dbf", root + "/data/./evt.dbf"},
       {root + "/data/per.dbf", std::nullopt},
       {root + "/nodata/evt.dbf", std::nullopt},

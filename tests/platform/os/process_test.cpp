@@ -13,7 +13,10 @@ using testing::ReadFile;
 using testing::TempDir;
 
 TEST(Process, ExitCodes) {
-  struct Case { std::vector<std::string> argv; int code; };
+  struct Case {
+    std::vector<std::string> argv;
+    int code;
+  };
   const Case cases[] = {
       {{"true"}, 0},
       {{"false"}, 1},
@@ -29,7 +32,8 @@ TEST(Process, ArgumentsArriveUntouched) {
   // Each argument is written between bars: no splitting, no expansion, and
   // Windows-1252 text arrives as UTF-8.
   const std::vector<std::string> argv = {
-      "sh", "-c", "printf '|%s' \"$@\" > \"$0\"", out, "a b", "c;d", "$HOME", "*", "\"q\"", "\xE9t\xE9", ""};
+      "sh",        "-c", "printf '|%s' \"$@\" > \"$0\"", out, "a b", "c;d", "$HOME", "*", "\"q\"",
+      "\xE9t\xE9", ""};
   ASSERT_EQ(RunProgram(argv), 0);
   EXPECT_EQ(ReadFile(out), "|a b|c;d|$HOME|*|\"q\"|\xC3\xA9t\xC3\xA9|");
 }
@@ -42,8 +46,7 @@ TEST(Process, WorkingFolderAndWaitingLater) {
   EXPECT_EQ(p.Wait(), 3);
   EXPECT_FALSE(p.started());
   EXPECT_EQ(p.Wait(), -1);
-  EXPECT_EQ(ReadFile(dir.File("here.txt")),
-            std::filesystem::canonical(dir.path()).string() + "\n");
+  EXPECT_EQ(ReadFile(dir.File("here.txt")), std::filesystem::canonical(dir.path()).string() + "\n");
 }
 
 TEST(Process, MissingProgramIsAnError) {

@@ -14,8 +14,8 @@
 #include "platform/ui/messaging.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/templates.h"
-#include "platform/ui/window.h"
 #include "platform/ui/widgets.h"
+#include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
 #include "sample_dialogs.h"
 
@@ -93,8 +93,8 @@ struct Sample {
           auto* info = reinterpret_cast<DrawItemInfo*>(lp);
           ++drawn;
           DrawEdge(info->canvas, info->rect, Edge::Etched);
-          DrawText(info->canvas, info->rect, GetWindowText(info->control), kTextCenter | kTextBottom,
-                   0);
+          DrawText(info->canvas, info->rect, GetWindowText(info->control),
+                   kTextCenter | kTextBottom, 0);
           return 1;
         }
         default:

@@ -24,8 +24,12 @@ TEST(Driver, UnexpectedBoxFailsTheTest) {
 }
 
 TEST(Driver, ExpectedBoxNeverShownFailsTheTest) {
-  EXPECT_NONFATAL_FAILURE({ UiDriver driver; driver.ExpectBox("Are You sure?", kIdYes); },
-                          "was not shown");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        UiDriver driver;
+        driver.ExpectBox("Are You sure?", kIdYes);
+      },
+      "was not shown");
 }
 
 TEST(Driver, UnexpectedModalDialogFailsAndIsCancelled) {

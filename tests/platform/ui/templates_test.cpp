@@ -12,8 +12,10 @@ TEST(Templates, CoreResourcesAreCompiledIn) {
     const char* name;
     const char* caption;
     int control;
-  } wants[] = {{"ABOUT", "About QEVSkorix", 2914},  {"WAIT", "Attention", -1},
-               {"UPDATE", "Attention", -1},         {"LOGGING_DLG", "Info", 2953},
+  } wants[] = {{"ABOUT", "About QEVSkorix", 2914},
+               {"WAIT", "Attention", -1},
+               {"UPDATE", "Attention", -1},
+               {"LOGGING_DLG", "Info", 2953},
                {"CONNSTATUS_DLG", "Connection Status", 2318}};
   for (const Want& w : wants) {
     const DialogTemplate* t = FindDialogTemplate(w.name);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -35,13 +35,14 @@ TEST(Threads, WorkerPostsInOrderAndSendsSynchronously) {
   UiDriver driver;
   std::vector<int> received;
   std::atomic<bool> wrongThread{false};
-  Window* sink = CreateMessageWindow([&](Window*, unsigned msg, uintptr_t wp, intptr_t lp) -> intptr_t {
-    if (!IsUiThread()) wrongThread = true;
-    if (msg == kMsgCommand && CommandId(wp) == 2034)
-      return static_cast<intptr_t>(std::strlen(reinterpret_cast<const char*>(lp)));
-    if (msg == kMsgUser) received.push_back(static_cast<int>(wp));
-    return 0;
-  });
+  Window* sink =
+      CreateMessageWindow([&](Window*, unsigned msg, uintptr_t wp, intptr_t lp) -> intptr_t {
+        if (!IsUiThread()) wrongThread = true;
+        if (msg == kMsgCommand && CommandId(wp) == 2034)
+          return static_cast<intptr_t>(std::strlen(reinterpret_cast<const char*>(lp)));
+        if (msg == kMsgUser) received.push_back(static_cast<int>(wp));
+        return 0;
+      });
   std::atomic<bool> done{false};
   intptr_t sent = 0;
   std::thread worker([&] {

@@ -15,12 +15,13 @@ using testing::UiDriver;
 TEST(Timers, FakeClockFiresInOrderAndOneShotsStop) {
   UiDriver driver;
   std::vector<std::string> log;
-  Window* w = CreateMessageWindow([&](Window* self, unsigned msg, uintptr_t wp, intptr_t) -> intptr_t {
-    if (msg != kMsgTimer) return 0;
-    log.push_back(std::to_string(wp) + "@" + std::to_string(FakeClockNow()));
-    if (wp == 7) KillTimer(self, 7);  // one-shot, as the run window's 50 ms timer
-    return 0;
-  });
+  Window* w =
+      CreateMessageWindow([&](Window* self, unsigned msg, uintptr_t wp, intptr_t) -> intptr_t {
+        if (msg != kMsgTimer) return 0;
+        log.push_back(std::to_string(wp) + "@" + std::to_string(FakeClockNow()));
+        if (wp == 7) KillTimer(self, 7);  // one-shot, as the run window's 50 ms timer
+        return 0;
+      });
   SetTimer(w, 1, 1000);
   SetTimer(w, 3, 100);
   SetTimer(w, 7, 50);

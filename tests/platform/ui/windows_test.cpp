@@ -50,10 +50,12 @@ TEST(Windows, NestedModalDialogsDisableTheirOwners) {
   auto smallProc = [&](Window* d, unsigned msg, uintptr_t wp, intptr_t) -> intptr_t {
     if (msg != kMsgCommand) return 0;
     if (CommandId(wp) == 200) {
-      innerResult = RunModalDialog("SAMPLE", d, [&](Window* s, unsigned m, uintptr_t w2, intptr_t) -> intptr_t {
-        if (m == kMsgCommand && CommandId(w2) == kIdOk) EndDialog(s, 77);
-        return 0;
-      });
+      innerResult = RunModalDialog("SAMPLE", d,
+                                   [&](Window* s, unsigned m, uintptr_t w2, intptr_t) -> intptr_t {
+                                     if (m == kMsgCommand && CommandId(w2) == kIdOk)
+                                       EndDialog(s, 77);
+                                     return 0;
+                                   });
       states.push_back(std::string("after inner: outer ") + (IsWindowEnabled(d) ? "on" : "off"));
     } else if (CommandId(wp) == kIdOk) {
       EndDialog(d, 5);
@@ -74,8 +76,9 @@ TEST(Windows, NestedModalDialogsDisableTheirOwners) {
   });
   EXPECT_EQ(RunModalDialog("SMALL", main, smallProc), 5);
   EXPECT_EQ(innerResult, 77);
-  EXPECT_EQ(states, (std::vector<std::string>{"outer open: main off", "inner open: outer off, main off",
-                                              "after inner: outer on"}));
+  EXPECT_EQ(states,
+            (std::vector<std::string>{"outer open: main off", "inner open: outer off, main off",
+                                      "after inner: outer on"}));
   EXPECT_TRUE(IsWindowEnabled(main));
   EXPECT_FALSE(IsWindow(outer));
 }
@@ -104,16 +107,18 @@ TEST(Windows, CommandsGoToTheWindowThatOwnsTheMenu) {
   std::vector<int> mainCommands, dialogCommands;
   Window* main = MakeMain(&mainCommands);
   Menu* popups = LoadMenu("POPUP_MENU");
-  Window* browse = CreateDialogWindow("SMALL", main, [&](Window* d, unsigned msg, uintptr_t wp, intptr_t lp) -> intptr_t {
-    if (msg == kMsgContextMenu) {
-      Point at = UnpackPoint(lp);
-      EXPECT_EQ(reinterpret_cast<Window*>(wp), GetItem(d, 100));
-      TrackPopupMenu(GetSubMenu(popups, 0), at.x, at.y, d);
-      return 1;
-    }
-    if (msg == kMsgCommand && lp == 0) dialogCommands.push_back(CommandId(wp));  // menu commands
-    return 0;
-  });
+  Window* browse = CreateDialogWindow(
+      "SMALL", main, [&](Window* d, unsigned msg, uintptr_t wp, intptr_t lp) -> intptr_t {
+        if (msg == kMsgContextMenu) {
+          Point at = UnpackPoint(lp);
+          EXPECT_EQ(reinterpret_cast<Window*>(wp), GetItem(d, 100));
+          TrackPopupMenu(GetSubMenu(popups, 0), at.x, at.y, d);
+          return 1;
+        }
+        if (msg == kMsgCommand && lp == 0)
+          dialogCommands.push_back(CommandId(wp));  // menu commands
+        return 0;
+      });
   driver.ChooseMenu(main, 40004);
   driver.ExpectPopup(40004);
   driver.ContextMenu(browse, 100);
@@ -134,10 +139,12 @@ TEST(Windows, DialogMenuCommandsGoToTheDialog) {
   UiDriver driver;
   testing::AddSampleTemplates();
   std::vector<int> commands;
-  Window* d = CreateDialogWindow("WITH_MENU", nullptr, [&](Window*, unsigned msg, uintptr_t wp, intptr_t lp) -> intptr_t {
-    if (msg == kMsgCommand && lp == 0) commands.push_back(CommandId(wp));
-    return 0;
-  });
+  Window* d = CreateDialogWindow("WITH_MENU", nullptr,
+                                 [&](Window*, unsigned msg, uintptr_t wp, intptr_t lp) -> intptr_t {
+                                   if (msg == kMsgCommand && lp == 0)
+                                     commands.push_back(CommandId(wp));
+                                   return 0;
+                                 });
   ASSERT_NE(GetWindowMenu(d), nullptr);
   driver.ChooseMenu(d, 40020);
   EXPECT_EQ(commands, std::vector<int>{40020});
@@ -151,13 +158,14 @@ TEST(Windows, DialogMenuCommandsGoToTheDialog) {
 TEST(Windows, ResizeMessagesDriveTheLayout) {
   UiDriver driver;
   std::vector<Point> sizes;
-  Window* d = CreateDialogWindow("CONNSTATUS_DLG", nullptr, [&](Window* w, unsigned msg, uintptr_t, intptr_t lp) -> intptr_t {
-    if (msg != kMsgSize) return 0;
-    Point s = UnpackPoint(lp);
-    sizes.push_back(s);
-    MoveWindow(GetItem(w, 2318), 1, 1, s.x - 8, s.y - 24);
-    return 1;
-  });
+  Window* d = CreateDialogWindow("CONNSTATUS_DLG", nullptr,
+                                 [&](Window* w, unsigned msg, uintptr_t, intptr_t lp) -> intptr_t {
+                                   if (msg != kMsgSize) return 0;
+                                   Point s = UnpackPoint(lp);
+                                   sizes.push_back(s);
+                                   MoveWindow(GetItem(w, 2318), 1, 1, s.x - 8, s.y - 24);
+                                   return 1;
+                                 });
   ASSERT_NE(d, nullptr);
   driver.Resize(d, 400, 200);
   ASSERT_FALSE(sizes.empty());
@@ -211,13 +219,15 @@ TEST(Windows, LargeGridDialogOpensQuickly) {
       grid.controls.push_back(c);
     }
   auto start = std::chrono::steady_clock::now();
-  Window* d = CreateDialogFromTemplate(grid, nullptr, [](Window* w, unsigned msg, uintptr_t, intptr_t) -> intptr_t {
-    if (msg == kMsgInitDialog)
-      for (int i = 0; i < 480; ++i) SetItemInt(w, 8000 + i, i % 11);
-    return 0;
-  });
+  Window* d = CreateDialogFromTemplate(
+      grid, nullptr, [](Window* w, unsigned msg, uintptr_t, intptr_t) -> intptr_t {
+        if (msg == kMsgInitDialog)
+          for (int i = 0; i < 480; ++i) SetItemInt(w, 8000 + i, i % 11);
+        return 0;
+      });
   driver.Pump();
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(DialogControls(d).size(), 480u);
   EXPECT_EQ(GetItemInt(d, 8000 + 479), 479 % 11);
@@ -241,16 +251,18 @@ TEST(Windows, CallbackListViewOf360Rows) {
   lvT.cy = 150;
   lvT.style = kStyleFullRowSelect | kStyleSingleSel;
   t.controls.push_back(lvT);
-  Window* d = CreateDialogFromTemplate(t, nullptr, [&](Window*, unsigned msg, uintptr_t, intptr_t lp) -> intptr_t {
-    if (msg != kMsgNotify) return 0;
-    auto* info = reinterpret_cast<ListViewDisplayInfo*>(lp);
-    if (info->header.code != kListViewGetDispInfo) return 0;
-    ++asked;
-    if (info->wantText)
-      std::snprintf(info->text, info->textMax, "%d/%d", static_cast<int>(info->itemData), info->subItem);
-    if (info->wantImage) info->image = info->item % 2;
-    return 1;
-  });
+  Window* d = CreateDialogFromTemplate(
+      t, nullptr, [&](Window*, unsigned msg, uintptr_t, intptr_t lp) -> intptr_t {
+        if (msg != kMsgNotify) return 0;
+        auto* info = reinterpret_cast<ListViewDisplayInfo*>(lp);
+        if (info->header.code != kListViewGetDispInfo) return 0;
+        ++asked;
+        if (info->wantText)
+          std::snprintf(info->text, info->textMax, "%d/%d", static_cast<int>(info->itemData),
+                        info->subItem);
+        if (info->wantImage) info->image = info->item % 2;
+        return 1;
+      });
   Window* lv = GetItem(d, 8026);
   ListViewInsertColumn(lv, 0, "Element", 120);
   ListViewInsertColumn(lv, 1, "Value", 60, ColumnAlign::Right);
@@ -272,7 +284,8 @@ TEST(Windows, CallbackListViewOf360Rows) {
     ListViewEnsureVisible(lv, row);
     RedrawWindow(lv);
   }
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(ms, 1500.0);
   EXPECT_GT(ListViewTopIndex(lv), 300);
   std::printf("360-row list scrolled through in %.1f ms\n", ms);

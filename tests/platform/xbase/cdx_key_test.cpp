@@ -20,11 +20,9 @@ TEST(CdxKey, NumericKeysSortByValueAndRoundTrip) {
     double value;
     const char* hex;
   } cases[] = {
-      {0, "8000000000000000"},          {-0.0, "8000000000000000"},
-      {1, "BFF0000000000000"},          {2, "C000000000000000"},
-      {0.5, "BFE0000000000000"},        {-0.5, "401FFFFFFFFFFFFF"},
-      {-1, "400FFFFFFFFFFFFF"},         {-4929.97, "3F4CBE07AE147AE0"},
-      {-982.999, "3F7148020C49BA5D"},
+      {0, "8000000000000000"},  {-0.0, "8000000000000000"},     {1, "BFF0000000000000"},
+      {2, "C000000000000000"},  {0.5, "BFE0000000000000"},      {-0.5, "401FFFFFFFFFFFFF"},
+      {-1, "400FFFFFFFFFFFFF"}, {-4929.97, "3F4CBE07AE147AE0"}, {-982.999, "3F7148020C49BA5D"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Hex(CdxNumericKey(c.value)), c.hex) << c.value;

@@ -27,8 +27,8 @@ bool HaveFixtures() {
   return false;
 }
 
-#define REQUIRE_FIXTURES()                                                   \
-  do {                                                                       \
+#define REQUIRE_FIXTURES()                                                         \
+  do {                                                                             \
     if (!HaveFixtures()) GTEST_SKIP() << "no reference files in " << FixtureDir(); \
   } while (0)
 
@@ -71,22 +71,36 @@ struct RefTable {
 
 const std::vector<RefTable>& Tables() {
   static const std::vector<RefTable> tables = {
-      {"CATS", 30,
-       {{"CAT_ID", CdxKeyType::Numeric}, {"CATNAME", CdxKeyType::Character},
-        {"PARENT", CdxKeyType::Character}, {"VISIBLE", CdxKeyType::Logical},
-        {"PREFIX3", CdxKeyType::Character}, {"WEIGHTD", CdxKeyType::Numeric},
+      {"CATS",
+       30,
+       {{"CAT_ID", CdxKeyType::Numeric},
+        {"CATNAME", CdxKeyType::Character},
+        {"PARENT", CdxKeyType::Character},
+        {"VISIBLE", CdxKeyType::Logical},
+        {"PREFIX3", CdxKeyType::Character},
+        {"WEIGHTD", CdxKeyType::Numeric},
         {"CREATED", CdxKeyType::Character}}},
-      {"EVENTS", 900,
-       {{"EVT_ID", CdxKeyType::Character}, {"EVTCAT", CdxKeyType::Character},
-        {"TITLE", CdxKeyType::Character}, {"EDATE", CdxKeyType::Character},
-        {"LIVE", CdxKeyType::Character}, {"AMOUNT", CdxKeyType::Numeric},
-        {"DATED", CdxKeyType::Date}, {"CITY", CdxKeyType::Character},
+      {"EVENTS",
+       900,
+       {{"EVT_ID", CdxKeyType::Character},
+        {"EVTCAT", CdxKeyType::Character},
+        {"TITLE", CdxKeyType::Character},
+        {"EDATE", CdxKeyType::Character},
+        {"LIVE", CdxKeyType::Character},
+        {"AMOUNT", CdxKeyType::Numeric},
+        {"DATED", CdxKeyType::Date},
+        {"CITY", CdxKeyType::Character},
         {"CATDATE", CdxKeyType::Character}}},
-      {"PEOPLE", 400,
-       {{"NAME", CdxKeyType::Character}, {"BIRTH", CdxKeyType::Character},
-        {"EVTPERS", CdxKeyType::Character}, {"SCORED", CdxKeyType::Numeric},
-        {"LIVE", CdxKeyType::Character}, {"LASTU", CdxKeyType::Character},
-        {"PERS_ID", CdxKeyType::Numeric}, {"SCORESTR", CdxKeyType::Character}}},
+      {"PEOPLE",
+       400,
+       {{"NAME", CdxKeyType::Character},
+        {"BIRTH", CdxKeyType::Character},
+        {"EVTPERS", CdxKeyType::Character},
+        {"SCORED", CdxKeyType::Numeric},
+        {"LIVE", CdxKeyType::Character},
+        {"LASTU", CdxKeyType::Character},
+        {"PERS_ID", CdxKeyType::Numeric},
+        {"SCORESTR", CdxKeyType::Character}}},
       {"EMPTY", 0, {{"ID", CdxKeyType::Character}, {"NAME", CdxKeyType::Character}}},
   };
   return tables;
@@ -124,7 +138,8 @@ TEST(CdxReference, EveryTagReadsInListedOrderWithListedKeys) {
       }
       ASSERT_EQ(got.size(), want.size()) << table.name << "." << table.tags[i].name;
       for (size_t k = 0; k < want.size(); ++k) {
-        ASSERT_EQ(got[k].recno, want[k].recno) << table.name << "." << table.tags[i].name << " #" << k;
+        ASSERT_EQ(got[k].recno, want[k].recno)
+            << table.name << "." << table.tags[i].name << " #" << k;
         ASSERT_EQ(got[k].key, want[k].key) << table.name << "." << table.tags[i].name << " #" << k;
       }
       // And backwards from the bottom.

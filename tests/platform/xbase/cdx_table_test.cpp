@@ -67,7 +67,8 @@ TEST(CdxTable, ReferenceTablesMoveInTagOrderBothWays) {
       const std::vector<int32_t> want = ListedRecnos(dir, name, table->TagAt(t)->name);
       ASSERT_EQ(table->SelectTag(t), kOk);
       std::vector<int32_t> got;
-      for (int r = table->Top(); r == kOk && !table->Eof(); r = table->Skip(1)) got.push_back(table->RecNo());
+      for (int r = table->Top(); r == kOk && !table->Eof(); r = table->Skip(1))
+        got.push_back(table->RecNo());
       EXPECT_EQ(got, want) << name << "." << table->TagAt(t)->name;
       std::vector<int32_t> back;
       for (int r = table->Bottom(); r == kOk && !table->Eof(); r = table->Skip(-1)) {
@@ -214,10 +215,11 @@ TEST(CdxTable, MissingOrDamagedIndexIsReportedAndBuiltAnew) {
 
 // --- A table shaped like the program's, against a model of its rows ------
 
-const std::vector<FieldDef> kFields = {
-    {"ROW_ID", kNumericField, 8, 0}, {"CAT_ID", kNumericField, 6, 0},
-    {"ROW_NAME", kCharacterField, 12, 0}, {"ROW_DATE", kDateField, 8, 0},
-    {"ROW_PTS", kNumericField, 6, 2}};
+const std::vector<FieldDef> kFields = {{"ROW_ID", kNumericField, 8, 0},
+                                       {"CAT_ID", kNumericField, 6, 0},
+                                       {"ROW_NAME", kCharacterField, 12, 0},
+                                       {"ROW_DATE", kDateField, 8, 0},
+                                       {"ROW_PTS", kNumericField, 6, 2}};
 
 const std::vector<TagDef> kTags = {
     {"ROW_ID", "ROW_ID", " .not. deleted()", true, false},
@@ -265,9 +267,15 @@ std::vector<int32_t> ExpectedOrder(const std::vector<Row>& rows, int tag) {
         key = text;
         break;
       }
-      case 2: key = Str8(r.cat) + Pad(r.name, 12) + Str8(r.id); break;
-      case 3: key = Str8(r.cat) + r.date + Pad(r.name, 12); break;
-      case 4: key = Pad(r.name, 12); break;
+      case 2:
+        key = Str8(r.cat) + Pad(r.name, 12) + Str8(r.id);
+        break;
+      case 3:
+        key = Str8(r.cat) + r.date + Pad(r.name, 12);
+        break;
+      case 4:
+        key = Pad(r.name, 12);
+        break;
       default: {
         char text[32];
         std::snprintf(text, sizeof text, "%020.6f", r.points + 1e12);
@@ -288,7 +296,8 @@ std::vector<int32_t> ExpectedOrder(const std::vector<Row>& rows, int tag) {
 std::vector<int32_t> TagOrder(Table& table, int tag) {
   table.SelectTag(tag);
   std::vector<int32_t> out;
-  for (int r = table.Top(); r == kOk && !table.Eof(); r = table.Skip(1)) out.push_back(table.RecNo());
+  for (int r = table.Top(); r == kOk && !table.Eof(); r = table.Skip(1))
+    out.push_back(table.RecNo());
   table.SelectTag(-1);
   return out;
 }
@@ -326,8 +335,10 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
     row.id = id;
     row.cat = static_cast<int32_t>(rng() % 4) - 1;
     row.name = names[rng() % 7];
-    row.date = rng() % 5 == 0 ? "        " : "20" + std::to_string(10 + rng() % 20) + "0" +
-                                                   std::to_string(1 + rng() % 9) + "1" + std::to_string(rng() % 10);
+    row.date = rng() % 5 == 0
+                   ? "        "
+                   : "20" + std::to_string(10 + rng() % 20) + "0" + std::to_string(1 + rng() % 9) +
+                         "1" + std::to_string(rng() % 10);
     row.points = static_cast<double>(static_cast<int>(rng() % 19999) - 9999) / 100;  // fits N(6,2)
     return row;
   };
@@ -394,7 +405,8 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
     if (step % every == every - 1 || step + 1 == steps) {
       for (int t = 0; t < static_cast<int>(kTags.size()); ++t) {
         std::vector<int32_t> want = ExpectedOrder(rows, t);
-        ASSERT_EQ(TagOrder(*table, t), want) << "tag " << kTags[static_cast<size_t>(t)].name << " step " << step;
+        ASSERT_EQ(TagOrder(*table, t), want)
+            << "tag " << kTags[static_cast<size_t>(t)].name << " step " << step;
       }
       table->Flush();
       const CdxCheckReport report = CdxCheckTable(path);

@@ -20,7 +20,8 @@ struct Outcome {
 
 Outcome Tool(const std::string& args) {
   Outcome o;
-  const std::string command = std::string(SKX_BINARY_DIR) + "/tools/xbase-tool/xbase-tool " + args + " 2>/dev/null";
+  const std::string command =
+      std::string(SKX_BINARY_DIR) + "/tools/xbase-tool/xbase-tool " + args + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return o;
   char buffer[4096];
@@ -36,8 +37,10 @@ TEST(CdxTool, TagsListsEveryTagWithItsKeyCount) {
   const Outcome o = Tool("tags '" + dir + "/CATS.DBF'");
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out.substr(0, o.out.find('\n')), "NAME\tKEY\tFILTER\tUNIQUE\tDESCENDING\tKEYS");
-  EXPECT_NE(o.out.find("\nPREFIX3\tUPPER(LEFT(CAT_NAME,3))\t\tT\tF\t13\n"), std::string::npos) << o.out;
-  EXPECT_NE(o.out.find("\nWEIGHTD\tWEIGHT\t.NOT. DELETED()\tF\tT\t27\n"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("\nPREFIX3\tUPPER(LEFT(CAT_NAME,3))\t\tT\tF\t13\n"), std::string::npos)
+      << o.out;
+  EXPECT_NE(o.out.find("\nWEIGHTD\tWEIGHT\t.NOT. DELETED()\tF\tT\t27\n"), std::string::npos)
+      << o.out;
 }
 
 TEST(CdxTool, CheckPassesOnReferenceAndCopiedTablesAndFailsOnDamage) {
@@ -49,7 +52,10 @@ TEST(CdxTool, CheckPassesOnReferenceAndCopiedTablesAndFailsOnDamage) {
   }
   ScratchFolder folder;
   for (const char* name : {"CATS", "EVENTS", "PEOPLE", "EMPTY"}) {
-    ASSERT_EQ(Tool("copy '" + dir + "/" + name + ".DBF' '" + folder.File(std::string(name) + ".DBF") + "'").status, 0);
+    ASSERT_EQ(Tool("copy '" + dir + "/" + name + ".DBF' '" +
+                   folder.File(std::string(name) + ".DBF") + "'")
+                  .status,
+              0);
   }
   o = Tool("check '" + folder.path() + "'");
   EXPECT_EQ(o.status, 0) << o.out;

@@ -43,7 +43,8 @@ std::vector<CdxEntry> Walk(CdxIndex& index, int tag, int direction) {
   CdxIndexLock lock(index, false);
   const CdxOrder order{index.Tree(tag), index.tags()[static_cast<size_t>(tag)].spec.descending};
   std::vector<CdxEntry> out;
-  CdxLeafPos pos = direction > 0 ? CdxOrderFirst(index.file(), order) : CdxOrderLast(index.file(), order);
+  CdxLeafPos pos =
+      direction > 0 ? CdxOrderFirst(index.file(), order) : CdxOrderLast(index.file(), order);
   for (; !pos.AtEnd(); pos = CdxOrderStep(index.file(), order, pos, direction)) {
     out.push_back(CdxEntryAt(index.file(), order.tree, pos));
   }
@@ -98,10 +99,18 @@ TEST(CdxTree, RandomInsertsAndRemovesAgreeWithAModel) {
       const uint32_t recno = 1 + rng() % recno_cap;
       std::string key;
       switch (tag) {
-        case 0: key = RandomText(rng, 24); break;
-        case 1: key = CdxNumericKey(static_cast<double>(static_cast<int>(rng() % 2001) - 1000) / 8); break;
-        case 2: key = RandomText(rng, 3); break;
-        default: key = CdxCharacterKey(std::to_string(static_cast<int>(rng() % 500) - 250), 8); break;
+        case 0:
+          key = RandomText(rng, 24);
+          break;
+        case 1:
+          key = CdxNumericKey(static_cast<double>(static_cast<int>(rng() % 2001) - 1000) / 8);
+          break;
+        case 2:
+          key = RandomText(rng, 3);
+          break;
+        default:
+          key = CdxCharacterKey(std::to_string(static_cast<int>(rng() % 500) - 250), 8);
+          break;
       }
       const CdxInsertResult r = index.Insert(tag, key, recno);
       const bool expect_new = tag == 2 ? unique_owner.count(key) == 0 : m.count({key, recno}) == 0;
@@ -146,7 +155,8 @@ TEST(CdxTree, RandomInsertsAndRemovesAgreeWithAModel) {
   const CdxCheckReport thinned = CdxCheckIndex(index, max_recno, nullptr);
   for (const std::string& e : thinned.errors) ADD_FAILURE() << "thinned: " << e;
   for (size_t t = 0; t < specs.size(); ++t) {
-    for (const auto& e : model[t]) ASSERT_TRUE(index.Remove(static_cast<int>(t), e.first, e.second));
+    for (const auto& e : model[t])
+      ASSERT_TRUE(index.Remove(static_cast<int>(t), e.first, e.second));
     EXPECT_TRUE(Walk(index, static_cast<int>(t), 1).empty());
   }
   EXPECT_TRUE(CdxCheckIndex(index, max_recno, nullptr).ok());
@@ -181,9 +191,11 @@ TEST(CdxTree, AscendingAppendsFillPagesAndSeeksStayShallow) {
     const double f = CdxFractionOf(index.file(), order.tree, CdxNumericKey(r), r);
     EXPECT_GT(f, previous);
     previous = f;
-    EXPECT_EQ(CdxEntryAt(index.file(), order.tree, CdxAtFraction(index.file(), order.tree, f)).recno, r);
+    EXPECT_EQ(
+        CdxEntryAt(index.file(), order.tree, CdxAtFraction(index.file(), order.tree, f)).recno, r);
   }
-  EXPECT_EQ(CdxEntryAt(index.file(), order.tree, CdxAtFraction(index.file(), order.tree, 1.0)).recno, n);
+  EXPECT_EQ(
+      CdxEntryAt(index.file(), order.tree, CdxAtFraction(index.file(), order.tree, 1.0)).recno, n);
 }
 
 TEST(CdxTree, ChangesOfOneContextReachAnother) {
@@ -212,7 +224,8 @@ TEST(CdxTree, DamagedFilesAreRefusedWithAMessage) {
     std::fclose(f);
   }
   EXPECT_THROW(index.Open(dir.File("SHORT.CDX"), false), CdxError);
-  const std::vector<CdxTagSpec> bad = {{"WAYTOOLONGNAME", "X", "", 8, CdxKeyType::Character, false, false}};
+  const std::vector<CdxTagSpec> bad = {
+      {"WAYTOOLONGNAME", "X", "", 8, CdxKeyType::Character, false, false}};
   EXPECT_THROW(index.Create(dir.File("BAD.CDX"), bad, {CdxKeyList{}}, 0), CdxError);
   // A new file never replaces an existing one.
   const std::vector<CdxTagSpec> good = {{"X", "X", "", 8, CdxKeyType::Character, false, false}};

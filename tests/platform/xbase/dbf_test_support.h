@@ -42,8 +42,8 @@ inline std::string ReferenceFolder() {
   return std::string();
 }
 
-#define SKX_NEED_REFERENCE(dir)                                              \
-  std::string dir = ::skx::xbase::testing::ReferenceFolder();                \
+#define SKX_NEED_REFERENCE(dir)                               \
+  std::string dir = ::skx::xbase::testing::ReferenceFolder(); \
   if (dir.empty()) GTEST_SKIP() << "reference tables not found beside the checkout"
 
 inline std::string ReadFileBytes(const std::string& path) {

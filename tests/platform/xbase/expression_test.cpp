@@ -28,9 +28,12 @@ std::string Hex(const std::string& bytes) {
 // The number an 8-byte sortable key stands for.
 double DecodeNumericKey(const std::string& hex) {
   unsigned char b[8];
-  for (int i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(std::stoi(hex.substr(i * 2, 2), nullptr, 16));
-  if (b[0] & 0x80) b[0] &= 0x7F;
-  else for (unsigned char& c : b) c = static_cast<unsigned char>(~c);
+  for (int i = 0; i < 8; ++i)
+    b[i] = static_cast<unsigned char>(std::stoi(hex.substr(i * 2, 2), nullptr, 16));
+  if (b[0] & 0x80)
+    b[0] &= 0x7F;
+  else
+    for (unsigned char& c : b) c = static_cast<unsigned char>(~c);
   uint64_t bits = 0;
   for (unsigned char c : b) bits = (bits << 8) | c;
   double v;
@@ -59,8 +62,8 @@ std::vector<KeyRow> ReadKeyListing(const std::string& path) {
   while (std::getline(in, line)) {
     size_t first = line.find(',');
     size_t second = line.find(',', first + 1);
-    rows.push_back({std::stoi(line.substr(first + 1, second - first - 1)),
-                    line.substr(line.rfind(',') + 1)});
+    rows.push_back(
+        {std::stoi(line.substr(first + 1, second - first - 1)), line.substr(line.rfind(',') + 1)});
   }
   return rows;
 }
@@ -120,7 +123,8 @@ TEST(Expression, GivesTheKeysOfTheReferenceTags) {
       ASSERT_EQ(Expression::Compile(ref.filter, table->Layout(), &filter, &error), kOk) << error;
     }
 
-    std::vector<KeyRow> listing = ReadKeyListing(dir + "/" + ref.table + "." + ref.tag + ".keys.csv");
+    std::vector<KeyRow> listing =
+        ReadKeyListing(dir + "/" + ref.table + "." + ref.tag + ".keys.csv");
     std::set<int32_t> listed;
     for (const KeyRow& row : listing) {
       listed.insert(row.recno);
@@ -193,7 +197,8 @@ TEST(Expression, EvaluatesTheFormsOfTheProgramsTags) {
       {"Str(EVT_ID,8)+ope_sname", ValueType::kCharacter, 18, "      12Smith     ", 0},
       {"str(EVT_ID,8)+str(WBP_PRIO,4)", ValueType::kCharacter, 12, "      12   7", 0},
       {"NAT_QEV+str(par_id,8)", ValueType::kCharacter, 11, "GER    -305", 0},
-      {"str(evt_id,8)+DTOS(TIM_DATE)+TIM_BEGTIM", ValueType::kCharacter, 21, "      122024022909:30", 0},
+      {"str(evt_id,8)+DTOS(TIM_DATE)+TIM_BEGTIM", ValueType::kCharacter, 21,
+       "      122024022909:30", 0},
       {"str(ELM_POINTS,8)", ValueType::kCharacter, 8, "       5", 0},
       {"STR(ELM_POINTS)", ValueType::kCharacter, 5, " 4.50", 0},
       {"STR(ELM_POINTS,8,1)", ValueType::kCharacter, 8, "     4.5", 0},
@@ -212,8 +217,10 @@ TEST(Expression, EvaluatesTheFormsOfTheProgramsTags) {
     EXPECT_EQ(e.Type(), c.type);
     EXPECT_EQ(e.Length(), c.length);
     Value v = e.Evaluate(active.data());
-    if (c.type == ValueType::kNumeric) EXPECT_EQ(v.number, c.number);
-    else EXPECT_EQ(v.text, c.value);
+    if (c.type == ValueType::kNumeric)
+      EXPECT_EQ(v.number, c.number);
+    else
+      EXPECT_EQ(v.text, c.value);
   }
   for (const char* filter : {".not. deleted()", " .not. deleted()", "!DELETED()"}) {
     Expression e;
@@ -223,7 +230,8 @@ TEST(Expression, EvaluatesTheFormsOfTheProgramsTags) {
     EXPECT_FALSE(e.IsTrue(deleted.data())) << filter;
   }
   Expression e;
-  ASSERT_EQ(Expression::Compile("NAT_QEV = 'GE' .AND. EVT_ID > 10 .OR. .F.", layout, &e, nullptr), kOk);
+  ASSERT_EQ(Expression::Compile("NAT_QEV = 'GE' .AND. EVT_ID > 10 .OR. .F.", layout, &e, nullptr),
+            kOk);
   EXPECT_TRUE(e.IsTrue(active.data()));
   ASSERT_EQ(Expression::Compile("NAT_QEV == 'GE'", layout, &e, nullptr), kOk);
   EXPECT_FALSE(e.IsTrue(active.data()));
@@ -231,9 +239,10 @@ TEST(Expression, EvaluatesTheFormsOfTheProgramsTags) {
 
 TEST(Expression, RefusesWhatItCannotEvaluate) {
   RecordLayout layout = ProgramLikeLayout();
-  for (const char* bad : {"", "   ", "NO_FIELD", "STR(NAT_QEV,8)", "UPPER(EVT_ID)", "DTOS(NAT_QEV)",
-                          "FOO(EVT_ID)", "STR(EVT_ID,8", "STR(EVT_ID,W)", "EVT_ID +", "NAT_QEV+EVT_ID",
-                          "EVT_ID)", "'open", ".NOT. EVT_ID", "STR(EVT_ID,0)", "DELETED(1)"}) {
+  for (const char* bad :
+       {"", "   ", "NO_FIELD", "STR(NAT_QEV,8)", "UPPER(EVT_ID)", "DTOS(NAT_QEV)", "FOO(EVT_ID)",
+        "STR(EVT_ID,8", "STR(EVT_ID,W)", "EVT_ID +", "NAT_QEV+EVT_ID", "EVT_ID)", "'open",
+        ".NOT. EVT_ID", "STR(EVT_ID,0)", "DELETED(1)"}) {
     Expression e;
     std::string error;
     EXPECT_EQ(Expression::Compile(bad, layout, &e, &error), kBadExpression) << '"' << bad << '"';

@@ -28,8 +28,8 @@ std::unique_ptr<Table> Open(const std::string& path) {
 
 void CreateQueue(const std::string& path) {
   int result = kError;
-  auto table = Table::Create(path, {{"ID", 'N', 8, 0}, {"TEXT", 'C', kTextWidth, 0}, {"CHECK", 'N', 8, 0}},
-                             {}, &result);
+  auto table = Table::Create(
+      path, {{"ID", 'N', 8, 0}, {"TEXT", 'C', kTextWidth, 0}, {"CHECK", 'N', 8, 0}}, {}, &result);
   ASSERT_EQ(result, kOk);
 }
 

@@ -14,7 +14,8 @@ namespace {
 using testing::ReadFileBytes;
 using testing::ScratchFolder;
 
-const std::vector<FieldDef> kFields = {{"CAT_ID", 'N', 8, 0}, {"EVT_ID", 'N', 8, 0}, {"CAT_NAME", 'C', 10, 0}};
+const std::vector<FieldDef> kFields = {
+    {"CAT_ID", 'N', 8, 0}, {"EVT_ID", 'N', 8, 0}, {"CAT_NAME", 'C', 10, 0}};
 const std::vector<TagDef> kTags = {
     {"CAT_ID", "CAT_ID", " .not. deleted()", true, false},
     {"EVT_ID", "str(EVT_ID,8)+str(CAT_ID,8)", ".not. deleted()", false, false},
@@ -38,7 +39,8 @@ std::unique_ptr<Table> MakeTable(const std::string& path, int rows) {
 
 std::vector<int> IdsInOrder(Table& table) {
   std::vector<int> ids;
-  for (int r = table.Top(); r == kOk; r = table.Skip()) ids.push_back(table.FieldByName("CAT_ID")->Int());
+  for (int r = table.Top(); r == kOk; r = table.Skip())
+    ids.push_back(table.FieldByName("CAT_ID")->Int());
   return ids;
 }
 
@@ -107,7 +109,8 @@ TEST(TableTags, KeysFollowTheRowAndSeeksPlaceTheTable) {
   EXPECT_TRUE(table->Eof());
 
   ASSERT_EQ(table->SelectTag("EVT_ID"), kOk);
-  EXPECT_EQ(table->Seek("       1"), kOk) << "a shorter key matches the first key beginning with it";
+  EXPECT_EQ(table->Seek("       1"), kOk)
+      << "a shorter key matches the first key beginning with it";
   EXPECT_EQ(table->FieldByName("CAT_ID")->Int(), 1);
   EXPECT_EQ(table->SeekNext("       1"), kOk);
   EXPECT_EQ(table->FieldByName("CAT_ID")->Int(), 4);

@@ -4,9 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -22,8 +22,8 @@ using testing::ReadFileBytes;
 using testing::ScratchFolder;
 
 const std::vector<FieldDef> kMixedFields = {
-    {"ID", 'N', 8, 0}, {"NAME", 'C', 20, 0}, {"PTS", 'N', 5, 2},
-    {"DAY", 'D', 8, 0}, {"OK", 'L', 1, 0},  {"LONGTXT", 'C', 256, 0},
+    {"ID", 'N', 8, 0},  {"NAME", 'C', 20, 0}, {"PTS", 'N', 5, 2},
+    {"DAY", 'D', 8, 0}, {"OK", 'L', 1, 0},    {"LONGTXT", 'C', 256, 0},
 };
 
 std::unique_ptr<Table> CreateTable(const std::string& path,
@@ -77,7 +77,9 @@ TEST(Table, WritesHeaderAndRecordsAsTheFormatAsks) {
     ASSERT_TRUE(table);
     ASSERT_EQ(table->AppendBlank(), kOk);
     table->FieldByName("ID")->AssignInt(-606);
-    table->FieldByName("NAME")->Assign("Z\xF6" "e");
+    table->FieldByName("NAME")->Assign(
+        "Z\xF6"
+        "e");
     table->FieldByName("PTS")->AssignDouble(-0.6);
     table->FieldByName("DAY")->Assign("20240229");
     table->FieldByName("OK")->AssignLogical(true);
@@ -113,7 +115,8 @@ TEST(Table, WritesHeaderAndRecordsAsTheFormatAsks) {
   for (int f = 0; f < 6; ++f) {
     int d = 32 + 32 * f;
     std::string name(b.data() + d, 11);
-    EXPECT_EQ(name, std::string(expected[f].name) + std::string(11 - std::strlen(expected[f].name), '\0'));
+    EXPECT_EQ(name, std::string(expected[f].name) +
+                        std::string(11 - std::strlen(expected[f].name), '\0'));
     EXPECT_EQ(b[static_cast<size_t>(d + 11)], expected[f].type);
     for (int i = 12; i < 16; ++i) EXPECT_EQ(u8(d + i), 0);
     EXPECT_EQ(u8(d + 16), expected[f].length_low);
@@ -122,8 +125,11 @@ TEST(Table, WritesHeaderAndRecordsAsTheFormatAsks) {
   }
   EXPECT_EQ(u8(hl - 1), 0x0D);
   std::string row1 = b.substr(hl, rl);
-  EXPECT_EQ(row1.substr(0, 1 + 8 + 20 + 5 + 8 + 1),
-            std::string(" ") + "    -606" + "Z\xF6" "e" + std::string(17, ' ') + "-0.60" + "20240229" + "T");
+  EXPECT_EQ(row1.substr(0, 1 + 8 + 20 + 5 + 8 + 1), std::string(" ") + "    -606" +
+                                                        "Z\xF6"
+                                                        "e" +
+                                                        std::string(17, ' ') + "-0.60" +
+                                                        "20240229" + "T");
   EXPECT_EQ(row1.substr(43), std::string(256, 'x'));
   EXPECT_EQ(b.substr(hl + rl, rl), std::string(rl, ' ')) << "a blank row is all blanks";
   EXPECT_EQ(u8(hl + 2 * rl), 0x1A);
@@ -212,7 +218,8 @@ TEST(Table, WideTablesOfThePerformanceShape) {
   // 1089 fields and records of about 11.9 KB, beyond what strict readers take.
   std::vector<FieldDef> fields;
   fields.push_back({"PRF_ID", 'N', 8, 0});
-  for (int i = 1; i < 1089; ++i) fields.push_back({"F" + std::to_string(i), i % 3 ? 'N' : 'C', 11, 0});
+  for (int i = 1; i < 1089; ++i)
+    fields.push_back({"F" + std::to_string(i), i % 3 ? 'N' : 'C', 11, 0});
   ScratchFolder folder;
   std::string path = folder.File("PRF.DBF");
   {
@@ -235,7 +242,8 @@ TEST(Table, WideTablesOfThePerformanceShape) {
   ASSERT_EQ(table->Go(2), kOk);
   EXPECT_EQ(table->FieldByName("PRF_ID")->Int(), 2);
   EXPECT_EQ(table->FieldByName("F1088")->Int(), 21088);
-  EXPECT_EQ(table->FieldByName("F3")->Str(), "      20003") << "numbers go right aligned into C fields too";
+  EXPECT_EQ(table->FieldByName("F3")->Str(), "      20003")
+      << "numbers go right aligned into C fields too";
 }
 
 TEST(Table, MovesInRecordOrderWithDeletedRows) {
@@ -255,7 +263,8 @@ TEST(Table, MovesInRecordOrderWithDeletedRows) {
   EXPECT_TRUE(table->Deleted());
 
   std::vector<int> seen;
-  for (int r = table->Top(); r == kOk; r = table->Skip()) seen.push_back(table->FieldByName("ID")->Int());
+  for (int r = table->Top(); r == kOk; r = table->Skip())
+    seen.push_back(table->FieldByName("ID")->Int());
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5})) << "deleted rows stay in record order";
   EXPECT_TRUE(table->Eof());
   EXPECT_EQ(table->RecNo(), 6);
@@ -457,8 +466,9 @@ TEST(Table, OpenRefusesWhatIsNoTable) {
   int result = kOk;
   EXPECT_FALSE(Table::Open(folder.File("MISSING.DBF"), {}, &result));
   EXPECT_EQ(result, kError);
-  for (const std::string& junk : {std::string("hello"), std::string(600, '\0'),
-                                  std::string("\x03\x7E\x0C\x0E\0\0\0\0\x41\0\x05\0", 12) + std::string(100, 'Z')}) {
+  for (const std::string& junk :
+       {std::string("hello"), std::string(600, '\0'),
+        std::string("\x03\x7E\x0C\x0E\0\0\0\0\x41\0\x05\0", 12) + std::string(100, 'Z')}) {
     std::string p = folder.File("JUNK.DBF");
     {
       std::ofstream out(p, std::ios::binary | std::ios::trunc);

@@ -43,7 +43,8 @@ std::string RunCommand(const std::string& command) {
 
 TEST(XbaseToolCopy, OutsideReaderSeesTheSameValues) {
   SKX_NEED_REFERENCE(dir);
-  if (RunCommand(std::string(kReader) + " -c 'import dbfread' 2>&1").find("exit status") != std::string::npos) {
+  if (RunCommand(std::string(kReader) + " -c 'import dbfread' 2>&1").find("exit status") !=
+      std::string::npos) {
     if (std::getenv("CI")) FAIL() << "python3-dbfread missing";
     GTEST_SKIP() << "python3-dbfread not installed";
   }
@@ -56,7 +57,8 @@ TEST(XbaseToolCopy, OutsideReaderSeesTheSameValues) {
     std::string source = dir + "/" + name + ".DBF";
     std::string copy = folder.File(std::string(name) + ".DBF");
     ASSERT_EQ(RunCommand(tool + " copy '" + source + "' '" + copy + "' 2>&1"), "");
-    std::string original = RunCommand(std::string(kReader) + " " + script + " '" + source + "' 2>&1");
+    std::string original =
+        RunCommand(std::string(kReader) + " " + script + " '" + source + "' 2>&1");
     std::string copied = RunCommand(std::string(kReader) + " " + script + " '" + copy + "' 2>&1");
     EXPECT_EQ(copied, original);
     EXPECT_EQ(original.find("exit status"), std::string::npos) << original;

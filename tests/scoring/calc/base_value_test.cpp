@@ -41,12 +41,14 @@ class BaseValues : public testing::Test {
         {32, "ME", 'T', 'h', 0},
         {33, "ME3", 'T', 'h', 500},
         {40, "3A", 'M', 'J', 123},  // a mixed group row is never looked up
-        {41, "3LZ<", 'S', 'J', 450},  // under-rotated, downgraded and edge calls have rows of their own
+        {41, "3LZ<", 'S', 'J',
+         450},  // under-rotated, downgraded and edge calls have rows of their own
         {42, "3LZ<<", 'S', 'J', 210},
         {43, "3LZE", 'S', 'J', 400},
         {44, "1MB1KPYYN", 'R', 'S', 250, 'X'},
     });
-    test::SetGroups({{1, "TW", "", "", "B", 10}, {2, "SP", "", "", "B", 5}, {3, "AR", "", "", "B", 7}});
+    test::SetGroups(
+        {{1, "TW", "", "", "B", 10}, {2, "SP", "", "", "B", 5}, {3, "AR", "", "", "B", 7}});
     test::SetDetails({{1, 31, "B"}, {2, 33, "ME"}});
   }
 };
@@ -59,15 +61,19 @@ TEST_F(BaseValues, KindsOfCodes) {
     char kind;
   };
   const Case cases[] = {
-      {'S', 'F', "3A", 'J'},          {'S', 'F', "3A+3T", 'C'},        {'S', 'F', "3A+2A+SEQ", 'L'},
-      {'S', 'F', "3a+3t*", 'C'},      {'S', 'F', "3A+EXEL", 'J'},       {'S', 'F', "3A+COMBO", 'C'},
-      {'S', 'F', "CCoSp4", 'O'},      {'S', 'F', "4Q", ' '},            {'S', 'F', "", ' '},
-      {'S', 'F', "***", ' '},         {'M', 'F', "3A+3T", 'C'},         {'P', 'F', "3Tw3", 'N'},
-      {'D', 'S', "MiSt2", 'M'},       {'D', 'F', "RoLi4", 'M'}, {'D', 'F', "StA3+RoLi4", 'X'},
-      {'D', 'F', "SqTwW3+SqTwM3", 'c'}, {'D', 'F', "SqTwW3", 'T'},       {'D', 'S', "1MB2+2MB2", 'S'},
-      {'D', 'S', "1MB2+OFST", 'j'},   {'D', 'O', "NtMiSt1+x", 'Z'},     {'D', 'O', "NtMiSt1", 'S'},
-      {'T', 'F', "B+TW", 'o'},        {'T', 'F', "ME/B", 'h'},         {'S', 'F', "3Lz<+3T", 'C'},
-      {'S', 'F', "3Lze", 'J'},        {'S', 'F', "3Lz<<+2A+SEQ", 'L'},
+      {'S', 'F', "3A", 'J'},         {'S', 'F', "3A+3T", 'C'},
+      {'S', 'F', "3A+2A+SEQ", 'L'},  {'S', 'F', "3a+3t*", 'C'},
+      {'S', 'F', "3A+EXEL", 'J'},    {'S', 'F', "3A+COMBO", 'C'},
+      {'S', 'F', "CCoSp4", 'O'},     {'S', 'F', "4Q", ' '},
+      {'S', 'F', "", ' '},           {'S', 'F', "***", ' '},
+      {'M', 'F', "3A+3T", 'C'},      {'P', 'F', "3Tw3", 'N'},
+      {'D', 'S', "MiSt2", 'M'},      {'D', 'F', "RoLi4", 'M'},
+      {'D', 'F', "StA3+RoLi4", 'X'}, {'D', 'F', "SqTwW3+SqTwM3", 'c'},
+      {'D', 'F', "SqTwW3", 'T'},     {'D', 'S', "1MB2+2MB2", 'S'},
+      {'D', 'S', "1MB2+OFST", 'j'},  {'D', 'O', "NtMiSt1+x", 'Z'},
+      {'D', 'O', "NtMiSt1", 'S'},    {'T', 'F', "B+TW", 'o'},
+      {'T', 'F', "ME/B", 'h'},       {'S', 'F', "3Lz<+3T", 'C'},
+      {'S', 'F', "3Lze", 'J'},       {'S', 'F', "3Lz<<+2A+SEQ", 'L'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.category << c.segment << " " << c.code);
@@ -85,16 +91,16 @@ TEST_F(BaseValues, CombinationFactorsOfTheProgramSwitches) {
   };
   const Case cases[] = {
       {0, 0, "3A+3T", 'C', 1220},
-      {1, 0, "3A+3T", 'C', 800 + 462},        // later parts at 110 %
-      {0, 1, "3A+3T", 'C', 880 + 504},        // 110 % and 120 %
+      {1, 0, "3A+3T", 'C', 800 + 462},  // later parts at 110 %
+      {0, 1, "3A+3T", 'C', 880 + 504},  // 110 % and 120 %
       {0, 1, "3A+3T+2A", 'C', 880 + 504 + 396},
-      {1, 1, "3A+3T", 'C', 800 + 462},        // the first switch wins
-      {1, 0, "3A", 'J', 800},                 // only combinations
+      {1, 1, "3A+3T", 'C', 800 + 462},                      // the first switch wins
+      {1, 0, "3A", 'J', 800},                               // only combinations
       {0, 1, "3A+2A+3T+SEQ", 'L', (800 + 420) * 80 / 100},  // best two, no factor, then 80 %
       {0, 0, "3A+TRANS", 'C', 0},
-      {0, 0, "3A+REP", 'C', 560},             // 70 %
-      {0, 0, "3a", 'J', 800},                 // lower case
-      {0, 0, "3A+4Q", 'C', 800},              // unknown parts add nothing
+      {0, 0, "3A+REP", 'C', 560},  // 70 %
+      {0, 0, "3a", 'J', 800},      // lower case
+      {0, 0, "3A+4Q", 'C', 800},   // unknown parts add nothing
       {0, 0, "3Lz<+3T", 'C', 870},
       {0, 1, "3Lz<+3T", 'C', 495 + 504},
       {1, 0, "3T+3Lz<<", 'C', 420 + 231},

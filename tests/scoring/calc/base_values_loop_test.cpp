@@ -24,7 +24,8 @@ class SecondHalf : public testing::Test {
     BvFactorComboFlag = 0;
     BvFactorCombo12Flag = 0;
     CopyText(IniFilePath, (folder_.path() + "/QEVSkorix.INI").c_str());
-    test::SetElements({{1, "3T", 'S', 'J', 400}, {2, "SP", 'S', 'O', 200}, {3, "ST", 'S', 'S', 300}});
+    test::SetElements(
+        {{1, "3T", 'S', 'J', 400}, {2, "SP", 'S', 'O', 200}, {3, "ST", 'S', 'S', 300}});
     performance_ = store::PrfRecord{};
   }
 
@@ -80,7 +81,7 @@ TEST_F(SecondHalf, ShortProgramsAndProgramsWithFewerJumps) {
   performance_ = store::PrfRecord{};
   Program({"SP", "3T", "3T"}, 1);
   CalcBaseValues(&performance_, 0);
-  EXPECT_EQ(Bonused(), "..+");    // fewer than three: the last jump
+  EXPECT_EQ(Bonused(), "..+");  // fewer than three: the last jump
 
   block::CurrentSegment->SCP_ELFRH2 = 10;  // no bonus at all
   CalcBaseValues(&performance_, 0);
@@ -110,7 +111,8 @@ TEST_F(SecondHalf, PlannedProgramTotal) {
   CopyText(performance_.PRF_PNAEnn[1], "SP");
   CopyText(performance_.PRF_PNAEnn[2], "4Q");
   performance_.PRF_EnnHLF[0] = 2;  // the planned total never carries the bonus
-  EXPECT_EQ(PlannedBaseValueTotal(*block::LoadedCategory, *block::CurrentSegment, performance_), 1000);
+  EXPECT_EQ(PlannedBaseValueTotal(*block::LoadedCategory, *block::CurrentSegment, performance_),
+            1000);
 }
 
 }  // namespace

@@ -58,13 +58,13 @@ TEST_F(GoeAndBonus, PointsOfAGrade) {
       {'S', 'F', "3A", 'J', 0, 0},
       {'S', 'F', "3A", 'J', 99, 0},
       {'S', 'F', "", 'J', 3, 0},
-      {'S', 'F', "3T+3A", 'C', 2, 160},   // the most valuable part
-      {'S', 'F', "3T+2T", 'C', 1, -50},   // equal bases: the larger magnitude
-      {'S', 'F', "SP", 'O', 2, 0},        // no base value, no points
+      {'S', 'F', "3T+3A", 'C', 2, 160},       // the most valuable part
+      {'S', 'F', "3T+2T", 'C', 1, -50},       // equal bases: the larger magnitude
+      {'S', 'F', "SP", 'O', 2, 0},            // no base value, no points
       {'D', 'F', "StA3+RoLi4", 'X', 2, 220},  // kind 'X': the sum of the parts
       {'D', 'F', "StA3+RoLi4", 'M', 2, 120},
       {'D', 'O', "1MB2+NtMiSt1", 'Z', -1, -10},  // "NTMIST" wins at once
-      {'T', 'F', "B/ME", 'o', 1, -70},     // largest magnitude of the elements
+      {'T', 'F', "B/ME", 'o', 1, -70},           // largest magnitude of the elements
       {'T', 'F', "B+d2/ME", 'o', 2, -140},
       {'T', 'F', "B/ME*", 'o', 1, 0},
   };
@@ -83,8 +83,8 @@ TEST_F(GoeAndBonus, JumpBonusOfMarkedJumps) {
     int16_t points;
   };
   const Case cases[] = {
-      {'S', "3Tb2", 200}, {'P', "3Tb2+2Ab", 300}, {'S', "3Sb1b3", 400}, {'S', "3A", 0},
-      {'S', "4Qb2", 0},   // unknown to the list
+      {'S', "3Tb2", 200}, {'P', "3Tb2+2Ab", 300}, {'S', "3Sb1b3", 400},
+      {'S', "3A", 0},     {'S', "4Qb2", 0},  // unknown to the list
       {'D', "3Tb2", 0},   {'T', "3Tb2", 0},
   };
   for (const Case& c : cases) {

@@ -11,7 +11,8 @@ namespace {
 
 TEST(JudgesLineRules, ComponentMarks) {
   for (int16_t mark : {25, 50, 975, 1000}) EXPECT_EQ(IsValidComponentMark(mark), 1) << mark;
-  for (int16_t mark : {0, -9, 10, 990, 1010, 1025}) EXPECT_EQ(IsValidComponentMark(mark), 0) << mark;
+  for (int16_t mark : {0, -9, 10, 990, 1010, 1025})
+    EXPECT_EQ(IsValidComponentMark(mark), 0) << mark;
 }
 
 TEST(JudgesLineRules, DeductionMaps) {

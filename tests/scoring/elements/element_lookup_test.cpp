@@ -40,7 +40,7 @@ TEST(FindElement, MatchesShortNameGroupAndCalculationGroup) {
   });
   EXPECT_EQ(FindElement('S', 'F', "3a", ANY_CALC_GROUP)->ELM_ID, 1);  // lower case finds
   EXPECT_EQ(FindElement('P', 'S', "3A", ANY_CALC_GROUP)->ELM_ID, 2);
-  EXPECT_EQ(FindElement('M', 'F', "3A", ANY_CALC_GROUP)->ELM_ID, 1);  // mixed skates singles
+  EXPECT_EQ(FindElement('M', 'F', "3A", ANY_CALC_GROUP)->ELM_ID, 1);     // mixed skates singles
   EXPECT_EQ(FindElement('D', 'S', "MiSt1", ANY_CALC_GROUP)->ELM_ID, 3);  // list order wins
   EXPECT_EQ(FindElement('D', 'S', "MiSt1", 'B')->ELM_ID, 4);
   EXPECT_EQ(FindElement('D', 'S', "MiSt1", 'C'), &NotFoundElement);

@@ -38,12 +38,9 @@ TEST_F(ElementNames, ShortCodes) {
     const char* shortCode;
   };
   const Case cases[] = {
-      {'S', "3a+2t+ccosp4v", "3A+2T+CCOSP4V"},
-      {'S', "3A+2T*", "3A+2T*"},
-      {'S', "3A+4Q+4Q*", "3A+***+****"},
-      {'S', "", ""},
-      {'T', "b+tw/ME3*", "B+TW/ME3*"},
-      {'T', "B+fe2/X*+XX", "B+FE2/***+***"},
+      {'S', "3a+2t+ccosp4v", "3A+2T+CCOSP4V"}, {'S', "3A+2T*", "3A+2T*"},
+      {'S', "3A+4Q+4Q*", "3A+***+****"},       {'S', "", ""},
+      {'T', "b+tw/ME3*", "B+TW/ME3*"},         {'T', "B+fe2/X*+XX", "B+FE2/***+***"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

@@ -13,7 +13,8 @@ namespace {
 
 std::vector<std::string> Features() {
   std::vector<std::string> list;
-  for (int32_t i = 0; i < SynchroFeatureList.count; ++i) list.emplace_back(SynchroFeatureList.text[i]);
+  for (int32_t i = 0; i < SynchroFeatureList.count; ++i)
+    list.emplace_back(SynchroFeatureList.text[i]);
   return list;
 }
 
@@ -56,7 +57,7 @@ TEST_F(Synchro, DetailPatternsMatchPartByPartWithAlternatives) {
   const Case cases[] = {
       {'F', "B+TW", 2},   {'S', "B+TW", 1},  // the other group's detail is passed over
       {'F', "b+twi", 2},                     // the first alternative begins with the part
-      {'F', "B+TWIZ", 2}, {'F', "B+TWX", 0},  {'F', "B+T", 2},
+      {'F', "B+TWIZ", 2}, {'F', "B+TWX", 0},   {'F', "B+T", 2},
       {'F', "B", 0},      {'F', "B+TW+TW", 0}, {'F', "B+TWIZ/TW", 2},
   };
   for (const Case& c : cases) {
@@ -84,8 +85,8 @@ TEST_F(Synchro, VariantSearchTriesEveryOrderOfTheFeatures) {
 }
 
 TEST_F(Synchro, GroupPrefixes) {
-  const std::pair<char, const char*> cases[] = {
-      {'D', "PB"}, {'O', "SySp"}, {'o', "B"}, {'W', "TW"}, {'t', "AW"}, {'J', ""}, {0, ""}};
+  const std::pair<char, const char*> cases[] = {{'D', "PB"}, {'O', "SySp"}, {'o', "B"}, {'W', "TW"},
+                                                {'t', "AW"}, {'J', ""},     {0, ""}};
   for (const auto& [type, prefix] : cases) {
     char out[SYNCHRO_PREFIX_SIZE] = "xx";
     SynchroGroupPrefix(type, out);
@@ -101,7 +102,7 @@ TEST_F(Synchro, FeatureAppliesByApplyListOfTheSegment) {
   EXPECT_EQ(FeatureAppliesToElement('T', 'F', "TW", "B"), 1);
   EXPECT_EQ(FeatureAppliesToElement('T', 'S', "TW", "B"), 0);  // short: DGR_APPLYS
   EXPECT_EQ(FeatureAppliesToElement('T', 'F', "tw", "ME"), 1);
-  EXPECT_EQ(FeatureAppliesToElement('T', 'F', "FE", "B"), 0);  // only level-free groups
+  EXPECT_EQ(FeatureAppliesToElement('T', 'F', "FE", "B"), 0);   // only level-free groups
   EXPECT_EQ(FeatureAppliesToElement('T', 'F', "TW", "3A"), 0);  // no prefix
   EXPECT_EQ(FeatureAppliesToElement('T', 'F', "XX", "B"), 0);
 }
@@ -154,13 +155,14 @@ TEST_F(Synchro, LevelsKeepTheBestFeaturesOfEachSlot) {
 
   // Features with points of their own go to the difficulty text; too long,
   // "CE" and "SEQ" tokens are ignored.
-  EXPECT_EQ(SynchroElementLevels('T', 'F', "B+TW+SP+CE1+SEQ+LONGER1", &id, difficulty, extra)->ELL_ID,
-            7);
+  EXPECT_EQ(
+      SynchroElementLevels('T', 'F', "B+TW+SP+CE1+SEQ+LONGER1", &id, difficulty, extra)->ELL_ID, 7);
   EXPECT_STREQ(difficulty, "+TW+SP");
   EXPECT_STREQ(extra, "");
   EXPECT_EQ(id, 20);
 
-  EXPECT_EQ(SynchroElementLevels('T', 'F', "ME+FE9", &id, difficulty, extra), &NotFoundElementDetail);
+  EXPECT_EQ(SynchroElementLevels('T', 'F', "ME+FE9", &id, difficulty, extra),
+            &NotFoundElementDetail);
   EXPECT_EQ(id, 0);
 }
 

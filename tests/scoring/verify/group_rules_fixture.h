@@ -10,14 +10,14 @@
 namespace skx::verify::test {
 
 struct RuleRow {
-    int16_t ruleType;
-    const char* elementType;
-    const char* codes;  // ';'-separated, upper case
-    int16_t number1, number2 = 0, number3 = 0;
-    int16_t level = 0;      // 1: compared by BaseCode
-    int16_t ruleLevel = 0;  // 0 any depth, 1 program elements, 2 parts of combinations
-    const char* conditions = "";
-    int32_t priority = 1;
+  int16_t ruleType;
+  const char* elementType;
+  const char* codes;  // ';'-separated, upper case
+  int16_t number1, number2 = 0, number3 = 0;
+  int16_t level = 0;      // 1: compared by BaseCode
+  int16_t ruleLevel = 0;  // 0 any depth, 1 program elements, 2 parts of combinations
+  const char* conditions = "";
+  int32_t priority = 1;
 };
 
 void LoadRules(const std::vector<RuleRow>& rows);

@@ -68,77 +68,77 @@ const std::vector<ElementRow> kTestElements = {
 // clang-format on
 
 void LoadElements(const std::vector<ElementRow>& rows) {
-    std::memset(elements::ElementList, 0, sizeof elements::ElementList);
-    std::memset(scoring::ElementDetailList, 0, sizeof scoring::ElementDetailList);
-    int32_t id = 1, details = 0;
-    for (const ElementRow& row : rows) {
-        store::ElmRecord& e = elements::ElementList[id - 1];
-        e.ELM_ID = id;
-        std::snprintf(e.ELM_SORT, sizeof e.ELM_SORT, "%06d", id);
-        CopyText(e.ELM_SNAME, row.name);
-        CopyText(e.ELM_SNAMWL, row.family);
-        CopyText(e.ELM_NAME, row.name);
-        e.ELM_GROUP = row.group;
-        e.ELM_TYPE = row.type;
-        e.ELM_CALCGR = ' ';
-        e.ELM_VAL[5] = row.value;
-        if (row.group == 'T' || row.group == 'U') {
-            // Synchronized elements are known by their detail patterns.
-            store::EllRecord& d = scoring::ElementDetailList[details++];
-            d.ELL_ID = details;
-            d.ELL_ELM_ID = id;
-            CopyText(d.ELL_DETAIL, row.name);
-        }
-        ++id;
+  std::memset(elements::ElementList, 0, sizeof elements::ElementList);
+  std::memset(scoring::ElementDetailList, 0, sizeof scoring::ElementDetailList);
+  int32_t id = 1, details = 0;
+  for (const ElementRow& row : rows) {
+    store::ElmRecord& e = elements::ElementList[id - 1];
+    e.ELM_ID = id;
+    std::snprintf(e.ELM_SORT, sizeof e.ELM_SORT, "%06d", id);
+    CopyText(e.ELM_SNAME, row.name);
+    CopyText(e.ELM_SNAMWL, row.family);
+    CopyText(e.ELM_NAME, row.name);
+    e.ELM_GROUP = row.group;
+    e.ELM_TYPE = row.type;
+    e.ELM_CALCGR = ' ';
+    e.ELM_VAL[5] = row.value;
+    if (row.group == 'T' || row.group == 'U') {
+      // Synchronized elements are known by their detail patterns.
+      store::EllRecord& d = scoring::ElementDetailList[details++];
+      d.ELL_ID = details;
+      d.ELL_ELM_ID = id;
+      CopyText(d.ELL_DETAIL, row.name);
     }
+    ++id;
+  }
 }
 
 void LoadTestElements() { LoadElements(kTestElements); }
 
 void LoadProgram(char categoryType, char segmentType, char gender, char level, int32_t groupId) {
-    ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
-    block::ResetCompetitionBlock();
-    std::memset(block::Live, 0, sizeof *block::Live);
-    block::LoadedCategory->CAT_TYPE = categoryType;
-    block::LoadedCategory->CAT_GENDER = gender;
-    block::LoadedCategory->CAT_LEVEL = level;
-    block::CurrentSegment->SCP_TYPE = segmentType;
-    block::CurrentSegment->SCP_WBG_ID = groupId;
-    block::CurrentSegment->SCP_ELBVF2 = 100;
-    block::CurrentPerformance->PRF_ID = 7;
+  ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
+  block::ResetCompetitionBlock();
+  std::memset(block::Live, 0, sizeof *block::Live);
+  block::LoadedCategory->CAT_TYPE = categoryType;
+  block::LoadedCategory->CAT_GENDER = gender;
+  block::LoadedCategory->CAT_LEVEL = level;
+  block::CurrentSegment->SCP_TYPE = segmentType;
+  block::CurrentSegment->SCP_WBG_ID = groupId;
+  block::CurrentSegment->SCP_ELBVF2 = 100;
+  block::CurrentPerformance->PRF_ID = 7;
 }
 
 void SetCodes(const std::vector<std::string>& codes) {
-    for (size_t i = 0; i < 20; ++i)
-        CopyText(block::Live->ExecutedElements[i], i < codes.size() ? codes[i].c_str() : "");
+  for (size_t i = 0; i < 20; ++i)
+    CopyText(block::Live->ExecutedElements[i], i < codes.size() ? codes[i].c_str() : "");
 }
 
 std::vector<std::string> Codes(size_t count) {
-    std::vector<std::string> codes;
-    for (size_t i = 0; i < count; ++i) codes.emplace_back(block::Live->ExecutedElements[i]);
-    return codes;
+  std::vector<std::string> codes;
+  for (size_t i = 0; i < count; ++i) codes.emplace_back(block::Live->ExecutedElements[i]);
+  return codes;
 }
 
 std::string Flags(size_t count) {
-    std::string flags;
-    for (size_t i = 0; i < count; ++i) flags += block::Live->ElementVerificationFlags[i] ? '1' : '0';
-    return flags;
+  std::string flags;
+  for (size_t i = 0; i < count; ++i) flags += block::Live->ElementVerificationFlags[i] ? '1' : '0';
+  return flags;
 }
 
 void ExpectVerified(const ProgramCase& c) {
-    SetCodes(c.codes);
-    std::memset(block::Live->ElementVerificationFlags, 0, 20);
-    StripVerificationMarks();
-    VerifyProgram();
-    EXPECT_EQ(Codes(c.expected.size()), c.expected) << c.label;
-    std::string flags = c.flags;
-    if (flags.empty())
-        for (size_t i = 0; i < c.codes.size(); ++i)
-            flags += i < c.expected.size() && c.expected[i] != c.codes[i] ? '1' : '0';
-    EXPECT_EQ(Flags(flags.size()), flags) << c.label;
-    // Flags of empty places stay 0.
-    for (size_t i = c.codes.size(); i < 20; ++i)
-        EXPECT_EQ(block::Live->ElementVerificationFlags[i], 0) << c.label << " element " << i;
+  SetCodes(c.codes);
+  std::memset(block::Live->ElementVerificationFlags, 0, 20);
+  StripVerificationMarks();
+  VerifyProgram();
+  EXPECT_EQ(Codes(c.expected.size()), c.expected) << c.label;
+  std::string flags = c.flags;
+  if (flags.empty())
+    for (size_t i = 0; i < c.codes.size(); ++i)
+      flags += i < c.expected.size() && c.expected[i] != c.codes[i] ? '1' : '0';
+  EXPECT_EQ(Flags(flags.size()), flags) << c.label;
+  // Flags of empty places stay 0.
+  for (size_t i = c.codes.size(); i < 20; ++i)
+    EXPECT_EQ(block::Live->ElementVerificationFlags[i], 0) << c.label << " element " << i;
 }
 
 void VerifyTest::SetUp() { LoadTestElements(); }

@@ -11,11 +11,11 @@
 namespace skx::verify::test {
 
 struct ElementRow {
-    char group;          // ELM_GROUP: S singles, P pairs, R/I ice dance short/free, U/T synchro short/free
-    char type;           // ELM_TYPE
-    const char* name;    // ELM_SNAME
-    const char* family;  // ELM_SNAMWL, the name without level
-    int16_t value;       // base value (grade 0), hundredths
+  char group;  // ELM_GROUP: S singles, P pairs, R/I ice dance short/free, U/T synchro short/free
+  char type;   // ELM_TYPE
+  const char* name;    // ELM_SNAME
+  const char* family;  // ELM_SNAMWL, the name without level
+  int16_t value;       // base value (grade 0), hundredths
 };
 
 // The element list of the tests: singles, pairs, ice dance and synchronized
@@ -33,10 +33,10 @@ std::string Flags(size_t count);  // "0101..." of the verification flags
 // One program and what verification makes of it. flags "" means: an element
 // is flagged exactly when its code changed.
 struct ProgramCase {
-    const char* label;
-    std::vector<std::string> codes;
-    std::vector<std::string> expected;
-    std::string flags = "";
+  const char* label;
+  std::vector<std::string> codes;
+  std::vector<std::string> expected;
+  std::string flags = "";
 };
 
 // Strips and verifies the loaded program and compares codes and flags.
@@ -44,7 +44,7 @@ void ExpectVerified(const ProgramCase& c);
 
 class VerifyTest : public ::testing::Test {
  protected:
-    void SetUp() override;
+  void SetUp() override;
 };
 
 }  // namespace skx::verify::test

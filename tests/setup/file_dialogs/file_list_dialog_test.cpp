@@ -20,10 +20,17 @@ TEST(FilePattern, MatchesAsTheChooserDoes) {
     const char* pattern;
     bool match;
   } cases[] = {
-      {"notes", "*.", true},       {"data", "*.", true},         {"x.txt", "*.", false},
-      {"LIST.TXT", "*.txt", true}, {"list.txt", "*.TXT", true},  {"list.txt.bak", "*.TXT", false},
-      {"a.b", "*.*", true},        {"plain", "*.*", true},       {"d1", "d?", true},
-      {"d12", "d?", false},        {"", "*", true},
+      {"notes", "*.", true},
+      {"data", "*.", true},
+      {"x.txt", "*.", false},
+      {"LIST.TXT", "*.txt", true},
+      {"list.txt", "*.TXT", true},
+      {"list.txt.bak", "*.TXT", false},
+      {"a.b", "*.*", true},
+      {"plain", "*.*", true},
+      {"d1", "d?", true},
+      {"d12", "d?", false},
+      {"", "*", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MatchesFilePattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;

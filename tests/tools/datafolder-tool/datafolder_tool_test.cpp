@@ -23,134 +23,139 @@ namespace fs = std::filesystem;
 const std::string kTool = std::string(SKX_BINARY_DIR) + "/tools/datafolder-tool/datafolder-tool";
 
 struct Outcome {
-    std::string out;
-    int status;
+  std::string out;
+  int status;
 };
 
 Outcome Command(const std::string& command) {
-    Outcome run{"", -1};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+  Outcome run{"", -1};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 class DatafolderToolTest : public ::testing::Test {
  protected:
-    Outcome Tool(const std::string& arguments) {
-        return Command(kTool + " --workdir '" + folder_.path() + "' " + arguments + " 2>/dev/null");
-    }
-    std::string Data(const std::string& name) { return folder_.path() + "/data/" + name; }
-    TestFolder folder_;
+  Outcome Tool(const std::string& arguments) {
+    return Command(kTool + " --workdir '" + folder_.path() + "' " + arguments + " 2>/dev/null");
+  }
+  std::string Data(const std::string& name) { return folder_.path() + "/data/" + name; }
+  TestFolder folder_;
 };
 
 TEST_F(DatafolderToolTest, CreatedFolderPassesTheCheckAndOutsideReaders) {
-    Outcome create = Tool("create data");
-    ASSERT_EQ(create.status, 0) << create.out;
-    EXPECT_NE(create.out.find("PRF\t"), std::string::npos);
-    Outcome check = Tool("check data");
-    EXPECT_EQ(check.status, 0) << check.out;
+  Outcome create = Tool("create data");
+  ASSERT_EQ(create.status, 0) << create.out;
+  EXPECT_NE(create.out.find("PRF\t"), std::string::npos);
+  Outcome check = Tool("check data");
+  EXPECT_EQ(check.status, 0) << check.out;
 
-    // The outside reader's field lists and record lengths are the descriptions'.
-    if (Command("/usr/bin/python3 -c 'import dbfread' 2>&1").status != 0) {
-        if (std::getenv("CI")) FAIL() << "python3-dbfread missing";
-        GTEST_SKIP() << "python3-dbfread not installed";
+  // The outside reader's field lists and record lengths are the descriptions'.
+  if (Command("/usr/bin/python3 -c 'import dbfread' 2>&1").status != 0) {
+    if (std::getenv("CI")) FAIL() << "python3-dbfread missing";
+    GTEST_SKIP() << "python3-dbfread not installed";
+  }
+  std::string script = folder_.path() + "/fields.py";
+  std::ofstream(script)
+      << "import sys\nfrom dbfread import DBF\n"
+         "for path in sys.argv[1:]:\n"
+         "    t = DBF(path)\n"
+         "    print(t.header.recordlen, ' '.join('%s %s %d %d' % (f.name, f.type, f.length, "
+         "f.decimal_count) for f in t.fields))\n";
+  std::string paths;
+  std::ostringstream want;
+  for (const TableDescription& table : TableDescriptions()) {
+    std::string code = table.code;
+    if (code == "OOU" || code == "OQU") continue;  // never in a data folder
+    paths += " '" + Data(code + ".dbf") + "'";
+    want << RecordLength(table);
+    for (const FieldDescription& field : table.Fields()) {
+      want << ' ' << field.name << ' ' << field.type << ' ' << field.length << ' '
+           << static_cast<int>(field.decimals);
     }
-    std::string script = folder_.path() + "/fields.py";
-    std::ofstream(script) << "import sys\nfrom dbfread import DBF\n"
-                             "for path in sys.argv[1:]:\n"
-                             "    t = DBF(path)\n"
-                             "    print(t.header.recordlen, ' '.join('%s %s %d %d' % (f.name, f.type, f.length, "
-                             "f.decimal_count) for f in t.fields))\n";
-    std::string paths;
-    std::ostringstream want;
-    for (const TableDescription& table : TableDescriptions()) {
-        std::string code = table.code;
-        if (code == "OOU" || code == "OQU") continue;  // never in a data folder
-        paths += " '" + Data(code + ".dbf") + "'";
-        want << RecordLength(table);
-        for (const FieldDescription& field : table.Fields()) {
-            want << ' ' << field.name << ' ' << field.type << ' ' << field.length << ' '
-                 << static_cast<int>(field.decimals);
-        }
-        want << '\n';
-    }
-    Outcome read = Command("/usr/bin/python3 " + script + paths);
-    EXPECT_EQ(read.out, want.str());
+    want << '\n';
+  }
+  Outcome read = Command("/usr/bin/python3 " + script + paths);
+  EXPECT_EQ(read.out, want.str());
 }
 
 TEST_F(DatafolderToolTest, CheckFindsAWrongStructure) {
-    ASSERT_EQ(Tool("create data").status, 0);
-    fs::remove(Data("WBG.dbf"));
-    fs::remove(Data("WBG.cdx"));
-    std::vector<xbase::FieldDef> fields = FieldDefsOf(*FindTableDescription("WBG"));
-    fields.pop_back();
-    int result = 0;
-    auto table = xbase::Table::Create(Data("WBG.dbf"), fields, TagDefsOf(*FindTableDescription("WBG")), &result);
-    ASSERT_NE(table, nullptr);
-    table->Close();
-    Outcome check = Tool("check data");
-    EXPECT_EQ(check.status, 1);
-    EXPECT_NE(check.out.find("WBG\terror\thas "), std::string::npos) << check.out;
-    EXPECT_EQ(Tool("check").status, 2);
+  ASSERT_EQ(Tool("create data").status, 0);
+  fs::remove(Data("WBG.dbf"));
+  fs::remove(Data("WBG.cdx"));
+  std::vector<xbase::FieldDef> fields = FieldDefsOf(*FindTableDescription("WBG"));
+  fields.pop_back();
+  int result = 0;
+  auto table = xbase::Table::Create(Data("WBG.dbf"), fields,
+                                    TagDefsOf(*FindTableDescription("WBG")), &result);
+  ASSERT_NE(table, nullptr);
+  table->Close();
+  Outcome check = Tool("check data");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("WBG\terror\thas "), std::string::npos) << check.out;
+  EXPECT_EQ(Tool("check").status, 2);
 }
 
 TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
-    std::ofstream(folder_.path() + "/nat.tsv") << "NAT_ID\tNAT_QEV\tNAT_NAME\n"
-                                                  "\tSUI\tSchweiz\n"
-                                                  "7\tFRA\tFran\xc3\xa7" "ais\n"
-                                                  "\tGER\tDeutschland\n";
-    ASSERT_EQ(Tool("create data").status, 0);
-    Outcome load = Tool("load data NAT nat.tsv");
-    ASSERT_EQ(load.status, 0);
-    EXPECT_EQ(load.out, "ROW\tID\n1\t1\n2\t7\n3\t8\n");
+  std::ofstream(folder_.path() + "/nat.tsv") << "NAT_ID\tNAT_QEV\tNAT_NAME\n"
+                                                "\tSUI\tSchweiz\n"
+                                                "7\tFRA\tFran\xc3\xa7"
+                                                "ais\n"
+                                                "\tGER\tDeutschland\n";
+  ASSERT_EQ(Tool("create data").status, 0);
+  Outcome load = Tool("load data NAT nat.tsv");
+  ASSERT_EQ(load.status, 0);
+  EXPECT_EQ(load.out, "ROW\tID\n1\t1\n2\t7\n3\t8\n");
 
-    xbase::OpenOptions options;
-    options.read_only = true;
-    int result = 0;
-    auto table = xbase::Table::Open(Data("NAT.dbf"), options, &result);
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->SelectTag("NAT_ID"), xbase::kOk);
-    ASSERT_EQ(table->SeekNumber(7), xbase::kOk);
-    EXPECT_EQ(table->FieldByName("NAT_NAME")->Str().substr(0, 8), "Fran\xe7" "ais");
+  xbase::OpenOptions options;
+  options.read_only = true;
+  int result = 0;
+  auto table = xbase::Table::Open(Data("NAT.dbf"), options, &result);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->SelectTag("NAT_ID"), xbase::kOk);
+  ASSERT_EQ(table->SeekNumber(7), xbase::kOk);
+  EXPECT_EQ(table->FieldByName("NAT_NAME")->Str().substr(0, 8),
+            "Fran\xe7"
+            "ais");
 
-    std::ofstream(folder_.path() + "/bad.tsv") << "NAT_NOPE\n1\n";
-    EXPECT_EQ(Tool("load data NAT bad.tsv").status, 2);
-    EXPECT_EQ(Tool("load data OBO nat.tsv").status, 2);
+  std::ofstream(folder_.path() + "/bad.tsv") << "NAT_NOPE\n1\n";
+  EXPECT_EQ(Tool("load data NAT bad.tsv").status, 2);
+  EXPECT_EQ(Tool("load data OBO nat.tsv").status, 2);
 }
 
 TEST_F(DatafolderToolTest, OldVersionIsUpgradedWithItsRows) {
-    fs::create_directories(Data(""));
-    std::vector<xbase::FieldDef> fields = FieldDefsOf(*FindTableDescription("PRF"));
-    std::erase_if(fields, [](const xbase::FieldDef& f) { return f.name == "PRF_RJORD"; });
-    int result = 0;
-    auto old = xbase::Table::Create(Data("PRF.dbf"), fields, {}, &result);
-    ASSERT_NE(old, nullptr);
-    old->AppendBlank();
-    old->FieldByName("PRF_ID")->AssignInt(3);
-    old->FieldByName("PRF_STAT")->Assign("O");
-    old->Close();
+  fs::create_directories(Data(""));
+  std::vector<xbase::FieldDef> fields = FieldDefsOf(*FindTableDescription("PRF"));
+  std::erase_if(fields, [](const xbase::FieldDef& f) { return f.name == "PRF_RJORD"; });
+  int result = 0;
+  auto old = xbase::Table::Create(Data("PRF.dbf"), fields, {}, &result);
+  ASSERT_NE(old, nullptr);
+  old->AppendBlank();
+  old->FieldByName("PRF_ID")->AssignInt(3);
+  old->FieldByName("PRF_STAT")->Assign("O");
+  old->Close();
 
-    Outcome upgrade = Tool("upgrade data");
-    ASSERT_EQ(upgrade.status, 0);
-    EXPECT_EQ(upgrade.out, "FROM_VERSION\tTO_VERSION\n0\t11149\n");
-    ASSERT_EQ(Tool("create data").status, 0);  // the report tables come back at the next open
-    EXPECT_EQ(Tool("check data").status, 0);
+  Outcome upgrade = Tool("upgrade data");
+  ASSERT_EQ(upgrade.status, 0);
+  EXPECT_EQ(upgrade.out, "FROM_VERSION\tTO_VERSION\n0\t11149\n");
+  ASSERT_EQ(Tool("create data").status, 0);  // the report tables come back at the next open
+  EXPECT_EQ(Tool("check data").status, 0);
 
-    xbase::OpenOptions options;
-    options.read_only = true;
-    auto table = xbase::Table::Open(Data("PRF.dbf"), options, &result);
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->SelectTag("PRF_ID"), xbase::kOk);
-    ASSERT_EQ(table->SeekNumber(3), xbase::kOk);
-    EXPECT_EQ(table->FieldByName("PRF_STAT")->Str(), "O");
-    auto cfg = xbase::Table::Open(Data("CFG.dbf"), options, &result);
-    ASSERT_NE(cfg, nullptr);
-    EXPECT_EQ(cfg->FieldByName("CFG_DBFVER")->Int(), 11149);
+  xbase::OpenOptions options;
+  options.read_only = true;
+  auto table = xbase::Table::Open(Data("PRF.dbf"), options, &result);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->SelectTag("PRF_ID"), xbase::kOk);
+  ASSERT_EQ(table->SeekNumber(3), xbase::kOk);
+  EXPECT_EQ(table->FieldByName("PRF_STAT")->Str(), "O");
+  auto cfg = xbase::Table::Open(Data("CFG.dbf"), options, &result);
+  ASSERT_NE(cfg, nullptr);
+  EXPECT_EQ(cfg->FieldByName("CFG_DBFVER")->Int(), 11149);
 }
 
 }  // namespace

@@ -37,33 +37,43 @@ class ElementTool : public testing::Test {
   void SetUp() override {
     ASSERT_EQ(Command(DataTool("create data")).status, 0);
     Load("EVT", "EVT_ID\tEVT_NAME\tEVT_TYPE\n1\tTest Trophy\tT\n");
-    Load("CAT", "CAT_ID\tEVT_ID\tCAT_NAME\tCAT_TYPE\tCAT_LEVEL\n"
-                "1\t1\tMen\tS\tS\n"
-                "2\t1\tMixed\tM\tS\n"
-                "3\t1\tDance\tD\tS\n"
-                "4\t1\tTeams\tT\tS\n");
-    Load("SCP", "SCP_ID\tCAT_ID\tSCP_NAME\tSCP_TYPE\tSCP_ELFRH2\tSCP_ELBVF2\n"
-                "1\t1\tFree\tF\t11\t100\n"
-                "2\t2\tShort\tS\t11\t100\n"
-                "3\t3\tFree Dance\tF\t10\t50\n"
-                "4\t4\tFree\tF\t10\t100\n");
+    Load("CAT",
+         "CAT_ID\tEVT_ID\tCAT_NAME\tCAT_TYPE\tCAT_LEVEL\n"
+         "1\t1\tMen\tS\tS\n"
+         "2\t1\tMixed\tM\tS\n"
+         "3\t1\tDance\tD\tS\n"
+         "4\t1\tTeams\tT\tS\n");
+    Load("SCP",
+         "SCP_ID\tCAT_ID\tSCP_NAME\tSCP_TYPE\tSCP_ELFRH2\tSCP_ELBVF2\n"
+         "1\t1\tFree\tF\t11\t100\n"
+         "2\t2\tShort\tS\t11\t100\n"
+         "3\t3\tFree Dance\tF\t10\t50\n"
+         "4\t4\tFree\tF\t10\t100\n");
     Load("ELM",
-         "ELM_ID\tELM_SORT\tELM_SNAME\tELM_SNAMWL\tELM_NAME\tELM_GROUP\tELM_TYPE\tELM_VAL8\tELM_VAL9\t"
-         "ELM_VAL1\tELM_VAL2\tELM_VAL3\tELM_VAL4\tELM_VAL5\tELM_VAL6\tELM_VAL7\tELM_VAL10\tELM_VAL11\n"
-         "1\t0010\t3A\t3A\tTriple Axel\tS\tJ\t-4.00\t-3.20\t-2.40\t-1.60\t-0.80\t8.00\t0.80\t1.60\t2.40\t3.20\t4.00\n"
-         "2\t0020\t3T\t3T\tTriple Toe Loop\tS\tJ\t-2.10\t-1.68\t-1.26\t-0.84\t-0.42\t4.20\t0.42\t0.84\t1.26\t1.68\t2.10\n"
-         "3\t0030\t3Tq\t3T\tTriple Toe Loop q\tS\tJ\t-2.10\t-1.68\t-1.26\t-0.84\t-0.42\t4.20\t0.42\t0.84\t1.26\t1.68\t2.10\n"
-         "4\t0040\tSTA3\tStA3\tStationary Lift\tI\tM\t-2.55\t-2.04\t-1.53\t-1.02\t-0.51\t5.10\t0.51\t1.02\t1.53\t2.04\t2.55\n"
-         "5\t0050\tROLI4\tRoLi4\tRotational Lift\tI\tM\t-2.65\t-2.12\t-1.59\t-1.06\t-0.53\t5.30\t0.53\t1.06\t1.59\t2.12\t2.65\n"
+         "ELM_ID\tELM_SORT\tELM_SNAME\tELM_SNAMWL\tELM_NAME\tELM_GROUP\tELM_TYPE\tELM_VAL8\tELM_"
+         "VAL9\t"
+         "ELM_VAL1\tELM_VAL2\tELM_VAL3\tELM_VAL4\tELM_VAL5\tELM_VAL6\tELM_VAL7\tELM_VAL10\tELM_"
+         "VAL11\n"
+         "1\t0010\t3A\t3A\tTriple "
+         "Axel\tS\tJ\t-4.00\t-3.20\t-2.40\t-1.60\t-0.80\t8.00\t0.80\t1.60\t2.40\t3.20\t4.00\n"
+         "2\t0020\t3T\t3T\tTriple Toe "
+         "Loop\tS\tJ\t-2.10\t-1.68\t-1.26\t-0.84\t-0.42\t4.20\t0.42\t0.84\t1.26\t1.68\t2.10\n"
+         "3\t0030\t3Tq\t3T\tTriple Toe Loop "
+         "q\tS\tJ\t-2.10\t-1.68\t-1.26\t-0.84\t-0.42\t4.20\t0.42\t0.84\t1.26\t1.68\t2.10\n"
+         "4\t0040\tSTA3\tStA3\tStationary "
+         "Lift\tI\tM\t-2.55\t-2.04\t-1.53\t-1.02\t-0.51\t5.10\t0.51\t1.02\t1.53\t2.04\t2.55\n"
+         "5\t0050\tROLI4\tRoLi4\tRotational "
+         "Lift\tI\tM\t-2.65\t-2.12\t-1.59\t-1.06\t-0.53\t5.30\t0.53\t1.06\t1.59\t2.12\t2.65\n"
          "6\t0060\tB\tB\tBlock\tT\to\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
-         "7\t0070\tB2\tB2\tBlock 2\tT\to\t-2.00\t-1.60\t-1.20\t-0.80\t-0.40\t4.00\t0.40\t0.80\t1.20\t1.60\t2.00\n");
+         "7\t0070\tB2\tB2\tBlock "
+         "2\tT\to\t-2.00\t-1.60\t-1.20\t-0.80\t-0.40\t4.00\t0.40\t0.80\t1.20\t1.60\t2.00\n");
     Load("ELL", "ELL_ID\tELL_ELM_ID\tELL_DETAIL\n1\t7\tB\n");
     Load("DGR", "DGR_ID\tDGR_NAME\tDGR_APPLY\tDGR_POINTS\n1\tTW\tB\t1.0\n");
   }
 
   std::string DataTool(const std::string& arguments) {
-    return kBin + "datafolder-tool/datafolder-tool --workdir '" + folder_.path() + "' " + arguments +
-           " 2>/dev/null";
+    return kBin + "datafolder-tool/datafolder-tool --workdir '" + folder_.path() + "' " +
+           arguments + " 2>/dev/null";
   }
 
   void Load(const std::string& table, const std::string& rows) {
@@ -75,35 +85,37 @@ class ElementTool : public testing::Test {
   Outcome Tool(const std::string& arguments, const std::string& input) {
     const std::string file = folder_.path() + "/input.txt";
     std::ofstream(file) << input;
-    return Command(kBin + "element-tool/element-tool --workdir '" + folder_.path() + "' " + arguments +
-                   " < '" + file + "' 2>/dev/null");
+    return Command(kBin + "element-tool/element-tool --workdir '" + folder_.path() + "' " +
+                   arguments + " < '" + file + "' 2>/dev/null");
   }
 
   TestFolder folder_;
 };
 
 const char* kHeader =
-    "CODE\tSHORT\tCANONICAL\tKIND\tBV\tGOE-5\tGOE-4\tGOE-3\tGOE-2\tGOE-1\tGOE+0\tGOE+1\tGOE+2\tGOE+3\t"
+    "CODE\tSHORT\tCANONICAL\tKIND\tBV\tGOE-5\tGOE-4\tGOE-3\tGOE-2\tGOE-1\tGOE+0\tGOE+1\tGOE+2\tGOE+"
+    "3\t"
     "GOE+4\tGOE+5\n";
 
 TEST_F(ElementTool, FreeProgramWithSecondHalfAndCombinationSwitch) {
   const std::string input = "3A\n3T+3T H\n4Q\n\n3a H\n3A+REP H\n3A\n3A\n3A\n3A\n3A H\n";
   Outcome run = Tool("data 1 1 1", input);
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(run.out,
-            std::string(kHeader) +
-                "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
-                // Finished with three jumps: the last three qualify.
-                "3T+3T\t3T+3T\t3T+3T\tC\t924\t-210\t-168\t-126\t-84\t-42\t0\t42\t84\t126\t168\t210\n"
-                "4Q\t***\t***\t \t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
-                "3a\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
-                "3A+REP\t3A+***\t3A+***\tC\t560\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
-                "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
-                "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
-                "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
-                "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
-                // The 7th jump, in the second half.
-                "3A\t3A\t3A\tJ\t880\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n");
+  EXPECT_EQ(
+      run.out,
+      std::string(kHeader) +
+          "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
+          // Finished with three jumps: the last three qualify.
+          "3T+3T\t3T+3T\t3T+3T\tC\t924\t-210\t-168\t-126\t-84\t-42\t0\t42\t84\t126\t168\t210\n"
+          "4Q\t***\t***\t \t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+          "3a\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
+          "3A+REP\t3A+***\t3A+***\tC\t560\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
+          "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
+          "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
+          "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
+          "3A\t3A\t3A\tJ\t800\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n"
+          // The 7th jump, in the second half.
+          "3A\t3A\t3A\tJ\t880\t-400\t-320\t-240\t-160\t-80\t0\t80\t160\t240\t320\t400\n");
 
   // 3T x 110 % + 3T x 120 %, then the second-half 110 %: 966 -> 1063.
   run = Tool("--switch /BVFactorCombo12 data 1 1 1", "3T+3T H\n");
@@ -117,7 +129,8 @@ TEST_F(ElementTool, MixedIceDanceAndSynchronizedSegments) {
   Outcome run = Tool("data 1 2 2", "3T\n3Tq H\n");
   ASSERT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("3T\t3T\t3T\tJ\t420\t-210"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("3Tq\t3Tq\t3T\tJ\t420\t"), std::string::npos) << run.out;  // no bonus in mixed
+  EXPECT_NE(run.out.find("3Tq\t3Tq\t3T\tJ\t420\t"), std::string::npos)
+      << run.out;  // no bonus in mixed
 
   run = Tool("data 1 3 3", "StA3+RoLi4\nRoLi4\n");
   ASSERT_EQ(run.status, 0);

@@ -17,133 +17,135 @@ namespace skx::scoring {
 namespace {
 
 struct Outcome {
-    std::string out;
-    int status;
+  std::string out;
+  int status;
 };
 
 Outcome Command(const std::string& command) {
-    Outcome run{"", -1};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+  Outcome run{"", -1};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 std::vector<std::vector<std::string>> Rows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> fields;
-        std::stringstream in(line);
-        for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
-        rows.push_back(fields);
-    }
-    return rows;
+  std::vector<std::vector<std::string>> rows;
+  std::stringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    rows.push_back(fields);
+  }
+  return rows;
 }
 
 class SegmentTool : public testing::SegmentFolderTest {
  protected:
-    void SetUp() override {
-        SegmentFolderTest::SetUp();
-        for (int i = 0; i < ELEMENT_LIST_SLOTS && ElementList[i].ELM_ID != 0; ++i) {
-            store::ElmRecord row = ElementList[i];
-            std::snprintf(row.ELM_SORT, sizeof row.ELM_SORT, "%04d", i + 1);
-            Insert(store::ElmTable, store::LastElmId, store::ElmAccess, row);
-        }
-        store::CloseDatabase();
-        store::CloseCfgTable();
+  void SetUp() override {
+    SegmentFolderTest::SetUp();
+    for (int i = 0; i < ELEMENT_LIST_SLOTS && ElementList[i].ELM_ID != 0; ++i) {
+      store::ElmRecord row = ElementList[i];
+      std::snprintf(row.ELM_SORT, sizeof row.ELM_SORT, "%04d", i + 1);
+      Insert(store::ElmTable, store::LastElmId, store::ElmAccess, row);
     }
-    Outcome Tool(const std::string& arguments) {
-        return Command(std::string(SKX_BINARY_DIR) + "/tools/segment-tool/segment-tool " + arguments +
-                       " --workdir " + folder_.path() + " 2>/dev/null");
-    }
-    std::string Bytes(const char* file) const {
-        std::ifstream in(File(file), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    store::CloseDatabase();
+    store::CloseCfgTable();
+  }
+  Outcome Tool(const std::string& arguments) {
+    return Command(std::string(SKX_BINARY_DIR) + "/tools/segment-tool/segment-tool " + arguments +
+                   " --workdir " + folder_.path() + " 2>/dev/null");
+  }
+  std::string Bytes(const char* file) const {
+    std::ifstream in(File(file), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
 };
 
 TEST_F(SegmentTool, PrintsTheScoredSegmentInStartingOrderAndSaves) {
-    const std::string before = Bytes("PRF.dbf");
-    const Outcome dry = Tool("data 1 1 1 --no-save");
-    ASSERT_EQ(dry.status, 0) << dry.out;
-    EXPECT_EQ(Bytes("PRF.dbf"), before);
+  const std::string before = Bytes("PRF.dbf");
+  const Outcome dry = Tool("data 1 1 1 --no-save");
+  ASSERT_EQ(dry.status, 0) << dry.out;
+  EXPECT_EQ(Bytes("PRF.dbf"), before);
 
-    const auto rows = Rows(dry.out);
-    ASSERT_EQ(rows.size(), 4u) << dry.out;
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"STNUM", "PAR_ID", "NAME", "TES", "PCS", "DED", "POINTS", "PLACE",
-                                                 "TPOINT", "TPLACE"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "1", "ALPHA", "1058", "800", "0", "1858", "1", "1858", "1"}));
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"2", "2", "BRAVO", "999", "859", "0", "1858", "2", "1858", "2"}));
-    EXPECT_EQ(rows[3][2], "CHARLIE");  // no start number yet: last
-    EXPECT_EQ(rows[3][6], "0");
+  const auto rows = Rows(dry.out);
+  ASSERT_EQ(rows.size(), 4u) << dry.out;
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"STNUM", "PAR_ID", "NAME", "TES", "PCS", "DED",
+                                               "POINTS", "PLACE", "TPOINT", "TPLACE"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "1", "ALPHA", "1058", "800", "0", "1858", "1",
+                                               "1858", "1"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"2", "2", "BRAVO", "999", "859", "0", "1858", "2",
+                                               "1858", "2"}));
+  EXPECT_EQ(rows[3][2], "CHARLIE");  // no start number yet: last
+  EXPECT_EQ(rows[3][6], "0");
 
-    const Outcome saved = Tool("data 1 1 1");
-    ASSERT_EQ(saved.status, 0);
-    EXPECT_EQ(saved.out, dry.out);
-    EXPECT_NE(Bytes("PRF.dbf"), before);  // the new performance has its row now
+  const Outcome saved = Tool("data 1 1 1");
+  ASSERT_EQ(saved.status, 0);
+  EXPECT_EQ(saved.out, dry.out);
+  EXPECT_NE(Bytes("PRF.dbf"), before);  // the new performance has its row now
 }
 
 TEST_F(SegmentTool, UsageAndLoadErrors) {
-    EXPECT_EQ(Tool("data 1 1").status, 2);
-    EXPECT_EQ(Tool("data 1 x 1").status, 2);
-    EXPECT_EQ(Tool("data 1 1 1 --frobnicate").status, 2);
-    EXPECT_EQ(Tool("data 9 1 1").status, 2);
+  EXPECT_EQ(Tool("data 1 1").status, 2);
+  EXPECT_EQ(Tool("data 1 x 1").status, 2);
+  EXPECT_EQ(Tool("data 1 1 1 --frobnicate").status, 2);
+  EXPECT_EQ(Tool("data 9 1 1").status, 2);
 }
 
 // The column of a field in a header line of table field names.
 size_t Column(const std::vector<std::string>& header, const std::string& name) {
-    for (size_t i = 0; i < header.size(); ++i) {
-        if (header[i] == name) return i;
-    }
-    ADD_FAILURE() << "no column " << name;
-    return 0;
+  for (size_t i = 0; i < header.size(); ++i) {
+    if (header[i] == name) return i;
+  }
+  ADD_FAILURE() << "no column " << name;
+  return 0;
 }
 
 TEST_F(SegmentTool, JudgesPrintsThePerJudgeTotalRowsWritten) {
-    // ALPHA's 3Lz at +2 (708) and spin at 0 (350) from every judge; BRAVO's 3Lz at +1.
-    const Outcome totals = Tool("data 1 1 1 --no-save --judges 116");
-    ASSERT_EQ(totals.status, 0) << totals.out;
-    auto rows = Rows(totals.out);
-    ASSERT_EQ(rows.size(), 3u) << totals.out;  // CHARLIE has not skated
-    const auto& header = rows[0];
-    EXPECT_EQ(header[0], "JE4_ID");
-    EXPECT_EQ(header.size(), 508u);
-    EXPECT_EQ(rows[1][Column(header, "JE4_SCORE")], "1058");
-    EXPECT_EQ(rows[1][Column(header, "JE4_PLACE")], "1");
-    EXPECT_EQ(rows[1][Column(header, "JE4_SCR101")], "1058");
-    EXPECT_EQ(rows[1][Column(header, "JE4_JID15")], "2");  // the referee's seat
-    EXPECT_EQ(rows[2][Column(header, "JE4_SCORE")], "999");
-    EXPECT_EQ(rows[2][Column(header, "JE4_PLACE")], "2");
-    EXPECT_EQ(rows[2][Column(header, "JE4_SCR115")], "0");  // the referee gave no marks
+  // ALPHA's 3Lz at +2 (708) and spin at 0 (350) from every judge; BRAVO's 3Lz at +1.
+  const Outcome totals = Tool("data 1 1 1 --no-save --judges 116");
+  ASSERT_EQ(totals.status, 0) << totals.out;
+  auto rows = Rows(totals.out);
+  ASSERT_EQ(rows.size(), 3u) << totals.out;  // CHARLIE has not skated
+  const auto& header = rows[0];
+  EXPECT_EQ(header[0], "JE4_ID");
+  EXPECT_EQ(header.size(), 508u);
+  EXPECT_EQ(rows[1][Column(header, "JE4_SCORE")], "1058");
+  EXPECT_EQ(rows[1][Column(header, "JE4_PLACE")], "1");
+  EXPECT_EQ(rows[1][Column(header, "JE4_SCR101")], "1058");
+  EXPECT_EQ(rows[1][Column(header, "JE4_JID15")], "2");  // the referee's seat
+  EXPECT_EQ(rows[2][Column(header, "JE4_SCORE")], "999");
+  EXPECT_EQ(rows[2][Column(header, "JE4_PLACE")], "2");
+  EXPECT_EQ(rows[2][Column(header, "JE4_SCR115")], "0");  // the referee gave no marks
 
-    const Outcome goe = Tool("data 1 1 1 --no-save --judges 122");
-    ASSERT_EQ(goe.status, 0);
-    rows = Rows(goe.out);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1][Column(rows[0], "JE4_DIFFV1")], "118");
-    EXPECT_EQ(rows[1][Column(rows[0], "JE4_SCR102")], "118");
+  const Outcome goe = Tool("data 1 1 1 --no-save --judges 122");
+  ASSERT_EQ(goe.status, 0);
+  rows = Rows(goe.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1][Column(rows[0], "JE4_DIFFV1")], "118");
+  EXPECT_EQ(rows[1][Column(rows[0], "JE4_SCR102")], "118");
 
-    const Outcome scores = Tool("data 1 1 1 --no-save --judges 149");
-    ASSERT_EQ(scores.status, 0);
-    rows = Rows(scores.out);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].size(), 777u);
-    EXPECT_EQ(rows[1][Column(rows[0], "JES_J01E01")], "8");  // +2
-    EXPECT_EQ(rows[1][Column(rows[0], "JES_GOAV01")], "800");
-    EXPECT_EQ(rows[1][Column(rows[0], "JES_CASE01")], "0000000000000000");
+  const Outcome scores = Tool("data 1 1 1 --no-save --judges 149");
+  ASSERT_EQ(scores.status, 0);
+  rows = Rows(scores.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].size(), 777u);
+  EXPECT_EQ(rows[1][Column(rows[0], "JES_J01E01")], "8");  // +2
+  EXPECT_EQ(rows[1][Column(rows[0], "JES_GOAV01")], "800");
+  EXPECT_EQ(rows[1][Column(rows[0], "JES_CASE01")], "0000000000000000");
 
-    EXPECT_EQ(Rows(Tool("data 1 1 1 --no-save --judges 121").out).size(), 1u);  // the header only
+  EXPECT_EQ(Rows(Tool("data 1 1 1 --no-save --judges 121").out).size(), 1u);  // the header only
 }
 
 TEST_F(SegmentTool, JudgesTakesOnlyTheJudgesReports) {
-    EXPECT_EQ(Tool("data 1 1 1 --no-save --judges 115").status, 2);
-    EXPECT_EQ(Tool("data 1 1 1 --no-save --judges x").status, 2);
-    EXPECT_EQ(Tool("data 1 1 1 --no-save --judges").status, 2);
+  EXPECT_EQ(Tool("data 1 1 1 --no-save --judges 115").status, 2);
+  EXPECT_EQ(Tool("data 1 1 1 --no-save --judges x").status, 2);
+  EXPECT_EQ(Tool("data 1 1 1 --no-save --judges").status, 2);
 }
 
 }  // namespace
