@@ -1,11 +1,8 @@
-#include <string>
-
-#include "core/startup/command_line.h"
-#include "core/startup/run_application.h"
 #include "platform/ui/app.h"
+#include "program/startup/command_line.h"
+#include "program/startup/run_application.h"
 
 int main(int argc, char** argv) {
   skx::ui::StartUi(&argc, argv);
-  const std::string commandLine = skx::CommandLineText(argc, argv);
-  return skx::RunApplication(commandLine.c_str(), true);
+  return skx::RunApplication(skx::ParseCommandLine(skx::CommandLineText(argc, argv)), true);
 }

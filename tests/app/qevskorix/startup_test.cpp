@@ -16,8 +16,6 @@
 #include "core/channels/conn_status_window.h"
 #include "core/logui/log_ui.h"
 #include "core/settings/settings.h"
-#include "core/startup/main_window.h"
-#include "core/startup/run_application.h"
 #include "core/store/accessors.h"
 #include "core/store/current_cfg.h"
 #include "core/store/database_open.h"
@@ -31,6 +29,8 @@
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
+#include "program/startup/main_window.h"
+#include "program/startup/run_application.h"
 
 namespace skx {
 namespace {
@@ -63,7 +63,7 @@ class ProgramStart : public ::testing::Test {
       if (chdir(folder_.path().c_str()) != 0) return 98;
       UiDriver driver;
       if (script) script(driver);
-      return RunApplication((switches + kQuiet).c_str(), true);
+      return RunApplication(ParseCommandLine(switches + kQuiet), true);
     });
   }
 
@@ -252,7 +252,7 @@ TEST_F(ProgramStart, TooLongWorkingFolderIsRefused) {
     if (chdir(deep.c_str()) != 0) return 98;
     UiDriver driver;
     driver.ExpectBox("The path of the working folder is too long", ui::kIdOk, "ERROR!");
-    return RunApplication("/datadir:data /affinity 255 /priority 4", true);
+    return RunApplication(ParseCommandLine("/datadir:data /affinity 255 /priority 4"), true);
   });
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(fs::exists(os::JoinPath(deep, "data")));

@@ -1,0 +1,28 @@
+#include "program/standins/exchange_standin.h"
+
+#include <string>
+
+#include "program/standins/standin_calls.h"
+
+namespace skx::exchange {
+
+using standins::RecordStandInCall;
+
+void ImportCrsMessage(ui::Window*) { RecordStandInCall("ImportCrsMessage"); }
+
+void ImportOdfInitialDownload(ui::Window*, const char* documentType, const char* function) {
+  RecordStandInCall(std::string("ImportOdfInitialDownload ") + documentType + " " + function);
+}
+
+void ExportEventToXml() { RecordStandInCall("ExportEventToXml"); }
+void ExportCategoryToXml() { RecordStandInCall("ExportCategoryToXml"); }
+void ExportSegmentToXml() { RecordStandInCall("ExportSegmentToXml"); }
+void ExportSkatingArchive() { RecordStandInCall("ExportSkatingArchive"); }
+void ExportElementListToXml() { RecordStandInCall("ExportElementListToXml"); }
+void ExportNationsToXml() { RecordStandInCall("ExportNationsToXml"); }
+void ExportVerificationRules() { RecordStandInCall("ExportVerificationRules"); }
+void ImportXmlFile() { RecordStandInCall("ImportXmlFile"); }
+
+void ExportPersonsToXml(char kind) { RecordStandInCall(std::string("ExportPersonsToXml ") + kind); }
+
+}  // namespace skx::exchange

@@ -1,0 +1,73 @@
+#include "program/standins/outputs_standin.h"
+
+#include <string>
+
+#include "program/standins/standin_calls.h"
+
+namespace skx::outputs {
+
+using standins::RecordStandInCall;
+
+namespace {
+
+std::string Ids(int32_t a, int32_t b, int32_t c) {
+  return std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
+}
+
+}  // namespace
+
+void StartOutputServer() { RecordStandInCall("StartOutputServer"); }
+void StopOutputServer() { RecordStandInCall("StopOutputServer"); }
+void WriteDefaultOutputMenu() { RecordStandInCall("WriteDefaultOutputMenu"); }
+void ClearOutputMenuSection() { RecordStandInCall("ClearOutputMenuSection"); }
+void BuildOutputMenu() { RecordStandInCall("BuildOutputMenu"); }
+void CreateAllOutputLists() { RecordStandInCall("CreateAllOutputLists"); }
+void ShowOutputList() { RecordStandInCall("ShowOutputList"); }
+void OpenOvtpChannels() { RecordStandInCall("OpenOvtpChannels"); }
+void BrowseOutputDefinitions() { RecordStandInCall("BrowseOutputDefinitions"); }
+void ShowBatchPrint() { RecordStandInCall("ShowBatchPrint"); }
+void ExportHtmlEntireEvent() { RecordStandInCall("ExportHtmlEntireEvent"); }
+
+void ExportHtmlEventOverview(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlEventOverview " + std::to_string(ask));
+}
+void ExportHtmlEntries(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlEntries " + std::to_string(ask));
+}
+void ExportHtmlStartingOrder(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlStartingOrder " + std::to_string(ask));
+}
+void ExportHtmlOfficials(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlOfficials " + std::to_string(ask));
+}
+void ExportHtmlResults(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlResults " + std::to_string(ask));
+}
+void ExportHtmlResultDetails(ui::Window*, int ask) {
+  RecordStandInCall("ExportHtmlResultDetails " + std::to_string(ask));
+}
+
+void ShowOutputServerMonitor(int left, int top, int width, int height) {
+  RecordStandInCall("ShowOutputServerMonitor " + std::to_string(left) + " " + std::to_string(top) +
+                    " " + std::to_string(width) + " " + std::to_string(height));
+}
+
+void RunOutputMenuCommand(int command, int flags) {
+  RecordStandInCall("RunOutputMenuCommand " + std::to_string(command) + " " +
+                    std::to_string(flags));
+}
+
+void SetReloadBeforeOutput(int reload) {
+  RecordStandInCall("SetReloadBeforeOutput " + std::to_string(reload));
+}
+
+void SetOutputLevel(int32_t eventId, int32_t categoryId, int32_t segmentId, int force) {
+  RecordStandInCall("SetOutputLevel " + Ids(eventId, categoryId, segmentId) + " " +
+                    std::to_string(force));
+}
+
+void CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId) {
+  RecordStandInCall("CreateOutputList " + Ids(eventId, categoryId, segmentId));
+}
+
+}  // namespace skx::outputs

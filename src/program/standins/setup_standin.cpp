@@ -1,0 +1,100 @@
+#include "program/standins/setup_standin.h"
+
+#include <string>
+
+#include "program/standins/standin_calls.h"
+
+namespace skx::setup {
+
+using standins::RecordStandInCall;
+
+namespace {
+
+std::string Text(const char* text) { return text ? text : "(none)"; }
+
+}  // namespace
+
+void BrowseNations() { RecordStandInCall("BrowseNations"); }
+void BrowseElements() { RecordStandInCall("BrowseElements"); }
+void BrowseDifficultyGroups() { RecordStandInCall("BrowseDifficultyGroups"); }
+void BrowseEvents() { RecordStandInCall("BrowseEvents"); }
+void BrowseCategories() { RecordStandInCall("BrowseCategories"); }
+void BrowseSegments() { RecordStandInCall("BrowseSegments"); }
+void BrowseTimeSchedule() { RecordStandInCall("BrowseTimeSchedule"); }
+void BrowseParticipants() { RecordStandInCall("BrowseParticipants"); }
+void BrowseEventOfficials() { RecordStandInCall("BrowseEventOfficials"); }
+void BrowseTeamCompetitions() { RecordStandInCall("BrowseTeamCompetitions"); }
+void BrowseTeamCategories() { RecordStandInCall("BrowseTeamCategories"); }
+void BrowseTeams() { RecordStandInCall("BrowseTeams"); }
+void BrowseTeamMembers() { RecordStandInCall("BrowseTeamMembers"); }
+void BrowseVerificationGroups() { RecordStandInCall("BrowseVerificationGroups"); }
+void BrowseCodeConversions() { RecordStandInCall("BrowseCodeConversions"); }
+void EditStartingOrder() { RecordStandInCall("EditStartingOrder"); }
+void EditWarmUpGroups() { RecordStandInCall("EditWarmUpGroups"); }
+void EraseSegmentScores() { RecordStandInCall("EraseSegmentScores"); }
+void UpdatePersonalBests() { RecordStandInCall("UpdatePersonalBests"); }
+void ShowRandomJudgesDraw() { RecordStandInCall("ShowRandomJudgesDraw"); }
+void SortEntries() { RecordStandInCall("SortEntries"); }
+void ExportStartListText() { RecordStandInCall("ExportStartListText"); }
+void ImportPersonsText() { RecordStandInCall("ImportPersonsText"); }
+void AssignAccreditationNumbers() { RecordStandInCall("AssignAccreditationNumbers"); }
+void LoadSetupLists() { RecordStandInCall("LoadSetupLists"); }
+void RefreshElementChecksums() { RecordStandInCall("RefreshElementChecksums"); }
+
+void ClearCrsPersonData(const char* type, const char* function) {
+  RecordStandInCall("ClearCrsPersonData " + Text(type) + " " + Text(function));
+}
+
+void ClearOdfPersonData(const char* type, const char* function) {
+  RecordStandInCall("ClearOdfPersonData " + Text(type) + " " + Text(function));
+}
+
+void SetTestCrsData(const char* type, const char* function) {
+  RecordStandInCall("SetTestCrsData " + Text(type) + " " + Text(function));
+}
+
+void SetRegistrationNumbers(const char* type, const char* function) {
+  RecordStandInCall("SetRegistrationNumbers " + Text(type) + " " + Text(function));
+}
+
+void SetOfficialRegistrationNumbers(const char* type, const char* function) {
+  RecordStandInCall("SetOfficialRegistrationNumbers " + Text(type) + " " + Text(function));
+}
+
+int FindPerson(const char* type, const char* function, ui::Window*, int linkControl,
+               int openEditor) {
+  RecordStandInCall("FindPerson " + Text(type) + " " + Text(function) + " " +
+                    std::to_string(linkControl) + " " + std::to_string(openEditor));
+  return 2;
+}
+
+int SelectEvent(int32_t* eventId, char*) {
+  RecordStandInCall("SelectEvent " + std::to_string(*eventId));
+  return 1;
+}
+
+int SelectEventAsCurrent(int32_t* eventId, int32_t* categoryId, int32_t* segmentId, char*) {
+  RecordStandInCall("SelectEventAsCurrent " + std::to_string(*eventId) + " " +
+                    std::to_string(*categoryId) + " " + std::to_string(*segmentId));
+  return 1;
+}
+
+int SelectSegment(int32_t* eventId, int32_t* categoryId, int32_t* segmentId, char*) {
+  RecordStandInCall("SelectSegment " + std::to_string(*eventId) + " " +
+                    std::to_string(*categoryId) + " " + std::to_string(*segmentId));
+  return 1;
+}
+
+void ExportEntriesSeq(int ask) { RecordStandInCall("ExportEntriesSeq " + std::to_string(ask)); }
+
+void ClearBests(int group) { RecordStandInCall("ClearBests " + std::to_string(group)); }
+
+void ClearWorldStandings(char categoryType, char gender) {
+  RecordStandInCall(std::string("ClearWorldStandings ") + categoryType + " " + gender);
+}
+
+void CalcNamesForFunction(const char* function) {
+  RecordStandInCall("CalcNamesForFunction " + Text(function));
+}
+
+}  // namespace skx::setup

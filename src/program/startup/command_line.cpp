@@ -1,0 +1,59 @@
+#include "program/startup/command_line.h"
+
+#include <cstring>
+
+#include "platform/os/cp1252.h"
+
+namespace skx {
+
+std::string CommandLineText(int argc, char** argv) {
+  std::string text;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) text += ' ';
+    text += os::Utf8ToCp1252(argv[i]);
+  }
+  return text;
+}
+
+ProgramOptions ParseCommandLine(const std::string& commandLine) {
+  const char* line = commandLine.c_str();
+  ProgramOptions options;
+  options.commandLine = commandLine;
+  options.backup = HasSwitch(line, "/backup");
+  options.standAlone = HasSwitch(line, "/standalone");
+  options.goePercent = HasSwitch(line, "/GOEPercent");
+  // "/BVFactorCombo12" holds "/BVFactorCombo" as plain text.
+  options.bvFactorCombo12 = HasSwitch(line, "/BVFactorCombo12");
+  options.bvFactorCombo = HasSwitch(line, "/BVFactorCombo");
+  options.dataDirGiven = HasSwitch(line, "/datadir:");
+  options.dataDir = DataDirWord(line);
+  options.affinity = SwitchDigits(line, "/affinity", "1");
+  options.priority = SwitchDigits(line, "/priority", "2");
+  return options;
+}
+
+bool HasSwitch(const char* commandLine, const char* name) {
+  return commandLine && std::strstr(commandLine, name) != nullptr;
+}
+
+std::string SwitchDigits(const char* commandLine, const char* name, const char* def) {
+  const char* at = commandLine ? std::strstr(commandLine, name) : nullptr;
+  if (!at) return def;
+  std::string text;
+  for (const char* p = at + std::strlen(name); *p && *p != '/'; ++p) {
+    if (*p != ' ') text += *p;
+  }
+  return text;
+}
+
+std::string DataDirWord(const char* commandLine) {
+  const char* at = commandLine ? std::strstr(commandLine, "/datadir:") : nullptr;
+  if (!at) return "";
+  at += std::strlen("/datadir:");
+  while (*at == ' ') ++at;
+  std::string word;
+  for (; *at && *at != ' ' && word.size() < 255; ++at) word += *at;
+  return word;
+}
+
+}  // namespace skx

@@ -1,0 +1,39 @@
+// The program's command line: one text of blank-separated switches, searched
+// for plain, case-sensitive substrings wherever they stand. It is read once,
+// into ProgramOptions, before start-up uses any of it.
+#pragma once
+
+#include <string>
+
+namespace skx {
+
+// What the switches ask of start-up.
+struct ProgramOptions {
+  std::string commandLine;       // the switches as given, for the log
+  bool backup = false;           // "/backup": the backup instance and its INI file
+  bool standAlone = false;       // "/standalone" (ignored by the backup instance)
+  bool goePercent = false;       // "/GOEPercent"
+  bool bvFactorCombo12 = false;  // "/BVFactorCombo12" (wins over "/BVFactorCombo")
+  bool bvFactorCombo = false;    // "/BVFactorCombo"
+  bool dataDirGiven = false;     // "/datadir:" present; else the operator chooses
+  std::string dataDir;           // the word after "/datadir:"
+  std::string affinity = "1";    // "/affinity <mask>"
+  std::string priority = "2";    // "/priority <class>"
+};
+
+// The arguments after the program name joined by blanks, as program text.
+std::string CommandLineText(int argc, char** argv);
+
+ProgramOptions ParseCommandLine(const std::string& commandLine);
+
+bool HasSwitch(const char* commandLine, const char* name);
+
+// The characters after the switch up to the next '/' or the end, blanks
+// skipped ("/affinity 1 2" gives "12"); def when the switch is absent.
+std::string SwitchDigits(const char* commandLine, const char* name, const char* def);
+
+// The first blank-delimited word after "/datadir:" (at most 255 characters);
+// empty when the switch is absent or nothing follows it.
+std::string DataDirWord(const char* commandLine);
+
+}  // namespace skx

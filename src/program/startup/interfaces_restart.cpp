@@ -1,0 +1,27 @@
+#include "program/startup/interfaces_restart.h"
+
+#include "core/channels/conn_status_window.h"
+#include "platform/ui/message_box.h"
+#include "program/standins/dbsync_standin.h"
+#include "program/standins/osis_standin.h"
+#include "program/standins/run_link_standin.h"
+#include "program/startup/main_window.h"
+
+namespace skx {
+
+void RestartAllInterfaces() {
+  if (ui::ShowMessageBox(MainWindow,
+                         "All interfaces will be disconnect and restart.\n"
+                         "Do you wish to continue anyway?",
+                         "Restart all Interfaces",
+                         ui::kBoxYesNo | ui::kBoxIconWarning | ui::kBoxDefault2) != ui::kIdYes)
+    return;
+  run::RestartBackupChannels();
+  dbsync::ReconnectSyncChannels();
+  osis::RestartOsisChannels();
+  run::RestartIRJudge();
+  RefreshConnStatus();
+  BuildOsisInterfacesMenu(false);
+}
+
+}  // namespace skx

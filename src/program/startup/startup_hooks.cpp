@@ -1,0 +1,47 @@
+#include "program/startup/startup_hooks.h"
+
+#include "core/channels/channel_io.h"
+#include "core/channels/channel_registry.h"
+#include "core/logui/log_ui.h"
+#include "core/store/database_hooks.h"
+#include "core/store/field_transfer.h"
+#include "platform/ui/messages.h"
+#include "program/standins/osis_standin.h"
+#include "program/standins/run_link_standin.h"
+#include "program/startup/about_dialog.h"
+#include "program/startup/database_question.h"
+#include "scoring/elements/element_list_load.h"
+#include "scoring/verify/verification_services.h"
+#include "setup/entries/entry_number_order.h"
+
+namespace skx {
+
+void InstallProgramHooks(ui::Window* mainWindow) {
+  // The log's boxes (owned by the main window) and its window "Info".
+  InstallLogUi(mainWindow);
+  // The log window owns the channels of the mirror, the synchronisation and
+  // the feed: their notifications reach the channels' receive callbacks.
+  SetCommNotifyHandler([](ui::Window* window, uintptr_t wParam, intptr_t lParam) {
+    DispatchChannelNotify(window, ui::kMsgCommNotify, wParam, lParam);
+  });
+  // A table mapper that meets a missing field posts command 102.
+  store::SetMissingFieldHook(PostDatabaseOutOfDate);
+  // Opening the database loads the element lists of the scoring.
+  scoring::RegisterElementListLoaders();
+  // Loading a segment sorts its entries and makes verification read the
+  // segment's rules again.
+  setup::RegisterEntryOrderServices();
+  verify::RegisterVerificationServices();
+  // The restructuring of "Actualize Database" shows the UPDATE window.
+  store::SetUpdateWindowHooks({ShowUpdateWindow, CloseUpdateWindow});
+  // Command 52000 + i resends the feed's start-up data to one interface.
+  OsisResendHooks resend;
+  resend.selectOsisChannel = [](int32_t osisPrivate, int32_t osisIndex) {
+    osis::SelectOsisChannel(osisPrivate, osisIndex);
+  };
+  resend.sendScoreboardCommand = [](char command) { run::SendScoreboardCommand(command); };
+  resend.resetOsisChannelSelection = [] { osis::ResetOsisChannelSelection(); };
+  SetOsisResendHooks(std::move(resend));
+}
+
+}  // namespace skx

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/channels/named_configs.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/window.h"
+#include "program/standins/run_link_standin.h"
+#include "program/startup/configs_menu.h"
+#include "program/startup/main_window.h"
+#include "program/startup/run_menus.h"
+#include "shell_fixture.h"
+
+namespace skx {
+namespace {
+
+using ui::By;
+
+std::vector<std::string> MenuBar() {
+  std::vector<std::string> texts;
+  for (int i = 0; i < ui::MenuItemCount(MainMenu); ++i)
+    texts.push_back(ui::GetMenuText(MainMenu, i, By::Position));
+  return texts;
+}
+
+bool HasCommand(int command) {
+  return ui::EnableMenuItem(MainMenu, command, By::Command, true) >= 0;
+}
+
+using MainMenuTest = ShellTest;
+
+TEST_F(MainMenuTest, PrunedMenuOffersOnlyWhatTheProgramRuns) {
+  BuildConfigsMenu();
+  EXPECT_EQ(MenuBar(), (std::vector<std::string>{"&Basic Data", "&Event Data", "Run &Competition",
+                                                 "&Output", "&Special", "&Help", "E&xit"}));
+  for (int gone :
+       {40298, 40161, 40225, 40173, 40176, 40186, 40385, 40351, 40349, 40307, 40342, 40258})
+    EXPECT_FALSE(HasCommand(gone)) << gone;
+  // "Basic Data" starts with "Competitors" now that "Outputs" and its
+  // separator are gone.
+  EXPECT_EQ(ui::GetMenuText(ui::GetSubMenu(MainMenu, 0), 0, By::Position), "Competitors");
+  for (int command : {40273, 40381}) {
+    EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, command, By::Command));
+    EXPECT_FALSE(ui::IsMenuItemChecked(MainMenu, command, By::Command));
+  }
+  EXPECT_NE(RunCompetitionPopup, nullptr);
+  EXPECT_EQ(ui::MenuItemId(RunCompetitionPopup, 0), 40009);
+}
+
+TEST_F(MainMenuTest, RunModeGreysAllButTheWarmupPrinter) {
+  ui::Menu* output = ui::GetSubMenu(MainMenu, 3);
+  ui::InsertMenuItem(output, -1, 60001, "Results");
+  ui::InsertMenuItem(output, -1, 60002, "Warmup Printer");
+  ui::EnableMenuItem(MainMenu, 40001, By::Command, false);
+
+  SetRunMenus(0);
+  EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, 60001, By::Command));
+  EXPECT_TRUE(ui::IsMenuItemEnabled(MainMenu, 60002, By::Command));
+  for (int greyed : {40009, 40010, 40069, 40005, 40065, 40048, 40159})
+    EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, greyed, By::Command)) << greyed;
+  for (int usable : {40001, 40073, 40165, 40047, 40122, 40185})
+    EXPECT_TRUE(ui::IsMenuItemEnabled(MainMenu, usable, By::Command)) << usable;
+
+  SetRunMenus(1);
+  for (int command : {60001, 60002, 40009, 40010, 40069, 40005, 40065, 40048, 40159})
+    EXPECT_TRUE(ui::IsMenuItemEnabled(MainMenu, command, By::Command)) << command;
+  // Commands outside the run list keep their state either way.
+  EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, 40273, By::Command));
+}
+
+TEST_F(MainMenuTest, ClosingDuringARunAsksFirst) {
+  run::RunWindowOpen = 1;
+  driver_.ExpectBox("Exit QEVSkorix?", ui::kIdNo, "QEVSkorix");
+  driver_.Close(MainWindow);
+  ASSERT_NE(MainWindow, nullptr);
+  EXPECT_TRUE(ui::IsWindow(MainWindow));
+  EXPECT_EQ(driver_.Boxes().back().flags & ui::kBoxDefaultMask, ui::kBoxDefault2);
+
+  driver_.ExpectBox("Exit QEVSkorix?", ui::kIdYes);
+  driver_.Close(MainWindow);
+  EXPECT_EQ(MainWindow, nullptr);
+  EXPECT_TRUE(MainWindowDestroyed());
+  run::RunWindowOpen = 0;
+}
+
+TEST_F(MainMenuTest, ExitClosesTheWindowWithoutAQuestion) {
+  driver_.ChooseMenu(MainWindow, 40031);
+  driver_.Pump();
+  EXPECT_EQ(MainWindow, nullptr);
+}
+
+}  // namespace
+}  // namespace skx
+
+namespace skx {
+namespace {
+
+using ConfigsMenu = ShellTest;
+
+// The program has no configuration names, but the menu serves them when
+// there are: one command per name and the active name in the entry.
+TEST_F(ConfigsMenu, NamesBecomeCommandsAndASwitchRestartsTheInterfaces) {
+  SetConfigNames({"Rink A", "Rink B"});
+  BuildConfigsMenu();
+  ui::Menu* configs = ui::GetSubMenu(MainMenu, 5);
+  ASSERT_NE(configs, nullptr);
+  EXPECT_EQ(ui::MenuItemCount(configs), 2);
+  EXPECT_EQ(ui::MenuItemId(configs, 1), 51001);
+  EXPECT_EQ(ui::GetMenuText(MainMenu, 5, ui::By::Position), "Configs[]");
+
+  MixedConfigs = 0;
+  SwitchConfig(1);
+  EXPECT_EQ(ui::GetMenuText(MainMenu, 5, ui::By::Position), "Configs[Rink B]");
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels"}));
+
+  MixedConfigs = 1;
+  SwitchConfig(0);
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels", "ReconnectSyncChannels",
+                                               "RestartOsisChannels", "RestartIRJudge"}));
+  SwitchConfig(2);  // one past the last name: nothing
+  EXPECT_TRUE(Taken().empty());
+  MixedConfigs = 0;
+  SetConfigNames({});
+}
+
+}  // namespace
+}  // namespace skx

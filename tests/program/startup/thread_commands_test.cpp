@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/store/accessors.h"
+#include "core/store/records.h"
+#include "core/store/sync_link.h"
+#include "core/util/text_copy.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/messaging.h"
+#include "program/standins/sync_objects.h"
+#include "program/startup/main_window.h"
+#include "program/startup/thread_commands.h"
+#include "shell_fixture.h"
+
+namespace skx {
+namespace {
+
+using Calls = std::vector<std::string>;
+using namespace dbsync;
+
+class ThreadCommands : public ShellTest {
+ protected:
+  bool OpenTables() const override { return true; }
+
+  // Sent as a receive thread does: from another thread, waiting until the
+  // user-interface thread has applied it.
+  void SendFromWorker(int command, intptr_t object) {
+    done_ = false;
+    std::thread worker([&] {
+      ui::SendMessage(MainWindow, ui::kMsgCommand, ui::MakeCommandParam(command, 0), object);
+      done_ = true;
+    });
+    while (!done_.load()) driver_.Pump();
+    worker.join();
+  }
+
+  static store::NatRecord Nation(int32_t id, const char* name) {
+    store::NatRecord nat{};
+    nat.NAT_ID = id;
+    CopyText(nat.NAT_QEV, "GER");
+    CopyText(nat.NAT_NAME, name);
+    return nat;
+  }
+
+  std::atomic<bool> done_{false};
+};
+
+TEST_F(ThreadCommands, PeerRecordsAreAppliedOnTheUserInterfaceThreadWithoutEcho) {
+  SendFromWorker(SYNC_CMD_INSERT,
+                 reinterpret_cast<intptr_t>(MakeDecodedSyncRecord("NAT", 5, Nation(5, "Germany"))));
+  store::NatRecord read{};
+  ASSERT_EQ(store::NatAccess(5, store::ACCESS_READ, &read), 0);
+  EXPECT_STREQ(read.NAT_NAME, "Germany");
+
+  SendFromWorker(SYNC_CMD_UPDATE, reinterpret_cast<intptr_t>(
+                                      MakeDecodedSyncRecord("NAT", 5, Nation(5, "Deutschland"))));
+  ASSERT_EQ(store::NatAccess(5, store::ACCESS_READ, &read), 0);
+  EXPECT_STREQ(read.NAT_NAME, "Deutschland");
+
+  SendFromWorker(SYNC_CMD_DELETE,
+                 reinterpret_cast<intptr_t>(MakeDecodedSyncRecord("NAT", 5, Nation(5, ""))));
+  EXPECT_EQ(store::NatAccess(5, store::ACCESS_READ, &read), -1);
+
+  // A code that names no open table changes nothing; the object is freed all the same.
+  SendFromWorker(SYNC_CMD_INSERT,
+                 reinterpret_cast<intptr_t>(MakeDecodedSyncRecord("XYZ", 1, Nation(1, "x"))));
+
+  EXPECT_EQ(Taken(), (Calls{"SetReloadBeforeOutput 1", "SetReloadBeforeOutput 1",
+                            "SetReloadBeforeOutput 1", "SetReloadBeforeOutput 1"}));
+  EXPECT_TRUE(store::TakeQueuedSyncTexts().empty());  // nothing goes back to the peer
+}
+
+TEST_F(ThreadCommands, RequestsChangesAndBackupTextsReachTheirServices) {
+  auto request = [](const char* code) {
+    auto* r = new ReceivedSyncRequest;
+    CopyText(r->code, code);
+    r->eventId = 1;
+    r->categoryId = 2;
+    r->segmentId = 3;
+    r->channelIndex = 1;
+    return reinterpret_cast<intptr_t>(r);
+  };
+  for (const char* code : {"TIM", "TTM", "STR", "RDY", "???"})
+    SendFromWorker(SYNC_CMD_REQUEST, request(code));
+  driver_.ExpectBox("DBSync was finished successfully.", ui::kIdOk, "DBSync");
+  SendFromWorker(SYNC_CMD_REQUEST, request("RDF"));
+
+  auto* change = new ReceivedSyncChange;
+  CopyText(change->table, "PRF");
+  change->fields = "12|a";
+  SendFromWorker(SYNC_CMD_RECORD, reinterpret_cast<intptr_t>(change));
+
+  // The mirror's text stays the sender's: it is still intact afterwards.
+  char text[] = "B|1|2";
+  SendFromWorker(CMD_BACKUP_TEXT, reinterpret_cast<intptr_t>(text));
+  EXPECT_STREQ(text, "B|1|2");
+
+  EXPECT_EQ(Taken(), (Calls{"SendTimeSchedule 1 2 3 1", "SendTimeScheduleEntries 1 2 3 1",
+                            "SendStartList 1 2 3 1", "AnswerSyncReady 1",
+                            "DecodeSyncChange PRF U 12|a", "ApplyBackupMessage B|1|2"}));
+}
+
+}  // namespace
+}  // namespace skx
