@@ -10,7 +10,7 @@
 #include "program/standins/osis_standin.h"
 #include "program/standins/run_link_standin.h"
 #include "program/startup/main_window.h"
-#include "program/startup/menu_commands.h"
+#include "program/startup/menu_command_ids.h"
 
 namespace skx {
 namespace {

@@ -32,7 +32,10 @@ constexpr int kRunCompetitionPosition = 5;
 constexpr int kConfigsPosition = 8;
 
 // Commands of the resource menu the program does not offer.
-constexpr int kRemovedCommands[] = {40161, 40225, 40173, 40176, 40186, 40385, 40351, 40349};
+constexpr int kRemovedCommands[] = {CMD_RANDOM_JUDGES_DRAW,     CMD_RESERVED,
+                                    CMD_CHECK_SYNCHRO_ELEMENTS, CMD_EXPORT_SKATE_ARCHIVE,
+                                    CMD_RESEND_OSIS_INIT,       CMD_RESTART_ALL_INTERFACES,
+                                    CMD_CLEAR_LOG_DIRECTORY,    CMD_DATABASE_SYNC};
 
 }  // namespace
 

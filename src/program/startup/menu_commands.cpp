@@ -110,94 +110,94 @@ int HandleMenuCommand(ui::Window* window, int command) {
     case CMD_OUTPUT_DEFINITIONS:
       outputs::BrowseOutputDefinitions();
       break;
-    case 40070:
+    case CMD_COMPETITORS_SINGLES:
       setup::FindPerson("PER", "CMP", nullptr, 0, 1);
       break;
-    case 40071:
+    case CMD_COMPETITORS_COUPLES:
       setup::FindPerson("COU", nullptr, nullptr, 0, 1);
       break;
-    case 40072:
+    case CMD_COMPETITORS_SYNCHRO:
       setup::FindPerson("PTS", nullptr, nullptr, 0, 1);
       break;
-    case 40254:
+    case CMD_COMPETITORS_TEAMS:
       setup::FindPerson("TEA", nullptr, nullptr, 0, 1);
       break;
-    case 40068:
+    case CMD_OFFICIALS:
       setup::FindPerson("PER", "JDG", nullptr, 0, 1);
       break;
-    case 40008:
+    case CMD_NATIONS:
       setup::BrowseNations();
       break;
-    case 40067:
+    case CMD_CLUBS:
       setup::FindPerson("CLU", nullptr, nullptr, 0, 1);
       break;
-    case 40162:
+    case CMD_ELEMENTS:
       setup::BrowseElements();
       break;
-    case 40164:
+    case CMD_DIFFICULTY_GROUPS:
       setup::BrowseDifficultyGroups();
       break;
-    case 40069:
+    case CMD_EVENTS:
       setup::BrowseEvents();
       break;
-    case 40004:
+    case CMD_CATEGORIES:
       setup::BrowseCategories();
       break;
-    case 40006:
+    case CMD_SEGMENTS:
       setup::BrowseSegments();
       break;
-    case 40122:
+    case CMD_TIME_SCHEDULE:
       setup::BrowseTimeSchedule();
       break;
-    case 40005:
+    case CMD_PARTICIPANTS:
       setup::BrowseParticipants();
       break;
-    case 40081:
+    case CMD_EVENT_OFFICIALS:
       setup::BrowseEventOfficials();
       break;
-    case 40013:
+    case CMD_STARTING_ORDER:
       setup::EditStartingOrder();
       break;
-    case 40054:
+    case CMD_WARM_UP_GROUPS:
       setup::EditWarmUpGroups();
       break;
-    case 40154:
+    case CMD_SET_DEFAULT_EVENT:
       if (setup::SelectEvent(&eventId, chosen) == 1) StoreDefaultEvent(eventId);
       break;
-    case 40161:
+    case CMD_RANDOM_JUDGES_DRAW:
       setup::ShowRandomJudgesDraw();
       break;
-    case 40258:
+    case CMD_TEAM_COMPETITIONS:
       setup::BrowseTeamCompetitions();
       break;
-    case 40262:
+    case CMD_TEAM_CATEGORIES:
       setup::BrowseTeamCategories();
       break;
-    case 40260:
+    case CMD_TEAMS:
       setup::BrowseTeams();
       break;
-    case 40261:
+    case CMD_TEAM_MEMBERS:
       setup::BrowseTeamMembers();
       break;
-    case 40342:
+    case CMD_OUTPUT_SELECT_EVENT:
       if (setup::SelectEventAsCurrent(&eventId, &categoryId, &segmentId, chosen) == 1) {
         outputs::SetOutputLevel(eventId, categoryId, segmentId, 0);
         StoreDefaultEvent(eventId);
         HandleMenuCommand(window, CMD_LOAD_OUTPUT_LIST);
       }
       break;
-    case 40343:
+    case CMD_OUTPUT_SELECT_SEGMENT:
       if (setup::SelectSegment(&eventId, &categoryId, &segmentId, chosen) == 1) {
         outputs::SetOutputLevel(eventId, categoryId, segmentId, 1);
         StoreDefaultEvent(eventId);
         HandleMenuCommand(window, CMD_LOAD_OUTPUT_LIST);
       }
       break;
-    case 40344:
+    case CMD_CREATE_OUTPUT_LIST:
       outputs::CreateOutputList(eventId, categoryId, segmentId);
       HandleMenuCommand(window, CMD_LOAD_OUTPUT_LIST);
       break;
-    case 40339:
+    case CMD_CREATE_ALL_OUTPUT_LISTS:
       outputs::CreateAllOutputLists();
       HandleMenuCommand(window, CMD_LOAD_OUTPUT_LIST);
       break;
@@ -206,101 +206,101 @@ int HandleMenuCommand(ui::Window* window, int command) {
       outputs::ShowOutputList();
       LogMessage(0, LOG_GROUP_WINDOW, LOG_NOTICE, 0, "Finish Load Output List");
       break;
-    case 40346:
+    case CMD_RECONNECT_OVTP:
       outputs::OpenOvtpChannels();
       break;
-    case 40347:
+    case CMD_RECONNECT_DBSYNC:
       dbsync::StopDatabaseSync();
       dbsync::StartDatabaseSync();
       break;
-    case 40307:
+    case CMD_CALC_NAMES_SINGLES:
       CalcNames("singles", "CMP");
       break;
-    case 40308:
+    case CMD_CALC_NAMES_COUPLES:
       CalcNames("couples", "COU");
       break;
-    case 40309:
+    case CMD_CALC_NAMES_OFFICIALS:
       CalcNames("officials", "JDG");
       break;
-    case 40379:
+    case CMD_CALC_NAMES_TEAMS:
       CalcNames("team", "TEA");
       break;
-    case 40311:
-    case 40312:
-    case 40313:
+    case CMD_CRS_IMPORT_X01:
+    case CMD_CRS_IMPORT_X02:
+    case CMD_CRS_IMPORT_X30:
       exchange::ImportCrsMessage(window);
       break;
-    case 40314:
+    case CMD_CRS_DELETE_X01:
       setup::ClearCrsPersonData("PER", "CMP");
       break;
-    case 40315:
+    case CMD_CRS_DELETE_X02:
       setup::ClearCrsPersonData("PER", "JDG");
       break;
-    case 40316:
+    case CMD_CRS_DELETE_X30:
       setup::ClearCrsPersonData("COU", "");
       break;
-    case 40329:
+    case CMD_DELETE_WORLD_STANDING_MEN:
       setup::ClearWorldStandings('S', 'M');
       break;
-    case 40328:
+    case CMD_DELETE_WORLD_STANDING_WOMEN:
       setup::ClearWorldStandings('S', 'F');
       break;
-    case 40330:
+    case CMD_DELETE_WORLD_STANDING_PAIRS:
       setup::ClearWorldStandings('P', ' ');
       break;
-    case 40331:
+    case CMD_DELETE_WORLD_STANDING_DANCE:
       setup::ClearWorldStandings('D', ' ');
       break;
-    case 40321:
+    case CMD_CRS_SET_TEST_X01:
       setup::SetTestCrsData("PER", "CMP");
       break;
-    case 40322:
+    case CMD_CRS_SET_TEST_X02:
       setup::SetTestCrsData("PER", "JDG");
       break;
-    case 40323:
+    case CMD_CRS_SET_TEST_X30:
       setup::SetTestCrsData("COU", "");
       break;
-    case 40335:
+    case CMD_REGISTRATION_NUMBERS_SINGLES:
       setup::SetRegistrationNumbers("PER", "CMP");
       break;
-    case 40333:
+    case CMD_REGISTRATION_NUMBERS_COUPLES:
       setup::SetRegistrationNumbers("COU", "");
       break;
-    case 40334:
+    case CMD_REGISTRATION_NUMBERS_OFFICIALS:
       setup::SetOfficialRegistrationNumbers("PER", "JDG");
       break;
-    case 40359:
+    case CMD_IMPORT_PARTIC_COMPETITORS:
       exchange::ImportOdfInitialDownload(window, "DT_PARTIC", "CMP");
       break;
-    case 40360:
+    case CMD_IMPORT_PARTIC_OFFICIALS:
       exchange::ImportOdfInitialDownload(window, "DT_PARTIC", "JDG");
       break;
-    case 40361:
+    case CMD_IMPORT_PARTIC_TEAMS:
       exchange::ImportOdfInitialDownload(window, "DT_PARTIC_TEAMS", "");
       break;
-    case 40362:
+    case CMD_IMPORT_SCHEDULE:
       exchange::ImportOdfInitialDownload(window, "DT_SCHEDULE", "");
       break;
-    case 40363:
+    case CMD_DELETE_PARTIC_COMPETITORS:
       setup::ClearOdfPersonData("PER", "CMP");
       break;
-    case 40372:
+    case CMD_DELETE_PARTIC_OFFICIALS:
       setup::ClearOdfPersonData("PER", "JDG");
       break;
-    case 40373:
+    case CMD_DELETE_PARTIC_TEAMS:
       setup::ClearOdfPersonData("COU", "");
       setup::ClearOdfPersonData("TEA", "");
       break;
-    case 40386:
+    case CMD_INTERNAL_ID_TO_ACCREDITATION_ID:
       olympic::SetInternalIdToAccreditationId();
       break;
-    case 40387:
+    case CMD_ORIS_DATA_FOR_ALL:
       olympic::SetOrisDataForAll();
       break;
-    case 40388:
+    case CMD_RSC_CODES_FOR_COMPETITION:
       olympic::SetRscCodesForCompetition();
       break;
-    case 40389:
+    case CMD_FEDERATION_ID_TO_ACCREDITATION_ID:
       olympic::SetFederationIdToAccreditationId();
       break;
     case CMD_MANUAL_DATA_ENTRY:
@@ -312,80 +312,80 @@ int HandleMenuCommand(ui::Window* window, int command) {
       run::CloseIRJudge();
       run::OpenIRJudge(1);
       break;
-    case 40185:
+    case CMD_RESEND_SCORING_DATA:
       run::ResyncIRJudge();
       break;
     case CMD_RESEND_OSIS_INIT:
       osis::ResetOsisChannelSelection();
       run::SendScoreboardCommand('%');
       break;
-    case 40385:
+    case CMD_RESTART_ALL_INTERFACES:
       RestartAllInterfaces();
       break;
-    case 40156:
+    case CMD_EXPORT_EVENT_XML:
       WithWaitCursor([] { exchange::ExportEventToXml(); });
       break;
-    case 40157:
+    case CMD_EXPORT_CATEGORY_XML:
       WithWaitCursor([] { exchange::ExportCategoryToXml(); });
       break;
-    case 40158:
+    case CMD_EXPORT_SEGMENT_XML:
       WithWaitCursor([] { exchange::ExportSegmentToXml(); });
       break;
-    case 40176:
+    case CMD_EXPORT_SKATE_ARCHIVE:
       exchange::ExportSkatingArchive();
       break;
-    case 40172:
+    case CMD_EXPORT_ELEMENT_LIST_XML:
       exchange::ExportElementListToXml();
       break;
-    case 40178:
+    case CMD_EXPORT_ATHLETES_XML:
       exchange::ExportPersonsToXml('A');
       break;
-    case 40179:
+    case CMD_EXPORT_OFFICIALS_XML:
       exchange::ExportPersonsToXml('O');
       break;
-    case 40182:
+    case CMD_EXPORT_COUPLES_XML:
       exchange::ExportPersonsToXml('P');
       break;
-    case 40183:
+    case CMD_EXPORT_TEAMS_XML:
       exchange::ExportPersonsToXml('T');
       break;
-    case 40180:
+    case CMD_EXPORT_CLUBS_XML:
       exchange::ExportPersonsToXml('C');
       break;
-    case 40181:
+    case CMD_EXPORT_NATIONS_XML:
       exchange::ExportNationsToXml();
       break;
-    case 40184:
+    case CMD_EXPORT_VERIFICATION_RULES:
       exchange::ExportVerificationRules();
       break;
-    case 40159:
+    case CMD_IMPORT_XML:
       WithWaitCursor([] { exchange::ImportXmlFile(); });
       break;
-    case 40133:
+    case CMD_HTML_ENTIRE_EVENT:
       if (HtmlExportsOn()) outputs::ExportHtmlEntireEvent();
       break;
-    case 40128:
+    case CMD_HTML_EVENT_OVERVIEW:
       if (HtmlExportsOn()) outputs::ExportHtmlEventOverview(window, 1);
       break;
-    case 40125:
+    case CMD_HTML_ENTRIES:
       if (HtmlExportsOn()) outputs::ExportHtmlEntries(window, 1);
       break;
-    case 40131:
+    case CMD_HTML_STARTING_ORDER:
       if (HtmlExportsOn()) outputs::ExportHtmlStartingOrder(window, 1);
       break;
-    case 40175:
+    case CMD_HTML_OFFICIALS:
       if (HtmlExportsOn()) outputs::ExportHtmlOfficials(window, 1);
       break;
-    case 40076:
+    case CMD_HTML_RESULTS:
       if (HtmlExportsOn()) outputs::ExportHtmlResults(window, 1);
       break;
-    case 40127:
+    case CMD_HTML_RESULT_DETAILS:
       if (HtmlExportsOn()) outputs::ExportHtmlResultDetails(window, 1);
       break;
-    case 40130:
+    case CMD_BACKUP_DATABASE:
       WithWaitWindow([] { store::BackupDatabaseToFolder(); });
       break;
-    case 40065:
+    case CMD_RECALC_CATEGORY:
       scoring::RecalculateCategory();
       break;
     case CMD_EDIT_INI_FILE:
@@ -394,19 +394,19 @@ int HandleMenuCommand(ui::Window* window, int command) {
     case CMD_ACTUALIZE_DATABASE:
       ActualizeOnDemand(window);
       break;
-    case 40046:
+    case CMD_ERASE_SEGMENT_SCORES:
       setup::EraseSegmentScores();
       break;
-    case 40174:
+    case CMD_PROGRAM_VERIFICATION:
       setup::BrowseVerificationGroups();
       break;
-    case 40188:
+    case CMD_UPDATE_PERSONAL_BESTS:
       setup::UpdatePersonalBests();
       break;
-    case 40205:
+    case CMD_DELETE_SEASONS_BEST:
       DeleteSeasonsBest(window);
       break;
-    case 40173:
+    case CMD_CHECK_SYNCHRO_ELEMENTS:
       break;  // "Check Synchro El." does nothing
     case CMD_INTERIM_CALCULATION:
       ToggleSwitch(&run::InterimCalculationOn, command);
@@ -414,31 +414,31 @@ int HandleMenuCommand(ui::Window* window, int command) {
     case CMD_LIVE_TES:
       ToggleSwitch(&run::LiveTechnicalScoreOn, command);
       break;
-    case 40296:
+    case CMD_BATCH_PRINT:
       outputs::ShowBatchPrint();
       break;
-    case 40349:
+    case CMD_DATABASE_SYNC:
       dbsync::ShowDatabaseSync();
       break;
-    case 40351:
+    case CMD_CLEAR_LOG_DIRECTORY:
       PurgeLogFiles(LogsFolder, 1);
       break;
-    case 40050:
+    case CMD_EXPORT_ENTRIES_SEQ:
       setup::ExportEntriesSeq(0);
       break;
-    case 40056:
+    case CMD_SORT_ENTRIES:
       setup::SortEntries();
       break;
-    case 40075:
+    case CMD_EXPORT_START_LIST_TEXT:
       setup::ExportStartListText();
       break;
-    case 40084:
+    case CMD_IMPORT_PERSONS_TEXT:
       WithWaitWindow([] { setup::ImportPersonsText(); });
       break;
-    case 40106:
+    case CMD_CODE_CONVERSIONS:
       setup::BrowseCodeConversions();
       break;
-    case 40376:
+    case CMD_ACCREDITATION_NUMBERS:
       setup::AssignAccreditationNumbers();
       break;
     case CMD_DATABASE_OUT_OF_DATE:

@@ -2,7 +2,7 @@
 
 #include "platform/ui/menu.h"
 #include "program/startup/main_window.h"
-#include "program/startup/menu_commands.h"
+#include "program/startup/menu_command_ids.h"
 
 namespace skx {
 namespace {
@@ -11,19 +11,50 @@ namespace {
 constexpr int kAlwaysEnabled[] = {CMD_ABOUT, CMD_HELP_CONTENTS, CMD_RECONNECT_SCORING,
                                   CMD_EDIT_INI_FILE};
 
-// Greyed during a run (40050, 40056 and 40084 have no menu item).
-constexpr int kGreyedDuringRun[] = {
-    40010, 40009, 40069, 40068, 40067, 40070, 40071, 40072, 40254, 40008, 40004, 40006, 40005,
-    40081, 40054, 40013, 40125, 40128, 40175, 40131, 40076, 40127, 40133, 40065, 40296, 40046,
-    40174, 40156, 40157, 40158, 40172, 40176, 40159, 40048, 40050, 40056, 40084};
-
-constexpr int kOutputMenuEnd = 61000;
+// Greyed during a run (the last three have no menu item).
+constexpr int kGreyedDuringRun[] = {CMD_DATA_ENTRY_SCORING,
+                                    CMD_MANUAL_DATA_ENTRY,
+                                    CMD_EVENTS,
+                                    CMD_OFFICIALS,
+                                    CMD_CLUBS,
+                                    CMD_COMPETITORS_SINGLES,
+                                    CMD_COMPETITORS_COUPLES,
+                                    CMD_COMPETITORS_SYNCHRO,
+                                    CMD_COMPETITORS_TEAMS,
+                                    CMD_NATIONS,
+                                    CMD_CATEGORIES,
+                                    CMD_SEGMENTS,
+                                    CMD_PARTICIPANTS,
+                                    CMD_EVENT_OFFICIALS,
+                                    CMD_WARM_UP_GROUPS,
+                                    CMD_STARTING_ORDER,
+                                    CMD_HTML_ENTRIES,
+                                    CMD_HTML_EVENT_OVERVIEW,
+                                    CMD_HTML_OFFICIALS,
+                                    CMD_HTML_STARTING_ORDER,
+                                    CMD_HTML_RESULTS,
+                                    CMD_HTML_RESULT_DETAILS,
+                                    CMD_HTML_ENTIRE_EVENT,
+                                    CMD_RECALC_CATEGORY,
+                                    CMD_BATCH_PRINT,
+                                    CMD_ERASE_SEGMENT_SCORES,
+                                    CMD_PROGRAM_VERIFICATION,
+                                    CMD_EXPORT_EVENT_XML,
+                                    CMD_EXPORT_CATEGORY_XML,
+                                    CMD_EXPORT_SEGMENT_XML,
+                                    CMD_EXPORT_ELEMENT_LIST_XML,
+                                    CMD_EXPORT_SKATE_ARCHIVE,
+                                    CMD_IMPORT_XML,
+                                    CMD_ACTUALIZE_DATABASE,
+                                    CMD_EXPORT_ENTRIES_SEQ,
+                                    CMD_SORT_ENTRIES,
+                                    CMD_IMPORT_PERSONS_TEXT};
 
 }  // namespace
 
 void SetRunMenus(int enable) {
   const bool grey = enable == 0;
-  for (int command = CMD_OUTPUT_MENU_BASE; command < kOutputMenuEnd; ++command) {
+  for (int command = CMD_OUTPUT_MENU_BASE; command < CMD_OUTPUT_MENU_END; ++command) {
     if (ui::EnableMenuItem(MainMenu, command, ui::By::Command, true) < 0) continue;  // no item
     const bool warmup = ui::GetMenuText(MainMenu, command, ui::By::Command) == "Warmup Printer";
     ui::EnableMenuItem(MainMenu, command, ui::By::Command, warmup || !grey);

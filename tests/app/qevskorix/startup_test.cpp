@@ -30,6 +30,7 @@
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
 #include "program/startup/main_window.h"
+#include "program/startup/menu_command_ids.h"
 #include "program/startup/run_application.h"
 
 namespace skx {
@@ -269,8 +270,9 @@ TEST_F(ProgramStart, ActualizingTheDatabaseEndsThroughTheShutdown) {
                     driver.ExpectBox("Your database is not up to date.", ui::kIdYes,
                                      "Actualize database");
                     ExpectEmptyElementList(driver);  // the tables are opened again
-                    driver.OnDialog("CONNSTATUS_DLG",
-                                    [](ui::Window*) { ui::PostCommand(MainWindow, 102, 0, 0); });
+                    driver.OnDialog("CONNSTATUS_DLG", [](ui::Window*) {
+                      ui::PostCommand(MainWindow, CMD_DATABASE_OUT_OF_DATE, 0, 0);
+                    });
                   }),
             0);
   ExpectInOrder({"Started!", "Stand-in: RefreshElementChecksums", "Stand-in: StopOutputServer",

@@ -11,6 +11,7 @@
 #include "program/standins/run_link_standin.h"
 #include "program/startup/configs_menu.h"
 #include "program/startup/main_window.h"
+#include "program/startup/menu_command_ids.h"
 #include "program/startup/run_menus.h"
 #include "shell_fixture.h"
 
@@ -36,39 +37,45 @@ TEST_F(MainMenuTest, PrunedMenuOffersOnlyWhatTheProgramRuns) {
   BuildConfigsMenu();
   EXPECT_EQ(MenuBar(), (std::vector<std::string>{"&Basic Data", "&Event Data", "Run &Competition",
                                                  "&Output", "&Special", "&Help", "E&xit"}));
-  for (int gone :
-       {40298, 40161, 40225, 40173, 40176, 40186, 40385, 40351, 40349, 40307, 40342, 40258})
+  for (int gone : {CMD_OUTPUT_DEFINITIONS, CMD_RANDOM_JUDGES_DRAW, CMD_RESERVED,
+                   CMD_CHECK_SYNCHRO_ELEMENTS, CMD_EXPORT_SKATE_ARCHIVE, CMD_RESEND_OSIS_INIT,
+                   CMD_RESTART_ALL_INTERFACES, CMD_CLEAR_LOG_DIRECTORY, CMD_DATABASE_SYNC,
+                   CMD_CALC_NAMES_SINGLES, CMD_OUTPUT_SELECT_EVENT, CMD_TEAM_COMPETITIONS})
     EXPECT_FALSE(HasCommand(gone)) << gone;
   // "Basic Data" starts with "Competitors" now that "Outputs" and its
   // separator are gone.
   EXPECT_EQ(ui::GetMenuText(ui::GetSubMenu(MainMenu, 0), 0, By::Position), "Competitors");
-  for (int command : {40273, 40381}) {
+  for (int command : {CMD_INTERIM_CALCULATION, CMD_LIVE_TES}) {
     EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, command, By::Command));
     EXPECT_FALSE(ui::IsMenuItemChecked(MainMenu, command, By::Command));
   }
   EXPECT_NE(RunCompetitionPopup, nullptr);
-  EXPECT_EQ(ui::MenuItemId(RunCompetitionPopup, 0), 40009);
+  EXPECT_EQ(ui::MenuItemId(RunCompetitionPopup, 0), CMD_MANUAL_DATA_ENTRY);
 }
 
 TEST_F(MainMenuTest, RunModeGreysAllButTheWarmupPrinter) {
   ui::Menu* output = ui::GetSubMenu(MainMenu, 3);
-  ui::InsertMenuItem(output, -1, 60001, "Results");
-  ui::InsertMenuItem(output, -1, 60002, "Warmup Printer");
-  ui::EnableMenuItem(MainMenu, 40001, By::Command, false);
+  ui::InsertMenuItem(output, -1, CMD_OUTPUT_MENU_BASE + 1, "Results");
+  ui::InsertMenuItem(output, -1, CMD_OUTPUT_MENU_BASE + 2, "Warmup Printer");
+  ui::EnableMenuItem(MainMenu, CMD_ABOUT, By::Command, false);
 
   SetRunMenus(0);
-  EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, 60001, By::Command));
-  EXPECT_TRUE(ui::IsMenuItemEnabled(MainMenu, 60002, By::Command));
-  for (int greyed : {40009, 40010, 40069, 40005, 40065, 40048, 40159})
+  EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, CMD_OUTPUT_MENU_BASE + 1, By::Command));
+  EXPECT_TRUE(ui::IsMenuItemEnabled(MainMenu, CMD_OUTPUT_MENU_BASE + 2, By::Command));
+  for (int greyed : {CMD_MANUAL_DATA_ENTRY, CMD_DATA_ENTRY_SCORING, CMD_EVENTS, CMD_PARTICIPANTS,
+                     CMD_RECALC_CATEGORY, CMD_ACTUALIZE_DATABASE, CMD_IMPORT_XML})
     EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, greyed, By::Command)) << greyed;
-  for (int usable : {40001, 40073, 40165, 40047, 40122, 40185})
+  for (int usable : {CMD_ABOUT, CMD_HELP_CONTENTS, CMD_RECONNECT_SCORING, CMD_EDIT_INI_FILE,
+                     CMD_TIME_SCHEDULE, CMD_RESEND_SCORING_DATA})
     EXPECT_TRUE(ui::IsMenuItemEnabled(MainMenu, usable, By::Command)) << usable;
 
   SetRunMenus(1);
-  for (int command : {60001, 60002, 40009, 40010, 40069, 40005, 40065, 40048, 40159})
+  for (int command : {CMD_OUTPUT_MENU_BASE + 1, CMD_OUTPUT_MENU_BASE + 2, CMD_MANUAL_DATA_ENTRY,
+                      CMD_DATA_ENTRY_SCORING, CMD_EVENTS, CMD_PARTICIPANTS, CMD_RECALC_CATEGORY,
+                      CMD_ACTUALIZE_DATABASE, CMD_IMPORT_XML})
     EXPECT_TRUE(ui::IsMenuItemEnabled(MainMenu, command, By::Command)) << command;
   // Commands outside the run list keep their state either way.
-  EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, 40273, By::Command));
+  EXPECT_FALSE(ui::IsMenuItemEnabled(MainMenu, CMD_INTERIM_CALCULATION, By::Command));
 }
 
 TEST_F(MainMenuTest, ClosingDuringARunAsksFirst) {
@@ -87,7 +94,7 @@ TEST_F(MainMenuTest, ClosingDuringARunAsksFirst) {
 }
 
 TEST_F(MainMenuTest, ExitClosesTheWindowWithoutAQuestion) {
-  driver_.ChooseMenu(MainWindow, 40031);
+  driver_.ChooseMenu(MainWindow, CMD_EXIT);
   driver_.Pump();
   EXPECT_EQ(MainWindow, nullptr);
 }
@@ -108,7 +115,7 @@ TEST_F(ConfigsMenu, NamesBecomeCommandsAndASwitchRestartsTheInterfaces) {
   ui::Menu* configs = ui::GetSubMenu(MainMenu, 5);
   ASSERT_NE(configs, nullptr);
   EXPECT_EQ(ui::MenuItemCount(configs), 2);
-  EXPECT_EQ(ui::MenuItemId(configs, 1), 51001);
+  EXPECT_EQ(ui::MenuItemId(configs, 1), CMD_CONFIG_FIRST + 1);
   EXPECT_EQ(ui::GetMenuText(MainMenu, 5, ui::By::Position), "Configs[]");
 
   MixedConfigs = 0;

@@ -41,123 +41,125 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
     int command;
     Calls calls;
   } table[] = {
-      {40298, {"BrowseOutputDefinitions"}},
-      {40070, {"FindPerson PER CMP 0 1"}},
-      {40071, {"FindPerson COU (none) 0 1"}},
-      {40072, {"FindPerson PTS (none) 0 1"}},
-      {40254, {"FindPerson TEA (none) 0 1"}},
-      {40068, {"FindPerson PER JDG 0 1"}},
-      {40008, {"BrowseNations"}},
-      {40067, {"FindPerson CLU (none) 0 1"}},
-      {40162, {"BrowseElements"}},
-      {40164, {"BrowseDifficultyGroups"}},
-      {40069, {"BrowseEvents"}},
-      {40004, {"BrowseCategories"}},
-      {40006, {"BrowseSegments"}},
-      {40122, {"BrowseTimeSchedule"}},
-      {40005, {"BrowseParticipants"}},
-      {40081, {"BrowseEventOfficials"}},
-      {40013, {"EditStartingOrder"}},
-      {40054, {"EditWarmUpGroups"}},
-      {40154, {"SelectEvent 7"}},
-      {40161, {"ShowRandomJudgesDraw"}},
-      {40258, {"BrowseTeamCompetitions"}},
-      {40262, {"BrowseTeamCategories"}},
-      {40260, {"BrowseTeams"}},
-      {40261, {"BrowseTeamMembers"}},
-      {40342, {"SelectEventAsCurrent 7 8 9", "SetOutputLevel 7 8 9 0", "ShowOutputList"}},
-      {40343, {"SelectSegment 7 8 9", "SetOutputLevel 7 8 9 1", "ShowOutputList"}},
-      {40344, {"CreateOutputList 7 8 9", "ShowOutputList"}},
-      {40339, {"CreateAllOutputLists", "ShowOutputList"}},
-      {40345, {"ShowOutputList"}},
-      {40346, {"OpenOvtpChannels"}},
-      {40347, {"StopDatabaseSync", "StartDatabaseSync"}},
-      {40307, {"CalcNamesForFunction CMP"}},
-      {40308, {"CalcNamesForFunction COU"}},
-      {40309, {"CalcNamesForFunction JDG"}},
-      {40379, {"CalcNamesForFunction TEA"}},
-      {40311, {"ImportCrsMessage"}},
-      {40312, {"ImportCrsMessage"}},
-      {40313, {"ImportCrsMessage"}},
-      {40314, {"ClearCrsPersonData PER CMP"}},
-      {40315, {"ClearCrsPersonData PER JDG"}},
-      {40316, {"ClearCrsPersonData COU "}},
-      {40329, {"ClearWorldStandings S M"}},
-      {40328, {"ClearWorldStandings S F"}},
-      {40330, {"ClearWorldStandings P  "}},
-      {40331, {"ClearWorldStandings D  "}},
-      {40321, {"SetTestCrsData PER CMP"}},
-      {40322, {"SetTestCrsData PER JDG"}},
-      {40323, {"SetTestCrsData COU "}},
-      {40335, {"SetRegistrationNumbers PER CMP"}},
-      {40333, {"SetRegistrationNumbers COU "}},
-      {40334, {"SetOfficialRegistrationNumbers PER JDG"}},
-      {40359, {"ImportOdfInitialDownload DT_PARTIC CMP"}},
-      {40360, {"ImportOdfInitialDownload DT_PARTIC JDG"}},
-      {40361, {"ImportOdfInitialDownload DT_PARTIC_TEAMS "}},
-      {40362, {"ImportOdfInitialDownload DT_SCHEDULE "}},
-      {40363, {"ClearOdfPersonData PER CMP"}},
-      {40372, {"ClearOdfPersonData PER JDG"}},
-      {40373, {"ClearOdfPersonData COU ", "ClearOdfPersonData TEA "}},
-      {40386, {"SetInternalIdToAccreditationId"}},
-      {40387, {"SetOrisDataForAll"}},
-      {40388, {"SetRscCodesForCompetition"}},
-      {40389, {"SetFederationIdToAccreditationId"}},
-      {40009, {"StartRunEvent 40009"}},
-      {40010, {"StartRunEvent 40010"}},
-      {40165, {"CloseIRJudge", "OpenIRJudge 1"}},
-      {40185, {"ResyncIRJudge"}},
-      {40186, {"ResetOsisChannelSelection", "SendScoreboardCommand %"}},
-      {40156, {"ExportEventToXml"}},
-      {40157, {"ExportCategoryToXml"}},
-      {40158, {"ExportSegmentToXml"}},
-      {40176, {"ExportSkatingArchive"}},
-      {40172, {"ExportElementListToXml"}},
-      {40178, {"ExportPersonsToXml A"}},
-      {40179, {"ExportPersonsToXml O"}},
-      {40182, {"ExportPersonsToXml P"}},
-      {40183, {"ExportPersonsToXml T"}},
-      {40180, {"ExportPersonsToXml C"}},
-      {40181, {"ExportNationsToXml"}},
-      {40184, {"ExportVerificationRules"}},
-      {40159, {"ImportXmlFile"}},
-      {40133, {"ExportHtmlEntireEvent"}},
-      {40128, {"ExportHtmlEventOverview 1"}},
-      {40125, {"ExportHtmlEntries 1"}},
-      {40131, {"ExportHtmlStartingOrder 1"}},
-      {40175, {"ExportHtmlOfficials 1"}},
-      {40076, {"ExportHtmlResults 1"}},
-      {40127, {"ExportHtmlResultDetails 1"}},
-      {40065, {}},  // the category chooser is the segment code's own stand-in
-      {40046, {"EraseSegmentScores"}},
-      {40174, {"BrowseVerificationGroups"}},
-      {40188, {"UpdatePersonalBests"}},
-      {40173, {}},
-      {40296, {"ShowBatchPrint"}},
-      {40349, {"ShowDatabaseSync"}},
-      {40050, {"ExportEntriesSeq 0"}},
-      {40056, {"SortEntries"}},
-      {40075, {"ExportStartListText"}},
-      {40084, {"ImportPersonsText"}},
-      {40106, {"BrowseCodeConversions"}},
-      {40376, {"AssignAccreditationNumbers"}},
-      {60000, {}},
-      {60001, {"RunOutputMenuCommand 60001 0"}},
-      {60999, {"RunOutputMenuCommand 60999 0"}},
-      {51000, {}},  // no configuration names
-      {52000, {}},  // no live-feed interface registered
+      {CMD_OUTPUT_DEFINITIONS, {"BrowseOutputDefinitions"}},
+      {CMD_COMPETITORS_SINGLES, {"FindPerson PER CMP 0 1"}},
+      {CMD_COMPETITORS_COUPLES, {"FindPerson COU (none) 0 1"}},
+      {CMD_COMPETITORS_SYNCHRO, {"FindPerson PTS (none) 0 1"}},
+      {CMD_COMPETITORS_TEAMS, {"FindPerson TEA (none) 0 1"}},
+      {CMD_OFFICIALS, {"FindPerson PER JDG 0 1"}},
+      {CMD_NATIONS, {"BrowseNations"}},
+      {CMD_CLUBS, {"FindPerson CLU (none) 0 1"}},
+      {CMD_ELEMENTS, {"BrowseElements"}},
+      {CMD_DIFFICULTY_GROUPS, {"BrowseDifficultyGroups"}},
+      {CMD_EVENTS, {"BrowseEvents"}},
+      {CMD_CATEGORIES, {"BrowseCategories"}},
+      {CMD_SEGMENTS, {"BrowseSegments"}},
+      {CMD_TIME_SCHEDULE, {"BrowseTimeSchedule"}},
+      {CMD_PARTICIPANTS, {"BrowseParticipants"}},
+      {CMD_EVENT_OFFICIALS, {"BrowseEventOfficials"}},
+      {CMD_STARTING_ORDER, {"EditStartingOrder"}},
+      {CMD_WARM_UP_GROUPS, {"EditWarmUpGroups"}},
+      {CMD_SET_DEFAULT_EVENT, {"SelectEvent 7"}},
+      {CMD_RANDOM_JUDGES_DRAW, {"ShowRandomJudgesDraw"}},
+      {CMD_TEAM_COMPETITIONS, {"BrowseTeamCompetitions"}},
+      {CMD_TEAM_CATEGORIES, {"BrowseTeamCategories"}},
+      {CMD_TEAMS, {"BrowseTeams"}},
+      {CMD_TEAM_MEMBERS, {"BrowseTeamMembers"}},
+      {CMD_OUTPUT_SELECT_EVENT,
+       {"SelectEventAsCurrent 7 8 9", "SetOutputLevel 7 8 9 0", "ShowOutputList"}},
+      {CMD_OUTPUT_SELECT_SEGMENT,
+       {"SelectSegment 7 8 9", "SetOutputLevel 7 8 9 1", "ShowOutputList"}},
+      {CMD_CREATE_OUTPUT_LIST, {"CreateOutputList 7 8 9", "ShowOutputList"}},
+      {CMD_CREATE_ALL_OUTPUT_LISTS, {"CreateAllOutputLists", "ShowOutputList"}},
+      {CMD_LOAD_OUTPUT_LIST, {"ShowOutputList"}},
+      {CMD_RECONNECT_OVTP, {"OpenOvtpChannels"}},
+      {CMD_RECONNECT_DBSYNC, {"StopDatabaseSync", "StartDatabaseSync"}},
+      {CMD_CALC_NAMES_SINGLES, {"CalcNamesForFunction CMP"}},
+      {CMD_CALC_NAMES_COUPLES, {"CalcNamesForFunction COU"}},
+      {CMD_CALC_NAMES_OFFICIALS, {"CalcNamesForFunction JDG"}},
+      {CMD_CALC_NAMES_TEAMS, {"CalcNamesForFunction TEA"}},
+      {CMD_CRS_IMPORT_X01, {"ImportCrsMessage"}},
+      {CMD_CRS_IMPORT_X02, {"ImportCrsMessage"}},
+      {CMD_CRS_IMPORT_X30, {"ImportCrsMessage"}},
+      {CMD_CRS_DELETE_X01, {"ClearCrsPersonData PER CMP"}},
+      {CMD_CRS_DELETE_X02, {"ClearCrsPersonData PER JDG"}},
+      {CMD_CRS_DELETE_X30, {"ClearCrsPersonData COU "}},
+      {CMD_DELETE_WORLD_STANDING_MEN, {"ClearWorldStandings S M"}},
+      {CMD_DELETE_WORLD_STANDING_WOMEN, {"ClearWorldStandings S F"}},
+      {CMD_DELETE_WORLD_STANDING_PAIRS, {"ClearWorldStandings P  "}},
+      {CMD_DELETE_WORLD_STANDING_DANCE, {"ClearWorldStandings D  "}},
+      {CMD_CRS_SET_TEST_X01, {"SetTestCrsData PER CMP"}},
+      {CMD_CRS_SET_TEST_X02, {"SetTestCrsData PER JDG"}},
+      {CMD_CRS_SET_TEST_X30, {"SetTestCrsData COU "}},
+      {CMD_REGISTRATION_NUMBERS_SINGLES, {"SetRegistrationNumbers PER CMP"}},
+      {CMD_REGISTRATION_NUMBERS_COUPLES, {"SetRegistrationNumbers COU "}},
+      {CMD_REGISTRATION_NUMBERS_OFFICIALS, {"SetOfficialRegistrationNumbers PER JDG"}},
+      {CMD_IMPORT_PARTIC_COMPETITORS, {"ImportOdfInitialDownload DT_PARTIC CMP"}},
+      {CMD_IMPORT_PARTIC_OFFICIALS, {"ImportOdfInitialDownload DT_PARTIC JDG"}},
+      {CMD_IMPORT_PARTIC_TEAMS, {"ImportOdfInitialDownload DT_PARTIC_TEAMS "}},
+      {CMD_IMPORT_SCHEDULE, {"ImportOdfInitialDownload DT_SCHEDULE "}},
+      {CMD_DELETE_PARTIC_COMPETITORS, {"ClearOdfPersonData PER CMP"}},
+      {CMD_DELETE_PARTIC_OFFICIALS, {"ClearOdfPersonData PER JDG"}},
+      {CMD_DELETE_PARTIC_TEAMS, {"ClearOdfPersonData COU ", "ClearOdfPersonData TEA "}},
+      {CMD_INTERNAL_ID_TO_ACCREDITATION_ID, {"SetInternalIdToAccreditationId"}},
+      {CMD_ORIS_DATA_FOR_ALL, {"SetOrisDataForAll"}},
+      {CMD_RSC_CODES_FOR_COMPETITION, {"SetRscCodesForCompetition"}},
+      {CMD_FEDERATION_ID_TO_ACCREDITATION_ID, {"SetFederationIdToAccreditationId"}},
+      {CMD_MANUAL_DATA_ENTRY, {"StartRunEvent 40009"}},
+      {CMD_DATA_ENTRY_SCORING, {"StartRunEvent 40010"}},
+      {CMD_RECONNECT_SCORING, {"CloseIRJudge", "OpenIRJudge 1"}},
+      {CMD_RESEND_SCORING_DATA, {"ResyncIRJudge"}},
+      {CMD_RESEND_OSIS_INIT, {"ResetOsisChannelSelection", "SendScoreboardCommand %"}},
+      {CMD_EXPORT_EVENT_XML, {"ExportEventToXml"}},
+      {CMD_EXPORT_CATEGORY_XML, {"ExportCategoryToXml"}},
+      {CMD_EXPORT_SEGMENT_XML, {"ExportSegmentToXml"}},
+      {CMD_EXPORT_SKATE_ARCHIVE, {"ExportSkatingArchive"}},
+      {CMD_EXPORT_ELEMENT_LIST_XML, {"ExportElementListToXml"}},
+      {CMD_EXPORT_ATHLETES_XML, {"ExportPersonsToXml A"}},
+      {CMD_EXPORT_OFFICIALS_XML, {"ExportPersonsToXml O"}},
+      {CMD_EXPORT_COUPLES_XML, {"ExportPersonsToXml P"}},
+      {CMD_EXPORT_TEAMS_XML, {"ExportPersonsToXml T"}},
+      {CMD_EXPORT_CLUBS_XML, {"ExportPersonsToXml C"}},
+      {CMD_EXPORT_NATIONS_XML, {"ExportNationsToXml"}},
+      {CMD_EXPORT_VERIFICATION_RULES, {"ExportVerificationRules"}},
+      {CMD_IMPORT_XML, {"ImportXmlFile"}},
+      {CMD_HTML_ENTIRE_EVENT, {"ExportHtmlEntireEvent"}},
+      {CMD_HTML_EVENT_OVERVIEW, {"ExportHtmlEventOverview 1"}},
+      {CMD_HTML_ENTRIES, {"ExportHtmlEntries 1"}},
+      {CMD_HTML_STARTING_ORDER, {"ExportHtmlStartingOrder 1"}},
+      {CMD_HTML_OFFICIALS, {"ExportHtmlOfficials 1"}},
+      {CMD_HTML_RESULTS, {"ExportHtmlResults 1"}},
+      {CMD_HTML_RESULT_DETAILS, {"ExportHtmlResultDetails 1"}},
+      {CMD_RECALC_CATEGORY, {}},  // the category chooser is the segment code's own stand-in
+      {CMD_ERASE_SEGMENT_SCORES, {"EraseSegmentScores"}},
+      {CMD_PROGRAM_VERIFICATION, {"BrowseVerificationGroups"}},
+      {CMD_UPDATE_PERSONAL_BESTS, {"UpdatePersonalBests"}},
+      {CMD_CHECK_SYNCHRO_ELEMENTS, {}},
+      {CMD_BATCH_PRINT, {"ShowBatchPrint"}},
+      {CMD_DATABASE_SYNC, {"ShowDatabaseSync"}},
+      {CMD_EXPORT_ENTRIES_SEQ, {"ExportEntriesSeq 0"}},
+      {CMD_SORT_ENTRIES, {"SortEntries"}},
+      {CMD_EXPORT_START_LIST_TEXT, {"ExportStartListText"}},
+      {CMD_IMPORT_PERSONS_TEXT, {"ImportPersonsText"}},
+      {CMD_CODE_CONVERSIONS, {"BrowseCodeConversions"}},
+      {CMD_ACCREDITATION_NUMBERS, {"AssignAccreditationNumbers"}},
+      {CMD_OUTPUT_MENU_BASE, {}},
+      {CMD_OUTPUT_MENU_BASE + 1, {"RunOutputMenuCommand 60001 0"}},
+      {CMD_OUTPUT_MENU_END - 1, {"RunOutputMenuCommand 60999 0"}},
+      {CMD_CONFIG_FIRST, {}},          // no configuration names
+      {CMD_OSIS_INTERFACE_FIRST, {}},  // no live-feed interface registered
   };
   for (const auto& row : table) {
     EXPECT_EQ(HandleMenuCommand(MainWindow, row.command), 0) << row.command;
     EXPECT_EQ(Taken(), row.calls) << row.command;
   }
-  EXPECT_EQ(HandleMenuCommand(MainWindow, 40031), -1);
+  EXPECT_EQ(HandleMenuCommand(MainWindow, CMD_EXIT), -1);
   EXPECT_EQ(store::TakeQueuedSyncTexts().size(), 0u);
 }
 
 TEST_F(MenuDispatch, DefaultEventChosenIsStoredInTheConfiguration) {
   block::Live->LoadedEventId = 12;
-  HandleMenuCommand(MainWindow, 40154);
+  HandleMenuCommand(MainWindow, CMD_SET_DEFAULT_EVENT);
   store::CfgRecord cfg{};
   ASSERT_EQ(store::CfgAccess(-1, store::ACCESS_READ, &cfg), 0);
   EXPECT_EQ(cfg.EVT_ID, 12);
@@ -166,50 +168,52 @@ TEST_F(MenuDispatch, DefaultEventChosenIsStoredInTheConfiguration) {
 
 TEST_F(MenuDispatch, HtmlPagesOnlyWhenTheIniAllowsThem) {
   os::IniWriteString(IniFilePath, "General", "HtmlOResult", "0");
-  for (int command : {40133, 40128, 40125, 40131, 40175, 40076, 40127})
+  for (int command :
+       {CMD_HTML_ENTIRE_EVENT, CMD_HTML_EVENT_OVERVIEW, CMD_HTML_ENTRIES, CMD_HTML_STARTING_ORDER,
+        CMD_HTML_OFFICIALS, CMD_HTML_RESULTS, CMD_HTML_RESULT_DETAILS})
     HandleMenuCommand(MainWindow, command);
   EXPECT_EQ(Taken(), Calls{});
 }
 
 TEST_F(MenuDispatch, RunSwitchesToggleWithTheirCheckMark) {
   run::InterimCalculationOn = 0;
-  HandleMenuCommand(MainWindow, 40273);
+  HandleMenuCommand(MainWindow, CMD_INTERIM_CALCULATION);
   EXPECT_EQ(run::InterimCalculationOn, 1);
-  EXPECT_TRUE(ui::IsMenuItemChecked(MainMenu, 40273, ui::By::Command));
-  HandleMenuCommand(MainWindow, 40381);
-  HandleMenuCommand(MainWindow, 40381);
+  EXPECT_TRUE(ui::IsMenuItemChecked(MainMenu, CMD_INTERIM_CALCULATION, ui::By::Command));
+  HandleMenuCommand(MainWindow, CMD_LIVE_TES);
+  HandleMenuCommand(MainWindow, CMD_LIVE_TES);
   EXPECT_EQ(run::LiveTechnicalScoreOn, 0);
-  EXPECT_FALSE(ui::IsMenuItemChecked(MainMenu, 40381, ui::By::Command));
+  EXPECT_FALSE(ui::IsMenuItemChecked(MainMenu, CMD_LIVE_TES, ui::By::Command));
 }
 
 TEST_F(MenuDispatch, QuestionsGuardTheirActions) {
   driver_.ExpectBox(" Are You sure?", ui::kIdNo, "Delete seasons best");
-  HandleMenuCommand(MainWindow, 40205);
+  HandleMenuCommand(MainWindow, CMD_DELETE_SEASONS_BEST);
   EXPECT_EQ(Taken(), Calls{});
   driver_.ExpectBox(" Are You sure?", ui::kIdYes, "Delete seasons best");
-  HandleMenuCommand(MainWindow, 40205);
+  HandleMenuCommand(MainWindow, CMD_DELETE_SEASONS_BEST);
   EXPECT_EQ(Taken(), Calls{"ClearBests 1"});
 
   driver_.ExpectBox(
       "All interfaces will be disconnect and restart.\nDo you wish to continue anyway?", ui::kIdNo,
       "Restart all Interfaces");
-  HandleMenuCommand(MainWindow, 40385);
+  HandleMenuCommand(MainWindow, CMD_RESTART_ALL_INTERFACES);
   EXPECT_EQ(Taken(), Calls{});
   driver_.ExpectBox("Do you wish to continue anyway?", ui::kIdYes, "Restart all Interfaces");
-  HandleMenuCommand(MainWindow, 40385);
+  HandleMenuCommand(MainWindow, CMD_RESTART_ALL_INTERFACES);
   EXPECT_EQ(Taken(), (Calls{"RestartBackupChannels", "ReconnectSyncChannels", "RestartOsisChannels",
                             "RestartIRJudge"}));
 
   driver_.ExpectBox("This may take several minutes.", ui::kIdNo, "Reorganize database");
-  HandleMenuCommand(MainWindow, 40048);
+  HandleMenuCommand(MainWindow, CMD_ACTUALIZE_DATABASE);
   EXPECT_TRUE(ui::IsWindow(MainWindow));
 }
 
 TEST_F(MenuDispatch, DatabaseQuestionIsAskedOncePerRun) {
   OfferDatabaseUpdate = 1;
   driver_.ExpectBox("Your database is not up to date.", ui::kIdNo, "Actualize database");
-  HandleMenuCommand(MainWindow, 102);
-  HandleMenuCommand(MainWindow, 102);  // no second box
+  HandleMenuCommand(MainWindow, CMD_DATABASE_OUT_OF_DATE);
+  HandleMenuCommand(MainWindow, CMD_DATABASE_OUT_OF_DATE);  // no second box
   EXPECT_EQ(OfferDatabaseUpdate, 0);
   EXPECT_TRUE(ui::IsWindow(MainWindow));
 }
@@ -223,7 +227,7 @@ TEST_F(MenuDispatch, AboutShowsTheVersions) {
     EXPECT_FALSE(driver_.Text(dialog, ABOUT_TEXT_ID).empty());
     driver_.Click(dialog, ui::kIdOk);
   });
-  HandleMenuCommand(MainWindow, 40001);
+  HandleMenuCommand(MainWindow, CMD_ABOUT);
 }
 
 TEST_F(MenuDispatch, EditIniFileStartsTheEditorWithoutAShell) {
@@ -232,7 +236,7 @@ TEST_F(MenuDispatch, EditIniFileStartsTheEditorWithoutAShell) {
     started = argv;
     return true;
   });
-  HandleMenuCommand(MainWindow, 40047);
+  HandleMenuCommand(MainWindow, CMD_EDIT_INI_FILE);
   SetProgramStarter(old);
   ASSERT_FALSE(started.empty());
   EXPECT_EQ(started.back(), IniFilePath);
@@ -243,7 +247,7 @@ TEST_F(MenuDispatch, ClearLogDirectoryKeepsOnlyTodaysLogs) {
   const std::string undated = os::JoinPath(LogsFolder, "notes.log");
   std::ofstream(old) << "x";
   std::ofstream(undated) << "x";
-  HandleMenuCommand(MainWindow, 40351);
+  HandleMenuCommand(MainWindow, CMD_CLEAR_LOG_DIRECTORY);
   EXPECT_FALSE(std::filesystem::exists(old));
   EXPECT_TRUE(std::filesystem::exists(undated));
 }
@@ -251,7 +255,7 @@ TEST_F(MenuDispatch, ClearLogDirectoryKeepsOnlyTodaysLogs) {
 TEST_F(MenuDispatch, BackupCopiesTheTablesAndTakesTheWaitWindowAway) {
   const std::string backup = os::JoinPath(folder_.path(), "saved");
   os::IniWriteString(IniFilePath, "General", "BackupFolder", backup);
-  HandleMenuCommand(MainWindow, 40130);
+  HandleMenuCommand(MainWindow, CMD_BACKUP_DATABASE);
   EXPECT_EQ(WaitWindow, nullptr);
   EXPECT_EQ(ui::FindDialogByTemplate("WAIT"), nullptr);
   EXPECT_TRUE(std::filesystem::exists(os::JoinPath(backup, "cfg.dbf")) ||
