@@ -1325,42 +1325,15 @@ const RecordMapping* FindRecordMapping(const char* code) {
   return nullptr;
 }
 
-namespace {
-
-// The label of one index, or an empty text when that index is not stored.
-std::string IndexLabel(const MapDim& dim, int index, size_t width) {
-  if (index < 0 || index >= dim.stored) return {};
-  int number = index + 1;
-  if (dim.numbering == Numbering::SlotDigit) {
-    if (index == 9) return {};
-    number = index < 9 ? index + 1 : 0;
-  } else if (dim.numbering == Numbering::JudgeColumn && index >= 14) {
-    return std::string(1, "SRA"[index - 14]);
-  }
-  std::string digits = std::to_string(number);
-  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-  return digits;
-}
-
-// Replaces the run of the marker character in name by the label; false when
-// the index is not stored.
-bool PutLabel(std::string& name, char marker, const MapDim& dim, int index) {
-  size_t start = name.find(marker);
-  if (start == std::string::npos) return true;
-  size_t end = name.find_first_not_of(marker, start);
-  if (end == std::string::npos) end = name.size();
-  std::string label = IndexLabel(dim, index, end - start);
-  if (label.empty()) return false;
-  name.replace(start, end - start, label);
-  return true;
-}
-
-}  // namespace
-
 std::string MapFieldName(const MemberMap& map, int first, int second) {
-  std::string name = map.pattern;
-  if (map.dims[0].stored > 0 && !PutLabel(name, '@', map.dims[0], first)) return {};
-  if (map.dims[1].stored > 0 && !PutLabel(name, '#', map.dims[1], second)) return {};
+  for (int d = 0; d < 2; ++d) {
+    int index = d == 0 ? first : second;
+    if (map.dims[d].stored > 0 && (index < 0 || index >= map.dims[d].stored)) return {};
+  }
+  char name[32];
+  if (!WriteNumberedName(map.pattern, {map.dims[0].numbering, first},
+                         {map.dims[1].numbering, second}, name, sizeof name))
+    return {};
   return name;
 }
 

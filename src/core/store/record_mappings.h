@@ -8,14 +8,9 @@
 #include <span>
 #include <string>
 
-namespace skx::store {
+#include "core/store/field_numbering.h"
 
-// How the index of an array dimension is written into a field name.
-enum class Numbering : uint8_t {
-  Plain,        // index i is number i + 1
-  SlotDigit,    // indexes 0-8 are the digits 1-9, index 10 the digit 0; index 9 is not stored
-  JudgeColumn,  // indexes 0-13 are the numbers 1-14, then 14 'S', 15 'R', 16 'A'
-};
+namespace skx::store {
 
 struct MapDim {
   uint16_t stored;  // indexes 0 .. stored-1 are transferred (fewer than the array holds when its

@@ -8,10 +8,13 @@
 
 namespace skx::store {
 
+// Bytes of a field name, the terminating zero included.
+inline constexpr size_t kFieldNameCapacity = 11;
+
 // One field of a table. Every field may not be null.
 struct FieldDescription {
-  const char* name;  // at most 10 characters
-  char type;         // 'C' character, 'N' numeric, 'D' date
+  char name[kFieldNameCapacity];  // at most 10 characters
+  char type;                      // 'C' character, 'N' numeric, 'D' date
   uint16_t length;
   uint8_t decimals;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace skx::store {
 namespace {
@@ -100,6 +101,50 @@ TEST(TableDescriptions, KeepTheExactExpressionTexts) {
     EXPECT_STREQ(tag.key, c.key);
     EXPECT_STREQ(tag.filter, c.filter);
     EXPECT_EQ(tag.unique, c.unique) << c.name;
+  }
+}
+
+// Fields must stand in the file in the order other programs expect; numbered
+// runs, groups and the odd numberings are where a list written with counts
+// could change it.
+TEST(TableDescriptions, NumberedRunsKeepTheFileOrder) {
+  struct Case {
+    const char* table;
+    std::vector<std::string> adjacent;  // names that follow one another
+  };
+  const Case cases[] = {
+      {"PRF", {"PRF_M1TOT", "PRF_M1RES", "PRF_M2TOT", "PRF_M2RES", "PRF_PNEED1"}},
+      {"PRF", {"PRF_XBVE20", "PRF_E01J01"}},
+      {"PRF", {"PRF_E01J15", "PRF_E01PNL", "PRF_E01RES", "PRF_E02J01"}},
+      {"PRF", {"PRF_E20RES", "PRF_C01J01"}},
+      {"PRF", {"PRF_C10J16", "PRF_C10PNL", "PRF_C10RES", "PRF_E01HLF"}},
+      {"PRF", {"PRF_D01J15", "PRF_D02J01"}},
+      {"PRF", {"PRF_D03J15", "PRF_E01D01", "PRF_E02D01"}},
+      {"PRF", {"PRF_E20D01", "PRF_E01D02"}},
+      {"PRF", {"PRF_E20D10", "PRF_E01BON"}},
+      {"JES", {"JES_J15E01", "JES_J01E02"}},
+      {"JES", {"JES_D01NAM", "JES_D01VAL", "JES_D01COU", "JES_D02NAM"}},
+      {"JES", {"JES_J15D01", "JES_JDED01", "JES_J01D02"}},
+      {"JE4", {"JE4_SNAM09", "JE4_SNAM00", "JE4_STNUM"}},
+      {"JE4", {"JE4_SCR915", "JE4_SCR001"}},
+      {"JE4", {"JE4_DIFFV9", "JE4_DIFFV0", "JE4_DIF101"}},
+      {"PER", {"PER_MRK114", "PER_MRK1S", "PER_MRK1R", "PER_MRK1A", "PER_MRK201"}},
+      {"PER", {"PER_DMRK19", "PER_DMRK21"}},
+      {"BST", {"BST_4PBDAT", "BST_PLACE", "BST_INDEX", "BST_5PBSCR"}},
+      {"CTE", {"CTE_POINT8", "CTE_POIN21"}},
+      {"ELM", {"ELM_VAL9", "ELM_VAL1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.adjacent.front());
+    const TableDescription* table = FindTableDescription(c.table);
+    ASSERT_NE(table, nullptr);
+    const FieldDescription* field = FindFieldDescription(*table, c.adjacent.front().c_str());
+    ASSERT_NE(field, nullptr);
+    for (const std::string& name : c.adjacent) {
+      ASSERT_LT(field, table->Fields().data() + table->Fields().size()) << name;
+      EXPECT_EQ(name, field->name);
+      ++field;
+    }
   }
 }
 
