@@ -11,6 +11,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
+#include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
 #include "scoring/calc/base_value.h"
 #include "scoring/calc/base_values_loop.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (elements < 20) elements = 20;
+  if (elements < PROGRAM_ELEMENTS) elements = PROGRAM_ELEMENTS;
   if (rounds < 1) rounds = 1;
   FillLists(elements);
   block::AllocateCompetitionBlock();
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
 
   // The last elements of the list, so that every lookup scans it whole.
   store::PrfRecord performance{};
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
     const int last = (elements - 1) / 2 * 2 - 2 * i;
     std::snprintf(performance.PRF_XNAEnn[i], sizeof performance.PRF_XNAEnn[i], "E%d+E%d", last,
                   last);

@@ -22,6 +22,7 @@
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
 #include "core/util/code_tables.h"
+#include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
 #include "platform/xbase/table.h"
 #include "scoring/calc/category_ranking.h"
@@ -138,7 +139,7 @@ Ids BuildChampionship(int entries) {
     prf->PRF_STAT = 'L';
     for (auto& d : prf->PRF_DnnJnn)
       for (int16_t& v : d) v = -99;
-    for (int e = 0; e < 20; ++e) {
+    for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
       for (int j = 0; j < 17; ++j) prf->PRF_EnnJnn[e][j] = 9;
       if (e >= ELEMENTS) continue;
       CopyText(prf->PRF_XNAEnn[e], kCodes[(e + n) % ELEMENTS]);

@@ -68,7 +68,7 @@ bool ReadPrograms(std::istream& in,
       *error = "line " + std::to_string(number) + ": expected CODE [H]";
       return false;
     }
-    if (current.size() >= element_tool::PROGRAM_ELEMENTS) {
+    if (current.size() >= static_cast<size_t>(skx::PROGRAM_ELEMENTS)) {
       *error = "line " + std::to_string(number) + ": a program has at most 20 elements";
       return false;
     }

@@ -30,7 +30,7 @@ void PrintHeader(std::FILE* out) {
 
 void PrintProgram(const std::vector<ExecutedElement>& program, std::FILE* out) {
   store::PrfRecord performance{};
-  for (size_t i = 0; i < program.size() && i < PROGRAM_ELEMENTS; ++i) {
+  for (size_t i = 0; i < program.size() && i < static_cast<size_t>(skx::PROGRAM_ELEMENTS); ++i) {
     CopyText(performance.PRF_XNAEnn[i], program[i].code.c_str());
     performance.PRF_EnnHLF[i] = program[i].secondHalf ? 2 : 1;
   }
@@ -39,7 +39,7 @@ void PrintProgram(const std::vector<ExecutedElement>& program, std::FILE* out) {
   const int16_t category = block::LoadedCategory->CAT_TYPE;
   const int16_t segment = block::CurrentSegment->SCP_TYPE;
   const int16_t dance = scoring::EffectiveDanceCode(*block::CurrentSegment, performance);
-  for (size_t i = 0; i < program.size() && i < PROGRAM_ELEMENTS; ++i) {
+  for (size_t i = 0; i < program.size() && i < static_cast<size_t>(skx::PROGRAM_ELEMENTS); ++i) {
     const char* code = performance.PRF_XNAEnn[i];
     const char kind = performance.ElementKinds[i];
     const std::string shortCode = Utf8(scoring::ElementShortCode(category, segment, code, dance));

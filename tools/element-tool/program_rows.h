@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/util/competition_counts.h"
+
 namespace element_tool {
 
 struct ExecutedElement {
   std::string code;  // Windows-1252
   bool secondHalf;
 };
-
-inline constexpr size_t PROGRAM_ELEMENTS = 20;
 
 // The header line of the rows.
 void PrintHeader(std::FILE* out);

@@ -21,6 +21,7 @@
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
+#include "core/util/competition_counts.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/paths.h"
 #include "program_line.h"
@@ -63,7 +64,7 @@ void CloseFolder() {
 }
 
 void PrintHeader() {
-  for (int i = 1; i <= 20; ++i) std::printf("E%02d\t", i);
+  for (int i = 1; i <= PROGRAM_ELEMENTS; ++i) std::printf("E%02d\t", i);
   std::printf("FLAGS\tSYNCHRO\tDEDUCTION\n");
 }
 
@@ -79,7 +80,7 @@ void LoadProgram(const verify_tool::ProgramLine& program, int32_t* loadedGroup) 
   // Another group is another segment: its rules are read again.
   if (program.groupId != *loadedGroup) verify::ForgetVerificationRules();
   *loadedGroup = program.groupId;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
     const std::string code = static_cast<size_t>(i) < program.codes.size() ? program.codes[i] : "";
     std::snprintf(block::Live->ExecutedElements[i], sizeof block::Live->ExecutedElements[i], "%s",
                   code.c_str());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/util/competition_counts.h"
 #include "platform/os/cp1252.h"
 
 namespace verify_tool {
@@ -54,8 +55,8 @@ bool ParseProgramLine(const std::string& line, ProgramLine* program, std::string
     if (semicolon == std::string::npos) break;
     start = semicolon + 1;
   }
-  if (program->codes.size() > 20) {
-    *error = "a program has at most 20 codes";
+  if (program->codes.size() > static_cast<size_t>(skx::PROGRAM_ELEMENTS)) {
+    *error = "a program has at most " + std::to_string(skx::PROGRAM_ELEMENTS) + " codes";
     return false;
   }
   return true;

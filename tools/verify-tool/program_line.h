@@ -11,7 +11,7 @@ namespace verify_tool {
 struct ProgramLine {
   char categoryType, segmentType, gender, level;
   int32_t groupId;
-  std::vector<std::string> codes;  // at most 20
+  std::vector<std::string> codes;  // at most PROGRAM_ELEMENTS
 };
 
 // False with a message on a malformed line. A gender or level written "-"

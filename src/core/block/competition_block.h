@@ -12,6 +12,7 @@
 
 #include "core/block/live_score_record.h"
 #include "core/store/records.h"
+#include "core/util/competition_counts.h"
 
 namespace skx::block {
 
@@ -21,10 +22,8 @@ inline constexpr int MAX_TEAM_ENTRIES = 16;
 inline constexpr int MAX_TEAM_MEMBERS = 18;
 inline constexpr int SEGMENT_SLOTS = 6;
 inline constexpr int OFFICIAL_SEATS = 26;  // 22 seats, the representative, 3 technical delegates
-inline constexpr int JUDGE_SLOTS = 15;
 inline constexpr int TOTAL_KINDS = 3;
 inline constexpr int BEST_KINDS = 4;
-inline constexpr int JUDGE_SEATS = 14;
 
 // One element of the ordering arrays. An array in identity order has
 // row = position and everything else 0.

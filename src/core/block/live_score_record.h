@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/util/competition_counts.h"
+
 namespace skx::ui {
 struct Window;
 }
@@ -55,42 +57,46 @@ struct LiveScoreRecord {
   int32_t ClockStartTime;      // time of day in ms when the clock was started
   int16_t ClockState;  // 0 cleared, 1 started, 2 running, 3 paused, 4 stopped; negative: warm-up
                        // countdown
-  int32_t CountdownSeconds;        // length of the running countdown
-  int32_t ElapsedSeconds;          // performance time before the last start
-  ui::Window* RunWindowHandle;     // the run window while it is open
-  char TransferDestination[129];   // file transfer queued by the output server: destination
-  char TransferFile[129];          // and the file
-  char TransferSourcePath[64];     // [General] "xferSourcePath"
-  char JudgeElementCounts[15];     // per judge: non-void elements graded
-  char JudgeComponentCounts[16];   // per judge: components entered
-  char CountingElementCount;       // non-void confirmed elements
-  char ComponentCount;             // components the segment defines
-  int16_t DeductionVoteCounts[3];  // judges' votes for each majority deduction
+  int32_t CountdownSeconds;              // length of the running countdown
+  int32_t ElapsedSeconds;                // performance time before the last start
+  ui::Window* RunWindowHandle;           // the run window while it is open
+  char TransferDestination[129];         // file transfer queued by the output server: destination
+  char TransferFile[129];                // and the file
+  char TransferSourcePath[64];           // [General] "xferSourcePath"
+  char JudgeElementCounts[JUDGE_SLOTS];  // per judge: non-void elements graded
+  char JudgeComponentCounts[16];         // per judge: components entered
+  char CountingElementCount;             // non-void confirmed elements
+  char ComponentCount;                   // components the segment defines
+  int16_t DeductionVoteCounts[3];        // judges' votes for each majority deduction
 
   // The performance part: ClearLiveScores empties it.
-  char ElementConfirmations[20];      // 'X' confirmed, ' ' otherwise (PRF_XCFE)
-  int32_t ElementUpdatePending[20];   // 1: code changed, not yet sent to the judges' system
-  char EnteredElements[20][101];      // codes as entered (PRF_INAE01-20)
-  char ElementVerificationFlags[20];  // result mark of the program verification
-  char ExecutedElements[20][101];     // codes that are scored (PRF_XNAE01-20)
-  char ElementTimes[20][5];           // PRF_XTCE01-20
-  int16_t ElementHalves[20];          // PRF_E01HLF-E20HLF
-  int16_t GoeMarks[20][17];           // GOE codes per element and judge slot; GOE_EMPTY none
-  int16_t ComponentMarks[10][17];     // per component and judge slot; COMPONENT_EMPTY none
-  int16_t JudgeDeductions[3][15];     // votes in hundredths; JUDGE_DEDUCTION_EMPTY none
-  int16_t BonusPoints;                // PRF_BONUSP
-  int16_t ElementBonuses[20];         // PRF_E01BON-E20BON
-  int16_t Deductions[17];             // PRF_DED01-17
-  int16_t ElementDeductions[20][12];  // D01-D10, the element's own deduction, their sum
-  char SynchroElementFlags[20];       // synchronized-skating marks; ClearLiveScores leaves them
-  char ElementInfos[20][6];           // PRF_E01INF-E20INF
-  char PerformanceStatus;             // PRF_STAT; empty 'L'
-  int16_t ElementReviews[20];         // 1: marked for review by the technical panel
-  int16_t ElementTransitions[20];     // 1: the executed code holds "+TRANS"
-  int16_t Calculated;                 // 1 while the current performance's scores are final
-  int16_t PanelLocked;                // PRF_LOCK of the current performance
-  char SelectionLevel;                // outputs: 'E' event, 'C' category, 'S' segment
-  int32_t CountdownStartTime;         // time of day in ms when the countdown began
+  char ElementConfirmations[PROGRAM_ELEMENTS];      // 'X' confirmed, ' ' otherwise (PRF_XCFE)
+  int32_t ElementUpdatePending[PROGRAM_ELEMENTS];   // 1: code changed, not yet sent to the judges'
+                                                    // system
+  char EnteredElements[PROGRAM_ELEMENTS][101];      // codes as entered (PRF_INAE01-20)
+  char ElementVerificationFlags[PROGRAM_ELEMENTS];  // result mark of the program verification
+  char ExecutedElements[PROGRAM_ELEMENTS][101];     // codes that are scored (PRF_XNAE01-20)
+  char ElementTimes[PROGRAM_ELEMENTS][5];           // PRF_XTCE01-20
+  int16_t ElementHalves[PROGRAM_ELEMENTS];          // PRF_E01HLF-E20HLF
+  int16_t GoeMarks[PROGRAM_ELEMENTS][17];  // GOE codes per element and judge slot; GOE_EMPTY none
+  int16_t ComponentMarks[PROGRAM_COMPONENTS]
+                        [17];                // per component and judge slot; COMPONENT_EMPTY none
+  int16_t JudgeDeductions[3][15];            // votes in hundredths; JUDGE_DEDUCTION_EMPTY none
+  int16_t BonusPoints;                       // PRF_BONUSP
+  int16_t ElementBonuses[PROGRAM_ELEMENTS];  // PRF_E01BON-E20BON
+  int16_t Deductions[DEDUCTION_SLOTS];       // PRF_DED01-17
+  int16_t ElementDeductions[PROGRAM_ELEMENTS]
+                           [12];               // D01-D10, the element's own deduction, their sum
+  char SynchroElementFlags[PROGRAM_ELEMENTS];  // synchronized-skating marks; ClearLiveScores leaves
+                                               // them
+  char ElementInfos[PROGRAM_ELEMENTS][6];      // PRF_E01INF-E20INF
+  char PerformanceStatus;                      // PRF_STAT; empty 'L'
+  int16_t ElementReviews[PROGRAM_ELEMENTS];    // 1: marked for review by the technical panel
+  int16_t ElementTransitions[PROGRAM_ELEMENTS];  // 1: the executed code holds "+TRANS"
+  int16_t Calculated;          // 1 while the current performance's scores are final
+  int16_t PanelLocked;         // PRF_LOCK of the current performance
+  char SelectionLevel;         // outputs: 'E' event, 'C' category, 'S' segment
+  int32_t CountdownStartTime;  // time of day in ms when the countdown began
 };
 
 }  // namespace skx::block

@@ -9,6 +9,7 @@
 #include "core/store/record_transfer.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
+#include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -55,7 +56,7 @@ void PrfAfterRead(void* record) {
   auto* prf = static_cast<PrfRecord*>(record);
   const ScpRecord* segment = block::CurrentSegment;
   int total = 0;
-  for (int k = 0; k < 17; ++k) {
+  for (int k = 0; k < DEDUCTION_SLOTS; ++k) {
     int factor = segment != nullptr ? segment->SCP_DEFRnn[k] : 0;
     total += (prf->PRF_DEDnn[k] * factor + 50) / 100;
   }

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "core/util/competition_counts.h"
+
 namespace skx::store {
 
 // EVT: events.
@@ -97,8 +99,8 @@ struct ScpRecord {
   int16_t SCP_OFPTIM;  // a number held in a character field
   char SCP_OFPTLI;
   int16_t SCP_OFPT2H;  // a number held in a character field
-  char SCP_CRITnn[10][41];
-  int16_t SCP_CRFRnn[10];
+  char SCP_CRITnn[PROGRAM_COMPONENTS][41];
+  int16_t SCP_CRFRnn[PROGRAM_COMPONENTS];
   char SCP_EXTDT[35];
   char SCP_REGNO[35];
   int32_t SCP_JSELn[2];
@@ -107,11 +109,11 @@ struct ScpRecord {
   int16_t SCP_SSNO;
   int16_t SCP_CRFRGN;
   int16_t SCP_ELFRH2;
-  char SCP_CRSHnn[10][21];
-  char SCP_DEDUnn[17][41];
-  int16_t SCP_DEFRnn[17];
-  char SCP_DEEDnn[17];
-  char SCP_DEVCnn[17];
+  char SCP_CRSHnn[PROGRAM_COMPONENTS][21];
+  char SCP_DEDUnn[DEDUCTION_SLOTS][41];
+  int16_t SCP_DEFRnn[DEDUCTION_SLOTS];
+  char SCP_DEEDnn[DEDUCTION_SLOTS];
+  char SCP_DEVCnn[DEDUCTION_SLOTS];
   int16_t SCP_DEMJnn[3];
   char SCP_RJORD[16];
   int32_t SCP_WBG_ID;
@@ -197,33 +199,35 @@ struct PrfRecord {
   int16_t PRF_M2RES;
   int16_t PRF_LOCK;
   int16_t Calculated;  // 1 while the scores are final and are not computed again
-  char PRF_PTCEnn[20][5];
-  char PRF_PNAEnn[20][101];
-  char PRF_PNWEnn[20][101];
+  char PRF_PTCEnn[PROGRAM_ELEMENTS][5];
+  char PRF_PNAEnn[PROGRAM_ELEMENTS][101];
+  char PRF_PNWEnn[PROGRAM_ELEMENTS][101];
   int16_t PRF_PTOSKA;
-  char PRF_INAEnn[20][101];
-  char PRF_XNAEnn[20][101];
-  char PRF_XTCEnn[20][5];
-  char PRF_XCFEnn[20];
-  char ElementKinds[20];  // element kind of each executed element
-  int16_t PRF_XBVEnn[20];
-  int16_t PRF_EnnJnn[20][17];  // GOE codes of judges 1-15; columns 16 and 17 live only in memory
-  int16_t PRF_EnnPNL[20];
-  int16_t PRF_EnnRES[20];
-  int16_t PRF_EnnHLF[20];
-  int16_t PRF_CnnJnn[10][17];  // marks of judges 1-16; column 17 lives only in memory
-  int16_t PRF_CnnPNL[10];
-  int16_t PRF_CnnRES[10];
+  char PRF_INAEnn[PROGRAM_ELEMENTS][101];
+  char PRF_XNAEnn[PROGRAM_ELEMENTS][101];
+  char PRF_XTCEnn[PROGRAM_ELEMENTS][5];
+  char PRF_XCFEnn[PROGRAM_ELEMENTS];
+  char ElementKinds[PROGRAM_ELEMENTS];  // element kind of each executed element
+  int16_t PRF_XBVEnn[PROGRAM_ELEMENTS];
+  int16_t PRF_EnnJnn[PROGRAM_ELEMENTS]
+                    [17];  // GOE codes of judges 1-15; columns 16 and 17 live only in memory
+  int16_t PRF_EnnPNL[PROGRAM_ELEMENTS];
+  int16_t PRF_EnnRES[PROGRAM_ELEMENTS];
+  int16_t PRF_EnnHLF[PROGRAM_ELEMENTS];
+  int16_t PRF_CnnJnn[PROGRAM_COMPONENTS]
+                    [17];  // marks of judges 1-16; column 17 lives only in memory
+  int16_t PRF_CnnPNL[PROGRAM_COMPONENTS];
+  int16_t PRF_CnnRES[PROGRAM_COMPONENTS];
   int16_t PRF_BONUSP;
-  int16_t PRF_EnnBON[20];
-  int16_t PRF_EnnJBO[20];
-  int16_t PRF_DEDnn[17];
-  int16_t DeductionTotal;      // total of the 17 factored deductions
-  int16_t PRF_EnnDnn[20][12];  // per element D01 to D10, then [10] PRF_EnnDED, then [11] the sum of
-                               // those eleven (not stored)
-  int16_t PRF_DnnJnn[3][15];   // [deduction][judge]
-  int16_t PRF_EnnWBP[20];
-  char PRF_EnnINF[20][6];
+  int16_t PRF_EnnBON[PROGRAM_ELEMENTS];
+  int16_t PRF_EnnJBO[PROGRAM_ELEMENTS];
+  int16_t PRF_DEDnn[DEDUCTION_SLOTS];
+  int16_t DeductionTotal;                    // total of the 17 factored deductions
+  int16_t PRF_EnnDnn[PROGRAM_ELEMENTS][12];  // per element D01 to D10, then [10] PRF_EnnDED, then
+                                             // [11] the sum of those eleven (not stored)
+  int16_t PRF_DnnJnn[3][JUDGE_SLOTS];        // [deduction][judge]
+  int16_t PRF_EnnWBP[PROGRAM_ELEMENTS];
+  char PRF_EnnINF[PROGRAM_ELEMENTS][6];
   int16_t PRF_PNEEDn[3];
   int32_t PRF_STRTIM;
   int32_t PRF_DURTIM;
@@ -327,12 +331,13 @@ struct PcdRecord {
 struct PelRecord {
   int32_t PEL_ID;
   int32_t PCT_ID;
-  char PEL_nCATYP[2];           // list 1 and list 2
-  char PEL_nNAEnn[2][20][101];  // [list][element]
-  char PEL_nNWEnn[2][20][101];  // [list][element]
-  char PEL_nNLEnn[2][20][101];  // [list][element]
-  char PEL_nTCEnn[2][20][5];  // [list][element]; 4 characters, although the fields of list 2 have 8
-  char PEL_nTRAnn[2][20][31];  // [list][element]
+  char PEL_nCATYP[2];                         // list 1 and list 2
+  char PEL_nNAEnn[2][PROGRAM_ELEMENTS][101];  // [list][element]
+  char PEL_nNWEnn[2][PROGRAM_ELEMENTS][101];  // [list][element]
+  char PEL_nNLEnn[2][PROGRAM_ELEMENTS][101];  // [list][element]
+  char PEL_nTCEnn[2][PROGRAM_ELEMENTS]
+                 [5];  // [list][element]; 4 characters, although the fields of list 2 have 8
+  char PEL_nTRAnn[2][PROGRAM_ELEMENTS][31];  // [list][element]
 };
 
 // BST: personal and season bests of a person.
@@ -632,14 +637,14 @@ struct JevRecord {
   int16_t JEV_STGNUM;
   int16_t JEV_PLACE;
   int16_t JEV_INDEX;
-  int32_t JEV_JIDnn[15];
-  char JEV_JNATnn[15][6];
-  int16_t JEV_TESnn[15];
-  int16_t JEV_TCSnn[15];
-  int16_t JEV_TSSnn[15];
-  int16_t JEV_TEPnn[15];
-  int16_t JEV_TCPnn[15];
-  int16_t JEV_TSPnn[15];
+  int32_t JEV_JIDnn[JUDGE_SLOTS];
+  char JEV_JNATnn[JUDGE_SLOTS][6];
+  int16_t JEV_TESnn[JUDGE_SLOTS];
+  int16_t JEV_TCSnn[JUDGE_SLOTS];
+  int16_t JEV_TSSnn[JUDGE_SLOTS];
+  int16_t JEV_TEPnn[JUDGE_SLOTS];
+  int16_t JEV_TCPnn[JUDGE_SLOTS];
+  int16_t JEV_TSPnn[JUDGE_SLOTS];
 };
 
 // JES: judges' evaluation: marks by judge with averages and deductions.
@@ -651,24 +656,24 @@ struct JesRecord {
   int16_t JES_STGNUM;
   int16_t JES_PLACE;
   int16_t JES_INDEX;
-  int16_t JES_JnnEnn[15][20];  // [judge][element]
-  int16_t JES_JnnCnn[15][10];  // [judge][component]
-  int16_t JES_JnnDnn[15][3];   // [judge][deduction]
+  int16_t JES_JnnEnn[JUDGE_SLOTS][PROGRAM_ELEMENTS];    // [judge][element]
+  int16_t JES_JnnCnn[JUDGE_SLOTS][PROGRAM_COMPONENTS];  // [judge][component]
+  int16_t JES_JnnDnn[JUDGE_SLOTS][3];                   // [judge][deduction]
   int16_t JES_JDEDnn[3];
-  int16_t JES_JnnTES[15];
-  int16_t JES_JnnTCS[15];
-  int16_t JES_JnnTSS[15];
-  char JES_DnnNAM[17][51];
-  int16_t JES_DnnVAL[17];
-  int16_t JES_DnnCOU[17];
-  int16_t JES_EnnDED[20];
-  int16_t JES_MINEnn[20];
-  int16_t JES_MINCnn[10];  // components 1-10 of the 20 fields
-  char JES_CASEnn[20][17];
-  char JES_CASCnn[10][17];  // components 1-10 of the 20 fields
-  int16_t JES_GOAVnn[20];
-  int16_t JES_CRAVnn[10];  // components 1-10 of the 20 fields
-  int16_t JES_ELBOnn[20];
+  int16_t JES_JnnTES[JUDGE_SLOTS];
+  int16_t JES_JnnTCS[JUDGE_SLOTS];
+  int16_t JES_JnnTSS[JUDGE_SLOTS];
+  char JES_DnnNAM[DEDUCTION_SLOTS][51];
+  int16_t JES_DnnVAL[DEDUCTION_SLOTS];
+  int16_t JES_DnnCOU[DEDUCTION_SLOTS];
+  int16_t JES_EnnDED[PROGRAM_ELEMENTS];
+  int16_t JES_MINEnn[PROGRAM_ELEMENTS];
+  int16_t JES_MINCnn[PROGRAM_COMPONENTS];  // components 1-10 of the 20 fields
+  char JES_CASEnn[PROGRAM_ELEMENTS][17];
+  char JES_CASCnn[PROGRAM_COMPONENTS][17];  // components 1-10 of the 20 fields
+  int16_t JES_GOAVnn[PROGRAM_ELEMENTS];
+  int16_t JES_CRAVnn[PROGRAM_COMPONENTS];  // components 1-10 of the 20 fields
+  int16_t JES_ELBOnn[PROGRAM_ELEMENTS];
   char JES_NOTEFL[17];
 };
 
@@ -684,12 +689,12 @@ struct Je4Record {
   int16_t JE4_SCORE;
   int16_t JE4_PLACE;
   int16_t JE4_INDEX;
-  int32_t JE4_JIDnn[15];
-  char JE4_JNATnn[15][6];
-  int16_t JE4_SCRnnn[11][15];  // [slot][judge], slots as JE4_SNAMnn
-  int16_t JE4_DIFFVn[11];      // slots as JE4_SNAMnn
-  int16_t JE4_DIFnnn[11][15];  // [slot][judge], slots as JE4_SNAMnn
-  int16_t JE4_HILnnn[11][15];  // [slot][judge], slots as JE4_SNAMnn
+  int32_t JE4_JIDnn[JUDGE_SLOTS];
+  char JE4_JNATnn[JUDGE_SLOTS][6];
+  int16_t JE4_SCRnnn[11][JUDGE_SLOTS];  // [slot][judge], slots as JE4_SNAMnn
+  int16_t JE4_DIFFVn[11];               // slots as JE4_SNAMnn
+  int16_t JE4_DIFnnn[11][JUDGE_SLOTS];  // [slot][judge], slots as JE4_SNAMnn
+  int16_t JE4_HILnnn[11][JUDGE_SLOTS];  // [slot][judge], slots as JE4_SNAMnn
 };
 
 // MES: medal table of an event.

@@ -4,6 +4,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
+#include "core/util/competition_counts.h"
 #include "platform/os/ini.h"
 #include "scoring/calc/base_value.h"
 #include "scoring/calc/element_kind.h"
@@ -12,7 +13,6 @@ namespace skx::scoring {
 namespace {
 
 constexpr const char* kMutexName = "CalcBaseValueMutex";
-constexpr int kElements = 20;
 
 std::unique_ptr<os::NamedMutex> BaseValueMutex;
 
@@ -49,18 +49,18 @@ void CalcBaseValues(store::PrfRecord* performance, char inProgress) {
   const store::CatRecord& category = *block::LoadedCategory;
   const store::ScpRecord& segment = *block::CurrentSegment;
   const int16_t dance = EffectiveDanceCode(segment, *performance);
-  for (int i = 0; i < kElements; ++i) {
+  for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
     performance->ElementKinds[i] =
         ClassifyElement(category.CAT_TYPE, segment.SCP_TYPE, performance->PRF_XNAEnn[i], dance);
   }
 
   int total = 0;
-  for (int i = 0; i < kElements; ++i) total += IsJumpKind(performance->ElementKinds[i]);
+  for (int i = 0; i < PROGRAM_ELEMENTS; ++i) total += IsJumpKind(performance->ElementKinds[i]);
   const bool everyJump = os::IniReadInt(IniFilePath, "GENERAL", "SecondHalfBonus1819", 1) == 0;
   const bool bonusCategory = category.CAT_TYPE == 'S' || category.CAT_TYPE == 'P';
 
   int ordinal = 0;
-  for (int i = 0; i < kElements; ++i) {
+  for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
     const char kind = performance->ElementKinds[i];
     const bool jump = IsJumpKind(kind);
     if (jump) ++ordinal;

@@ -2,6 +2,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/block/live_score_record.h"
+#include "core/util/competition_counts.h"
 #include "scoring/calc/counting_judges.h"
 #include "scoring/calc/points_math.h"
 #include "scoring/calc/round_percent.h"
@@ -16,7 +17,7 @@ int32_t MarkAsItIs(int16_t mark, const void*) { return mark; }
 }  // namespace
 
 void CalcComponentScore(store::PrfRecord* performance, int component) {
-  if (component < 0 || component >= 10) return;
+  if (component < 0 || component >= PROGRAM_COMPONENTS) return;
   performance->PRF_CnnRES[component] = 0;
   performance->PRF_CnnPNL[component] = 0;
   const int n = GatherCountingMarks(performance->PRF_CnnJnn[component], block::COMPONENT_EMPTY,
@@ -31,7 +32,7 @@ void CalcComponentScore(store::PrfRecord* performance, int component) {
 
 void CalcComponentsTotal(store::PrfRecord* performance) {
   int32_t total = 0;
-  for (int component = 0; component < 10; ++component) {
+  for (int component = 0; component < PROGRAM_COMPONENTS; ++component) {
     CalcComponentScore(performance, component);
     total += performance->PRF_CnnRES[component];
   }

@@ -1,6 +1,7 @@
 #include "scoring/calc/deductions.h"
 
 #include "core/block/competition_block.h"
+#include "core/util/competition_counts.h"
 #include "scoring/calc/judge_panel.h"
 #include "scoring/calc/points_math.h"
 #include "scoring/calc/round_percent.h"
@@ -8,8 +9,6 @@
 namespace skx::scoring {
 
 namespace {
-
-constexpr int DEDUCTION_SLOTS = 17;
 
 // Calls write(slot, median) for each majority deduction of the segment.
 template <typename Write>

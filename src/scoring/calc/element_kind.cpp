@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/util/competition_counts.h"
 #include "platform/os/cp1252.h"
 #include "scoring/elements/element_lookup.h"
 #include "scoring/elements/lookup_text.h"
@@ -63,7 +64,8 @@ int16_t ElementReductionPercent(char kind, const char* code) {
 bool IsJumpKind(char kind) { return kind != '\0' && std::strchr("JLCVNM", kind) != nullptr; }
 
 bool IsJumpKind(const store::PrfRecord& performance, int element) {
-  return element >= 0 && element < 20 && IsJumpKind(performance.ElementKinds[element]);
+  return element >= 0 && element < PROGRAM_ELEMENTS &&
+         IsJumpKind(performance.ElementKinds[element]);
 }
 
 }  // namespace skx::scoring

@@ -3,6 +3,7 @@
 #include "core/block/competition_block.h"
 #include "core/block/live_score_record.h"
 #include "core/util/code_tables.h"
+#include "core/util/competition_counts.h"
 #include "scoring/calc/base_values_loop.h"
 #include "scoring/calc/counting_judges.h"
 #include "scoring/calc/element_kind.h"
@@ -33,7 +34,7 @@ int32_t PointsOfGrade(int16_t mark, const void* context) {
 }  // namespace
 
 void CalcElementGoe(store::PrfRecord* performance, int element) {
-  if (element < 0 || element >= 20) return;
+  if (element < 0 || element >= PROGRAM_ELEMENTS) return;
   performance->PRF_EnnPNL[element] = 0;
   if (performance->PRF_XBVEnn[element] <= 0) return;
   const GoeContext context{performance, element,
@@ -44,7 +45,7 @@ void CalcElementGoe(store::PrfRecord* performance, int element) {
 }
 
 void CalcElementScore(store::PrfRecord* performance, int element) {
-  if (element < 0 || element >= 20) return;
+  if (element < 0 || element >= PROGRAM_ELEMENTS) return;
   int16_t* deductions = performance->PRF_EnnDnn[element];
   performance->PRF_EnnRES[element] = 0;
   deductions[11] = 0;
@@ -65,7 +66,7 @@ void CalcTechnicalScore(store::PrfRecord* performance) {
   CalcBaseValues(performance, 0);
   CalcJumpBonuses(performance);
   int32_t total = 0;
-  for (int element = 0; element < 20; ++element) {
+  for (int element = 0; element < PROGRAM_ELEMENTS; ++element) {
     performance->PRF_EnnRES[element] = 0;
     CalcElementGoe(performance, element);
     CalcElementScore(performance, element);

@@ -1,19 +1,16 @@
 #include "scoring/calc/judge_averages.h"
 
 #include "core/util/code_tables.h"
+#include "core/util/competition_counts.h"
 #include "scoring/calc/mark_accumulator.h"
 
 namespace skx::scoring {
 
 namespace {
 
-constexpr int JUDGE_SEATS = 14;
-constexpr int REFEREE_SEAT = 15;    // SCP_JID16
-constexpr int REFEREE_COLUMN = 14;  // the 15th mark column
-
 int32_t ComponentAverage(const store::ScpRecord& segment, const store::PrfRecord& performance,
                          int c, bool withReferee) {
-  if (c < 0 || c >= 10) return 0;
+  if (c < 0 || c >= PROGRAM_COMPONENTS) return 0;
   int64_t sum = 0;
   int32_t n = 0;
   for (int seat = 0; seat < JUDGE_SEATS; ++seat) {
@@ -39,7 +36,7 @@ int32_t ComponentAverage(const store::ScpRecord& segment, const store::PrfRecord
 
 int32_t GoeAverage(const store::ScpRecord& segment, const store::PrfRecord& performance, int e,
                    bool withReferee) {
-  if (e < 0 || e >= 20 || performance.PRF_XBVEnn[e] == 0) return 0;
+  if (e < 0 || e >= PROGRAM_ELEMENTS || performance.PRF_XBVEnn[e] == 0) return 0;
   ResetMarks(-999);
   for (int seat = 0; seat < JUDGE_SEATS; ++seat) {
     const int16_t mark = performance.PRF_EnnJnn[e][seat];

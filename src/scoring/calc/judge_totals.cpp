@@ -1,6 +1,7 @@
 #include "scoring/calc/judge_totals.h"
 
 #include "core/util/code_tables.h"
+#include "core/util/competition_counts.h"
 #include "scoring/calc/element_kind.h"
 #include "scoring/calc/goe_points.h"
 #include "scoring/calc/mark_accumulator.h"
@@ -22,7 +23,7 @@ int32_t GradePoints(const store::CatRecord& category, const store::ScpRecord& se
                          performance.ElementKinds[element], performance.PRF_EnnJnn[element][judge]);
 }
 
-bool ValidJudge(int judge) { return judge >= 0 && judge < 15; }
+bool ValidJudge(int judge) { return judge >= 0 && judge < JUDGE_SLOTS; }
 
 }  // namespace
 
@@ -30,7 +31,7 @@ int16_t JudgeGoeTotal(const store::CatRecord& category, const store::ScpRecord& 
                       const store::PrfRecord& performance, int judge) {
   if (!ValidJudge(judge)) return 0;
   int32_t total = 0;
-  for (int element = 0; element < 20; ++element) {
+  for (int element = 0; element < PROGRAM_ELEMENTS; ++element) {
     if (Graded(performance, element, judge))
       total += GradePoints(category, segment, performance, element, judge);
   }
@@ -41,7 +42,7 @@ int16_t JudgeComponentTotal(const store::ScpRecord& segment, const store::PrfRec
                             int judge) {
   if (judge < 0 || judge >= 16) return 0;
   int32_t total = 0;
-  for (int component = 0; component < 10; ++component) {
+  for (int component = 0; component < PROGRAM_COMPONENTS; ++component) {
     const int16_t mark = performance.PRF_CnnJnn[component][judge];
     if (mark <= 0) continue;
     const int16_t factored = StoredPoints(RoundPercent(mark, segment.SCP_CRFRnn[component]));
@@ -54,7 +55,7 @@ int16_t JudgeTechnicalTotal(const store::CatRecord& category, const store::ScpRe
                             const store::PrfRecord& performance, int judge) {
   if (!ValidJudge(judge)) return 0;
   int32_t total = 0;
-  for (int element = 0; element < 20; ++element) {
+  for (int element = 0; element < PROGRAM_ELEMENTS; ++element) {
     if (!Graded(performance, element, judge)) continue;
     total += performance.PRF_XBVEnn[element] +
              GradePoints(category, segment, performance, element, judge);
@@ -65,7 +66,7 @@ int16_t JudgeTechnicalTotal(const store::CatRecord& category, const store::ScpRe
 int32_t TrimmedGoeTotal(const store::CatRecord& category, const store::ScpRecord& segment,
                         const store::PrfRecord& performance) {
   ResetMarks(-999);
-  for (int judge = 0; judge < 15; ++judge) {
+  for (int judge = 0; judge < JUDGE_SLOTS; ++judge) {
     if (segment.SCP_JIDnn[judge] > 0) AddMark(JudgeGoeTotal(category, segment, performance, judge));
   }
   const int32_t n = Marks.count;

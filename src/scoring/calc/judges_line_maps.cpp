@@ -8,7 +8,7 @@ int16_t SinglesPairsDeductionMap[DEDUCTION_SLOTS] = {-1, -1, -1, -1, -1, -1, -1,
                                                      -1, -1, -1, -1, -1, -1, -1, -1};
 int16_t SynchroDeductionMap[DEDUCTION_SLOTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1,
                                                 -1, -1, -1, -1, -1, -1, -1, -1};
-char SplitJudgeTexts[SPLIT_JUDGES][SPLIT_JUDGE_TEXT_SIZE];
+char SplitJudgeTexts[JUDGE_SLOTS][SPLIT_JUDGE_TEXT_SIZE];
 
 void ClearDeductionMaps() {
   for (int slot = 0; slot < DEDUCTION_SLOTS; ++slot) {

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/util/competition_counts.h"
+
 namespace skx::scoring {
 
-inline constexpr int DEDUCTION_SLOTS = 17;
-inline constexpr int SPLIT_JUDGES = 15;
 inline constexpr size_t SPLIT_JUDGE_TEXT_SIZE = 256;
 
 // Deduction codes by slot 0-16; -1 marks a slot without code.
@@ -19,7 +19,7 @@ extern int16_t SinglesPairsDeductionMap[DEDUCTION_SLOTS];  // singles 'S' and pa
 extern int16_t SynchroDeductionMap[DEDUCTION_SLOTS];       // synchronized 'T'
 
 // Per judge position: the component short names (and "GOE") the judge marks.
-extern char SplitJudgeTexts[SPLIT_JUDGES][SPLIT_JUDGE_TEXT_SIZE];
+extern char SplitJudgeTexts[JUDGE_SLOTS][SPLIT_JUDGE_TEXT_SIZE];
 
 // Sets every slot of the three maps to -1.
 void ClearDeductionMaps();

@@ -69,7 +69,7 @@ int FallsFromDeduction(int deduction) {
 }
 
 int SplitJudgeComponentCount(int judge) {
-  if (judge < 0 || judge >= SPLIT_JUDGES || block::CurrentSegment == nullptr) return 0;
+  if (judge < 0 || judge >= JUDGE_SLOTS || block::CurrentSegment == nullptr) return 0;
   int count = 0;
   for (const char* name : block::CurrentSegment->SCP_CRSHnn) {
     if (name[0] != '\0' && std::strstr(SplitJudgeTexts[judge], name) != nullptr) ++count;

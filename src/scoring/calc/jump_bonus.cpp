@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/util/competition_counts.h"
 #include "scoring/calc/element_kind.h"
 #include "scoring/elements/element_lookup.h"
 
@@ -47,7 +48,7 @@ void CalcJumpBonuses(store::PrfRecord* performance) {
   const store::ScpRecord& segment = *block::CurrentSegment;
   const int16_t categoryType = block::LoadedCategory->CAT_TYPE;
   const int16_t dance = EffectiveDanceCode(segment, *performance);
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
     performance->PRF_EnnJBO[i] =
         JumpBonusPoints(categoryType, segment.SCP_TYPE, performance->PRF_XNAEnn[i], dance);
   }

@@ -126,7 +126,7 @@ int SortNationEntries() {
 }
 
 int RankJudgeTotals(int kind, int judge) {
-  if (kind < 0 || kind >= block::TOTAL_KINDS || judge < 0 || judge >= block::JUDGE_SLOTS) return -1;
+  if (kind < 0 || kind >= block::TOTAL_KINDS || judge < 0 || judge >= JUDGE_SLOTS) return -1;
   const int count = LoadedEntryCount();
   auto total = [kind, judge](int row) -> int32_t {
     const store::JevRecord& jev = block::JudgeTotalRows[row];

@@ -6,6 +6,7 @@
 #include "core/store/field_transfer.h"
 #include "core/store/judges_report_rows.h"
 #include "core/store/table_handles.h"
+#include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
 #include "scoring/calc/judge_totals.h"
 #include "scoring/calc/report_rankings.h"
@@ -16,9 +17,6 @@ namespace skx::scoring {
 
 namespace {
 
-constexpr int COLUMNS = 15;
-constexpr int REFEREE_COLUMN = 14;
-constexpr int REFEREE_SEAT = 15;   // SCP_JID16
 constexpr int OWN_TOTAL_SLOT = 0;  // the table's slot 1
 
 bool BuildsRows(int32_t report) {
@@ -80,7 +78,7 @@ void BuildComponentDeviationRow(int32_t report, const store::CatRecord& category
   row->JE4_STNUM = performance.PRF_STNUM;
   row->JE4_STGNUM = performance.PRF_STGNUM;
   SetOfficialValues(report, category, segment, performance, row);
-  for (int column = 0; column < COLUMNS; ++column) {
+  for (int column = 0; column < JUDGE_SLOTS; ++column) {
     const int seat = column == REFEREE_COLUMN ? REFEREE_SEAT : column;
     if (segment.SCP_JIDnn[seat] <= 0) continue;
     row->JE4_JIDnn[column] = segment.SCP_JIDnn[seat];

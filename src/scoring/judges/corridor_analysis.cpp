@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/util/code_tables.h"
+#include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
 #include "scoring/calc/judge_averages.h"
 #include "scoring/judges/judges_report_numbers.h"
@@ -13,10 +14,8 @@ namespace skx::scoring {
 
 namespace {
 
-constexpr int ELEMENTS = 20;
-constexpr int COMPONENTS = 10;
-constexpr int ANALYSED_POSITIONS = 14;  // the referee's position is never analysed
-constexpr int DIRECTION = 15;           // index of the direction letter
+constexpr int ANALYSED_POSITIONS = JUDGE_SEATS;  // the referee's position is never analysed
+constexpr int DIRECTION = 15;                    // index of the direction letter
 constexpr int COMPONENT_CORRIDOR = 150;
 constexpr int16_t EMPTY_MARK = -9;
 constexpr int SPREAD_ANALYSED = 2;
@@ -64,17 +63,17 @@ void FillCorridorColumns(int32_t report, const CorridorSettings& settings,
   for (auto& marks : row->JES_CASCnn) CopyText(marks, "0000000000000000");
   if (settings.analyse != 1) return;
 
-  for (int e = 0; e < ELEMENTS; ++e) {
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
     row->JES_GOAVnn[e] = static_cast<int16_t>(JudgesGoeAverage(segment, performance, e));
     row->JES_MINEnn[e] = SPREAD_ANALYSED;
   }
-  for (int c = 0; c < COMPONENTS; ++c) {
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c) {
     row->JES_CRAVnn[c] = static_cast<int16_t>(JudgesComponentAverage(segment, performance, c));
     row->JES_MINCnn[c] = SPREAD_ANALYSED;
   }
 
   const bool keepMarks = settings.keepMarks == 1 || !ClearsJudgeMarks(report);
-  for (int e = 0; e < ELEMENTS; ++e) {
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
     if (performance.PRF_XBVEnn[e] == 0) continue;
     Corridor corridor(row->JES_CASEnn[e], settings.goeCorridor, keepMarks);
     for (int p = 0; p < ANALYSED_POSITIONS; ++p) {
@@ -88,7 +87,7 @@ void FillCorridorColumns(int32_t report, const CorridorSettings& settings,
       corridor.Check(p, deviation);
     }
   }
-  for (int c = 0; c < COMPONENTS; ++c) {
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c) {
     Corridor corridor(row->JES_CASCnn[c], COMPONENT_CORRIDOR, keepMarks);
     for (int p = 0; p < ANALYSED_POSITIONS; ++p) {
       const int column = PanelPositionOrder[p];

@@ -1,5 +1,6 @@
 #include "scoring/judges/deduction_columns.h"
 
+#include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
 #include "scoring/calc/judges_line_rules.h"
 
@@ -7,9 +8,7 @@ namespace skx::scoring {
 
 namespace {
 
-constexpr int DEDUCTIONS = 17;
 constexpr int MAJORITY_DEDUCTIONS = 3;
-constexpr int ELEMENTS = 20;
 constexpr int FALL_DEDUCTION = 4;  // the fifth deduction slot
 constexpr int ELEMENT_DEDUCTION_TOTAL = 11;
 
@@ -20,13 +19,14 @@ bool FillDeductionColumns(const store::CatRecord& category, const store::ScpReco
   bool majorityDeducted = false;
   for (int k = 0; k < MAJORITY_DEDUCTIONS; ++k) {
     const int slot = segment.SCP_DEMJnn[k];
-    row->JES_JDEDnn[k] = slot >= 0 && slot < DEDUCTIONS ? performance.PRF_DEDnn[slot] : int16_t{0};
+    row->JES_JDEDnn[k] =
+        slot >= 0 && slot < DEDUCTION_SLOTS ? performance.PRF_DEDnn[slot] : int16_t{0};
     if (row->JES_JDEDnn[k] > 0) majorityDeducted = true;
   }
 
   const bool countsFalls = category.CAT_TYPE == 'S' && category.CAT_LEVEL == 'S';
   int next = 0;
-  for (int d = 0; d < DEDUCTIONS; ++d) {
+  for (int d = 0; d < DEDUCTION_SLOTS; ++d) {
     const int16_t deduction = performance.PRF_DEDnn[d];
     if (deduction <= 0) continue;
     CopyText(row->JES_DnnNAM[next], segment.SCP_DEDUnn[d]);
@@ -38,7 +38,7 @@ bool FillDeductionColumns(const store::CatRecord& category, const store::ScpReco
     ++next;
   }
 
-  for (int e = 0; e < ELEMENTS; ++e) {
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
     row->JES_EnnDED[e] = performance.PRF_EnnDnn[e][ELEMENT_DEDUCTION_TOTAL];
     row->JES_ELBOnn[e] = performance.PRF_EnnJBO[e];
   }

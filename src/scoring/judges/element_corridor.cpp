@@ -6,6 +6,7 @@
 #include "core/store/field_transfer.h"
 #include "core/store/judges_report_rows.h"
 #include "core/store/table_handles.h"
+#include "core/util/competition_counts.h"
 #include "scoring/judges/corridor_analysis.h"
 #include "scoring/judges/judges_report_numbers.h"
 #include "scoring/judges/judges_scores_row.h"
@@ -17,7 +18,6 @@ namespace skx::scoring {
 
 namespace {
 
-constexpr int REFEREE_COLUMN = 14;
 constexpr int16_t FLUSH = 1;
 
 bool ShowsAnonymousOrder(int32_t report) {

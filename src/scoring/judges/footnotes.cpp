@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "core/util/competition_counts.h"
+
 namespace skx::scoring {
 
 namespace {
@@ -51,7 +53,7 @@ uint32_t ElementFootnotes(const store::CatRecord& category, const store::ScpReco
   auto set = [&flags](bool condition, char letter) {
     if (condition) flags |= FootnoteBit(letter);
   };
-  for (int e = 0; e < 20; ++e) {
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
     const std::string code = performance.PRF_XNAEnn[e];
     const std::string info = performance.PRF_EnnINF[e];
     const bool downgraded = HasInEither(code, info, "<<");

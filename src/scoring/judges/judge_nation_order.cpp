@@ -3,15 +3,14 @@
 #include <cstring>
 
 #include "core/block/competition_block.h"
+#include "core/util/competition_counts.h"
 
 namespace skx::scoring {
 
 namespace {
 
-constexpr int POSITIONS = 15;
-
 bool HasPerson(int16_t position) {
-  return position >= 0 && position < POSITIONS && block::Officials[position].PCT_ID >= 1;
+  return position >= 0 && position < JUDGE_SLOTS && block::Officials[position].PCT_ID >= 1;
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "core/util/competition_counts.h"
+
 namespace skx::scoring {
 
-inline constexpr int PANEL_POSITIONS = 15;
 inline constexpr char NO_JUDGE_LETTER = '`';  // the character before 'a'
 
 // Entry p: the judge column (0-14) shown at position p, or -1 for none.
-extern int16_t PanelPositionOrder[PANEL_POSITIONS];
+extern int16_t PanelPositionOrder[JUDGE_SLOTS];
 
 // Position p shows column p.
 void ResetPanelPositionOrder();

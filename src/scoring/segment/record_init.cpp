@@ -1,6 +1,7 @@
 #include "scoring/segment/record_init.h"
 
 #include "core/block/live_score_record.h"
+#include "core/util/competition_counts.h"
 
 namespace skx::scoring {
 
@@ -24,7 +25,7 @@ store::ParRecord* InitParRecord(store::ParRecord* entry) {
 
 store::PrfRecord* InitPrfRecord(store::PrfRecord* performance) {
   for (auto& element : performance->PRF_EnnJnn) {
-    for (int judge = 0; judge < 15; ++judge) element[judge] = block::GOE_EMPTY;
+    for (int judge = 0; judge < JUDGE_SLOTS; ++judge) element[judge] = block::GOE_EMPTY;
   }
   for (auto& component : performance->PRF_CnnJnn) {
     for (int judge = 0; judge < 16; ++judge) component[judge] = block::COMPONENT_EMPTY;

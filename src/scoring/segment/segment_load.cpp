@@ -11,6 +11,7 @@
 #include "core/store/field_transfer.h"
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
+#include "core/util/competition_counts.h"
 #include "core/util/message_box.h"
 #include "core/util/setup_lists.h"
 #include "core/util/text_copy.h"
@@ -33,7 +34,6 @@ namespace {
 using namespace block;
 
 constexpr int JUDGE_SEATS_COUNTED = 13;  // seats 1-13 judge
-constexpr int REFEREE_SEAT = 15;         // SCP_JID16
 
 // Error box over the main window, captioned with the id right-aligned in 8.
 void IdBox(const char* text, int32_t id) {
@@ -168,20 +168,21 @@ void SetPlannedElements(int n) {
       type == 'C' || type == 'D' || (LoadedCategory->CAT_TYPE == 'D' && type == 'Q');
   if (patternDance) {
     const CompulsoryDance* dance = FindCompulsoryDance(EffectiveDanceCode(segment, performance));
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < PROGRAM_ELEMENTS; ++k) {
       if (dance != nullptr && k < 8) {
         CopyText(performance.PRF_PNAEnn[k], dance->codes[k]);
       } else if (dance == nullptr) {
         performance.PRF_PNAEnn[k][0] = '\0';
       }
     }
-    for (int k = 0; k < 20; ++k) CopyText(performance.PRF_PNWEnn[k], performance.PRF_PNAEnn[k]);
+    for (int k = 0; k < PROGRAM_ELEMENTS; ++k)
+      CopyText(performance.PRF_PNWEnn[k], performance.PRF_PNAEnn[k]);
     performance.PRF_PTOSKA = 0;
     return;
   }
   const int list = type == 'F' || type == 'Q' ? 1 : 0;
   const store::PelRecord& planned = EntryPlannedElements[n];
-  for (int k = 0; k < 20; ++k) {
+  for (int k = 0; k < PROGRAM_ELEMENTS; ++k) {
     CopyText(performance.PRF_PNAEnn[k], planned.PEL_nNAEnn[list][k]);
     CopyText(performance.PRF_PNWEnn[k], planned.PEL_nNWEnn[list][k]);
   }

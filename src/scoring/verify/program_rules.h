@@ -8,11 +8,10 @@
 
 #include <cstdint>
 
+#include "core/util/competition_counts.h"
 #include "scoring/verify/element_tally.h"
 
 namespace skx::verify {
-
-inline constexpr int PROGRAM_ELEMENTS = 20;
 
 // Short programs of singles and pairs.
 struct ShortProgramRules {

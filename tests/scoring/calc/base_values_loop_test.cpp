@@ -1,4 +1,5 @@
 #include "scoring/calc/base_values_loop.h"
+#include "core/util/competition_counts.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ class SecondHalf : public testing::Test {
 
   std::string Bonused() const {
     std::string marks;
-    for (int i = 0; i < 20 && performance_.PRF_XNAEnn[i][0] != '\0'; ++i) {
+    for (int i = 0; i < PROGRAM_ELEMENTS && performance_.PRF_XNAEnn[i][0] != '\0'; ++i) {
       marks += performance_.PRF_EnnWBP[i] ? '+' : '.';
     }
     return marks;

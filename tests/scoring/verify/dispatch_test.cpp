@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/block/competition_block.h"
+#include "core/util/competition_counts.h"
 #include "scoring/verify/verify_program.h"
 #include "verify_fixture.h"
 
@@ -53,7 +54,8 @@ TEST_F(DispatchTest, OnlyTheRowsOfTheDispatchTableVerify) {
     SetCodes(codes);
     VerifyProgram();
     bool anyFlag = false;
-    for (int i = 0; i < 20; ++i) anyFlag |= block::Live->ElementVerificationFlags[i] != 0;
+    for (int i = 0; i < PROGRAM_ELEMENTS; ++i)
+      anyFlag |= block::Live->ElementVerificationFlags[i] != 0;
     EXPECT_EQ(anyFlag, r.verified) << r.cat << r.seg << r.gender << r.level;
   }
 }

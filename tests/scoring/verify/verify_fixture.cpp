@@ -1,4 +1,5 @@
 #include "verify_fixture.h"
+#include "core/util/competition_counts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -109,7 +110,7 @@ void LoadProgram(char categoryType, char segmentType, char gender, char level, i
 }
 
 void SetCodes(const std::vector<std::string>& codes) {
-  for (size_t i = 0; i < 20; ++i)
+  for (size_t i = 0; i < static_cast<size_t>(PROGRAM_ELEMENTS); ++i)
     CopyText(block::Live->ExecutedElements[i], i < codes.size() ? codes[i].c_str() : "");
 }
 
@@ -137,7 +138,7 @@ void ExpectVerified(const ProgramCase& c) {
       flags += i < c.expected.size() && c.expected[i] != c.codes[i] ? '1' : '0';
   EXPECT_EQ(Flags(flags.size()), flags) << c.label;
   // Flags of empty places stay 0.
-  for (size_t i = c.codes.size(); i < 20; ++i)
+  for (size_t i = c.codes.size(); i < static_cast<size_t>(PROGRAM_ELEMENTS); ++i)
     EXPECT_EQ(block::Live->ElementVerificationFlags[i], 0) << c.label << " element " << i;
 }
 
