@@ -1,11 +1,12 @@
 // Cost of the data folder's two hot paths for a championship-sized folder:
 // closing and reopening all 39 tables as every segment save does (with the
-// element table's scan, pack and reindex and the reload of the three element
-// lists by the scoring's own loaders), and inserting rows through the
-// accessors.
+// element table's pack and the reload of the three element lists by the
+// scoring's own loaders), and inserting rows through the accessors. Times
+// are medians over the cycles.
 //
 //   datafolder_bench [--persons N] [--elements N] [--performances N]
 //                    [--inserts N] [--cycles N] [--dir DIR]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -167,18 +168,17 @@ int main(int argc, char** argv) {
     if (OpenDatabase() != 0) return 2;
     reopen.push_back(Milliseconds(start));
   }
-  double best = reopen.empty() ? 0 : *std::min_element(reopen.begin(), reopen.end());
   double total = 0;
   for (double r : reopen) total += r;
+  std::sort(reopen.begin(), reopen.end());
   std::printf(
-      "close and reopen of 39 tables with ELM scan, pack, reindex and list reload: "
-      "mean %.2f ms, best %.2f ms over %d cycles\n",
-      reopen.empty() ? 0 : total / reopen.size(), best, cycles);
+      "close and reopen of 39 tables with the element lists: median %.2f ms over %d cycles\n",
+      reopen.empty() ? 0 : reopen[reopen.size() / 2], cycles);
   if (cycles > 0) {
     double lists = elementsMs + detailsMs + groupsMs;
     std::printf(
-        "  per cycle: tables %.2f ms, element list with ELM scan, pack and reindex %.2f, "
-        "details %.2f, groups %.2f\n",
+        "  mean per cycle: tables %.2f ms, element list with the pack %.2f, details %.2f, "
+        "groups %.2f\n",
         (total - lists) / cycles, elementsMs / cycles, detailsMs / cycles, groupsMs / cycles);
   }
 

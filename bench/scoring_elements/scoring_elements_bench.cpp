@@ -1,7 +1,8 @@
 // Cost of the base values of one performance (20 executed codes, the loop the
 // run window repeats whenever a code changes) against a full element list,
 // and of the level analysis of one synchronized code against a full detail
-// list. The lookups scan the lists, so the cost grows with their size.
+// list. Element lookups go through the list's indexes; the detail patterns
+// are matched one slot after the other.
 //
 //   scoring_elements_bench [--elements N] [--rounds R]
 #include <chrono>
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   block::CurrentSegment->SCP_ELFRH2 = 11;
   CopyText(IniFilePath, "/nonexistent/QEVSkorix.ini");
 
-  // The last elements of the list, so that every lookup scans it whole.
+  // The last elements of the list, where a scan would have to go furthest.
   store::PrfRecord performance{};
   for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
     const int last = (elements - 1) / 2 * 2 - 2 * i;

@@ -1,9 +1,15 @@
-// Cost of one score confirmation on a championship-sized segment: load
-// (which scores and ranks), a full recalculation, the rankings, and the
-// save with its close and reopen of every table. Plain timing over a
-// number of rounds; the median of each step is printed in milliseconds.
+// Cost of one score confirmation on a championship-sized data folder: 4,000
+// elements, 5,000 persons, a segment of 100 entries marked by 13 judges and
+// the referee (15 mark columns). The segment's own elements are placed first,
+// in the middle, last, or spread over the three places of the element list
+// (ELM_SORT order), since the lookups must not get slower the later an
+// element sorts. Each round times the close and reopen of every table, the
+// load (which scores and ranks), a full recalculation, the rankings and the
+// save (which ends with the reopen); the median of each step is printed in
+// milliseconds, one line per placement.
 //
-//   segment_bench [--entries N] [--rounds R] [--keep DIR]
+//   segment_bench [--elements N] [--persons N] [--entries N] [--rounds R]
+//                 [--place first|middle|last|spread|all] [--keep DIR]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,9 +26,11 @@
 #include "core/store/database_open.h"
 #include "core/store/last_ids.h"
 #include "core/store/records.h"
+#include "core/store/sync_link.h"
 #include "core/store/table_handles.h"
 #include "core/util/code_tables.h"
 #include "core/util/competition_counts.h"
+#include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "platform/xbase/table.h"
 #include "scoring/calc/category_ranking.h"
@@ -39,37 +47,102 @@ using namespace skx;
 using Clock = std::chrono::steady_clock;
 
 constexpr int JUDGES = 13;  // seats 1-13; with the referee 15 mark columns are filled
+constexpr int OFFICIALS = 16;
 constexpr int ELEMENTS = 12;
 constexpr int COMPONENTS = 5;
+constexpr int SORT_STEP = 100;  // gap between the sort keys of the other elements
+constexpr int DETAILS = 600;    // synchronized code patterns, ids with gaps
+constexpr int GROUPS = 60;      // difficulty groups
 
 const char* const kCodes[] = {"4T", "3A",     "3LZ",   "3F",    "3LO",   "3S",
                               "2A", "CCOSP4", "FCSP4", "STSQ4", "CHSQ1", "CSSP4"};
 const int16_t kBases[] = {950, 800, 590, 530, 490, 430, 330, 350, 320, 390, 300, 300};
 
+enum class Place { kFirst, kMiddle, kLast, kSpread };
+const char* const kPlaceNames[] = {"first", "middle", "last", "spread"};
+
+// A row appended with the id counted here, without the highest-id scan and
+// without a change record: only the folder's content matters.
 template <typename R>
-int32_t Insert(xbase::Table* table, int32_t (*last)(), int32_t (*access)(int32_t, char, R*),
-               R& record) {
-  const int32_t id = last() + 1;
+void Put(xbase::Table* table, int32_t id, int32_t (*access)(int32_t, char, R*), R& record) {
   table->AppendBlank();
   std::memcpy(&record, &id, sizeof id);
-  access(-1, store::ACCESS_WRITE, &record);
-  return id;
+  access(-1, store::ACCESS_WRITE_NO_SYNC, &record);
 }
 
-// The element rows go into the element table, so that every reopen of the
-// tables loads them as the program does.
-void FillElementTable() {
+int32_t WritePerformance(int32_t id, char mode, store::PrfRecord* record) {
+  return store::PrfAccess(id, mode, record, 0);
+}
+
+// The sort key of the segment's element k for a placement among `others`
+// other elements, whose keys are SORT_STEP apart.
+void SortKey(char (&sort)[9], Place place, int k, int others) {
+  const int first = 1 + k;
+  const int middle = SORT_STEP * (others / 2) + 1 + k;
+  const int last = SORT_STEP * (others + 1) + 1 + k;
+  int key = last;
+  if (place == Place::kFirst || (place == Place::kSpread && k % 3 == 0)) key = first;
+  if (place == Place::kMiddle || (place == Place::kSpread && k % 3 == 1)) key = middle;
+  std::snprintf(sort, sizeof sort, "%08d", key % 100000000);
+}
+
+// The segment's elements get ids 1..ELEMENTS, the others follow; ELL and DGR
+// rows make the detail and group lists championship-sized as well.
+void FillElementTables(int elementCount) {
+  auto e = std::make_unique<store::ElmRecord>();
+  const int others = std::max(0, elementCount - ELEMENTS);
   for (int i = 0; i < ELEMENTS; ++i) {
-    store::ElmRecord e{};
-    std::snprintf(e.ELM_SORT, sizeof e.ELM_SORT, "%04d", i + 1);
-    CopyText(e.ELM_SNAME, kCodes[i]);
-    CopyText(e.ELM_SNAMWL, kCodes[i]);
-    e.ELM_GROUP = 'S';
-    e.ELM_TYPE = i < 7 ? 'J' : 'S';
-    e.ELM_CALCGR = ' ';
-    for (int g = -5; g <= 5; ++g) e.ELM_VAL[g + 5] = static_cast<int16_t>(g * kBases[i] / 10);
-    e.ELM_VAL[5] = kBases[i];
-    Insert(store::ElmTable, store::LastElmId, store::ElmAccess, e);
+    *e = store::ElmRecord{};
+    SortKey(e->ELM_SORT, Place::kFirst, i, others);
+    CopyText(e->ELM_SNAME, kCodes[i]);
+    CopyText(e->ELM_SNAMWL, kCodes[i]);
+    e->ELM_GROUP = 'S';
+    e->ELM_TYPE = i < 7 ? 'J' : 'S';
+    e->ELM_CALCGR = ' ';
+    for (int g = -5; g <= 5; ++g) e->ELM_VAL[g + 5] = static_cast<int16_t>(g * kBases[i] / 10);
+    e->ELM_VAL[5] = kBases[i];
+    Put(store::ElmTable, i + 1, store::ElmAccess, *e);
+  }
+  // Other elements of every group, some of them with the segment's codes.
+  const char groups[] = "SPIRCTU";
+  for (int i = 0; i < others; ++i) {
+    *e = store::ElmRecord{};
+    std::snprintf(e->ELM_SORT, sizeof e->ELM_SORT, "%08d", SORT_STEP * (i + 1) % 100000000);
+    e->ELM_GROUP = groups[i % 7];
+    if (e->ELM_GROUP != 'S' && i % 5 == 0)
+      CopyText(e->ELM_SNAME, kCodes[i % ELEMENTS]);
+    else
+      std::snprintf(e->ELM_SNAME, sizeof e->ELM_SNAME, "%dX%04d", i % 4 + 1, i);
+    CopyText(e->ELM_SNAMWL, e->ELM_SNAME);
+    e->ELM_TYPE = "JSo"[i % 3];
+    e->ELM_CALCGR = ' ';
+    for (int g = 0; g < 11; ++g) e->ELM_VAL[g] = static_cast<int16_t>(50 * (g - 5) + i % 40);
+    Put(store::ElmTable, ELEMENTS + i + 1, store::ElmAccess, *e);
+  }
+  store::EllRecord d{};
+  for (int i = 0; i < DETAILS; ++i) {
+    d = store::EllRecord{};
+    d.ELL_ELM_ID = ELEMENTS + 1 + (7 * i + 5) % std::max(1, others);
+    std::snprintf(d.ELL_DETAIL, sizeof d.ELL_DETAIL, "%dX%04d+FE%d+TW/TWIZ", i % 4 + 1, i, i % 4);
+    Put(store::EllTable, 1 + 7 * i, store::EllAccess, d);
+  }
+  store::DgrRecord g{};
+  for (int i = 0; i < GROUPS; ++i) {
+    g = store::DgrRecord{};
+    std::snprintf(g.DGR_NAME, sizeof g.DGR_NAME, "F%02d", i / 4);
+    std::snprintf(g.DGR_CODEL, sizeof g.DGR_CODEL, "F%02d%d", i / 4, i % 4);
+    g.DGR_POINTS = static_cast<int16_t>(5 + i % 4);
+    Put(store::DgrTable, i + 1, store::DgrAccess, g);
+  }
+}
+
+void PlaceSegmentElements(Place place, int elementCount) {
+  const int others = std::max(0, elementCount - ELEMENTS);
+  auto e = std::make_unique<store::ElmRecord>();
+  for (int i = 0; i < ELEMENTS; ++i) {
+    store::ElmAccess(i + 1, store::ACCESS_READ, e.get());
+    SortKey(e->ELM_SORT, place, i, others);
+    store::ElmAccess(i + 1, store::ACCESS_WRITE_NO_SYNC, e.get());
   }
 }
 
@@ -77,16 +150,31 @@ struct Ids {
   int32_t event, category, segment;
 };
 
-Ids BuildChampionship(int entries) {
-  Ids ids{};
+Ids BuildChampionship(int entries, int persons) {
+  Ids ids{1, 1, 1};
   store::EvtRecord event{};
   CopyText(event.EVT_SNAME, "Bench");
   event.EVT_TYPE = 'T';
   event.EVT_CALCTM = 'D';
-  ids.event = Insert(store::EvtTable, store::LastEvtId, store::EvtAccess, event);
+  Put(store::EvtTable, ids.event, store::EvtAccess, event);
+
+  // Persons: the officials, the skaters, and everybody else of the season.
+  auto person = std::make_unique<store::PctRecord>();
+  int32_t pct = 0;
+  for (int i = 0; i < std::max(persons, OFFICIALS + entries); ++i) {
+    *person = store::PctRecord{};
+    if (i < OFFICIALS)
+      std::snprintf(person->PCT_FNAMEC, sizeof person->PCT_FNAMEC, "JUDGE %02d", i + 1);
+    else
+      std::snprintf(person->PCT_FNAMEC, sizeof person->PCT_FNAMEC, "SKATER %05d", i);
+    CopyText(person->PCT_TYPE, "PER");
+    CopyText(person->PCT_NAT, i % 2 ? "GER" : "FRA");
+    Put(store::PctTable, ++pct, store::PctAccess, *person);
+  }
 
   store::ScpRecord segment{};
   CopyText(segment.SCP_NAME, "Free Skating");
+  segment.CAT_ID = ids.category;
   segment.SCP_TYPE = 'F';
   segment.SCP_FACTOR = 100;
   segment.SCP_CRFRGN = 10;
@@ -94,46 +182,35 @@ Ids BuildChampionship(int entries) {
   segment.SCP_MPRIO = '1';
   segment.SCP_NWCAT = 2;
   segment.SCP_DANCE = ' ';
-  for (int c = 0; c < 10; ++c) segment.SCP_CRFRnn[c] = c < COMPONENTS ? 200 : 100;
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c) segment.SCP_CRFRnn[c] = c < COMPONENTS ? 200 : 100;
   for (int16_t& f : segment.SCP_DEFRnn) f = 100;
   segment.SCP_DEMJnn[0] = 3;
   segment.SCP_DEMJnn[1] = -1;
   segment.SCP_DEMJnn[2] = -1;
-  for (int j = 0; j < 16; ++j) {
-    store::PctRecord judge{};
-    std::snprintf(judge.PCT_FNAMEC, sizeof judge.PCT_FNAMEC, "JUDGE %02d", j + 1);
-    const int32_t id = Insert(store::PctTable, store::LastPctId, store::PctAccess, judge);
-    if (j < JUDGES) segment.SCP_JIDnn[j] = id;
-    if (j == 15) segment.SCP_JIDnn[15] = id;
-  }
-  ids.segment = Insert(store::ScpTable, store::LastScpId, store::ScpAccess, segment);
+  for (int j = 0; j < JUDGES; ++j) segment.SCP_JIDnn[j] = j + 1;
+  segment.SCP_JIDnn[REFEREE_SEAT] = OFFICIALS;  // the referee
+  Put(store::ScpTable, ids.segment, store::ScpAccess, segment);
 
   store::CatRecord category{};
   category.EVT_ID = ids.event;
   CopyText(category.CAT_NAME, "Men");
   category.CAT_TYPE = 'S';
   category.CAT_SCPIDn[1] = ids.segment;
-  ids.category = Insert(store::CatTable, store::LastCatId, store::CatAccess, category);
-  store::ScpAccess(ids.segment, store::ACCESS_READ, &segment);
-  segment.CAT_ID = ids.category;
-  store::ScpAccess(ids.segment, store::ACCESS_WRITE, &segment);
+  Put(store::CatTable, ids.category, store::CatAccess, category);
 
   auto prf = std::make_unique<store::PrfRecord>();
   for (int n = 0; n < entries; ++n) {
-    store::PctRecord person{};
-    std::snprintf(person.PCT_FNAMEC, sizeof person.PCT_FNAMEC, "SKATER %03d", n);
-    CopyText(person.PCT_NAT, n % 2 ? "GER" : "FRA");
     store::ParRecord entry{};
-    entry.PCT_ID = Insert(store::PctTable, store::LastPctId, store::PctAccess, person);
+    entry.PCT_ID = OFFICIALS + n + 1;
     entry.CAT_ID = ids.category;
     entry.PAR_STAT = 'A';
     entry.PAR_ENTNUM = static_cast<int16_t>(n + 1);
-    CopyText(entry.PAR_NAT, person.PCT_NAT);
+    CopyText(entry.PAR_NAT, n % 2 ? "GER" : "FRA");
     for (char& s : entry.PAR_STATn) s = 'M';
-    const int32_t par = Insert(store::ParTable, store::LastParId, store::ParAccess, entry);
+    Put(store::ParTable, n + 1, store::ParAccess, entry);
 
     *prf = store::PrfRecord{};
-    prf->PAR_ID = par;
+    prf->PAR_ID = n + 1;
     prf->SCP_ID = ids.segment;
     prf->PRF_STNUM = static_cast<int16_t>(n + 1);
     prf->PRF_STAT = 'L';
@@ -144,19 +221,17 @@ Ids BuildChampionship(int entries) {
       if (e >= ELEMENTS) continue;
       CopyText(prf->PRF_XNAEnn[e], kCodes[(e + n) % ELEMENTS]);
       prf->PRF_EnnHLF[e] = e >= ELEMENTS / 2 ? 2 : 1;
-      for (int j = 0; j < 15; ++j)
+      for (int j = 0; j < JUDGE_SLOTS; ++j)
         prf->PRF_EnnJnn[e][j] = GoeCode(static_cast<int16_t>((n + e + j) % 7 - 2));
     }
-    for (int c = 0; c < 10; ++c) {
+    for (int c = 0; c < PROGRAM_COMPONENTS; ++c) {
       for (int j = 0; j < 17; ++j) prf->PRF_CnnJnn[c][j] = -9;
       if (c >= COMPONENTS) continue;
-      for (int j = 0; j < 15; ++j)
+      for (int j = 0; j < JUDGE_SLOTS; ++j)
         prf->PRF_CnnJnn[c][j] = static_cast<int16_t>(500 + 25 * ((n * 3 + c + j) % 16));
     }
-    for (int j = 0; j < 15; ++j) prf->PRF_DnnJnn[0][j] = (n + j) % 3 == 0 ? 100 : 0;
-    prf->PRF_ID = store::LastPrfId() + 1;
-    store::PrfTable->AppendBlank();
-    store::PrfAccess(-1, store::ACCESS_WRITE, prf.get(), 0);
+    for (int j = 0; j < JUDGE_SLOTS; ++j) prf->PRF_DnnJnn[0][j] = (n + j) % 3 == 0 ? 100 : 0;
+    Put(store::PrfTable, n + 1, WritePerformance, *prf);
   }
   return ids;
 }
@@ -168,23 +243,94 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+struct Options {
+  int elements = 4000;
+  int persons = 5000;
+  int entries = 100;
+  int rounds = 11;
+  std::vector<Place> places{Place::kFirst, Place::kMiddle, Place::kLast, Place::kSpread};
+  std::string keep;
+};
+
+bool ParsePlace(const std::string& name, std::vector<Place>* places) {
+  if (name == "all") {
+    *places = {Place::kFirst, Place::kMiddle, Place::kLast, Place::kSpread};
+    return true;
+  }
+  for (int p = 0; p < 4; ++p) {
+    if (name == kPlaceNames[p]) {
+      *places = {static_cast<Place>(p)};
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ParseOptions(int argc, char** argv, Options* o) {
+  for (int i = 1; i < argc; i += 2) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) return false;
+    const char* value = argv[i + 1];
+    if (name == "--elements")
+      o->elements = std::clamp(std::atoi(value), ELEMENTS, 100000);
+    else if (name == "--persons")
+      o->persons = std::max(0, std::atoi(value));
+    else if (name == "--entries")
+      o->entries = std::clamp(std::atoi(value), 1, block::MAX_ENTRIES);
+    else if (name == "--rounds")
+      o->rounds = std::max(1, std::atoi(value));
+    else if (name == "--place") {
+      if (!ParsePlace(value, &o->places)) return false;
+    } else if (name == "--keep")
+      o->keep = value;
+    else
+      return false;
+  }
+  return true;
+}
+
+struct Figures {
+  std::vector<double> reopen, load, calc, rank, save, afterScore;
+};
+
+// One round: reopen, load, recalculation of every performance, rankings,
+// save. False when a step fails.
+bool Round(const Ids& ids, Figures* f) {
+  const auto t0 = Clock::now();
+  store::CloseDatabase();
+  if (store::OpenDatabase() != 0) return false;
+  const auto t1 = Clock::now();
+  if (scoring::LoadSegment(ids.event, ids.category, ids.segment) != 0) return false;
+  const auto t2 = Clock::now();
+  for (int n = 0; n < block::Live->EntryCount; ++n) block::Performances[n].Calculated = 0;
+  scoring::RecalculateSegment();
+  const auto t3 = Clock::now();
+  scoring::PlaceSegment();
+  scoring::UpdateCategoryResult();
+  const auto t4 = Clock::now();
+  if (scoring::SaveSegment() != 0) return false;
+  const auto t5 = Clock::now();
+  store::TakeQueuedSyncTexts();  // what the synchronisation would send meanwhile
+  f->reopen.push_back(Ms(t1 - t0));
+  f->load.push_back(Ms(t2 - t1));
+  f->calc.push_back(Ms(t3 - t2));
+  f->rank.push_back(Ms(t4 - t3));
+  f->save.push_back(Ms(t5 - t4));
+  f->afterScore.push_back(Ms(t5 - t2));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int entries = 100;
-  int rounds = 20;
-  std::string keep;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string name = argv[i];
-    if (name == "--entries")
-      entries = std::clamp(std::atoi(argv[i + 1]), 1, block::MAX_ENTRIES);
-    else if (name == "--rounds")
-      rounds = std::max(1, std::atoi(argv[i + 1]));
-    else if (name == "--keep")
-      keep = argv[i + 1];
+  Options o;
+  if (!ParseOptions(argc, argv, &o)) {
+    std::fprintf(stderr,
+                 "usage: segment_bench [--elements N] [--persons N] [--entries N] [--rounds R]\n"
+                 "                     [--place first|middle|last|spread|all] [--keep DIR]\n");
+    return 2;
   }
-
-  std::string folder = keep;
+  std::string folder = o.keep;
   if (folder.empty()) {
     char pattern[] = "/tmp/segment-bench-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) return 2;
@@ -195,6 +341,7 @@ int main(int argc, char** argv) {
   CopyText(WorkingFolder, folder.c_str());
   CopyText(DataFolder, data.c_str());
 
+  SetMessageBoxHook([](const char*, const char*, BoxIcon) {});  // the empty folder's box
   scoring::RegisterElementListLoaders();
   if (block::AllocateCompetitionBlock() != 0 || store::OpenCfgTable() != 0 ||
       store::OpenDatabase() != 0) {
@@ -202,43 +349,33 @@ int main(int argc, char** argv) {
     return 2;
   }
   setup::RegisterEntryOrderServices();
-  FillElementTable();
-  const Ids ids = BuildChampionship(entries);
-  store::CloseDatabase();
-  store::OpenDatabase();
-
-  std::vector<double> load, calc, rank, save, total;
-  for (int r = 0; r < rounds; ++r) {
-    const auto t0 = Clock::now();
-    if (scoring::LoadSegment(ids.event, ids.category, ids.segment) != 0) return 2;
-    const auto t1 = Clock::now();
-    for (int n = 0; n < block::Live->EntryCount; ++n) block::Performances[n].Calculated = 0;
-    scoring::RecalculateSegment();
-    const auto t2 = Clock::now();
-    scoring::PlaceSegment();
-    scoring::UpdateCategoryResult();
-    const auto t3 = Clock::now();
-    if (scoring::SaveSegment() != 0) return 2;
-    const auto t4 = Clock::now();
-    load.push_back(Ms(t1 - t0));
-    calc.push_back(Ms(t2 - t1));
-    rank.push_back(Ms(t3 - t2));
-    save.push_back(Ms(t4 - t3));
-    total.push_back(Ms(t4 - t0));
+  const auto built = Clock::now();
+  FillElementTables(o.elements);
+  const Ids ids = BuildChampionship(o.entries, o.persons);
+  store::TakeQueuedSyncTexts();
+  std::printf(
+      "folder: %d elements, %d persons, %d entries, %d judges and the referee (built in %.0f ms); "
+      "median ms of %d rounds\n",
+      o.elements, std::max(o.persons, OFFICIALS + o.entries), o.entries, JUDGES,
+      Ms(Clock::now() - built), o.rounds);
+  std::printf("elements\treopen\tload\tcalculation\tranking\tsave\tafter_a_score\n");
+  for (Place place : o.places) {
+    PlaceSegmentElements(place, o.elements);
+    Figures f;
+    for (int r = 0; r < o.rounds; ++r) {
+      if (!Round(ids, &f)) {
+        std::fprintf(stderr, "segment_bench: a round failed\n");
+        return 2;
+      }
+    }
+    std::printf("%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", kPlaceNames[static_cast<int>(place)],
+                Median(f.reopen), Median(f.load), Median(f.calc), Median(f.rank), Median(f.save),
+                Median(f.afterScore));
   }
-  std::printf("segment of %d entries, %d judges and the referee, %d rounds (median ms)\n", entries,
-              JUDGES, rounds);
-  std::printf("load (scores and ranks)\t%.2f\n", Median(load));
-  std::printf("calculation\t%.2f\n", Median(calc));
-  std::printf("ranking\t%.2f\n", Median(rank));
-  std::printf("save (with reopen)\t%.2f\n", Median(save));
-  std::printf("after a score (calculation, ranking, save)\t%.2f\n",
-              Median(calc) + Median(rank) + Median(save));
-  std::printf("load to save\t%.2f\n", Median(total));
 
   store::CloseDatabase();
   store::CloseCfgTable();
-  if (keep.empty()) {
+  if (o.keep.empty()) {
     std::error_code error;
     std::filesystem::remove_all(folder, error);
   }

@@ -5,7 +5,9 @@
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
+#include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "scoring/elements/element_index.h"
 #include "scoring/elements/element_lists.h"
 
 namespace skx::scoring {
@@ -13,10 +15,10 @@ namespace skx::scoring {
 void ScanElementTable() {
   xbase::Table* table = store::ElmTable;
   if (table == nullptr || store::SelectTag(table, "ELM_ID") != 0) return;
-  store::ElmRecord row{};
-  for (table->Top(); !table->Eof(); table->Skip(1)) store::ElmAccess(-1, store::ACCESS_READ, &row);
-  table->Pack();
-  table->Reindex();
+  // The pack removes the rows marked deleted and then rebuilds every tag
+  // itself; a table without such rows keeps its index, which is right as it
+  // stands. Only a pack that failed leaves the tags to be rebuilt here.
+  if (table->Pack() != xbase::kOk) table->Reindex();
 }
 
 int32_t LoadElementList() {
@@ -30,6 +32,7 @@ int32_t LoadElementList() {
     store::ElmAccess(-1, store::ACCESS_READ, &ElementList[count++]);
     table->Skip(1);
   }
+  IndexElementList();
   // A full list only matters when rows are left over.
   if (count == ELEMENT_LIST_SLOTS && !table->Eof()) return -2;
   return count;
@@ -37,10 +40,21 @@ int32_t LoadElementList() {
 
 int32_t LoadElementDetailList() {
   ClearElementDetailList();
+  xbase::Table* table = store::EllTable;
+  if (table == nullptr || store::SelectTag(table, "ELL_ID") != 0) return 0;
+  // One walk in id order finds what a seek of every id from 0 would: the
+  // first row of each id, the ids below ELEMENT_DETAIL_ID_LIMIT, in order.
   int32_t count = 0;
-  for (int32_t id = 0; id < ELEMENT_DETAIL_ID_LIMIT && count < ELEMENT_DETAIL_SLOTS; ++id) {
+  bool first = true;
+  int32_t previous = 0;
+  for (table->Top(); !table->Eof() && count < ELEMENT_DETAIL_SLOTS; table->Skip(1)) {
     store::EllRecord row{};
-    if (store::EllAccess(id, store::ACCESS_READ, &row) == 0) ElementDetailList[count++] = row;
+    store::EllAccess(-1, store::ACCESS_READ, &row);
+    if (row.ELL_ID >= ELEMENT_DETAIL_ID_LIMIT) break;
+    if (row.ELL_ID < 0 || (!first && row.ELL_ID == previous)) continue;
+    ElementDetailList[count++] = row;
+    first = false;
+    previous = row.ELL_ID;
   }
   return 0;
 }

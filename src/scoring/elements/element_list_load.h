@@ -11,11 +11,13 @@
 
 namespace skx::scoring {
 
-// Reads every ELM row once, then packs the table and rebuilds its indexes.
-// Does nothing when the table or its tag "ELM_ID" is missing.
+// Packs the element table: rows marked deleted are removed and the indexes
+// rebuilt; a table without such rows is left as it is. Does nothing when the
+// table or its tag "ELM_ID" is missing.
 void ScanElementTable();
 
-// ScanElementTable, then the rows in ELM_SORT order into the element list.
+// ScanElementTable, then the rows in ELM_SORT order into the element list,
+// in one pass, and the list's lookup indexes built.
 // The number of rows loaded; -1 without the tag "ELM_SORT" (list empty); -2
 // when rows were left out because the list is full (it keeps the first
 // 4,000).

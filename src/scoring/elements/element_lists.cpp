@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/util/text_copy.h"
+#include "scoring/elements/element_index.h"
 
 namespace skx::scoring {
 
@@ -27,7 +28,10 @@ const store::ElmRecord NotFoundElement = MakeNotFoundElement();
 const store::DgrRecord NotFoundDifficultyGroup{};
 const store::EllRecord NotFoundElementDetail{};
 
-void ClearElementList() { std::memset(ElementList, 0, sizeof ElementList); }
+void ClearElementList() {
+  std::memset(ElementList, 0, sizeof ElementList);
+  ElementListChanged();
+}
 void ClearElementDetailList() { std::memset(ElementDetailList, 0, sizeof ElementDetailList); }
 void ClearDifficultyGroupList() { std::memset(DifficultyGroupList, 0, sizeof DifficultyGroupList); }
 

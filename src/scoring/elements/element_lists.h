@@ -31,7 +31,9 @@ extern const store::DgrRecord NotFoundDifficultyGroup;
 // Every field zero or empty; callers test ELL_ID 0.
 extern const store::EllRecord NotFoundElementDetail;
 
-// Every slot of the list set to an all-zero record.
+// Every slot of the list set to an all-zero record. Clearing the element
+// list marks its lookup indexes stale (element_index.h); code that writes
+// element slots itself calls ElementListChanged when it is done.
 void ClearElementList();
 void ClearElementDetailList();
 void ClearDifficultyGroupList();

@@ -6,6 +6,7 @@
 #include "core/block/competition_block.h"
 #include "core/util/element_code_text.h"
 #include "scoring/elements/calc_groups.h"
+#include "scoring/elements/element_index.h"
 #include "scoring/elements/element_lists.h"
 #include "scoring/elements/lookup_text.h"
 
@@ -38,10 +39,12 @@ const store::ElmRecord* FindElement(int16_t categoryType, int16_t segmentType, c
   }
   const std::string_view wanted(search);
 
-  for (const store::ElmRecord& e : ElementList) {
-    if (!EqualsUpper(e.ELM_SNAME, wanted)) continue;
-    if (categoryType == 0) return &e;
-    if (e.ELM_GROUP != group) continue;
+  if (categoryType == 0) {
+    const int slot = FirstSlotNamed(wanted);
+    return slot < 0 ? &NotFoundElement : &ElementList[slot];
+  }
+  for (const int16_t slot : SlotsNamed(wanted, group)) {
+    const store::ElmRecord& e = ElementList[slot];
     if (calcGroup == ANY_CALC_GROUP || keyPoints ||
         static_cast<int16_t>(e.ELM_CALCGR) == calcGroup) {
       return &e;
@@ -51,10 +54,8 @@ const store::ElmRecord* FindElement(int16_t categoryType, int16_t segmentType, c
 }
 
 const store::ElmRecord* FindElementById(int32_t id) {
-  for (const store::ElmRecord& e : ElementList) {
-    if (e.ELM_ID == id) return &e;
-  }
-  return &NotFoundElement;
+  const int slot = FirstSlotWithId(id);
+  return slot < 0 ? &NotFoundElement : &ElementList[slot];
 }
 
 const store::DgrRecord* FindDifficultyGroup(int16_t, int16_t, const char* name,

@@ -5,6 +5,7 @@
 #include "scoring/calc/goe_points.h"
 #include "scoring/calc/jump_bonus.h"
 #include "scoring/element_rows.h"
+#include "scoring/elements/element_index.h"
 #include "scoring/elements/element_lookup.h"
 
 namespace skx::scoring {
@@ -94,12 +95,14 @@ TEST_F(GoeAndBonus, JumpBonusOfMarkedJumps) {
     for (store::ElmRecord& e : ElementList) {
       if (e.ELM_GROUP == 'S' || e.ELM_GROUP == 'P') e.ELM_GROUP = c.category == 'P' ? 'P' : 'S';
     }
+    ElementListChanged();
     EXPECT_EQ(JumpBonusPoints(c.category, 'F', c.code, ANY_CALC_GROUP), c.points);
   }
   test::LoadSegmentTypes('S', 'F');
   for (store::ElmRecord& e : ElementList) {
     if (e.ELM_GROUP == 'P') e.ELM_GROUP = 'S';
   }
+  ElementListChanged();
   store::PrfRecord performance{};
   CopyText(performance.PRF_XNAEnn[0], "3Tb2");
   CopyText(performance.PRF_XNAEnn[3], "2Ab");

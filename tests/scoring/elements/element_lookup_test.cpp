@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/os/cp1252.h"
 #include "scoring/element_rows.h"
 #include "scoring/elements/calc_groups.h"
+#include "scoring/elements/element_index.h"
 
 namespace skx::scoring {
 namespace {
@@ -74,6 +78,87 @@ TEST(FindElementById, FirstSlotWithTheId) {
   EXPECT_EQ(FindElementById(11), &ElementList[1]);
   EXPECT_EQ(FindElementById(0), &ElementList[2]);
   EXPECT_EQ(FindElementById(12), &NotFoundElement);
+}
+
+// FindElement and FindElementById as scans from the first slot: what the
+// indexes must find, wherever the element sits.
+const store::ElmRecord* ScanForElement(int16_t categoryType, int16_t segmentType,
+                                       const std::string& code, int16_t calcGroup) {
+  const std::string wanted = os::UpperCase1252(code);
+  const bool keyPoints = wanted.find("KP") != std::string::npos;
+  for (const store::ElmRecord& e : ElementList) {
+    if (os::UpperCase1252(e.ELM_SNAME) != wanted) continue;
+    if (categoryType == 0) return &e;
+    if (e.ELM_GROUP != CalcGroupOf(categoryType, segmentType)) continue;
+    if (calcGroup == ANY_CALC_GROUP || keyPoints || e.ELM_CALCGR == calcGroup) return &e;
+  }
+  return &NotFoundElement;
+}
+
+const store::ElmRecord* ScanForId(int32_t id) {
+  for (const store::ElmRecord& e : ElementList) {
+    if (e.ELM_ID == id) return &e;
+  }
+  return &NotFoundElement;
+}
+
+TEST(FindElement, IndexFindsWhatAScanOfTheListFinds) {
+  SetElements({
+      {7, "3A", 'S', 'J', 800, 'B'},
+      {3, "3a", 'S', 'J', 810, 'A'},
+      {3, "3A", 'S', 'J', 820, 'A'},  // duplicate id and name
+      {4, "3A", 'P', 'J', 830},
+      {5, "", 'S', 'J', 100},  // empty short name
+      {6,
+       "\xe9"
+       "a",
+       'R', 'S', 100},  // accented letters compare in upper case
+      {8, "1MB1KPYYN", 'R', 'S', 250, 'X'},
+      {9, "MIST1", 'R', 'M', 300, 'A'},
+      {10, "MIST1", 'R', 'M', 310, 'B'},
+      {-2, "CCOSP4", 'S', 'S', 350},
+  });
+  ElementList[ELEMENT_LIST_SLOTS - 1] = test::MakeElement({11, "LAST", 'S', 'J', 100});
+  ElementListChanged();  // a slot written directly
+  const char* codes[] = {"3A",
+                         "3a",
+                         "",
+                         "\xc9"
+                         "A",
+                         "\xe9"
+                         "a",
+                         "1mb1kpyyn",
+                         "MIST1",
+                         "ccosp4",
+                         "LAST",
+                         "3T",
+                         "3A ",
+                         "EMPTY"};
+  const int16_t categories[] = {0, 'S', 'P', 'D', 'T', 'X'};
+  const int16_t segments[] = {'F', 'S'};
+  const int16_t calcGroups[] = {ANY_CALC_GROUP, 'A', 'B', 'X', ' ', 0};
+  for (const char* code : codes) {
+    for (int16_t category : categories) {
+      for (int16_t segment : segments) {
+        for (int16_t calcGroup : calcGroups) {
+          SCOPED_TRACE(testing::Message()
+                       << code << " " << category << " " << segment << " " << calcGroup);
+          EXPECT_EQ(FindElement(category, segment, code, calcGroup),
+                    ScanForElement(category, segment, code, calcGroup));
+        }
+      }
+    }
+  }
+  for (int32_t id : {-2, 0, 3, 4, 7, 11, 12}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(FindElementById(id), ScanForId(id));
+  }
+  EXPECT_EQ(FindElement('S', 'F', "last", ANY_CALC_GROUP)->ELM_ID, 11);
+
+  // Emptying the list empties what the lookups see.
+  ClearElementList();
+  EXPECT_EQ(FindElement('S', 'F', "3A", ANY_CALC_GROUP), &NotFoundElement);
+  EXPECT_EQ(FindElementById(11), &NotFoundElement);
 }
 
 TEST(FindDifficultyGroup, NameAndLevelCodeInUpperCase) {

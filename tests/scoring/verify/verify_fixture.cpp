@@ -69,8 +69,8 @@ const std::vector<ElementRow> kTestElements = {
 // clang-format on
 
 void LoadElements(const std::vector<ElementRow>& rows) {
-  std::memset(elements::ElementList, 0, sizeof elements::ElementList);
-  std::memset(scoring::ElementDetailList, 0, sizeof scoring::ElementDetailList);
+  scoring::ClearElementList();
+  scoring::ClearElementDetailList();
   int32_t id = 1, details = 0;
   for (const ElementRow& row : rows) {
     store::ElmRecord& e = elements::ElementList[id - 1];
