@@ -12,13 +12,14 @@ function(skx_library name)
 endfunction()
 
 # skx_test(<name> [DEPS <targets...>])
-# One GoogleTest program from every .cpp in the calling folder, registered with ctest.
+# One GoogleTest program from every .cpp in the calling folder, registered with ctest,
+# with the shared test support (tests/support) linked in.
 function(skx_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tests_support GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
       SKX_SHARED_FIXTURES="${SKX_SHARED_FIXTURES}"
       SKX_SHARED_REFERENCE="${SKX_SHARED_REFERENCE}"

@@ -20,7 +20,6 @@
 #include "core/store/current_cfg.h"
 #include "core/store/database_open.h"
 #include "core/store/records.h"
-#include "core/test_folder.h"
 #include "core/util/text_copy.h"
 #include "platform/os/paths.h"
 #include "platform/ui/list_items.h"
@@ -32,6 +31,7 @@
 #include "program/startup/main_window.h"
 #include "program/startup/menu_command_ids.h"
 #include "program/startup/run_application.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
@@ -110,7 +110,7 @@ class ProgramStart : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return os::JoinPath(folder_.path(), name); }
 
-  TestFolder folder_;
+  support::TempFolder folder_;
 };
 
 TEST_F(ProgramStart, FirstStartBuildsTheTablesAndEndsWithOne) {

@@ -17,8 +17,8 @@
 #include "core/channels/channel.h"
 #include "core/channels/channel_timing.h"
 #include "core/channels/channel_window.h"
-#include "core/test_folder.h"
 #include "platform/net/socket_address.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 
@@ -50,7 +50,7 @@ class ChannelTest : public ::testing::Test {
   std::vector<std::pair<uint32_t, uint32_t>> Timers() const;  // (id, ms)
   std::vector<int> Pauses() const;
 
-  TestFolder folder_;
+  support::TempFolder folder_;
   std::string ini_;
   mutable std::mutex mutex_;
   std::condition_variable posted_;

@@ -4,14 +4,14 @@
 
 #include <fstream>
 
-#include "core/test_folder.h"
 #include "platform/os/ini.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
 
 TEST(DefaultsFile, TheUsersKeyWinsAndTheDefaultsFileFillsTheGap) {
-  TestFolder folder;
+  support::TempFolder folder;
   const std::string ini = folder.path() + "/user.ini";
   const std::string defaults = folder.path() + "/defaults.ini";
   std::ofstream(ini) << "[Line1]\nTermServerUser=own\nTermServerPassword=\n";

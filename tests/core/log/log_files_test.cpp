@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/test_folder.h"
 #include "platform/os/clock.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
@@ -39,7 +39,7 @@ struct PurgeCase {
 };
 
 void ExpectPurge(os::LocalTime today, int days, std::initializer_list<PurgeCase> cases) {
-  TestFolder folder;
+  support::TempFolder folder;
   std::filesystem::create_directory(folder.path() + "/old");
   std::ofstream(folder.path() + "/old/QEVSkorix_20000101.log") << "x";
   for (const auto& c : cases) std::ofstream(folder.path() + "/" + c.name) << "x";

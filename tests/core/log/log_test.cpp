@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include "core/log/log_hooks.h"
-#include "core/test_folder.h"
 #include "core/util/message_box.h"
 #include "platform/os/clock.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
@@ -50,7 +50,7 @@ class LogTest : public ::testing::Test {
     SetLogDebugOutputHook(oldDebug_);
   }
 
-  TestFolder folder_;
+  support::TempFolder folder_;
   std::string file_;
   std::vector<std::string> boxes_;
   std::vector<std::string> window_;

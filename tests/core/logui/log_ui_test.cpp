@@ -10,7 +10,6 @@
 
 #include "core/log/log.h"
 #include "core/log/log_hooks.h"
-#include "core/test_folder.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_items.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
@@ -75,7 +75,7 @@ class LogUi : public ::testing::Test {
   }
 
   UiDriver driver;
-  TestFolder folder;
+  support::TempFolder folder;
   ui::Window* main = nullptr;
   ui::Menu* team = nullptr;
   std::string logPath;

@@ -14,10 +14,10 @@
 #include "core/store/database_hooks.h"
 #include "core/store/database_open.h"
 #include "core/store/sync_link.h"
-#include "core/test_folder.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "platform/os/paths.h"
+#include "support/temp_folder.h"
 
 namespace skx::store {
 
@@ -51,7 +51,7 @@ class DataFolderTest : public ::testing::Test {
 
   std::string File(const std::string& name) const { return os::JoinPath(data_, name); }
 
-  TestFolder folder_;
+  support::TempFolder folder_;
   std::string data_;
   std::string log_;
   std::vector<std::string> boxes_;

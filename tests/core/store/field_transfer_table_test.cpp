@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/store/field_transfer.h"
-#include "core/test_folder.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/temp_folder.h"
 
 namespace skx::store {
 namespace {
@@ -41,7 +41,7 @@ class TableTransferTest : public ::testing::Test {
   static void RecordMissingField(const char* name) { missing.push_back(name); }
   static inline std::vector<std::string> missing;
 
-  TestFolder folder;
+  support::TempFolder folder;
   std::unique_ptr<xbase::Table> table;
 };
 

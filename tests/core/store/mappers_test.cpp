@@ -12,11 +12,11 @@
 #include "core/store/records.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/table_schema.h"
-#include "core/test_folder.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/temp_folder.h"
 
 namespace skx::store {
 namespace {
@@ -51,7 +51,7 @@ class MapperTest : public ::testing::Test {
     return xmlHasProp(element->Dom(), reinterpret_cast<const xmlChar*>(name)) != nullptr;
   }
 
-  TestFolder folder;
+  support::TempFolder folder;
   std::unique_ptr<xbase::Table> table;
   std::unique_ptr<xml::XmlDocument> document;
 };

@@ -15,11 +15,11 @@
 #include "core/store/record_transfer.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/table_schema.h"
-#include "core/test_folder.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/temp_folder.h"
 
 namespace skx::store {
 namespace {
@@ -164,7 +164,7 @@ class RoundTrip : public ::testing::Test {
     return opened;
   }
 
-  TestFolder folder;
+  support::TempFolder folder;
 };
 
 // The first byte that differs, for a readable failure.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/test_folder.h"
 #include "core/util/file_search.h"
 #include "core/util/text_files.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
@@ -26,7 +26,7 @@ void Touch(const std::string& path, const std::string& text = "x") {
 }
 
 TEST(TextFiles, CopyKeepsPercentSignsAndLongLines) {
-  TestFolder folder;
+  support::TempFolder folder;
   const std::string source = folder.path() + "/in.txt", target = folder.path() + "/out.txt";
   const std::string text = "100% %s %d\n" + std::string(600, 'y') + "\nlast without end";
   Touch(source, text);
@@ -38,7 +38,7 @@ TEST(TextFiles, CopyKeepsPercentSignsAndLongLines) {
 }
 
 TEST(TextFiles, AppendCreatesAMissingTargetAndFailuresGiveZero) {
-  TestFolder folder;
+  support::TempFolder folder;
   const std::string source = folder.path() + "/in.txt", target = folder.path() + "/new.txt";
   Touch(source, "line\n");
   EXPECT_EQ(CopyTextFile(source.c_str(), target.c_str(), 1), 1);
@@ -53,7 +53,7 @@ TEST(TextFiles, AppendCreatesAMissingTargetAndFailuresGiveZero) {
 }
 
 TEST(TextFiles, ReadFileLineSkipsCarriageReturnsAndCutsAtMaximum) {
-  TestFolder folder;
+  support::TempFolder folder;
   const std::string path = folder.path() + "/lines.txt";
   Touch(path, "ab\r\ncdefgh\nlast");
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -77,7 +77,7 @@ TEST(FileSearch, FileNameOfPath) {
 }
 
 TEST(FileSearch, CollectFilesByExtensionMatchesExactly) {
-  TestFolder folder;
+  support::TempFolder folder;
   const std::string& f = folder.path();
   for (const char* name : {"b.log", "a.LOG", "a.log.bak", "a.b.log", ".hidden.log", "log"}) {
     Touch(f + "/" + name);
@@ -105,7 +105,7 @@ TEST(FileSearch, CollectFilesByExtensionMatchesExactly) {
 }
 
 TEST(FileSearch, FileExistsForPathsFoldersAndPatterns) {
-  TestFolder folder;
+  support::TempFolder folder;
   const std::string& f = folder.path();
   Touch(f + "/EVT.DBF");
   EXPECT_TRUE(FileExists((f + "/EVT.DBF").c_str()));
@@ -120,7 +120,7 @@ TEST(FileSearch, FileExistsForPathsFoldersAndPatterns) {
 }
 
 TEST(FileSearch, CreateFolderPathCreatesEachMissingPart) {
-  TestFolder folder;
+  support::TempFolder folder;
   const std::string deep = folder.path() + "/a/b/c";
   EXPECT_EQ(CreateFolderPath(deep.c_str()), 0);
   EXPECT_TRUE(std::filesystem::is_directory(deep));

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/test_folder.h"
 #include "core/util/display_name.h"
 #include "core/util/locale_dates.h"
 #include "core/util/registry_text.h"
 #include "core/util/setup_lists.h"
 #include "platform/os/locale.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(LocaleDatesTest, DatesInTheUsersFormatAndMonthNames) {
 }
 
 TEST(RegistryText, ValuesSurviveInTheStoreFile) {
-  TestFolder folder;
+  support::TempFolder folder;
   UseSettingsStoreFile(folder.path() + "/settings.txt");
   EXPECT_STREQ(ReadRegistryText("NewOquJob"), "");
   EXPECT_EQ(WriteRegistryText("NewOquJob", "1"), 0);

@@ -8,13 +8,13 @@
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
 #include "log_capture.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace skx::xml {
 namespace {
 
+using support::TempFolder;
 using test::LogCapture;
-using test::TempFolder;
 
 // Windows-1252: "Škoda Zoë – €5" with a ™ in an attribute.
 const char kAccented[] =

@@ -9,13 +9,13 @@
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_parse.h"
 #include "log_capture.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace skx::xml {
 namespace {
 
+using support::TempFolder;
 using test::LogCapture;
-using test::TempFolder;
 
 const char kSecret[] = "SECRET-CONTENT-42";
 

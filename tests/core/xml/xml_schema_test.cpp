@@ -8,13 +8,13 @@
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
 #include "log_capture.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace skx::xml {
 namespace {
 
+using support::TempFolder;
 using test::LogCapture;
-using test::TempFolder;
 
 // A main schema that includes one file and imports another, both beside it.
 void WriteSchemas(const TempFolder& dir) {

@@ -7,16 +7,17 @@
 #include <sstream>
 #include <string>
 
-#include "temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace skx::os {
 namespace {
 
-using testing::ReadFile;
-using testing::TempDir;
+using support::ReadFileBytes;
+using support::TempFolder;
 
 TEST(FileLock, SecondHolderWaitsEvenInTheSameProcess) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("QEVSkorix_2022 1 5.log");
   FileLock first;
   ASSERT_TRUE(first.Open(path, FileLock::Mode::kAppend)) << first.error();
@@ -36,7 +37,7 @@ TEST(FileLock, OpenFailsWithReason) {
 // Two processes append numbered lines in two steps each (counter, then text)
 // under the lock; interleaving would tear lines apart.
 TEST(FileLock, TwoProcessesAppendWholeLines) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("shared.log");
   constexpr int kLines = 300;
   auto writer = [&](char tag) {
@@ -57,7 +58,7 @@ TEST(FileLock, TwoProcessesAppendWholeLines) {
   ASSERT_TRUE(parent_ok);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-  std::istringstream in(ReadFile(path));
+  std::istringstream in(ReadFileBytes(path));
   std::string line;
   int count[2] = {0, 0};
   while (std::getline(in, line)) {

@@ -7,14 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace skx::os {
 namespace {
 
-using testing::ReadFile;
-using testing::TempDir;
-using testing::WriteFile;
+using support::ReadFileBytes;
+using support::TempFolder;
+using support::WriteFileBytes;
 
 const char kSample[] =
     "; settings of the results program\r\n"
@@ -41,8 +42,8 @@ const char kSample[] =
 
 class IniTest : public ::testing::Test {
  protected:
-  void SetUp() override { WriteFile(path_, kSample); }
-  TempDir dir_;
+  void SetUp() override { WriteFileBytes(path_, kSample); }
+  TempFolder dir_;
   std::string path_ = dir_.File("QEVSkorix.INI");
 };
 
@@ -122,7 +123,7 @@ TEST_F(IniTest, WriteChangesOnlyTheKeysLine) {
   replace("  Name  =  Alice  ", "  Name  =Bob");
   ASSERT_TRUE(IniWriteString(path_, "General", "dup", "changed"));
   replace("Dup=first", "Dup=changed");
-  EXPECT_EQ(ReadFile(path_), expected);
+  EXPECT_EQ(ReadFileBytes(path_), expected);
   EXPECT_EQ(IniReadString(path_, "General", "Name", ""), "Bob");
 }
 
@@ -131,29 +132,29 @@ TEST_F(IniTest, WriteAddsKeysAndSections) {
   // Behind the last key of the first General, before the second one.
   std::string expected = kSample;
   expected.insert(expected.find("[ general ]"), "Added=1\r\n");
-  EXPECT_EQ(ReadFile(path_), expected);
+  EXPECT_EQ(ReadFileBytes(path_), expected);
 
   // The last line had no line end; a new section starts on a line of its own.
   ASSERT_TRUE(IniWriteString(path_, "Channel1", "Portnum", "4001"));
   expected += "\r\n[Channel1]\r\nPortnum=4001\r\n";
-  EXPECT_EQ(ReadFile(path_), expected);
+  EXPECT_EQ(ReadFileBytes(path_), expected);
   ASSERT_TRUE(IniWriteString(path_, "z\xFCrich", "Kanton", "ZH"));
   EXPECT_EQ(IniReadString(path_, "Z\xDCRICH", "kanton", ""), "ZH");
   EXPECT_EQ(IniReadString(path_, "Z\xDCRICH", "Stadt", ""), "Z\xFCrich");
 }
 
 TEST(IniWrite, CreatesFileAndKeepsUnixLineEnds) {
-  TempDir dir;
+  TempFolder dir;
   const std::string fresh = dir.File("new.ini");
   ASSERT_TRUE(IniWriteString(fresh, "General", "ODF", "1"));
-  EXPECT_EQ(ReadFile(fresh), "[General]\r\nODF=1\r\n");
+  EXPECT_EQ(ReadFileBytes(fresh), "[General]\r\nODF=1\r\n");
 
   const std::string unix_file = dir.File("unix.ini");
-  WriteFile(unix_file, "[A]\nx=1\n\n; next\n[B]\ny=2\n");
+  WriteFileBytes(unix_file, "[A]\nx=1\n\n; next\n[B]\ny=2\n");
   ASSERT_TRUE(IniWriteString(unix_file, "a", "z", "3"));
-  EXPECT_EQ(ReadFile(unix_file), "[A]\nx=1\nz=3\n\n; next\n[B]\ny=2\n");
+  EXPECT_EQ(ReadFileBytes(unix_file), "[A]\nx=1\nz=3\n\n; next\n[B]\ny=2\n");
   ASSERT_TRUE(IniWriteString(unix_file, "Empty", "k", "v"));
-  EXPECT_EQ(ReadFile(unix_file), "[A]\nx=1\nz=3\n\n; next\n[B]\ny=2\n[Empty]\nk=v\n");
+  EXPECT_EQ(ReadFileBytes(unix_file), "[A]\nx=1\nz=3\n\n; next\n[B]\ny=2\n[Empty]\nk=v\n");
 }
 
 TEST_F(IniTest, WriteRefusesTextsThatWouldBecomeOtherLines) {
@@ -173,7 +174,7 @@ TEST_F(IniTest, WriteRefusesTextsThatWouldBecomeOtherLines) {
   };
   for (const auto& c : cases)
     EXPECT_FALSE(IniWriteString(path_, c.section, c.key, c.value)) << c.key;
-  EXPECT_EQ(ReadFile(path_), kSample);
+  EXPECT_EQ(ReadFileBytes(path_), kSample);
 }
 
 TEST_F(IniTest, DeleteKeyAndSection) {
@@ -185,7 +186,7 @@ TEST_F(IniTest, DeleteKeyAndSection) {
   EXPECT_EQ(IniReadString(path_, "General", "Other", ""), "in the second General");
   EXPECT_EQ(IniReadString(path_, "", "top", "DEF"), "DEF");
   const std::string sample = kSample;
-  EXPECT_EQ(ReadFile(path_),
+  EXPECT_EQ(ReadFileBytes(path_),
             sample.substr(0, sample.find("[General]")) + sample.substr(sample.find("[ general ]")));
   EXPECT_TRUE(IniDeleteKey(dir_.File("none.ini"), "General", "Name"));
 }
@@ -195,13 +196,13 @@ TEST_F(IniTest, ReadsSeeChangesMadeByOthers) {
   // Same size, rewritten in place: must not be served from a stale parse.
   std::string changed = kSample;
   changed.replace(changed.find("Alice"), 5, "Carol");
-  WriteFile(path_, changed);
+  WriteFileBytes(path_, changed);
   EXPECT_EQ(IniReadString(path_, "General", "Name", ""), "Carol");
 }
 
 // A primary and a backup instance may share one INI file.
 TEST(IniWrite, TwoProcessesWritingLoseNothing) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("shared.ini");
   constexpr int kKeys = 60;
   auto writer = [&](const char* section) {

@@ -4,13 +4,14 @@
 
 #include <filesystem>
 
-#include "temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace skx::os {
 namespace {
 
-using testing::TempDir;
-using testing::WriteFile;
+using support::TempFolder;
+using support::WriteFileBytes;
 
 TEST(Paths, Join) {
   EXPECT_EQ(JoinPath("work", "data"), "work/data");
@@ -21,12 +22,12 @@ TEST(Paths, Join) {
 }
 
 TEST(Paths, FindsExistingFilesWithoutRegardToCase) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(dir.File("data/\xC3\xA9t\xC3\xA9"));  // "été" on disk
-  WriteFile(dir.File("data/evt.dbf"), "");
-  WriteFile(dir.File("data/EVT.CDX"), "");
-  WriteFile(dir.File("data/Cat.dbf"), "");
-  WriteFile(dir.File("data/cat.DBF"), "");
+  WriteFileBytes(dir.File("data/evt.dbf"), "");
+  WriteFileBytes(dir.File("data/EVT.CDX"), "");
+  WriteFileBytes(dir.File("data/Cat.dbf"), "");
+  WriteFileBytes(dir.File("data/cat.DBF"), "");
   const std::string root = dir.path();
   struct Case {
     std::string asked;
@@ -51,8 +52,8 @@ TEST(Paths, FindsExistingFilesWithoutRegardToCase) {
 }
 
 TEST(Paths, RelativePathsAndCurrentFolder) {
-  TempDir dir;
-  WriteFile(dir.File("Flags.txt"), "");
+  TempFolder dir;
+  WriteFileBytes(dir.File("Flags.txt"), "");
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
   EXPECT_EQ(FindExistingPath("FLAGS.TXT"), "Flags.txt");

@@ -4,13 +4,14 @@
 
 #include <filesystem>
 
-#include "temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace skx::os {
 namespace {
 
-using testing::ReadFile;
-using testing::TempDir;
+using support::ReadFileBytes;
+using support::TempFolder;
 
 TEST(Process, ExitCodes) {
   struct Case {
@@ -27,7 +28,7 @@ TEST(Process, ExitCodes) {
 }
 
 TEST(Process, ArgumentsArriveUntouched) {
-  TempDir dir;
+  TempFolder dir;
   const std::string out = dir.File("args.txt");
   // Each argument is written between bars: no splitting, no expansion, and
   // Windows-1252 text arrives as UTF-8.
@@ -35,18 +36,19 @@ TEST(Process, ArgumentsArriveUntouched) {
       "sh",        "-c", "printf '|%s' \"$@\" > \"$0\"", out, "a b", "c;d", "$HOME", "*", "\"q\"",
       "\xE9t\xE9", ""};
   ASSERT_EQ(RunProgram(argv), 0);
-  EXPECT_EQ(ReadFile(out), "|a b|c;d|$HOME|*|\"q\"|\xC3\xA9t\xC3\xA9|");
+  EXPECT_EQ(ReadFileBytes(out), "|a b|c;d|$HOME|*|\"q\"|\xC3\xA9t\xC3\xA9|");
 }
 
 TEST(Process, WorkingFolderAndWaitingLater) {
-  TempDir dir;
+  TempFolder dir;
   Process p;
   ASSERT_TRUE(p.Start({"sh", "-c", "pwd > here.txt; exit 3"}, nullptr, dir.path()));
   EXPECT_TRUE(p.started());
   EXPECT_EQ(p.Wait(), 3);
   EXPECT_FALSE(p.started());
   EXPECT_EQ(p.Wait(), -1);
-  EXPECT_EQ(ReadFile(dir.File("here.txt")), std::filesystem::canonical(dir.path()).string() + "\n");
+  EXPECT_EQ(ReadFileBytes(dir.File("here.txt")),
+            std::filesystem::canonical(dir.path()).string() + "\n");
 }
 
 TEST(Process, MissingProgramIsAnError) {

@@ -6,17 +6,17 @@
 
 #include <cstdlib>
 
-#include "temp_dir.h"
+#include "support/temp_folder.h"
 
 namespace skx::os {
 namespace {
 
-using testing::TempDir;
+using support::TempFolder;
 
 const char kKey[] = "Software\\QEV\\QEVSkorix";
 
 TEST(SettingsStore, ValuesByKeyPathAndName) {
-  TempDir dir;
+  TempFolder dir;
   SettingsStore store(dir.File("cfg/QEVSkorix/settings.txt"));  // folders made on first write
   EXPECT_EQ(store.ReadString(kKey, "LastEvent"), std::nullopt);
   const std::string odd = "tab\there\nline\r\\end \xE9\xFF";
@@ -52,7 +52,7 @@ TEST(SettingsStore, DefaultFileFollowsConfigHome) {
 
 // Two processes writing at once: every value of both arrives.
 TEST(SettingsStore, TwoProcessesWritingLoseNothing) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = dir.File("settings.txt");
   constexpr int kValues = 150;
   auto writer = [&](const char* prefix) {

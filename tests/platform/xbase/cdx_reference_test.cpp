@@ -13,9 +13,12 @@
 #include "platform/xbase/cdx_check.h"
 #include "platform/xbase/cdx_index.h"
 #include "platform/xbase/cdx_order.h"
+#include "support/temp_folder.h"
 
 namespace skx::xbase {
 namespace {
+
+using support::TempFolder;
 
 namespace fs = std::filesystem;
 
@@ -232,19 +235,6 @@ TEST(CdxReference, ConsistencyWalkPassesOnEveryReferenceFile) {
   }
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/cdxtest.XXXXXX";
-    path_ = ::mkdtemp(pattern);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
 TEST(CdxReference, BulkBuildGivesPeoplePagesByteForByte) {
   REQUIRE_FIXTURES();
   struct Spec {
@@ -271,7 +261,7 @@ TEST(CdxReference, BulkBuildGivesPeoplePagesByteForByte) {
     tags.push_back(CdxTagSpec{s.name, s.key, s.filter, s.length, s.type, s.unique, s.descending});
     keys.push_back(ReadListing("PEOPLE", s.name));
   }
-  TempDir dir;
+  TempFolder dir;
   CdxIndex built;
   built.Create(dir.File("PEOPLE.CDX"), tags, keys, 400);
   built.Close();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -20,12 +21,14 @@
 #include "platform/xbase/field.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace skx::xbase {
 namespace {
 
-using testing::ReadFileBytes;
-using testing::ScratchFolder;
+using support::ReadFileBytes;
+using support::TempFolder;
 namespace fs = std::filesystem;
 
 std::vector<int32_t> ListedRecnos(const std::string& dir, const std::string& table,
@@ -84,7 +87,7 @@ TEST(CdxTable, ReferenceTablesMoveInTagOrderBothWays) {
 
 TEST(CdxTable, ReindexOfPeopleGivesItsReferenceIndex) {
   SKX_NEED_REFERENCE(dir);
-  ScratchFolder folder;
+  TempFolder folder;
   CopyTable(dir, "PEOPLE", folder.path());
   {
     int r = kError;
@@ -103,7 +106,7 @@ TEST(CdxTable, ReindexOfPeopleGivesItsReferenceIndex) {
 
 TEST(CdxTable, TablesWrittenByOthersTakeUpdatesAndStayConsistent) {
   SKX_NEED_REFERENCE(dir);
-  ScratchFolder folder;
+  TempFolder folder;
   for (const char* name : {"EVENTS", "CATS"}) CopyTable(dir, name, folder.path());
   std::mt19937 rng(99);
   for (const char* name : {"EVENTS", "CATS"}) {
@@ -186,7 +189,7 @@ TEST(CdxTable, SeeksOnCharacterAndNumericTags) {
 
 TEST(CdxTable, MissingOrDamagedIndexIsReportedAndBuiltAnew) {
   SKX_NEED_REFERENCE(dir);
-  ScratchFolder folder;
+  TempFolder folder;
   CopyTable(dir, "CATS", folder.path());
   {
     FILE* f = std::fopen(folder.File("CATS.CDX").c_str(), "r+b");
@@ -316,7 +319,7 @@ void WriteRow(Table& table, const Row& row) {
 }
 
 TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
-  ScratchFolder folder;
+  TempFolder folder;
   const std::string path = folder.File("ROWS.DBF");
   int result = kError;
   auto table = Table::Create(path, kFields, kTags, &result);
@@ -417,7 +420,7 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
 }
 
 TEST(CdxTable, DeletingWhileWalkingAFilteredTagVisitsEveryRowOnce) {
-  ScratchFolder folder;
+  TempFolder folder;
   int result = kError;
   auto table = Table::Create(folder.File("WALK.DBF"), kFields, kTags, &result);
   ASSERT_TRUE(table);
@@ -438,7 +441,7 @@ TEST(CdxTable, DeletingWhileWalkingAFilteredTagVisitsEveryRowOnce) {
 }
 
 TEST(CdxTable, TwoProcessesAppendingKeepOneIndex) {
-  ScratchFolder folder;
+  TempFolder folder;
   const std::string path = folder.File("QUEUE.DBF");
   int result = kError;
   Table::Create(path, kFields, kTags, &result).reset();

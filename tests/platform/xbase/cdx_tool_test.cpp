@@ -1,40 +1,26 @@
 // xbase-tool's index commands: tags, check (reference folder, copies, a
 // damaged index) and seek.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "dbf_test_support.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace skx::xbase {
 namespace {
 
-using testing::ScratchFolder;
+using support::TempFolder;
 
-struct Outcome {
-  std::string out;
-  int status = -1;
-};
-
-Outcome Tool(const std::string& args) {
-  Outcome o;
-  const std::string command =
-      std::string(SKX_BINARY_DIR) + "/tools/xbase-tool/xbase-tool " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return o;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
-  const int status = pclose(pipe);
-  o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return o;
+// The tool's output; its messages on standard error are left out.
+support::CommandOutput Tool(const std::string& args) {
+  return support::RunTool("xbase-tool", args);
 }
 
 TEST(CdxTool, TagsListsEveryTagWithItsKeyCount) {
   SKX_NEED_REFERENCE(dir);
-  const Outcome o = Tool("tags '" + dir + "/CATS.DBF'");
+  const support::CommandOutput o = Tool("tags '" + dir + "/CATS.DBF'");
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out.substr(0, o.out.find('\n')), "NAME\tKEY\tFILTER\tUNIQUE\tDESCENDING\tKEYS");
   EXPECT_NE(o.out.find("\nPREFIX3\tUPPER(LEFT(CAT_NAME,3))\t\tT\tF\t13\n"), std::string::npos)
@@ -45,12 +31,12 @@ TEST(CdxTool, TagsListsEveryTagWithItsKeyCount) {
 
 TEST(CdxTool, CheckPassesOnReferenceAndCopiedTablesAndFailsOnDamage) {
   SKX_NEED_REFERENCE(dir);
-  Outcome o = Tool("check '" + dir + "'");
+  support::CommandOutput o = Tool("check '" + dir + "'");
   EXPECT_EQ(o.status, 0) << o.out;
   for (const char* name : {"CATS.DBF\tok", "EVENTS.DBF\tok", "PEOPLE.DBF\tok", "EMPTY.DBF\tok"}) {
     EXPECT_NE(o.out.find(name), std::string::npos) << o.out;
   }
-  ScratchFolder folder;
+  TempFolder folder;
   for (const char* name : {"CATS", "EVENTS", "PEOPLE", "EMPTY"}) {
     ASSERT_EQ(Tool("copy '" + dir + "/" + name + ".DBF' '" +
                    folder.File(std::string(name) + ".DBF") + "'")
@@ -77,7 +63,7 @@ TEST(CdxTool, CheckPassesOnReferenceAndCopiedTablesAndFailsOnDamage) {
 
 TEST(CdxTool, SeekPrintsTheRecordNumberOrNotFound) {
   SKX_NEED_REFERENCE(dir);
-  Outcome o = Tool("seek '" + dir + "/PEOPLE.DBF' PERS_ID '       6'");
+  support::CommandOutput o = Tool("seek '" + dir + "/PEOPLE.DBF' PERS_ID '       6'");
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out, "RECNO\n2\n");
   o = Tool("seek '" + dir + "/PEOPLE.DBF' name ZZZZ");

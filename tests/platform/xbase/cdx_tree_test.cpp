@@ -13,24 +13,14 @@
 #include "platform/xbase/cdx_check.h"
 #include "platform/xbase/cdx_index.h"
 #include "platform/xbase/cdx_order.h"
+#include "support/temp_folder.h"
 
 namespace skx::xbase {
 namespace {
 
+using support::TempFolder;
+
 namespace fs = std::filesystem;
-
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/cdxtree.XXXXXX";
-    path_ = ::mkdtemp(pattern);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 long StepsFromEnv(long fallback) {
   const char* text = std::getenv("SKX_CDX_STEPS");
@@ -74,7 +64,7 @@ std::string RandomText(std::mt19937& rng, int length) {
 }
 
 TEST(CdxTree, RandomInsertsAndRemovesAgreeWithAModel) {
-  TempDir dir;
+  TempFolder dir;
   const std::vector<CdxTagSpec> specs = {
       {"TEXT", "NAME", "", 24, CdxKeyType::Character, false, false},
       {"NUM", "VALUE", "", 8, CdxKeyType::Numeric, false, false},
@@ -164,7 +154,7 @@ TEST(CdxTree, RandomInsertsAndRemovesAgreeWithAModel) {
 }
 
 TEST(CdxTree, AscendingAppendsFillPagesAndSeeksStayShallow) {
-  TempDir dir;
+  TempFolder dir;
   const std::vector<CdxTagSpec> specs = {{"ID", "ID", "", 8, CdxKeyType::Numeric, true, false}};
   CdxIndex index;
   index.Create(dir.File("A.CDX"), specs, std::vector<CdxKeyList>(1), 0);
@@ -199,7 +189,7 @@ TEST(CdxTree, AscendingAppendsFillPagesAndSeeksStayShallow) {
 }
 
 TEST(CdxTree, ChangesOfOneContextReachAnother) {
-  TempDir dir;
+  TempFolder dir;
   const std::vector<CdxTagSpec> specs = {{"K", "K", "", 4, CdxKeyType::Character, false, false}};
   CdxIndex writer, reader;
   writer.Create(dir.File("S.CDX"), specs, {CdxKeyList{{"AAAA", 1, 0}}}, 1);
@@ -215,7 +205,7 @@ TEST(CdxTree, ChangesOfOneContextReachAnother) {
 }
 
 TEST(CdxTree, DamagedFilesAreRefusedWithAMessage) {
-  TempDir dir;
+  TempFolder dir;
   CdxIndex index;
   EXPECT_THROW(index.Open(dir.File("MISSING.CDX"), false), CdxError);
   {

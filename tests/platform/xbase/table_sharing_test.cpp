@@ -13,11 +13,12 @@
 #include "dbf_test_support.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/temp_folder.h"
 
 namespace skx::xbase {
 namespace {
 
-using testing::ScratchFolder;
+using support::TempFolder;
 
 constexpr int kTextWidth = 200;
 
@@ -114,7 +115,7 @@ int ExitCode(pid_t pid) {
 }
 
 TEST(TableSharing, TwoProcessesAppendWhileAThirdReads) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("OQU.DBF");
   CreateQueue(path);
   const int rows = 1000;
@@ -128,7 +129,7 @@ TEST(TableSharing, TwoProcessesAppendWhileAThirdReads) {
 }
 
 TEST(TableSharing, TwoThreadsWithContextsOfTheirOwn) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("OQUS.DBF");
   CreateQueue(path);
   const int rows = 300;
@@ -143,7 +144,7 @@ TEST(TableSharing, TwoThreadsWithContextsOfTheirOwn) {
 }
 
 TEST(TableSharing, ExclusiveAndDenyWriteModesKeepWritersOut) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("T.DBF");
   CreateQueue(path);
   ASSERT_EQ(AppendRows(path, 2), 0);

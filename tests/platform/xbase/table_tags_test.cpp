@@ -7,12 +7,14 @@
 #include "dbf_test_support.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace skx::xbase {
 namespace {
 
-using testing::ReadFileBytes;
-using testing::ScratchFolder;
+using support::ReadFileBytes;
+using support::TempFolder;
 
 const std::vector<FieldDef> kFields = {
     {"CAT_ID", 'N', 8, 0}, {"EVT_ID", 'N', 8, 0}, {"CAT_NAME", 'C', 10, 0}};
@@ -45,7 +47,7 @@ std::vector<int> IdsInOrder(Table& table) {
 }
 
 TEST(TableTags, CreateWritesTheIndexAndSetsTheFlag) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("CAT.DBF");
   MakeTable(path, 3)->Close();
   EXPECT_TRUE(std::filesystem::exists(folder.File("CAT.CDX")));
@@ -61,7 +63,7 @@ TEST(TableTags, CreateWritesTheIndexAndSetsTheFlag) {
 }
 
 TEST(TableTags, AUniqueTagRefusesAClashAndTheRowKeepsItsValues) {
-  ScratchFolder folder;
+  TempFolder folder;
   auto table = MakeTable(folder.File("CAT.DBF"), 2);
   ASSERT_TRUE(table);
   ASSERT_EQ(table->Go(2), kOk);
@@ -90,7 +92,7 @@ TEST(TableTags, AUniqueTagRefusesAClashAndTheRowKeepsItsValues) {
 }
 
 TEST(TableTags, KeysFollowTheRowAndSeeksPlaceTheTable) {
-  ScratchFolder folder;
+  TempFolder folder;
   auto table = MakeTable(folder.File("CAT.DBF"), 6);
   ASSERT_TRUE(table);
   // A row appended blank and then written is found by its new key without
@@ -123,7 +125,7 @@ TEST(TableTags, KeysFollowTheRowAndSeeksPlaceTheTable) {
 }
 
 TEST(TableTags, DeletingWhileWalkingAFilteredTagVisitsEveryRowOnce) {
-  ScratchFolder folder;
+  TempFolder folder;
   auto table = MakeTable(folder.File("JES.DBF"), 7);
   ASSERT_TRUE(table);
   ASSERT_EQ(table->SelectTag("CAT_ID"), kOk);
@@ -149,7 +151,7 @@ TEST(TableTags, DeletingWhileWalkingAFilteredTagVisitsEveryRowOnce) {
 }
 
 TEST(TableTags, PackAndReopenKeepTheTagsRight) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("ELM.DBF");
   auto table = MakeTable(path, 6);
   ASSERT_TRUE(table);
@@ -177,7 +179,7 @@ TEST(TableTags, PackAndReopenKeepTheTagsRight) {
 }
 
 TEST(TableTags, AnotherContextSeesNewKeys) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("OQU.DBF");
   auto writer = MakeTable(path, 2);
   ASSERT_TRUE(writer);

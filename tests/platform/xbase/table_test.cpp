@@ -14,12 +14,14 @@
 #include "dbf_test_support.h"
 #include "platform/xbase/csv_listing.h"
 #include "platform/xbase/result.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace skx::xbase {
 namespace {
 
-using testing::ReadFileBytes;
-using testing::ScratchFolder;
+using support::ReadFileBytes;
+using support::TempFolder;
 
 const std::vector<FieldDef> kMixedFields = {
     {"ID", 'N', 8, 0},  {"NAME", 'C', 20, 0}, {"PTS", 'N', 5, 2},
@@ -70,7 +72,7 @@ TEST(Table, ReferenceTablesListExactlyAsTheirCsv) {
 }
 
 TEST(Table, WritesHeaderAndRecordsAsTheFormatAsks) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("MIXED.DBF");
   {
     auto table = CreateTable(path);
@@ -136,7 +138,7 @@ TEST(Table, WritesHeaderAndRecordsAsTheFormatAsks) {
 }
 
 TEST(Table, FieldValuesRoundTrip) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("T.DBF");
   auto table = CreateTable(path, {{"N8", 'N', 8, 0},
                                   {"N52", 'N', 5, 2},
@@ -220,7 +222,7 @@ TEST(Table, WideTablesOfThePerformanceShape) {
   fields.push_back({"PRF_ID", 'N', 8, 0});
   for (int i = 1; i < 1089; ++i)
     fields.push_back({"F" + std::to_string(i), i % 3 ? 'N' : 'C', 11, 0});
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("PRF.DBF");
   {
     auto table = CreateTable(path, fields);
@@ -247,7 +249,7 @@ TEST(Table, WideTablesOfThePerformanceShape) {
 }
 
 TEST(Table, MovesInRecordOrderWithDeletedRows) {
-  ScratchFolder folder;
+  TempFolder folder;
   auto table = CreateTable(folder.File("NAV.DBF"));
   ASSERT_TRUE(table);
   // Empty: at both ends at once.
@@ -289,7 +291,7 @@ TEST(Table, MovesInRecordOrderWithDeletedRows) {
 }
 
 TEST(Table, AChangeReachesTheFileWhenTheRowIsLeft) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("PAR.DBF");
   auto writer = CreateTable(path);
   ASSERT_TRUE(writer);
@@ -326,7 +328,7 @@ TEST(Table, AChangeReachesTheFileWhenTheRowIsLeft) {
 }
 
 TEST(Table, PackRemovesDeletedRowsInPlace) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("ELM.DBF");
   auto table = CreateTable(path);
   ASSERT_TRUE(table);
@@ -365,7 +367,7 @@ TEST(Table, PackRemovesDeletedRowsInPlace) {
 // A header that counts more rows than the file holds whole (a writer that
 // stopped half way, or a file cut short): moves end at the last whole row.
 TEST(Table, RowsTheFileDoesNotHoldWholeAreNotRows) {
-  ScratchFolder folder;
+  TempFolder folder;
   const std::string path = folder.File("CUT.DBF");
   {
     auto table = CreateTable(path);
@@ -396,7 +398,7 @@ TEST(Table, RowsTheFileDoesNotHoldWholeAreNotRows) {
 }
 
 TEST(Table, MaxValueCountsEveryRowWithoutMoving) {
-  ScratchFolder folder;
+  TempFolder folder;
   auto table = CreateTable(folder.File("IDS.DBF"));
   ASSERT_TRUE(table);
   double value = -1;
@@ -422,7 +424,7 @@ TEST(Table, MaxValueCountsEveryRowWithoutMoving) {
 }
 
 TEST(Table, CreateNeverOverwritesAndRefusesBadStructures) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("CFG.DBF");
   {
     auto table = CreateTable(path);
@@ -462,7 +464,7 @@ TEST(Table, CreateNeverOverwritesAndRefusesBadStructures) {
 }
 
 TEST(Table, OpenRefusesWhatIsNoTable) {
-  ScratchFolder folder;
+  TempFolder folder;
   int result = kOk;
   EXPECT_FALSE(Table::Open(folder.File("MISSING.DBF"), {}, &result));
   EXPECT_EQ(result, kError);
@@ -480,7 +482,7 @@ TEST(Table, OpenRefusesWhatIsNoTable) {
 }
 
 TEST(Table, FindsTheFileInAnyLetterCaseAndNamesTheTable) {
-  ScratchFolder folder;
+  TempFolder folder;
   CreateTable(folder.File("evt.dbf"));
   auto table = OpenTable(folder.File("EVT.DBF"));
   ASSERT_TRUE(table);
@@ -488,7 +490,7 @@ TEST(Table, FindsTheFileInAnyLetterCaseAndNamesTheTable) {
 }
 
 TEST(Table, ReadOnlyContextsDoNotWrite) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string path = folder.File("RO.DBF");
   {
     auto table = CreateTable(path);

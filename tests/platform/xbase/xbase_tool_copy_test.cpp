@@ -9,12 +9,15 @@
 
 #include "dbf_test_support.h"
 #include "platform/xbase/table.h"
+#include "support/file_bytes.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace skx::xbase {
 namespace {
 
-using testing::ReadFileBytes;
-using testing::ScratchFolder;
+using support::ReadFileBytes;
+using support::TempFolder;
 
 const char* const kReader = "/usr/bin/python3";
 
@@ -29,37 +32,31 @@ for deleted, records in ((False, table), (True, table.deleted)):
         print(deleted, repr(list(record.items())))
 )";
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  int status = pclose(pipe);
-  if (status != 0) out += "\n(exit status " + std::to_string(status) + ")";
-  return out;
+// The output, with the exit status added when it is not 0.
+std::string Output(const std::string& command) {
+  const support::CommandOutput run = support::RunCommand(command);
+  if (run.status == 0) return run.out;
+  return run.out + "\n(exit status " + std::to_string(run.status) + ")";
 }
 
 TEST(XbaseToolCopy, OutsideReaderSeesTheSameValues) {
   SKX_NEED_REFERENCE(dir);
-  if (RunCommand(std::string(kReader) + " -c 'import dbfread' 2>&1").find("exit status") !=
+  if (Output(std::string(kReader) + " -c 'import dbfread' 2>&1").find("exit status") !=
       std::string::npos) {
     if (std::getenv("CI")) FAIL() << "python3-dbfread missing";
     GTEST_SKIP() << "python3-dbfread not installed";
   }
-  ScratchFolder folder;
+  TempFolder folder;
   std::string script = folder.File("list.py");
   std::ofstream(script) << kListScript;
-  std::string tool = std::string(SKX_BINARY_DIR) + "/tools/xbase-tool/xbase-tool";
+  const std::string tool = support::ToolPath("xbase-tool");
   for (const char* name : {"EVENTS", "PEOPLE", "CATS", "EMPTY"}) {
     SCOPED_TRACE(name);
     std::string source = dir + "/" + name + ".DBF";
     std::string copy = folder.File(std::string(name) + ".DBF");
-    ASSERT_EQ(RunCommand(tool + " copy '" + source + "' '" + copy + "' 2>&1"), "");
-    std::string original =
-        RunCommand(std::string(kReader) + " " + script + " '" + source + "' 2>&1");
-    std::string copied = RunCommand(std::string(kReader) + " " + script + " '" + copy + "' 2>&1");
+    ASSERT_EQ(Output(tool + " copy '" + source + "' '" + copy + "' 2>&1"), "");
+    std::string original = Output(std::string(kReader) + " " + script + " '" + source + "' 2>&1");
+    std::string copied = Output(std::string(kReader) + " " + script + " '" + copy + "' 2>&1");
     EXPECT_EQ(copied, original);
     EXPECT_EQ(original.find("exit status"), std::string::npos) << original;
     // The copy carries the source's tags.
@@ -76,7 +73,7 @@ TEST(XbaseToolCopy, OutsideReaderSeesTheSameValues) {
       EXPECT_EQ(to->TagAt(t)->unique, from->TagAt(t)->unique);
     }
     // The tool's own listing of the copy is the reference listing.
-    EXPECT_EQ(RunCommand(tool + " dump '" + copy + "'"), ReadFileBytes(dir + "/" + name + ".csv"));
+    EXPECT_EQ(Output(tool + " dump '" + copy + "'"), ReadFileBytes(dir + "/" + name + ".csv"));
   }
 }
 

@@ -13,12 +13,12 @@
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
 #include "core/store/sync_link.h"
-#include "core/test_folder.h"
 #include "core/util/text_copy.h"
 #include "platform/os/paths.h"
 #include "platform/uitest/driver.h"
 #include "program/standins/standin_calls.h"
 #include "program/startup/main_window.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 
@@ -50,7 +50,7 @@ class ShellTest : public ::testing::Test {
 
   std::vector<std::string> Taken() { return standins::TakeStandInCalls(); }
 
-  TestFolder folder_;
+  support::TempFolder folder_;
   ui::testing::UiDriver driver_;
 };
 

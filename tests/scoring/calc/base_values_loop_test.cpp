@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/settings/settings.h"
-#include "core/test_folder.h"
 #include "core/util/text_copy.h"
 #include "platform/os/ini.h"
 #include "scoring/calc/planned_base_value.h"
 #include "scoring/element_rows.h"
+#include "support/temp_folder.h"
 
 namespace skx::scoring {
 namespace {
@@ -47,7 +47,7 @@ class SecondHalf : public testing::Test {
     return marks;
   }
 
-  TestFolder folder_;
+  support::TempFolder folder_;
   store::PrfRecord performance_{};
 };
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/test_folder.h"
 #include "platform/ui/list_items.h"
 #include "platform/uitest/driver.h"
+#include "support/temp_folder.h"
 
 namespace skx::setup {
 namespace {
@@ -49,7 +49,7 @@ class FileListDialog : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::current_path(old_); }
 
-  TestFolder folder_;
+  support::TempFolder folder_;
   std::filesystem::path old_;
 };
 

@@ -11,52 +11,34 @@
 
 #include "core/store/table_descriptions.h"
 #include "core/store/table_schema.h"
-#include "core/test_folder.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace skx::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kTool = std::string(SKX_BINARY_DIR) + "/tools/datafolder-tool/datafolder-tool";
-
-struct Outcome {
-  std::string out;
-  int status;
-};
-
-Outcome Command(const std::string& command) {
-  Outcome run{"", -1};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
 class DatafolderToolTest : public ::testing::Test {
  protected:
-  Outcome Tool(const std::string& arguments) {
-    return Command(kTool + " --workdir '" + folder_.path() + "' " + arguments + " 2>/dev/null");
+  support::CommandOutput Tool(const std::string& arguments) {
+    return support::RunTool("datafolder-tool", "--workdir '" + folder_.path() + "' " + arguments);
   }
   std::string Data(const std::string& name) { return folder_.path() + "/data/" + name; }
-  TestFolder folder_;
+  support::TempFolder folder_;
 };
 
 TEST_F(DatafolderToolTest, CreatedFolderPassesTheCheckAndOutsideReaders) {
-  Outcome create = Tool("create data");
+  support::CommandOutput create = Tool("create data");
   ASSERT_EQ(create.status, 0) << create.out;
   EXPECT_NE(create.out.find("PRF\t"), std::string::npos);
-  Outcome check = Tool("check data");
+  support::CommandOutput check = Tool("check data");
   EXPECT_EQ(check.status, 0) << check.out;
 
   // The outside reader's field lists and record lengths are the descriptions'.
-  if (Command("/usr/bin/python3 -c 'import dbfread' 2>&1").status != 0) {
+  if (support::RunCommand("/usr/bin/python3 -c 'import dbfread' 2>&1").status != 0) {
     if (std::getenv("CI")) FAIL() << "python3-dbfread missing";
     GTEST_SKIP() << "python3-dbfread not installed";
   }
@@ -80,7 +62,7 @@ TEST_F(DatafolderToolTest, CreatedFolderPassesTheCheckAndOutsideReaders) {
     }
     want << '\n';
   }
-  Outcome read = Command("/usr/bin/python3 " + script + paths);
+  support::CommandOutput read = support::RunCommand("/usr/bin/python3 " + script + paths);
   EXPECT_EQ(read.out, want.str());
 }
 
@@ -95,7 +77,7 @@ TEST_F(DatafolderToolTest, CheckFindsAWrongStructure) {
                                     TagDefsOf(*FindTableDescription("WBG")), &result);
   ASSERT_NE(table, nullptr);
   table->Close();
-  Outcome check = Tool("check data");
+  support::CommandOutput check = Tool("check data");
   EXPECT_EQ(check.status, 1);
   EXPECT_NE(check.out.find("WBG\terror\thas "), std::string::npos) << check.out;
   EXPECT_EQ(Tool("check").status, 2);
@@ -108,7 +90,7 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
                                                 "ais\n"
                                                 "\tGER\tDeutschland\n";
   ASSERT_EQ(Tool("create data").status, 0);
-  Outcome load = Tool("load data NAT nat.tsv");
+  support::CommandOutput load = Tool("load data NAT nat.tsv");
   ASSERT_EQ(load.status, 0);
   EXPECT_EQ(load.out, "ROW\tID\n1\t1\n2\t7\n3\t8\n");
 
@@ -140,7 +122,7 @@ TEST_F(DatafolderToolTest, OldVersionIsUpgradedWithItsRows) {
   old->FieldByName("PRF_STAT")->Assign("O");
   old->Close();
 
-  Outcome upgrade = Tool("upgrade data");
+  support::CommandOutput upgrade = Tool("upgrade data");
   ASSERT_EQ(upgrade.status, 0);
   EXPECT_EQ(upgrade.out, "FROM_VERSION\tTO_VERSION\n0\t11149\n");
   ASSERT_EQ(Tool("create data").status, 0);  // the report tables come back at the next open

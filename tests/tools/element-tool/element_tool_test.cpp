@@ -2,40 +2,20 @@
 // element list made up for the test.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <string>
 
-#include "core/test_folder.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
 
-const std::string kBin = std::string(SKX_BINARY_DIR) + "/tools/";
-
-struct Outcome {
-  std::string out;
-  int status;
-};
-
-Outcome Command(const std::string& command) {
-  Outcome run{"", -1};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
 class ElementTool : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(Command(DataTool("create data")).status, 0);
+    ASSERT_EQ(DataTool("create data").status, 0);
     Load("EVT", "EVT_ID\tEVT_NAME\tEVT_TYPE\n1\tTest Trophy\tT\n");
     Load("CAT",
          "CAT_ID\tEVT_ID\tCAT_NAME\tCAT_TYPE\tCAT_LEVEL\n"
@@ -71,25 +51,24 @@ class ElementTool : public testing::Test {
     Load("DGR", "DGR_ID\tDGR_NAME\tDGR_APPLY\tDGR_POINTS\n1\tTW\tB\t1.0\n");
   }
 
-  std::string DataTool(const std::string& arguments) {
-    return kBin + "datafolder-tool/datafolder-tool --workdir '" + folder_.path() + "' " +
-           arguments + " 2>/dev/null";
+  support::CommandOutput DataTool(const std::string& arguments) {
+    return support::RunTool("datafolder-tool", "--workdir '" + folder_.path() + "' " + arguments);
   }
 
   void Load(const std::string& table, const std::string& rows) {
     const std::string file = folder_.path() + "/" + table + ".tsv";
     std::ofstream(file) << rows;
-    ASSERT_EQ(Command(DataTool("load data " + table + " '" + file + "'")).status, 0) << table;
+    ASSERT_EQ(DataTool("load data " + table + " '" + file + "'").status, 0) << table;
   }
 
-  Outcome Tool(const std::string& arguments, const std::string& input) {
+  support::CommandOutput Tool(const std::string& arguments, const std::string& input) {
     const std::string file = folder_.path() + "/input.txt";
     std::ofstream(file) << input;
-    return Command(kBin + "element-tool/element-tool --workdir '" + folder_.path() + "' " +
-                   arguments + " < '" + file + "' 2>/dev/null");
+    return support::RunTool(
+        "element-tool", "--workdir '" + folder_.path() + "' " + arguments + " < '" + file + "'");
   }
 
-  TestFolder folder_;
+  support::TempFolder folder_;
 };
 
 const char* kHeader =
@@ -99,7 +78,7 @@ const char* kHeader =
 
 TEST_F(ElementTool, FreeProgramWithSecondHalfAndCombinationSwitch) {
   const std::string input = "3A\n3T+3T H\n4Q\n\n3a H\n3A+REP H\n3A\n3A\n3A\n3A\n3A H\n";
-  Outcome run = Tool("data 1 1 1", input);
+  support::CommandOutput run = Tool("data 1 1 1", input);
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(
       run.out,
@@ -126,7 +105,7 @@ TEST_F(ElementTool, FreeProgramWithSecondHalfAndCombinationSwitch) {
 
 TEST_F(ElementTool, MixedIceDanceAndSynchronizedSegments) {
   // A mixed category is scored with the singles elements.
-  Outcome run = Tool("data 1 2 2", "3T\n3Tq H\n");
+  support::CommandOutput run = Tool("data 1 2 2", "3T\n3Tq H\n");
   ASSERT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("3T\t3T\t3T\tJ\t420\t-210"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("3Tq\t3Tq\t3T\tJ\t420\t"), std::string::npos)

@@ -2,8 +2,6 @@
 // with its elements in the element table as the program loads them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -12,26 +10,10 @@
 #include <vector>
 
 #include "scoring/segment/segment_folder.h"
+#include "support/run_command.h"
 
 namespace skx::scoring {
 namespace {
-
-struct Outcome {
-  std::string out;
-  int status;
-};
-
-Outcome Command(const std::string& command) {
-  Outcome run{"", -1};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 std::vector<std::vector<std::string>> Rows(const std::string& text) {
   std::vector<std::vector<std::string>> rows;
@@ -57,9 +39,8 @@ class SegmentTool : public testing::SegmentFolderTest {
     store::CloseDatabase();
     store::CloseCfgTable();
   }
-  Outcome Tool(const std::string& arguments) {
-    return Command(std::string(SKX_BINARY_DIR) + "/tools/segment-tool/segment-tool " + arguments +
-                   " --workdir " + folder_.path() + " 2>/dev/null");
+  support::CommandOutput Tool(const std::string& arguments) {
+    return support::RunTool("segment-tool", arguments + " --workdir " + folder_.path());
   }
   std::string Bytes(const char* file) const {
     std::ifstream in(File(file), std::ios::binary);
@@ -69,7 +50,7 @@ class SegmentTool : public testing::SegmentFolderTest {
 
 TEST_F(SegmentTool, PrintsTheScoredSegmentInStartingOrderAndSaves) {
   const std::string before = Bytes("PRF.dbf");
-  const Outcome dry = Tool("data 1 1 1 --no-save");
+  const support::CommandOutput dry = Tool("data 1 1 1 --no-save");
   ASSERT_EQ(dry.status, 0) << dry.out;
   EXPECT_EQ(Bytes("PRF.dbf"), before);
 
@@ -84,7 +65,7 @@ TEST_F(SegmentTool, PrintsTheScoredSegmentInStartingOrderAndSaves) {
   EXPECT_EQ(rows[3][2], "CHARLIE");  // no start number yet: last
   EXPECT_EQ(rows[3][6], "0");
 
-  const Outcome saved = Tool("data 1 1 1");
+  const support::CommandOutput saved = Tool("data 1 1 1");
   ASSERT_EQ(saved.status, 0);
   EXPECT_EQ(saved.out, dry.out);
   EXPECT_NE(Bytes("PRF.dbf"), before);  // the new performance has its row now
@@ -108,7 +89,7 @@ size_t Column(const std::vector<std::string>& header, const std::string& name) {
 
 TEST_F(SegmentTool, JudgesPrintsThePerJudgeTotalRowsWritten) {
   // ALPHA's 3Lz at +2 (708) and spin at 0 (350) from every judge; BRAVO's 3Lz at +1.
-  const Outcome totals = Tool("data 1 1 1 --no-save --judges 116");
+  const support::CommandOutput totals = Tool("data 1 1 1 --no-save --judges 116");
   ASSERT_EQ(totals.status, 0) << totals.out;
   auto rows = Rows(totals.out);
   ASSERT_EQ(rows.size(), 3u) << totals.out;  // CHARLIE has not skated
@@ -123,14 +104,14 @@ TEST_F(SegmentTool, JudgesPrintsThePerJudgeTotalRowsWritten) {
   EXPECT_EQ(rows[2][Column(header, "JE4_PLACE")], "2");
   EXPECT_EQ(rows[2][Column(header, "JE4_SCR115")], "0");  // the referee gave no marks
 
-  const Outcome goe = Tool("data 1 1 1 --no-save --judges 122");
+  const support::CommandOutput goe = Tool("data 1 1 1 --no-save --judges 122");
   ASSERT_EQ(goe.status, 0);
   rows = Rows(goe.out);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1][Column(rows[0], "JE4_DIFFV1")], "118");
   EXPECT_EQ(rows[1][Column(rows[0], "JE4_SCR102")], "118");
 
-  const Outcome scores = Tool("data 1 1 1 --no-save --judges 149");
+  const support::CommandOutput scores = Tool("data 1 1 1 --no-save --judges 149");
   ASSERT_EQ(scores.status, 0);
   rows = Rows(scores.out);
   ASSERT_EQ(rows.size(), 3u);

@@ -2,37 +2,17 @@
 // element list and a verification group made up for the test.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/test_folder.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
-
-const std::string kBin = std::string(SKX_BINARY_DIR) + "/tools/";
-
-struct Outcome {
-  std::string out;
-  int status;
-};
-
-Outcome Command(const std::string& command) {
-  Outcome run{"", -1};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
@@ -44,7 +24,7 @@ std::vector<std::string> Fields(const std::string& line) {
 class VerifyTool : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(Command(DataTool("create data")).status, 0);
+    ASSERT_EQ(DataTool("create data").status, 0);
     Load("ELM",
          "ELM_ID\tELM_SORT\tELM_SNAME\tELM_SNAMWL\tELM_NAME\tELM_GROUP\tELM_TYPE\tELM_VAL4\n"
          "1\t0010\t3Lz\t3Lz\tTriple Lutz\tS\tJ\t5.90\n"
@@ -60,26 +40,25 @@ class VerifyTool : public testing::Test {
          "1\t2\tJumps\t1\tJ\t1\t1\t1\n");
   }
 
-  std::string DataTool(const std::string& arguments) {
-    return kBin + "datafolder-tool/datafolder-tool --workdir '" + folder_.path() + "' " +
-           arguments + " 2>/dev/null";
+  support::CommandOutput DataTool(const std::string& arguments) {
+    return support::RunTool("datafolder-tool", "--workdir '" + folder_.path() + "' " + arguments);
   }
 
   void Load(const std::string& table, const std::string& rows) {
     const std::string file = folder_.path() + "/" + table + ".tsv";
     std::ofstream(file) << rows;
-    ASSERT_EQ(Command(DataTool("load data " + table + " '" + file + "'")).status, 0) << table;
+    ASSERT_EQ(DataTool("load data " + table + " '" + file + "'").status, 0) << table;
   }
 
-  Outcome Tool(const std::string& arguments, const std::string& input) {
+  support::CommandOutput Tool(const std::string& arguments, const std::string& input) {
     const std::string file = folder_.path() + "/input.txt";
     std::ofstream(file) << input;
-    return Command(kBin + "verify-tool/verify-tool --workdir '" + folder_.path() + "' " +
-                   arguments + " < '" + file + "' 2>/dev/null");
+    return support::RunTool(
+        "verify-tool", "--workdir '" + folder_.path() + "' " + arguments + " < '" + file + "'");
   }
 
   // The output lines after the header, as fields.
-  std::vector<std::vector<std::string>> Rows(const Outcome& run) {
+  std::vector<std::vector<std::string>> Rows(const support::CommandOutput& run) {
     std::vector<std::vector<std::string>> rows;
     std::stringstream in(run.out);
     std::string line;
@@ -90,11 +69,11 @@ class VerifyTool : public testing::Test {
     return rows;
   }
 
-  TestFolder folder_;
+  support::TempFolder folder_;
 };
 
 TEST_F(VerifyTool, BuiltInRulesMarkCodesAndSetFlags) {
-  Outcome run =
+  support::CommandOutput run =
       Tool("data", "S S F S 1 3Lz+3T;2A+2T;3T\nD S - S 1 1MB3;1MB3;Sp4\nS S F S 0 3T*;3T\n");
   ASSERT_EQ(run.status, 0);
   auto rows = Rows(run);

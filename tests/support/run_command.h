@@ -1,0 +1,27 @@
+// Running a command line or one of the harness tools, as a test sees it: what
+// it wrote to standard output and its exit code.
+#pragma once
+
+#include <string>
+
+namespace skx::support {
+
+struct CommandOutput {
+  std::string out;  // standard output
+  int status = -1;  // exit code; -1 when it could not run or was killed
+};
+
+// Runs the command line through the shell (redirections allowed).
+CommandOutput RunCommand(const std::string& command);
+
+// The path of a harness tool built with the tests ("element-tool").
+std::string ToolPath(const std::string& tool);
+
+// Runs the tool with the arguments (a shell text); standard error is
+// discarded, so only the tool's output is read.
+CommandOutput RunTool(const std::string& tool, const std::string& arguments);
+
+// text in single quotes for the shell.
+std::string ShellQuoted(const std::string& text);
+
+}  // namespace skx::support
