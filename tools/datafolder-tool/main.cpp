@@ -14,48 +14,36 @@
 #include <string>
 
 #include "check_command.h"
+#include "common/harness.h"
 #include "folder_commands.h"
 #include "load_command.h"
-#include "tool_setup.h"
 
 namespace {
 
-int Usage() {
-  std::fputs(
-      "usage: datafolder-tool [--workdir DIR] [--set Section.Key=Value] create DIR\n"
-      "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] check DIR\n"
-      "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] upgrade DIR\n"
-      "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] load DIR TABLE FILE\n",
-      stderr);
-  return 2;
-}
-
-int Run(const datafolder_tool::Options& options) {
-  const auto& args = options.args;
+int Run(skx::harness::Harness& harness) {
+  const auto& args = harness.options().args;
+  if (args.empty()) return harness.Usage();
   const std::string& command = args[0];
   bool known =
       ((command == "create" || command == "check" || command == "upgrade") && args.size() == 2) ||
       (command == "load" && args.size() == 4);
-  if (!known) return Usage();
-  if (!datafolder_tool::SetUpFolders(options, args[1])) {
-    std::fputs("datafolder-tool: the folders cannot be set up\n", stderr);
-    return 2;
-  }
+  if (!known) return harness.Usage();
+  if (!harness.SetUpFolders(args[1])) return skx::harness::EXIT_USAGE;
   if (command == "create") return datafolder_tool::Create();
   if (command == "check") return datafolder_tool::Check();
   if (command == "upgrade") return datafolder_tool::Upgrade();
-  std::string file = args[3];
-  if (!options.workdir.empty() && !file.empty() && file[0] != '/')
-    file = options.workdir + "/" + file;
-  return datafolder_tool::Load(args[2], file);
+  return datafolder_tool::Load(args[2], harness.InWorkdir(args[3]));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  datafolder_tool::Options options;
-  if (!datafolder_tool::ParseOptions(argc, argv, &options)) return Usage();
-  int result = Run(options);
-  datafolder_tool::CleanUp();
-  return result;
+  skx::harness::Harness harness(
+      "datafolder-tool",
+      "datafolder-tool [--workdir DIR] [--set Section.Key=Value] create DIR\n"
+      "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] check DIR\n"
+      "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] upgrade DIR\n"
+      "       datafolder-tool [--workdir DIR] [--set Section.Key=Value] load DIR TABLE FILE\n");
+  if (!harness.Parse(argc, argv)) return harness.Usage();
+  return Run(harness);
 }

@@ -16,25 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "common/harness.h"
 #include "platform/os/cp1252.h"
 #include "program_rows.h"
 #include "segment_setup.h"
-#include "tool_options.h"
 
 namespace {
-
-int Usage() {
-  std::fputs(
-      "usage: element-tool [--workdir DIR] [--set Section.Key=Value] [--switch /Name] "
-      "DATADIR EVT_ID CAT_ID SCP_ID\n",
-      stderr);
-  return 2;
-}
-
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "element-tool: %s\n", message.c_str());
-  return 2;
-}
 
 bool ParseId(const std::string& text, int32_t* id) {
   char* end = nullptr;
@@ -81,29 +68,28 @@ bool ReadPrograms(std::istream& in,
 }  // namespace
 
 int main(int argc, char** argv) {
-  element_tool::Options options;
-  if (!element_tool::ParseOptions(argc, argv, &options) || options.args.size() != 4) return Usage();
+  skx::harness::Harness harness("element-tool",
+                                "element-tool [--workdir DIR] [--set Section.Key=Value] "
+                                "[--switch /Name] DATADIR EVT_ID CAT_ID SCP_ID\n");
+  const auto& args = harness.options().args;
+  if (!harness.Parse(argc, argv) || args.size() != 4) return harness.Usage();
   int32_t ids[3];
   for (int i = 0; i < 3; ++i) {
-    if (!ParseId(options.args[static_cast<size_t>(i) + 1], &ids[i])) return Usage();
+    if (!ParseId(args[static_cast<size_t>(i) + 1], &ids[i])) return harness.Usage();
   }
   std::vector<std::vector<element_tool::ExecutedElement>> programs;
   std::string error;
-  if (!ReadPrograms(std::cin, &programs, &error)) return Fail(error);
+  if (!ReadPrograms(std::cin, &programs, &error)) return harness.Fail(error);
 
-  if (!element_tool::ApplyOptions(options, options.args[0])) {
-    element_tool::CleanUp();
-    return Fail("the folders or settings cannot be set up");
-  }
+  if (!harness.SetUpFolders(args[0])) return skx::harness::EXIT_USAGE;
+  harness.ApplyCalculationSwitches();
   error = element_tool::OpenSegment(ids[0], ids[1], ids[2]);
   if (!error.empty()) {
     element_tool::CloseSegment();
-    element_tool::CleanUp();
-    return Fail(error);
+    return harness.Fail(error);
   }
   element_tool::PrintHeader(stdout);
   for (const auto& program : programs) element_tool::PrintProgram(program, stdout);
   element_tool::CloseSegment();
-  element_tool::CleanUp();
-  return 0;
+  return skx::harness::EXIT_DONE;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/harness.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
@@ -19,19 +20,11 @@
 #include "scoring/elements/element_list_load.h"
 #include "scoring/segment/segment_load.h"
 #include "scoring/segment/segment_save.h"
-#include "segment_tool_options.h"
 #include "setup/entries/entry_number_order.h"
 
 namespace {
 
-constexpr int EXIT_USAGE = 2;
-
-int Usage() {
-  std::fprintf(stderr,
-               "usage: segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT]\n"
-               "                    [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n");
-  return EXIT_USAGE;
-}
+using skx::harness::EXIT_USAGE;
 
 bool ParseId(const std::string& text, int32_t* id) {
   char* end = nullptr;
@@ -70,47 +63,43 @@ void PrintSegment() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  segment_tool::Options options;
-  if (!segment_tool::ParseOptions(argc, argv, &options)) return Usage();
+  skx::harness::Harness harness(
+      "segment-tool",
+      "segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT]\n"
+      "                    [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n");
+  const skx::harness::Options& options = harness.options();
+  if (!harness.Parse(argc, argv, {{"--no-save"}, {"--judges"}}) || options.args.size() != 4)
+    return harness.Usage();
   int32_t ids[3];
   for (int i = 0; i < 3; ++i) {
-    if (!ParseId(options.args[i + 1], &ids[i])) return Usage();
+    if (!ParseId(options.args[i + 1], &ids[i])) return harness.Usage();
   }
   int32_t judgesReport = 0;
-  if (!options.judges.empty() &&
-      (!ParseId(options.judges, &judgesReport) || !segment_tool::IsJudgesReport(judgesReport))) {
-    return Usage();
+  if (options.Has("--judges") && (!ParseId(options.extra.at("--judges"), &judgesReport) ||
+                                  !segment_tool::IsJudgesReport(judgesReport))) {
+    return harness.Usage();
   }
-  for (const std::string& name : options.switches) {
-    if (name == "/BVFactorCombo12") skx::BvFactorCombo12Flag = 1;
-    if (name == "/BVFactorCombo") skx::BvFactorComboFlag = 1;
-  }
-  if (skx::BvFactorCombo12Flag == 1) skx::BvFactorComboFlag = 0;
-  if (!segment_tool::SetUpFolders(options)) {
-    std::fprintf(stderr, "segment-tool: the working folder or the settings cannot be used\n");
-    return EXIT_USAGE;
-  }
+  const bool save = !options.Has("--no-save");
+  harness.ApplyCalculationSwitches();
+  if (!harness.SetUpFolders(options.args[0])) return EXIT_USAGE;
 
   skx::scoring::RegisterElementListLoaders();
   int result = 0;
   if (skx::block::AllocateCompetitionBlock() != 0 || skx::store::OpenCfgTable() != 0 ||
       skx::store::OpenDatabase() != 0) {
-    std::fprintf(stderr, "segment-tool: the data folder cannot be opened\n");
-    result = EXIT_USAGE;
+    result = harness.Fail("the data folder cannot be opened");
   } else {
     skx::setup::RegisterEntryOrderServices();
     if (skx::scoring::LoadSegment(ids[0], ids[1], ids[2]) != 0) {
-      std::fprintf(stderr, "segment-tool: the segment cannot be loaded\n");
-      result = EXIT_USAGE;
+      result = harness.Fail("the segment cannot be loaded");
     } else {
       // The load scored the segment; a recalculation from scratch must agree.
       for (int n = 0; n < skx::block::Live->EntryCount; ++n)
         skx::block::Performances[n].Calculated = 0;
       skx::scoring::UpdateSegmentResult();
       skx::scoring::UpdateCategoryResult();
-      if (options.save && skx::scoring::SaveSegment() != 0) {
-        std::fprintf(stderr, "segment-tool: the segment could not be saved\n");
-        result = EXIT_USAGE;
+      if (save && skx::scoring::SaveSegment() != 0) {
+        result = harness.Fail("the segment could not be saved");
       }
       if (judgesReport != 0) {
         if (result == 0) result = segment_tool::PrintJudgesRows(judgesReport);
@@ -121,6 +110,5 @@ int main(int argc, char** argv) {
   }
   skx::store::CloseDatabase();
   skx::store::CloseCfgTable();
-  segment_tool::CleanUpFolders();
   return result;
 }

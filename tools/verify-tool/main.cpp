@@ -2,7 +2,7 @@
 // read from standard input, against the element lists and verification
 // groups of a data folder.
 //
-//   verify-tool [--workdir DIR] [--set Section.Key=Value] DATADIR
+//   verify-tool [--workdir DIR] [--set Section.Key=Value] [--switch /Name] DATADIR
 //
 // Each input line is one program: "CATTYPE SCPTYPE GENDER LEVEL WBG_ID
 // code1;code2;...;code20" (missing codes empty; "-" for no gender or level).
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/harness.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
@@ -29,22 +30,10 @@
 #include "scoring/elements/element_list_load.h"
 #include "scoring/verify/group_rule_state.h"
 #include "scoring/verify/verify_program.h"
-#include "tool_options.h"
 
 namespace {
 
 using namespace skx;
-
-int Usage() {
-  std::fputs("usage: verify-tool [--workdir DIR] [--set Section.Key=Value] DATADIR < programs\n",
-             stderr);
-  return 2;
-}
-
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "verify-tool: %s\n", message.c_str());
-  return 2;
-}
 
 std::string OpenFolder() {
   // A missing folder is not made, as opening it would.
@@ -103,8 +92,10 @@ void PrintResult() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  verify_tool::Options options;
-  if (!verify_tool::ParseOptions(argc, argv, &options) || options.args.size() != 1) return Usage();
+  harness::Harness harness("verify-tool",
+                           "verify-tool [--workdir DIR] [--set Section.Key=Value] [--switch /Name] "
+                           "DATADIR < programs\n");
+  if (!harness.Parse(argc, argv) || harness.options().args.size() != 1) return harness.Usage();
   std::vector<verify_tool::ProgramLine> programs;
   std::string line, error;
   for (int number = 1; std::getline(std::cin, line); ++number) {
@@ -112,18 +103,15 @@ int main(int argc, char** argv) {
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     verify_tool::ProgramLine program;
     if (!verify_tool::ParseProgramLine(line, &program, &error))
-      return Fail("line " + std::to_string(number) + ": " + error);
+      return harness.Fail("line " + std::to_string(number) + ": " + error);
     programs.push_back(program);
   }
-  if (!verify_tool::ApplyOptions(options, options.args[0])) {
-    verify_tool::CleanUp();
-    return Fail("the folders or settings cannot be set up");
-  }
+  if (!harness.SetUpFolders(harness.options().args[0])) return harness::EXIT_USAGE;
+  harness.ApplyCalculationSwitches();
   error = OpenFolder();
   if (!error.empty()) {
     CloseFolder();
-    verify_tool::CleanUp();
-    return Fail(error);
+    return harness.Fail(error);
   }
   PrintHeader();
   int32_t loadedGroup = -1;
@@ -134,6 +122,5 @@ int main(int argc, char** argv) {
     PrintResult();
   }
   CloseFolder();
-  verify_tool::CleanUp();
-  return 0;
+  return harness::EXIT_DONE;
 }

@@ -105,6 +105,16 @@ TEST_F(VerifyTool, TableRulesInBothVariants) {
   EXPECT_EQ(us[0][20], "01100000000000000000");
 }
 
+// --switch is taken as by every harness; the switches change no verification.
+TEST_F(VerifyTool, TakesProgramSwitches) {
+  const std::string program = "S S F S 1 3Lz+3T;2A+2T;3T\n";
+  const support::CommandOutput plain = Tool("data", program);
+  const support::CommandOutput switched = Tool("--switch /BVFactorCombo12 data", program);
+  ASSERT_EQ(switched.status, 0);
+  EXPECT_EQ(switched.out, plain.out);
+  EXPECT_EQ(Tool("data --switch", program).status, 2);
+}
+
 TEST_F(VerifyTool, MalformedInputIsAUsageError) {
   EXPECT_EQ(Tool("data", "S S F S\n").status, 2);
   EXPECT_EQ(Tool("data", "S S F S one 3T\n").status, 2);

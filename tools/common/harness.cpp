@@ -1,0 +1,118 @@
+#include "common/harness.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/settings/settings.h"
+#include "core/util/message_box.h"
+#include "core/util/text_copy.h"
+#include "platform/os/cp1252.h"
+#include "platform/os/ini.h"
+#include "platform/os/paths.h"
+
+namespace skx::harness {
+namespace {
+
+constexpr const char* kIniName = "QEVSkorix.ini";
+
+// "Section.Key=Value" split at the first dot and the first '=' after it.
+bool WriteSetting(const std::string& ini, const std::string& setting) {
+  const size_t dot = setting.find('.');
+  const size_t equals = setting.find('=');
+  if (dot == std::string::npos || equals == std::string::npos || equals < dot) return false;
+  return os::IniWriteString(ini, setting.substr(0, dot), setting.substr(dot + 1, equals - dot - 1),
+                            setting.substr(equals + 1));
+}
+
+template <size_t N>
+bool Fits(const char (&)[N], const std::string& text) {
+  return text.size() < N;
+}
+
+}  // namespace
+
+Harness::Harness(const char* tool, const char* usage) : tool_(tool), usage_(usage) {
+  SetMessageBoxHook({});
+}
+
+Harness::~Harness() {
+  if (temporaryIni_.empty()) return;
+  std::error_code error;
+  std::filesystem::remove(temporaryIni_, error);
+}
+
+bool Harness::Parse(int argc, char** argv, const ExtraOptions& extra) {
+  return ParseOptions(argc, argv, extra, &options_);
+}
+
+bool Harness::WriteTemporaryIni(std::string* ini) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / (std::string(tool_) + "-ini-XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    Fail("no temporary INI file can be made");
+    return false;
+  }
+  ::close(fd);
+  temporaryIni_ = pattern;
+  if (os::FindExistingPath(*ini)) {
+    std::error_code error;
+    std::filesystem::copy_file(os::NativePath(*ini), temporaryIni_,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+      Fail("the INI file cannot be copied: " + error.message());
+      return false;
+    }
+  }
+  *ini = os::ProgramPath(temporaryIni_);
+  for (const std::string& setting : options_.settings) {
+    if (!WriteSetting(*ini, setting)) {
+      Fail("the setting cannot be applied (Section.Key=Value): " + setting);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Harness::SetUpFolders(const std::string& dataFolder) {
+  const std::string work = options_.workdir.empty() ? os::CurrentFolder() : options_.workdir;
+  std::string ini = os::JoinPath(work, kIniName);
+  if (auto existing = os::FindExistingPath(ini)) ini = *existing;
+  if (!options_.settings.empty() && !WriteTemporaryIni(&ini)) return false;
+  const std::string data =
+      !dataFolder.empty() && dataFolder[0] == '/' ? dataFolder : os::JoinPath(work, dataFolder);
+  if (!Fits(WorkingFolder, work) || !Fits(IniFilePath, ini) || !Fits(DataFolder, data)) {
+    Fail("the path of the working folder, INI file or data folder is too long");
+    return false;
+  }
+  CopyText(WorkingFolder, work.c_str());
+  CopyText(IniFilePath, ini.c_str());
+  CopyText(DataFolder, data.c_str());
+  CopyText(DataFolderName, dataFolder.c_str());
+  return true;
+}
+
+void Harness::ApplyCalculationSwitches() const {
+  const bool combo12 = options_.HasSwitch("/BVFactorCombo12");
+  BvFactorCombo12Flag = combo12 ? 1 : 0;
+  BvFactorComboFlag = !combo12 && options_.HasSwitch("/BVFactorCombo") ? 1 : 0;
+}
+
+std::string Harness::InWorkdir(const std::string& path) const {
+  if (options_.workdir.empty() || (!path.empty() && path[0] == '/')) return path;
+  return os::JoinPath(options_.workdir, path);
+}
+
+int Harness::Usage() const {
+  std::fprintf(stderr, "usage: %s", usage_);
+  return EXIT_USAGE;
+}
+
+int Harness::Fail(const std::string& message) const {
+  std::fprintf(stderr, "%s: %s\n", tool_, os::Cp1252ToUtf8(message).c_str());
+  return EXIT_USAGE;
+}
+
+}  // namespace skx::harness
