@@ -2,7 +2,7 @@
 // run window repeats whenever a code changes) against a full element list,
 // and of the level analysis of one synchronized code against a full detail
 // list. Element lookups go through the list's indexes; the detail patterns
-// are matched one slot after the other.
+// are matched one slot after the other, without a copy of each.
 //
 //   scoring_elements_bench [--elements N] [--rounds R]
 #include <chrono>

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/util/text_copy.h"
+#include "platform/os/cp1252.h"
 #include "scoring/elements/element_lists.h"
 #include "scoring/elements/element_lookup.h"
 #include "scoring/elements/lookup_text.h"
@@ -24,36 +24,39 @@ constexpr size_t kPatternChars = 50;
 char PlacedFeature[SYNCHRO_FEATURE_SLOTS][SYNCHRO_FEATURE_SIZE];
 int32_t PlacedIndex[SYNCHRO_FEATURE_SLOTS];
 
-std::vector<std::string_view> SplitParts(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
+// The part of text from `start` up to the next separator (or the end), and
+// where the part after it starts (npos after the last part).
+std::string_view PartAt(std::string_view text, size_t start, char separator, size_t* next) {
+  const size_t end = text.find(separator, start);
+  *next = end == std::string_view::npos ? end : end + 1;
+  return text.substr(start, end == std::string_view::npos ? end : end - start);
 }
 
+// Every alternative but the last matches when it begins with the code's
+// part; the last only when it equals it.
 bool PartMatches(std::string_view codePart, std::string_view patternPart) {
   if (codePart == patternPart) return true;
-  const std::vector<std::string_view> alternatives = SplitParts(patternPart, '/');
-  for (size_t i = 0; i < alternatives.size(); ++i) {
-    const bool last = i + 1 == alternatives.size();
-    if (last ? alternatives[i] == codePart : StartsWith(alternatives[i], codePart)) return true;
+  for (size_t start = 0;;) {
+    size_t next = 0;
+    const std::string_view alternative = PartAt(patternPart, start, '/', &next);
+    if (next == std::string_view::npos) return alternative == codePart;
+    if (StartsWith(alternative, codePart)) return true;
+    start = next;
   }
-  return false;
 }
 
+// Part by part, and both texts used up together.
 bool PatternMatches(std::string_view code, std::string_view pattern) {
   if (code == pattern) return true;
-  const std::vector<std::string_view> codeParts = SplitParts(code, '+');
-  const std::vector<std::string_view> patternParts = SplitParts(pattern, '+');
-  if (codeParts.size() != patternParts.size()) return false;
-  for (size_t i = 0; i < codeParts.size(); ++i) {
-    if (!PartMatches(codeParts[i], patternParts[i])) return false;
+  for (size_t c = 0, p = 0;;) {
+    size_t nextCode = 0, nextPattern = 0;
+    if (!PartMatches(PartAt(code, c, '+', &nextCode), PartAt(pattern, p, '+', &nextPattern)))
+      return false;
+    if (nextCode == std::string_view::npos || nextPattern == std::string_view::npos)
+      return nextCode == nextPattern;
+    c = nextCode;
+    p = nextPattern;
   }
-  return true;
 }
 
 bool MayRepeat(const char* feature) {
@@ -84,9 +87,11 @@ bool AddSynchroFeature(const char* feature) {
 const store::EllRecord* MatchElementDetail(int16_t, int16_t segmentType, const char* code) {
   const char group = segmentType == 'S' ? 'U' : 'T';
   const std::string search = UpperCopy(code, kCodeChars);
+  char pattern[kPatternChars + 1];
   for (const store::EllRecord& detail : ElementDetailList) {
-    const std::string pattern = UpperCopy(detail.ELL_DETAIL, kPatternChars);
-    if (!PatternMatches(search, pattern)) continue;
+    const size_t length = strnlen(detail.ELL_DETAIL, kPatternChars);
+    for (size_t i = 0; i < length; ++i) pattern[i] = os::ToUpper1252(detail.ELL_DETAIL[i]);
+    if (!PatternMatches(search, std::string_view(pattern, length))) continue;
     if (FindElementById(detail.ELL_ELM_ID)->ELM_GROUP == group) return &detail;
   }
   return &NotFoundElementDetail;

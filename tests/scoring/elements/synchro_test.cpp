@@ -54,10 +54,11 @@ TEST_F(Synchro, DetailPatternsMatchPartByPartWithAlternatives) {
     const char* code;
     int32_t detail;
   };
+  // An empty part, as in "B+", begins every alternative.
   const Case cases[] = {
       {'F', "B+TW", 2},   {'S', "B+TW", 1},  // the other group's detail is passed over
       {'F', "b+twi", 2},                     // the first alternative begins with the part
-      {'F', "B+TWIZ", 2}, {'F', "B+TWX", 0},   {'F', "B+T", 2},
+      {'F', "B+TWIZ", 2}, {'F', "B+TWX", 0},   {'F', "B+T", 2},       {'F', "B+", 2},
       {'F', "B", 0},      {'F', "B+TW+TW", 0}, {'F', "B+TWIZ/TW", 2},
   };
   for (const Case& c : cases) {
