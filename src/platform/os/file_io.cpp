@@ -5,9 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace skx::os {
 namespace {
@@ -23,53 +22,14 @@ std::string RealTarget(const std::string& path) {
   return out;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-bool LockWhole(int fd) {
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  int rc;
-  do {
-    rc = ::fcntl(fd, F_OFD_SETLKW, &fl);
-  } while (rc < 0 && errno == EINTR);
-  return rc == 0;
-}
+bool LockWhole(File& file) { return file.Lock(0, File::kToEnd, File::LockKind::kExclusive); }
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFd(int fd) {
-  std::string out;
-  char buf[65536];
-  off_t offset = 0;
-  for (;;) {
-    const ssize_t n = ::pread(fd, buf, sizeof buf, offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (n == 0) return out;
-    out.append(buf, static_cast<size_t>(n));
-    offset += n;
-  }
-}
-
 std::optional<std::string> ReadWholeFile(const std::string& native_path) {
-  const int fd = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  auto text = ReadWholeFd(fd);
-  ::close(fd);
-  return text;
+  const File file = File::Open(native_path, O_RDONLY);
+  if (!file.is_open()) return std::nullopt;
+  return file.ReadAll();
 }
 
 bool ReplaceFile(const std::string& native_path, std::string_view bytes) {
@@ -79,11 +39,11 @@ bool ReplaceFile(const std::string& native_path, std::string_view bytes) {
       target + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
   struct stat st;
   const bool existed = stat(target.c_str(), &st) == 0;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  if (existed) (void)::fchmod(fd, st.st_mode & 07777);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
+  File file = File::Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (!file.is_open()) return false;
+  if (existed) (void)::fchmod(file.fd(), st.st_mode & 07777);
+  const bool written = file.Append(bytes) && file.Sync();
+  const bool closed = file.Close();
   if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
@@ -95,52 +55,36 @@ LockedFileChange::LockedFileChange(const std::string& native_path,
                                    const std::string& native_lock_file)
     : target_(RealTarget(native_path)) {
   if (!native_lock_file.empty()) {
-    lock_fd_ = ::open(native_lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (lock_fd_ < 0) return;
-    if (!LockWhole(lock_fd_)) return;
-    const int fd = ::open(target_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return;
-    auto text = ReadWholeFd(fd);
-    if (!text) {
-      ::close(fd);
-      return;
-    }
+    lock_file_ = File::Open(native_lock_file, O_RDWR | O_CREAT, 0666);
+    if (!lock_file_.is_open() || !LockWhole(lock_file_)) return;
+    File file = File::Open(target_, O_RDWR | O_CREAT, 0666);
+    if (!file.is_open()) return;
+    auto text = file.ReadAll();
+    if (!text) return;
     text_ = std::move(*text);
-    fd_ = fd;
+    file_ = std::move(file);
     return;
   }
   // The file may be replaced by another writer between our open and our
   // lock; then the lock is on a file nobody reads any more, so start over.
   for (;;) {
-    const int fd = ::open(target_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return;
+    File file = File::Open(target_, O_RDWR | O_CREAT, 0666);
+    if (!file.is_open()) return;
     struct stat held, now;
-    if (!LockWhole(fd) || fstat(fd, &held) != 0) {
-      ::close(fd);
-      return;
-    }
+    if (!LockWhole(file) || fstat(file.fd(), &held) != 0) return;
     if (stat(target_.c_str(), &now) == 0 && now.st_ino == held.st_ino &&
         now.st_dev == held.st_dev) {
-      auto text = ReadWholeFd(fd);
-      if (!text) {
-        ::close(fd);
-        return;
-      }
+      auto text = file.ReadAll();
+      if (!text) return;
       text_ = std::move(*text);
-      fd_ = fd;
+      file_ = std::move(file);
       return;
     }
-    ::close(fd);
   }
 }
 
-LockedFileChange::~LockedFileChange() {
-  if (fd_ >= 0) ::close(fd_);
-  if (lock_fd_ >= 0) ::close(lock_fd_);
-}
-
 bool LockedFileChange::Commit(std::string_view bytes) {
-  if (fd_ < 0) return false;
+  if (!file_.is_open()) return false;
   return ReplaceFile(target_, bytes);
 }
 

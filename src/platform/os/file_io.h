@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/file.h"
+
 namespace skx::os {
 
 // The bytes of the file at a native (UTF-8) path; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& native_path);
-std::optional<std::string> ReadWholeFd(int fd);
 
 // Writes the bytes to a temporary file beside the target, flushes it to disk
 // and renames it over the target, so that a reader sees the old file or the
@@ -36,19 +37,17 @@ bool ChangeFileLocked(const std::string& native_path, const std::string& native_
 class LockedFileChange {
  public:
   LockedFileChange(const std::string& native_path, const std::string& native_lock_file);
-  ~LockedFileChange();
-  LockedFileChange(const LockedFileChange&) = delete;
-  LockedFileChange& operator=(const LockedFileChange&) = delete;
 
-  bool ok() const { return fd_ >= 0; }
+  bool ok() const { return file_.is_open(); }
   const std::string& text() const { return text_; }
   bool Commit(std::string_view bytes);
 
  private:
   std::string target_;
   std::string text_;
-  int fd_ = -1;
-  int lock_fd_ = -1;
+  // The lock file is locked before the file is opened, and closed after it.
+  File lock_file_;
+  File file_;
 };
 
 template <typename F>

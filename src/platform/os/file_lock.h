@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/file.h"
+
 namespace skx::os {
 
 class FileLock {
@@ -17,9 +19,6 @@ class FileLock {
   enum class Mode { kLockOnly, kAppend };
 
   FileLock() = default;
-  ~FileLock();
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
 
   // Opens the file (created when missing) and waits for its exclusive lock.
   // kAppend opens it for appending with Append. False when the file cannot
@@ -34,14 +33,13 @@ class FileLock {
   // Releases the lock and closes the file.
   void Close();
 
-  bool is_open() const { return fd_ >= 0; }
-  int fd() const { return fd_; }
+  bool is_open() const { return file_.is_open(); }
   const std::string& error() const { return error_; }
 
  private:
   bool OpenImpl(std::string_view path, Mode mode, bool wait);
 
-  int fd_ = -1;
+  File file_;
   std::string error_;
 };
 

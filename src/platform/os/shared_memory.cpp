@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -34,17 +32,16 @@ bool SharedMemory::Create(std::string_view name, size_t size) {
     return false;
   }
   system_name_ = SystemName(name);
-  int fd = shm_open(system_name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd >= 0) {
+  File block(shm_open(system_name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (block.is_open()) {
     owner_ = true;
-    if (ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    if (!block.Truncate(static_cast<off_t>(size))) {
       error_ = std::string(name) + ": " + std::strerror(errno);
-      close(fd);
       shm_unlink(system_name_.c_str());
       owner_ = false;
       return false;
     }
-    return Map(fd, size);
+    return Map(block, size);
   }
   if (errno != EEXIST) {
     error_ = std::string(name) + ": " + std::strerror(errno);
@@ -56,23 +53,22 @@ bool SharedMemory::Create(std::string_view name, size_t size) {
 bool SharedMemory::Open(std::string_view name) {
   if (data_ != nullptr) Close();
   system_name_ = SystemName(name);
-  const int fd = shm_open(system_name_.c_str(), O_RDWR | O_CLOEXEC, 0);
-  if (fd < 0) {
+  const File block(shm_open(system_name_.c_str(), O_RDWR | O_CLOEXEC, 0));
+  if (!block.is_open()) {
     error_ = std::string(name) + ": " + std::strerror(errno);
     return false;
   }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || st.st_size <= 0) {
+  const off_t size = block.Size();
+  if (size <= 0) {
     error_ = std::string(name) + ": empty shared memory";
-    close(fd);
     return false;
   }
-  return Map(fd, static_cast<size_t>(st.st_size));
+  return Map(block, static_cast<size_t>(size));
 }
 
-bool SharedMemory::Map(int fd, size_t size) {
-  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  close(fd);  // the mapping keeps the block
+// The mapping keeps the block when the caller closes its descriptor.
+bool SharedMemory::Map(const File& block, size_t size) {
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, block.fd(), 0);
   if (p == MAP_FAILED) {
     error_ = std::strerror(errno);
     if (owner_) shm_unlink(system_name_.c_str());

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/file.h"
+
 namespace skx::os {
 
 class SharedMemory {
@@ -30,7 +32,7 @@ class SharedMemory {
   const std::string& error() const { return error_; }
 
  private:
-  bool Map(int fd, size_t size);
+  bool Map(const File& block, size_t size);
 
   std::string system_name_;
   void* data_ = nullptr;

@@ -1,8 +1,6 @@
 #include "platform/xbase/cdx_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -28,8 +26,8 @@ CdxFile::~CdxFile() { Close(); }
 
 void CdxFile::Create(const std::string& path) {
   Close();
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd_ < 0) throw CdxError(Describe("cannot create", path));
+  file_ = os::File::Open(path, O_RDWR | O_CREAT | O_EXCL, 0644);
+  if (!file_.is_open()) throw CdxError(Describe("cannot create", path));
   path_ = path;
   writable_ = true;
   free_head_ = 0;
@@ -39,8 +37,8 @@ void CdxFile::Create(const std::string& path) {
 
 void CdxFile::Open(const std::string& path, bool writable) {
   Close();
-  fd_ = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd_ < 0) throw CdxError(Describe("cannot open", path));
+  file_ = os::File::Open(path, writable ? O_RDWR : O_RDONLY);
+  if (!file_.is_open()) throw CdxError(Describe("cannot open", path));
   path_ = path;
   writable_ = writable;
   ReadState(free_head_, version_);
@@ -48,8 +46,7 @@ void CdxFile::Open(const std::string& path, bool writable) {
 }
 
 void CdxFile::Close() {
-  if (fd_ >= 0) ::close(fd_);  // closing drops this description's locks
-  fd_ = -1;
+  (void)file_.Close();  // closing drops this description's locks
   ++generation_;
   depth_ = 0;
   write_lock_ = false;
@@ -60,27 +57,16 @@ uint64_t CdxFile::TotalPageReads() { return g_page_reads.load(); }
 
 void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
   if (size >= kCdxPageSize) g_page_reads.fetch_add(1, std::memory_order_relaxed);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::pread(fd_, bytes + done, size - done, off_t(offset) + off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw CdxError(Describe("cannot read", path_));
-    if (n == 0)
-      throw CdxError("index " + path_ + ": page " + std::to_string(offset) +
-                     " lies beyond the end of the file");
-    done += static_cast<size_t>(n);
-  }
+  const ssize_t n = file_.ReadAt(offset, bytes, size);
+  if (n < 0) throw CdxError(Describe("cannot read", path_));
+  if (static_cast<size_t>(n) < size)
+    throw CdxError("index " + path_ + ": page " + std::to_string(offset) +
+                   " lies beyond the end of the file");
 }
 
 void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
   if (!writable_) throw CdxError("index " + path_ + " is open for reading only");
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::pwrite(fd_, bytes + done, size - done, off_t(offset) + off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw CdxError(Describe("cannot write", path_));
-    done += static_cast<size_t>(n);
-  }
+  if (!file_.WriteAt(offset, bytes, size)) throw CdxError(Describe("cannot write", path_));
   modified_ = true;
   if (!node_cache_.empty()) {
     const uint32_t first = offset / kCdxPageSize * kCdxPageSize;
@@ -91,13 +77,13 @@ void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
 }
 
 uint32_t CdxFile::Size() const {
-  struct stat st;
-  if (::fstat(fd_, &st) != 0) throw CdxError(Describe("cannot stat", path_));
-  return static_cast<uint32_t>(st.st_size);
+  const off_t size = file_.Size();
+  if (size < 0) throw CdxError(Describe("cannot stat", path_));
+  return static_cast<uint32_t>(size);
 }
 
 void CdxFile::Truncate() {
-  if (::ftruncate(fd_, 0) != 0) throw CdxError(Describe("cannot truncate", path_));
+  if (!file_.Truncate(0)) throw CdxError(Describe("cannot truncate", path_));
   free_head_ = 0;
   modified_ = true;
   ++generation_;
@@ -149,15 +135,9 @@ void CdxFile::ReadState(uint32_t& free_head, uint32_t& version) const {
   // A file too short for the compound header reads as a fresh one; the read
   // itself tells, so no size query is needed on every lock.
   unsigned char bytes[12] = {};
-  size_t done = 0;
-  while (done < sizeof bytes) {
-    const ssize_t n = ::pread(fd_, bytes + done, sizeof bytes - done, off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw CdxError(Describe("cannot read", path_));
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
-  }
-  if (done < sizeof bytes) {
+  const ssize_t done = file_.ReadAt(0, bytes, sizeof bytes);
+  if (done < 0) throw CdxError(Describe("cannot read", path_));
+  if (static_cast<size_t>(done) < sizeof bytes) {
     free_head = 0;
     version = 0;
     return;
@@ -169,29 +149,14 @@ void CdxFile::ReadState(uint32_t& free_head, uint32_t& version) const {
 }
 
 void CdxFile::Lock(bool write) {
-  struct flock fl;
-  std::memset(&fl, 0, sizeof fl);
-  fl.l_type = write ? F_WRLCK : F_RDLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kLockOffset;
-  fl.l_len = 1;
-  while (::fcntl(fd_, F_OFD_SETLKW, &fl) != 0) {
-    if (errno != EINTR) throw CdxError(Describe("cannot lock", path_));
-  }
+  const auto kind = write ? os::File::LockKind::kExclusive : os::File::LockKind::kShared;
+  if (!file_.Lock(kLockOffset, 1, kind)) throw CdxError(Describe("cannot lock", path_));
 }
 
-void CdxFile::Unlock() {
-  struct flock fl;
-  std::memset(&fl, 0, sizeof fl);
-  fl.l_type = F_UNLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kLockOffset;
-  fl.l_len = 1;
-  ::fcntl(fd_, F_OFD_SETLK, &fl);
-}
+void CdxFile::Unlock() { file_.Unlock(kLockOffset, 1); }
 
 bool CdxFile::Begin(bool write) {
-  if (fd_ < 0) throw CdxError("index is not open");
+  if (!file_.is_open()) throw CdxError("index is not open");
   if (write && !writable_) throw CdxError("index " + path_ + " is open for reading only");
   if (depth_ > 0) {
     if (write && !write_lock_) throw CdxError("index " + path_ + ": write inside a read");

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/os/file.h"
 #include "platform/xbase/cdx_node.h"
 
 namespace skx::xbase {
@@ -30,7 +31,7 @@ class CdxFile {
   void Create(const std::string& path);
   void Open(const std::string& path, bool writable);
   void Close();
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return file_.is_open(); }
   bool IsWritable() const { return writable_; }
   const std::string& path() const { return path_; }
 
@@ -82,7 +83,7 @@ class CdxFile {
   void Unlock();
   void ReadState(uint32_t& free_head, uint32_t& version) const;
 
-  int fd_ = -1;
+  os::File file_;
   bool writable_ = false;
   std::string path_;
   int depth_ = 0;

@@ -1,9 +1,12 @@
 #include "platform/xbase/cdx_table_check.h"
 
+#include <fcntl.h>
+
 #include <cstdio>
 #include <memory>
 #include <set>
 
+#include "platform/os/file.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/cdx_order.h"
 #include "platform/xbase/cdx_table_keys.h"
@@ -29,12 +32,10 @@ std::string Printable(const std::string& key) {
 }
 
 bool StructuralFlag(const std::string& table_path) {
-  FILE* f = std::fopen(os::NativePath(table_path).c_str(), "rb");
-  if (!f) return false;
+  const os::File file = os::File::Open(os::NativePath(table_path), O_RDONLY);
   unsigned char header[32] = {};
-  const size_t n = std::fread(header, 1, sizeof header, f);
-  std::fclose(f);
-  return n == sizeof header && (header[kFlagsOffset] & kFlagStructuralIndex) != 0;
+  return file.is_open() && file.ReadExactAt(0, header, sizeof header) &&
+         (header[kFlagsOffset] & kFlagStructuralIndex) != 0;
 }
 
 void CheckTag(const CdxTableTag& tag, const std::vector<CdxEntry>& have, std::vector<CdxEntry> want,

@@ -1,7 +1,6 @@
 #include "platform/xbase/table.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,12 +70,12 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
 
   auto file = std::make_unique<TableFile>();
   bool read_only = options.read_only;
-  file->fd = ::open(native.c_str(), (read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC);
-  if (file->fd < 0 && !read_only && (errno == EACCES || errno == EROFS)) {
+  file->file = os::File::Open(native, read_only ? O_RDONLY : O_RDWR);
+  if (!file->file.is_open() && !read_only && (errno == EACCES || errno == EROFS)) {
     read_only = true;
-    file->fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    file->file = os::File::Open(native, O_RDONLY);
   }
-  if (file->fd < 0) return nullptr;
+  if (!file->file.is_open()) return nullptr;
   file->writable = !read_only;
 
   char prefix[kDbfPrefixLength];
@@ -126,20 +125,16 @@ std::unique_ptr<Table> Table::Create(const std::string& path, const std::vector<
   }
   std::string program_path = os::ResolvePath(path);
   std::string native = os::NativePath(program_path);
-  int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
+  os::File created = os::File::Open(native, O_RDWR | O_CREAT | O_EXCL, 0666);
+  if (!created.is_open()) {
     *result = errno == EEXIST ? kExists : kError;
     return nullptr;
   }
   // The structural-index flag is set once the index file exists.
   std::string bytes = BuildDbfHeader(fields, 0);
   bytes += kEndOfFile;
-  bool ok;
-  {
-    TableFile writer;  // closes the descriptor
-    writer.fd = fd;
-    ok = writer.WriteAt(0, bytes.data(), bytes.size());
-  }
+  const bool ok = created.WriteAt(0, bytes.data(), bytes.size());
+  (void)created.Close();
   if (!ok) {
     unlink(native.c_str());
     *result = kError;
@@ -180,10 +175,10 @@ int Table::Close() {
       // The end-of-file mark goes after the last complete row; an appender
       // writes over it, and every reader counts rows by whole records.
       int32_t count = file_->CountBySize();
-      struct stat st {};
-      if (fstat(file_->fd, &st) == 0 && st.st_size == file_->RecordOffset(count + 1)) {
+      const off_t size = file_->file.Size();
+      if (size >= 0 && size == file_->RecordOffset(count + 1)) {
         char eof = kEndOfFile;
-        file_->WriteAt(st.st_size, &eof, 1);
+        (void)file_->WriteAt(size, &eof, 1);
       }
       file_->UnlockHeader();
     }
@@ -463,8 +458,9 @@ int Table::Pack() {
   } else if (mode_ != AccessMode::kExclusive) {
     off_t start, length;
     file_->FileLockRange(&start, &length);
-    if (!LockBytes(file_->fd, file_->HeaderLockOffset(), 1, F_WRLCK) ||
-        !LockBytes(file_->fd, start, length, F_WRLCK))
+    const auto exclusive = os::File::LockKind::kExclusive;
+    if (!file_->file.Lock(file_->HeaderLockOffset(), 1, exclusive) ||
+        !file_->file.Lock(start, length, exclusive))
       return kError;
     upgraded = true;
   }
@@ -489,7 +485,7 @@ int Table::Pack() {
   if (r == kOk) {
     off_t end = file_->RecordOffset(kept + 1);
     char eof = kEndOfFile;
-    if (!file_->WriteCount(kept) || ftruncate(file_->fd, end) != 0 || !file_->WriteAt(end, &eof, 1))
+    if (!file_->WriteCount(kept) || !file_->file.Truncate(end) || !file_->WriteAt(end, &eof, 1))
       r = kError;
     wrote_ = true;
   }
@@ -500,8 +496,9 @@ int Table::Pack() {
   } else if (upgraded) {
     off_t start, length;
     file_->FileLockRange(&start, &length);
-    LockBytes(file_->fd, start, length, F_RDLCK);
-    LockBytes(file_->fd, file_->HeaderLockOffset(), 1, F_RDLCK);
+    const auto shared = os::File::LockKind::kShared;
+    (void)file_->file.Lock(start, length, shared);
+    (void)file_->file.Lock(file_->HeaderLockOffset(), 1, shared);
   }
   int t = Top();
   return Settle(c, r != kOk ? r : (t == kEof ? kOk : t));

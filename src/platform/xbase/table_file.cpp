@@ -1,10 +1,6 @@
 #include "platform/xbase/table_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <cstdint>
 
 namespace skx::xbase {
 
@@ -19,25 +15,13 @@ constexpr off_t kPlainLayoutBase = 0x40000000;
 constexpr off_t kPlainLayoutFileStart = 0x40000001;
 constexpr off_t kPlainLayoutFileLength = 0x3FFFFFFD;
 
+using os::File;
+
+File::LockKind KindFor(bool exclusive) {
+  return exclusive ? File::LockKind::kExclusive : File::LockKind::kShared;
+}
+
 }  // namespace
-
-bool LockBytes(int fd, off_t start, off_t length, short type) {
-  struct flock fl {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = start;
-  fl.l_len = length;
-  fl.l_pid = 0;
-  int cmd = type == F_UNLCK ? F_OFD_SETLK : F_OFD_SETLKW;
-  while (fcntl(fd, cmd, &fl) == -1) {
-    if (errno != EINTR) return false;
-  }
-  return true;
-}
-
-TableFile::~TableFile() {
-  if (fd >= 0) close(fd);
-}
 
 off_t TableFile::HeaderLockOffset() const {
   return index_layout ? kIndexLayoutHeader : kPlainLayoutBase;
@@ -58,34 +42,33 @@ bool TableFile::LockHeader() {
     ++header_lock_depth;
     return true;
   }
-  short type = writable ? F_WRLCK : F_RDLCK;
-  if (!LockBytes(fd, HeaderLockOffset(), 1, type)) return false;
+  if (!file.Lock(HeaderLockOffset(), 1, KindFor(writable))) return false;
   ++header_lock_depth;
   return true;
 }
 
 void TableFile::UnlockHeader() {
   if (header_lock_depth <= 0) return;
-  if (--header_lock_depth == 0 && !mode_lock) LockBytes(fd, HeaderLockOffset(), 1, F_UNLCK);
+  if (--header_lock_depth == 0 && !mode_lock) file.Unlock(HeaderLockOffset(), 1);
 }
 
 bool TableFile::LockRecord(int32_t recno, bool exclusive) {
   if (mode_lock) return true;
-  return LockBytes(fd, RecordLockOffset(recno), 1, exclusive && writable ? F_WRLCK : F_RDLCK);
+  return file.Lock(RecordLockOffset(recno), 1, KindFor(exclusive && writable));
 }
 
 void TableFile::UnlockRecord(int32_t recno) {
   if (mode_lock) return;
-  LockBytes(fd, RecordLockOffset(recno), 1, F_UNLCK);
+  file.Unlock(RecordLockOffset(recno), 1);
 }
 
 bool TableFile::LockWholeFile(bool exclusive) {
-  short type = exclusive && writable ? F_WRLCK : F_RDLCK;
+  const File::LockKind kind = KindFor(exclusive && writable);
   off_t start, length;
   FileLockRange(&start, &length);
-  if (!LockBytes(fd, HeaderLockOffset(), 1, type)) return false;
-  if (!LockBytes(fd, start, length, type)) {
-    LockBytes(fd, HeaderLockOffset(), 1, F_UNLCK);
+  if (!file.Lock(HeaderLockOffset(), 1, kind)) return false;
+  if (!file.Lock(start, length, kind)) {
+    file.Unlock(HeaderLockOffset(), 1);
     return false;
   }
   mode_lock = true;
@@ -96,15 +79,15 @@ void TableFile::UnlockWholeFile() {
   if (!mode_lock) return;
   off_t start, length;
   FileLockRange(&start, &length);
-  LockBytes(fd, start, length, F_UNLCK);
-  LockBytes(fd, HeaderLockOffset(), 1, F_UNLCK);
+  file.Unlock(start, length);
+  file.Unlock(HeaderLockOffset(), 1);
   mode_lock = false;
 }
 
 int32_t TableFile::CountBySize() {
-  struct stat st {};
-  if (fstat(fd, &st) != 0) return 0;
-  off_t data = st.st_size - header.header_length;
+  const off_t size = file.Size();
+  if (size < 0) return 0;
+  off_t data = size - header.header_length;
   if (data <= 0) return 0;
   off_t n = data / header.record_length;
   return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
@@ -134,38 +117,10 @@ bool TableFile::WriteCount(int32_t count) {
   return WriteAt(1, reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-bool TableFile::ReadAt(off_t offset, char* buffer, size_t length) {
-  size_t done = 0;
-  while (done < length) {
-    ssize_t n = pread(fd, buffer + done, length - done, offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-TableFile::ReadResult TableFile::ReadWhole(off_t offset, char* buffer, size_t length) {
-  size_t done = 0;
-  while (done < length) {
-    ssize_t n = pread(fd, buffer + done, length - done, offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return ReadResult::kFailed;
-    if (n == 0) return ReadResult::kShort;
-    done += static_cast<size_t>(n);
-  }
-  return ReadResult::kOk;
-}
-
-bool TableFile::WriteAt(off_t offset, const char* buffer, size_t length) {
-  size_t done = 0;
-  while (done < length) {
-    ssize_t n = pwrite(fd, buffer + done, length - done, offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
+TableFile::ReadResult TableFile::ReadWhole(off_t offset, char* buffer, size_t length) const {
+  const ssize_t n = file.ReadAt(offset, buffer, length);
+  if (n < 0) return ReadResult::kFailed;
+  return static_cast<size_t>(n) < length ? ReadResult::kShort : ReadResult::kOk;
 }
 
 }  // namespace skx::xbase

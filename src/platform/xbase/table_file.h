@@ -11,14 +11,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/os/file.h"
 #include "platform/xbase/dbf_header.h"
 
 namespace skx::xbase {
 
 struct TableFile {
-  ~TableFile();
-
-  int fd = -1;
+  os::File file;
   bool writable = false;
   DbfHeader header;
   // Lock layout follows the structural-index flag as read at open.
@@ -53,18 +52,20 @@ struct TableFile {
   // Writes the record count and today's date into the header.
   bool WriteCount(int32_t count);
 
-  bool ReadAt(off_t offset, char* buffer, size_t length);
+  bool ReadAt(off_t offset, char* buffer, size_t length) const {
+    return file.ReadExactAt(offset, buffer, length);
+  }
   // Like ReadAt, but tells a read that ends at the end of the file (kShort)
   // from a failure.
   enum class ReadResult { kOk, kShort, kFailed };
-  ReadResult ReadWhole(off_t offset, char* buffer, size_t length);
-  bool WriteAt(off_t offset, const char* buffer, size_t length);
+  ReadResult ReadWhole(off_t offset, char* buffer, size_t length) const;
+  bool WriteAt(off_t offset, const char* buffer, size_t length) {
+    return file.WriteAt(offset, buffer, length);
+  }
   off_t RecordOffset(int32_t recno) const {
     return static_cast<off_t>(header.header_length) +
            static_cast<off_t>(recno - 1) * header.record_length;
   }
 };
-
-bool LockBytes(int fd, off_t start, off_t length, short type);
 
 }  // namespace skx::xbase
