@@ -10,6 +10,7 @@
 #include "core/store/database_open.h"
 #include "core/store/table_descriptions.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -19,11 +20,6 @@ namespace datafolder_tool {
 namespace {
 
 using skx::store::TableDescription;
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // Differences of the table's fields and tags from the description.
 std::vector<std::string> StructureDifferences(skx::xbase::Table& table,
@@ -62,7 +58,8 @@ std::vector<std::string> StructureDifferences(skx::xbase::Table& table,
       continue;
     }
     const skx::xbase::TagDef* have = table.TagAt(tag);
-    if (Upper(have->expression) != Upper(want.key) || Upper(have->filter) != Upper(want.filter) ||
+    if (!skx::os::SameText1252(have->expression, want.key) ||
+        !skx::os::SameText1252(have->filter, want.filter) ||
         have->unique != (want.unique == skx::store::kUniqueTag)) {
       found.push_back(std::string("tag ") + want.name + " is " + have->expression + " / " +
                       have->filter + (have->unique ? " unique" : ""));

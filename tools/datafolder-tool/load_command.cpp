@@ -19,6 +19,7 @@
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -79,18 +80,6 @@ const Loader kLoaders[] = {
 
 #undef SKX_WRITER
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> cells;
-  size_t start = 0;
-  for (;;) {
-    size_t tab = line.find('\t', start);
-    cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) break;
-    start = tab + 1;
-  }
-  return cells;
-}
-
 int Fail(const std::string& message) {
   std::fprintf(stderr, "datafolder-tool: %s\n", skx::os::Cp1252ToUtf8(message).c_str());
   return 2;
@@ -112,7 +101,7 @@ int Load(const std::string& code, const std::string& file) {
   std::string line;
   if (!std::getline(in, line)) return Fail("no header line in " + file);
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  std::vector<std::string> header = SplitTabs(skx::os::Utf8ToCp1252(line));
+  std::vector<std::string> header = skx::os::Split(skx::os::Utf8ToCp1252(line), '\t');
   const char* idField = description->fields[0].name;
   for (const std::string& name : header) {
     if (FindFieldDescription(*description, name.c_str()) == nullptr)
@@ -128,7 +117,7 @@ int Load(const std::string& code, const std::string& file) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     ++row;
-    std::vector<std::string> cells = SplitTabs(skx::os::Utf8ToCp1252(line));
+    std::vector<std::string> cells = skx::os::Split(skx::os::Utf8ToCp1252(line), '\t');
     // The cells become the attributes of an element, which the table's
     // mapping reads into the record as the XML import does.
     skx::xml::XmlDocument document;

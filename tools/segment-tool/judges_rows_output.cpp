@@ -6,6 +6,7 @@
 #include "core/store/table_handles.h"
 #include "outputs/report_tables/anonymous_seat_order.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/field.h"
 #include "platform/xbase/table.h"
 #include "scoring/judges/component_deviations.h"
@@ -26,12 +27,6 @@ bool IsScoresReport(int32_t report) {
   return report == 104 || report == 120 || report == 121 || report == 127 || report == 149;
 }
 
-std::string Trimmed(std::string text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void PrintTable(skx::xbase::Table* table) {
   const int fields = table->FieldCount();
   for (int i = 0; i < fields; ++i)
@@ -40,7 +35,7 @@ void PrintTable(skx::xbase::Table* table) {
   for (table->Top(); !table->Eof(); table->Skip()) {
     if (table->Deleted()) continue;
     for (int i = 0; i < fields; ++i) {
-      const std::string value = skx::os::Cp1252ToUtf8(Trimmed(table->FieldAt(i)->Str()));
+      const std::string value = skx::os::Cp1252ToUtf8(skx::os::Trim(table->FieldAt(i)->Str()));
       std::printf("%s%s", i == 0 ? "" : "\t", value.c_str());
     }
     std::printf("\n");

@@ -15,6 +15,7 @@
 #include "core/store/database_open.h"
 #include "judges_rows_output.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "scoring/calc/category_ranking.h"
 #include "scoring/calc/segment_calc.h"
 #include "scoring/elements/element_list_load.h"
@@ -42,8 +43,7 @@ std::string EntryName(int n) {
     if (!name.empty() && person.PCT_FNAME[0] != '\0') name += ' ';
     name += person.PCT_FNAME;
   }
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return skx::os::Cp1252ToUtf8(name);
+  return skx::os::Cp1252ToUtf8(skx::os::TrimRight(name));
 }
 
 void PrintSegment() {

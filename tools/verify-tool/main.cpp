@@ -24,6 +24,7 @@
 #include "core/store/database_open.h"
 #include "core/util/competition_counts.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
 #include "program_line.h"
 #include "scoring/calc/base_values_loop.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
   std::string line, error;
   for (int number = 1; std::getline(std::cin, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    if (skx::os::Trim(line, " \t").empty()) continue;
     verify_tool::ProgramLine program;
     if (!verify_tool::ParseProgramLine(line, &program, &error))
       return harness.Fail("line " + std::to_string(number) + ": " + error);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/cdx_index.h"
 #include "platform/xbase/cdx_table_check.h"
@@ -85,12 +86,9 @@ int Check(const std::string& folder) {
   std::error_code ec;
   std::vector<std::string> tables;
   for (const auto& entry : std::filesystem::directory_iterator(skx::os::NativePath(folder), ec)) {
-    std::string name = entry.path().filename().string();
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (entry.is_regular_file() && lower.size() > 4 &&
-        lower.compare(lower.size() - 4, 4, ".dbf") == 0) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name.size() > 4 &&
+        skx::os::SameText1252(std::string_view(name).substr(name.size() - 4), ".dbf")) {
       tables.push_back(skx::os::ProgramPath(entry.path().string()));
     }
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/store/time_text.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/table.h"
 
 namespace skx::store {
@@ -27,10 +28,9 @@ int16_t Hundredths(double value) {
 // The field's text without trailing blanks, cut to the member.
 void ReadText(const xbase::Field& field, char* member, size_t capacity) {
   if (capacity == 0) return;
-  std::string text = field.Str();
-  size_t end = text.find_last_not_of(' ');
-  text.resize(end == std::string::npos ? 0 : end + 1);
-  if (text.size() > capacity - 1) text.resize(capacity - 1);
+  const std::string whole = field.Str();
+  std::string_view text = os::TrimRight(whole);
+  if (text.size() > capacity - 1) text = text.substr(0, capacity - 1);
   std::memcpy(member, text.data(), text.size());
   member[text.size()] = '\0';
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/store/table_handles.h"
+#include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -26,19 +28,12 @@ struct KnownHighest {
 std::mutex knownMutex;
 std::vector<KnownHighest> known;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The highest live value through a tag whose key is the field alone; false
 // when the table has no such tag. Moves the current row; keeps the tag.
 bool HighestByTag(xbase::Table* table, const std::string& field, int32_t* value) {
   int tag = table->FindTag(field);
   if (tag < 0) return false;
-  std::string key = table->TagAt(tag)->expression;
-  key.erase(0, key.find_first_not_of(' '));
-  if (Upper(key) != field ||
+  if (os::UpperAscii(os::TrimLeft(table->TagAt(tag)->expression)) != field ||
       table->Layout().fields[static_cast<size_t>(table->Layout().FindField(field))].type ==
           xbase::kCharacterField) {
     return false;
@@ -55,7 +50,8 @@ bool HighestByTag(xbase::Table* table, const std::string& field, int32_t* value)
 
 int32_t LastId(xbase::Table* table, const char* idField) {
   if (table == nullptr || idField == nullptr) return -1;
-  std::string field = Upper(idField);
+  // Field names fold in ASCII alone, as the storage kit folds them.
+  std::string field = os::UpperAscii(idField);
   if (table->Layout().FindField(field) < 0) return -1;
   std::lock_guard<std::mutex> lock(knownMutex);
   auto entry = std::find_if(known.begin(), known.end(), [&](const KnownHighest& k) {

@@ -15,6 +15,7 @@
 #include "core/store/table_handles.h"
 #include "core/store/table_schema.h"
 #include "core/util/file_search.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -42,12 +43,10 @@ const char* const kReportTables[] = {"PPRF", "POAC", "JEV", "JES", "JE4"};
 // Output queue files of the working folder.
 const char* const kWorkingFiles[] = {"OQU", "OQUS", "RRIN", "MED"};
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(const std::string& text) { return os::TrimLeft(text).empty(); }
 
 std::string TrimmedText(const xbase::Field& field) {
-  std::string text = field.Str();
-  size_t end = text.find_last_not_of(' ');
-  text.resize(end == std::string::npos ? 0 : end + 1);
+  std::string text(os::TrimRight(field.Str()));
   if (text.size() > 256) text.resize(256);
   return text;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/store/last_ids.h"
+#include "platform/os/cp1252.h"
 #include "platform/xbase/table.h"
 
 namespace skx::store {
@@ -103,8 +104,7 @@ const char* TableCodeOf(const xbase::Table* table) {
     if (*slot.handle == table) return slot.code;
   }
   thread_local std::string code;
-  code = table->Name();
-  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  code = os::UpperCase1252(table->Name());
   return code.c_str();
 }
 

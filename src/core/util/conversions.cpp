@@ -7,6 +7,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/os/cp1252.h"
+
 namespace skx {
 
 std::string ConvResult;
@@ -60,9 +62,9 @@ const char* FloatToText(float value, bool emptyForZero) {
   return SetConv(out.str().c_str());
 }
 
+// The C library's conversion in the C locale: accented letters stay.
 const char* UpperText(const char* text) {
-  ConvResult = text;
-  for (char& c : ConvResult) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  ConvResult = os::UpperAscii(text);
   return ConvResult.c_str();
 }
 

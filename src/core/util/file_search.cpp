@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
 
 namespace skx {
@@ -21,20 +22,6 @@ namespace {
 bool ExtensionEquals(const std::string& name, const char* extension) {
   const size_t dot = name.rfind('.');
   return dot != std::string::npos && name.compare(dot + 1, std::string::npos, extension) == 0;
-}
-
-// '*' and '?' as the file search of the program's first platform knew them.
-bool WildcardMatch(const char* pattern, const char* name) {
-  if (*pattern == '\0') return *name == '\0';
-  if (*pattern == '*') {
-    for (const char* n = name;; ++n) {
-      if (WildcardMatch(pattern + 1, n)) return true;
-      if (*n == '\0') return false;
-    }
-  }
-  if (*name == '\0') return false;
-  if (*pattern == '?' || *pattern == *name) return WildcardMatch(pattern + 1, name + 1);
-  return false;
 }
 
 }  // namespace
@@ -81,15 +68,12 @@ bool FileExists(const char* pathOrPattern) {
   const std::string folderText(pathOrPattern, name - pathOrPattern);
   const auto folder = os::FindExistingPath(folderText.empty() ? "." : folderText);
   if (!folder) return false;
-  // Like the file search the design was written for, patterns ignore case.
-  const std::string pattern = os::UpperCase1252(name);
   std::error_code ec;
   fs::directory_iterator it(os::NativePath(*folder), ec);
   if (ec) return false;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) return false;
-    const std::string entry = os::UpperCase1252(os::ProgramPath(it->path().filename().string()));
-    if (WildcardMatch(pattern.c_str(), entry.c_str())) return true;
+    if (os::WildcardMatch(name, os::ProgramPath(it->path().filename().string()))) return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include "core/util/text_copy.h"
 #include "core/util/text_ring.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 
 namespace skx {
 
@@ -88,9 +89,7 @@ char* FoldUmlauts(char* text) {
 }
 
 char* TrimTrailingBlanks(char* text) {
-  size_t n = std::strlen(text);
-  while (n > 0 && text[n - 1] == ' ') --n;
-  text[n] = '\0';
+  text[os::TrimRight(text).size()] = '\0';
   return text;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/util/message_box.h"
 #include "core/util/text_ring.h"
+#include "platform/os/cp1252.h"
 
 namespace skx {
 
@@ -208,7 +209,7 @@ const TranslationRow TranslationTable[TRANSLATION_ROWS + 1] = {
 
 const char* TranslateWord(const char* word, char language) {
   char* message = NextRingSlot();
-  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(language)));
+  const char upper = os::ToUpper1252(language);
   const char* found = upper != '\0' ? std::strchr(REPORT_LANGUAGES, upper) : nullptr;
   const int column = found ? static_cast<int>(found - REPORT_LANGUAGES) : 0;
   for (const TranslationRow* row = TranslationTable; row->text[0] != nullptr; ++row) {

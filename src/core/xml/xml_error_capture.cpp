@@ -3,6 +3,7 @@
 #include <libxml/xmlerror.h>
 
 #include "core/xml/xml_init.h"
+#include "platform/os/cp1252_text.h"
 
 namespace skx::xml {
 namespace {
@@ -28,11 +29,7 @@ XmlErrorCapture::~XmlErrorCapture() {
 
 void XmlErrorCapture::Report(int level, const char* message) {
   if (level < XML_ERR_ERROR || !first_.empty()) return;
-  first_ = message != nullptr ? message : "unknown XML error";
-  while (!first_.empty() &&
-         (first_.back() == '\n' || first_.back() == '\r' || first_.back() == ' ')) {
-    first_.pop_back();
-  }
+  first_ = os::TrimRight(message != nullptr ? message : "unknown XML error", "\n\r ");
   if (first_.empty()) first_ = "unknown XML error";
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/xml/xml_error_capture.h"
 #include "core/xml/xml_init.h"
+#include "platform/os/cp1252_text.h"
 
 namespace skx::xml {
 namespace {
@@ -87,8 +88,7 @@ _xmlDoc* ParseXmlSafely(std::string_view bytes, XmlInputEncoding encoding,
   } else if (errors.HasError()) {
     reason = errors.FirstError();
   } else if (!lastMessage.empty()) {
-    reason = lastMessage;
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) reason.pop_back();
+    reason = os::TrimRight(lastMessage, "\n ");
   } else {
     reason = "Document is not well-formed";
   }

@@ -147,4 +147,12 @@ std::string LowerCase1252(std::string_view text) {
   return out;
 }
 
+char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = ToUpperAscii(c);
+  return out;
+}
+
 }  // namespace skx::os

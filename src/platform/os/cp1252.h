@@ -27,4 +27,11 @@ char ToLower1252(char c);
 std::string UpperCase1252(std::string_view text);
 std::string LowerCase1252(std::string_view text);
 
+// Upper case of a-z alone, as the C library converts in the C locale; accented
+// letters stay. For names that files shared with other programs hold in that
+// form (xBase field, tag and index names) and for conversions that promise
+// to leave accents alone.
+char ToUpperAscii(char c);
+std::string UpperAscii(std::string_view text);
+
 }  // namespace skx::os

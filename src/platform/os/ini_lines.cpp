@@ -1,11 +1,9 @@
 #include "platform/os/ini_lines.h"
 
-#include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 
 namespace skx::os::ini {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -37,19 +35,7 @@ void Classify(std::string_view content, Line& line) {
 
 }  // namespace
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i] && ToUpper1252(a[i]) != ToUpper1252(b[i])) return false;
-  }
-  return true;
-}
+std::string_view TrimBlanks(std::string_view text) { return Trim(text, " \t"); }
 
 std::vector<Line> ParseLines(std::string_view text) {
   std::vector<Line> lines;
@@ -71,7 +57,7 @@ std::vector<Line> ParseLines(std::string_view text) {
 std::optional<Section> FindSection(const std::vector<Line>& lines, std::string_view name) {
   name = TrimBlanks(name);
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].kind != LineKind::kSection || !SameName(lines[i].name, name)) continue;
+    if (lines[i].kind != LineKind::kSection || !SameText1252(lines[i].name, name)) continue;
     size_t end = i + 1;
     while (end < lines.size() && lines[end].kind != LineKind::kSection) ++end;
     return Section{i, end};
@@ -83,7 +69,7 @@ std::optional<size_t> FindKey(const std::vector<Line>& lines, const Section& sec
                               std::string_view key) {
   key = TrimBlanks(key);
   for (size_t i = section.header + 1; i < section.end; ++i) {
-    if (lines[i].kind == LineKind::kKey && SameName(lines[i].name, key)) return i;
+    if (lines[i].kind == LineKind::kKey && SameText1252(lines[i].name, key)) return i;
   }
   return std::nullopt;
 }

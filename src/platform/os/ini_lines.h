@@ -27,10 +27,8 @@ struct Section {
 
 std::vector<Line> ParseLines(std::string_view text);
 
+// Without the spaces and tabs at its ends.
 std::string_view TrimBlanks(std::string_view text);
-
-// Names compare without regard to case, accented letters included.
-bool SameName(std::string_view a, std::string_view b);
 
 // The first section of that name, and the first key of that name in it.
 std::optional<Section> FindSection(const std::vector<Line>& lines, std::string_view name);

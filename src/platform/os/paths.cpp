@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 
 namespace skx::os {
 namespace {
@@ -39,11 +40,10 @@ std::optional<std::string> MatchEntry(const std::string& dir, const std::string&
   if (name == "." || name == ".." || Exists(candidate)) return name;
   DIR* d = opendir(NativePath(dir.empty() ? "." : dir).c_str());
   if (d == nullptr) return std::nullopt;
-  const std::string wanted = UpperCase1252(name);
   std::optional<std::string> best;
   while (const dirent* e = readdir(d)) {
     const std::string entry = ProgramPath(e->d_name);
-    if (UpperCase1252(entry) == wanted && (!best || entry < *best)) best = entry;
+    if (SameText1252(entry, name) && (!best || entry < *best)) best = entry;
   }
   closedir(d);
   return best;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/os/cp1252_text.h"
 #include "platform/os/file_io.h"
 #include "platform/os/ini_lines.h"
 #include "platform/os/paths.h"
@@ -100,7 +101,7 @@ std::string Format(const std::vector<Entry>& entries) {
 std::vector<Entry>::iterator FindEntry(std::vector<Entry>& entries, std::string_view key_path,
                                        std::string_view name) {
   for (auto it = entries.begin(); it != entries.end(); ++it) {
-    if (ini::SameName(it->key_path, key_path) && ini::SameName(it->name, name)) return it;
+    if (SameText1252(it->key_path, key_path) && SameText1252(it->name, name)) return it;
   }
   return entries.end();
 }

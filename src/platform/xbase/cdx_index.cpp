@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/cdx_header.h"
 #include "platform/xbase/cdx_node.h"
 #include "platform/xbase/cdx_tree.h"
@@ -10,13 +12,9 @@
 namespace skx::xbase {
 namespace {
 
-std::string UpperName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
+// Tag names are stored and compared folded in ASCII only, as other xBase
+// programs write them.
+std::string UpperName(std::string_view name) { return os::UpperAscii(name); }
 
 CdxTree DirectoryTree(uint32_t root) { return CdxTree{root, kCdxTagNameLength, ' ', false, 0}; }
 
@@ -187,8 +185,7 @@ void CdxIndex::ReadTags() {
     file_.Read(e.recno, bytes, sizeof bytes);
     CdxHeader header;
     error = CdxDecodeHeader(bytes, header);
-    std::string name = e.key;
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
+    const std::string name(os::TrimRight(e.key, std::string_view(" \0", 2)));
     if (!error.empty()) throw CdxError("index " + file_.path() + ", tag " + name + ": " + error);
     if (header.root >= size)
       throw CdxError("index " + file_.path() + ", tag " + name +

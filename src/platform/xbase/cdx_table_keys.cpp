@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/cdx_key.h"
 #include "platform/xbase/result.h"
@@ -28,10 +30,7 @@ int CdxCompileTag(const TagDef& def, const RecordLayout& layout, CdxTableTag* ou
     }
   }
   CdxTagSpec& spec = out->spec;
-  spec.name = def.name;
-  for (char& c : spec.name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  spec.name = os::UpperAscii(def.name);  // tag names are stored folded in ASCII only
   spec.key_expr = def.expression;
   spec.for_expr = def.filter;
   spec.unique = def.unique;
@@ -87,9 +86,7 @@ std::string CdxSeekKey(const CdxTableTag& tag, std::string_view text) {
       return CdxNumericKey(std::strtod(copy.c_str(), nullptr));
     }
     case CdxKeyType::Date: {
-      size_t start = 0;
-      while (start < text.size() && text[start] == ' ') ++start;
-      return CdxDateKey(text.substr(start));
+      return CdxDateKey(os::TrimLeft(text));
     }
     case CdxKeyType::Logical: {
       const char c = text.empty() ? 'F' : text[0];

@@ -1,5 +1,6 @@
 #include "platform/xbase/csv_listing.h"
 
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/number_text.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -19,24 +20,18 @@ std::string Quote(std::string text) {
   return out;
 }
 
-std::string TrimRight(std::string text) {
-  size_t end = text.find_last_not_of(' ');
-  text.erase(end == std::string::npos ? 0 : end + 1);
-  return text;
-}
-
 std::string FieldText(const Field& field) {
   switch (field.Type()) {
     case kNumericField:
     case kFloatField: {
-      std::string text = FormatNumber(field.Double(), 40, field.Decimals());
-      size_t start = text.find_first_not_of(' ');
-      return start == std::string::npos ? text : text.substr(start);
+      const std::string text = FormatNumber(field.Double(), 40, field.Decimals());
+      const std::string_view digits = os::TrimLeft(text);
+      return digits.empty() ? text : std::string(digits);
     }
     case kLogicalField:
       return field.Logical() ? "T" : "F";
     default:
-      return TrimRight(field.Str());
+      return std::string(os::TrimRight(field.Str()));
   }
 }
 

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <set>
 
+#include "platform/os/cp1252.h"
+
 namespace skx::xbase {
 
 namespace {
@@ -19,11 +21,9 @@ void PutU16(unsigned char* p, uint16_t v) {
   p[1] = static_cast<unsigned char>(v >> 8);
 }
 
-std::string Upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+// Field names and types are stored folded in ASCII only, as other xBase
+// programs write them.
+std::string Upper(std::string_view s) { return os::UpperAscii(s); }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ bool ParseDbfHeader(std::string_view bytes, DbfHeader* out, std::string* error) 
     FieldLayout f;
     size_t name_len = strnlen(reinterpret_cast<const char*>(d), 11);
     f.name = Upper(std::string_view(reinterpret_cast<const char*>(d), name_len));
-    f.type = static_cast<char>(std::toupper(d[11]));
+    f.type = os::ToUpperAscii(static_cast<char>(d[11]));
     f.length = d[16];
     if (f.type == kCharacterField) {
       // Long character fields keep the length's high byte in the decimals byte.
@@ -133,7 +133,7 @@ bool ValidFieldList(const std::vector<FieldDef>& fields, std::string* error) {
                     "\" holds a character other than letters, digits and _");
     }
     if (!names.insert(name).second) return fail("field name \"" + f.name + "\" appears twice");
-    char type = static_cast<char>(std::toupper(static_cast<unsigned char>(f.type)));
+    char type = os::ToUpperAscii(f.type);
     switch (type) {
       case kCharacterField:
         if (f.length < 1 || f.length > 65535 - 1)
@@ -181,7 +181,7 @@ std::string BuildDbfHeader(const std::vector<FieldDef>& fields, uint8_t flags) {
     unsigned char* d = p + kDbfPrefixLength + i * kDescriptorLength;
     std::string name = Upper(f.name);
     std::memcpy(d, name.data(), name.size() < 10 ? name.size() : 10);
-    char type = static_cast<char>(std::toupper(static_cast<unsigned char>(f.type)));
+    char type = os::ToUpperAscii(f.type);
     d[11] = static_cast<unsigned char>(type);
     d[16] = static_cast<unsigned char>(f.length & 0xFF);
     if (type == kCharacterField) {

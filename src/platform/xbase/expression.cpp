@@ -57,11 +57,9 @@ namespace {
 
 using NodePtr = std::shared_ptr<const ExpressionNode>;
 
-std::string Upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+// Names of fields and functions, and the words between dots, in ASCII upper
+// case as field names are stored; UPPER() of a value folds accents.
+std::string Upper(std::string_view s) { return os::UpperAscii(s); }
 
 enum class Tok { kEnd, kName, kText, kNumber, kDotWord, kPunct };
 

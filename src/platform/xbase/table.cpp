@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/os/cp1252.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/dbf_header.h"
 #include "platform/xbase/expression.h"
@@ -31,8 +32,7 @@ std::string BaseName(const std::string& path) {
 bool ValidTagList(const std::vector<TagDef>& tags, const RecordLayout& layout, int* result) {
   std::set<std::string> names;
   for (const TagDef& tag : tags) {
-    std::string upper;
-    for (char c : tag.name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = os::UpperAscii(tag.name);  // as tag names are stored
     if (upper.empty() || upper.size() > 10 || !names.insert(upper).second) {
       *result = kBadStructure;
       return false;

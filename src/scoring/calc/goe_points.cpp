@@ -7,6 +7,7 @@
 #include "core/store/records.h"
 #include "core/util/code_tables.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "scoring/elements/element_lists.h"
 #include "scoring/elements/element_lookup.h"
 #include "scoring/elements/element_row.h"
@@ -18,22 +19,11 @@ namespace {
 
 constexpr int kBase = 5;
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
-
 int16_t SynchroGoe(int16_t categoryType, int16_t segmentType, std::string code, int column) {
   // Unlike the base value, only the lower-case markers are taken off here.
   for (const char* marker : {"+d1", "+d2", "+d3", "+d4"}) code = RemoveAll(code, marker);
   int16_t result = 0;
-  for (const std::string& part : Split(code, '/')) {
+  for (const std::string& part : os::Split(code, '/')) {
     if (part.find('*') != std::string::npos) return 0;
     int32_t id = 0;
     char difficulty[SYNCHRO_DIFFICULTY_SIZE];
@@ -59,7 +49,7 @@ int16_t GoePointsOfMark(int16_t categoryType, int16_t segmentType, const char* c
   const std::string text(code);
   if (categoryType == 'T') return SynchroGoe(categoryType, segmentType, text, column);
 
-  const std::vector<std::string> parts = Split(text, '+');
+  const std::vector<std::string> parts = os::Split(text, '+');
   if (categoryType == 'D' && (kind == 'X' || kind == 'c' || kind == 'j')) {
     int32_t sum = 0;
     for (const std::string& part : parts) {

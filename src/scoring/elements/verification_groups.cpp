@@ -10,6 +10,7 @@
 #include "core/store/tag_seek.h"
 #include "core/util/text_copy.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/table.h"
 
 namespace skx::scoring {
@@ -24,15 +25,11 @@ char SharedName[kNameChars + 1];
 // Upper-cased pieces of 1 to 15 characters between ';', at most 20;
 // returns how many were taken.
 int SplitCodes(const char* text, char (&codes)[RULE_CODES][RULE_CODE_SIZE]) {
-  std::string list = os::UpperCase1252(text);
-  if (!list.empty() && list.back() != ';') list += ';';
   int taken = 0;
-  size_t start = 0;
-  for (size_t end = list.find(';'); end != std::string::npos && taken < RULE_CODES;
-       start = end + 1, end = list.find(';', start)) {
-    const size_t length = end - start;
-    if (length < 1 || length >= RULE_CODE_SIZE) continue;
-    CopyTextN(codes[taken++], RULE_CODE_SIZE, list.c_str() + start, length);
+  for (const std::string& code : os::Split(os::UpperCase1252(text), ';')) {
+    if (taken == RULE_CODES) break;
+    if (code.empty() || code.size() >= RULE_CODE_SIZE) continue;
+    CopyTextN(codes[taken++], RULE_CODE_SIZE, code.c_str(), code.size());
   }
   return taken;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/util/competition_counts.h"
+#include "platform/os/cp1252.h"
 
 namespace skx::scoring {
 
@@ -31,11 +32,6 @@ bool HasSingleUnder(const std::string& text) {
 }
 
 bool IsJumpLike(char kind) { return kind == 'J' || kind == 'C' || kind == 'L' || kind == 'V'; }
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -75,7 +71,7 @@ uint32_t ElementFootnotes(const store::CatRecord& category, const store::ScpReco
     set(Has(info, ">") && dance, 'L');
     set(underRotated && dance, 'M');
     set(Has(info, "S") && dance, 'N');
-    set(Has(Upper(code), "EXEL"), 'O');
+    set(Has(os::UpperCase1252(code), "EXEL"), 'O');
     set(Has(info, "F"), 'Q');
     set(HasInEither(code, info, "q") && singlesOrPairs && jumpLike, 'R');
     set(HasInEither(code, info, "b") && singlesOrPairs && jumpLike, 'S');

@@ -3,14 +3,13 @@
 #include <cstring>
 
 #include "core/util/text_edit.h"
+#include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
 #include "scoring/verify/element_services.h"
 
 namespace skx::verify {
 
-std::string Upper(std::string_view text) {
-  std::string copy(text);
-  return UpperCaseText(copy.c_str());
-}
+std::string Upper(std::string_view text) { return os::UpperCase1252(text); }
 
 bool HasText(std::string_view text, std::string_view pattern) {
   return text.find(pattern) != std::string_view::npos;
@@ -27,17 +26,7 @@ std::string RemoveEvery(std::string text, std::string_view pattern) {
 }
 
 std::vector<std::string> SplitParts(std::string_view code, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    size_t at = code.find(separator, start);
-    if (at == std::string_view::npos) {
-      parts.emplace_back(code.substr(start));
-      return parts;
-    }
-    parts.emplace_back(code.substr(start, at - start));
-    start = at + 1;
-  }
+  return os::Split(code, separator);
 }
 
 bool IsMarkerCode(std::string_view code) {

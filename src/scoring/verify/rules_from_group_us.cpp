@@ -6,6 +6,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/util/text_edit.h"
+#include "platform/os/cp1252_text.h"
 #include "scoring/verify/code_text.h"
 #include "scoring/verify/element_facts.h"
 #include "scoring/verify/group_rule_state.h"
@@ -153,7 +154,7 @@ void RotationClassRule(const GroupRule& slot, const ElementWorkRecord& record,
     recorded.push_back(Recorded{p, cls, value});
     bool used = false;
     for (const std::string& copy : copies)
-      if (copy.find_first_not_of(' ') == std::string::npos) used = true;
+      if (os::Trim(copy).empty()) used = true;
     if (used) break;
   }
 }

@@ -1,11 +1,10 @@
 #include "setup/file_dialogs/file_list_dialog.h"
 
-#include <strings.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "core/util/text_copy.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -23,23 +22,8 @@ constexpr const char* kReservedNames[] = {"..",         "temp",   "backup", "log
 
 bool IsReserved(const std::string& name) {
   for (const char* reserved : kReservedNames) {
-    if (strcasecmp(name.c_str(), reserved) == 0) return true;
+    if (os::SameText1252(name, reserved)) return true;
   }
-  return false;
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool Glob(const char* p, const char* s) {
-  if (*p == 0) return *s == 0;
-  if (*p == '*') {
-    for (const char* t = s;; ++t) {
-      if (Glob(p + 1, t)) return true;
-      if (*t == 0) return false;
-    }
-  }
-  if (*s == 0) return false;
-  if (*p == '?' || Lower(*p) == Lower(*s)) return Glob(p + 1, s + 1);
   return false;
 }
 
@@ -57,7 +41,7 @@ bool MatchesFilePattern(const std::string& name, const char* pattern) {
     p.pop_back();
   }
   if (p == "*.*") p = "*";
-  return Glob(p.c_str(), name.c_str());
+  return os::WildcardMatch(p, name);
 }
 
 std::vector<std::string> ListedEntries(const std::string& folder, const char* pattern) {

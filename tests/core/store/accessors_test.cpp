@@ -14,6 +14,7 @@
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
 #include "data_folder_fixture.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -48,11 +49,7 @@ class AccessorTest : public DataFolderTest {
     auto table = xbase::Table::Open(File(std::string(code) + ".dbf"), options, &result);
     for (int r = table->Top(); r == xbase::kOk; r = table->Skip(1)) {
       if (table->FieldByName(idField)->Int() == id) {
-        std::string text = table->FieldByName(field)->Str();
-        size_t first = text.find_first_not_of(' ');
-        return first == std::string::npos
-                   ? ""
-                   : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+        return std::string(os::Trim(table->FieldByName(field)->Str()));
       }
     }
     return "<no row>";

@@ -14,6 +14,7 @@
 #include "core/store/table_schema.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "support/temp_folder.h"
@@ -34,8 +35,7 @@ class MapperTest : public ::testing::Test {
     return table.get();
   }
   std::string Stored(const char* name) {
-    std::string text = table->FieldByName(name)->Str();
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+    return std::string(os::TrimRight(table->FieldByName(name)->Str()));
   }
   void Store(const char* name, const char* text) {
     ASSERT_EQ(table->FieldByName(name)->Assign(text), xbase::kOk);

@@ -17,6 +17,7 @@
 #include "core/store/table_handles.h"
 #include "core/store/table_schema.h"
 #include "data_folder_fixture.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -66,11 +67,7 @@ class StructureUpgradeTest : public DataFolderTest {
       for (const std::string& name : fields) {
         xbase::Field* field = table->FieldByName(name);
         if (field == nullptr) continue;
-        std::string text = field->Str();
-        size_t first = text.find_first_not_of(' ');
-        row[name] = first == std::string::npos
-                        ? ""
-                        : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+        row[name] = os::Trim(field->Str());
       }
       if (table->Deleted()) row["deleted"] = "1";
       rows.push_back(row);

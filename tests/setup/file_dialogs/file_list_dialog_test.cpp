@@ -31,6 +31,7 @@ TEST(FilePattern, MatchesAsTheChooserDoes) {
       {"d1", "d?", true},
       {"d12", "d?", false},
       {"", "*", true},
+      {"\xC9t\xE9.TXT", "\xE9*.txt", true},  // accented letters fold as in the file search
   };
   for (const Case& c : cases)
     EXPECT_EQ(MatchesFilePattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
