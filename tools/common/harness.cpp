@@ -1,14 +1,14 @@
 #include "common/harness.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/settings/settings.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/file.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 
@@ -50,12 +50,12 @@ bool Harness::Parse(int argc, char** argv, const ExtraOptions& extra) {
 bool Harness::WriteTemporaryIni(std::string* ini) {
   std::string pattern =
       (std::filesystem::temp_directory_path() / (std::string(tool_) + "-ini-XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
+  // mkstemp makes the file under a name nobody else has; only the name is
+  // kept, the descriptor closes at once.
+  if (!os::File(::mkstemp(pattern.data())).is_open()) {
     Fail("no temporary INI file can be made");
     return false;
   }
-  ::close(fd);
   temporaryIni_ = pattern;
   if (os::FindExistingPath(*ini)) {
     std::error_code error;

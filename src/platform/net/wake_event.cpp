@@ -9,20 +9,16 @@
 
 namespace skx::net {
 
-WakeEvent::WakeEvent() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
-
-WakeEvent::~WakeEvent() {
-  if (fd_ >= 0) ::close(fd_);
-}
+WakeEvent::WakeEvent() : event_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 void WakeEvent::Signal() {
   const uint64_t one = 1;
-  if (fd_ >= 0) (void)!::write(fd_, &one, sizeof one);
+  if (Valid()) (void)!::write(Descriptor(), &one, sizeof one);
 }
 
 void WakeEvent::Drain() {
   uint64_t count = 0;
-  if (fd_ >= 0) (void)!::read(fd_, &count, sizeof count);
+  if (Valid()) (void)!::read(Descriptor(), &count, sizeof count);
 }
 
 WaitResult WaitForEvent(int fd, int events, const WakeEvent& wake, int timeoutMs, int* revents) {

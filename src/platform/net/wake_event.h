@@ -2,22 +2,21 @@
 // it, and the waiter's poll returns. It stays signalled until drained.
 #pragma once
 
+#include "platform/os/file.h"
+
 namespace skx::net {
 
 class WakeEvent {
  public:
   WakeEvent();
-  ~WakeEvent();
-  WakeEvent(const WakeEvent&) = delete;
-  WakeEvent& operator=(const WakeEvent&) = delete;
 
-  bool Valid() const { return fd_ >= 0; }
-  int Descriptor() const { return fd_; }
+  bool Valid() const { return event_.is_open(); }
+  int Descriptor() const { return event_.fd(); }
   void Signal();
   void Drain();
 
  private:
-  int fd_;
+  os::File event_;
 };
 
 // Events of a descriptor for WaitForEvent (bits).
