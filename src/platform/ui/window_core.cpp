@@ -113,13 +113,18 @@ intptr_t DefaultDialogProc(Window* w, unsigned message, uintptr_t, intptr_t) {
 }  // namespace
 
 intptr_t Deliver(Window* w, unsigned message, uintptr_t wParam, intptr_t lParam) {
-  if (!Alive(w)) return 0;
+  const uint64_t serial = SerialOf(w);
+  if (serial == 0) return 0;  // a message to a window that is gone is dropped
+  // The procedure may replace itself or end the window, which frees its
+  // record: nothing of the record is read once it has run unless the same
+  // window is still alive.
+  const bool dialog = w->type == WindowType::Dialog;
   intptr_t result = 0;
   if (w->proc) {
-    Procedure proc = w->proc;  // the procedure may replace itself or end the window
+    Procedure proc = w->proc;
     result = proc(w, message, wParam, lParam);
   }
-  if (w->type == WindowType::Dialog && result == 0 && Alive(w))
+  if (dialog && result == 0 && AliveWithSerial(w, serial))
     result = DefaultDialogProc(w, message, wParam, lParam);
   return result;
 }
