@@ -1,5 +1,6 @@
 #include "program/startup/main_window.h"
 
+#include "core/logui/log_ui.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
@@ -101,6 +102,13 @@ intptr_t MainWindowProc(ui::Window* window, unsigned message, uintptr_t wParam, 
       return 0;
     case ui::kMsgUser:
       return 0;
+    case ui::kMsgSize:
+      // The log window "Info" fills the client area at every size.
+      if (ui::Window* log = LogWindow()) {
+        const ui::Point client = ui::UnpackPoint(lParam);
+        ui::MoveWindow(log, 0, 0, client.x, client.y);
+      }
+      return ui::DefaultWindowProc(window, message, wParam, lParam);
     case ui::kMsgCommand:
       if (lParam == 0) {
         if (HandleMenuCommand(window, ui::CommandId(wParam)) < 0)

@@ -5,12 +5,14 @@
 #include "core/logui/log_ui.h"
 #include "core/store/database_hooks.h"
 #include "core/store/field_transfer.h"
+#include "outputs/report_tables/anonymous_seat_order.h"
 #include "platform/ui/messages.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/run_link_standin.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/database_question.h"
 #include "scoring/elements/element_list_load.h"
+#include "scoring/judges/report_services.h"
 #include "scoring/verify/verification_services.h"
 #include "setup/entries/entry_number_order.h"
 
@@ -32,6 +34,9 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // segment's rules again.
   setup::RegisterEntryOrderServices();
   verify::RegisterVerificationServices();
+  // The judges' evaluation rows draw the anonymous judges' order of the
+  // outputs (the performance print table is still a stand-in).
+  scoring::SetJudgesReportServices({nullptr, outputs::DrawAnonymousSeatOrder});
   // The restructuring of "Actualize Database" shows the UPDATE window.
   store::SetUpdateWindowHooks({ShowUpdateWindow, CloseUpdateWindow});
   // Command 52000 + i resends the feed's start-up data to one interface.

@@ -21,6 +21,7 @@
 #include "core/store/database_open.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
+#include "outputs/report_tables/anonymous_seat_order.h"
 #include "platform/os/paths.h"
 #include "platform/ui/list_items.h"
 #include "platform/ui/menu.h"
@@ -31,6 +32,7 @@
 #include "program/startup/main_window.h"
 #include "program/startup/menu_command_ids.h"
 #include "program/startup/run_application.h"
+#include "scoring/judges/report_services.h"
 #include "support/temp_folder.h"
 
 namespace skx {
@@ -39,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 using ui::testing::UiDriver;
 
+constexpr int kLogList = 2953;
 constexpr const char* kQuiet = " /affinity 255 /priority 4";
 
 // The exit code of body run in a child; 99 when a check failed there.
@@ -78,6 +81,23 @@ class ProgramStart : public ::testing::Test {
       check();
       ui::PostMessage(MainWindow, ui::kMsgClose, 0, 0);
     });
+  }
+
+  // The log window and its list cover the main window's whole client area;
+  // that area is returned.
+  static ui::Rect ExpectLogFillsMainWindow() {
+    const ui::Rect client = ui::GetClientRect(MainWindow);
+    ui::Window* log = LogWindow();
+    EXPECT_NE(log, nullptr);
+    if (log == nullptr) return client;
+    const ui::Rect pane = ui::GetWindowRect(log);
+    EXPECT_EQ(pane.Width(), client.Width());
+    EXPECT_EQ(pane.Height(), client.Height());
+    const ui::Rect list = ui::GetWindowRect(ui::GetItem(log, kLogList));
+    const ui::Rect logClient = ui::GetClientRect(log);
+    EXPECT_EQ(list.Width(), logClient.Width());
+    EXPECT_EQ(list.Height(), logClient.Height());
+    return client;
   }
 
   static void ExpectEmptyElementList(UiDriver& driver) {
@@ -144,9 +164,24 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
       EXPECT_EQ(bar, (std::vector<std::string>{"&Basic Data", "&Event Data", "Run &Competition",
                                                "&Output", "&Special", "&Help", "E&xit"}));
       EXPECT_NE(ConnStatusWindow(), nullptr);
-      EXPECT_NE(LogWindow(), nullptr);
+      // Start-up wires the outputs' draw of the anonymous judges' order.
+      EXPECT_EQ(scoring::CurrentJudgesReportServices().drawAnonymousSeatOrder,
+                &outputs::DrawAnonymousSeatOrder);
+      // The log window fills the main window's client area at the size
+      // start-up gives it (475 x 390) and after every resize.
+      const ui::Rect first = ExpectLogFillsMainWindow();
       EXPECT_TRUE(driver.Screenshot(MainWindow,
                                     std::string(SKX_BINARY_DIR) + "/qevskorix_main_window.png"));
+      ASSERT_TRUE(ui::MoveWindow(MainWindow, 0, 100, 760, 520));
+      const ui::Rect wide = ExpectLogFillsMainWindow();
+      EXPECT_EQ(wide.Width() - first.Width(), 760 - 475);
+      EXPECT_EQ(wide.Height() - first.Height(), 520 - 390);
+      ASSERT_TRUE(ui::MoveWindow(MainWindow, 0, 100, 300, 250));
+      const ui::Rect narrow = ExpectLogFillsMainWindow();
+      EXPECT_EQ(first.Width() - narrow.Width(), 475 - 300);
+      EXPECT_EQ(first.Height() - narrow.Height(), 390 - 250);
+      EXPECT_TRUE(driver.Screenshot(
+          MainWindow, std::string(SKX_BINARY_DIR) + "/qevskorix_main_window_resized.png"));
     });
   });
   EXPECT_EQ(code, 0);
