@@ -1,5 +1,7 @@
 #include "core/channels/tcp_link.h"
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -30,18 +32,19 @@ void LogSocketError(int severity, const char* format, const char* name, int port
 
 int TcpPort(const Channel* channel) { return static_cast<int>(channel->tcpPort); }
 
-// How many would-block failures a send may meet before it gives up.
+// How long a send may wait for room in the socket's buffer.
 struct SendPolicy {
-  long retriesAtOnce;  // retried without pause (modes 0 and 1)
-  int pausedAttempts;  // attempts with a pause after each (mode 2)
+  int waitMs;          // modes 0 and 1: for room, while nothing can be sent
+  int pausedAttempts;  // mode 2: attempts with a pause after each
 };
 
 SendPolicy CurrentSendPolicy() {
-  // Mode 0 once retried without end on the calling thread; it now gives up
-  // like mode 1, so that a peer that stopped reading cannot hang the
-  // user-interface thread.
+  // Modes 0 and 1 once retried at once, spinning a processor (mode 0
+  // without end, so that a peer that stopped reading hung the
+  // user-interface thread); they now wait for the socket to take more and
+  // give up when it took nothing for BlockSocketTimeout milliseconds.
   if (BlockSocketMode == 2) return {0, 4};
-  return {static_cast<long>(BlockSocketTimeout) * 1000L, 0};
+  return {BlockSocketTimeout, 0};
 }
 
 // Drops the data socket after a failed send (under the session's mutex).
@@ -129,25 +132,29 @@ int ConnectSocket(Channel* channel) {
   const int mode = os::IniReadInt(IniFilePath, "General", "ConnectionMode", 0);
   const int timeoutMs = os::IniReadInt(IniFilePath, "General", "ConnectionTimeout", 2000);
   bool failedAtOnce = false;
-  bool connected = false;
-  if (mode == 0) {
-    connected = net::ConnectTo(socket, channel->peerAddress);
-    failedAtOnce = !connected;
-    if (connected && !net::SetNonBlocking(socket)) return DropOnNonBlockingFailure(channel, socket);
+  if (channel->peerAddress.address == 0) {
+    // Without "IPAddress" there is nobody to connect to; the system would
+    // take the empty address for this machine.
+    net::SetLastSocketError(net::kErrAddressNotAvailable);
+    failedAtOnce = true;
+  } else if (!net::SetNonBlocking(socket)) {
+    return DropOnNonBlockingFailure(channel, socket);
   } else {
-    if (!net::SetNonBlocking(socket)) return DropOnNonBlockingFailure(channel, socket);
     const int started = net::StartConnect(socket, channel->peerAddress);
     if (started < 0) {
       failedAtOnce = true;
-    } else {
-      connected = started == 1 || net::FinishConnect(socket, timeoutMs);
-      if (!connected) {
+    } else if (started == 0 && !net::FinishConnect(socket, std::max(timeoutMs, 0))) {
+      if (mode != 0) {
         net::CloseSocket(socket);
         channel->linkUp = 0;
         LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Connect failed on socket %d",
                    channel->alias, TcpPort(channel));
         return 0;
       }
+      // Mode 0 waits for its connect as a blocking one would, but never
+      // longer than the connection timeout; a refusal or the timeout then
+      // counts as a failed connect with its reconnect timer.
+      failedAtOnce = true;
     }
   }
   if (failedAtOnce) {
@@ -371,9 +378,12 @@ int SendSocket(Channel* channel, const void* bytes, int length) {
 
 int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancelled,
                   const void* bytes, int length) {
+  using Clock = std::chrono::steady_clock;
   const auto* next = static_cast<const char*>(bytes);
   const SendPolicy policy = CurrentSendPolicy();
   const int pauseMs = BlockSocketTimeout;
+  Clock::time_point deadline;
+  bool stalled = false;  // the deadline runs while nothing could be sent
   int sent = 0;
   long retries = 0;
   int error = 0;
@@ -392,6 +402,7 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
     }
     if (result >= 0) {
       sent += result;
+      stalled = false;
       if (sent < length) continue;
       if (retries > 0) {
         LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0, "%s block counter %ld)",
@@ -404,7 +415,16 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
     if (policy.pausedAttempts > 0) {
       ChannelPause(pauseMs);
       if (retries >= policy.pausedAttempts) break;
-    } else if (retries > policy.retriesAtOnce) {
+      continue;
+    }
+    if (!stalled) deadline = Clock::now() + std::chrono::milliseconds(policy.waitMs);
+    stalled = true;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    // The wait runs outside the session's lock: a close meanwhile is seen
+    // by the next round.
+    if (left <= 0 || !net::WaitWritable(socket, static_cast<int>(left))) {
+      error = net::kErrWouldBlock;
       break;
     }
   }

@@ -32,6 +32,17 @@ int Checked(int result) {
   return result < 0 ? -1 : result;
 }
 
+// Polls one socket for the events, restarting after a signal: the poll's
+// result (0 when the time ran out), -1 with the error recorded.
+int PollSocket(int socket, short events, int timeoutMs) {
+  pollfd entry{socket, events, 0};
+  int ready;
+  do {
+    ready = ::poll(&entry, 1, timeoutMs);
+  } while (ready < 0 && errno == EINTR);
+  return Checked(ready);
+}
+
 }  // namespace
 
 void IgnoreBrokenPipes() {
@@ -116,12 +127,8 @@ int StartConnect(int socket, const SocketAddress& address) {
 }
 
 bool FinishConnect(int socket, int timeoutMs) {
-  pollfd entry{socket, POLLOUT, 0};
-  int ready;
-  do {
-    ready = ::poll(&entry, 1, timeoutMs);
-  } while (ready < 0 && errno == EINTR);
-  if (ready < 0) return Checked(ready) == 0;
+  const int ready = PollSocket(socket, POLLOUT, timeoutMs);
+  if (ready < 0) return false;
   if (ready == 0) {
     SetLastSocketError(kErrTimedOut);
     return false;
@@ -134,6 +141,12 @@ bool FinishConnect(int socket, int timeoutMs) {
     return false;
   }
   return true;
+}
+
+bool WaitWritable(int socket, int timeoutMs) {
+  const int ready = PollSocket(socket, POLLOUT, timeoutMs);
+  if (ready == 0) SetLastSocketError(kErrWouldBlock);
+  return ready > 0;
 }
 
 int SendBytes(int socket, const void* bytes, int length) {

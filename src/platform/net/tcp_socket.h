@@ -46,6 +46,10 @@ int StartConnect(int socket, const SocketAddress& address);
 // Waits up to timeoutMs for a connect under way; true when it succeeded.
 bool FinishConnect(int socket, int timeoutMs);
 
+// Waits up to timeoutMs until the socket can take more bytes (or has an
+// error to report); false when the time ran out (10035) or the wait failed.
+bool WaitWritable(int socket, int timeoutMs);
+
 // Bytes sent (possibly fewer than length), or -1.
 int SendBytes(int socket, const void* bytes, int length);
 

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <time.h>
 
 #include "channel_fixture.h"
 #include "core/channels/channel_config.h"
@@ -194,7 +197,7 @@ TEST_F(TcpChannel, RefusedConnectsByConnectionMode) {
   EXPECT_EQ(Timers().size(), 2u);
 }
 
-TEST_F(TcpChannel, TimedConnectGivesUp) {
+TEST_F(TcpChannel, ConnectToAPeerThatDoesNotAnswerEndsAtTheTimeoutInEveryMode) {
   // A listener whose queue is full lets further connects hang.
   TestListener server(0);
   std::vector<int> waiting;
@@ -204,17 +207,41 @@ TEST_F(TcpChannel, TimedConnectGivesUp) {
     net::StartConnect(s, LoopbackAddress(server.port));
     waiting.push_back(s);
   }
-  Ini("General", "ConnectionMode", "1");
   Ini("General", "ConnectionTimeout", "150");
   Ini("Client", "IPPort", std::to_string(server.port));
   Ini("Client", "IPAddress", "127.0.0.1");
   Ini("Client", "ReconnectInterval", "250");
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Open("Client"), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_TRUE(Logged("Client Connect failed on socket " + std::to_string(server.port), true));
-  EXPECT_TRUE(Timers().empty());
+  const std::string failed = "Client Connect failed on socket " + std::to_string(server.port);
+  for (const char* mode : {"1", "0"}) {
+    Ini("General", "ConnectionMode", mode);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Open("Client"), 0) << mode;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << mode;
+    CloseChannel(&channel_);
+    ClearChannel(&channel_);
+  }
+  // Mode 1 gives up without a reconnect timer; mode 0 counts the timeout as
+  // a failed connect and tries again on its timer.
+  EXPECT_TRUE(Logged(failed, true));
+  EXPECT_TRUE(Logged(failed + " with error 10060: Connection timed out", true));
+  EXPECT_EQ(Timers().size(), 1u);
   for (int s : waiting) net::CloseSocket(s);
+}
+
+TEST_F(TcpChannel, ClientWithoutAddressFailsEvenWithAServerOnThisMachine) {
+  TestListener server;
+  Ini("Client", "IPPort", std::to_string(server.port));
+  for (const char* mode : {"0", "1"}) {
+    Ini("General", "ConnectionMode", mode);
+    EXPECT_EQ(Open("Client"), 0) << mode;
+    EXPECT_EQ(channel_.linkUp, 0) << mode;
+    CloseChannel(&channel_);
+    ClearChannel(&channel_);
+  }
+  EXPECT_EQ(server.Accept(100), -1);
+  EXPECT_TRUE(Logged("Client Connect failed on socket " + std::to_string(server.port) +
+                         " with error 10049: Can't assign requested address",
+                     true));
 }
 
 // A peer that never reads: sends meet a full buffer.
@@ -250,15 +277,28 @@ TEST_F(BlockedSend, PausedPolicyGivesUpAfterFourAttempts) {
                      false));
 }
 
-TEST_F(BlockedSend, ImmediateRetriesAreBoundedInEveryMode) {
+// CPU time the calling thread has used.
+std::chrono::nanoseconds ThreadCpuTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+TEST_F(BlockedSend, OtherModesWaitForRoomWithinTheTimeoutWithoutSpinning) {
   for (int mode : {0, 1, 7}) {
     BlockSocketMode = mode;
-    BlockSocketTimeout = 1;
+    BlockSocketTimeout = 300;
     Connect();
-    const std::string big(64 << 20, 'x');
+    const std::string big(16 << 20, 'x');  // more than the socket buffers hold
     const auto start = std::chrono::steady_clock::now();
+    const auto cpuStart = ThreadCpuTime();
     WriteChannel(&channel_, big.data(), static_cast<int>(big.size()));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << mode;
+    const auto spent = std::chrono::steady_clock::now() - start;
+    const auto cpu = ThreadCpuTime() - cpuStart;
+    EXPECT_GE(spent, std::chrono::milliseconds(300)) << mode;
+    EXPECT_LT(spent, std::chrono::seconds(20)) << mode;
+    // Waiting, not retrying: most of the time the thread sleeps in poll.
+    EXPECT_LT(cpu, std::chrono::milliseconds(150)) << mode;
     EXPECT_EQ(channel_.dataSocket, -1) << mode;
     EXPECT_TRUE(Pauses().empty());
     // Nothing more is sent until a reconnection.
@@ -267,6 +307,24 @@ TEST_F(BlockedSend, ImmediateRetriesAreBoundedInEveryMode) {
     net::CloseSocket(peer_);
     peer_ = -1;
   }
+  EXPECT_TRUE(Logged("Client send failed socket " + std::to_string(server_.port) +
+                         " connection reset2! (error 10035: Block Time out)",
+                     false));
+}
+
+TEST_F(BlockedSend, APeerThatReadsAgainLetsTheSendFinish) {
+  BlockSocketMode = 0;
+  BlockSocketTimeout = 5000;
+  Connect();
+  // More than the socket buffers hold, read more slowly than it is sent.
+  const std::string big(64 << 20, 'x');
+  std::thread reader(
+      [this, size = big.size()] { EXPECT_EQ(ReadFor(peer_, 20000, size).size(), size); });
+  WriteChannel(&channel_, big.data(), static_cast<int>(big.size()));
+  reader.join();
+  EXPECT_NE(channel_.dataSocket, -1);
+  EXPECT_EQ(channel_.connected, 1);
+  EXPECT_TRUE(LoggedAnywhere("Client block counter "));
 }
 
 TEST_F(TcpChannel, KeepAliveBytesFallBetweenFrames) {
