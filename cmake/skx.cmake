@@ -46,3 +46,13 @@ function(skx_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   add_test(NAME ${name}.smoke COMMAND ${name} ${ARG_ARGS})
 endfunction()
+
+# skx_defaults_beside(<target>) - puts the defaults file beside the target's
+# executable, where the program looks for it.
+function(skx_defaults_beside target)
+  add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different
+              "${CMAKE_SOURCE_DIR}/src/resources/defaults.ini"
+              "$<TARGET_FILE_DIR:${target}>/defaults.ini"
+      VERBATIM)
+endfunction()

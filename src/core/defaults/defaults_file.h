@@ -10,14 +10,15 @@
 namespace skx {
 
 // The file in use: the one set by SetDefaultsFilePath, else defaults.ini
-// beside the executable, else the copy in the sources of a build tree.
+// beside the executable (the build puts it there).
 std::string DefaultsFilePath();
 
 // Points the program at another file (tests); empty restores the search.
 void SetDefaultsFilePath(std::string path);
 
 // [section] key of iniPath; when the key is missing there, [defaultsSection]
-// key of the defaults file; else "".
+// key of the defaults file; else "". A missing defaults file is logged once
+// per run (its name only) and gives "".
 std::string ReadWithDefault(std::string_view iniPath, std::string_view section,
                             std::string_view key, std::string_view defaultsSection);
 

@@ -4,7 +4,13 @@
 
 #include <fstream>
 
+#include <string>
+#include <vector>
+
+#include "core/log/log_hooks.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
+#include "platform/os/program_folder.h"
 #include "support/temp_folder.h"
 
 namespace skx {
@@ -25,11 +31,33 @@ TEST(DefaultsFile, TheUsersKeyWinsAndTheDefaultsFileFillsTheGap) {
   SetDefaultsFilePath("");
 }
 
-TEST(DefaultsFile, TheInstalledFileHoldsTheTerminalServerLogIn) {
+TEST(DefaultsFile, TheBuildPutsTheFileBesideTheProgram) {
   SetDefaultsFilePath("");
+  // The test program finds its own copy beside itself, as the program does.
   const std::string path = DefaultsFilePath();
-  EXPECT_FALSE(os::IniReadString(path, "Channel", "TermServerUser", "").empty()) << path;
-  EXPECT_FALSE(os::IniReadString(path, "Channel", "TermServerPassword", "").empty()) << path;
+  EXPECT_EQ(path, os::JoinPath(os::ProgramFolder(), "defaults.ini"));
+  for (const std::string& file :
+       {path, std::string(SKX_BINARY_DIR) + "/app/qevskorix/defaults.ini"}) {
+    EXPECT_FALSE(os::IniReadString(file, "Channel", "TermServerUser", "").empty()) << file;
+    EXPECT_FALSE(os::IniReadString(file, "Channel", "TermServerPassword", "").empty()) << file;
+  }
+}
+
+TEST(DefaultsFile, AMissingFileIsLoggedOnceByNameOnly) {
+  support::TempFolder folder;
+  const std::string ini = folder.path() + "/user.ini";
+  const std::string missing = folder.path() + "/gone/defaults.ini";
+  std::ofstream(ini) << "[Line1]\n";
+  std::vector<std::string> lines;
+  SetLogDebugOutputHook([&lines](const char* text) {
+    if (std::string(text) != "\n") lines.push_back(text);
+  });
+  SetDefaultsFilePath(missing);
+  EXPECT_EQ(ReadWithDefault(ini, "Line1", "TermServerUser", "Channel"), "");
+  EXPECT_EQ(ReadWithDefault(ini, "Line1", "TermServerPassword", "Channel"), "");
+  SetDefaultsFilePath("");
+  SetLogDebugOutputHook(nullptr);
+  EXPECT_EQ(lines, std::vector<std::string>({"Defaults file " + missing + " not found"}));
 }
 
 }  // namespace
