@@ -21,9 +21,9 @@ namespace {
 
 using skx::store::TableDescription;
 
-// Differences of the table's fields and tags from the description.
-std::vector<std::string> StructureDifferences(skx::xbase::Table& table,
-                                              const TableDescription& description) {
+// Differences of the table's fields from the description.
+std::vector<std::string> FieldDifferences(skx::xbase::Table& table,
+                                          const TableDescription& description) {
   std::vector<std::string> found;
   const auto& fields = table.Layout().fields;
   if (fields.size() != description.fieldCount) {
@@ -47,6 +47,13 @@ std::vector<std::string> StructureDifferences(skx::xbase::Table& table,
     found.push_back("record length " + std::to_string(table.Layout().record_length) + ", not " +
                     std::to_string(length));
   }
+  return found;
+}
+
+// Differences of the table's tags from the description.
+std::vector<std::string> TagDifferences(skx::xbase::Table& table,
+                                        const TableDescription& description) {
+  std::vector<std::string> found;
   if (table.TagCount() != static_cast<int>(description.tagCount)) {
     found.push_back("has " + std::to_string(table.TagCount()) + " tags, not " +
                     std::to_string(description.tagCount));
@@ -83,16 +90,17 @@ bool CheckTable(const char* code) {
     std::printf("%s\terror\tcannot be opened: %s\n", code, skx::xbase::ResultText(result));
     return false;
   }
-  bool ok = true;
+  // The fields are compared whether or not the index opens.
+  std::vector<std::string> differences = FieldDifferences(*table, description);
   if (!table->HasIndex()) {
-    std::printf("%s\terror\tno usable index\n", code);
-    ok = false;
+    differences.push_back("no usable index");
   } else {
-    for (const std::string& difference : StructureDifferences(*table, description)) {
-      std::printf("%s\terror\t%s\n", code, skx::os::Cp1252ToUtf8(difference).c_str());
-      ok = false;
-    }
+    for (std::string& difference : TagDifferences(*table, description))
+      differences.push_back(std::move(difference));
   }
+  bool ok = differences.empty();
+  for (const std::string& difference : differences)
+    std::printf("%s\terror\t%s\n", code, skx::os::Cp1252ToUtf8(difference).c_str());
   table->Close();
   skx::xbase::CdxCheckReport report = skx::xbase::CdxCheckTable(path);
   for (const std::string& e : report.errors)

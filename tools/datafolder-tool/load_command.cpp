@@ -1,9 +1,11 @@
 #include "load_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -80,6 +82,11 @@ const Loader kLoaders[] = {
 
 #undef SKX_WRITER
 
+// True when a row of the table already holds the id.
+bool IdExists(skx::xbase::Table* table, const char* idField, int32_t id) {
+  return table->SelectTag(idField) == skx::xbase::kOk && table->SeekNumber(id) == skx::xbase::kOk;
+}
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "datafolder-tool: %s\n", skx::os::Cp1252ToUtf8(message).c_str());
   return 2;
@@ -110,8 +117,17 @@ int Load(const std::string& code, const std::string& file) {
 
   if (OpenDatabase() != 0) return Fail("the data folder cannot be opened");
   skx::xbase::Table* table = *HandleSlotOf(code.c_str());
-  std::printf("ROW\tID\n");
-  std::unique_ptr<char[]> record(new char[mapping->size]);
+
+  // Every row is read and its id settled before anything is written, so a
+  // file with one bad row leaves the table as it was.
+  struct PendingRow {
+    int number;
+    int32_t id;
+    std::unique_ptr<char[]> record;
+  };
+  std::vector<PendingRow> rows;
+  std::set<int32_t> used;
+  int32_t highest = LastId(table, idField);
   int row = 0;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -128,16 +144,29 @@ int Load(const std::string& code, const std::string& file) {
       if (header[i] == idField) id = std::atoi(cells[i].c_str());
       if (!cells[i].empty()) skx::xml::SetXmlAttribute(element, header[i], cells[i]);
     }
-    std::memset(record.get(), 0, mapping->size);
-    TransferRecordFields(*mapping, XFER_FROM_XML, record.get(), element);
-    if (id <= 0) id = LastId(table, idField) + 1;
-    std::memcpy(record.get(), &id, sizeof(id));
-    if (table->AppendBlank() != skx::xbase::kOk || loader->write(record.get()) != 0) {
+    if (id > 0 && (used.count(id) != 0 || IdExists(table, idField, id))) {
       CloseDatabase();
-      return Fail("row " + std::to_string(row) + " could not be written");
+      return Fail("row " + std::to_string(row) + ": " + code + " already has the id " +
+                  std::to_string(id) + "; nothing was written");
+    }
+    if (id <= 0) id = highest + 1;
+    highest = std::max(highest, id);
+    used.insert(id);
+    PendingRow pending{row, id, std::unique_ptr<char[]>(new char[mapping->size])};
+    std::memset(pending.record.get(), 0, mapping->size);
+    TransferRecordFields(*mapping, XFER_FROM_XML, pending.record.get(), element);
+    std::memcpy(pending.record.get(), &id, sizeof(id));
+    rows.push_back(std::move(pending));
+  }
+
+  std::printf("ROW\tID\n");
+  for (const PendingRow& pending : rows) {
+    if (table->AppendBlank() != skx::xbase::kOk || loader->write(pending.record.get()) != 0) {
+      CloseDatabase();
+      return Fail("row " + std::to_string(pending.number) + " could not be written");
     }
     table->Flush();
-    std::printf("%d\t%d\n", row, id);
+    std::printf("%d\t%d\n", pending.number, pending.id);
   }
   CloseDatabase();
   return 0;

@@ -80,6 +80,12 @@ TEST_F(DatafolderToolTest, CheckFindsAWrongStructure) {
   support::CommandOutput check = Tool("check data");
   EXPECT_EQ(check.status, 1);
   EXPECT_NE(check.out.find("WBG\terror\thas "), std::string::npos) << check.out;
+  // Without its index the table's fields are still compared.
+  fs::remove(Data("WBG.cdx"));
+  check = Tool("check data");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("WBG\terror\tno usable index"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("WBG\terror\thas "), std::string::npos) << check.out;
   EXPECT_EQ(Tool("check").status, 2);
 }
 
@@ -104,6 +110,22 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   EXPECT_EQ(table->FieldByName("NAT_NAME")->Str().substr(0, 8),
             "Fran\xe7"
             "ais");
+
+  // A row whose id is taken (in the table or earlier in the file) refuses
+  // the whole file: nothing of it is written.
+  const int32_t rows = table->RecordCount();
+  table->Close();
+  std::ofstream(folder_.path() + "/taken.tsv") << "NAT_ID\tNAT_QEV\n\tAUT\n7\tITA\n";
+  std::ofstream(folder_.path() + "/twice.tsv") << "NAT_ID\tNAT_QEV\n20\tAUT\n20\tITA\n";
+  for (const char* file : {"taken.tsv", "twice.tsv"}) {
+    Outcome refused = Command(kTool + " --workdir '" + folder_.path() + "' load data NAT " + file +
+                              " 2>&1 >/dev/null");
+    EXPECT_EQ(refused.status, 2) << file;
+    EXPECT_NE(refused.out.find("row 2:"), std::string::npos) << refused.out;
+  }
+  table = xbase::Table::Open(Data("NAT.dbf"), options, &result);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->RecordCount(), rows);
 
   std::ofstream(folder_.path() + "/bad.tsv") << "NAT_NOPE\n1\n";
   EXPECT_EQ(Tool("load data NAT bad.tsv").status, 2);
