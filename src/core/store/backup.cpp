@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/localpaths/local_path.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/store/data_files.h"
@@ -23,17 +24,19 @@ const char* const kBackupTables[] = {
 };
 
 constexpr const char* kUnsetFolder = "NIX";
-constexpr const char* kFirstFolder = "c:";
+// The folder "Backup" in the working folder stands where the backups once
+// went to the root of drive c:.
+constexpr const char* kFirstFolder = "Backup";
 constexpr const char* kIniFileName = "QEVSkorix.ini";
 
-// The backup folder from the INI file, set to "c:" the first time.
+// The backup folder from the INI file, set to "Backup" the first time.
 std::string BackupFolder() {
   if (os::IniReadString(IniFilePath, "General", "BackupFolder", kUnsetFolder) == kUnsetFolder) {
     os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder);
   }
   char folder[128];
   os::IniReadString(IniFilePath, "General", "BackupFolder", kFirstFolder, folder, sizeof(folder));
-  return folder;
+  return PathOnThisSystem("General.BackupFolder", folder, kFirstFolder);
 }
 
 void CopyOne(const char* name, const char* extension, const std::string& folder) {

@@ -40,8 +40,8 @@ class BackupTest : public DataFolderTest {
 
 TEST_F(BackupTest, FirstBackupSetsTheFolderAndCopiesTablesAndIni) {
   ASSERT_EQ(BackupDatabaseToFolder(), 0);
-  EXPECT_EQ(os::IniReadString(ini_, "General", "BackupFolder", ""), "c:");
-  std::string target = os::JoinPath(folder_.path(), "c:");
+  EXPECT_EQ(os::IniReadString(ini_, "General", "BackupFolder", ""), "Backup");
+  std::string target = os::JoinPath(folder_.path(), "Backup");
   EXPECT_TRUE(fs::exists(os::JoinPath(target, "CFG.dbf")));
   EXPECT_TRUE(fs::exists(os::JoinPath(target, "POAC.cdx")));
   EXPECT_TRUE(fs::exists(os::JoinPath(target, "QEVSkorix.ini")));
@@ -50,6 +50,18 @@ TEST_F(BackupTest, FirstBackupSetsTheFolderAndCopiesTablesAndIni) {
   EXPECT_EQ(LogCount("Error: Unable to copy OOU.cdx to "), 1);
   EXPECT_EQ(LogCount("Error: Unable to copy "), 4);
   EXPECT_EQ(LogCount("Backup: "), 0);
+}
+
+TEST_F(BackupTest, ADrivePathIsLoggedOnceAndTheLocalFolderUsed) {
+  os::IniWriteString(ini_, "General", "BackupFolder", "D:\\Backups");
+  ASSERT_EQ(BackupDatabaseToFolder(), 0);
+  ASSERT_EQ(BackupDatabaseToFolder(), 0);
+  EXPECT_EQ(LogCount("General.BackupFolder D:\\Backups is a drive path, unusable on this system; "
+                     "Backup is used"),
+            1);
+  EXPECT_TRUE(fs::exists(os::JoinPath(folder_.path(), "Backup/CFG.dbf")));
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
+    EXPECT_EQ(entry.path().filename().string().find(':'), std::string::npos) << entry.path();
 }
 
 TEST_F(BackupTest, ExistingFolderIsOverwrittenWithoutMessage) {
