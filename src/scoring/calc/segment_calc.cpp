@@ -15,7 +15,8 @@ namespace skx::scoring {
 
 namespace {
 
-void ScorePerformance(store::PrfRecord& performance) {
+void ScorePerformance(int row) {
+  store::PrfRecord& performance = block::Performances[row];
   performance.PRF_POINTS = 0;
   performance.PRF_M2RES = 0;
   if (performance.PRF_STAT == 'I') return;
@@ -32,11 +33,12 @@ void ScorePerformance(store::PrfRecord& performance) {
   if (factor != 100) points = RoundPercent(points, factor);
   performance.PRF_POINTS = StoredPoints(points);
   if (performance.PRF_POINTS != points) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
-               "RecalculateSegment: segment score %d of start number %d does not fit its field, "
-               "kept as %d",
-               static_cast<int>(points), static_cast<int>(performance.PRF_STNUM),
-               static_cast<int>(performance.PRF_POINTS));
+    // The stored score is wrong from here on: the operator has to know.
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
+               "RecalculateSegment: the segment score %.2f of start number %d (%s) cannot be "
+               "stored; %.2f is held",
+               points / 100.0, static_cast<int>(performance.PRF_STNUM),
+               block::EntryPersons[row].PCT_FNAMEC, performance.PRF_POINTS / 100.0);
   }
 
   if (performance.PRF_M1RES > 0 || performance.PRF_M2RES > 0) {
@@ -57,7 +59,7 @@ int RecalculateSegment() {
   for (int n = 0; n < count; ++n) {
     store::PrfRecord& performance = block::Performances[n];
     if (performance.Calculated == 1) continue;
-    ScorePerformance(performance);
+    ScorePerformance(n);
   }
   PlaceSegment();
   return 0;

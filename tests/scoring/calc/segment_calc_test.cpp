@@ -4,10 +4,12 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "block_fixture.h"
 #include "core/log/log_hooks.h"
 #include "core/util/code_tables.h"
+#include "core/util/message_box.h"
 #include "scoring/calc/component_scores.h"
 #include "scoring/calc/deductions.h"
 #include "scoring/calc/element_scores.h"
@@ -203,13 +205,22 @@ TEST_F(SegmentCalcTest, SegmentFactorIsRoundedAndAHighScoreDoesNotWrap) {
   EXPECT_EQ(prf.PRF_M2RES, 10001);
   EXPECT_EQ(prf.PRF_POINTS, 15002);  // (1500150 + 50) / 100
 
-  // 250.00 points under 150 % would wrap in 16 bits: kept at the limit, logged.
+  // 250.00 points under 150 % would wrap in 16 bits: kept at the limit, and
+  // the operator sees an error box naming the performance and what is held.
+  std::vector<std::string> boxes;
+  MessageBoxHook oldBox =
+      SetMessageBoxHook([&boxes](const char* text, const char* caption, BoxIcon) {
+        boxes.push_back(std::string(caption) + ": " + text);
+      });
   prf.Calculated = 0;
   Segment().SCP_CRFRnn[0] = 2500;
   RecalculateSegment();
+  SetMessageBoxHook(oldBox);
   EXPECT_EQ(prf.PRF_M2RES, 25001);
   EXPECT_EQ(prf.PRF_POINTS, 32767);
-  EXPECT_NE(log_.find("does not fit its field"), std::string::npos);
+  EXPECT_EQ(boxes, std::vector<std::string>({"ERROR: RecalculateSegment: the segment score 375.02 "
+                                             "of start number 1 (A) cannot be stored; 327.67 is "
+                                             "held"}));
 }
 
 TEST_F(SegmentCalcTest, FinalInvalidAndEmptyPerformances) {
