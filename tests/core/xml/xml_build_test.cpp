@@ -6,6 +6,7 @@
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
+#include "xml_blocks.h"
 
 namespace skx::xml {
 namespace {
@@ -120,8 +121,7 @@ TEST(XmlBuild, SetXmlTextReplacesChildrenAndOldNodesStayUsable) {
 }
 
 TEST(XmlBuild, UnappendedElementsAndRemovedTreesAreFreedWithTheDocument) {
-  // Run under a leak checker this shows no loss; here it must not crash.
-  for (int i = 0; i < 100; ++i) {
+  auto build = [] {
     XmlDocument doc;
     XmlNode* root = doc.CreateElement("R");
     doc.AppendChild(root);
@@ -131,7 +131,12 @@ TEST(XmlBuild, UnappendedElementsAndRemovedTreesAreFreedWithTheDocument) {
     AppendXmlChild(root, kept);
     AppendXmlChild(kept, doc.CreateElement("K"));
     SetXmlText(root, "gone");
-  }
+  };
+  build();  // what the parser keeps for the whole run is made by the first document
+  const long before = testing::LiveXmlBlocks();
+  ASSERT_GE(before, 0);
+  for (int i = 0; i < 100; ++i) build();
+  EXPECT_EQ(testing::LiveXmlBlocks(), before);
 }
 
 TEST(XmlBuild, SelectionsAndTheirOwners) {
@@ -166,9 +171,14 @@ TEST(XmlBuild, LoadingReplacesTheContentAndAnEmptyTextEmptiesIt) {
 }
 
 TEST(XmlBuild, DeleteXmlDocumentFreesHeapDocuments) {
+  DeleteXmlDocument(new XmlDocument);
+  const long before = testing::LiveXmlBlocks();
   auto* doc = new XmlDocument;
   doc->AppendChild(doc->CreateElement("R"));
+  doc->CreateElement("Loose");
+  EXPECT_GT(testing::LiveXmlBlocks(), before);
   DeleteXmlDocument(doc);
+  EXPECT_EQ(testing::LiveXmlBlocks(), before);
 }
 
 }  // namespace

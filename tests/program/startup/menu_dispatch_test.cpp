@@ -19,12 +19,21 @@
 #include "program/startup/desktop_open.h"
 #include "program/startup/main_window.h"
 #include "program/startup/menu_commands.h"
+#include "scoring/segment/segment_services.h"
 #include "shell_fixture.h"
 
 namespace skx {
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// The category chooser of the recalculation: records the proposal it is
+// shown and is cancelled.
+Calls CategoryChoices;
+int32_t ChooseNoCategory(int32_t* eventId, int32_t* categoryId) {
+  CategoryChoices.push_back(std::to_string(*eventId) + " " + std::to_string(*categoryId));
+  return 0;
+}
 
 class MenuDispatch : public ShellTest {
  protected:
@@ -37,6 +46,8 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   block::Live->LoadedEventId = 7;
   block::Live->LoadedCategoryId = 8;
   block::Live->LoadedSegmentId = 9;
+  scoring::SetSegmentServices({nullptr, ChooseNoCategory, nullptr, nullptr});
+  CategoryChoices.clear();
   const struct {
     int command;
     Calls calls;
@@ -130,7 +141,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_HTML_OFFICIALS, {"ExportHtmlOfficials 1"}},
       {CMD_HTML_RESULTS, {"ExportHtmlResults 1"}},
       {CMD_HTML_RESULT_DETAILS, {"ExportHtmlResultDetails 1"}},
-      {CMD_RECALC_CATEGORY, {}},  // the category chooser is the segment code's own stand-in
+      {CMD_RECALC_CATEGORY, {}},  // the recalculation's category chooser, checked below
       {CMD_ERASE_SEGMENT_SCORES, {"EraseSegmentScores"}},
       {CMD_PROGRAM_VERIFICATION, {"BrowseVerificationGroups"}},
       {CMD_UPDATE_PERSONAL_BESTS, {"UpdatePersonalBests"}},
@@ -155,6 +166,9 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   }
   EXPECT_EQ(HandleMenuCommand(MainWindow, CMD_EXIT), -1);
   EXPECT_EQ(store::TakeQueuedSyncTexts().size(), 0u);
+  // Recalc Category asked for the category, proposing the loaded one.
+  EXPECT_EQ(CategoryChoices, Calls({"7 8"}));
+  scoring::SetSegmentServices({});
 }
 
 TEST_F(MenuDispatch, DefaultEventChosenIsStoredInTheConfiguration) {
