@@ -118,8 +118,9 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   std::ofstream(folder_.path() + "/taken.tsv") << "NAT_ID\tNAT_QEV\n\tAUT\n7\tITA\n";
   std::ofstream(folder_.path() + "/twice.tsv") << "NAT_ID\tNAT_QEV\n20\tAUT\n20\tITA\n";
   for (const char* file : {"taken.tsv", "twice.tsv"}) {
-    Outcome refused = Command(kTool + " --workdir '" + folder_.path() + "' load data NAT " + file +
-                              " 2>&1 >/dev/null");
+    support::CommandOutput refused =
+        support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir '" + folder_.path() +
+                            "' load data NAT " + file + " 2>&1 >/dev/null");
     EXPECT_EQ(refused.status, 2) << file;
     EXPECT_NE(refused.out.find("row 2:"), std::string::npos) << refused.out;
   }
