@@ -258,7 +258,11 @@ bool EndDialog(Window* dialog, intptr_t result) {
   return true;
 }
 
-bool IsModal(Window* dialog) { return Alive(dialog) && ModalStates().count(dialog) != 0; }
+bool IsModal(Window* dialog) {
+  if (!Alive(dialog)) return false;
+  auto it = ModalStates().find(dialog);
+  return it != ModalStates().end() && !it->second->ended;
+}
 
 Window* CreateMainWindow(const MainWindowSpec& spec) {
   if (!UiStarted()) StartUiDefault();

@@ -34,7 +34,8 @@ intptr_t RunModalDialogFromTemplate(const DialogTemplate& dialog, Window* owner,
 // False for a handle that is gone.
 bool EndDialog(Window* dialog, intptr_t result);
 
-// True while the dialog runs modally.
+// True while the dialog runs modally and EndDialog has not been called for
+// it (its loop may still be unwinding).
 bool IsModal(Window* dialog);
 
 struct MainWindowSpec {

@@ -14,6 +14,10 @@ namespace skx::ui {
 
 bool IsWindow(Window* window) { return Alive(window); }
 
+uint64_t WindowSerial(Window* window) { return SerialOf(window); }
+
+bool IsWindowWithSerial(Window* window, uint64_t serial) { return AliveWithSerial(window, serial); }
+
 Window* GetItem(Window* dialog, int id) { return Item(dialog, id); }
 
 int GetItemId(Window* control) {

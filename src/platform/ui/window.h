@@ -12,6 +12,12 @@ namespace skx::ui {
 
 bool IsWindow(Window* window);
 
+// Each window gets a number when it is made that no later window gets: a
+// handle kept with its serial tells the window from a later one that reuses
+// the address. 0 for a window that is gone.
+uint64_t WindowSerial(Window* window);
+bool IsWindowWithSerial(Window* window, uint64_t serial);
+
 // The control of a dialog by id; null when the dialog has no such control.
 Window* GetItem(Window* dialog, int id);
 int GetItemId(Window* control);  // -1 for windows that are not controls

@@ -15,13 +15,11 @@
 #include "platform/ui/choosers.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
+#include "platform/uidrive/user_actions.h"
 
 namespace skx::ui::testing {
 
-struct Colors {
-  uint32_t text = 0;
-  uint32_t back = 0;
-};
+using drive::Colors;
 
 class UiDriver {
  public:
@@ -52,39 +50,49 @@ class UiDriver {
   // Popup menus: the next TrackPopupMenu chooses this command (0: none).
   void ExpectPopup(int command);
 
-  // The user's actions. Each fails the test when the control is missing,
-  // hidden or disabled, and handles what they posted before returning.
-  void Click(Window* dialog, int id);
-  void Type(Window* dialog, int id, std::string_view text);  // key by key, through key filters
-  void Key(Window* dialog, int id, int key, bool shift = false);
-  void Focus(Window* dialog, int id);
-  void SelectIndex(Window* dialog, int id, int index);     // list box, combo, list view, tab
-  void SelectData(Window* dialog, int id, intptr_t data);  // list box, combo
-  void DoubleClick(Window* dialog, int id, int index);     // list box, list view row
-  void DropDown(Window* dialog, int id);                   // combo: opens and closes the list
-  void ContextMenu(Window* dialog, int id);                // right click on a control
-  void ChooseMenu(Window* window, int command);            // from the window's menu bar
-  void Close(Window* window);                              // the close box
-  void Resize(Window* window, int width, int height);
-  void EditLabel(Window* dialog, int id, int row, std::string_view text);  // list view col 0
+  // The user's actions (see platform/uidrive): each fails the test when the
+  // control is missing, hidden or disabled, and handles what they posted
+  // before returning.
+  void Click(Window* dialog, int id) { actions_.Click(dialog, id); }
+  void Type(Window* dialog, int id, std::string_view text) { actions_.Type(dialog, id, text); }
+  void Key(Window* dialog, int id, int key, bool shift = false) {
+    actions_.Key(dialog, id, key, shift);
+  }
+  void Focus(Window* dialog, int id) { actions_.Focus(dialog, id); }
+  void SelectIndex(Window* dialog, int id, int index) { actions_.SelectIndex(dialog, id, index); }
+  void SelectData(Window* dialog, int id, intptr_t data) { actions_.SelectData(dialog, id, data); }
+  void DoubleClick(Window* dialog, int id, int index) { actions_.DoubleClick(dialog, id, index); }
+  void DropDown(Window* dialog, int id) { actions_.DropDown(dialog, id); }
+  void ContextMenu(Window* dialog, int id) { actions_.ContextMenu(dialog, id); }
+  void ChooseMenu(Window* window, int command) { actions_.ChooseMenu(window, command); }
+  void Close(Window* window) { actions_.Close(window); }
+  void Resize(Window* window, int width, int height) { actions_.Resize(window, width, height); }
+  void EditLabel(Window* dialog, int id, int row, std::string_view text) {
+    actions_.EditLabel(dialog, id, row, text);
+  }
 
   // Reading what the user sees.
-  std::string Text(Window* dialog, int id);
-  bool Enabled(Window* dialog, int id);
-  bool Visible(Window* dialog, int id);
-  int Checked(Window* dialog, int id);
-  Colors ColorsOf(Window* dialog, int id);
-  std::string Cell(Window* dialog, int id, int row, int column);
-  bool Focused(Window* dialog, int id);
+  std::string Text(Window* dialog, int id) { return actions_.Text(dialog, id); }
+  bool Enabled(Window* dialog, int id) { return actions_.Enabled(dialog, id); }
+  bool Visible(Window* dialog, int id) { return actions_.Visible(dialog, id); }
+  int Checked(Window* dialog, int id) { return actions_.Checked(dialog, id); }
+  Colors ColorsOf(Window* dialog, int id) { return actions_.ColorsOf(dialog, id); }
+  std::string Cell(Window* dialog, int id, int row, int column) {
+    return actions_.Cell(dialog, id, row, column);
+  }
+  bool Focused(Window* dialog, int id) { return actions_.Focused(dialog, id); }
 
   // Moves the fake clock, firing due timers.
   void Advance(int milliseconds);
   // Handles everything queued (posted messages, deferred deletes).
-  void Pump();
+  void Pump() { actions_.Pump(); }
   // Shows the window if needed and saves it as PNG; false when it fails.
-  bool Screenshot(Window* window, const std::string& path);
+  bool Screenshot(Window* window, const std::string& path) {
+    return actions_.Screenshot(window, path);
+  }
 
  private:
+  drive::UserActions actions_;
   struct ExpectedBox {
     std::string textPart, caption;
     int answer;

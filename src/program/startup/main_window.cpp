@@ -81,6 +81,8 @@ bool MainWindowDestroyed() { return g_destroyed; }
 
 void SetMessageLoopRunning(bool running) { g_loopRunning = running; }
 
+bool MessageLoopRunning() { return g_loopRunning; }
+
 intptr_t MainWindowProc(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
   switch (message) {
     case ui::kMsgDestroy:

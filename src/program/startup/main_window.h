@@ -45,5 +45,6 @@ bool MainWindowDestroyed();
 // Start-up marks the time its message loop runs: destroying the main window
 // ends that loop, and only that loop.
 void SetMessageLoopRunning(bool running);
+bool MessageLoopRunning();
 
 }  // namespace skx

@@ -1,0 +1,164 @@
+// ui-tool end to end: the scenario scripts of tests/scenarios each run the
+// whole program on a new data folder, and the tool's own scripts show how a
+// script fails.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/test_folder.h"
+#include "scenario_names.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBin = SKX_BINARY_DIR;
+const std::string kUiTool = kBin + "/tools/ui-tool/ui-tool";
+const std::string kDatafolderTool = kBin + "/tools/datafolder-tool/datafolder-tool";
+// The program would pin itself to the first processor and raise its priority.
+const std::string kSwitches =
+    " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'";
+
+struct ToolRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class UiTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string create =
+        kDatafolderTool + " --workdir '" + folder_.path() + "' create data >/dev/null 2>&1";
+    ASSERT_EQ(std::system(create.c_str()), 0);
+  }
+
+  // Runs ui-tool on the script in the working folder.
+  ToolRun Tool(const std::string& script, const std::string& options = "") {
+    ToolRun run;
+    const std::string out = Path("tool.out"), err = Path("tool.err");
+    const std::string command = "QT_QPA_PLATFORM=offscreen " + kUiTool + " --workdir '" +
+                                folder_.path() + "'" + kSwitches + " " + options + " '" + script +
+                                "' >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+  }
+
+  ToolRun ToolText(const std::string& text, const std::string& options = "") {
+    const std::string script = Path("inline.script");
+    std::ofstream(script) << text;
+    return Tool(script, options);
+  }
+
+  std::string Path(const std::string& name) const { return folder_.path() + "/" + name; }
+
+  skx::TestFolder folder_;
+};
+
+class Scenario : public UiTool, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Scenario, Passes) {
+  const std::string base = std::string(SKX_SCENARIOS) + "/" + GetParam();
+  // A scenario may bring the working folder's INI file along.
+  if (fs::exists(base + ".ini")) fs::copy_file(base + ".ini", Path("QEVSkorix.INI"));
+  const ToolRun run = Tool(base + ".script");
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
+std::vector<std::string> ScenarioNames() {
+  std::vector<std::string> names;
+  for (const char* const* name = kScenarioNames; *name; ++name) names.emplace_back(*name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(ScenarioNames()),
+                         [](const auto& info) { return info.param; });
+
+struct Failing {
+  const char* script;
+  int status;
+  std::vector<std::string> messageParts;
+};
+
+TEST_F(UiTool, FailingScriptsSayWhereAndWhy) {
+  const Failing cases[] = {
+      {"unanswered_box",
+       1,
+       {"line 3: menu 40205",
+        "no line answers the message box \"Delete seasons best\": "
+        "\" Are You sure?\""}},
+      {"wrong_expectation",
+       1,
+       {"line 4: expect-text 2914 \"9.9.9\"", "expected \"9.9.9\", found \"1.0.0\""}},
+      {"malformed_line", 2, {"line 3: unknown command \"klick\""}},
+      {"answer_without_box", 1, {"line 4", "nothing asked for this answer"}},
+      {"dialog_left_open", 1, {"line 4", "the script ended with dialog ABOUT still open"}},
+  };
+  for (const Failing& c : cases) {
+    SCOPED_TRACE(c.script);
+    const ToolRun run = Tool(std::string(SKX_UI_TOOL_SCRIPTS) + "/" + c.script + ".script");
+    EXPECT_EQ(run.status, c.status) << run.err;
+    for (const std::string& part : c.messageParts)
+      EXPECT_NE(run.err.find(part), std::string::npos) << "missing \"" << part << "\" in\n"
+                                                       << run.err;
+  }
+}
+
+TEST_F(UiTool, ScreenshotsAreWrittenAsPng) {
+  const ToolRun run = Tool(std::string(SKX_UI_TOOL_SCRIPTS) + "/screenshots.script");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* name : {"main.png", "about.png"}) {
+    const std::string png = ReadFile(Path(name));
+    ASSERT_GT(png.size(), 8u) << name;
+    EXPECT_EQ(png.substr(1, 3), "PNG") << name;
+  }
+}
+
+TEST_F(UiTool, PrintWritesTabSeparatedValues) {
+  const ToolRun run = ToolText(
+      "box \"List of elements empty!\" OK\n"
+      "menu 40001\n"
+      "print 2914\n"
+      "press 1\n"
+      "window LOGGING_DLG\n"
+      "print 2953 5 0\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "2914\t1.0.0\n2953\t5\t0\tList of elements empty! Please import element XML file.\n");
+}
+
+// 200 lines that only click and read cost little beside the start-up.
+TEST_F(UiTool, TwoHundredLinesRunQuickly) {
+  std::string lines = "box \"List of elements empty!\" OK\n";
+  for (int i = 0; i < 40; ++i)
+    lines +=
+        "menu 40001\nexpect-text 2914 \"1.0.0\"\nexpect-text 2915 \"1.11.49\"\npress 1\n"
+        "expect-menu 40001 enabled\n";
+  const auto t0 = std::chrono::steady_clock::now();
+  ASSERT_EQ(ToolText("box \"List of elements empty!\" OK\n").status, 0);
+  const auto t1 = std::chrono::steady_clock::now();
+  const ToolRun run = ToolText(lines);
+  const auto t2 = std::chrono::steady_clock::now();
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto base = std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count();
+  const auto full = std::chrono::duration_cast<std::chrono::milliseconds>(t2 - t1).count();
+  std::printf("start-up and shutdown %lld ms; with 200 lines %lld ms\n",
+              static_cast<long long>(base), static_cast<long long>(full));
+  EXPECT_LT(full - base, 1000);
+}
+
+}  // namespace

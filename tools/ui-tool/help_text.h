@@ -1,0 +1,54 @@
+// The texts of ui-tool --help around the command reference.
+#pragma once
+
+namespace ui_tool {
+
+inline constexpr const char* kUsage =
+    "usage: ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]\n"
+    "               [--fake-clock] [--timeout SECONDS] SCRIPT|-\n";
+
+inline constexpr const char* kHelp =
+    "\n"
+    "Runs the results program offscreen in this process, in the working folder DIR, with\n"
+    "the switches given (default /datadir:data; a switch with a value is one argument,\n"
+    "\"/affinity 255\"), and plays SCRIPT (- reads standard input) once the main window is\n"
+    "up. When the script ends the program is closed through its normal shutdown. An empty\n"
+    "or missing data folder first gets its tables from a start of its own (its boxes are\n"
+    "printed and get their default button).\n"
+    "\n"
+    "Exit codes: 0 every line passed; 1 the first failed expectation (line, what was\n"
+    "expected and what was found go to stderr); 2 a malformed script (with its line\n"
+    "number), a usage error, a start-up that ended early, or the time-out (--timeout,\n"
+    "default 120 seconds, for the whole run).\n"
+    "\n"
+    "The script: one command a line; words separated by blanks; \"quoted\" words for texts\n"
+    "with blanks (\\\" and \\\\ inside quotes); # starts a comment. Texts are UTF-8. IDs\n"
+    "are control ids of the addressed window, rows and columns count from 0, relative\n"
+    "paths are taken from the working folder.\n"
+    "\n"
+    "Addressing: lines act on the addressed window, at first the main window. When a line\n"
+    "opens a modal dialog, the lines after it act on that dialog and run inside it until\n"
+    "one of them ends it; then the window addressed before is addressed again. Modeless\n"
+    "windows (the log window LOGGING_DLG, the run window) are addressed with window or\n"
+    "wait-window and their template name.\n"
+    "\n"
+    "Answers: a message box, file, folder or print chooser, or context menu is answered by\n"
+    "the line right after the line that opens it (box, file, folder, printer, popup);\n"
+    "boxes of the start-up are answered by the first lines. A box nothing answers, or an\n"
+    "answer line nothing asked for, fails the script.\n"
+    "\n"
+    "Commands:\n";
+
+inline constexpr const char* kExample =
+    "\n"
+    "Example:\n"
+    "  box \"List of elements empty!\" OK   # the start-up's box on a new data folder\n"
+    "  menu 40001                          # Help > About: the modal About box opens\n"
+    "  expect-text 2914 \"1.0.0\"            # ... and the lines run inside it\n"
+    "  screenshot about.png\n"
+    "  press 1                             # OK ends it; the main window is addressed again\n"
+    "  window LOGGING_DLG\n"
+    "  expect-cell 2953 0 0 \"...\"\n"
+    "  print 2953 0 0\n";
+
+}  // namespace ui_tool

@@ -1,0 +1,187 @@
+// ui-tool: runs the whole results program offscreen in this process and
+// plays a script against it, so that a scenario is a small text file.
+//
+//   ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]
+//           [--fake-clock] [--timeout SECONDS] SCRIPT|-
+//
+// Exit codes: 0 every line passed, 1 the first failed expectation, 2 a
+// script or usage error, a start-up that ended early, or the time-out.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "core/startup/main_window.h"
+#include "core/startup/run_application.h"
+#include "help_text.h"
+#include "log_lines.h"
+#include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
+#include "platform/ui/app.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/window.h"
+#include "script.h"
+#include "script_player.h"
+#include "tool_options.h"
+
+namespace {
+
+using namespace ui_tool;
+namespace ui = skx::ui;
+
+constexpr int kDefaultTimeoutSeconds = 120;
+constexpr int kLoopPollMs = 2;
+constexpr int kLoopTimer = 1;
+constexpr int kChildPollMs = 5;
+constexpr const char* kDefaultSwitches = "/datadir:data";
+
+int Usage(const std::string& error) {
+  std::fprintf(stderr, "ui-tool: %s\n%s", error.c_str(), kUsage);
+  return kExitError;
+}
+
+bool ReadScript(const std::string& name, std::string* text) {
+  if (name == "-") {
+    text->assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return true;
+  }
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return false;
+  text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+std::string CommandLine(const Options& options) {
+  if (options.switches.empty()) return kDefaultSwitches;
+  std::string line;
+  for (const std::string& s : options.switches) line += (line.empty() ? "" : " ") + s;
+  return line;
+}
+
+// The exit code of a start that ended with 1 before the main window was up:
+// the program built or upgraded the tables and wants to be started again.
+constexpr int kStartAgain = 3;
+
+// Runs attempt in a child process and returns its exit code; after the
+// time-out the child is killed and the result is 2, so that a dialog nobody
+// ends or a peer that never answers cannot hang a test.
+int InChild(const std::function<int()>& attempt, std::chrono::steady_clock::time_point deadline,
+            int timeoutSeconds) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return kExitError;
+  if (pid == 0) {
+    const int code = attempt();
+    std::fflush(nullptr);
+    _exit(code);
+  }
+  int status = 0;
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0) return kExitError;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      std::fprintf(stderr, "ui-tool: time-out after %d seconds\n", timeoutSeconds);
+      return kExitError;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kChildPollMs));
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  std::fprintf(stderr, "ui-tool: the program died of signal %d\n", WTERMSIG(status));
+  return kExitError;
+}
+
+// Starts the script once the program's message loop runs: a timer of a
+// window of the tool's own looks for it from the first pass of any loop.
+intptr_t LoopStartProc(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  if (message == ui::kMsgTimer && skx::MessageLoopRunning() && skx::MainWindow) {
+    ui::KillTimer(window, kLoopTimer);
+    auto* player = reinterpret_cast<ScriptPlayer*>(ui::GetProp(window, "player"));
+    player->PlayInLoop();
+    return 0;
+  }
+  return ui::DefaultWindowProc(window, message, wParam, lParam);
+}
+
+// One start of the program with the script; kStartAgain when it ended with 1
+// before its main window was up and may start again.
+int Play(const Options& options, const std::vector<ScriptLine>& lines,
+         const std::string& commandLine, const std::string& work, bool last) {
+  ui::StartUiDefault();
+  PlayerOptions playerOptions;
+  playerOptions.fakeClock = options.fakeClock;
+  ScriptPlayer player(lines, playerOptions, LogLines(skx::os::JoinPath(work, "Logs")));
+  player.Install();
+  ui::Window* starter = ui::CreateMessageWindow(LoopStartProc);
+  ui::SetProp(starter, "player", reinterpret_cast<intptr_t>(&player));
+  ui::SetTimer(starter, kLoopTimer, kLoopPollMs);
+  const int code = skx::RunApplication(commandLine.c_str(), true);
+  ui::DestroyWindow(starter);
+  if (!player.PlayedInLoop() && !player.Failed()) {
+    if (code == 1 && !last) return kStartAgain;
+    std::fprintf(stderr, "ui-tool: the program ended during start-up with %d\n", code);
+  }
+  return player.Finish();
+}
+
+int Run(const Options& options) {
+  std::string text;
+  if (!ReadScript(options.script, &text)) return Usage("cannot read the script " + options.script);
+  std::vector<ScriptLine> lines;
+  std::string error;
+  if (!ParseScript(text, &lines, &error)) {
+    std::fprintf(stderr, "ui-tool: %s: %s\n", options.script.c_str(), error.c_str());
+    return kExitError;
+  }
+  if (!options.workdir.empty() && chdir(skx::os::NativePath(options.workdir).c_str()) != 0) {
+    std::fprintf(stderr, "ui-tool: cannot enter the working folder %s\n",
+                 skx::os::Cp1252ToUtf8(options.workdir).c_str());
+    return kExitError;
+  }
+  const std::string commandLine = CommandLine(options);
+  const std::string work = skx::os::CurrentFolder();
+  const int seconds = options.timeoutSeconds > 0 ? options.timeoutSeconds : kDefaultTimeoutSeconds;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  // Start-up keeps its state for the whole process, so each start runs in a
+  // child of its own; a first start that only builds the tables is followed
+  // by the start that plays the script from its first line again.
+  for (int attempt = 0;; ++attempt) {
+    const bool last = attempt > 0;
+    const int code =
+        InChild([&] { return Play(options, lines, commandLine, work, last); }, deadline, seconds);
+    if (code != kStartAgain || last) return code;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!ParseOptions(argc, argv, &options, &error)) return Usage(error);
+  // The program runs offscreen whatever display the caller has.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    std::fputs(CommandReference().c_str(), stdout);
+    std::fputs(kExample, stdout);
+    return kExitPassed;
+  }
+  const int code = Run(options);
+  std::fflush(nullptr);
+  return code;
+}

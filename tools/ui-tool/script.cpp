@@ -1,0 +1,345 @@
+#include "script.h"
+
+#include <cctype>
+#include <climits>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/messages.h"
+
+namespace ui_tool {
+namespace {
+
+// Kinds of arguments, one letter each; after '?' the rest may be left out,
+// a trailing '+' repeats the last kind once or more.
+//   i number  n number >= 0  t text  b box button  y yes|no  k key name
+//   m menu state  r row key (record number or TAG=KEY)  f FIELD=VALUE
+struct CommandSpec {
+  const char* name;
+  Op op;
+  const char* kinds;
+  const char* usage;
+  const char* help;
+};
+
+constexpr CommandSpec kCommands[] = {
+    {"window", Op::kWindow, "t", "window main|dialog|TEMPLATE",
+     "address the main window, the innermost open modal dialog, or the open dialog or "
+     "modeless window made from TEMPLATE (it must be open)"},
+    {"wait-window", Op::kWaitWindow, "t?n", "wait-window TEMPLATE [MS]",
+     "wait up to MS milliseconds of real time (default 5000) until a window of TEMPLATE is "
+     "open, then address it"},
+    {"close", Op::kClose, "", "close", "close the addressed window with its close box"},
+    {"menu", Op::kMenu, "i", "menu COMMAND",
+     "choose a command of the addressed window's menu (the main menu, or a dialog's own menu)"},
+    {"press", Op::kPress, "i", "press ID", "click a button"},
+    {"type", Op::kType, "it", "type ID TEXT", "type TEXT key by key into a control"},
+    {"replace", Op::kReplace, "it", "replace ID TEXT",
+     "select the whole text of an edit and type TEXT over it (\"\" clears it)"},
+    {"key", Op::kKey, "ik", "key ID KEY",
+     "press one key in a control: Return Escape Tab Shift+Tab Back Delete Insert Space Home "
+     "End Left Right Up Down PageUp PageDown F1..F12"},
+    {"focus", Op::kFocus, "i", "focus ID", "move the keyboard focus to a control"},
+    {"select", Op::kSelect, "in", "select ID INDEX",
+     "select a row of a list box, combo box or list view, or a tab, by index (from 0)"},
+    {"select-data", Op::kSelectData, "ii", "select-data ID DATA",
+     "select the list or combo item that carries DATA"},
+    {"select-text", Op::kSelectText, "it", "select-text ID TEXT",
+     "select the list or combo item whose text is TEXT (any case)"},
+    {"double-click", Op::kDoubleClick, "in", "double-click ID ROW",
+     "double-click a row of a list box or list view"},
+    {"right-click", Op::kRightClick, "i", "right-click ID",
+     "right-click a control; a context menu it opens is answered by a popup line"},
+    {"edit-label", Op::kEditLabel, "int", "edit-label ID ROW TEXT",
+     "edit the label (first column) of a list view row"},
+    {"box", Op::kBox, "tb", "box TEXT BUTTON",
+     "answer the message box the line before opens: its text or caption holds TEXT; BUTTON "
+     "is OK, Cancel, Yes, No, Abort, Retry or Ignore"},
+    {"file", Op::kFile, "t", "file PATH|cancel",
+     "answer the open or save file chooser the line before opens"},
+    {"folder", Op::kFolder, "t", "folder PATH|cancel",
+     "answer the folder chooser the line before opens"},
+    {"printer", Op::kPrinter, "t?n", "printer NAME|cancel [COPIES]",
+     "answer the print dialog the line before opens"},
+    {"popup", Op::kPopup, "n", "popup COMMAND",
+     "choose COMMAND in the context menu the line before opens (0: dismiss it)"},
+    {"expect-text", Op::kExpectText, "it", "expect-text ID TEXT",
+     "a control's text is TEXT; * in TEXT stands for any characters"},
+    {"expect-enabled", Op::kExpectEnabled, "iy", "expect-enabled ID yes|no",
+     "a control is enabled, or not"},
+    {"expect-visible", Op::kExpectVisible, "iy", "expect-visible ID yes|no",
+     "a control is visible, or not"},
+    {"expect-checked", Op::kExpectChecked, "in", "expect-checked ID 0|1|2",
+     "a check box or radio button is unchecked, checked or indeterminate"},
+    {"expect-cell", Op::kExpectCell, "innt", "expect-cell ID ROW COLUMN TEXT",
+     "a list view cell, or a list or combo item (COLUMN 0), reads TEXT (* as above)"},
+    {"expect-rows", Op::kExpectRows, "in", "expect-rows ID COUNT",
+     "a list box, combo box, list view or tab control has COUNT rows"},
+    {"expect-menu", Op::kExpectMenu, "im", "expect-menu COMMAND STATE",
+     "a command of the addressed window's menu is enabled, greyed, checked, unchecked or "
+     "missing"},
+    {"expect-log", Op::kExpectLog, "t?n", "expect-log TEXT [MS]",
+     "a line of the day's program log written during this run holds TEXT; waits up to MS "
+     "milliseconds of real time (default 5000), so a peer outside can be waited for"},
+    {"expect-row", Op::kExpectRow, "trf+", "expect-row TABLE RECNO|TAG=KEY FIELD=VALUE...",
+     "after a flush, the row of the data folder's table (by record number, or the first row "
+     "whose TAG key is KEY) holds these values (blanks around texts do not count)"},
+    {"wait", Op::kWait, "n", "wait MS",
+     "let MS milliseconds of real time pass, or move the fake clock on by MS with --fake-clock"},
+    {"screenshot", Op::kScreenshot, "t?t", "screenshot FILE [main|dialog|TEMPLATE]",
+     "save a PNG of the addressed (or the named) window"},
+    {"print", Op::kPrint, "i?nn", "print ID [ROW COLUMN]",
+     "write ID and a control's text, or ID ROW COLUMN and a cell, tab-separated to stdout"},
+};
+
+constexpr const char* kMenuStates[] = {"enabled", "greyed", "checked", "unchecked", "missing"};
+
+struct NamedKey {
+  const char* name;
+  int key;
+};
+
+constexpr NamedKey kKeys[] = {
+    {"return", skx::ui::kKeyReturn},     {"enter", skx::ui::kKeyReturn},
+    {"escape", skx::ui::kKeyEscape},     {"tab", skx::ui::kKeyTab},
+    {"back", skx::ui::kKeyBack},         {"backspace", skx::ui::kKeyBack},
+    {"delete", skx::ui::kKeyDelete},     {"insert", skx::ui::kKeyInsert},
+    {"space", skx::ui::kKeySpace},       {"home", skx::ui::kKeyHome},
+    {"end", skx::ui::kKeyEnd},           {"left", skx::ui::kKeyLeft},
+    {"right", skx::ui::kKeyRight},       {"up", skx::ui::kKeyUp},
+    {"down", skx::ui::kKeyDown},         {"pageup", skx::ui::kKeyPageUp},
+    {"pagedown", skx::ui::kKeyPageDown},
+};
+
+constexpr int kFunctionKeys = 12;
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Splits a line into words; false with *error on an open quote or a stray
+// character after a closing quote.
+bool SplitWords(std::string_view line, std::vector<std::string>* words, std::string* error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    std::string word;
+    if (c == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char q = line[i++];
+        if (q == '"') {
+          closed = true;
+          break;
+        }
+        if (q == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) q = line[i++];
+        word += q;
+      }
+      if (!closed) {
+        *error = "the quote is not closed";
+        return false;
+      }
+      if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+        *error = "a blank must follow the closing quote";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        word += line[i++];
+    }
+    words->push_back(std::move(word));
+  }
+  return true;
+}
+
+// Checks one argument against its kind; the reason on failure.
+std::string CheckKind(char kind, const std::string& word) {
+  int number = 0;
+  switch (kind) {
+    case 'i':
+      return ParseInt(word, &number) ? "" : "\"" + word + "\" is not a number";
+    case 'n':
+      return ParseInt(word, &number) && number >= 0 ? "" : "\"" + word + "\" is not a number >= 0";
+    case 'b':
+      return ButtonId(word) != 0 ? "" : "\"" + word + "\" is not a box button";
+    case 'y':
+      return word == "yes" || word == "no" ? "" : "\"" + word + "\" is neither yes nor no";
+    case 'k': {
+      int key = 0;
+      bool shift = false;
+      return KeyByName(word, &key, &shift) ? "" : "\"" + word + "\" is not a key name";
+    }
+    case 'm':
+      for (const char* state : kMenuStates)
+        if (word == state) return "";
+      return "\"" + word + "\" is not a menu state";
+    case 'r': {
+      if (ParseInt(word, &number)) return number > 0 ? "" : "record numbers start at 1";
+      size_t equals = word.find('=');
+      return equals != std::string::npos && equals > 0
+                 ? ""
+                 : "\"" + word + "\" is neither RECNO nor TAG=KEY";
+    }
+    case 'f': {
+      size_t equals = word.find('=');
+      return equals != std::string::npos && equals > 0 ? "" : "\"" + word + "\" is not FIELD=VALUE";
+    }
+    default:
+      return "";
+  }
+}
+
+// Checks the words against the kinds of the command; the reason on failure.
+std::string CheckArguments(const CommandSpec& spec, const std::vector<std::string>& args) {
+  std::string kinds = spec.kinds;
+  const bool repeats = !kinds.empty() && kinds.back() == '+';
+  if (repeats) kinds.pop_back();
+  const size_t optional = kinds.find('?');
+  const size_t required = optional == std::string::npos ? kinds.size() : optional;
+  if (optional != std::string::npos) kinds.erase(optional, 1);
+  const std::string usage = std::string("usage: ") + spec.usage;
+  if (args.size() < required || (!repeats && args.size() > kinds.size())) return usage;
+  for (size_t a = 0; a < args.size(); ++a) {
+    char kind = a < kinds.size() ? kinds[a] : kinds.back();
+    std::string reason = CheckKind(kind, args[a]);
+    if (!reason.empty()) return reason + " (" + usage + ")";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool IsAnswer(Op op) {
+  return op == Op::kBox || op == Op::kFile || op == Op::kFolder || op == Op::kPrinter ||
+         op == Op::kPopup;
+}
+
+bool ParseInt(std::string_view text, int* value) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && text[i] == '-') {
+    negative = true;
+    ++i;
+  }
+  if (i == text.size()) return false;
+  long long v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+    if (v > INT_MAX) return false;
+  }
+  *value = static_cast<int>(negative ? -v : v);
+  return true;
+}
+
+bool TextMatches(std::string_view expected, std::string_view text) {
+  // Greedy match with one point to go back to: the last '*' seen.
+  size_t e = 0, t = 0, star = std::string_view::npos, resume = 0;
+  while (t < text.size()) {
+    if (e < expected.size() && expected[e] == '*') {
+      star = e++;
+      resume = t;
+    } else if (e < expected.size() && expected[e] == text[t]) {
+      ++e;
+      ++t;
+    } else if (star != std::string_view::npos) {
+      e = star + 1;
+      t = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (e < expected.size() && expected[e] == '*') ++e;
+  return e == expected.size();
+}
+
+int ButtonId(std::string_view name) {
+  const std::string lower = Lower(name);
+  if (lower == "ok") return skx::ui::kIdOk;
+  if (lower == "cancel") return skx::ui::kIdCancel;
+  if (lower == "abort") return skx::ui::kIdAbort;
+  if (lower == "retry") return skx::ui::kIdRetry;
+  if (lower == "ignore") return skx::ui::kIdIgnore;
+  if (lower == "yes") return skx::ui::kIdYes;
+  if (lower == "no") return skx::ui::kIdNo;
+  return 0;
+}
+
+bool KeyByName(std::string_view name, int* key, bool* shift) {
+  std::string lower = Lower(name);
+  *shift = lower.rfind("shift+", 0) == 0;
+  if (*shift) lower.erase(0, 6);
+  for (const NamedKey& k : kKeys) {
+    if (lower == k.name) {
+      *key = k.key;
+      return true;
+    }
+  }
+  int number = 0;
+  if (lower.size() >= 2 && lower[0] == 'f' && ParseInt(lower.substr(1), &number) && number >= 1 &&
+      number <= kFunctionKeys) {
+    *key = skx::ui::kKeyF1 + number - 1;
+    return true;
+  }
+  return false;
+}
+
+bool ParseScript(std::string_view text, std::vector<ScriptLine>* lines, std::string* error) {
+  int number = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    std::vector<std::string> words;
+    std::string reason;
+    if (!SplitWords(line, &words, &reason)) {
+      *error = "line " + std::to_string(number) + ": " + reason;
+      return false;
+    }
+    if (words.empty()) continue;
+    const CommandSpec* spec = nullptr;
+    for (const CommandSpec& c : kCommands)
+      if (words[0] == c.name) spec = &c;
+    if (!spec) {
+      *error = "line " + std::to_string(number) + ": unknown command \"" + words[0] + "\"";
+      return false;
+    }
+    ScriptLine parsed;
+    parsed.number = number;
+    parsed.op = spec->op;
+    parsed.source = std::string(line);
+    while (!parsed.source.empty() && parsed.source.back() == '\r') parsed.source.pop_back();
+    parsed.args.assign(words.begin() + 1, words.end());
+    reason = CheckArguments(*spec, parsed.args);
+    if (!reason.empty()) {
+      *error = "line " + std::to_string(number) + ": " + reason;
+      return false;
+    }
+    lines->push_back(std::move(parsed));
+  }
+  return true;
+}
+
+std::string CommandReference() {
+  std::string out;
+  for (const CommandSpec& c : kCommands) {
+    out += "  ";
+    out += c.usage;
+    out += "\n      ";
+    out += c.help;
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace ui_tool

@@ -1,0 +1,522 @@
+#include "script_player.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "core/settings/settings.h"
+#include "core/startup/main_window.h"
+#include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
+#include "platform/ui/app.h"
+#include "platform/ui/choosers.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/test_hooks.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/window.h"
+#include "table_rows.h"
+
+namespace ui_tool {
+namespace {
+
+namespace ui = skx::ui;
+using skx::os::Cp1252ToUtf8;
+using skx::os::Utf8ToCp1252;
+
+constexpr int kDefaultWaitMs = 5000;
+constexpr int kPollMs = 2;
+
+int Number(const std::string& word) {
+  int value = 0;
+  (void)ParseInt(word, &value);  // checked when the script was parsed
+  return value;
+}
+
+int WaitArgument(const ScriptLine& line, size_t index) {
+  return line.args.size() > index ? Number(line.args[index]) : kDefaultWaitMs;
+}
+
+// The buttons a box of these flags shows.
+bool BoxHasButton(unsigned flags, int button) {
+  switch (flags & ui::kBoxButtonMask) {
+    case ui::kBoxOk:
+      return button == ui::kIdOk;
+    case ui::kBoxOkCancel:
+      return button == ui::kIdOk || button == ui::kIdCancel;
+    case ui::kBoxAbortRetryIgnore:
+      return button == ui::kIdAbort || button == ui::kIdRetry || button == ui::kIdIgnore;
+    case ui::kBoxYesNoCancel:
+      return button == ui::kIdYes || button == ui::kIdNo || button == ui::kIdCancel;
+    case ui::kBoxYesNo:
+      return button == ui::kIdYes || button == ui::kIdNo;
+    case ui::kBoxRetryCancel:
+      return button == ui::kIdRetry || button == ui::kIdCancel;
+    default:
+      return false;
+  }
+}
+
+std::string Quoted(const std::string& programText) {
+  return "\"" + Cp1252ToUtf8(programText) + "\"";
+}
+
+std::string BoxDescription(const ui::BoxRequest& box) {
+  return "message box " + Quoted(box.caption) + ": " + Quoted(box.text);
+}
+
+// A chooser's answer: an absolute path (relative ones are taken from the
+// working folder), or nothing for "cancel".
+bool ChooserPath(const ScriptLine& line, std::string* path) {
+  if (line.args[0] == "cancel") return false;
+  const std::string chosen = Utf8ToCp1252(line.args[0]);
+  *path = !chosen.empty() && chosen[0] == '/' ? chosen
+                                              : skx::os::JoinPath(skx::os::CurrentFolder(), chosen);
+  return true;
+}
+
+bool OpenModal(ui::Window* dialog, uint64_t serial) {
+  return ui::IsWindowWithSerial(dialog, serial) && ui::IsModal(dialog);
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptLine> lines, PlayerOptions options, LogLines log)
+    : lines_(std::move(lines)),
+      options_(options),
+      log_(std::move(log)),
+      actions_([this](const std::string& fault) { Fail(running_, fault); }) {}
+
+ScriptPlayer::~ScriptPlayer() {
+  if (!installed_) return;
+  ui::SetBoxAnswerer(nullptr);
+  ui::SetChooserService({});
+  ui::SetPopupMenuHook(nullptr);
+  ui::SetDialogOpenedHook(nullptr);
+}
+
+void ScriptPlayer::Install() {
+  installed_ = true;
+  ui::SetBoxAnswerer([this](const ui::BoxRequest& box) { return AnswerBox(box); });
+  ui::ChooserService service;
+  service.file = [this](const ui::FileRequest& r, std::string* path) {
+    return AnswerFile(r, path);
+  };
+  service.folder = [this](const ui::FolderRequest& r, std::string* path) {
+    return AnswerFolder(r, path);
+  };
+  service.printer = [this](ui::Window*, ui::PrintChoice* choice) { return AnswerPrinter(choice); };
+  ui::SetChooserService(std::move(service));
+  ui::SetPopupMenuHook([this](ui::Menu*, ui::Window*) { return AnswerPopup(); });
+  ui::SetDialogOpenedHook([this](ui::Window* dialog) { DialogOpened(dialog); });
+}
+
+void ScriptPlayer::PlayInLoop() {
+  playedInLoop_ = true;
+  if (options_.fakeClock) ui::UseFakeClock(true);
+  target_ = {skx::MainWindow, ui::WindowSerial(skx::MainWindow)};
+  RunLines([] { return skx::MainWindow != nullptr; });
+  CloseProgram();
+}
+
+int ScriptPlayer::Finish() {
+  if (!stopped_ && !playedInLoop_) {
+    std::fputs("ui-tool: the program ended before its main window was up\n", stderr);
+    return kExitError;
+  }
+  if (!stopped_ && next_ < lines_.size())
+    Fail(&lines_[next_], "not reached: the program had ended");
+  return exitCode_;
+}
+
+template <typename Condition>
+void ScriptPlayer::RunLines(Condition goOn) {
+  while (!stopped_ && next_ < lines_.size() && goOn()) {
+    const ScriptLine& line = lines_[next_++];
+    const ScriptLine* outer = running_;
+    running_ = &line;
+    if (IsAnswer(line.op))
+      Fail(&line, "nothing asked for this answer: the line before opened no such window");
+    else
+      Execute(line);
+    running_ = outer;
+  }
+}
+
+void ScriptPlayer::Execute(const ScriptLine& line) {
+  switch (line.op) {
+    case Op::kWindow:
+    case Op::kWaitWindow:
+    case Op::kExpectLog:
+    case Op::kExpectRow:
+    case Op::kWait:
+    case Op::kScreenshot:
+      ExecuteOther(line);
+      return;
+    default:
+      break;
+  }
+  ui::Window* target = CurrentTarget(line);
+  if (!target) return;
+  switch (line.op) {
+    case Op::kExpectText:
+    case Op::kExpectEnabled:
+    case Op::kExpectVisible:
+    case Op::kExpectChecked:
+    case Op::kExpectCell:
+    case Op::kExpectRows:
+    case Op::kExpectMenu:
+    case Op::kPrint:
+      ExecuteCheck(line, target);
+      return;
+    default:
+      ExecuteAction(line, target);
+  }
+}
+
+void ScriptPlayer::ExecuteAction(const ScriptLine& line, ui::Window* target) {
+  const auto& a = line.args;
+  const int id = a.empty() ? 0 : Number(a[0]);
+  switch (line.op) {
+    case Op::kClose:
+      actions_.Close(target);
+      break;
+    case Op::kMenu:
+      actions_.ChooseMenu(target, id);
+      break;
+    case Op::kPress:
+      actions_.Click(target, id);
+      break;
+    case Op::kType:
+      actions_.Type(target, id, Utf8ToCp1252(a[1]));
+      break;
+    case Op::kReplace:
+      actions_.Replace(target, id, Utf8ToCp1252(a[1]));
+      break;
+    case Op::kKey: {
+      int key = 0;
+      bool shift = false;
+      (void)KeyByName(a[1], &key, &shift);  // checked when the script was parsed
+      actions_.Key(target, id, key, shift);
+      break;
+    }
+    case Op::kFocus:
+      actions_.Focus(target, id);
+      break;
+    case Op::kSelect:
+      actions_.SelectIndex(target, id, Number(a[1]));
+      break;
+    case Op::kSelectData:
+      actions_.SelectData(target, id, Number(a[1]));
+      break;
+    case Op::kSelectText:
+      actions_.SelectText(target, id, Utf8ToCp1252(a[1]));
+      break;
+    case Op::kDoubleClick:
+      actions_.DoubleClick(target, id, Number(a[1]));
+      break;
+    case Op::kRightClick:
+      actions_.ContextMenu(target, id);
+      break;
+    case Op::kEditLabel:
+      actions_.EditLabel(target, id, Number(a[1]), Utf8ToCp1252(a[2]));
+      break;
+    default:
+      break;
+  }
+}
+
+void ScriptPlayer::ExecuteCheck(const ScriptLine& line, ui::Window* target) {
+  const auto& a = line.args;
+  const int id = Number(a[0]);
+  const bool exists = line.op == Op::kExpectMenu || ui::GetItem(target, id) != nullptr;
+  if (!exists) {
+    Fail(&line, "no control " + ui::drive::UserActions::Describe(target, id));
+    return;
+  }
+  switch (line.op) {
+    case Op::kExpectText: {
+      const std::string found = actions_.Text(target, id);
+      Expect(line, TextMatches(Utf8ToCp1252(a[1]), found), "\"" + a[1] + "\"", Quoted(found));
+      break;
+    }
+    case Op::kExpectEnabled: {
+      const bool found = actions_.Enabled(target, id);
+      Expect(line, found == (a[1] == "yes"), a[1], found ? "yes" : "no");
+      break;
+    }
+    case Op::kExpectVisible: {
+      const bool found = actions_.Visible(target, id);
+      Expect(line, found == (a[1] == "yes"), a[1], found ? "yes" : "no");
+      break;
+    }
+    case Op::kExpectChecked: {
+      const int found = actions_.Checked(target, id);
+      Expect(line, found == Number(a[1]), a[1], std::to_string(found));
+      break;
+    }
+    case Op::kExpectCell: {
+      const std::string found = actions_.Cell(target, id, Number(a[1]), Number(a[2]));
+      if (!stopped_)
+        Expect(line, TextMatches(Utf8ToCp1252(a[3]), found), "\"" + a[3] + "\"", Quoted(found));
+      break;
+    }
+    case Op::kExpectRows: {
+      const int found = actions_.RowCount(target, id);
+      if (found < 0)
+        Fail(&line, ui::drive::UserActions::Describe(target, id) + " has no rows");
+      else
+        Expect(line, found == Number(a[1]), a[1] + " rows", std::to_string(found) + " rows");
+      break;
+    }
+    case Op::kExpectMenu: {
+      const ui::drive::MenuState s = actions_.MenuStateOf(target, id);
+      const std::string found = !s.found ? "missing"
+                                : a[1] == "checked" || a[1] == "unchecked"
+                                    ? (s.checked ? "checked" : "unchecked")
+                                : s.usable ? "enabled"
+                                           : "greyed";
+      Expect(line, found == a[1], "command " + a[0] + " " + a[1], found);
+      break;
+    }
+    case Op::kPrint: {
+      std::string text;
+      std::string head = a[0];
+      if (a.size() == 3) {
+        text = actions_.Cell(target, id, Number(a[1]), Number(a[2]));
+        head += "\t" + a[1] + "\t" + a[2];
+      } else {
+        text = actions_.Text(target, id);
+      }
+      if (!stopped_) std::printf("%s\t%s\n", head.c_str(), Cp1252ToUtf8(text).c_str());
+      std::fflush(stdout);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
+  const auto& a = line.args;
+  switch (line.op) {
+    case Op::kWindow:
+      if (ui::Window* w = Resolve(a[0], line)) target_ = {w, ui::WindowSerial(w)};
+      break;
+    case Op::kWaitWindow: {
+      const std::string name = Utf8ToCp1252(a[0]);
+      const auto deadline =
+          std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitArgument(line, 1));
+      for (;;) {
+        ui::Window* w = ui::FindDialogByTemplate(name);
+        if (w && ui::IsWindowVisible(w)) {
+          target_ = {w, ui::WindowSerial(w)};
+          break;
+        }
+        if (stopped_ || std::chrono::steady_clock::now() >= deadline) {
+          Fail(&line, "no window " + a[0] + " opened within " +
+                          std::to_string(WaitArgument(line, 1)) + " ms");
+          break;
+        }
+        Pump(kPollMs);
+      }
+      break;
+    }
+    case Op::kExpectLog: {
+      const std::string text = Utf8ToCp1252(a[0]);
+      const auto deadline =
+          std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitArgument(line, 1));
+      while (!log_.Holds(text)) {
+        if (stopped_ || std::chrono::steady_clock::now() >= deadline) {
+          Fail(&line, "no log line holding \"" + a[0] + "\" within " +
+                          std::to_string(WaitArgument(line, 1)) + " ms");
+          break;
+        }
+        Pump(kPollMs);
+      }
+      break;
+    }
+    case Op::kExpectRow: {
+      std::vector<std::string> checks;
+      for (size_t i = 2; i < a.size(); ++i) checks.push_back(Utf8ToCp1252(a[i]));
+      const std::string found =
+          CheckTableRow(skx::DataFolder, Utf8ToCp1252(a[0]), Utf8ToCp1252(a[1]), checks);
+      if (!found.empty()) Fail(&line, "found " + found);
+      break;
+    }
+    case Op::kWait:
+      if (options_.fakeClock) {
+        ui::AdvanceFakeClock(Number(a[0]));
+        ui::ProcessPendingMessages();
+      } else {
+        Pump(Number(a[0]));
+      }
+      break;
+    case Op::kScreenshot: {
+      ui::Window* w = a.size() > 1 ? Resolve(a[1], line) : CurrentTarget(line);
+      if (w && !actions_.Screenshot(w, Utf8ToCp1252(a[0])))
+        Fail(&line, "the screenshot cannot be written to " + a[0]);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+ui::Window* ScriptPlayer::Resolve(const std::string& name, const ScriptLine& line) {
+  if (name == "main") {
+    if (!skx::MainWindow) Fail(&line, "the main window is gone");
+    return skx::MainWindow;
+  }
+  if (name == "dialog") {
+    while (!modals_.empty() && !OpenModal(modals_.back().window, modals_.back().serial))
+      modals_.pop_back();
+    if (modals_.empty()) {
+      Fail(&line, "no modal dialog is open");
+      return nullptr;
+    }
+    return modals_.back().window;
+  }
+  ui::Window* w = ui::FindDialogByTemplate(Utf8ToCp1252(name));
+  if (!w) Fail(&line, "no window " + name + " is open");
+  return w;
+}
+
+ui::Window* ScriptPlayer::CurrentTarget(const ScriptLine& line) {
+  if (ui::IsWindowWithSerial(target_.window, target_.serial)) return target_.window;
+  Fail(&line, "the addressed window has been closed");
+  return nullptr;
+}
+
+void ScriptPlayer::Expect(const ScriptLine& line, bool holds, const std::string& expected,
+                          const std::string& found) {
+  if (!holds) Fail(&line, "expected " + expected + ", found " + found);
+}
+
+void ScriptPlayer::Fail(const ScriptLine* line, const std::string& message) {
+  if (stopped_) return;
+  stopped_ = true;
+  exitCode_ = kExitFailed;
+  if (line)
+    std::fprintf(stderr, "ui-tool: line %d: %s\n  %s\n", line->number, line->source.c_str(),
+                 message.c_str());
+  else
+    std::fprintf(stderr, "ui-tool: %s\n", message.c_str());
+}
+
+void ScriptPlayer::Pump(int milliseconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  do {
+    ui::ProcessPendingMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+  } while (std::chrono::steady_clock::now() < until);
+}
+
+void ScriptPlayer::CloseProgram() {
+  if (!skx::MainWindow) return;
+  ui::Window* main = skx::MainWindow;
+  ui::SendMessage(main, ui::kMsgClose, 0, 0);
+  // A program that refuses to close (a box answered No) still has to end.
+  if (ui::IsWindow(main)) ui::DestroyWindow(main);
+}
+
+const ScriptLine* ScriptPlayer::TakeAnswer(Op op) {
+  if (next_ >= lines_.size() || lines_[next_].op != op) return nullptr;
+  return &lines_[next_++];
+}
+
+int ScriptPlayer::AnswerBox(const ui::BoxRequest& box) {
+  const int fallback = ui::DefaultBoxAnswer(box.flags);
+  if (stopped_) {
+    std::fprintf(stderr, "ui-tool: %s answered with its default button\n",
+                 BoxDescription(box).c_str());
+    return fallback;
+  }
+  const ScriptLine* line = TakeAnswer(Op::kBox);
+  if (!line) {
+    Fail(running_, "no line answers the " + BoxDescription(box));
+    return fallback;
+  }
+  const std::string part = Utf8ToCp1252(line->args[0]);
+  if (box.text.find(part) == std::string::npos && box.caption.find(part) == std::string::npos) {
+    Fail(line,
+         "expected a box holding \"" + line->args[0] + "\", found the " + BoxDescription(box));
+    return fallback;
+  }
+  const int button = ButtonId(line->args[1]);
+  if (!BoxHasButton(box.flags, button)) {
+    Fail(line,
+         "the box has no button " + line->args[1] + ", only " + ui::BoxButtonNames(box.flags));
+    return fallback;
+  }
+  return button;
+}
+
+bool ScriptPlayer::AnswerFile(const ui::FileRequest& request, std::string* path) {
+  if (stopped_) return false;
+  const ScriptLine* line = TakeAnswer(Op::kFile);
+  if (!line) {
+    Fail(running_, "no line answers the file chooser " + Quoted(request.title));
+    return false;
+  }
+  return ChooserPath(*line, path);
+}
+
+bool ScriptPlayer::AnswerFolder(const ui::FolderRequest& request, std::string* path) {
+  if (stopped_) return false;
+  const ScriptLine* line = TakeAnswer(Op::kFolder);
+  if (!line) {
+    Fail(running_, "no line answers the folder chooser " + Quoted(request.title));
+    return false;
+  }
+  return ChooserPath(*line, path);
+}
+
+bool ScriptPlayer::AnswerPrinter(ui::PrintChoice* choice) {
+  if (stopped_) return false;
+  const ScriptLine* line = TakeAnswer(Op::kPrinter);
+  if (!line) {
+    Fail(running_, "no line answers the print dialog");
+    return false;
+  }
+  if (line->args[0] == "cancel") return false;
+  choice->printerName = Utf8ToCp1252(line->args[0]);
+  if (line->args.size() > 1) choice->copies = Number(line->args[1]);
+  return true;
+}
+
+int ScriptPlayer::AnswerPopup() {
+  if (stopped_) return 0;
+  const ScriptLine* line = TakeAnswer(Op::kPopup);
+  if (!line) {
+    Fail(running_, "no line answers the context menu");
+    return 0;
+  }
+  return Number(line->args[0]);
+}
+
+void ScriptPlayer::DialogOpened(ui::Window* dialog) {
+  if (!ui::IsModal(dialog)) return;
+  const uint64_t serial = ui::WindowSerial(dialog);
+  const std::string name = Cp1252ToUtf8(ui::WindowTemplateName(dialog));
+  if (!stopped_) {
+    const Target outer = target_;
+    target_ = {dialog, serial};
+    modals_.push_back(target_);
+    const size_t first = next_;
+    RunLines([&] { return OpenModal(dialog, serial); });
+    modals_.pop_back();
+    target_ = outer;
+    if (OpenModal(dialog, serial)) {
+      if (first == lines_.size())
+        Fail(nullptr, "dialog " + name + " opened after the last line of the script");
+      else
+        Fail(&lines_[next_ - 1], "the script ended with dialog " + name + " still open");
+    }
+  }
+  if (OpenModal(dialog, serial)) ui::EndDialog(dialog, ui::kIdCancel);
+}
+
+}  // namespace ui_tool

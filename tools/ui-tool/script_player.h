@@ -1,0 +1,101 @@
+// Plays a parsed script against the running program on the user-interface
+// thread. Lines run in order; what a line opens is handled by the lines
+// after it: a modal dialog runs the following lines inside its own loop until
+// one of them ends it, and a message box, chooser or context menu takes the
+// next line as its answer. The first failure stops the script: open modal
+// dialogs are cancelled, later boxes get their default button, and the
+// program is closed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "log_lines.h"
+#include "platform/uidrive/user_actions.h"
+#include "script.h"
+
+namespace skx::ui {
+struct BoxRequest;
+struct FileRequest;
+struct FolderRequest;
+struct PrintChoice;
+}  // namespace skx::ui
+
+namespace ui_tool {
+
+// Exit codes of the tool.
+inline constexpr int kExitPassed = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitError = 2;
+
+struct PlayerOptions {
+  bool fakeClock = false;  // wait moves the fake clock instead of real time
+};
+
+class ScriptPlayer {
+ public:
+  ScriptPlayer(std::vector<ScriptLine> lines, PlayerOptions options, LogLines log);
+  ~ScriptPlayer();
+  ScriptPlayer(const ScriptPlayer&) = delete;
+  ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+
+  // Takes over message boxes, choosers, context menus and opened dialogs
+  // from now on (start-up included); the destructor gives them back.
+  void Install();
+
+  // Plays the lines from the current one while the main window lives, then
+  // closes the main window. Called once the program's message loop runs.
+  void PlayInLoop();
+  bool PlayedInLoop() const { return playedInLoop_; }
+  bool Failed() const { return stopped_; }
+
+  // The exit code once the program has ended: a line the program did not
+  // get to counts as a failure.
+  int Finish();
+
+ private:
+  struct Target {
+    skx::ui::Window* window = nullptr;
+    uint64_t serial = 0;
+  };
+
+  template <typename Condition>
+  void RunLines(Condition goOn);
+  void Execute(const ScriptLine& line);
+  void ExecuteAction(const ScriptLine& line, skx::ui::Window* target);
+  void ExecuteCheck(const ScriptLine& line, skx::ui::Window* target);
+  void ExecuteOther(const ScriptLine& line);
+
+  // The next line when it is that kind of answer (it is then used up).
+  const ScriptLine* TakeAnswer(Op op);
+  int AnswerBox(const skx::ui::BoxRequest& box);
+  bool AnswerFile(const skx::ui::FileRequest& request, std::string* path);
+  bool AnswerFolder(const skx::ui::FolderRequest& request, std::string* path);
+  bool AnswerPrinter(skx::ui::PrintChoice* choice);
+  int AnswerPopup();
+  void DialogOpened(skx::ui::Window* dialog);
+
+  skx::ui::Window* Resolve(const std::string& name, const ScriptLine& line);
+  skx::ui::Window* CurrentTarget(const ScriptLine& line);
+  void Expect(const ScriptLine& line, bool holds, const std::string& expected,
+              const std::string& found);
+  void Fail(const ScriptLine* line, const std::string& message);
+  void Pump(int milliseconds);
+  void CloseProgram();
+
+  std::vector<ScriptLine> lines_;
+  PlayerOptions options_;
+  LogLines log_;
+  skx::ui::drive::UserActions actions_;
+  size_t next_ = 0;  // the next line to run
+  const ScriptLine* running_ = nullptr;
+  Target target_;
+  std::vector<Target> modals_;  // open modal dialogs, innermost last
+  bool installed_ = false;
+  bool playedInLoop_ = false;
+  bool stopped_ = false;
+  int exitCode_ = kExitPassed;
+};
+
+}  // namespace ui_tool
