@@ -20,8 +20,6 @@
 #include <string>
 #include <thread>
 
-#include "core/startup/main_window.h"
-#include "core/startup/run_application.h"
 #include "help_text.h"
 #include "log_lines.h"
 #include "platform/os/cp1252.h"
@@ -31,6 +29,9 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
+#include "program/startup/command_line.h"
+#include "program/startup/main_window.h"
+#include "program/startup/run_application.h"
 #include "script.h"
 #include "script_player.h"
 #include "tool_options.h"
@@ -128,7 +129,7 @@ int Play(const Options& options, const std::vector<ScriptLine>& lines,
   ui::Window* starter = ui::CreateMessageWindow(LoopStartProc);
   ui::SetProp(starter, "player", reinterpret_cast<intptr_t>(&player));
   ui::SetTimer(starter, kLoopTimer, kLoopPollMs);
-  const int code = skx::RunApplication(commandLine.c_str(), true);
+  const int code = skx::RunApplication(skx::ParseCommandLine(commandLine), true);
   ui::DestroyWindow(starter);
   if (!player.PlayedInLoop() && !player.Failed()) {
     if (code == 1 && !last) return kStartAgain;

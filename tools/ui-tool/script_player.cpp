@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "core/settings/settings.h"
-#include "core/startup/main_window.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/paths.h"
 #include "platform/ui/app.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/test_hooks.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
+#include "program/startup/main_window.h"
 #include "table_rows.h"
 
 namespace ui_tool {
