@@ -2,26 +2,23 @@
 // whole program on a new data folder, and the tool's own scripts show how a
 // script fails.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "core/test_folder.h"
 #include "scenario_names.h"
+#include "support/file_bytes.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellQuoted;
 
-const std::string kBin = SKX_BINARY_DIR;
-const std::string kUiTool = kBin + "/tools/ui-tool/ui-tool";
-const std::string kDatafolderTool = kBin + "/tools/datafolder-tool/datafolder-tool";
 // The program would pin itself to the first processor and raise its priority.
 const std::string kSwitches =
     " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'";
@@ -31,42 +28,33 @@ struct ToolRun {
   std::string out, err;
 };
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class UiTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string create =
-        kDatafolderTool + " --workdir '" + folder_.path() + "' create data >/dev/null 2>&1";
-    ASSERT_EQ(std::system(create.c_str()), 0);
+    ASSERT_EQ(skx::support::RunTool("datafolder-tool",
+                                    "--workdir " + ShellQuoted(folder_.path()) + " create data")
+                  .status,
+              0);
   }
 
   // Runs ui-tool on the script in the working folder.
   ToolRun Tool(const std::string& script, const std::string& options = "") {
-    ToolRun run;
-    const std::string out = Path("tool.out"), err = Path("tool.err");
-    const std::string command = "QT_QPA_PLATFORM=offscreen " + kUiTool + " --workdir '" +
-                                folder_.path() + "'" + kSwitches + " " + options + " '" + script +
-                                "' >'" + out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
+    const std::string err = folder_.File("tool.err");
+    const skx::support::CommandOutput run =
+        skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
+                                 ShellQuoted(folder_.path()) + kSwitches + " " + options + " " +
+                                 ShellQuoted(script) + " 2>" + ShellQuoted(err));
+    return {run.status, run.out, skx::support::ReadFileBytes(err)};
   }
 
   ToolRun ToolText(const std::string& text, const std::string& options = "") {
-    const std::string script = Path("inline.script");
-    std::ofstream(script) << text;
-    return Tool(script, options);
+    folder_.Write("inline.script", text);
+    return Tool(folder_.File("inline.script"), options);
   }
 
-  std::string Path(const std::string& name) const { return folder_.path() + "/" + name; }
+  std::string Path(const std::string& name) const { return folder_.File(name); }
 
-  skx::TestFolder folder_;
+  skx::support::TempFolder folder_;
 };
 
 class Scenario : public UiTool, public ::testing::WithParamInterface<std::string> {};
@@ -122,7 +110,7 @@ TEST_F(UiTool, ScreenshotsAreWrittenAsPng) {
   const ToolRun run = Tool(std::string(SKX_UI_TOOL_SCRIPTS) + "/screenshots.script");
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* name : {"main.png", "about.png"}) {
-    const std::string png = ReadFile(Path(name));
+    const std::string png = folder_.Read(name);
     ASSERT_GT(png.size(), 8u) << name;
     EXPECT_EQ(png.substr(1, 3), "PNG") << name;
   }
