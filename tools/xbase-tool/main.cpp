@@ -15,10 +15,14 @@
 
 #include "common/harness.h"
 #include "platform/os/cp1252.h"
+#include "platform/xbase/notice.h"
 #include "xbase_tool_commands.h"
 #include "xbase_tool_index_commands.h"
 
 int main(int argc, char** argv) {
+  skx::xbase::SetNoticeHook([](const std::string& text) {
+    std::fprintf(stderr, "xbase-tool: %s\n", skx::os::Cp1252ToUtf8(text).c_str());
+  });
   skx::harness::Harness harness("xbase-tool",
                                 "xbase-tool [--workdir DIR] dump T.dbf\n"
                                 "       xbase-tool [--workdir DIR] fields T.dbf\n"

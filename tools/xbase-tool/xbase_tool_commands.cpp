@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
+#include "platform/xbase/cdx_table_keys.h"
 #include "platform/xbase/csv_listing.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -60,8 +62,13 @@ int Copy(const std::string& source_path, const std::string& dest_path) {
   std::vector<skx::xbase::FieldDef> fields;
   for (const skx::xbase::FieldLayout& f : source->Layout().fields)
     fields.push_back({f.name, f.type, f.length, f.decimals});
-  std::vector<skx::xbase::TagDef> tags;
-  for (int t = 0; t < source->TagCount(); ++t) tags.push_back(*source->TagAt(t));
+  if (!source->HasIndex() &&
+      skx::os::FindExistingPath(skx::xbase::CdxIndexPathOf(source->Path()))) {
+    std::fprintf(stderr,
+                 "xbase-tool: the index of %s cannot be read, so its tags cannot be copied\n",
+                 skx::os::Cp1252ToUtf8(source_path).c_str());
+    return 2;
+  }
 
   // The tags are built once every row is in: a unique tag then keeps the
   // first row of each key as the source's does, where building them row by
@@ -96,8 +103,10 @@ int Copy(const std::string& source_path, const std::string& dest_path) {
                    skx::xbase::ResultText(w));
     }
   }
-  if (!tags.empty()) {
-    int r = dest->CreateIndex(tags);
+  if (source->HasIndex()) {
+    // Every tag, also those whose keys the kit cannot evaluate: they keep
+    // the source's entries, which fit because the rows keep their numbers.
+    int r = dest->CreateIndexLike(*source);
     if (r != skx::xbase::kOk) {
       std::fprintf(stderr, "xbase-tool: cannot build the tags: %s\n", skx::xbase::ResultText(r));
       return 2;

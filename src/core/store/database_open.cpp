@@ -10,6 +10,7 @@
 #include "core/store/table_handles.h"
 #include "core/store/table_schema.h"
 #include "platform/os/paths.h"
+#include "platform/xbase/notice.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -30,11 +31,19 @@ const char* const kCloseOrder[] = {
     "TTM", "MES", "NEN", "ELM", "ELL", "DGR", "JEV", "JES", "JE4", "WBP",  "WBG",  "MED",
 };
 
+// Filled here, when the first table opens: what the storage kit notices
+// about tags of other programs goes to the program's log.
+void LogStorageNotice(const std::string& text) {
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "%s", text.c_str());
+}
+
 std::unique_ptr<xbase::Table> OpenWith(const std::string& file, xbase::AccessMode mode,
-                                       bool withIndex) {
+                                       bool withIndex, const TableDescription& description) {
+  xbase::SetNoticeHook(&LogStorageNotice);
   xbase::OpenOptions options;
   options.mode = mode;
   options.open_index = withIndex;
+  options.id_tags = IdTagsOf(description);
   int result = xbase::kOk;
   return xbase::Table::Open(file, options, &result);
 }
@@ -73,7 +82,7 @@ xbase::Table* OpenOrCreateTable(const char* name, const TableDescription& descri
 
   std::unique_ptr<xbase::Table> table;
   if (os::FindExistingPath(file)) {
-    table = OpenWith(file, xbase::AccessMode::kShared, true);
+    table = OpenWith(file, xbase::AccessMode::kShared, true, description);
     if (!table) {
       // Creating it anew would throw away whatever the file holds; a
       // locked or damaged table is the operator's to look at.
@@ -95,19 +104,25 @@ xbase::Table* OpenOrCreateTable(const char* name, const TableDescription& descri
       return nullptr;
     }
     created->Close();
-    table = OpenWith(file, xbase::AccessMode::kShared, true);
+    table = OpenWith(file, xbase::AccessMode::kShared, true, description);
     if (!table) return nullptr;
   }
-  if (table->HasIndex()) return table.release();
+  const bool hasIndex = table->HasIndex();
+  if (hasIndex && MissingTags(*table, description).empty()) return table.release();
 
-  // No usable index: build it while others may read but not write.
+  // No usable index, or one without some of the program's tags (a folder
+  // another program indexed): built while others may read but not write.
+  // Tags of other programs stay beside the program's own.
   table->Close();
-  table = OpenWith(file, xbase::AccessMode::kDenyWrite, false);
+  table = OpenWith(file, xbase::AccessMode::kDenyWrite, hasIndex, description);
   if (!table) return nullptr;
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Generating Index File %s", path.c_str());
-  table->CreateIndex(TagDefsOf(description));
+  if (table->HasIndex())
+    table->AddTags(MissingTags(*table, description));
+  else
+    table->CreateIndex(TagDefsOf(description));
   table->Close();
-  table = OpenWith(file, xbase::AccessMode::kShared, true);
+  table = OpenWith(file, xbase::AccessMode::kShared, true, description);
   if (!table || !table->HasIndex()) return nullptr;
   return table.release();
 }

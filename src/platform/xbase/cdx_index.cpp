@@ -18,8 +18,9 @@ std::string UpperName(std::string_view name) { return os::UpperAscii(name); }
 
 CdxTree DirectoryTree(uint32_t root) { return CdxTree{root, kCdxTagNameLength, ' ', false, 0}; }
 
-// Every entry of a tree in key order, by the leaf chain.
-std::vector<CdxEntry> AllEntries(const CdxFile& file, const CdxTree& tree) {
+}  // namespace
+
+std::vector<CdxEntry> CdxAllEntries(const CdxFile& file, const CdxTree& tree) {
   std::vector<CdxEntry> out;
   CdxLeafPos pos = CdxFirst(file, tree);
   uint32_t leaf = pos.leaf;
@@ -31,8 +32,6 @@ std::vector<CdxEntry> AllEntries(const CdxFile& file, const CdxTree& tree) {
   }
   return out;
 }
-
-}  // namespace
 
 std::string CdxCheckSpec(const CdxTagSpec& spec) {
   if (spec.name.empty() || spec.name.size() > static_cast<size_t>(kCdxTagNameLength)) {
@@ -178,7 +177,7 @@ void CdxIndex::ReadTags() {
                    (error.empty() ? "" : ": " + error));
   }
   const uint32_t size = file_.Size();
-  for (const CdxEntry& e : AllEntries(file_, DirectoryTree(compound.root))) {
+  for (const CdxEntry& e : CdxAllEntries(file_, DirectoryTree(compound.root))) {
     if (e.recno % kCdxPageSize != 0 || e.recno == 0 || e.recno + kCdxHeaderSize > size) {
       throw CdxError("index " + file_.path() + ": tag header offset out of range");
     }

@@ -102,6 +102,9 @@ class CdxIndexLock {
   CdxIndex& index_;
 };
 
+// Every entry of a tree in key order, along the leaf chain.
+std::vector<CdxEntry> CdxAllEntries(const CdxFile& file, const CdxTree& tree);
+
 // Checks a tag specification before it goes into a file; empty when fine.
 std::string CdxCheckSpec(const CdxTagSpec& spec);
 

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <set>
 
 #include "platform/os/file.h"
 #include "platform/os/paths.h"
@@ -38,57 +37,32 @@ bool StructuralFlag(const std::string& table_path) {
          (header[kFlagsOffset] & kFlagStructuralIndex) != 0;
 }
 
+// The tag holds exactly the rows' keys in order; a unique tag the first row
+// of each key, so a key missing or held twice is a difference like any other.
 void CheckTag(const CdxTableTag& tag, const std::vector<CdxEntry>& have, std::vector<CdxEntry> want,
               CdxCheckReport& report) {
   const std::string what = "tag " + tag.spec.name + ": ";
-  CdxSortKeys(want, false);
-  if (!tag.spec.unique) {
-    size_t i = 0;
-    while (i < have.size() && i < want.size() && have[i].key == want[i].key &&
-           have[i].recno == want[i].recno) {
-      ++i;
-    }
-    if (i < have.size() || i < want.size()) {
-      std::string at;
-      if (i < want.size()) {
-        at = "expected record " + std::to_string(want[i].recno) + " key \"" +
-             Printable(want[i].key) + "\"";
-      } else {
-        at = "unexpected record " + std::to_string(have[i].recno);
-      }
-      if (i < have.size() && i < want.size()) {
-        at += ", found record " + std::to_string(have[i].recno) + " key \"" +
-              Printable(have[i].key) + "\"";
-      }
-      report.errors.push_back(what + std::to_string(have.size()) + " keys, rows give " +
-                              std::to_string(want.size()) + "; first difference at position " +
-                              std::to_string(i + 1) + ": " + at);
-    }
-    return;
+  CdxSortKeys(want, tag.spec.unique);
+  size_t i = 0;
+  while (i < have.size() && i < want.size() && have[i].key == want[i].key &&
+         have[i].recno == want[i].recno) {
+    ++i;
   }
-  // Unique tags: every entry is a row's own key, no key twice; a key no row
-  // gives is an error, a key missing after updates only a warning.
-  std::set<std::pair<std::string, uint32_t>> rows;
-  std::set<std::string> row_keys, held;
-  for (const CdxEntry& e : want) {
-    rows.insert({e.key, e.recno});
-    row_keys.insert(e.key);
+  if (i == have.size() && i == want.size()) return;
+  std::string at;
+  if (i < want.size()) {
+    at = "expected record " + std::to_string(want[i].recno) + " key \"" + Printable(want[i].key) +
+         "\"";
+  } else {
+    at = "unexpected record " + std::to_string(have[i].recno);
   }
-  for (const CdxEntry& e : have) {
-    if (!held.insert(e.key).second) {
-      report.warnings.push_back(what + "key \"" + Printable(e.key) + "\" held twice");
-    }
-    if (!rows.count({e.key, e.recno})) {
-      report.errors.push_back(what + "record " + std::to_string(e.recno) + " listed under key \"" +
-                              Printable(e.key) + "\", which that row does not give");
-    }
+  if (i < have.size() && i < want.size()) {
+    at += ", found record " + std::to_string(have[i].recno) + " key \"" + Printable(have[i].key) +
+          "\"";
   }
-  size_t missing = 0;
-  for (const std::string& key : row_keys) missing += held.count(key) ? 0 : 1;
-  if (missing > 0) {
-    report.warnings.push_back(what + std::to_string(missing) +
-                              " distinct keys of the rows are missing");
-  }
+  report.errors.push_back(what + std::to_string(have.size()) + " keys, rows give " +
+                          std::to_string(want.size()) + "; first difference at position " +
+                          std::to_string(i + 1) + ": " + at);
 }
 
 }  // namespace
@@ -125,14 +99,18 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
     CdxTableTag tag;
     std::string error;
     if (CdxCompileTag(TagDef{spec.name, spec.key_expr, spec.for_expr, spec.unique, spec.descending},
-                      table->Layout(), &tag, &error) != kOk) {
-      report.errors.push_back(error);
-      return report;
+                      table->Layout(), &tag, &error) == kOk &&
+        tag.spec.key_length != spec.key_length) {
+      // Character keys take the file's length, as the index reads them.
+      if (tag.spec.type == CdxKeyType::Character)
+        tag.spec.key_length = spec.key_length;
+      else
+        error = "key length " + std::to_string(spec.key_length) + " does not fit its expression";
     }
-    if (tag.spec.key_length != spec.key_length) {
-      report.errors.push_back("tag " + spec.name + ": key length " +
-                              std::to_string(spec.key_length) + " does not fit its expression");
-      return report;
+    if (!error.empty()) {
+      tag = CdxUnusableTag(spec, error);
+      report.warnings.push_back("tag " + spec.name + " (key " + spec.key_expr +
+                                ") cannot be evaluated, its keys are not compared: " + error);
     }
     index.SetKeyType(t, tag.spec.type);
     tags.push_back(std::move(tag));
@@ -153,18 +131,21 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
       return report;
     }
     for (size_t t = 0; t < tags.size(); ++t) {
-      if (CdxRecordInTag(tags[t], record.data())) {
+      if (tags[t].Usable() && CdxRecordInTag(tags[t], record.data(), recno)) {
         want[t].push_back(
-            CdxEntry{CdxRecordKey(tags[t], record.data()), static_cast<uint32_t>(recno), 0});
+            CdxEntry{CdxRecordKey(tags[t], record.data(), recno), static_cast<uint32_t>(recno), 0});
       }
     }
   }
-  for (size_t t = 0; t < tags.size(); ++t) CheckTag(tags[t], have[t], want[t], report);
+  for (size_t t = 0; t < tags.size(); ++t) {
+    if (tags[t].Usable()) CheckTag(tags[t], have[t], want[t], report);
+  }
 
   // Every distinct key is found from the root, on the first row of its run.
   try {
     CdxIndexLock lock(index, false);
     for (size_t t = 0; t < tags.size(); ++t) {
+      if (!tags[t].Usable()) continue;
       const CdxOrder order{index.Tree(static_cast<int>(t)), tags[t].spec.descending};
       const std::vector<CdxEntry>& entries = have[t];
       for (size_t i = 0; i < entries.size(); ++i) {

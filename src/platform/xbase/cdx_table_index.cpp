@@ -4,6 +4,7 @@
 
 #include "platform/os/paths.h"
 #include "platform/xbase/cdx_order.h"
+#include "platform/xbase/notice.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -33,14 +34,25 @@ int CdxTableIndex::Open() {
   for (int t = 0; t < index_.TagCount(); ++t) {
     const CdxTagSpec& spec = index_.tags()[static_cast<size_t>(t)].spec;
     TagDef def{spec.name, spec.key_expr, spec.for_expr, spec.unique, spec.descending};
+    def.refuses_duplicates = spec.unique && table_.IsIdTag(spec.name);
     CdxTableTag tag;
-    if (CdxCompileTag(def, table_.Layout(), &tag, &last_error_) != kOk) return kBadExpression;
-    // A key whose length or kind disagrees with the file would read wrong
-    // bytes: the index is unusable and gets built anew.
-    if (tag.spec.key_length != spec.key_length) {
-      last_error_ = "tag " + spec.name + ": key length " + std::to_string(spec.key_length) +
-                    " in the file, " + std::to_string(tag.spec.key_length) + " by its expression";
-      return kBadExpression;
+    std::string problem;
+    if (CdxCompileTag(def, table_.Layout(), &tag, &problem) == kOk) {
+      if (tag.spec.type == CdxKeyType::Character) {
+        // Other programs size a character key by its value on one record
+        // (trimmed texts are shorter): the file's length holds, and keys
+        // are padded or cut to it.
+        tag.spec.key_length = spec.key_length;
+      } else if (tag.spec.key_length != spec.key_length) {
+        problem = "key length " + std::to_string(spec.key_length) + " in the file, " +
+                  std::to_string(tag.spec.key_length) + " by its expression";
+      }
+    }
+    if (!problem.empty()) {
+      tag = CdxUnusableTag(spec, problem);
+      NoticeOnce("Index " + path_ + ": tag " + spec.name + " (key " + spec.key_expr +
+                 (spec.for_expr.empty() ? "" : ", filter " + spec.for_expr) + ") cannot be used: " +
+                 problem + ". The other tags work; rows of the table cannot be changed.");
     }
     index_.SetKeyType(t, tag.spec.type);
     tags_.push_back(std::move(tag));
@@ -48,19 +60,33 @@ int CdxTableIndex::Open() {
   return kOk;
 }
 
-int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh) {
+int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
+                            CdxIndex* carried_from) {
   std::vector<CdxTagSpec> specs;
   std::vector<CdxKeyList> keys(tags.size());
   for (const CdxTableTag& t : tags) specs.push_back(t.spec);
+  CdxIndex& source = carried_from ? *carried_from : index_;
+  try {
+    for (size_t t = 0; t < tags.size(); ++t) {
+      if (tags[t].Usable()) continue;
+      const int at = source.FindTag(tags[t].spec.name);
+      if (at < 0) return Fail(CdxError("tag " + tags[t].spec.name + " has no entries to carry"));
+      CdxIndexLock lock(source, false);
+      source.SetKeyType(at, tags[t].spec.type);
+      keys[t] = CdxAllEntries(source.file(), source.Tree(at));
+    }
+  } catch (const CdxError& e) {
+    return Fail(e);
+  }
   const int32_t count = table_.RecordCount();
   std::string record;
   for (int32_t recno = 1; recno <= count; ++recno) {
     const int r = table_.ReadRecord(recno, &record);
     if (r != kOk) return r == kEof ? kOk : r;
     for (size_t t = 0; t < tags.size(); ++t) {
-      if (!CdxRecordInTag(tags[t], record.data())) continue;
+      if (!tags[t].Usable() || !CdxRecordInTag(tags[t], record.data(), recno)) continue;
       keys[t].push_back(
-          CdxEntry{CdxRecordKey(tags[t], record.data()), static_cast<uint32_t>(recno), 0});
+          CdxEntry{CdxRecordKey(tags[t], record.data(), recno), static_cast<uint32_t>(recno), 0});
     }
   }
   try {
@@ -85,13 +111,67 @@ int CdxTableIndex::Create(const std::vector<TagDef>& defs) {
     if (CdxCompileTag(defs[i], table_.Layout(), &tags[i], &last_error_) != kOk)
       return kBadExpression;
   }
-  const int r = BuildAll(tags, true);
+  const int r = BuildAll(tags, true, nullptr);
   if (r != kOk) return r;
   tags_ = std::move(tags);
   return kOk;
 }
 
-int CdxTableIndex::Rebuild() { return BuildAll(tags_, false); }
+int CdxTableIndex::CreateLike(CdxTableIndex& source) {
+  std::vector<CdxTableTag> tags;
+  for (const CdxTableTag& from : source.tags_) {
+    CdxTableTag tag;
+    if (!from.Usable() || CdxCompileTag(from.def, table_.Layout(), &tag, &last_error_) != kOk) {
+      tag = CdxUnusableTag(from.spec, from.problem);
+    } else {
+      tag.spec.key_length = from.spec.key_length;
+    }
+    tags.push_back(std::move(tag));
+  }
+  const int r = BuildAll(tags, true, &source.index_);
+  if (r != kOk) return r;
+  tags_ = std::move(tags);
+  return kOk;
+}
+
+int CdxTableIndex::Rebuild() { return BuildAll(tags_, false, nullptr); }
+
+int CdxTableIndex::AddTags(const std::vector<TagDef>& defs) {
+  std::vector<CdxTableTag> tags = tags_;
+  for (const TagDef& def : defs) {
+    if (FindTag(def.name) >= 0) continue;
+    CdxTableTag tag;
+    if (CdxCompileTag(def, table_.Layout(), &tag, &last_error_) != kOk) return kBadExpression;
+    tags.push_back(std::move(tag));
+  }
+  if (tags.size() == tags_.size()) return kOk;
+  const int r = BuildAll(tags, false, nullptr);
+  if (r != kOk) return r;
+  tags_ = std::move(tags);
+  return kOk;
+}
+
+std::string CdxTableIndex::TagProblem(int tag) const {
+  return ValidTag(tag) ? tags_[static_cast<size_t>(tag)].problem : std::string();
+}
+
+std::string CdxTableIndex::WriteRefusal() const {
+  for (const CdxTableTag& tag : tags_) {
+    if (tag.Usable()) continue;
+    return "Rows of " + table_.Path() + " cannot be changed: its index tag " + tag.spec.name +
+           " (key " + tag.spec.key_expr + ") uses what this program cannot evaluate (" +
+           tag.problem + "), so the tag could not be kept right.";
+  }
+  return "";
+}
+
+int CdxTableIndex::CheckTag(int tag) {
+  if (!ValidTag(tag)) return kNoTag;
+  const CdxTableTag& t = tags_[static_cast<size_t>(tag)];
+  if (t.Usable()) return kOk;
+  last_error_ = "tag " + t.spec.name + " cannot be used: " + t.problem;
+  return kBadExpression;
+}
 
 int CdxTableIndex::Flush() { return kOk; }  // every change is written as it happens
 
@@ -102,13 +182,18 @@ const TagDef& CdxTableIndex::Tag(int tag) const { return tags_.at(static_cast<si
 int CdxTableIndex::FindTag(std::string_view name) const { return index_.FindTag(name); }
 
 int CdxTableIndex::Insert(int32_t recno, const char* record) {
+  if (const std::string refusal = WriteRefusal(); !refusal.empty()) {
+    last_error_ = refusal;
+    return kUnusableTag;
+  }
   try {
     CdxIndexLock lock(index_, true);
     for (size_t t = 0; t < tags_.size(); ++t) {
-      if (!CdxRecordInTag(tags_[t], record)) continue;
-      // A unique key already held leaves the new row out of that tag.
-      CdxInsert(index_.file(), index_.Tree(static_cast<int>(t)), CdxRecordKey(tags_[t], record),
-                static_cast<uint32_t>(recno));
+      if (!CdxRecordInTag(tags_[t], record, recno)) continue;
+      // A unique key already held leaves the new row out of that tag: the
+      // row holding it comes first.
+      CdxInsert(index_.file(), index_.Tree(static_cast<int>(t)),
+                CdxRecordKey(tags_[t], record, recno), static_cast<uint32_t>(recno));
     }
   } catch (const CdxError& e) {
     return Fail(e);
@@ -116,7 +201,47 @@ int CdxTableIndex::Insert(int32_t recno, const char* record) {
   return kOk;
 }
 
+uint32_t CdxTableIndex::FirstRowWithKey(int tag, const std::string& key, uint32_t skip) {
+  const CdxTableTag& t = tags_[static_cast<size_t>(tag)];
+  uint32_t found = 0;
+  // Read without row locks: this runs under the index lock, and a writer
+  // holding a row lock waits for the index lock.
+  const int r = table_.ScanRecords([&](int32_t recno, const char* record) {
+    if (static_cast<uint32_t>(recno) == skip || !CdxRecordInTag(t, record, recno) ||
+        CdxRecordKey(t, record, recno) != key)
+      return true;
+    found = static_cast<uint32_t>(recno);
+    return false;
+  });
+  if (r != kOk) throw CdxError("table " + table_.Path() + " cannot be read");
+  return found;
+}
+
+void CdxTableIndex::MoveUniqueKey(int tag, bool old_in, bool new_in, const std::string& old_key,
+                                  const std::string& new_key, uint32_t recno) {
+  const CdxTree tree = index_.Tree(tag);
+  if (old_in && CdxRemove(index_.file(), tree, old_key, recno)) {
+    // The row held the key: the next row with it takes its place.
+    if (const uint32_t next = FirstRowWithKey(tag, old_key, recno))
+      CdxInsert(index_.file(), tree, old_key, next);
+  }
+  if (!new_in) return;
+  const CdxLeafPos pos = CdxLowerBound(index_.file(), tree, CdxTarget{new_key, 0, false});
+  if (!pos.AtEnd()) {
+    const CdxEntry held = CdxEntryAt(index_.file(), tree, pos);
+    if (held.key == new_key) {
+      if (held.recno < recno) return;
+      CdxRemove(index_.file(), tree, held.key, held.recno);
+    }
+  }
+  CdxInsert(index_.file(), tree, new_key, recno);
+}
+
 int CdxTableIndex::Update(int32_t recno, const char* old_record, const char* new_record) {
+  if (const std::string refusal = WriteRefusal(); !refusal.empty()) {
+    last_error_ = refusal;
+    return kUnusableTag;
+  }
   const uint32_t r = static_cast<uint32_t>(recno);
   try {
     CdxIndexLock lock(index_, true);
@@ -127,12 +252,12 @@ int CdxTableIndex::Update(int32_t recno, const char* old_record, const char* new
     std::vector<Change> changes(tags_.size());
     for (size_t t = 0; t < tags_.size(); ++t) {
       Change& c = changes[t];
-      c.old_in = CdxRecordInTag(tags_[t], old_record);
-      c.new_in = CdxRecordInTag(tags_[t], new_record);
-      c.old_key = CdxRecordKey(tags_[t], old_record);
-      c.new_key = CdxRecordKey(tags_[t], new_record);
-      // Refused before anything changes: another row holds the key.
-      if (tags_[t].spec.unique && c.new_in && (!c.old_in || c.old_key != c.new_key)) {
+      c.old_in = CdxRecordInTag(tags_[t], old_record, recno);
+      c.new_in = CdxRecordInTag(tags_[t], new_record, recno);
+      c.old_key = CdxRecordKey(tags_[t], old_record, recno);
+      c.new_key = CdxRecordKey(tags_[t], new_record, recno);
+      // Refused before anything changes: another row holds the id.
+      if (tags_[t].def.refuses_duplicates && c.new_in && (!c.old_in || c.old_key != c.new_key)) {
         const CdxTree tree = index_.Tree(static_cast<int>(t));
         const CdxLeafPos pos = CdxLowerBound(index_.file(), tree, CdxTarget{c.new_key, 0, false});
         if (!pos.AtEnd()) {
@@ -144,6 +269,10 @@ int CdxTableIndex::Update(int32_t recno, const char* old_record, const char* new
     for (size_t t = 0; t < tags_.size(); ++t) {
       const Change& c = changes[t];
       if (c.old_in == c.new_in && c.old_key == c.new_key) continue;
+      if (tags_[t].spec.unique && !tags_[t].def.refuses_duplicates) {
+        MoveUniqueKey(static_cast<int>(t), c.old_in, c.new_in, c.old_key, c.new_key, r);
+        continue;
+      }
       const CdxTree tree = index_.Tree(static_cast<int>(t));
       if (c.old_in) CdxRemove(index_.file(), tree, c.old_key, r);
       if (c.new_in) CdxInsert(index_.file(), tree, c.new_key, r);
@@ -169,7 +298,7 @@ int CdxTableIndex::Report(const CdxLeafPos& pos, int tag, int32_t* recno, int at
 
 int CdxTableIndex::First(int tag, int32_t* recno) {
   *recno = 0;
-  if (!ValidTag(tag)) return kNoTag;
+  if (const int c = CheckTag(tag); c != kOk) return c;
   try {
     CdxIndexLock lock(index_, false);
     return Report(CdxOrderFirst(index_.file(), OrderOf(tag)), tag, recno, kEof);
@@ -180,7 +309,7 @@ int CdxTableIndex::First(int tag, int32_t* recno) {
 
 int CdxTableIndex::Last(int tag, int32_t* recno) {
   *recno = 0;
-  if (!ValidTag(tag)) return kNoTag;
+  if (const int c = CheckTag(tag); c != kOk) return c;
   try {
     CdxIndexLock lock(index_, false);
     return Report(CdxOrderLast(index_.file(), OrderOf(tag)), tag, recno, kEof);
@@ -191,12 +320,12 @@ int CdxTableIndex::Last(int tag, int32_t* recno) {
 
 int CdxTableIndex::Step(int tag, const char* record, int32_t recno, int direction, int32_t* out) {
   *out = 0;
-  if (!ValidTag(tag)) return kNoTag;
+  if (const int c = CheckTag(tag); c != kOk) return c;
   try {
     CdxIndexLock lock(index_, false);
-    const CdxLeafPos pos = CdxOrderNextTo(index_.file(), OrderOf(tag),
-                                          CdxRecordKey(tags_[static_cast<size_t>(tag)], record),
-                                          static_cast<uint32_t>(recno), direction);
+    const CdxLeafPos pos = CdxOrderNextTo(
+        index_.file(), OrderOf(tag), CdxRecordKey(tags_[static_cast<size_t>(tag)], record, recno),
+        static_cast<uint32_t>(recno), direction);
     return Report(pos, tag, out, direction > 0 ? kEof : kBof);
   } catch (const CdxError& e) {
     return Fail(e);
@@ -218,13 +347,13 @@ int CdxTableIndex::SeekKey(int tag, const std::string& key, int32_t* recno) {
 
 int CdxTableIndex::Seek(int tag, std::string_view text, int32_t* recno) {
   *recno = 0;
-  if (!ValidTag(tag)) return kNoTag;
+  if (const int c = CheckTag(tag); c != kOk) return c;
   return SeekKey(tag, CdxSeekKey(tags_[static_cast<size_t>(tag)], text), recno);
 }
 
 int CdxTableIndex::SeekNumber(int tag, double value, int32_t* recno) {
   *recno = 0;
-  if (!ValidTag(tag)) return kNoTag;
+  if (const int c = CheckTag(tag); c != kOk) return c;
   if (tags_[static_cast<size_t>(tag)].spec.type != CdxKeyType::Numeric &&
       tags_[static_cast<size_t>(tag)].spec.type != CdxKeyType::Date) {
     last_error_ =
@@ -238,8 +367,8 @@ int CdxTableIndex::SeekNextKey(int tag, const std::string& key, const char* reco
                                int32_t* out) {
   *out = 0;
   const CdxTableTag& t = tags_[static_cast<size_t>(tag)];
-  const std::string current = CdxRecordKey(t, record);
-  if (!CdxRecordInTag(t, record) || current.compare(0, key.size(), key) != 0) {
+  const std::string current = CdxRecordKey(t, record, recno);
+  if (!CdxRecordInTag(t, record, recno) || current.compare(0, key.size(), key) != 0) {
     return SeekKey(tag, key, out);
   }
   try {
@@ -259,14 +388,14 @@ int CdxTableIndex::SeekNextKey(int tag, const std::string& key, const char* reco
 int CdxTableIndex::SeekNext(int tag, std::string_view text, const char* record, int32_t recno,
                             int32_t* out) {
   *out = 0;
-  if (!ValidTag(tag)) return kNoTag;
+  if (const int c = CheckTag(tag); c != kOk) return c;
   return SeekNextKey(tag, CdxSeekKey(tags_[static_cast<size_t>(tag)], text), record, recno, out);
 }
 
 int CdxTableIndex::SeekNextNumber(int tag, double value, const char* record, int32_t recno,
                                   int32_t* out) {
   *out = 0;
-  if (!ValidTag(tag)) return kNoTag;
+  if (const int c = CheckTag(tag); c != kOk) return c;
   const CdxKeyType type = tags_[static_cast<size_t>(tag)].spec.type;
   if (type != CdxKeyType::Numeric && type != CdxKeyType::Date) return kError;
   return SeekNextKey(tag, CdxNumericKey(value), record, recno, out);
@@ -274,11 +403,11 @@ int CdxTableIndex::SeekNextNumber(int tag, double value, const char* record, int
 
 int CdxTableIndex::Position(int tag, const char* record, int32_t recno, double* position) {
   *position = 0;
-  if (!ValidTag(tag)) return kNoTag;
+  if (const int c = CheckTag(tag); c != kOk) return c;
   try {
     CdxIndexLock lock(index_, false);
     const CdxOrder order = OrderOf(tag);
-    std::string key = CdxRecordKey(tags_[static_cast<size_t>(tag)], record);
+    std::string key = CdxRecordKey(tags_[static_cast<size_t>(tag)], record, recno);
     uint32_t r = static_cast<uint32_t>(recno);
     CdxLeafPos pos;
     if (!CdxOrderFind(index_.file(), order, key, r, &pos)) {
@@ -302,7 +431,7 @@ int CdxTableIndex::Position(int tag, const char* record, int32_t recno, double* 
 
 int CdxTableIndex::PositionSet(int tag, double position, int32_t* recno) {
   *recno = 0;
-  if (!ValidTag(tag)) return kNoTag;
+  if (const int c = CheckTag(tag); c != kOk) return c;
   try {
     CdxIndexLock lock(index_, false);
     const CdxOrder order = OrderOf(tag);
@@ -325,6 +454,16 @@ std::unique_ptr<TableIndex> CreateStructuralIndex(Table& table, const std::vecto
                                                   int* result) {
   auto index = std::make_unique<CdxTableIndex>(table);
   const int r = index->Create(tags);
+  if (result) *result = r;
+  if (r != kOk) return nullptr;
+  return index;
+}
+
+std::unique_ptr<TableIndex> CreateStructuralIndexLike(Table& table, TableIndex& source,
+                                                      int* result) {
+  auto* from = dynamic_cast<CdxTableIndex*>(&source);
+  auto index = std::make_unique<CdxTableIndex>(table);
+  const int r = from ? index->CreateLike(*from) : kError;
   if (result) *result = r;
   if (r != kOk) return nullptr;
   return index;

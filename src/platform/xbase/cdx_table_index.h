@@ -23,11 +23,18 @@ class CdxTableIndex : public TableIndex {
   int Open();
   // A new file (an existing one is rewritten in place).
   int Create(const std::vector<TagDef>& tags);
+  // A new file with the tags of another table's index, for a copy of its
+  // rows in the same order: tags the kit cannot evaluate take the source's
+  // entries as they are.
+  int CreateLike(CdxTableIndex& source);
   const std::string& last_error() const { return last_error_; }
 
   int TagCount() const override;
   const TagDef& Tag(int tag) const override;
   int FindTag(std::string_view name) const override;
+  std::string TagProblem(int tag) const override;
+  std::string WriteRefusal() const override;
+  int AddTags(const std::vector<TagDef>& tags) override;
   int Insert(int32_t recno, const char* record) override;
   int Update(int32_t recno, const char* old_record, const char* new_record) override;
   int Rebuild() override;
@@ -47,11 +54,20 @@ class CdxTableIndex : public TableIndex {
  private:
   int Fail(const CdxError& error);
   bool ValidTag(int tag) const { return tag >= 0 && tag < TagCount(); }
+  // kOk for a tag that can be walked; kNoTag or kBadExpression otherwise.
+  int CheckTag(int tag);
+  // Moves a key of a unique tag that takes any row (first row of each key).
+  void MoveUniqueKey(int tag, bool old_in, bool new_in, const std::string& old_key,
+                     const std::string& new_key, uint32_t recno);
+  // The lowest row other than `skip` whose key in the tag is `key`, 0 when none.
+  uint32_t FirstRowWithKey(int tag, const std::string& key, uint32_t skip);
   CdxOrder OrderOf(int tag) const;
   int Report(const CdxLeafPos& pos, int tag, int32_t* recno, int at_end);
   int SeekKey(int tag, const std::string& key, int32_t* recno);
   int SeekNextKey(int tag, const std::string& key, const char* record, int32_t recno, int32_t* out);
-  int BuildAll(const std::vector<CdxTableTag>& tags, bool fresh);
+  // Writes the file with these tags: usable ones from the rows, the others
+  // with the entries they hold in `carried_from` (this index when null).
+  int BuildAll(const std::vector<CdxTableTag>& tags, bool fresh, CdxIndex* carried_from);
 
   Table& table_;
   std::string path_;

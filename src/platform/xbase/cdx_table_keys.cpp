@@ -61,8 +61,21 @@ int CdxCompileTag(const TagDef& def, const RecordLayout& layout, CdxTableTag* ou
   return kOk;
 }
 
-std::string CdxRecordKey(const CdxTableTag& tag, const char* record) {
-  const Value value = tag.key.Evaluate(record);
+CdxTableTag CdxUnusableTag(const CdxTagSpec& spec, const std::string& problem) {
+  CdxTableTag tag;
+  tag.def = TagDef{spec.name, spec.key_expr, spec.for_expr, spec.unique, spec.descending};
+  tag.spec = spec;
+  // Numeric, date and logical keys trim 0x00, character keys blanks; a
+  // length that only numbers, dates and logical values have is read with
+  // 0x00, which gives back every key whose own bytes do not end in 0x00.
+  const bool binary = spec.key_length == kCdxNumericKeyLength || spec.key_length == 1;
+  tag.spec.type = binary ? CdxKeyType::Numeric : CdxKeyType::Character;
+  tag.problem = problem.empty() ? "cannot be evaluated" : problem;
+  return tag;
+}
+
+std::string CdxRecordKey(const CdxTableTag& tag, const char* record, int32_t recno) {
+  const Value value = tag.key.Evaluate(record, recno);
   switch (tag.spec.type) {
     case CdxKeyType::Numeric:
       return CdxNumericKey(value.number);
@@ -75,8 +88,8 @@ std::string CdxRecordKey(const CdxTableTag& tag, const char* record) {
   }
 }
 
-bool CdxRecordInTag(const CdxTableTag& tag, const char* record) {
-  return !tag.filter.Valid() || tag.filter.IsTrue(record);
+bool CdxRecordInTag(const CdxTableTag& tag, const char* record, int32_t recno) {
+  return !tag.filter.Valid() || tag.filter.IsTrue(record, recno);
 }
 
 std::string CdxSeekKey(const CdxTableTag& tag, std::string_view text) {

@@ -2,6 +2,7 @@
 // compiled against the table's fields, and the key bytes of a record.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/xbase/cdx_index.h"
@@ -15,6 +16,11 @@ struct CdxTableTag {
   CdxTagSpec spec;
   Expression key;
   Expression filter;  // not valid when the tag has none
+  // Why the kit cannot evaluate the tag (a function it does not know, a key
+  // length that does not fit); empty for a tag it keeps. Such a tag is
+  // carried over as the file holds it and never sought.
+  std::string problem;
+  bool Usable() const { return problem.empty(); }
 };
 
 // Compiles a tag against the record layout: kOk, or kBadExpression with the
@@ -22,10 +28,16 @@ struct CdxTableTag {
 int CdxCompileTag(const TagDef& def, const RecordLayout& layout, CdxTableTag* out,
                   std::string* error);
 
-// The tag's key for a whole record (deletion flag first), and whether the
-// record belongs in the tag (its filter, deleted rows included).
-std::string CdxRecordKey(const CdxTableTag& tag, const char* record);
-bool CdxRecordInTag(const CdxTableTag& tag, const char* record);
+// A tag of the file the kit cannot evaluate: its specification as the file
+// holds it, with the reason. The key type (which only says what trailing
+// filler its leaves trim) is a guess from the key length.
+CdxTableTag CdxUnusableTag(const CdxTagSpec& spec, const std::string& problem);
+
+// The tag's key for a whole record (deletion flag first) with number recno,
+// and whether the record belongs in the tag (its filter, deleted rows
+// included).
+std::string CdxRecordKey(const CdxTableTag& tag, const char* record, int32_t recno);
+bool CdxRecordInTag(const CdxTableTag& tag, const char* record, int32_t recno);
 
 // The key to seek for a text: character tags take it as it is (a shorter
 // text is a prefix), numeric tags read it as a number, date tags as

@@ -5,57 +5,14 @@
 #include <vector>
 
 #include "platform/os/cp1252.h"
+#include "platform/xbase/expression_functions.h"
+#include "platform/xbase/expression_node.h"
 #include "platform/xbase/number_text.h"
 #include "platform/xbase/result.h"
 
 namespace skx::xbase {
 
-enum class Op {
-  kField,
-  kText,
-  kNumber,
-  kLogical,
-  kConcat,
-  kAdd,
-  kSubtract,
-  kStr,
-  kDtos,
-  kUpper,
-  kLeft,
-  kRight,
-  kSubstr,
-  kDeleted,
-  kNot,
-  kAnd,
-  kOr,
-  kEqual,
-  kExactEqual,
-  kNotEqual,
-  kLess,
-  kLessEqual,
-  kGreater,
-  kGreaterEqual,
-};
-
-struct ExpressionNode {
-  Op op = Op::kText;
-  ValueType type = ValueType::kCharacter;
-  int length = 0;  // width of a character result
-  // kField: the field; kText: the text; kNumber/kLogical: the value;
-  // kStr: width and decimals; kLeft/kRight/kSubstr: start and count.
-  FieldLayout field;
-  std::string text;
-  double number = 0.0;
-  bool logical = false;
-  int width = 0;
-  int decimals = 0;
-  int start = 0;
-  std::vector<std::shared_ptr<const ExpressionNode>> args;
-};
-
 namespace {
-
-using NodePtr = std::shared_ptr<const ExpressionNode>;
 
 // Names of fields and functions, and the words between dots, in ASCII upper
 // case as field names are stored; UPPER() of a value folds accents.
@@ -290,96 +247,10 @@ class Parser {
     }
   }
 
-  // A number argument that must be given as a literal (widths, counts).
-  bool ConstantInt(const NodePtr& node, int* out) {
-    if (node->op != Op::kNumber) {
-      Fail("a width or count must be a number");
-      return false;
-    }
-    *out = static_cast<int>(node->number);
-    return true;
-  }
-
   NodePtr Function(const std::string& name, std::vector<NodePtr> args) {
-    ExpressionNode n;
-    n.args = args;
-    auto want = [&](size_t lo, size_t hi) {
-      if (args.size() < lo || args.size() > hi) {
-        Fail(name + "() with the wrong number of arguments");
-        return false;
-      }
-      return true;
-    };
-    if (name == "STR") {
-      if (!want(1, 3)) return nullptr;
-      if (args[0]->type != ValueType::kNumeric) return Fail("STR() needs a number");
-      n.op = Op::kStr;
-      n.type = ValueType::kCharacter;
-      if (args.size() == 1) {
-        // A bare field keeps its own width and decimals; anything else gets ten places.
-        if (args[0]->op == Op::kField) {
-          n.width = args[0]->field.length;
-          n.decimals = args[0]->field.decimals;
-        } else {
-          n.width = 10;
-        }
-      } else {
-        if (!ConstantInt(args[1], &n.width)) return nullptr;
-        if (args.size() == 3 && !ConstantInt(args[2], &n.decimals)) return nullptr;
-      }
-      if (n.width < 1 || n.width > 255 || n.decimals < 0 || n.decimals >= n.width)
-        return Fail("STR() width out of range");
-      n.length = n.width;
-      n.args = {args[0]};
-    } else if (name == "DTOS") {
-      if (!want(1, 1)) return nullptr;
-      if (args[0]->type != ValueType::kDate) return Fail("DTOS() needs a date");
-      n.op = Op::kDtos;
-      n.type = ValueType::kCharacter;
-      n.length = 8;
-    } else if (name == "UPPER") {
-      if (!want(1, 1)) return nullptr;
-      if (args[0]->type != ValueType::kCharacter) return Fail("UPPER() needs a text");
-      n.op = Op::kUpper;
-      n.type = ValueType::kCharacter;
-      n.length = args[0]->length;
-    } else if (name == "LEFT" || name == "RIGHT") {
-      if (!want(2, 2)) return nullptr;
-      if (args[0]->type != ValueType::kCharacter) return Fail(name + "() needs a text");
-      int count = 0;
-      if (!ConstantInt(args[1], &count)) return nullptr;
-      if (count < 0) count = 0;
-      if (count > args[0]->length) count = args[0]->length;
-      n.op = name == "LEFT" ? Op::kLeft : Op::kRight;
-      n.type = ValueType::kCharacter;
-      n.length = count;
-      n.args = {args[0]};
-    } else if (name == "SUBSTR") {
-      if (!want(2, 3)) return nullptr;
-      if (args[0]->type != ValueType::kCharacter) return Fail("SUBSTR() needs a text");
-      int start = 0, count = 0;
-      if (!ConstantInt(args[1], &start)) return nullptr;
-      if (start < 1) start = 1;
-      int available = args[0]->length - (start - 1);
-      if (available < 0) available = 0;
-      count = available;
-      if (args.size() == 3 && !ConstantInt(args[2], &count)) return nullptr;
-      if (count < 0) count = 0;
-      if (count > available) count = available;
-      n.op = Op::kSubstr;
-      n.type = ValueType::kCharacter;
-      n.start = start - 1;
-      n.length = count;
-      n.args = {args[0]};
-    } else if (name == "DELETED") {
-      if (!want(0, 0)) return nullptr;
-      n.op = Op::kDeleted;
-      n.type = ValueType::kLogical;
-      n.length = 1;
-    } else {
-      return Fail("unknown function " + name + "()");
-    }
-    return Make(std::move(n));
+    std::string reason;
+    NodePtr node = CompileFunction(name, std::move(args), &reason);
+    return node ? node : Fail(reason);
   }
 
   NodePtr ParsePrimary() {
@@ -474,11 +345,6 @@ class Parser {
   std::string error_;
 };
 
-std::string Fit(std::string text, int length) {
-  text.resize(static_cast<size_t>(length), ' ');
-  return text;
-}
-
 int CompareValues(const Value& a, const Value& b, bool prefix) {
   switch (a.type) {
     case ValueType::kNumeric:
@@ -495,21 +361,27 @@ int CompareValues(const Value& a, const Value& b, bool prefix) {
   }
 }
 
-Value Eval(const ExpressionNode& n, const char* record) {
+}  // namespace
+
+std::string FitText(std::string text, int length) {
+  text.resize(static_cast<size_t>(length), ' ');
+  return text;
+}
+
+Value EvalNode(const ExpressionNode& n, const char* record, int32_t recno) {
   Value v;
   v.type = n.type;
+  const auto arg = [&](size_t i) { return EvalNode(*n.args[i], record, recno); };
   switch (n.op) {
     case Op::kField: {
       std::string_view bytes(record + n.field.offset, static_cast<size_t>(n.field.length));
       switch (n.type) {
         case ValueType::kCharacter:
+        case ValueType::kDate:
           v.text.assign(bytes);
           break;
         case ValueType::kNumeric:
           v.number = LeadingNumber(bytes);
-          break;
-        case ValueType::kDate:
-          v.text.assign(bytes);
           break;
         case ValueType::kLogical: {
           char c = bytes[0];
@@ -529,51 +401,31 @@ Value Eval(const ExpressionNode& n, const char* record) {
       v.logical = n.logical;
       break;
     case Op::kConcat:
-      v.text = Eval(*n.args[0], record).text + Eval(*n.args[1], record).text;
+      v.text = arg(0).text + arg(1).text;
       break;
     case Op::kAdd:
-      v.number = Eval(*n.args[0], record).number + Eval(*n.args[1], record).number;
+      v.number = arg(0).number + arg(1).number;
       break;
     case Op::kSubtract:
-      v.number = Eval(*n.args[0], record).number - Eval(*n.args[1], record).number;
-      break;
-    case Op::kStr:
-      v.text = FormatNumber(Eval(*n.args[0], record).number, n.width, n.decimals);
-      break;
-    case Op::kDtos:
-      v.text = Fit(Eval(*n.args[0], record).text, 8);
-      break;
-    case Op::kUpper:
-      v.text = os::UpperCase1252(Eval(*n.args[0], record).text);
-      break;
-    case Op::kLeft:
-      v.text = Eval(*n.args[0], record).text.substr(0, static_cast<size_t>(n.length));
-      break;
-    case Op::kRight: {
-      std::string t = Fit(Eval(*n.args[0], record).text, n.args[0]->length);
-      v.text = t.substr(t.size() - static_cast<size_t>(n.length));
-      break;
-    }
-    case Op::kSubstr: {
-      std::string t = Fit(Eval(*n.args[0], record).text, n.args[0]->length);
-      v.text = t.substr(static_cast<size_t>(n.start), static_cast<size_t>(n.length));
-      break;
-    }
-    case Op::kDeleted:
-      v.logical = record[0] == '*';
+      v.number = arg(0).number - arg(1).number;
       break;
     case Op::kNot:
-      v.logical = !Eval(*n.args[0], record).logical;
+      v.logical = !arg(0).logical;
       break;
     case Op::kAnd:
-      v.logical = Eval(*n.args[0], record).logical && Eval(*n.args[1], record).logical;
+      v.logical = arg(0).logical && arg(1).logical;
       break;
     case Op::kOr:
-      v.logical = Eval(*n.args[0], record).logical || Eval(*n.args[1], record).logical;
+      v.logical = arg(0).logical || arg(1).logical;
       break;
-    default: {
-      Value a = Eval(*n.args[0], record), b = Eval(*n.args[1], record);
-      int c = CompareValues(a, b, n.op == Op::kEqual || n.op == Op::kNotEqual);
+    case Op::kEqual:
+    case Op::kExactEqual:
+    case Op::kNotEqual:
+    case Op::kLess:
+    case Op::kLessEqual:
+    case Op::kGreater:
+    case Op::kGreaterEqual: {
+      const int c = CompareValues(arg(0), arg(1), n.op == Op::kEqual || n.op == Op::kNotEqual);
       switch (n.op) {
         case Op::kEqual:
         case Op::kExactEqual:
@@ -597,12 +449,13 @@ Value Eval(const ExpressionNode& n, const char* record) {
       }
       break;
     }
+    default:
+      EvalFunction(n, record, recno, &v);
+      break;
   }
-  if (v.type == ValueType::kCharacter) v.text = Fit(std::move(v.text), n.length);
+  if (v.type == ValueType::kCharacter && !n.variable) v.text = FitText(std::move(v.text), n.length);
   return v;
 }
-
-}  // namespace
 
 Expression::Expression() = default;
 Expression::~Expression() = default;
@@ -628,15 +481,17 @@ ValueType Expression::Type() const { return root_ ? root_->type : ValueType::kCh
 
 int Expression::Length() const { return root_ ? root_->length : 0; }
 
-Value Expression::Evaluate(const char* record) const {
+Value Expression::Evaluate(const char* record, int32_t recno) const {
   if (!root_) return Value();
-  return Eval(*root_, record);
+  Value v = EvalNode(*root_, record, recno);
+  if (v.type == ValueType::kCharacter) v.text = FitText(std::move(v.text), root_->length);
+  return v;
 }
 
-bool Expression::IsTrue(const char* record) const {
+bool Expression::IsTrue(const char* record, int32_t recno) const {
   if (!root_) return true;
   if (root_->type != ValueType::kLogical) return true;
-  return Eval(*root_, record).logical;
+  return EvalNode(*root_, record, recno).logical;
 }
 
 }  // namespace skx::xbase

@@ -1,12 +1,13 @@
 // Key and filter expressions of index tags, evaluated against a record.
 //
-// The forms in use: field names in any letter case, STR(n, w[, d]), DTOS(d),
-// UPPER(c), LEFT(c, n), "+" between character values, DELETED(), .NOT.,
-// .AND., .OR., text and number literals, and blanks anywhere between them.
-// An expression that cannot be compiled is an error, never a silently
-// ignored tag.
+// The forms in use: field names in any letter case (also as ALIAS->FIELD),
+// the functions of expression_functions.h, "+" joining texts or adding
+// numbers, "-", comparisons, .NOT., .AND., .OR., text, number and logical
+// literals, and blanks anywhere between them. An expression that cannot be
+// compiled is an error, never a silently ignored tag.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,11 +55,13 @@ class Expression {
   // every record), 8 for numbers and dates, 1 for logical values.
   int Length() const;
 
-  // `record` is a whole record: deletion flag in byte 0, then the fields.
-  Value Evaluate(const char* record) const;
+  // `record` is a whole record: deletion flag in byte 0, then the fields;
+  // `recno` is its record number (for RECNO()). A character result is
+  // Length() bytes, blank-padded.
+  Value Evaluate(const char* record, int32_t recno = 0) const;
 
   // A logical expression's value; other types count as true.
-  bool IsTrue(const char* record) const;
+  bool IsTrue(const char* record, int32_t recno = 0) const;
 
  private:
   std::shared_ptr<const ExpressionNode> root_;

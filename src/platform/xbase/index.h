@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,22 +33,36 @@ class TableIndex {
   virtual const TagDef& Tag(int tag) const = 0;
   // Tag number by name in any letter case, -1 when the index has no such tag.
   virtual int FindTag(std::string_view name) const = 0;
+  // Why the kit cannot evaluate a tag another program wrote (a function it
+  // does not know); empty for a tag it keeps. Such a tag cannot be walked
+  // or sought; every other tag works as usual.
+  virtual std::string TagProblem(int tag) const = 0;
+  // Empty while rows may be written; otherwise the message that names the
+  // tag the kit could not keep right, and the table refuses every write
+  // (kUnusableTag) before anything changes.
+  virtual std::string WriteRefusal() const = 0;
 
-  // A row appended at the end of the table. Never refused: a blank row
-  // whose key a unique tag already holds is simply left out of that tag.
+  // A row appended at the end of the table. Never refused: a row whose key
+  // a unique tag already holds is simply left out of that tag.
   virtual int Insert(int32_t recno, const char* record) = 0;
 
   // A row about to change from old_record to new_record (also when only the
-  // deletion flag changes). Returns kUnique and changes nothing when a
-  // unique tag holds new_record's key for another row; the table then keeps
-  // the row's old values. An old key that the tag does not hold (a blank row
-  // left out on insert) is not an error.
+  // deletion flag changes). Returns kUnique and changes nothing when a tag
+  // that refuses duplicates holds new_record's key for another row; the
+  // table then keeps the row's old values. Other unique tags keep holding
+  // the first row of each key: the row takes a key over from a later row,
+  // and a key it gives up passes to the next row that has it. An old key
+  // that the tag does not hold (a row left out on insert) is not an error.
   virtual int Update(int32_t recno, const char* old_record, const char* new_record) = 0;
 
   // Every tag built anew from the rows of the table (after a pack, on
   // reindex). Tables written by others may hold duplicates in a unique tag:
-  // the first row of each key is kept, as other programs do.
+  // the first row of each key is kept, as other programs do. Tags the kit
+  // cannot evaluate are carried over as they are.
   virtual int Rebuild() = 0;
+  // The index file written anew with its tags and these new ones beside
+  // them (names the index does not have yet).
+  virtual int AddTags(const std::vector<TagDef>& tags) = 0;
 
   // Pending pages to the file.
   virtual int Flush() = 0;
@@ -85,13 +100,19 @@ class TableIndex {
 // index lives; the index reads rows through Table::ReadRecord and learns the
 // fields from Table::Layout.
 //
-// Open: kOk; kNoIndex when there is no such file; kError or kBadExpression
-// when it cannot be used (the caller then builds it anew).
+// Open: kOk; kNoIndex when there is no such file; kError when it cannot be
+// used (the caller then builds it anew). A tag the kit cannot evaluate does
+// not make the file unusable: it is logged once (notice.h) and kept.
 std::unique_ptr<TableIndex> OpenStructuralIndex(Table& table, int* result);
 
 // Create: writes a new structural index with these tags, replacing any
 // existing one, built from the rows the table holds.
 std::unique_ptr<TableIndex> CreateStructuralIndex(Table& table, const std::vector<TagDef>& tags,
                                                   int* result);
+
+// Create with the tags of `source` (another table's index) for a copy of its
+// rows in the same order: tags the kit cannot evaluate are carried over.
+std::unique_ptr<TableIndex> CreateStructuralIndexLike(Table& table, TableIndex& source,
+                                                      int* result);
 
 }  // namespace skx::xbase

@@ -32,6 +32,8 @@ const char* ResultText(int result) {
       return "no current row";
     case kBadStructure:
       return "field or tag list cannot be written";
+    case kUnusableTag:
+      return "write refused: a tag of the index has a key the program cannot evaluate";
     default:
       return "unknown result";
   }

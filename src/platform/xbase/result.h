@@ -25,6 +25,10 @@ inline constexpr int kExists = -6;         // create refused: the file exists
 inline constexpr int kBadExpression = -7;  // a key or filter that cannot be evaluated
 inline constexpr int kNoRow = -8;          // no current row (end of file)
 inline constexpr int kBadStructure = -9;   // field or tag list that cannot be written
+// A write refused before anything changed: a tag of the index has a key or
+// filter the kit cannot evaluate, so it could not keep that tag right
+// (Table::WriteRefusal names it).
+inline constexpr int kUnusableTag = -10;
 
 // A short English text for a result code, for logs and tools.
 const char* ResultText(int result);

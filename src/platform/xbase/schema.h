@@ -29,6 +29,11 @@ struct TagDef {
   std::string filter;      // filter expression, empty when none
   bool unique = false;
   bool descending = false;
+  // A unique tag that refuses a second row with an equal key (kUnique), as
+  // the program's id tags must. Other unique tags hold the first row of each
+  // key and take any row, as other xBase programs keep them. Not stored in
+  // the file: openers name these tags (OpenOptions::id_tags).
+  bool refuses_duplicates = false;
 };
 
 // One field as it sits in a record: byte 0 of a record is the deletion flag,

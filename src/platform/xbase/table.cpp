@@ -13,6 +13,7 @@
 #include "platform/xbase/dbf_header.h"
 #include "platform/xbase/expression.h"
 #include "platform/xbase/index.h"
+#include "platform/xbase/notice.h"
 #include "platform/xbase/number_text.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table_file.h"
@@ -92,6 +93,7 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   table->name_ = BaseName(program_path);
   table->mode_ = options.mode;
   table->read_only_ = read_only;
+  for (const std::string& name : options.id_tags) table->id_tags_.push_back(os::UpperAscii(name));
   table->layout_ = file->header.layout;
   for (int i = 0; i < static_cast<int>(table->layout_.fields.size()); ++i)
     table->fields_.emplace_back(table.get(), i);
@@ -263,6 +265,10 @@ int Table::Commit() {
   changed_ = false;
   if (!file_ || eof_ || read_only_) return kError;
   if (row_ == disk_row_) return kOk;
+  if (RefuseWrite()) {
+    row_ = disk_row_;
+    return kUnusableTag;
+  }
   if (!file_->LockRecord(recno_, true)) return kError;
   int result = kOk;
   if (index_) {
@@ -309,7 +315,7 @@ int Table::Top() {
     r = Load(1);
   }
   if (eof_) bof_ = true;
-  return Settle(c, r == kOk ? kOk : (eof_ ? kEof : r));
+  return Settle(c, r == kOk || r < 0 ? r : (eof_ ? kEof : r));
 }
 
 int Table::Bottom() {
@@ -327,7 +333,7 @@ int Table::Bottom() {
     r = Load(CountNow());
   }
   if (eof_) bof_ = true;
-  return Settle(c, r == kOk ? kOk : (eof_ ? kEof : r));
+  return Settle(c, r == kOk || r < 0 ? r : (eof_ ? kEof : r));
 }
 
 int Table::StepTag(int direction) {
@@ -392,6 +398,7 @@ int Table::Go(int32_t recno) {
 int Table::AppendBlank() {
   int c = Commit();
   if (!file_ || read_only_) return kError;
+  if (RefuseWrite()) return Settle(c, kUnusableTag);
   std::string blank = BlankRow();
   if (!file_->LockHeader()) return kError;
   int32_t recno = file_->CountBySize() + 1;
@@ -449,6 +456,7 @@ int Table::Pack() {
   int c = Commit();
   if (!file_ || read_only_) return kError;
   if (!HasDeletedRows()) return c;
+  if (RefuseWrite()) return Settle(c, kUnusableTag);
 
   // Exclusive for the duration: nobody reads a row while rows move.
   bool had_mode_lock = file_->mode_lock;
@@ -535,13 +543,26 @@ void Table::SwitchLockLayout(bool index_layout) {
 
 int Table::CreateIndex(const std::vector<TagDef>& tags) {
   if (!file_ || read_only_) return kError;
-  int c = Commit();
   int r = kOk;
   if (!ValidTagList(tags, layout_, &r)) return r;
+  RememberIdTags(tags);
+  return AttachNewIndex([&](int* result) { return CreateStructuralIndex(*this, tags, result); });
+}
+
+int Table::CreateIndexLike(Table& source) {
+  if (!file_ || read_only_) return kError;
+  if (!source.index_) return kNoIndex;
+  return AttachNewIndex(
+      [&](int* result) { return CreateStructuralIndexLike(*this, *source.index_, result); });
+}
+
+int Table::AttachNewIndex(const std::function<std::unique_ptr<TableIndex>(int* result)>& create) {
+  int c = Commit();
+  int r = kOk;
   index_.reset();
   tag_ = -1;
   bool locked = HoldWritersOff();
-  std::unique_ptr<TableIndex> index = CreateStructuralIndex(*this, tags, &r);
+  std::unique_ptr<TableIndex> index = create(&r);
   if (locked) file_->UnlockWholeFile();
   if (r != kOk || !index) return r == kOk ? kError : r;
   index_ = std::move(index);
@@ -565,6 +586,39 @@ int Table::Reindex() {
   int r = index_->Rebuild();
   if (locked) file_->UnlockWholeFile();
   return Settle(c, r);
+}
+
+int Table::AddTags(const std::vector<TagDef>& tags) {
+  if (!file_ || read_only_) return kError;
+  if (!index_) return CreateIndex(tags);
+  int c = Commit();
+  int r = kOk;
+  if (!ValidTagList(tags, layout_, &r)) return r;
+  RememberIdTags(tags);
+  bool locked = HoldWritersOff();
+  r = index_->AddTags(tags);
+  if (locked) file_->UnlockWholeFile();
+  return Settle(c, r);
+}
+
+void Table::RememberIdTags(const std::vector<TagDef>& tags) {
+  for (const TagDef& tag : tags) {
+    if (tag.unique && tag.refuses_duplicates && !IsIdTag(tag.name))
+      id_tags_.push_back(os::UpperAscii(tag.name));
+  }
+}
+
+bool Table::IsIdTag(std::string_view name) const {
+  return std::find(id_tags_.begin(), id_tags_.end(), os::UpperAscii(name)) != id_tags_.end();
+}
+
+std::string Table::WriteRefusal() const { return index_ ? index_->WriteRefusal() : std::string(); }
+
+bool Table::RefuseWrite() const {
+  const std::string refusal = WriteRefusal();
+  if (refusal.empty()) return false;
+  NoticeOnce(refusal);
+  return true;
 }
 
 bool Table::HoldWritersOff() {
@@ -737,6 +791,23 @@ int Table::LockAppend() {
 int Table::UnlockAppend() {
   if (!file_) return kError;
   file_->UnlockHeader();
+  return kOk;
+}
+
+int Table::ScanRecords(const std::function<bool(int32_t, const char*)>& visit) {
+  if (!file_) return kError;
+  const int32_t count = CountNow();
+  const size_t rl = static_cast<size_t>(layout_.record_length);
+  const int32_t batch = std::max<int32_t>(1, static_cast<int32_t>((256 * 1024) / rl));
+  std::string buffer;
+  for (int32_t first = 1; first <= count; first += batch) {
+    const int32_t n = std::min(batch, count - first + 1);
+    buffer.resize(static_cast<size_t>(n) * rl);
+    if (!file_->ReadAt(file_->RecordOffset(first), buffer.data(), buffer.size())) return kError;
+    for (int32_t i = 0; i < n; ++i) {
+      if (!visit(first + i, buffer.data() + static_cast<size_t>(i) * rl)) return kOk;
+    }
+  }
   return kOk;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ struct OpenOptions {
   // caller may call OpenIndex or CreateIndex later.
   bool open_index = true;
   bool read_only = false;
+  // Unique tags that refuse a second row with an equal key (the program's
+  // id tags), by name in any letter case; other unique tags take any row.
+  std::vector<std::string> id_tags;
 };
 
 class Table {
@@ -108,8 +112,21 @@ class Table {
   // Writes the structural index anew with these tags and sets the table's
   // structural-index flag.
   int CreateIndex(const std::vector<TagDef>& tags);
+  // Writes the structural index anew with the tags of `source`'s index, for
+  // a table that holds a copy of source's rows in the same order: tags the
+  // kit cannot evaluate are carried over as source holds them.
+  int CreateIndexLike(Table& source);
   // Rebuilds every tag of the attached index from the rows.
   int Reindex();
+  // Adds these tags beside the attached index's own (those it lacks by
+  // name), keeping every tag it has; without an index, as CreateIndex.
+  int AddTags(const std::vector<TagDef>& tags);
+  // Empty while rows may be written; otherwise why every write is refused
+  // with kUnusableTag (a tag the kit cannot keep, named in the text).
+  std::string WriteRefusal() const;
+  // Whether a unique tag of this name refuses duplicates (OpenOptions::id_tags,
+  // or created so).
+  bool IsIdTag(std::string_view name) const;
 
   // Tags, numbered 0..TagCount()-1; none when there is no index.
   int TagCount() const;
@@ -149,6 +166,10 @@ class Table {
 
   // The raw bytes of a row (for the index): kOk, or kEof beyond the last row.
   int ReadRecord(int32_t recno, std::string* record);
+  // Every row in record order, read in large blocks without row locks (for
+  // the index while it holds its own lock): visit(recno, record) returns
+  // false to stop. kOk or kError.
+  int ScanRecords(const std::function<bool(int32_t, const char*)>& visit);
 
   // The current row's bytes as the table holds them (pending changes
   // included). Fields write through these.
@@ -169,6 +190,10 @@ class Table {
   std::string* MutableRow();  // null when there is no current row
   bool HasDeletedRows();
   bool HoldWritersOff();  // true when it took the lock
+  // True (after logging the reason once) when the index refuses writes.
+  bool RefuseWrite() const;
+  void RememberIdTags(const std::vector<TagDef>& tags);
+  int AttachNewIndex(const std::function<std::unique_ptr<TableIndex>(int* result)>& create);
   void SwitchLockLayout(bool index_layout);
 
   std::unique_ptr<TableFile> file_;
@@ -188,6 +213,7 @@ class Table {
   bool eof_ = true;
   bool bof_ = true;
   int tag_ = -1;
+  std::vector<std::string> id_tags_;  // upper case
 };
 
 }  // namespace skx::xbase

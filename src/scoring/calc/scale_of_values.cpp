@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/log/log.h"
+#include "core/store/letter_codes.h"
 #include "platform/os/cp1252.h"
 
 namespace skx::scoring {
@@ -43,7 +44,8 @@ bool IsChoreographic(const store::ElmRecord& element, char type) {
 }
 
 bool InGroups(const store::ElmRecord& element, const char* groups) {
-  return element.ELM_GROUP != '\0' && std::strchr(groups, element.ELM_GROUP) != nullptr;
+  return !store::IsEmptyCode(element.ELM_GROUP) &&
+         std::strchr(groups, element.ELM_GROUP) != nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/store/letter_codes.h"
 #include "platform/os/cp1252.h"
 #include "scoring/elements/element_lists.h"
 
@@ -23,6 +24,10 @@ struct NameEntry {
 
   std::string_view Name() const { return {name, length}; }
 };
+
+// Groups as the index keeps them: the NUL the program writes for an empty
+// group and the blank of another program's row are one empty group.
+char GroupKey(char group) { return store::IsEmptyCode(group) ? '\0' : group; }
 
 bool NameGroupLess(const NameEntry& a, const NameEntry& b) {
   return std::make_tuple(a.Name(), a.group, a.slot) < std::make_tuple(b.Name(), b.group, b.slot);
@@ -62,7 +67,7 @@ void IndexElementList() {
     NameEntry entry{};
     entry.length = static_cast<uint8_t>(strnlen(e.ELM_SNAME, kNameSize));
     for (size_t i = 0; i < entry.length; ++i) entry.name[i] = os::ToUpper1252(e.ELM_SNAME[i]);
-    entry.group = e.ELM_GROUP;
+    entry.group = GroupKey(e.ELM_GROUP);
     entry.slot = static_cast<int16_t>(slot);
     index.byName.push_back(entry);
     index.byId.emplace_back(e.ELM_ID, static_cast<int16_t>(slot));
@@ -85,7 +90,7 @@ void IndexElementList() {
 
 SlotRange SlotsNamed(std::string_view upperName, char group) {
   const Index& index = Current();
-  const auto key = std::make_pair(upperName, group);
+  const auto key = std::make_pair(upperName, GroupKey(group));
   const auto first = std::lower_bound(
       index.byName.begin(), index.byName.end(), key,
       [](const NameEntry& e, const auto& k) { return std::make_pair(e.Name(), e.group) < k; });

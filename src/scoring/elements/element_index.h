@@ -24,7 +24,8 @@ void ElementListChanged();
 void IndexElementList();
 
 // The slots, in list order, whose ELM_SNAME in upper case (Windows-1252) is
-// upperName and whose ELM_GROUP is group.
+// upperName and whose ELM_GROUP is group (an empty group matches a NUL or a
+// blank one).
 class SlotRange {
  public:
   SlotRange(const int16_t* first, const int16_t* last) : first_(first), last_(last) {}

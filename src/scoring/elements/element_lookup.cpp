@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/store/letter_codes.h"
 #include "core/util/element_code_text.h"
 #include "scoring/elements/calc_groups.h"
 #include "scoring/elements/element_index.h"
@@ -46,7 +47,7 @@ const store::ElmRecord* FindElement(int16_t categoryType, int16_t segmentType, c
   for (const int16_t slot : SlotsNamed(wanted, group)) {
     const store::ElmRecord& e = ElementList[slot];
     if (calcGroup == ANY_CALC_GROUP || keyPoints ||
-        static_cast<int16_t>(e.ELM_CALCGR) == calcGroup) {
+        store::SameCode(e.ELM_CALCGR, static_cast<char>(calcGroup))) {
       return &e;
     }
   }
@@ -74,7 +75,7 @@ float MaxElementBaseValue(const char* code, float start) {
   const char group = ElementCalcGroup(categoryType, segmentType);
   float result = start;
   for (const store::ElmRecord& e : ElementList) {
-    if (e.ELM_GROUP != group || std::strcmp(e.ELM_SNAMWL, code) != 0) continue;
+    if (!store::SameCode(e.ELM_GROUP, group) || std::strcmp(e.ELM_SNAMWL, code) != 0) continue;
     if (e.ELM_VAL[kBaseValueColumn] >= result) result = e.ELM_VAL[kBaseValueColumn];
   }
   return result;

@@ -76,6 +76,34 @@ TEST_F(DatabaseOpenTest, DeletedIndexIsRebuiltWithEveryTag) {
     EXPECT_GE(PrfTable->FindTag(tag.name), 0) << tag.name;
 }
 
+TEST_F(DatabaseOpenTest, AnotherProgramsIndexGetsTheMissingTagsBesideItsOwn) {
+  ASSERT_EQ(OpenDatabase(), 0);
+  ASSERT_EQ(CloseDatabase(), 0);
+  {
+    int result = xbase::kError;
+    auto nat = xbase::Table::Open(File("NAT.dbf"), {}, &result);
+    ASSERT_TRUE(nat);
+    ASSERT_EQ(nat->CreateIndex({{"LOWNAME", "LOWER(NAT_NAME)", ""},
+                                {"NAT_ID", "NAT_ID", " .not. deleted()", true}}),
+              xbase::kOk);
+  }
+  log_.clear();
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(LogCount("Generating Index File " + File("NAT") + "\n"), 1);
+  EXPECT_EQ(LogCount("Generating"), 1);
+  const TableDescription& description = *FindTableDescription("NAT");
+  ASSERT_EQ(NatTable->TagCount(), static_cast<int>(description.tagCount) + 1);
+  EXPECT_EQ(NatTable->FindTag("LOWNAME"), 0);
+  for (const TagDescription& tag : description.Tags())
+    EXPECT_GE(NatTable->FindTag(tag.name), 0) << tag.name;
+  // The id tag refuses a second row with its id, as the program's own does.
+  for (int expected : {xbase::kOk, xbase::kUnique}) {
+    ASSERT_EQ(NatTable->AppendBlank(), xbase::kOk);
+    ASSERT_EQ(NatTable->FieldByName("NAT_ID")->AssignInt(7), xbase::kOk);
+    EXPECT_EQ(NatTable->Flush(), expected);
+  }
+}
+
 TEST_F(DatabaseOpenTest, TablesSpelledInOtherCaseAreOpenedNotCreated) {
   ASSERT_EQ(OpenDatabase(), 0);
   ASSERT_EQ(CloseDatabase(), 0);

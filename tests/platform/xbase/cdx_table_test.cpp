@@ -225,7 +225,7 @@ const std::vector<FieldDef> kFields = {{"ROW_ID", kNumericField, 8, 0},
                                        {"ROW_PTS", kNumericField, 6, 2}};
 
 const std::vector<TagDef> kTags = {
-    {"ROW_ID", "ROW_ID", " .not. deleted()", true, false},
+    {"ROW_ID", "ROW_ID", " .not. deleted()", true, false, true},
     {"ROW_IDX", "                ROW_ID", "", false, false},
     {"CATNAME", "str(CAT_ID,8)+ROW_NAME+str(row_id,8)", ".not. deleted()", false, false},
     {"DATETI", "str(cat_id,8)+DTOS(ROW_DATE)+ROW_NAME", " .not. deleted()", false, false},
@@ -375,6 +375,7 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
     } else if (op < 88) {
       table.reset();
       OpenOptions options;
+      options.id_tags = {"row_id"};
       table = Table::Open(path, options, &result);
       ASSERT_TRUE(table && table->HasIndex());
     } else if (op < 92) {

@@ -19,7 +19,7 @@ using support::TempFolder;
 const std::vector<FieldDef> kFields = {
     {"CAT_ID", 'N', 8, 0}, {"EVT_ID", 'N', 8, 0}, {"CAT_NAME", 'C', 10, 0}};
 const std::vector<TagDef> kTags = {
-    {"CAT_ID", "CAT_ID", " .not. deleted()", true, false},
+    {"CAT_ID", "CAT_ID", " .not. deleted()", true, false, true},
     {"EVT_ID", "str(EVT_ID,8)+str(CAT_ID,8)", ".not. deleted()", false, false},
     {"ALL", "CAT_NAME", "", false, false},
 };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
 #include "scoring/segment/segment_folder.h"
 #include "support/run_command.h"
 
@@ -69,6 +71,37 @@ TEST_F(SegmentTool, PrintsTheScoredSegmentInStartingOrderAndSaves) {
   ASSERT_EQ(saved.status, 0);
   EXPECT_EQ(saved.out, dry.out);
   EXPECT_NE(Bytes("PRF.dbf"), before);  // the new performance has its row now
+}
+
+// One-letter codes another program wrote as blanks beside the NUL bytes the
+// program writes for the same empty code: the segment's dance code and every
+// element's calculation group.
+TEST_F(SegmentTool, MixedBlankLetterCodesScoreLikeTheProgramsOwn) {
+  const auto set_codes = [&](const char* file, const char* field, char code) {
+    int result = xbase::kError;
+    auto table = xbase::Table::Open(File(file), {}, &result);
+    ASSERT_TRUE(table);
+    for (int r = table->Top(); r == xbase::kOk; r = table->Skip()) {
+      ASSERT_EQ(table->FieldByName(field)->AssignChar(code), xbase::kOk);
+      ASSERT_EQ(table->Flush(), xbase::kOk);
+    }
+  };
+  set_codes("SCP.dbf", "SCP_DANCE", '\0');
+  set_codes("ELM.dbf", "ELM_CALCGR", '\0');
+  const Outcome own = Tool("data 1 1 1 --no-save");
+  ASSERT_EQ(own.status, 0);
+  ASSERT_EQ(Rows(own.out)[1][3], "1058");  // ALPHA's technical score
+  struct Mix {
+    char dance, group;
+  } const mixes[] = {{' ', '\0'}, {'\0', ' '}};
+  for (const Mix& mix : mixes) {
+    SCOPED_TRACE(mix.dance == ' ' ? "blank dance code" : "blank calculation groups");
+    set_codes("SCP.dbf", "SCP_DANCE", mix.dance);
+    set_codes("ELM.dbf", "ELM_CALCGR", mix.group);
+    const Outcome mixed = Tool("data 1 1 1 --no-save");
+    EXPECT_EQ(mixed.status, 0);
+    EXPECT_EQ(mixed.out, own.out);
+  }
 }
 
 TEST_F(SegmentTool, UsageAndLoadErrors) {
