@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/store/letter_codes.h"
 #include "platform/os/cp1252.h"
 #include "scoring/element_rows.h"
 #include "scoring/elements/calc_groups.h"
@@ -81,7 +82,8 @@ TEST(FindElementById, FirstSlotWithTheId) {
 }
 
 // FindElement and FindElementById as scans from the first slot: what the
-// indexes must find, wherever the element sits.
+// indexes must find, wherever the element sits. A NUL and a blank group or
+// calculation group are the same empty code.
 const store::ElmRecord* ScanForElement(int16_t categoryType, int16_t segmentType,
                                        const std::string& code, int16_t calcGroup) {
   const std::string wanted = os::UpperCase1252(code);
@@ -89,8 +91,10 @@ const store::ElmRecord* ScanForElement(int16_t categoryType, int16_t segmentType
   for (const store::ElmRecord& e : ElementList) {
     if (os::UpperCase1252(e.ELM_SNAME) != wanted) continue;
     if (categoryType == 0) return &e;
-    if (e.ELM_GROUP != CalcGroupOf(categoryType, segmentType)) continue;
-    if (calcGroup == ANY_CALC_GROUP || keyPoints || e.ELM_CALCGR == calcGroup) return &e;
+    if (!store::SameCode(e.ELM_GROUP, CalcGroupOf(categoryType, segmentType))) continue;
+    if (calcGroup == ANY_CALC_GROUP || keyPoints ||
+        store::SameCode(e.ELM_CALCGR, static_cast<char>(calcGroup)))
+      return &e;
   }
   return &NotFoundElement;
 }
@@ -117,6 +121,7 @@ TEST(FindElement, IndexFindsWhatAScanOfTheListFinds) {
       {9, "MIST1", 'R', 'M', 300, 'A'},
       {10, "MIST1", 'R', 'M', 310, 'B'},
       {-2, "CCOSP4", 'S', 'S', 350},
+      {12, "3T", '\0', 'J', 100},  // an empty group, found by a category without one
   });
   ElementList[ELEMENT_LIST_SLOTS - 1] = test::MakeElement({11, "LAST", 'S', 'J', 100});
   ElementListChanged();  // a slot written directly
