@@ -5,9 +5,7 @@
 // rebuilds, added tags and copies keep such a tag; unique tags of other
 // programs take duplicate rows; check fails on a unique tag that misses a key.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,12 +19,15 @@
 #include "platform/xbase/notice.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/file_bytes.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace skx::xbase {
 namespace {
 
-using testing::ReadFileBytes;
-using testing::ScratchFolder;
+using support::ReadFileBytes;
+using ScratchFolder = support::TempFolder;
 
 const std::string kFixtures = std::string(SKX_TEST_FIXTURES) + "/foreign";
 
@@ -81,24 +82,9 @@ std::vector<CdxEntry> EntriesOf(const std::string& index_path, const std::string
   return CdxAllEntries(index.file(), index.Tree(index.FindTag(tag)));
 }
 
-struct Outcome {
-  std::string out;
-  int status = -1;
-};
+using Outcome = support::CommandOutput;
 
-Outcome Tool(const std::string& args) {
-  Outcome o;
-  FILE* pipe =
-      popen((std::string(SKX_BINARY_DIR) + "/tools/xbase-tool/xbase-tool " + args + " 2>/dev/null")
-                .c_str(),
-            "r");
-  if (!pipe) return o;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) o.out.append(buffer, n);
-  const int status = pclose(pipe);
-  o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return o;
-}
+Outcome Tool(const std::string& args) { return support::RunTool("xbase-tool", args); }
 
 TEST(ForeignTags, EveryTagReadsInOrderSeeksAndChecks) {
   ScratchFolder folder;

@@ -88,7 +88,7 @@ TEST_F(SegmentTool, MixedBlankLetterCodesScoreLikeTheProgramsOwn) {
   };
   set_codes("SCP.dbf", "SCP_DANCE", '\0');
   set_codes("ELM.dbf", "ELM_CALCGR", '\0');
-  const Outcome own = Tool("data 1 1 1 --no-save");
+  const support::CommandOutput own = Tool("data 1 1 1 --no-save");
   ASSERT_EQ(own.status, 0);
   ASSERT_EQ(Rows(own.out)[1][3], "1058");  // ALPHA's technical score
   struct Mix {
@@ -98,7 +98,7 @@ TEST_F(SegmentTool, MixedBlankLetterCodesScoreLikeTheProgramsOwn) {
     SCOPED_TRACE(mix.dance == ' ' ? "blank dance code" : "blank calculation groups");
     set_codes("SCP.dbf", "SCP_DANCE", mix.dance);
     set_codes("ELM.dbf", "ELM_CALCGR", mix.group);
-    const Outcome mixed = Tool("data 1 1 1 --no-save");
+    const support::CommandOutput mixed = Tool("data 1 1 1 --no-save");
     EXPECT_EQ(mixed.status, 0);
     EXPECT_EQ(mixed.out, own.out);
   }
