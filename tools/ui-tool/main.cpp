@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "common/harness.h"
 #include "help_text.h"
 #include "log_lines.h"
 #include "platform/os/cp1252.h"
@@ -45,7 +46,6 @@ constexpr int kDefaultTimeoutSeconds = 120;
 constexpr int kLoopPollMs = 2;
 constexpr int kLoopTimer = 1;
 constexpr int kChildPollMs = 5;
-constexpr const char* kDefaultSwitches = "/datadir:data";
 
 int Usage(const std::string& error) {
   std::fprintf(stderr, "ui-tool: %s\n%s", error.c_str(), kUsage);
@@ -61,13 +61,6 @@ bool ReadScript(const std::string& name, std::string* text) {
   if (!in) return false;
   text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
-}
-
-std::string CommandLine(const Options& options) {
-  if (options.switches.empty()) return kDefaultSwitches;
-  std::string line;
-  for (const std::string& s : options.switches) line += (line.empty() ? "" : " ") + s;
-  return line;
 }
 
 // The exit code of a start that ended with 1 before the main window was up:
@@ -129,7 +122,9 @@ int Play(const Options& options, const std::vector<ScriptLine>& lines,
   ui::Window* starter = ui::CreateMessageWindow(LoopStartProc);
   ui::SetProp(starter, "player", reinterpret_cast<intptr_t>(&player));
   ui::SetTimer(starter, kLoopTimer, kLoopPollMs);
-  const int code = skx::RunApplication(skx::ParseCommandLine(commandLine), true);
+  skx::ProgramOptions program = skx::ParseCommandLine(commandLine);
+  program.iniFile = options.iniFile;
+  const int code = skx::RunApplication(program, true);
   ui::DestroyWindow(starter);
   if (!player.PlayedInLoop() && !player.Failed()) {
     if (code == 1 && !last) return kStartAgain;
@@ -152,7 +147,7 @@ int Run(const Options& options) {
                  skx::os::Cp1252ToUtf8(options.workdir).c_str());
     return kExitError;
   }
-  const std::string commandLine = CommandLine(options);
+  const std::string& commandLine = options.commandLine;
   const std::string work = skx::os::CurrentFolder();
   const int seconds = options.timeoutSeconds > 0 ? options.timeoutSeconds : kDefaultTimeoutSeconds;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -172,7 +167,8 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   std::string error;
-  if (!ParseOptions(argc, argv, &options, &error)) return Usage(error);
+  skx::harness::Harness harness("ui-tool", kUsage);
+  if (!ParseOptions(argc, argv, &harness, &options, &error)) return Usage(error);
   // The program runs offscreen whatever display the caller has.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (options.help) {

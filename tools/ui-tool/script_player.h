@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/harness.h"
 #include "log_lines.h"
 #include "platform/uidrive/user_actions.h"
 #include "script.h"
@@ -25,9 +26,9 @@ struct PrintChoice;
 namespace ui_tool {
 
 // Exit codes of the tool.
-inline constexpr int kExitPassed = 0;
-inline constexpr int kExitFailed = 1;
-inline constexpr int kExitError = 2;
+inline constexpr int kExitPassed = skx::harness::EXIT_DONE;
+inline constexpr int kExitFailed = skx::harness::EXIT_DIFFERENCE;
+inline constexpr int kExitError = skx::harness::EXIT_USAGE;
 
 struct PlayerOptions {
   bool fakeClock = false;  // wait moves the fake clock instead of real time

@@ -1,52 +1,54 @@
 #include "tool_options.h"
 
-#include "platform/os/paths.h"
+#include "common/harness.h"
+#include "core/settings/settings.h"
+#include "program/startup/command_line.h"
 #include "script.h"
 
 namespace ui_tool {
+namespace {
 
-bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      options->help = true;
-    } else if (a == "--fake-clock") {
-      options->fakeClock = true;
-    } else if (a == "--workdir" || a == "--set" || a == "--switch" || a == "--timeout") {
-      if (++i >= argc) {
-        *error = a + " needs a value";
-        return false;
-      }
-      const std::string value = argv[i];
-      if (a == "--workdir") options->workdir = skx::os::ProgramPath(value);
-      if (a == "--set") {
-        const size_t dot = value.find('.');
-        const size_t equals = value.find('=');
-        if (dot == std::string::npos || equals == std::string::npos || equals < dot) {
-          *error = "--set takes Section.Key=Value";
-          return false;
-        }
-        options->settings.push_back(skx::os::ProgramPath(value));
-      }
-      if (a == "--switch") options->switches.push_back(skx::os::ProgramPath(value));
-      if (a == "--timeout" &&
-          (!ParseInt(value, &options->timeoutSeconds) || options->timeoutSeconds <= 0)) {
-        *error = "--timeout takes a number of seconds";
-        return false;
-      }
-    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      *error = "unknown option " + a;
-      return false;
-    } else if (options->script.empty()) {
-      options->script = a;
-    } else {
-      *error = "one script only";
+constexpr const char* kDefaultSwitches = "/datadir:data";
+constexpr const char* kDefaultDataFolder = "data";
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options* options,
+                  std::string* error) {
+  if (!harness->Parse(argc, argv, {{"--fake-clock", "--help"}, {"--timeout"}})) {
+    *error = "an unknown option, or an option without its value";
+    return false;
+  }
+  const skx::harness::Options& common = harness->options();
+  options->help = common.Has("--help");
+  options->fakeClock = common.Has("--fake-clock");
+  if (common.Has("--timeout") &&
+      (!ParseInt(common.extra.at("--timeout"), &options->timeoutSeconds) ||
+       options->timeoutSeconds <= 0)) {
+    *error = "--timeout takes a number of seconds";
+    return false;
+  }
+  if (options->help) return true;
+  if (common.args.size() != 1) {
+    *error = "one script is needed";
+    return false;
+  }
+  options->script = common.args[0];
+  options->workdir = common.workdir;
+  options->commandLine = kDefaultSwitches;
+  if (!common.switches.empty()) {
+    options->commandLine.clear();
+    for (const std::string& s : common.switches)
+      options->commandLine += (options->commandLine.empty() ? "" : " ") + s;
+  }
+  if (!common.settings.empty()) {
+    std::string data = skx::DataDirWord(options->commandLine.c_str());
+    if (data.empty()) data = kDefaultDataFolder;
+    if (!harness->SetUpFolders(data)) {
+      *error = "the --set overrides cannot be applied";
       return false;
     }
-  }
-  if (options->script.empty() && !options->help) {
-    *error = "no script given";
-    return false;
+    options->iniFile = skx::IniFilePath;
   }
   return true;
 }

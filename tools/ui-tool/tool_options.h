@@ -1,22 +1,28 @@
-// The command line of ui-tool.
+// The command line of ui-tool: the harness options every tool takes, and
+// its own.
 #pragma once
 
 #include <string>
-#include <vector>
+
+namespace skx::harness {
+class Harness;
+}
 
 namespace ui_tool {
 
 struct Options {
-  std::string workdir;                // program text; empty = the current folder
-  std::vector<std::string> settings;  // "Section.Key=Value"
-  std::vector<std::string> switches;  // "/Name", as given
+  std::string workdir;      // program text; empty = the current folder
+  std::string commandLine;  // the program's switches (default /datadir:data)
+  std::string iniFile;      // the INI copy carrying the --set overrides; empty: none
   bool fakeClock = false;
   int timeoutSeconds = 0;  // 0: the default
   bool help = false;
   std::string script;  // file, or "-" for standard input
 };
 
-// False with *error on a usage error.
-[[nodiscard]] bool ParseOptions(int argc, char** argv, Options* options, std::string* error);
+// False with *error on a usage error or an INI copy that cannot be made;
+// the copy lives as long as harness.
+[[nodiscard]] bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness,
+                                Options* options, std::string* error);
 
 }  // namespace ui_tool

@@ -19,6 +19,9 @@ struct ProgramOptions {
   std::string dataDir;           // the word after "/datadir:"
   std::string affinity = "1";    // "/affinity <mask>"
   std::string priority = "2";    // "/priority <class>"
+  // Not a switch: a harness's INI file for this run (a copy carrying its
+  // overrides) in place of the working folder's; empty for that one.
+  std::string iniFile;
 };
 
 // The arguments after the program name joined by blanks, as program text.

@@ -87,6 +87,7 @@ void ChooseIniFile(const ProgramOptions& options) {
     IsBackupInstance = 0;
     if (options.standAlone) IsStandAlone = 1;
   }
+  if (!options.iniFile.empty()) CopyText(IniFilePath, options.iniFile.c_str());
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Ini: %s", IniFilePath);
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Backup: %d", IsBackupInstance);
 }

@@ -129,6 +129,18 @@ TEST_F(UiTool, PrintWritesTabSeparatedValues) {
             "2914\t1.0.0\n2953\t5\t0\tList of elements empty! Please import element XML file.\n");
 }
 
+// --set reaches the program through a copy of the INI file; the working
+// folder's own file stays as it was.
+TEST_F(UiTool, SettingsGoToACopyOfTheIniFile) {
+  folder_.Write("QEVSkorix.INI", "[General]\nODF=0\n");
+  const ToolRun run = ToolText(
+      "box \"List of elements empty!\" OK\n"
+      "expect-log \"ui-tool-ini-\" 0\n",
+      "--set General.ODF=1");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder_.Read("QEVSkorix.INI"), "[General]\nODF=0\n");
+}
+
 // 200 lines that only click and read cost little beside the start-up.
 TEST_F(UiTool, TwoHundredLinesRunQuickly) {
   std::string lines = "box \"List of elements empty!\" OK\n";
@@ -136,6 +148,9 @@ TEST_F(UiTool, TwoHundredLinesRunQuickly) {
     lines +=
         "menu 40001\nexpect-text 2914 \"1.0.0\"\nexpect-text 2915 \"1.11.49\"\npress 1\n"
         "expect-menu 40001 enabled\n";
+  // The first start on the new folder builds the tables; the runs timed
+  // here start normally.
+  ASSERT_EQ(ToolText("box \"List of elements empty!\" OK\n").status, 0);
   const auto t0 = std::chrono::steady_clock::now();
   ASSERT_EQ(ToolText("box \"List of elements empty!\" OK\n").status, 0);
   const auto t1 = std::chrono::steady_clock::now();
