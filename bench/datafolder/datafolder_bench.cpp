@@ -68,7 +68,7 @@ template <typename R>
 void Insert(skx::xbase::Table* table, int32_t (*last)(), int32_t (*access)(int32_t, char, R*),
             R& record) {
   int32_t id = last() + 1;
-  table->AppendBlank();
+  if (table->AppendBlank() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
   std::memcpy(&record, &id, sizeof(id));
   access(-1, ACCESS_WRITE, &record);
 }
@@ -81,7 +81,7 @@ int32_t WritePerformance(int32_t id, char mode, PrfRecord* record) {
 // every insert, and without change records.
 template <typename R>
 void Place(skx::xbase::Table* table, int32_t id, int32_t (*access)(int32_t, char, R*), R& record) {
-  table->AppendBlank();
+  if (table->AppendBlank() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
   std::memcpy(&record, &id, sizeof(id));
   access(-1, ACCESS_WRITE_NO_SYNC, &record);
 }
@@ -114,7 +114,7 @@ void Fill(int persons, int elementCount, int performances) {
     Place(PrfTable, i + 1, WritePerformance, *performance);
   }
   CloseDatabase();  // everything on disk before the timing starts
-  OpenDatabase();
+  if (OpenDatabase() != 0) std::fprintf(stderr, "the data folder cannot be opened again\n");
   TakeQueuedSyncTexts();
 }
 

@@ -32,6 +32,7 @@
 #include "core/util/competition_counts.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
+#include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "scoring/calc/category_ranking.h"
 #include "scoring/calc/segment_calc.h"
@@ -65,7 +66,7 @@ const char* const kPlaceNames[] = {"first", "middle", "last", "spread"};
 // without a change record: only the folder's content matters.
 template <typename R>
 void Put(xbase::Table* table, int32_t id, int32_t (*access)(int32_t, char, R*), R& record) {
-  table->AppendBlank();
+  if (table->AppendBlank() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
   std::memcpy(&record, &id, sizeof id);
   access(-1, store::ACCESS_WRITE_NO_SYNC, &record);
 }

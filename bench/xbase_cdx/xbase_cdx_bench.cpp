@@ -61,10 +61,10 @@ int Run(const std::string& dir, int rows) {
   auto table = Table::Create(path, kFields, {}, &result);
   if (!table) return 2;
   for (int32_t id = 1; id <= rows; ++id) {
-    table->AppendBlank();
+    if (table->AppendBlank() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
     Fill(*table, id, rng);
   }
-  table->Flush();
+  if (table->Flush() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
   auto start = Clock::now();
   if (table->CreateIndex(kTags) != skx::xbase::kOk) return 2;
   const double build_ms = Micros(start) / 1000;
@@ -106,9 +106,9 @@ int Run(const std::string& dir, int rows) {
   pages = CdxFile::TotalPageReads();
   start = Clock::now();
   for (int i = 0; i < inserts; ++i) {
-    table->AppendBlank();
+    if (table->AppendBlank() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
     Fill(*table, rows + 1 + i, rng);
-    table->Flush();
+    if (table->Flush() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
   }
   const double insert_us = Micros(start) / inserts;
   const double insert_pages = double(CdxFile::TotalPageReads() - pages) / inserts;

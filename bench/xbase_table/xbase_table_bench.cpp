@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
           field->AssignInt(id + f);
       }
     }
-    table->Flush();
+    if (table->Flush() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
     double append_s = Seconds(start);
 
     // Read back this quarter's rows, every field.
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     std::printf("%-10d %12.3f %12.1f %12.3f %12.1f\n", until, append_s, 1e6 * append_s / count,
                 read_s, 1e6 * read_s / count);
   }
-  table->Close();
+  if (table->Close() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
   std::printf("checksum %ld\n", checksum);
   if (own_dir) std::filesystem::remove_all(dir);
   return 0;

@@ -101,7 +101,7 @@ bool CheckTable(const char* code) {
   bool ok = differences.empty();
   for (const std::string& difference : differences)
     std::printf("%s\terror\t%s\n", code, skx::os::Cp1252ToUtf8(difference).c_str());
-  table->Close();
+  (void)table->Close();  // opened to read; nothing is pending
   skx::xbase::CdxCheckReport report = skx::xbase::CdxCheckTable(path);
   for (const std::string& e : report.errors)
     std::printf("%s\terror\t%s\n", code, skx::os::Cp1252ToUtf8(e).c_str());

@@ -165,7 +165,10 @@ int Load(const std::string& code, const std::string& file) {
       CloseDatabase();
       return Fail("row " + std::to_string(pending.number) + " could not be written");
     }
-    table->Flush();
+    if (table->Flush() != skx::xbase::kOk) {
+      CloseDatabase();
+      return Fail("row " + std::to_string(pending.number) + " could not be written");
+    }
     std::printf("%d\t%d\n", pending.number, pending.id);
   }
   CloseDatabase();

@@ -105,11 +105,11 @@ int32_t CfgAccess(int32_t, char mode, CfgRecord* record) {
   if (table == nullptr) return -1;
   table->SelectTag(-1);
   if (table->Top() != xbase::kOk) {
-    table->AppendBlank();
+    if (table->AppendBlank() != xbase::kOk) return -1;
     if (table->Top() != xbase::kOk) return -1;
   }
   Listed<kCfg>(mode, record, table);
-  if (mode == ACCESS_WRITE) table->Flush();
+  if (mode == ACCESS_WRITE && table->Flush() != xbase::kOk) return -1;
   return 0;
 }
 

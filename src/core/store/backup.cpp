@@ -32,7 +32,9 @@ constexpr const char* kIniFileName = "QEVSkorix.ini";
 // The backup folder from the INI file, set to "Backup" the first time.
 std::string BackupFolder() {
   if (os::IniReadString(IniFilePath, "General", "BackupFolder", kUnsetFolder) == kUnsetFolder) {
-    os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder);
+    if (!os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder)) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Unable to write %s", IniFilePath);
+    }
   }
   char folder[128];
   os::IniReadString(IniFilePath, "General", "BackupFolder", kFirstFolder, folder, sizeof(folder));
@@ -76,7 +78,10 @@ int32_t BackupDatabaseToFolder() {
   BackupDatabase(folder.c_str());
   std::string ini = os::JoinPath(WorkingFolder, kIniFileName);
   if (auto existing = os::FindExistingPath(ini)) {
-    CopyFileOver(*existing, os::JoinPath(os::ResolvePath(folder), kIniFileName));
+    if (!CopyFileOver(*existing, os::JoinPath(os::ResolvePath(folder), kIniFileName))) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Error: Unable to copy %s to %s!",
+                 kIniFileName, folder.c_str());
+    }
   }
   return 0;
 }

@@ -19,9 +19,9 @@ bool DeleteTableFile(const std::string& folder, const char* name, const char* ex
 // Copies a file over the target through a temporary file beside it, so the
 // target is either the old file or the whole new one. False on failure
 // (the target is then unchanged).
-bool CopyFileOver(const std::string& source, const std::string& target);
+[[nodiscard]] bool CopyFileOver(const std::string& source, const std::string& target);
 
 // Renames a file over the target (atomic). False on failure.
-bool MoveFileOver(const std::string& source, const std::string& target);
+[[nodiscard]] bool MoveFileOver(const std::string& source, const std::string& target);
 
 }  // namespace skx::store

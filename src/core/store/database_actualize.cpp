@@ -18,8 +18,10 @@ void ActualizeDatabase() {
   CloseCfgTable();
   CloseDatabase();
   UpdateDatabaseStructure();
-  OpenDatabase();
-  OpenCfgTable();
+  // Either logs the table it cannot open; the program goes on as it was
+  // started, with what could be opened.
+  (void)OpenDatabase();
+  (void)OpenCfgTable();
   window.close();
 }
 

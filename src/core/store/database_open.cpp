@@ -103,7 +103,7 @@ xbase::Table* OpenOrCreateTable(const char* name, const TableDescription& descri
                  file.c_str(), xbase::ResultText(result));
       return nullptr;
     }
-    created->Close();
+    (void)created->Close();  // nothing was written to it since Create wrote it whole
     table = OpenWith(file, xbase::AccessMode::kShared, true, description);
     if (!table) return nullptr;
   }
@@ -113,15 +113,20 @@ xbase::Table* OpenOrCreateTable(const char* name, const TableDescription& descri
   // No usable index, or one without some of the program's tags (a folder
   // another program indexed): built while others may read but not write.
   // Tags of other programs stay beside the program's own.
-  table->Close();
+  (void)table->Close();  // opened for reading only; nothing is pending
   table = OpenWith(file, xbase::AccessMode::kDenyWrite, hasIndex, description);
   if (!table) return nullptr;
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Generating Index File %s", path.c_str());
-  if (table->HasIndex())
-    table->AddTags(MissingTags(*table, description));
-  else
-    table->CreateIndex(TagDefsOf(description));
-  table->Close();
+  const int indexed = table->HasIndex() ? table->AddTags(MissingTags(*table, description))
+                                        : table->CreateIndex(TagDefsOf(description));
+  if (indexed != xbase::kOk) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "Error: Unable to index %s (%s)", file.c_str(),
+               xbase::ResultText(indexed));
+  }
+  if (int result = table->Close(); result != xbase::kOk) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "Error: Unable to close %s (%s)", file.c_str(),
+               xbase::ResultText(result));
+  }
   table = OpenWith(file, xbase::AccessMode::kShared, true, description);
   if (!table || !table->HasIndex()) return nullptr;
   return table.release();

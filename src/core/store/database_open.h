@@ -25,11 +25,11 @@ xbase::Table* OpenOrCreateTable(const char* name, const TableDescription& descri
 // Opens the 38 tables in their fixed order into their handles, then loads
 // the element lists. 0, or -1 at the first table that fails (the tables
 // before it stay open, the rest stay unset, the lists are not loaded).
-int32_t OpenDatabase();
+[[nodiscard]] int32_t OpenDatabase();
 // Closes the 38 tables; CFG stays open. 0.
 int32_t CloseDatabase();
 // 0, or -1 when CFG can be neither opened nor created.
-int32_t OpenCfgTable();
+[[nodiscard]] int32_t OpenCfgTable();
 int32_t CloseCfgTable();
 
 // The 38 table codes in the order OpenDatabase opens them.

@@ -16,10 +16,11 @@ int32_t WriteReportRow(xbase::Table* table, const char* idTag, bool tagRequired,
   if (id != -1) {
     bool hasTag = table->SelectTag(idTag) == xbase::kOk;
     if (!hasTag && tagRequired) return -1;
-    if (!hasTag || table->SeekNumber(id) != xbase::kOk) table->AppendBlank();
+    if ((!hasTag || table->SeekNumber(id) != xbase::kOk) && table->AppendBlank() != xbase::kOk)
+      return -1;
   }
   mapper(mode, record, table);
-  if (mode == ACCESS_WRITE) table->Flush();
+  if (mode == ACCESS_WRITE && table->Flush() != xbase::kOk) return -1;
   return 0;
 }
 

@@ -38,10 +38,11 @@ std::string Number8(int32_t value) {
 }
 
 // Appends a blank row that carries the next id; it becomes the current row.
-void AppendWithId(xbase::Table* table, const char* idField, int32_t id) {
-  table->AppendBlank();
+// False when the row could not be written.
+bool AppendWithId(xbase::Table* table, const char* idField, int32_t id) {
+  if (table->AppendBlank() != xbase::kOk) return false;
   if (xbase::Field* field = table->FieldByName(idField)) field->AssignInt(id);
-  table->Flush();
+  return table->Flush() == xbase::kOk;
 }
 
 // Steps 2 to 5 of every natural-key store, after the seek: a missing row is
@@ -51,7 +52,7 @@ template <typename R>
 int32_t StoreAfterSeek(char mode, R* record, xbase::Table* table, bool found, const char* code,
                        const char* idField, int32_t (*lastId)(),
                        int32_t (*mapper)(char, R*, TransferHandle)) {
-  if (!found && mode == ACCESS_WRITE) AppendWithId(table, idField, lastId() + 1);
+  if (!found && mode == ACCESS_WRITE && !AppendWithId(table, idField, lastId() + 1)) return -1;
   if (mode == ACCESS_WRITE) {
     auto stored = std::make_unique<R>();
     mapper(ACCESS_READ, stored.get(), table);
@@ -59,7 +60,7 @@ int32_t StoreAfterSeek(char mode, R* record, xbase::Table* table, bool found, co
     QueueChangeRecord(code, record, stored.get());
   }
   mapper(mode, record, table);
-  if (mode == ACCESS_WRITE) table->Flush();
+  if (mode == ACCESS_WRITE && table->Flush() != xbase::kOk) return -1;
   return 0;
 }
 

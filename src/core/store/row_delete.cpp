@@ -22,7 +22,7 @@ int32_t DeleteCurrentRecord(xbase::Table* table, char seekFirst, int32_t id, cha
   if (noSync == 0) QueueDeleteRecord(TableCodeOf(table), id);
   // The row keeps its id in the file; new ids must stay above it.
   NoteDeletedRow(table);
-  table->Delete();
+  if (table->Delete() != xbase::kOk) return -1;
   return 1;
 }
 

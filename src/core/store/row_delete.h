@@ -14,6 +14,7 @@ namespace skx::store {
 // is set, the delete record of the table and id goes to both peers. The row
 // is then marked deleted (it leaves every tag). Returns 1, or -1 when the
 // seek found no row (nothing is sent or deleted).
-int32_t DeleteCurrentRecord(xbase::Table* table, char seekFirst, int32_t id, char noSync);
+[[nodiscard]] int32_t DeleteCurrentRecord(xbase::Table* table, char seekFirst, int32_t id,
+                                          char noSync);
 
 }  // namespace skx::store

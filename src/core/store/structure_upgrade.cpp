@@ -141,8 +141,9 @@ int32_t UpdateTableStructure(const TableDescription& description) {
       xbase::Table::Create(buildFile, FieldDefsOf(description), {}, &result);
   bool complete = fresh != nullptr && (!old || CopyRows(*old, *fresh, description)) &&
                   fresh->CreateIndex(TagDefsOf(description)) == xbase::kOk;
-  if (old) old->Close();
-  if (fresh) fresh->Close();
+  if (old) (void)old->Close();  // read only; nothing is pending
+  // The copy counts as complete only when its last writes reach the file.
+  if (fresh && fresh->Close() != xbase::kOk) complete = false;
   if (!complete || !ReplaceTableFiles(upgradeFolder, buildFolder, code, hadTable)) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
                "Error: Structure update of table %s failed! The table is left as it is.", code);
@@ -169,7 +170,11 @@ int32_t FillNewFieldDefaults(const TableDescription& description) {
       if (IsBlank(field->Str())) field->Assign(value);
     }
   }
-  table->Close();
+  if (int result = table->Close(); result != xbase::kOk) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
+               "Error: Defaults of new fields in %s not stored (%s)", description.code,
+               xbase::ResultText(result));
+  }
   return 1;
 }
 

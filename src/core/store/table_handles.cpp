@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/log/log.h"
 #include "core/store/last_ids.h"
 #include "platform/os/cp1252.h"
+#include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
 namespace skx::store {
@@ -111,7 +113,11 @@ const char* TableCodeOf(const xbase::Table* table) {
 void CloseTableHandle(xbase::Table*& handle) {
   if (handle == nullptr) return;
   ForgetLastIds(handle);
-  handle->Close();
+  // Closing writes what is still pending of the current row.
+  if (int result = handle->Close(); result != xbase::kOk) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "Error: Unable to close %s (%s)",
+               handle->Name().c_str(), xbase::ResultText(result));
+  }
   delete handle;
   handle = nullptr;
 }

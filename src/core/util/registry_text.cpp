@@ -32,7 +32,7 @@ char* ReadRegistryText(const char* name) {
 
 int WriteRegistryText(const char* name, const char* text) {
   // Failures are ignored, as every caller expects of this store.
-  UserSettingsStore().WriteString(PROGRAM_REGISTRY_KEY, name, text ? text : "");
+  (void)UserSettingsStore().WriteString(PROGRAM_REGISTRY_KEY, name, text ? text : "");
   return 0;
 }
 

@@ -97,7 +97,7 @@ XmlNode* XmlDocument::CreateElement(std::string_view name) {
 
 void XmlDocument::AppendChild(XmlNode* node) {
   if (node == nullptr) return;
-  AppendAsLastChild(AsNode(document_), node->Dom());
+  (void)AppendAsLastChild(AsNode(document_), node->Dom());  // a refused node stays detached
 }
 
 XmlNode* XmlDocument::FirstChild() {

@@ -65,11 +65,11 @@ class XmlDocument {
 
   // Reads the file, replacing the content: 1 = loaded; -1 = not loaded, the
   // reason is logged (severity 5) and the document is empty.
-  int32_t Load(std::string_view path);
+  [[nodiscard]] int32_t Load(std::string_view path);
   // Reads the Windows-1252 text, replacing the content: 0 = loaded; -1 = not
   // loaded (nothing is logged) and the document is empty. An empty text
   // empties the document.
-  int32_t LoadXml(std::string_view text);
+  [[nodiscard]] int32_t LoadXml(std::string_view text);
   // Writes the file form (see xml_serialize.h); then, when the document has
   // a schema, validates the document and logs the reason of a failure
   // (severity 5), the file staying written. Throws XmlError when the file

@@ -8,11 +8,13 @@ namespace skx::xml {
 
 // Reads the file; false with a reason when it cannot be read or is larger
 // than limit bytes (checked before anything is read).
-bool ReadXmlFile(const std::string& path, size_t limit, std::string& bytes, std::string& reason);
+[[nodiscard]] bool ReadXmlFile(const std::string& path, size_t limit, std::string& bytes,
+                               std::string& reason);
 
 // Replaces the file whole (a new file beside it renamed over it), so that a
 // reader of the folder never sees half a document. False with a reason on
 // failure; the old file then stays as it was.
-bool WriteXmlFile(const std::string& path, const std::string& bytes, std::string& reason);
+[[nodiscard]] bool WriteXmlFile(const std::string& path, const std::string& bytes,
+                                std::string& reason);
 
 }  // namespace skx::xml

@@ -11,7 +11,7 @@ namespace skx::xml {
 // processing instruction, entity reference) and must not be the parent or
 // one of its ancestors; a document takes one element at most. Returns false
 // and changes nothing when any of this does not hold.
-bool AppendAsLastChild(_xmlNode* parent, _xmlNode* child);
+[[nodiscard]] bool AppendAsLastChild(_xmlNode* parent, _xmlNode* child);
 
 // Takes every child out of the node and parks them with the document (the
 // caller's node objects for them stay valid).

@@ -19,6 +19,6 @@ std::shared_ptr<const XmlSchema> LoadXmlSchema(const std::string& path, std::str
 
 // Validates the whole document: true when valid, else false with the
 // validator's reason for the first error.
-bool ValidateXmlDocument(const XmlSchema& schema, _xmlDoc* doc, std::string& reason);
+[[nodiscard]] bool ValidateXmlDocument(const XmlSchema& schema, _xmlDoc* doc, std::string& reason);
 
 }  // namespace skx::xml

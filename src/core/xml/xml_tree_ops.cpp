@@ -16,7 +16,7 @@ const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>
 void AppendXmlChild(XmlNode* parent, XmlNode* child) {
   if (parent == nullptr || child == nullptr) return;
   if (parent->Dom() == nullptr || parent->Dom()->type != XML_ELEMENT_NODE) return;
-  AppendAsLastChild(parent->Dom(), child->Dom());
+  (void)AppendAsLastChild(parent->Dom(), child->Dom());  // a refused child stays detached
 }
 
 void SetXmlAttribute(XmlNode* element, std::string_view name, std::string_view value) {

@@ -42,14 +42,15 @@ int32_t IniReadInt(std::string_view path, std::string_view section, std::string_
 // file, a missing file is created. False when the file cannot be written, or
 // when a name or the value holds a line break (or a section name a ']', a key
 // a '=') that would turn into other lines or keys when read back.
-bool IniWriteString(std::string_view path, std::string_view section, std::string_view key,
-                    std::string_view value);
+[[nodiscard]] bool IniWriteString(std::string_view path, std::string_view section,
+                                  std::string_view key, std::string_view value);
 
 // Removes the key's line; true when the key is gone afterwards.
-bool IniDeleteKey(std::string_view path, std::string_view section, std::string_view key);
+[[nodiscard]] bool IniDeleteKey(std::string_view path, std::string_view section,
+                                std::string_view key);
 
 // Removes the section's header and all its lines; true when it is gone afterwards.
-bool IniDeleteSection(std::string_view path, std::string_view section);
+[[nodiscard]] bool IniDeleteSection(std::string_view path, std::string_view section);
 
 // The key names of the section in file order, each once, spelled as in the file.
 std::vector<std::string> IniListKeys(std::string_view path, std::string_view section);

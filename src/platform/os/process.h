@@ -26,8 +26,8 @@ class Process {
   // Starts argv[0] with the arguments argv; a name without '/' is looked up
   // on PATH. working_folder (empty: ours) is the child's current folder.
   // False with the reason in *error when the program cannot be started.
-  bool Start(const std::vector<std::string>& argv, std::string* error = nullptr,
-             const std::string& working_folder = "");
+  [[nodiscard]] bool Start(const std::vector<std::string>& argv, std::string* error = nullptr,
+                           const std::string& working_folder = "");
 
   // Waits for the end: the exit code, 128 + the signal number for a program
   // ended by a signal, -1 when there is no process to wait for.

@@ -26,17 +26,18 @@ class SettingsStore {
   std::optional<int32_t> ReadInt(std::string_view key_path, std::string_view name) const;
 
   // False when the file cannot be written. Any bytes are stored as they are.
-  bool WriteString(std::string_view key_path, std::string_view name, std::string_view value);
-  bool WriteInt(std::string_view key_path, std::string_view name, int32_t value);
+  [[nodiscard]] bool WriteString(std::string_view key_path, std::string_view name,
+                                 std::string_view value);
+  [[nodiscard]] bool WriteInt(std::string_view key_path, std::string_view name, int32_t value);
 
   // True when the value is absent afterwards.
-  bool Delete(std::string_view key_path, std::string_view name);
+  [[nodiscard]] bool Delete(std::string_view key_path, std::string_view name);
 
   const std::string& file() const { return file_; }
 
  private:
-  bool Change(std::string_view key_path, std::string_view name, char kind,
-              std::optional<std::string_view> value);
+  [[nodiscard]] bool Change(std::string_view key_path, std::string_view name, char kind,
+                            std::optional<std::string_view> value);
 
   std::string file_;
 };

@@ -21,9 +21,9 @@ class SharedMemory {
 
   // Creates the block of that name with size bytes (zeroed), or opens it
   // when it exists already, and maps it. False with error() on failure.
-  bool Create(std::string_view name, size_t size);
+  [[nodiscard]] bool Create(std::string_view name, size_t size);
   // Maps an existing block; false when there is none of that name.
-  bool Open(std::string_view name);
+  [[nodiscard]] bool Open(std::string_view name);
   // Unmaps; the creator also removes the name.
   void Close();
 

@@ -59,7 +59,9 @@ bool ValidTagList(const std::vector<TagDef>& tags, const RecordLayout& layout, i
 
 Table::Table() = default;
 
-Table::~Table() { Close(); }
+// A destructor has no one to tell of a failed final write; owners that care
+// close the table first and look at the result.
+Table::~Table() { (void)Close(); }
 
 std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& options,
                                    int* result) {
@@ -103,7 +105,9 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   }
   table->row_ = table->BlankRow();
   table->disk_row_ = table->row_;
-  if (options.open_index) table->OpenIndex();
+  // Without its index the table still works in record order; HasIndex says
+  // which, and the callers that need the index ask it.
+  if (options.open_index) (void)table->OpenIndex();
   table->Top();
   *result = kOk;
   return table;
@@ -153,7 +157,7 @@ std::unique_ptr<Table> Table::Create(const std::string& path, const std::vector<
   if (!tags.empty()) {
     int r = table->CreateIndex(tags);
     if (r != kOk && r != kNoIndex) {
-      table->Close();
+      (void)table->Close();  // the new file is removed; the index failure is the result
       unlink(native.c_str());
       *result = r;
       return nullptr;

@@ -50,17 +50,18 @@ class Table {
   // Opens an existing table. Result kOk, kError (missing, unreadable or not
   // a table). A structural index that cannot be opened leaves the table
   // without index: the result is still kOk (see HasIndex).
-  static std::unique_ptr<Table> Open(const std::string& path, const OpenOptions& options,
-                                     int* result);
+  [[nodiscard]] static std::unique_ptr<Table> Open(const std::string& path,
+                                                   const OpenOptions& options, int* result);
   // Creates a new, empty table (version 0x03, code page Windows-1252) with
   // these fields, and its structural index with these tags when there are
   // any. Never overwrites: an existing file gives kExists. The table is
   // returned open (shared).
-  static std::unique_ptr<Table> Create(const std::string& path, const std::vector<FieldDef>& fields,
-                                       const std::vector<TagDef>& tags, int* result);
+  [[nodiscard]] static std::unique_ptr<Table> Create(const std::string& path,
+                                                     const std::vector<FieldDef>& fields,
+                                                     const std::vector<TagDef>& tags, int* result);
 
   // Writes a pending change and closes; later calls do nothing.
-  int Close();
+  [[nodiscard]] int Close();
 
   // The file name without folder and extension ("PRF" for "data/PRF.DBF").
   const std::string& Name() const { return name_; }
@@ -92,32 +93,32 @@ class Table {
 
   // A blank row at the end becomes the current row (C and D blank, N blank
   // reading as 0, L blank). Never refused by a unique tag.
-  int AppendBlank();
+  [[nodiscard]] int AppendBlank();
   // Marks the current row deleted; it stays in the file (and in record
   // order) and leaves every tag whose filter excludes deleted rows.
-  int Delete();
+  [[nodiscard]] int Delete();
   bool Deleted() const;
   // Removes deleted rows (in place, under an exclusive lock) and rebuilds
   // the index; does nothing when no row is deleted. The table is then at
   // the top.
-  int Pack();
+  [[nodiscard]] int Pack();
   // Writes a pending change of the row, the header and the index.
-  int Flush();
+  [[nodiscard]] int Flush();
 
   // The structural index.
   bool HasIndex() const { return index_ != nullptr; }
   TableIndex* Index() { return index_.get(); }
   // Attaches the structural index file: kOk, kNoIndex, or the index's error.
-  int OpenIndex();
+  [[nodiscard]] int OpenIndex();
   // Writes the structural index anew with these tags and sets the table's
   // structural-index flag.
-  int CreateIndex(const std::vector<TagDef>& tags);
+  [[nodiscard]] int CreateIndex(const std::vector<TagDef>& tags);
   // Writes the structural index anew with the tags of `source`'s index, for
   // a table that holds a copy of source's rows in the same order: tags the
   // kit cannot evaluate are carried over as source holds them.
   int CreateIndexLike(Table& source);
   // Rebuilds every tag of the attached index from the rows.
-  int Reindex();
+  [[nodiscard]] int Reindex();
   // Adds these tags beside the attached index's own (those it lacks by
   // name), keeping every tag it has; without an index, as CreateIndex.
   int AddTags(const std::vector<TagDef>& tags);
@@ -156,13 +157,13 @@ class Table {
   // included, without sorting a copy. kOk; kEof with *value 0 when the table
   // has no row; kNoField. The current row does not change (a pending change
   // is written first so that it counts).
-  int MaxValue(std::string_view field, double* value);
+  [[nodiscard]] int MaxValue(std::string_view field, double* value);
 
   // Several writers that must not interleave (the highest id read, a row
   // appended with the next id, and written) hold the append lock around the
   // whole sequence; it nests. Appends take it for themselves anyway.
-  int LockAppend();
-  int UnlockAppend();
+  [[nodiscard]] int LockAppend();
+  [[nodiscard]] int UnlockAppend();
 
   // The raw bytes of a row (for the index): kOk, or kEof beyond the last row.
   int ReadRecord(int32_t recno, std::string* record);

@@ -386,7 +386,8 @@ int HandleMenuCommand(ui::Window* window, int command) {
       WithWaitWindow([] { store::BackupDatabaseToFolder(); });
       break;
     case CMD_RECALC_CATEGORY:
-      scoring::RecalculateCategory();
+      // Reports its own failures; a category not chosen is no failure.
+      (void)scoring::RecalculateCategory();
       break;
     case CMD_EDIT_INI_FILE:
       EditIniFile(IniFilePath);

@@ -126,7 +126,7 @@ void UpgradeDatabase() {
   store::CloseCfgTable();
   ShowUpdateWindow();
   store::UpdateDatabaseStructure();
-  store::OpenCfgTable();
+  (void)store::OpenCfgTable();  // logs what it cannot open; the write below then changes nothing
   store::CurrentCfg.CFG_DBFVER = DATABASE_VERSION;
   StampCfgVersion(&store::CurrentCfg);
   store::CfgAccess(-1, store::ACCESS_WRITE, &store::CurrentCfg);
@@ -229,7 +229,7 @@ int RunApplication(const ProgramOptions& options, bool show) {
 
   // 20-21: the configuration row and the database version.
   store::UpdateCfgStructure();
-  store::OpenCfgTable();
+  (void)store::OpenCfgTable();  // logs what it cannot open; the read below then finds no row
   store::CfgAccess(-1, store::ACCESS_READ, &store::CurrentCfg);
   if (store::CurrentCfg.CFG_DBFVER < DATABASE_VERSION) {
     UpgradeDatabase();

@@ -39,7 +39,8 @@ void ApplyInsert(DecodedSyncRecord* sync) {
 
 void ApplyDelete(DecodedSyncRecord* sync) {
   if (xbase::Table* table = store::TableByName(sync->table))
-    store::DeleteCurrentRecord(table, 1, sync->id, 1);
+    (void)store::DeleteCurrentRecord(table, 1, sync->id,
+                                     1);  // a row the peer deleted may be gone here
   outputs::SetReloadBeforeOutput(1);
 }
 

@@ -1,5 +1,6 @@
 #include "scoring/elements/element_list_load.h"
 
+#include "core/log/log.h"
 #include "core/store/accessors.h"
 #include "core/store/database_hooks.h"
 #include "core/store/records.h"
@@ -18,7 +19,9 @@ void ScanElementTable() {
   // The pack removes the rows marked deleted and then rebuilds every tag
   // itself; a table without such rows keeps its index, which is right as it
   // stands. Only a pack that failed leaves the tags to be rebuilt here.
-  if (table->Pack() != xbase::kOk) table->Reindex();
+  if (table->Pack() != xbase::kOk && table->Reindex() != xbase::kOk) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "Error: Unable to reindex the element table");
+  }
 }
 
 int32_t LoadElementList() {

@@ -1,5 +1,6 @@
 #include "scoring/judges/report_table_emptying.h"
 
+#include "core/log/log.h"
 #include "core/store/row_delete.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -21,10 +22,14 @@ void EmptyReportTable(xbase::Table* table) {
   // a walk along a tag lose its place.
   table->SelectTag(-1);
   for (table->Top(); !table->Eof(); table->Skip()) {
-    store::DeleteCurrentRecord(table, NO_SEEK, CURRENT_ROW_ID, NO_SYNC);
+    // A row that cannot be deleted stays; the report then shows it.
+    (void)store::DeleteCurrentRecord(table, NO_SEEK, CURRENT_ROW_ID, NO_SYNC);
   }
   table->SelectTag(selected);
-  table->Pack();
+  if (int result = table->Pack(); result != xbase::kOk) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "Error: Unable to pack %s (%s)",
+               table->Name().c_str(), xbase::ResultText(result));
+  }
 }
 
 }  // namespace skx::scoring

@@ -12,13 +12,13 @@ namespace skx::scoring {
 // the first segment's load, so that they are built again. 0; -1 when
 // cancelled, when the event or category cannot be read, or when a segment
 // cannot be loaded or saved (the remaining segments are then left alone).
-int32_t RecalculateCategory();
+[[nodiscard]] int32_t RecalculateCategory();
 
 // TEC_TYPE of the loaded event's team competition; ' ' when there is none.
 char EventTeamCompetitionType();
 
 // Empties PRF_RJORD of every performance of the segment. The kit's result
 // of the last move (end of file when the walk ended).
-int32_t ClearSegmentJudgeOrder(int32_t segmentId);
+[[nodiscard]] int32_t ClearSegmentJudgeOrder(int32_t segmentId);
 
 }  // namespace skx::scoring

@@ -13,6 +13,6 @@ namespace skx::scoring {
 // segmentId -1 loads the category only. 0, or -1 when a record or a needed
 // tag is missing (after its box or log line); the block then holds what was
 // loaded before the failure.
-int32_t LoadSegment(int32_t eventId, int32_t categoryId, int32_t segmentId);
+[[nodiscard]] int32_t LoadSegment(int32_t eventId, int32_t categoryId, int32_t segmentId);
 
 }  // namespace skx::scoring

@@ -12,6 +12,6 @@ namespace skx::scoring {
 // written), when a new performance row cannot be appended, or when the
 // tables cannot be opened again (logged as an error; the block is kept
 // as it is, so nothing of the loaded segment is lost).
-int32_t SaveSegment();
+[[nodiscard]] int32_t SaveSegment();
 
 }  // namespace skx::scoring

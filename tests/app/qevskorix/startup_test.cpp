@@ -199,7 +199,7 @@ TEST_F(ProgramStart, OldVersionIsUpgradedAndEndsWithOne) {
   Build();
   ASSERT_EQ(InChild([&] {
               CopyText(DataFolder, Path("data").c_str());
-              store::OpenCfgTable();
+              EXPECT_EQ(store::OpenCfgTable(), 0);
               store::CfgRecord cfg{};
               store::CfgAccess(-1, store::ACCESS_READ, &cfg);
               cfg.CFG_DBFVER = 11148;
@@ -213,7 +213,7 @@ TEST_F(ProgramStart, OldVersionIsUpgradedAndEndsWithOne) {
                  "update DBFs to Version >11149< completed !"});
   EXPECT_EQ(InChild([&] {
               CopyText(DataFolder, Path("data").c_str());
-              store::OpenCfgTable();
+              EXPECT_EQ(store::OpenCfgTable(), 0);
               store::CfgRecord cfg{};
               store::CfgAccess(-1, store::ACCESS_READ, &cfg);
               store::CloseCfgTable();

@@ -79,7 +79,7 @@ TEST_F(AccessorTest, PersonCompetesForLetterReadsAsAOrB) {
     // Bytes below 'a' are stored as they are; write them directly.
     PctTable->FieldByName("PCT_COMPOF")->AssignChar(c.stored == 0 ? ' ' : c.stored);
     if (c.stored == 1) PctTable->FieldByName("PCT_COMPOF")->AssignChar('\1');
-    PctTable->Flush();
+    EXPECT_EQ(PctTable->Flush(), skx::xbase::kOk);
     auto read = std::make_unique<PctRecord>();
     ASSERT_EQ(PctAccess(id, ACCESS_READ, read.get()), 0);
     EXPECT_EQ(read->PCT_COMPOF, c.read) << "stored " << int(c.stored);
@@ -228,7 +228,7 @@ TEST_F(AccessorTest, NoSyncModeWritesSynchronisedTablesOnlyAndNeverSends) {
   ASSERT_EQ(PatTable->AppendBlank(), xbase::kOk);
   team->PAT_ID = 6;
   ASSERT_EQ(PatAccess(-1, ACCESS_WRITE_NO_SYNC, team.get()), 0);
-  PatTable->Flush();
+  EXPECT_EQ(PatTable->Flush(), skx::xbase::kOk);
   EXPECT_EQ(OnDisk("PAT", "PAT_ID", 6, "PAT_ID"), "<no row>");
   EXPECT_EQ(OnDisk("PAT", "PAT_ID", 0, "PAT_ID"), "") << "the blank row stays blank";
 
@@ -238,18 +238,18 @@ TEST_F(AccessorTest, NoSyncModeWritesSynchronisedTablesOnlyAndNeverSends) {
 TEST_F(AccessorTest, EntriesAndPerformancesAreFlushedOnlyWhenAsked) {
   auto entry = std::make_unique<ParRecord>();
   int32_t entryId = Insert(ParTable, LastParId, ParAccess, *entry);
-  ParTable->Flush();
+  EXPECT_EQ(ParTable->Flush(), skx::xbase::kOk);
   entry->PAR_ENTNUM = 17;
   ASSERT_EQ(ParAccess(entryId, ACCESS_WRITE, entry.get()), 0);
   EXPECT_EQ(TakeQueuedSyncTexts().size(), 2u);
   EXPECT_EQ(OnDisk("PAR", "PAR_ID", entryId, "PAR_ENTNUM"), "0");
-  ParTable->Flush();
+  EXPECT_EQ(ParTable->Flush(), skx::xbase::kOk);
   EXPECT_EQ(OnDisk("PAR", "PAR_ID", entryId, "PAR_ENTNUM"), "17");
 
   auto performance = std::make_unique<PrfRecord>();
   auto prf = +[](int32_t i, char m, PrfRecord* r) { return PrfAccess(i, m, r, 0); };
   int32_t id = Insert(PrfTable, LastPrfId, prf, *performance);
-  PrfTable->Flush();
+  EXPECT_EQ(PrfTable->Flush(), skx::xbase::kOk);
   performance->PRF_STNUM = 4;
   ASSERT_EQ(PrfAccess(id, ACCESS_WRITE, performance.get(), 0), 0);
   EXPECT_EQ(OnDisk("PRF", "PRF_ID", id, "PRF_STNUM"), "0");

@@ -53,7 +53,7 @@ TEST_F(BackupTest, FirstBackupSetsTheFolderAndCopiesTablesAndIni) {
 }
 
 TEST_F(BackupTest, ADrivePathIsLoggedOnceAndTheLocalFolderUsed) {
-  os::IniWriteString(ini_, "General", "BackupFolder", "D:\\Backups");
+  EXPECT_TRUE(os::IniWriteString(ini_, "General", "BackupFolder", "D:\\Backups"));
   ASSERT_EQ(BackupDatabaseToFolder(), 0);
   ASSERT_EQ(BackupDatabaseToFolder(), 0);
   EXPECT_EQ(LogCount("General.BackupFolder D:\\Backups is a drive path, unusable on this system; "
@@ -81,13 +81,13 @@ TEST_F(BackupTest, AutomaticBackupGoesIntoTheFolderOfTheDay) {
   os::FixedClock clock(day);
   os::SetClockSource(&clock);
   std::string backups = os::JoinPath(folder_.path(), "backups");
-  os::IniWriteString(ini_, "General", "BackupFolder", backups);
+  EXPECT_TRUE(os::IniWriteString(ini_, "General", "BackupFolder", backups));
 
-  os::IniWriteString(ini_, "General", "AutomaticBackup", "0");
+  EXPECT_TRUE(os::IniWriteString(ini_, "General", "AutomaticBackup", "0"));
   ASSERT_EQ(RunAutomaticBackup(DataFolder), 0);
   EXPECT_FALSE(fs::exists(backups));
 
-  os::IniWriteString(ini_, "General", "AutomaticBackup", "1");
+  EXPECT_TRUE(os::IniWriteString(ini_, "General", "AutomaticBackup", "1"));
   ASSERT_EQ(RunAutomaticBackup(DataFolder), 0);
   EXPECT_TRUE(fs::exists(os::JoinPath(backups, "20270301_data/PRF.dbf")));
 }

@@ -48,9 +48,11 @@ class StructureUpgradeTest : public DataFolderTest {
         if (name == "deleted") continue;
         ASSERT_EQ(table->FieldByName(name)->Assign(value), xbase::kOk) << name;
       }
-      if (row.count("deleted")) table->Delete();
+      if (row.count("deleted")) {
+        EXPECT_EQ(table->Delete(), xbase::kOk);
+      }
     }
-    table->Close();
+    EXPECT_EQ(table->Close(), xbase::kOk);
   }
 
   // Every row in record order: the trimmed texts of the fields asked for.

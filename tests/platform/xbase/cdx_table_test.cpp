@@ -131,7 +131,7 @@ TEST(CdxTable, TablesWrittenByOthersTakeUpdatesAndStayConsistent) {
           break;
         case 2:
           ASSERT_EQ(table->Go(static_cast<int32_t>(1 + rng() % static_cast<unsigned>(count))), kOk);
-          table->Delete();
+          EXPECT_EQ(table->Delete(), skx::xbase::kOk);
           break;
         default:
           ASSERT_EQ(table->Go(static_cast<int32_t>(1 + rng() % static_cast<unsigned>(count))), kOk);
@@ -412,7 +412,7 @@ TEST(CdxTable, RandomChangesKeepEveryTagInStepWithTheRows) {
         ASSERT_EQ(TagOrder(*table, t), want)
             << "tag " << kTags[static_cast<size_t>(t)].name << " step " << step;
       }
-      table->Flush();
+      EXPECT_EQ(table->Flush(), skx::xbase::kOk);
       const CdxCheckReport report = CdxCheckTable(path);
       for (const std::string& e : report.errors) ADD_FAILURE() << "step " << step << ": " << e;
       ASSERT_TRUE(report.ok());
@@ -426,11 +426,11 @@ TEST(CdxTable, DeletingWhileWalkingAFilteredTagVisitsEveryRowOnce) {
   auto table = Table::Create(folder.File("WALK.DBF"), kFields, kTags, &result);
   ASSERT_TRUE(table);
   for (int32_t id = 1; id <= 300; ++id) {
-    table->AppendBlank();
+    EXPECT_EQ(table->AppendBlank(), skx::xbase::kOk);
     table->FieldByName("ROW_ID")->AssignInt(id);
     table->FieldByName("CAT_ID")->AssignInt(id % 3);
   }
-  table->Flush();
+  EXPECT_EQ(table->Flush(), skx::xbase::kOk);
   ASSERT_EQ(table->SelectTag("CATNAME"), kOk);
   std::set<int32_t> visited;
   for (int r = table->Top(); r == kOk && !table->Eof(); r = table->Skip(1)) {
@@ -456,14 +456,14 @@ TEST(CdxTable, TwoProcessesAppendingKeepOneIndex) {
       auto table = Table::Open(path, OpenOptions(), &r);
       if (!table) _exit(3);
       for (int i = 0; i < per_process; ++i) {
-        table->LockAppend();
+        EXPECT_EQ(table->LockAppend(), skx::xbase::kOk);
         double highest = 0;
-        table->MaxValue("ROW_ID", &highest);
+        EXPECT_EQ(table->MaxValue("ROW_ID", &highest), skx::xbase::kOk);
         if (table->AppendBlank() != kOk) _exit(4);
         table->FieldByName("ROW_ID")->AssignInt(static_cast<int32_t>(highest) + 1);
         table->FieldByName("ROW_NAME")->Assign(i % 2 ? "odd" : "even");
         const int w = table->Flush();
-        table->UnlockAppend();
+        EXPECT_EQ(table->UnlockAppend(), skx::xbase::kOk);
         if (w != kOk) _exit(5);
       }
       table.reset();

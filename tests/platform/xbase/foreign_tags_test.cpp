@@ -108,7 +108,7 @@ TEST(ForeignTags, EveryTagReadsInOrderSeeksAndChecks) {
       EXPECT_EQ(table->RecNo(), listed[i].recno);
     }
   }
-  table->Close();
+  EXPECT_EQ(table->Close(), kOk);
   const CdxCheckReport report = CdxCheckTable(folder.File("FOREIGN.DBF"));
   EXPECT_EQ(report.errors, std::vector<std::string>());
   EXPECT_EQ(report.warnings, std::vector<std::string>());
@@ -151,7 +151,7 @@ TEST(ForeignTags, AnUnknownFunctionLeavesTheOtherTagsAndRefusesEveryWrite) {
   EXPECT_EQ(table->Delete(), kUnusableTag);
   EXPECT_EQ(table->AppendBlank(), kUnusableTag);
   EXPECT_EQ(table->Pack(), kUnusableTag);
-  table->Close();
+  EXPECT_EQ(table->Close(), kOk);
   EXPECT_EQ(ReadFileBytes(path), dbf_before);
   EXPECT_EQ(ReadFileBytes(cdx), cdx_before);
   EXPECT_EQ(g_notices.size(), 2u) << "the refusal is logged once";
@@ -174,7 +174,7 @@ TEST(ForeignTags, RebuildsAndAddedTagsKeepTheTagsOfTheOtherProgram) {
   ASSERT_EQ(table->SelectTag("BYID"), kOk);
   EXPECT_EQ(table->SeekNumber(12), kOk);
   EXPECT_EQ(table->RecNo(), 12);
-  table->Close();
+  EXPECT_EQ(table->Close(), kOk);
   const std::vector<CdxEntry> after = EntriesOf(cdx, "PROPERN");
   ASSERT_EQ(after.size(), before.size());
   for (size_t i = 0; i < after.size(); ++i) {
@@ -216,7 +216,7 @@ TEST(ForeignTags, UniqueTagsOfOtherProgramsTakeDuplicatesAndKeepTheFirstRowOfEac
   EXPECT_EQ(table->RecNo(), 2);
   EXPECT_EQ(table->Seek("Z\xDCRICH"), kOk);
   EXPECT_EQ(table->RecNo(), 1);
-  table->Close();
+  EXPECT_EQ(table->Close(), kOk);
   EXPECT_EQ(CheckErrors(path), std::vector<std::string>());
 }
 

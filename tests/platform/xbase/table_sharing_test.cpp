@@ -173,7 +173,7 @@ TEST(TableSharing, ExclusiveAndDenyWriteModesKeepWritersOut) {
   close(ready[1]);
   ASSERT_EQ(holder->Go(2), kOk);
   EXPECT_EQ(holder->FieldByName("CHECK")->Int(), 6) << "the writer must still wait";
-  holder->Close();
+  EXPECT_EQ(holder->Close(), skx::xbase::kOk);
   EXPECT_EQ(ExitCode(writer), 0);
   auto check = Open(path);
   check->Go(2);

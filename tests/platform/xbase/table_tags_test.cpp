@@ -49,7 +49,7 @@ std::vector<int> IdsInOrder(Table& table) {
 TEST(TableTags, CreateWritesTheIndexAndSetsTheFlag) {
   TempFolder folder;
   std::string path = folder.File("CAT.DBF");
-  MakeTable(path, 3)->Close();
+  EXPECT_EQ(MakeTable(path, 3)->Close(), skx::xbase::kOk);
   EXPECT_TRUE(std::filesystem::exists(folder.File("CAT.CDX")));
   EXPECT_EQ(ReadFileBytes(path)[28], 0x01);
   int result = kError;
@@ -157,12 +157,12 @@ TEST(TableTags, PackAndReopenKeepTheTagsRight) {
   ASSERT_TRUE(table);
   for (int recno : {2, 5}) {
     table->Go(recno);
-    table->Delete();
+    EXPECT_EQ(table->Delete(), skx::xbase::kOk);
   }
   ASSERT_EQ(table->Pack(), kOk);
   ASSERT_EQ(table->SelectTag("ALL"), kOk);
   EXPECT_EQ(IdsInOrder(*table), (std::vector<int>{1, 3, 4, 6}));
-  table->Close();
+  EXPECT_EQ(table->Close(), skx::xbase::kOk);
 
   int result = kError;
   table = Table::Open(path, {}, &result);
@@ -188,9 +188,9 @@ TEST(TableTags, AnotherContextSeesNewKeys) {
   ASSERT_TRUE(reader);
   ASSERT_EQ(reader->SelectTag("CAT_ID"), kOk);
   EXPECT_EQ(reader->SeekNumber(3), kEof);
-  writer->AppendBlank();
+  EXPECT_EQ(writer->AppendBlank(), skx::xbase::kOk);
   writer->FieldByName("CAT_ID")->AssignInt(3);
-  writer->Flush();
+  EXPECT_EQ(writer->Flush(), skx::xbase::kOk);
   EXPECT_EQ(reader->SeekNumber(3), kOk);
   EXPECT_EQ(reader->RecNo(), 3);
 }

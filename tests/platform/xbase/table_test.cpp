@@ -310,11 +310,11 @@ TEST(Table, AChangeReachesTheFileWhenTheRowIsLeft) {
   EXPECT_EQ(name_on_disk(1), "changed") << "moving off the row writes it";
 
   writer->FieldByName("NAME")->Assign("flushed");
-  writer->Flush();
+  EXPECT_EQ(writer->Flush(), skx::xbase::kOk);
   EXPECT_EQ(name_on_disk(2), "flushed");
 
   writer->FieldByName("NAME")->Assign("closed");
-  writer->Close();
+  EXPECT_EQ(writer->Close(), skx::xbase::kOk);
   EXPECT_EQ(name_on_disk(2), "closed ");
 
   // A changed row also reaches the file before a new row is appended, and
@@ -333,13 +333,13 @@ TEST(Table, PackRemovesDeletedRowsInPlace) {
   auto table = CreateTable(path);
   ASSERT_TRUE(table);
   AppendNumbered(*table, 6);
-  table->Close();
+  EXPECT_EQ(table->Close(), skx::xbase::kOk);
 
   // Nothing deleted: the file is left as it is.
   std::string before = ReadFileBytes(path);
   table = OpenTable(path);
   ASSERT_EQ(table->Pack(), kOk);
-  table->Close();
+  EXPECT_EQ(table->Close(), skx::xbase::kOk);
   EXPECT_EQ(ReadFileBytes(path), before);
 
   table = OpenTable(path);
@@ -356,7 +356,7 @@ TEST(Table, PackRemovesDeletedRowsInPlace) {
     seen.push_back(table->FieldByName("ID")->Int());
   }
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 5}));
-  table->Close();
+  EXPECT_EQ(table->Close(), skx::xbase::kOk);
   std::string after = ReadFileBytes(path);
   const size_t hl = 32 * 6 + 33, rl = 299;
   EXPECT_EQ(after.size(), hl + 3 * rl + 1);
@@ -407,18 +407,18 @@ TEST(Table, MaxValueCountsEveryRowWithoutMoving) {
   EXPECT_EQ(table->MaxValue("NOPE", &value), kNoField);
 
   for (int id : {-40, 7, 3}) {
-    table->AppendBlank();
+    EXPECT_EQ(table->AppendBlank(), skx::xbase::kOk);
     table->FieldByName("ID")->AssignInt(id);
   }
   // The last id is still pending in the row buffer and must count.
   EXPECT_EQ(table->MaxValue("id", &value), kOk);
   EXPECT_EQ(value, 7);
   table->Go(2);
-  table->Delete();
+  EXPECT_EQ(table->Delete(), skx::xbase::kOk);
   EXPECT_EQ(table->MaxValue("ID", &value), kOk);
   EXPECT_EQ(value, 7) << "deleted rows count until a pack";
   EXPECT_EQ(table->RecNo(), 2);
-  table->Pack();
+  EXPECT_EQ(table->Pack(), skx::xbase::kOk);
   EXPECT_EQ(table->MaxValue("ID", &value), kOk);
   EXPECT_EQ(value, 3);
 }
@@ -505,7 +505,7 @@ TEST(Table, ReadOnlyContextsDoNotWrite) {
   EXPECT_EQ(table->FieldByName("ID")->AssignInt(9), kNoRow);
   EXPECT_NE(table->AppendBlank(), kOk);
   EXPECT_NE(table->Delete(), kOk);
-  table->Close();
+  EXPECT_EQ(table->Close(), skx::xbase::kOk);
   EXPECT_EQ(ReadFileBytes(path), before);
 }
 

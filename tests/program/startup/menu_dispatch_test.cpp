@@ -181,7 +181,7 @@ TEST_F(MenuDispatch, DefaultEventChosenIsStoredInTheConfiguration) {
 }
 
 TEST_F(MenuDispatch, HtmlPagesOnlyWhenTheIniAllowsThem) {
-  os::IniWriteString(IniFilePath, "General", "HtmlOResult", "0");
+  EXPECT_TRUE(os::IniWriteString(IniFilePath, "General", "HtmlOResult", "0"));
   for (int command :
        {CMD_HTML_ENTIRE_EVENT, CMD_HTML_EVENT_OVERVIEW, CMD_HTML_ENTRIES, CMD_HTML_STARTING_ORDER,
         CMD_HTML_OFFICIALS, CMD_HTML_RESULTS, CMD_HTML_RESULT_DETAILS})
@@ -268,7 +268,7 @@ TEST_F(MenuDispatch, ClearLogDirectoryKeepsOnlyTodaysLogs) {
 
 TEST_F(MenuDispatch, BackupCopiesTheTablesAndTakesTheWaitWindowAway) {
   const std::string backup = os::JoinPath(folder_.path(), "saved");
-  os::IniWriteString(IniFilePath, "General", "BackupFolder", backup);
+  EXPECT_TRUE(os::IniWriteString(IniFilePath, "General", "BackupFolder", backup));
   HandleMenuCommand(MainWindow, CMD_BACKUP_DATABASE);
   EXPECT_EQ(WaitWindow, nullptr);
   EXPECT_EQ(ui::FindDialogByTemplate("WAIT"), nullptr);

@@ -60,7 +60,7 @@ TEST_F(SecondHalf, OnlyTheFifthToSeventhJumpOfAFreeProgram) {
   EXPECT_EQ(performance_.PRF_XBVEnn[9], 400);
   EXPECT_EQ(performance_.ElementKinds[2], 'O');
 
-  os::IniWriteString(IniFilePath, "GENERAL", "SecondHalfBonus1819", "0");
+  EXPECT_TRUE(os::IniWriteString(IniFilePath, "GENERAL", "SecondHalfBonus1819", "0"));
   CalcBaseValues(&performance_, 0);
   EXPECT_EQ(Bonused(), "....++.+++");  // every jump of the second half
 }

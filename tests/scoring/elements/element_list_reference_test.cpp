@@ -35,8 +35,9 @@ int32_t ReferenceLoadElementList() {
     store::ElmRecord row{};
     for (table->Top(); !table->Eof(); table->Skip(1))
       store::ElmAccess(-1, store::ACCESS_READ, &row);
-    table->Pack();
-    table->Reindex();
+    // The first loader went on whatever the kit answered.
+    (void)table->Pack();
+    (void)table->Reindex();
   }
   ClearElementList();
   if (table == nullptr || store::SelectTag(table, "ELM_SORT") != 0) return -1;

@@ -58,7 +58,7 @@ class ReportTablesTest : public store::DataFolderTest {
   }
 
   void SetIni(const char* key, const char* value) {
-    os::IniWriteString(ini_, "GENERAL", key, value);
+    EXPECT_TRUE(os::IniWriteString(ini_, "GENERAL", key, value));
   }
 
   // Judges in seats 1..judges (persons 101..).

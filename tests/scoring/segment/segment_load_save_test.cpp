@@ -224,7 +224,7 @@ TEST_F(SegmentLoadSaveTest, SmallQueries) {
   store::PrfAccess(1, store::ACCESS_READ, prf.get(), 0);
   CopyText(prf->PRF_RJORD, "cab");
   store::PrfAccess(1, store::ACCESS_WRITE, prf.get(), 1);
-  ClearSegmentJudgeOrder(shortId_);
+  (void)ClearSegmentJudgeOrder(shortId_);  // the kit's last move; the row below shows the effect
   store::PrfAccess(1, store::ACCESS_READ, prf.get(), 0);
   EXPECT_STREQ(prf->PRF_RJORD, "");
 }

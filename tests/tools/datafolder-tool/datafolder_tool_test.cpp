@@ -76,7 +76,7 @@ TEST_F(DatafolderToolTest, CheckFindsAWrongStructure) {
   auto table = xbase::Table::Create(Data("WBG.dbf"), fields,
                                     TagDefsOf(*FindTableDescription("WBG")), &result);
   ASSERT_NE(table, nullptr);
-  table->Close();
+  EXPECT_EQ(table->Close(), skx::xbase::kOk);
   support::CommandOutput check = Tool("check data");
   EXPECT_EQ(check.status, 1);
   EXPECT_NE(check.out.find("WBG\terror\thas "), std::string::npos) << check.out;
@@ -114,7 +114,7 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   // A row whose id is taken (in the table or earlier in the file) refuses
   // the whole file: nothing of it is written.
   const int32_t rows = table->RecordCount();
-  table->Close();
+  EXPECT_EQ(table->Close(), skx::xbase::kOk);
   std::ofstream(folder_.path() + "/taken.tsv") << "NAT_ID\tNAT_QEV\n\tAUT\n7\tITA\n";
   std::ofstream(folder_.path() + "/twice.tsv") << "NAT_ID\tNAT_QEV\n20\tAUT\n20\tITA\n";
   for (const char* file : {"taken.tsv", "twice.tsv"}) {
@@ -140,10 +140,10 @@ TEST_F(DatafolderToolTest, OldVersionIsUpgradedWithItsRows) {
   int result = 0;
   auto old = xbase::Table::Create(Data("PRF.dbf"), fields, {}, &result);
   ASSERT_NE(old, nullptr);
-  old->AppendBlank();
+  EXPECT_EQ(old->AppendBlank(), skx::xbase::kOk);
   old->FieldByName("PRF_ID")->AssignInt(3);
   old->FieldByName("PRF_STAT")->Assign("O");
-  old->Close();
+  EXPECT_EQ(old->Close(), skx::xbase::kOk);
 
   support::CommandOutput upgrade = Tool("upgrade data");
   ASSERT_EQ(upgrade.status, 0);
