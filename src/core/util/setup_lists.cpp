@@ -24,6 +24,10 @@ const CompulsoryDance* FindDanceByName(const char* name, char segmentType) {
 
 }  // namespace
 
+bool IsFreeLevelId(char letter) {
+  return (letter >= '1' && letter <= '9') || (letter >= 'a' && letter <= 'z');
+}
+
 char* CategoryLevelName(char letter, int shortForm) {
   for (const CategoryLevel& level : CategoryLevelTable) {
     if (level.letter == letter) return RingCopy(shortForm ? level.shortName : level.name);

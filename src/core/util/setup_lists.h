@@ -28,6 +28,10 @@ struct CompulsoryDance {
 };
 
 extern CategoryLevel CategoryLevelTable[CATEGORY_LEVEL_ROWS];
+
+// True for the level letters that the set-up file may name: "1"-"9" and
+// "a"-"z"; "0" and the upper-case letters are fixed levels.
+bool IsFreeLevelId(char letter);
 extern CompulsoryDance CompulsoryDanceTable[COMPULSORY_DANCE_ROWS];
 
 // Ring: the short (shortForm non-zero) or long name of the level; "???" or

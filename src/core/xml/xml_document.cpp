@@ -154,9 +154,11 @@ int32_t XmlDocument::Load(std::string_view path) {
   if (doc == nullptr) {
     XmlLog(LOG_NOTICE, reason);
     CreateDom();
+    loadFailureReason_ = reason;
     return -1;
   }
   Replace(doc);
+  loadFailureReason_.clear();
   return 1;
 }
 

@@ -66,6 +66,8 @@ class XmlDocument {
   // Reads the file, replacing the content: 1 = loaded; -1 = not loaded, the
   // reason is logged (severity 5) and the document is empty.
   [[nodiscard]] int32_t Load(std::string_view path);
+  // Why the last Load failed (the text it logged); empty after a success.
+  const std::string& LoadFailureReason() const { return loadFailureReason_; }
   // Reads the Windows-1252 text, replacing the content: 0 = loaded; -1 = not
   // loaded (nothing is logged) and the document is empty. An empty text
   // empties the document.
@@ -96,6 +98,7 @@ class XmlDocument {
   _xmlDoc* document_ = nullptr;
   std::vector<std::unique_ptr<XmlNode>> nodes_;
   std::string xmlText_;
+  std::string loadFailureReason_;
   std::unique_ptr<XmlDocState> state_;
   std::shared_ptr<const XmlSchema> schema_;
 };

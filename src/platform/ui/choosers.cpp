@@ -25,6 +25,9 @@ bool RealFile(const FileRequest& r, std::string* path) {
   for (const FileFilter& f : r.filters)
     filters << ToQ(f.name) + " (" + ToQ(f.pattern).replace(';', ' ') + ")";
   QFileDialog dialog(ParentOf(r.owner), ToQ(r.title), ToQ(r.folder));
+  // Patterns such as *.TLO find files of any case, as on the system the
+  // program's data folders come from.
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   dialog.setNameFilters(filters);
   dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(r.save        ? QFileDialog::AnyFile

@@ -1,0 +1,26 @@
+#include "setup/file_dialogs/dialog_folders.h"
+
+#include <string>
+
+#include "core/util/registry_text.h"
+#include "core/util/text_copy.h"
+
+namespace skx::setup {
+
+const char* ReadDialogFolder(const char* purpose) {
+  static char folder[DIALOG_FOLDER_SIZE];
+  const auto value = UserSettingsStore().ReadString(DIALOG_FOLDER_KEY, purpose);
+  CopyText(folder, value ? value->c_str() : "");
+  return folder;
+}
+
+int WriteDialogFolder(const char* purpose, const char* path) {
+  std::string folder = path ? path : "";
+  const size_t separator = folder.find_last_of("/\\");
+  if (separator != std::string::npos) folder.erase(separator);
+  // Failures are ignored: the folder is then simply not remembered.
+  UserSettingsStore().WriteString(DIALOG_FOLDER_KEY, purpose, folder);
+  return 1;
+}
+
+}  // namespace skx::setup
