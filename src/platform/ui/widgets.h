@@ -48,6 +48,9 @@ class ListBoxWidget : public QListWidget {
   int extent = 0;
   bool sorted = false;
   int TabX(int column, int afterX) const;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
 };
 
 class TabDelegate : public QStyledItemDelegate {

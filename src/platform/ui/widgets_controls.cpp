@@ -367,6 +367,21 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+// A list box without a current row keeps none when it gets the focus: the
+// selection is the user's or the program's choice, never a side effect of
+// the focus (which the view would otherwise set on its first row, and tell).
+void ListBoxWidget::focusInEvent(QFocusEvent* e) {
+  Window* w = WindowOfWidget(this);
+  const bool none = currentRow() < 0;
+  if (w) ++w->quiet;
+  QListWidget::focusInEvent(e);
+  if (none && currentRow() >= 0) {
+    clearSelection();
+    setCurrentRow(-1);
+  }
+  if (w) --w->quiet;
+}
+
 int ListBoxWidget::TabX(int column, int afterX) const {
   // Explicit stops first; past the last one (or with one repeating
   // distance) the next multiple of the distance.

@@ -1,0 +1,100 @@
+// A scenario data folder of tests/fixtures/scenarios, built once per test
+// program with datafolder-tool (create, then one load per table) and copied
+// into a fresh working folder for each test, whose tables are then open as
+// the program has them.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/block/competition_block.h"
+#include "core/log/log_hooks.h"
+#include "core/settings/settings.h"
+#include "core/store/database_hooks.h"
+#include "core/store/database_open.h"
+#include "core/test_folder.h"
+#include "core/util/message_box.h"
+#include "core/util/text_copy.h"
+#include "platform/os/paths.h"
+
+namespace skx::testing {
+
+// The folder "data" of the scenario, built on first use and kept for the
+// rest of the test program.
+inline const std::string& ScenarioTemplate(const std::string& scenario) {
+  static std::map<std::string, std::unique_ptr<TestFolder>> built;
+  static std::map<std::string, std::string> folders;
+  auto found = folders.find(scenario);
+  if (found != folders.end()) return found->second;
+  auto folder = std::make_unique<TestFolder>();
+  const std::string tool =
+      std::string(SKX_BINARY_DIR) + "/tools/datafolder-tool/datafolder-tool --workdir '" +
+      folder->path() + "' ";
+  auto run = [](const std::string& command) {
+    const int status = std::system((command + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run(tool + "create data"), 0) << scenario;
+  const std::filesystem::path source =
+      std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(source)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    EXPECT_EQ(run(tool + "load data " + file.stem().string() + " '" + file.string() + "'"), 0)
+        << scenario << " " << file.filename();
+  }
+  const std::string data = os::JoinPath(folder->path(), "data");
+  built[scenario] = std::move(folder);
+  return folders[scenario] = data;
+}
+
+// Each test works in a copy of the scenario, with DataFolder and
+// WorkingFolder pointing into it and every table open; the log's boxes and
+// lines are collected.
+class ScenarioTest : public ::testing::Test {
+ protected:
+  explicit ScenarioTest(std::string scenario) : scenario_(std::move(scenario)) {}
+
+  void SetUp() override {
+    const std::string& source = ScenarioTemplate(scenario_);
+    data_ = os::JoinPath(folder_.path(), "data");
+    std::filesystem::copy(source, data_, std::filesystem::copy_options::recursive);
+    CopyText(DataFolder, data_.c_str());
+    CopyText(WorkingFolder, folder_.path().c_str());
+    oldLog_ = SetLogDebugOutputHook([this](const char* text) { log_ += text; });
+    oldBox_ = SetMessageBoxHook(
+        [this](const char* text, const char*, BoxIcon) { logBoxes_.push_back(text); });
+    ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
+    ASSERT_EQ(store::OpenCfgTable(), 0);
+    ASSERT_EQ(store::OpenDatabase(), 0);
+  }
+  void TearDown() override {
+    store::CloseDatabase();
+    store::CloseCfgTable();
+    SetLogDebugOutputHook(oldLog_);
+    SetMessageBoxHook(oldBox_);
+  }
+
+  std::string scenario_;
+  TestFolder folder_;
+  std::string data_;
+  std::string log_;
+  std::vector<std::string> logBoxes_;
+  LogDebugOutputHook oldLog_;
+  MessageBoxHook oldBox_;
+};
+
+class SmallEventTest : public ScenarioTest {
+ protected:
+  SmallEventTest() : ScenarioTest("small-event") {}
+};
+
+}  // namespace skx::testing
