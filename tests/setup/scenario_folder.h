@@ -34,9 +34,9 @@ inline const std::string& ScenarioTemplate(const std::string& scenario) {
   auto found = folders.find(scenario);
   if (found != folders.end()) return found->second;
   auto folder = std::make_unique<TestFolder>();
-  const std::string tool =
-      std::string(SKX_BINARY_DIR) + "/tools/datafolder-tool/datafolder-tool --workdir '" +
-      folder->path() + "' ";
+  const std::string tool = std::string(SKX_BINARY_DIR) +
+                           "/tools/datafolder-tool/datafolder-tool --workdir '" + folder->path() +
+                           "' ";
   auto run = [](const std::string& command) {
     const int status = std::system((command + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -45,7 +45,8 @@ inline const std::string& ScenarioTemplate(const std::string& scenario) {
   const std::filesystem::path source =
       std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario;
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(source)) files.push_back(entry.path());
+  for (const auto& entry : std::filesystem::directory_iterator(source))
+    files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     EXPECT_EQ(run(tool + "load data " + file.stem().string() + " '" + file.string() + "'"), 0)

@@ -10,7 +10,9 @@ int32_t BrowseCategoryId = -1;
 int32_t BrowseTeamCompetitionId = -1;
 int32_t BrowseTeamEntryId = -1;
 
-char GetCheckChar(ui::Window* dialog, int id) { return ui::IsItemChecked(dialog, id) != 0 ? 'T' : 'F'; }
+char GetCheckChar(ui::Window* dialog, int id) {
+  return ui::IsItemChecked(dialog, id) != 0 ? 'T' : 'F';
+}
 
 int SetCheckChar(ui::Window* dialog, int id, char value) {
   ui::CheckItem(dialog, id, value == 'T' ? 1 : 0);

@@ -52,7 +52,9 @@ std::vector<OpenList*>& OpenLists() {
   return lists;
 }
 
-ui::Window* View(ui::Window* dialog, const OpenList& list) { return ui::GetItem(dialog, list.viewId); }
+ui::Window* View(ui::Window* dialog, const OpenList& list) {
+  return ui::GetItem(dialog, list.viewId);
+}
 
 // The id of the selected item's row; below 1 when none is selected or the
 // row is empty.
@@ -102,11 +104,14 @@ void Layout(ui::Window* dialog, const OpenList& list) {
   const int width = window.Width() - kViewWidthMargin;
   ui::MoveWindow(View(dialog, list), kViewLeft, kViewTop, width,
                  window.Height() - kViewHeightMargin);
+  // The buttons of the list stand in one column beside it: the shared ones,
+  // then Import where the dialog has it and Delete All where it is offered.
   int y = kViewTop;
   for (int id : {BROWSE_NEW_ID, BROWSE_DELETE_ID, BROWSE_EDIT_ID, BROWSE_CLOSE_ID, BROWSE_IMPORT_ID,
                  BROWSE_DELETE_ALL_ID}) {
     ui::Window* button = ui::GetItem(dialog, id);
-    if (button == nullptr || !ui::IsWindowVisible(button)) continue;
+    if (button == nullptr) continue;
+    if (id == BROWSE_DELETE_ALL_ID && list.table->deleteAllCaption == nullptr) continue;
     ui::MoveWindow(button, kViewLeft + width + kButtonGap, y, kButtonWidth, kButtonHeight);
     y += kButtonStep;
   }

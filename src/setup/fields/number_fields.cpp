@@ -104,8 +104,7 @@ void SetLongField(ui::Window* dialog, int id, int32_t value) {
 }
 
 int16_t ReadTenthsField(ui::Window* dialog, int id, float fallback) {
-  return static_cast<int16_t>(
-      CutTypedValue(ReadField(dialog, id, fallback), kTenthsThreshold, 10));
+  return static_cast<int16_t>(CutTypedValue(ReadField(dialog, id, fallback), kTenthsThreshold, 10));
 }
 
 int16_t ReadHundredthsField(ui::Window* dialog, int id, double fallback) {

@@ -16,11 +16,11 @@ inline constexpr int VALUE_TEXT_SIZE = 20;  // the buffers of the value texts
 inline constexpr int NUMBER_FIELD_CHARS = 20;
 
 // Each text lives in a buffer of its own helper until that helper's next call.
-const char* CharText(char value);            // "%c"
-const char* TenthsText(int16_t tenths);      // "%4.1f" of tenths / 10
-const char* HundredthsText(int16_t value);   // "%5.2f" of hundredths / 100
-const char* IntText(int32_t value);          // "%d"
-const char* LongText(int32_t value);         // "%ld"
+const char* CharText(char value);           // "%c"
+const char* TenthsText(int16_t tenths);     // "%4.1f" of tenths / 10
+const char* HundredthsText(int16_t value);  // "%5.2f" of hundredths / 100
+const char* IntText(int32_t value);         // "%d"
+const char* LongText(int32_t value);        // "%ld"
 
 // The cut rule on a number that was typed: (value x factor) cut toward zero
 // after 0.1 is added (value above threshold) or taken away (otherwise).

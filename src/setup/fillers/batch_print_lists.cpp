@@ -81,7 +81,8 @@ int FillBatchEventCombo(ui::Window* dialog, int id) {
   ResetCombo(dialog, id);
   std::vector<store::EvtRecord> events;
   if (ListEvents(events) < 0) return -1;
-  for (const store::EvtRecord& event : events) AddComboItem(dialog, id, event.EVT_NAME, event.EVT_ID);
+  for (const store::EvtRecord& event : events)
+    AddComboItem(dialog, id, event.EVT_NAME, event.EVT_ID);
   BrowseEventId = block::Live->LoadedEventId;
   SelectComboItem(dialog, id, BrowseEventId);
   return 1;

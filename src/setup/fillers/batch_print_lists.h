@@ -23,7 +23,7 @@ inline constexpr int BATCH_OUTPUT_MENU_ENTRIES = 1000;
 inline constexpr int OUTPUT_MENU_COMMAND_BASE = 60000;
 
 struct BatchReportRow {
-  char mark[2];   // "X" when ticked
+  char mark[2];  // "X" when ticked
   char text[61];
   int32_t group;    // item row: its popup's number; else -1
   int32_t spare;    // -1

@@ -20,12 +20,14 @@ int FillSyncEventCombo(ui::Window* dialog, int id) {
   ResetCombo(dialog, id);
   std::vector<store::EvtRecord> events;
   if (ListEvents(events) < 0) return -1;
-  for (const store::EvtRecord& event : events) AddComboItem(dialog, id, event.EVT_NAME, event.EVT_ID);
+  for (const store::EvtRecord& event : events)
+    AddComboItem(dialog, id, event.EVT_NAME, event.EVT_ID);
+  ui::SetWindowText(ui::GetItem(dialog, id), "Select Event...");
   if (!events.empty()) {
+    // The prompt shows only while nothing is chosen: the newest event is.
     SelectComboItem(dialog, id, events.front().EVT_ID);
     ui::SendCommand(dialog, SYNC_EVENT_COMBO_ID, ui::kComboSelChange, 0);
   }
-  ui::SetWindowText(ui::GetItem(dialog, id), "Select Event...");
   return 1;
 }
 

@@ -17,14 +17,10 @@ struct LevelRow {
 };
 
 const LevelRow kFixedLevels[] = {
-    {'A', "Adult", "ADU"},
-    {'S', "Senior", "SEN"},
-    {'J', "Junior", "JUN"},
-    {'O', "Other", "OTH"},
-    {'R', "Basic Novice", "NBS"},
-    {'I', "Intermediate Novice", "NIN"},
-    {'V', "Advanced Novice", "NAD"},
-    {'M', "Mixed Age", "MIX"},
+    {'A', "Adult", "ADU"},           {'S', "Senior", "SEN"},
+    {'J', "Junior", "JUN"},          {'O', "Other", "OTH"},
+    {'R', "Basic Novice", "NBS"},    {'I', "Intermediate Novice", "NIN"},
+    {'V', "Advanced Novice", "NAD"}, {'M', "Mixed Age", "MIX"},
 };
 
 // Dances offered for pattern dances without key points (C), with them (D), or both.

@@ -12,8 +12,8 @@ namespace {
 
 // Reads the rows in the tag's order, then turns the list round.
 template <typename Record>
-int ListNewestFirst(xbase::Table* table, const char* tag,
-                    int32_t (*access)(int32_t, char, Record*), std::vector<Record>& list) {
+int ListNewestFirst(xbase::Table* table, const char* tag, int32_t (*access)(int32_t, char, Record*),
+                    std::vector<Record>& list) {
   list.clear();
   if (table == nullptr || store::SelectTag(table, tag) < 0) return -1;
   for (table->Top(); !table->Eof(); table->Skip(1)) {

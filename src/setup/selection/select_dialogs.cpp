@@ -163,8 +163,7 @@ intptr_t EventSelectionDialogProc(ui::Window* dialog, unsigned message, uintptr_
   return HierarchyDialog(dialog, message, wParam, FillEventSelectionLists, ChooseEventLevel);
 }
 
-intptr_t TeamSelectionDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
-                                 intptr_t) {
+intptr_t TeamSelectionDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t) {
   return HierarchyDialog(dialog, message, wParam, FillTeamSelectionLists, ChooseTeamLevel);
 }
 

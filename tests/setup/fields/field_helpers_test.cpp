@@ -41,10 +41,9 @@ END
 )",
                                  &error))
         << error;
-    dialog_ = ui::CreateDialogWindow("FIELDS_TEST", nullptr,
-                                     [](ui::Window*, unsigned, uintptr_t, intptr_t) -> intptr_t {
-                                       return 0;
-                                     });
+    dialog_ = ui::CreateDialogWindow(
+        "FIELDS_TEST", nullptr,
+        [](ui::Window*, unsigned, uintptr_t, intptr_t) -> intptr_t { return 0; });
     ASSERT_NE(dialog_, nullptr);
   }
 
@@ -58,9 +57,9 @@ TEST_F(FieldHelpers, NumberFieldsCutAfterATenthOfAUnit) {
     int16_t hundredths;
     int16_t tenths;
   } cases[] = {
-      {"2,75", 275, 27},  {"1.15", 115, 11},   {"1.158", 115, 11}, {"1.159", 116, 11},
-      {"-0.5", -50, -5},  {"0.28", 28, 2},     {"0.29", 29, 3},    {"0.25", 25, 2},
-      {"abc", 0, 0},      {"  3.5x", 350, 35}, {"-1.159", -116, -11}, {"1.99", 199, 20},
+      {"2,75", 275, 27}, {"1.15", 115, 11},   {"1.158", 115, 11},    {"1.159", 116, 11},
+      {"-0.5", -50, -5}, {"0.28", 28, 2},     {"0.29", 29, 3},       {"0.25", 25, 2},
+      {"abc", 0, 0},     {"  3.5x", 350, 35}, {"-1.159", -116, -11}, {"1.99", 199, 20},
   };
   for (const Case& c : cases) {
     ui::SetItemText(dialog_, kField, c.typed);

@@ -79,7 +79,8 @@ TEST_F(Selections, SegmentDialogWalksTheHierarchyAndRefusesEachMissingLevel) {
   driver_.ExpectBox("Segment not selected!", ui::kIdOk, "ERROR!");
   driver_.OnDialog("SELECT_SCP", [&](ui::Window* d) {
     // Nothing chosen yet: the first row of each level becomes the choice.
-    EXPECT_EQ(Rows(d, EVENT_LIST_ID), (std::vector<std::string>{"Small Trophy 2026", "Empty Event"}));
+    EXPECT_EQ(Rows(d, EVENT_LIST_ID),
+              (std::vector<std::string>{"Small Trophy 2026", "Empty Event"}));
     EXPECT_EQ(Rows(d, CATEGORY_LIST_ID),
               (std::vector<std::string>{"Senior Men", "Junior Women", "Adult Men"}));
     EXPECT_EQ(Rows(d, SEGMENT_LIST_ID),
@@ -240,7 +241,9 @@ class ParticipantChoice : public testing::SmallEventTest {
   store::PrfRecord& At(int position) {
     return block::Performances[block::StartOrder[position].row];
   }
-  store::ParRecord& EntryAt(int position) { return block::Entries[block::StartOrder[position].row]; }
+  store::ParRecord& EntryAt(int position) {
+    return block::Entries[block::StartOrder[position].row];
+  }
 
   // The row the dialog highlights, and what OK then gives.
   std::pair<int, int16_t> Proposal(int16_t position) {
