@@ -38,7 +38,6 @@ void SortEntries() { RecordStandInCall("SortEntries"); }
 void ExportStartListText() { RecordStandInCall("ExportStartListText"); }
 void ImportPersonsText() { RecordStandInCall("ImportPersonsText"); }
 void AssignAccreditationNumbers() { RecordStandInCall("AssignAccreditationNumbers"); }
-void LoadSetupLists() { RecordStandInCall("LoadSetupLists"); }
 void RefreshElementChecksums() { RecordStandInCall("RefreshElementChecksums"); }
 
 void ClearCrsPersonData(const char* type, const char* function) {
@@ -66,23 +65,6 @@ int FindPerson(const char* type, const char* function, ui::Window*, int linkCont
   RecordStandInCall("FindPerson " + Text(type) + " " + Text(function) + " " +
                     std::to_string(linkControl) + " " + std::to_string(openEditor));
   return 2;
-}
-
-int SelectEvent(int32_t* eventId, char*) {
-  RecordStandInCall("SelectEvent " + std::to_string(*eventId));
-  return 1;
-}
-
-int SelectEventAsCurrent(int32_t* eventId, int32_t* categoryId, int32_t* segmentId, char*) {
-  RecordStandInCall("SelectEventAsCurrent " + std::to_string(*eventId) + " " +
-                    std::to_string(*categoryId) + " " + std::to_string(*segmentId));
-  return 1;
-}
-
-int SelectSegment(int32_t* eventId, int32_t* categoryId, int32_t* segmentId, char*) {
-  RecordStandInCall("SelectSegment " + std::to_string(*eventId) + " " +
-                    std::to_string(*categoryId) + " " + std::to_string(*segmentId));
-  return 1;
 }
 
 void ExportEntriesSeq(int ask) { RecordStandInCall("ExportEntriesSeq " + std::to_string(ask)); }

@@ -11,16 +11,11 @@ struct Window;
 
 namespace skx::setup {
 
-void LoadSetupLists();
 void RefreshElementChecksums();
 
 // Dialog result (ignored by the callers).
 int FindPerson(const char* type, const char* function, ui::Window* owner, int linkControl,
                int openEditor);
-// 1 (OK): the ids stay as proposed; text receives nothing.
-int SelectEvent(int32_t* eventId, char* text);
-int SelectEventAsCurrent(int32_t* eventId, int32_t* categoryId, int32_t* segmentId, char* text);
-int SelectSegment(int32_t* eventId, int32_t* categoryId, int32_t* segmentId, char* text);
 
 void BrowseNations();
 void BrowseElements();

@@ -30,6 +30,7 @@
 #include "program/startup/main_window.h"
 #include "program/startup/run_menus.h"
 #include "scoring/segment/category_recalc.h"
+#include "setup/selection/select_dialogs.h"
 
 namespace skx {
 namespace {

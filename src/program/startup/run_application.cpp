@@ -43,6 +43,7 @@
 #include "program/startup/program_mutexes.h"
 #include "program/startup/startup_hooks.h"
 #include "setup/file_dialogs/file_list_dialog.h"
+#include "setup/level_lists/setup_lists_load.h"
 
 namespace skx {
 namespace {

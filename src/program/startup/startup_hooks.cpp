@@ -3,6 +3,7 @@
 #include "core/channels/channel_io.h"
 #include "core/channels/channel_registry.h"
 #include "core/logui/log_ui.h"
+#include "core/settings/settings.h"
 #include "core/store/database_hooks.h"
 #include "core/store/field_transfer.h"
 #include "outputs/report_tables/anonymous_seat_order.h"
@@ -11,12 +12,22 @@
 #include "program/standins/run_link_standin.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/database_question.h"
+#include "program/startup/main_title.h"
+#include "program/startup/main_window.h"
 #include "scoring/elements/element_list_load.h"
 #include "scoring/judges/report_services.h"
 #include "scoring/verify/verification_services.h"
 #include "setup/entries/entry_number_order.h"
+#include "setup/shell_links/shell_links.h"
 
 namespace skx {
+
+// The setup dialogs are owned by the main window and set its title.
+void InstallSetupShellLinks() {
+  setup::SetShellLinks(
+      {[] { return MainWindow; },
+       [](const char* eventShortName) { UpdateMainTitle(eventShortName, DataFolderName); }});
+}
 
 void InstallProgramHooks(ui::Window* mainWindow) {
   // The log's boxes (owned by the main window) and its window "Info".
@@ -37,6 +48,7 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // The judges' evaluation rows draw the anonymous judges' order of the
   // outputs (the performance print table is still a stand-in).
   scoring::SetJudgesReportServices({nullptr, outputs::DrawAnonymousSeatOrder});
+  InstallSetupShellLinks();
   // The restructuring of "Actualize Database" shows the UPDATE window.
   store::SetUpdateWindowHooks({ShowUpdateWindow, CloseUpdateWindow});
   // Command 52000 + i resends the feed's start-up data to one interface.

@@ -12,4 +12,7 @@ namespace skx {
 
 void InstallProgramHooks(ui::Window* mainWindow);
 
+// The setup dialogs' owner (the main window) and the title they set.
+void InstallSetupShellLinks();
+
 }  // namespace skx

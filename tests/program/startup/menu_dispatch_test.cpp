@@ -10,15 +10,19 @@
 #include "core/store/accessors.h"
 #include "core/store/current_cfg.h"
 #include "core/store/records.h"
+#include "core/store/table_handles.h"
+#include "core/util/text_copy.h"
 #include "platform/os/ini.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
+#include "platform/xbase/table.h"
 #include "program/standins/run_link_standin.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/desktop_open.h"
 #include "program/startup/main_window.h"
 #include "program/startup/menu_commands.h"
+#include "program/startup/startup_hooks.h"
 #include "scoring/segment/segment_services.h"
 #include "shell_fixture.h"
 
@@ -70,16 +74,11 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_EVENT_OFFICIALS, {"BrowseEventOfficials"}},
       {CMD_STARTING_ORDER, {"EditStartingOrder"}},
       {CMD_WARM_UP_GROUPS, {"EditWarmUpGroups"}},
-      {CMD_SET_DEFAULT_EVENT, {"SelectEvent 7"}},
       {CMD_RANDOM_JUDGES_DRAW, {"ShowRandomJudgesDraw"}},
       {CMD_TEAM_COMPETITIONS, {"BrowseTeamCompetitions"}},
       {CMD_TEAM_CATEGORIES, {"BrowseTeamCategories"}},
       {CMD_TEAMS, {"BrowseTeams"}},
       {CMD_TEAM_MEMBERS, {"BrowseTeamMembers"}},
-      {CMD_OUTPUT_SELECT_EVENT,
-       {"SelectEventAsCurrent 7 8 9", "SetOutputLevel 7 8 9 0", "ShowOutputList"}},
-      {CMD_OUTPUT_SELECT_SEGMENT,
-       {"SelectSegment 7 8 9", "SetOutputLevel 7 8 9 1", "ShowOutputList"}},
       {CMD_CREATE_OUTPUT_LIST, {"CreateOutputList 7 8 9", "ShowOutputList"}},
       {CMD_CREATE_ALL_OUTPUT_LISTS, {"CreateAllOutputLists", "ShowOutputList"}},
       {CMD_LOAD_OUTPUT_LIST, {"ShowOutputList"}},
@@ -171,8 +170,47 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   scoring::SetSegmentServices({});
 }
 
-TEST_F(MenuDispatch, DefaultEventChosenIsStoredInTheConfiguration) {
+// Event 12 of an otherwise empty data folder.
+void AddEvent12() {
+  store::EvtRecord event{};
+  event.EVT_ID = 12;
+  CopyText(event.EVT_NAME, "Event Twelve");
+  CopyText(event.EVT_SNAME, "E12");
+  ASSERT_EQ(store::EvtTable->AppendBlank(), 0);
+  ASSERT_EQ(store::EvtAccess(-1, store::ACCESS_WRITE, &event), 0);
+}
+
+TEST_F(MenuDispatch, SelectionCommandsChangeNothingWhenCancelled) {
+  block::Live->LoadedEventId = 7;
+  block::Live->LoadedCategoryId = 8;
+  block::Live->LoadedSegmentId = 9;
+  for (const char* dialog : {"SELECT_EVT", "SELECT_EVT", "SELECT_SCP"})
+    driver_.OnDialog(dialog, [&](ui::Window* d) { driver_.Click(d, ui::kIdCancel); });
+  for (int command : {CMD_SET_DEFAULT_EVENT, CMD_OUTPUT_SELECT_EVENT, CMD_OUTPUT_SELECT_SEGMENT}) {
+    EXPECT_EQ(HandleMenuCommand(MainWindow, command), 0);
+    driver_.Pump();  // the driver's check of the closed dialog, before the next opens
+  }
+  EXPECT_EQ(Taken(), Calls{});
+  EXPECT_EQ(block::Live->LoadedSegmentId, 9);
+}
+
+TEST_F(MenuDispatch, ChosenEventBecomesTheOutputLevelAndTheTitle) {
+  InstallSetupShellLinks();
+  AddEvent12();
   block::Live->LoadedEventId = 12;
+  block::Live->LoadedCategoryId = 8;
+  block::Live->LoadedSegmentId = 9;
+  driver_.OnDialog("SELECT_EVT", [&](ui::Window* d) { driver_.Click(d, ui::kIdOk); });
+  HandleMenuCommand(MainWindow, CMD_OUTPUT_SELECT_EVENT);
+  EXPECT_EQ(Taken(), (Calls{"SetOutputLevel 12 -1 -1 0", "ShowOutputList"}));
+  EXPECT_NE(ui::GetWindowText(MainWindow).find(" - E12"), std::string::npos)
+      << ui::GetWindowText(MainWindow);
+}
+
+TEST_F(MenuDispatch, DefaultEventChosenIsStoredInTheConfiguration) {
+  AddEvent12();
+  block::Live->LoadedEventId = 12;
+  driver_.OnDialog("SELECT_EVT", [&](ui::Window* d) { driver_.Click(d, ui::kIdOk); });
   HandleMenuCommand(MainWindow, CMD_SET_DEFAULT_EVENT);
   store::CfgRecord cfg{};
   ASSERT_EQ(store::CfgAccess(-1, store::ACCESS_READ, &cfg), 0);
