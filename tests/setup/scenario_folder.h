@@ -5,8 +5,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -19,29 +19,27 @@
 #include "core/settings/settings.h"
 #include "core/store/database_hooks.h"
 #include "core/store/database_open.h"
-#include "core/test_folder.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "platform/os/paths.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace skx::testing {
 
 // The folder "data" of the scenario, built on first use and kept for the
 // rest of the test program.
 inline const std::string& ScenarioTemplate(const std::string& scenario) {
-  static std::map<std::string, std::unique_ptr<TestFolder>> built;
+  static std::map<std::string, std::unique_ptr<support::TempFolder>> built;
   static std::map<std::string, std::string> folders;
   auto found = folders.find(scenario);
   if (found != folders.end()) return found->second;
-  auto folder = std::make_unique<TestFolder>();
-  const std::string tool = std::string(SKX_BINARY_DIR) +
-                           "/tools/datafolder-tool/datafolder-tool --workdir '" + folder->path() +
-                           "' ";
-  auto run = [](const std::string& command) {
-    const int status = std::system((command + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  auto folder = std::make_unique<support::TempFolder>();
+  const std::string workdir = "--workdir " + support::ShellQuoted(folder->path()) + " ";
+  auto run = [&](const std::string& arguments) {
+    return support::RunTool("datafolder-tool", workdir + arguments).status;
   };
-  EXPECT_EQ(run(tool + "create data"), 0) << scenario;
+  EXPECT_EQ(run("create data"), 0) << scenario;
   const std::filesystem::path source =
       std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario;
   std::vector<std::filesystem::path> files;
@@ -49,7 +47,8 @@ inline const std::string& ScenarioTemplate(const std::string& scenario) {
     files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
-    EXPECT_EQ(run(tool + "load data " + file.stem().string() + " '" + file.string() + "'"), 0)
+    EXPECT_EQ(run("load data " + file.stem().string() + " " + support::ShellQuoted(file.string())),
+              0)
         << scenario << " " << file.filename();
   }
   const std::string data = os::JoinPath(folder->path(), "data");
@@ -85,7 +84,7 @@ class ScenarioTest : public ::testing::Test {
   }
 
   std::string scenario_;
-  TestFolder folder_;
+  support::TempFolder folder_;
   std::string data_;
   std::string log_;
   std::vector<std::string> logBoxes_;

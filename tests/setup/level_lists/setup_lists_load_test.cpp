@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/log/log_hooks.h"
-#include "core/test_folder.h"
 #include "core/util/message_box.h"
 #include "core/util/setup_lists.h"
 #include "core/xml/xml_global_docs.h"
+#include "support/temp_folder.h"
 
 namespace skx::setup {
 namespace {
@@ -43,7 +43,7 @@ class SetupFile : public ::testing::Test {
     return nullptr;
   }
 
-  TestFolder folder_;
+  support::TempFolder folder_;
   std::filesystem::path old_;
   std::string log_;
   std::vector<std::string> boxes_;
