@@ -16,6 +16,7 @@
 #include "platform/ui/templates.h"
 #include "platform/ui/window.h"
 #include "platform/xbase/field.h"
+#include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "setup/browse/browse_context.h"
 #include "setup/browse/browse_table.h"
@@ -167,12 +168,11 @@ void Edit(ui::Window* dialog, OpenList& list) {
     if (BrowseCurrentId == BROWSE_NEW_ROW) {
       // The highest id, the appended row and its write belong together.
       xbase::Table* rows = *table.table;
-      rows->LockAppend();
+      (void)rows->LockAppend();  // appends lock for themselves anyway
       const int32_t id = table.lastId() + 1;
       table.setBufferId(id);
-      rows->AppendBlank();
-      table.access(-1, store::ACCESS_WRITE);
-      rows->UnlockAppend();
+      if (rows->AppendBlank() == xbase::kOk) table.access(-1, store::ACCESS_WRITE);
+      (void)rows->UnlockAppend();
       BrowseCurrentId = id;
     }
     table.access(BrowseCurrentId, store::ACCESS_WRITE);
@@ -235,7 +235,7 @@ void DeleteAll(ui::Window* dialog, OpenList& list) {
     ids.push_back(idField->Int());
   }
   for (int32_t id : ids) DeleteRow(table, id);
-  rows->Pack();
+  (void)rows->Pack();  // a pack that fails leaves the deleted rows marked
   BrowseCurrentId = BROWSE_NO_ROW;
   Open(dialog, list);
   ui::RedrawWindow(dialog);

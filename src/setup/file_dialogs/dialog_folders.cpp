@@ -19,7 +19,7 @@ int WriteDialogFolder(const char* purpose, const char* path) {
   const size_t separator = folder.find_last_of("/\\");
   if (separator != std::string::npos) folder.erase(separator);
   // Failures are ignored: the folder is then simply not remembered.
-  UserSettingsStore().WriteString(DIALOG_FOLDER_KEY, purpose, folder);
+  (void)UserSettingsStore().WriteString(DIALOG_FOLDER_KEY, purpose, folder);
   return 1;
 }
 

@@ -81,7 +81,7 @@ TEST_F(PersonLinks, CaptionsOfEmptyKnownAndUnknownPersons) {
 
   // A person deleted meanwhile: the id stays, the caption says so.
   ASSERT_EQ(store::PctAccess(26, store::ACCESS_READ, person.get()), 0);
-  store::PctTable->Delete();
+  EXPECT_EQ(store::PctTable->Delete(), 0);
   EXPECT_EQ(RefreshPersonLink(dialog_, kReferee), 0);
   EXPECT_STREQ(PersonLinkCaption(dialog_, kReferee), "Not availiable");
   EXPECT_EQ(GetPersonLink(dialog_, kReferee), 26);

@@ -128,7 +128,7 @@ TEST_F(Selections, CategoryDialogRefusesOkWithoutCategories) {
 TEST_F(Selections, EventDialogRefusesOkWithoutEvents) {
   for (int32_t id : {1}) {
     ASSERT_EQ(store::EvtAccess(id, store::ACCESS_READ, &Selection.event), 0);
-    store::EvtTable->Delete();
+    EXPECT_EQ(store::EvtTable->Delete(), 0);
   }
   driver_.ExpectBox("Event not selected!", ui::kIdOk, "ERROR!");
   driver_.OnDialog("SELECT_EVT", [&](ui::Window* d) {
