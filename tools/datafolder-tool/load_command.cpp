@@ -127,6 +127,17 @@ int Load(const std::string& code, const std::string& file) {
   };
   std::vector<PendingRow> rows;
   std::set<int32_t> used;
+  // Another writer of the folder must not take the ids settled here before
+  // the rows are written: the append lock is held from reading the highest
+  // id to the last write, as the program's own writers hold it.
+  if (table->LockAppend() != skx::xbase::kOk) {
+    CloseDatabase();
+    return Fail("the table " + code + " cannot be locked for appending");
+  }
+  auto close = [table] {
+    (void)table->UnlockAppend();
+    CloseDatabase();
+  };
   int32_t highest = LastId(table, idField);
   int row = 0;
   while (std::getline(in, line)) {
@@ -145,7 +156,7 @@ int Load(const std::string& code, const std::string& file) {
       if (!cells[i].empty()) skx::xml::SetXmlAttribute(element, header[i], cells[i]);
     }
     if (id > 0 && (used.count(id) != 0 || IdExists(table, idField, id))) {
-      CloseDatabase();
+      close();
       return Fail("row " + std::to_string(row) + ": " + code + " already has the id " +
                   std::to_string(id) + "; nothing was written");
     }
@@ -161,17 +172,18 @@ int Load(const std::string& code, const std::string& file) {
 
   std::printf("ROW\tID\n");
   for (const PendingRow& pending : rows) {
-    if (table->AppendBlank() != skx::xbase::kOk || loader->write(pending.record.get()) != 0) {
-      CloseDatabase();
-      return Fail("row " + std::to_string(pending.number) + " could not be written");
-    }
-    if (table->Flush() != skx::xbase::kOk) {
-      CloseDatabase();
+    const bool appended = table->AppendBlank() == skx::xbase::kOk;
+    const bool written =
+        appended && loader->write(pending.record.get()) == 0 && table->Flush() == skx::xbase::kOk;
+    if (!written) {
+      // A refused row leaves no blank row behind.
+      if (appended) (void)table->Delete();
+      close();
       return Fail("row " + std::to_string(pending.number) + " could not be written");
     }
     std::printf("%d\t%d\n", pending.number, pending.id);
   }
-  CloseDatabase();
+  close();
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/net/serial_port.h"
 #include "platform/net/socket_address.h"
@@ -94,9 +95,10 @@ struct Channel {
   char section[64] = "";
   char alias[64] = "";
   char configs[256] = "";
-  char devicePath[128] = "";    // "Device": serial device, else /dev/ttyS<Portnum-1>
-  char allowedPeers[256] = "";  // "AllowedPeers": addresses a server accepts; empty = any
-  SharedWord linkUp;            // 1 while a TCP connection is established
+  char devicePath[128] = "";  // "Device": serial device, else /dev/ttyS<Portnum-1>
+  std::string
+      allowedPeers;   // "AllowedPeers" at any length: addresses a server accepts; empty = any
+  SharedWord linkUp;  // 1 while a TCP connection is established
   int32_t osisPrivate = 0;
   int32_t osisIndex = 0;
   uint32_t osisKeepAlive = 0;

@@ -42,8 +42,7 @@ int ConfigureChannel(Channel* channel, const char* section, int reportMissingPor
     channel->bindAddress.family = net::kFamilyInet;
     channel->bindAddress.port = net::PortToNetwork(ipPort);
     channel->peerAddress.port = channel->bindAddress.port;
-    os::IniReadString(IniFilePath, section, "AllowedPeers", "", channel->allowedPeers,
-                      sizeof channel->allowedPeers);
+    channel->allowedPeers = os::IniReadString(IniFilePath, section, "AllowedPeers", "");
 
     char address[40];
     os::IniReadString(IniFilePath, section, "IPAddress", "empty", address, sizeof address);
@@ -114,7 +113,7 @@ void DescribeChannel(Channel* channel, const char* label, uint32_t displayId) {
 }
 
 bool PeerAllowed(const Channel* channel, const net::SocketAddress& peer) {
-  const char* next = channel->allowedPeers;
+  const char* next = channel->allowedPeers.c_str();
   bool any = false;
   while (*next != '\0') {
     while (*next == ',' || *next == ' ' || *next == '\t') ++next;

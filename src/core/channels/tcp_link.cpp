@@ -10,6 +10,7 @@
 #include "core/channels/channel_timing.h"
 #include "core/channels/channel_window.h"
 #include "core/channels/keep_alive.h"
+#include "core/channels/peer_refusal_log.h"
 #include "core/channels/socket_error_text.h"
 #include "core/channels/term_server.h"
 #include "core/log/log.h"
@@ -255,9 +256,7 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       }
       if (!allowed) {
         net::CloseSocket(accepted);
-        const std::string from = net::DottedAddress(peer);
-        LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0, "%s Connection from %s refused", name,
-                   from.c_str());
+        LogRefusedPeer(name, peer);
         continue;
       }
       EnableSocketKeepAlive(accepted);

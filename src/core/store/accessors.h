@@ -1,7 +1,8 @@
 // One accessor per table, named after it. Each takes an id (-1 = the current
 // row), a mode (ACCESS_READ, ACCESS_WRITE, ACCESS_WRITE_NO_SYNC) and the
 // record, and returns 0, or -1 when an id other than -1 was passed and no row
-// has it (nothing is then read, written or sent). Writes of the 21
+// has it (nothing is then read, written or sent), or when a flushed write is
+// refused (a unique key held by another row, a failed disk write). Writes of the 21
 // synchronised tables first hand a change record to both peers; '/' writes
 // them without one. Tables without synchronisation transfer nothing in '/'.
 // Every accessor changes its table's current row and selected tag.

@@ -13,15 +13,20 @@ template <typename R>
 int32_t WriteReportRow(xbase::Table* table, const char* idTag, bool tagRequired, int32_t id,
                        char mode, R* record, int32_t (*mapper)(char, R*, TransferHandle)) {
   if (table == nullptr) return -1;
+  bool appended = false;
   if (id != -1) {
     bool hasTag = table->SelectTag(idTag) == xbase::kOk;
     if (!hasTag && tagRequired) return -1;
-    if ((!hasTag || table->SeekNumber(id) != xbase::kOk) && table->AppendBlank() != xbase::kOk)
-      return -1;
+    if (!hasTag || table->SeekNumber(id) != xbase::kOk) {
+      if (table->AppendBlank() != xbase::kOk) return -1;
+      appended = true;
+    }
   }
   mapper(mode, record, table);
-  if (mode == ACCESS_WRITE && table->Flush() != xbase::kOk) return -1;
-  return 0;
+  if (mode != ACCESS_WRITE || table->Flush() == xbase::kOk) return 0;
+  // A refused write leaves no blank row of its own behind.
+  if (appended) (void)table->Delete();
+  return -1;
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ int32_t AccessRow(const AccessSpec& spec, int32_t id, char mode, void* record,
   if (spec.synchronised && mode == ACCESS_WRITE_NO_SYNC && !spec.noSyncWritesNothing)
     transfer = ACCESS_WRITE;
   spec.mapper(transfer, record, table);
+  // A write the table refuses (a unique key held by another row, a failed
+  // disk write) leaves the row as it was; the caller must learn of it.
   if (transfer == ACCESS_WRITE && flushAfterWrite && table->Flush() != xbase::kOk) return -1;
   if (transfer == ACCESS_READ && spec.afterRead != nullptr) spec.afterRead(record);
   return 0;

@@ -33,7 +33,8 @@ struct AccessSpec {
 };
 
 // id -1 is the current row. Result 0, or -1 when the table is not open, lacks
-// the seek tag, or no row has the id (nothing is then read, written or sent).
+// the seek tag, or no row has the id (nothing is then read, written or sent);
+// -1 also when a flushed write is refused (the row then keeps what it held).
 int32_t AccessRow(const AccessSpec& spec, int32_t id, char mode, void* record,
                   bool flushAfterWrite);
 

@@ -164,8 +164,12 @@ int32_t XmlDocument::Load(std::string_view path) {
 
 int32_t XmlDocument::LoadXml(std::string_view text) {
   std::string reason;
-  xmlDocPtr doc = ParseXmlSafely(os::Cp1252ToUtf8(text), XmlInputEncoding::kUtf8, {}, reason);
+  bool overLimit = false;
+  xmlDocPtr doc =
+      ParseXmlSafely(os::Cp1252ToUtf8(text), XmlInputEncoding::kUtf8, {}, reason, &overLimit);
   if (doc == nullptr) {
+    // A malformed text is the caller's to judge; a refused hostile one is logged.
+    if (overLimit) XmlLog(LOG_NOTICE, reason);
     CreateDom();
     return -1;
   }

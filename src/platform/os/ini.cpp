@@ -2,19 +2,65 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_set>
 
 #include "platform/os/cp1252.h"
 #include "platform/os/file_io.h"
+#include "platform/os/ini_encoding.h"
 #include "platform/os/ini_lines.h"
 #include "platform/os/paths.h"
 
 namespace skx::os {
 namespace {
+
+void ProblemToStderr(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+std::atomic<IniProblemHook> problemHook{ProblemToStderr};
+
+void ReportUnreadable(const std::string& native) {
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!reported.insert(native).second) return;
+  }
+  problemHook.load()("INI file " + native +
+                     " is unreadable: its encoding is neither Windows-1252, UTF-8 nor UTF-16 "
+                     "with a byte-order mark");
+}
+
+// The file's text, or nothing (reported) when its encoding is unreadable.
+std::optional<std::string> DecodeFile(const std::string& native, std::string_view bytes) {
+  auto text = ini::DecodeText(bytes);
+  if (!text) ReportUnreadable(native);
+  return text;
+}
+
+// Changes the file's text in the encoding it has; false when the file cannot
+// be written or its encoding is unreadable.
+template <typename F>
+bool ChangeIniText(const std::string& native, F&& change) {
+  bool unreadable = false;
+  const bool done =
+      ChangeFileLocked(native, "", [&](const std::string& bytes) -> std::optional<std::string> {
+        auto text = DecodeFile(native, bytes);
+        if (!text) {
+          unreadable = true;
+          return std::nullopt;
+        }
+        auto next = change(*text);
+        if (!next) return std::nullopt;
+        return ini::EncodeText(*next, ini::DetectEncoding(bytes));
+      });
+  return done && !unreadable;
+}
 
 struct ParsedFile {
   std::string text;
@@ -62,13 +108,15 @@ std::shared_ptr<const ParsedFile> Load(std::string_view path) {
       return it->second.parsed;
     }
   }
-  auto text = ReadWholeFile(native);
+  auto bytes = ReadWholeFile(native);
+  if (!bytes) return nullptr;
+  auto text = DecodeFile(native, *bytes);
   if (!text) return nullptr;
   auto parsed = std::make_shared<ParsedFile>();
   parsed->text = std::move(*text);
   parsed->lines = ini::ParseLines(parsed->text);
   // Only a read that matches the file as stat saw it may be kept.
-  if (cacheable && parsed->text.size() == static_cast<size_t>(st.st_size)) {
+  if (cacheable && bytes->size() == static_cast<size_t>(st.st_size)) {
     std::lock_guard<std::mutex> lock(mutex);
     cache[native] = CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, parsed};
   }
@@ -92,24 +140,17 @@ bool ValidKey(std::string_view key) {
 
 // The line end the file already uses; Windows' own for a new file.
 std::string_view LineEnd(std::string_view text) {
-  const size_t lf = text.find('\n');
-  if (lf == std::string_view::npos) return "\r\n";
-  return lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
-}
-
-// The content of a line without its line end.
-std::string_view Content(std::string_view text, const ini::Line& line) {
-  std::string_view content = text.substr(line.begin, line.next - line.begin);
-  if (!content.empty() && content.back() == '\n') content.remove_suffix(1);
-  if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
-  return content;
+  const size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos) return "\r\n";
+  if (text[end] == '\n') return "\n";
+  return end + 1 < text.size() && text[end + 1] == '\n' ? "\r\n" : "\r";
 }
 
 // Inserts whole lines at byte position pos, starting a new line first when
 // pos is the end of a file whose last line has no line end.
 std::string InsertLines(std::string_view text, size_t pos, std::string_view lines) {
   std::string out(text.substr(0, pos));
-  if (pos > 0 && text[pos - 1] != '\n') out.append(LineEnd(text));
+  if (pos > 0 && text[pos - 1] != '\n' && text[pos - 1] != '\r') out.append(LineEnd(text));
   out.append(lines);
   out.append(text.substr(pos));
   return out;
@@ -127,7 +168,7 @@ std::string SetKey(std::string_view text, std::string_view section, std::string_
   }
   if (auto found = ini::FindKey(lines, *sec, key)) {
     const ini::Line& line = lines[*found];
-    const std::string_view content = Content(text, line);
+    const std::string_view content = ini::LineContent(text, line);
     const size_t eq = content.find('=');
     std::string replaced(eq == std::string_view::npos ? content : content.substr(0, eq));
     replaced.append("=").append(value);
@@ -198,7 +239,7 @@ int32_t IniReadInt(std::string_view path, std::string_view section, std::string_
 bool IniWriteString(std::string_view path, std::string_view section, std::string_view key,
                     std::string_view value) {
   if (!ValidSection(section) || !ValidKey(key) || HasLineBreak(value)) return false;
-  return ChangeFileLocked(NativePath(path), "", [&](const std::string& text) {
+  return ChangeIniText(NativePath(path), [&](const std::string& text) {
     return std::optional<std::string>(SetKey(text, section, key, value));
   });
 }
@@ -207,7 +248,7 @@ bool IniDeleteKey(std::string_view path, std::string_view section, std::string_v
   const std::string native = NativePath(path);
   struct stat st;
   if (stat(native.c_str(), &st) != 0) return true;  // nothing to delete
-  return ChangeFileLocked(native, "", [&](const std::string& text) -> std::optional<std::string> {
+  return ChangeIniText(native, [&](const std::string& text) -> std::optional<std::string> {
     const auto lines = ini::ParseLines(text);
     const auto sec = ini::FindSection(lines, section);
     if (!sec) return std::nullopt;
@@ -221,7 +262,7 @@ bool IniDeleteSection(std::string_view path, std::string_view section) {
   const std::string native = NativePath(path);
   struct stat st;
   if (stat(native.c_str(), &st) != 0) return true;
-  return ChangeFileLocked(native, "", [&](const std::string& text) -> std::optional<std::string> {
+  return ChangeIniText(native, [&](const std::string& text) -> std::optional<std::string> {
     const auto lines = ini::ParseLines(text);
     const auto sec = ini::FindSection(lines, section);
     if (!sec) return std::nullopt;
@@ -229,6 +270,10 @@ bool IniDeleteSection(std::string_view path, std::string_view section) {
     const size_t to = sec->end < lines.size() ? lines[sec->end].begin : text.size();
     return text.substr(0, from) + text.substr(to);
   });
+}
+
+void SetIniProblemHook(IniProblemHook hook) {
+  problemHook.store(hook != nullptr ? hook : ProblemToStderr);
 }
 
 std::vector<std::string> IniListKeys(std::string_view path, std::string_view section) {

@@ -6,8 +6,12 @@
 // quotes loses them; lines starting with ';' are comments; of duplicate
 // sections or keys the first one counts; lines before the first section
 // belong to none. A write changes the one line it is about and keeps every
-// other byte of the file. Texts are Windows-1252 bytes, taken from and
-// written to the file as they are.
+// other byte of the file. Lines end in CR LF, LF or a lone CR. Texts are
+// Windows-1252 bytes, taken from and written to the file as they are; a file
+// with a byte-order mark (UTF-8, UTF-16 LE or BE) is read in its encoding and
+// written back in it. A file in another encoding (UTF-32, or UTF-16 without
+// a mark) is unreadable: it reads as missing, is never written, and is
+// reported once.
 #pragma once
 
 #include <cstddef>
@@ -54,5 +58,10 @@ int32_t IniReadInt(std::string_view path, std::string_view section, std::string_
 
 // The key names of the section in file order, each once, spelled as in the file.
 std::vector<std::string> IniListKeys(std::string_view path, std::string_view section);
+
+// Where an unreadable INI file is reported (once per path and run). Standard
+// error until the program's log sets its own; null restores that.
+using IniProblemHook = void (*)(const std::string& text);
+void SetIniProblemHook(IniProblemHook hook);
 
 }  // namespace skx::os

@@ -1,5 +1,7 @@
 #include "platform/os/ini_lines.h"
 
+#include <algorithm>
+
 #include "platform/os/cp1252_text.h"
 
 namespace skx::os::ini {
@@ -43,15 +45,22 @@ std::vector<Line> ParseLines(std::string_view text) {
   while (pos < text.size()) {
     Line line;
     line.begin = pos;
-    const size_t lf = text.find('\n', pos);
-    size_t end = lf == std::string_view::npos ? text.size() : lf;
-    line.next = lf == std::string_view::npos ? text.size() : lf + 1;
-    if (end > pos && text[end - 1] == '\r') --end;
+    // A line ends in LF, CR LF, or a CR alone.
+    const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+    line.next = end;
+    if (end < text.size()) line.next += text.substr(end, 2) == "\r\n" ? 2 : 1;
     Classify(text.substr(pos, end - pos), line);
     lines.push_back(std::move(line));
     pos = lines.back().next;
   }
   return lines;
+}
+
+std::string_view LineContent(std::string_view text, const Line& line) {
+  std::string_view content = text.substr(line.begin, line.next - line.begin);
+  if (!content.empty() && content.back() == '\n') content.remove_suffix(1);
+  if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
+  return content;
 }
 
 std::optional<Section> FindSection(const std::vector<Line>& lines, std::string_view name) {

@@ -30,6 +30,9 @@ std::vector<Line> ParseLines(std::string_view text);
 // Without the spaces and tabs at its ends.
 std::string_view TrimBlanks(std::string_view text);
 
+// The line without its line end.
+std::string_view LineContent(std::string_view text, const Line& line);
+
 // The first section of that name, and the first key of that name in it.
 std::optional<Section> FindSection(const std::vector<Line>& lines, std::string_view name);
 std::optional<size_t> FindKey(const std::vector<Line>& lines, const Section& section,

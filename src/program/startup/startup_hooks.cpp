@@ -2,11 +2,13 @@
 
 #include "core/channels/channel_io.h"
 #include "core/channels/channel_registry.h"
+#include "core/log/log.h"
 #include "core/logui/log_ui.h"
 #include "core/settings/settings.h"
 #include "core/store/database_hooks.h"
 #include "core/store/field_transfer.h"
 #include "outputs/report_tables/anonymous_seat_order.h"
+#include "platform/os/ini.h"
 #include "platform/ui/messages.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/run_link_standin.h"
@@ -36,6 +38,10 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // the feed: their notifications reach the channels' receive callbacks.
   SetCommNotifyHandler([](ui::Window* window, uintptr_t wParam, intptr_t lParam) {
     DispatchChannelNotify(window, ui::kMsgCommNotify, wParam, lParam);
+  });
+  // An INI file in an encoding no settings reader understands goes to the log.
+  os::SetIniProblemHook([](const std::string& text) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "%s", text.c_str());
   });
   // A table mapper that meets a missing field posts command 102.
   store::SetMissingFieldHook(PostDatabaseOutOfDate);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "channel_fixture.h"
+#include "core/channels/peer_refusal_log.h"
 #include "core/channels/socket_error_text.h"
+#include "platform/os/clock.h"
 
 namespace skx {
 namespace {
@@ -62,8 +64,51 @@ TEST_F(ChannelConfig, TcpSectionKeys) {
   EXPECT_FALSE(PeerAllowed(&channel, peer));
   net::ParseDottedAddress("10.0.0.2", &peer.address);
   EXPECT_TRUE(PeerAllowed(&channel, peer));
-  channel.allowedPeers[0] = '\0';
+  channel.allowedPeers.clear();
   EXPECT_TRUE(PeerAllowed(&channel, peer));
+}
+
+// A list longer than any fixed buffer is read whole: its last entry is not
+// cut into the address of another peer.
+TEST_F(ChannelConfig, AllowedPeersAreReadWholeAtAnyLength) {
+  std::string list;
+  for (int i = 1; i <= 30; ++i) list += "10.0.0." + std::to_string(i) + ", ";
+  list += "127.0.0.10";
+  ASSERT_GT(list.size(), 255u);
+  Ini("Long", "Portnum", "1");
+  Ini("Long", "IPPort", "4711");
+  Ini("Long", "AllowedPeers", list);
+  Channel channel;
+  ASSERT_EQ(ConfigureChannel(&channel, "Long", 1), 0);
+  EXPECT_EQ(channel.allowedPeers, list);
+  net::SocketAddress peer = LoopbackAddress(1);
+  EXPECT_FALSE(PeerAllowed(&channel, peer));
+  net::ParseDottedAddress("127.0.0.10", &peer.address);
+  EXPECT_TRUE(PeerAllowed(&channel, peer));
+}
+
+// A peer that keeps knocking is logged once a minute, each peer on its own.
+TEST_F(ChannelConfig, RefusedPeersAreLoggedOncePerPeerAndMinute) {
+  os::FixedClock clock(os::LocalTime{2026, 1, 10, 12, 0, 0, 0, 6});
+  os::SetClockSource(&clock);
+  net::SocketAddress first = LoopbackAddress(1);
+  net::SocketAddress second = LoopbackAddress(1);
+  net::ParseDottedAddress("10.0.0.7", &second.address);
+  auto count = [this](const std::string& text) {
+    int n = 0;
+    for (const LoggedLine& line : Lines()) n += line.text.find(text) != std::string::npos;
+    return n;
+  };
+  for (int i = 0; i < 5; ++i) LogRefusedPeer("Server", first);
+  LogRefusedPeer("Server", second);
+  clock.AdvanceTick(kRefusalLogIntervalMs - 1);
+  LogRefusedPeer("Server", first);
+  EXPECT_EQ(count("Server Connection from 127.0.0.1 refused"), 1);
+  EXPECT_EQ(count("Server Connection from 10.0.0.7 refused"), 1);
+  clock.AdvanceTick(1);
+  LogRefusedPeer("Server", first);
+  EXPECT_EQ(count("Server Connection from 127.0.0.1 refused"), 2);
+  os::SetClockSource(nullptr);
 }
 
 TEST_F(ChannelConfig, MissingPortnumAndUnresolvableHosts) {

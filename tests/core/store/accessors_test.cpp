@@ -258,6 +258,23 @@ TEST_F(AccessorTest, EntriesAndPerformancesAreFlushedOnlyWhenAsked) {
   EXPECT_EQ(OnDisk("PRF", "PRF_ID", id, "PRF_STNUM"), "5");
 }
 
+// A flushed write the table refuses (an id another row holds in a unique tag)
+// is reported, and the row keeps what it held.
+TEST_F(AccessorTest, WriteRefusedByAUniqueKeyIsReported) {
+  auto category = std::make_unique<CatRecord>();
+  int32_t id = Insert(CatTable, LastCatId, CatAccess, *category);
+  auto other = std::make_unique<CatRecord>();
+  int32_t otherId = Insert(CatTable, LastCatId, CatAccess, *other);
+  ASSERT_NE(otherId, id);
+  CopyText(other->CAT_NAME, sizeof(other->CAT_NAME), "Ladies");
+  other->CAT_ID = id;  // taken
+  EXPECT_EQ(CatAccess(otherId, ACCESS_WRITE, other.get()), -1);
+  EXPECT_EQ(OnDisk("CAT", "CAT_ID", otherId, "CAT_NAME"), "");
+  other->CAT_ID = otherId;
+  EXPECT_EQ(CatAccess(otherId, ACCESS_WRITE, other.get()), 0);
+  EXPECT_EQ(OnDisk("CAT", "CAT_ID", otherId, "CAT_NAME"), "Ladies");
+}
+
 TEST_F(AccessorTest, DeleteWithAndWithoutChangeRecord) {
   ASSERT_EQ(SelectTag(PrfTable, "SCP_ID"), 0);
   int selected = PrfTable->SelectedTag();

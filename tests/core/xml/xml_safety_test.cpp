@@ -2,6 +2,7 @@
 // oversized or overdeep input fails cleanly.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/xml/xml_document.h"
@@ -99,10 +100,64 @@ TEST(XmlSafety, HugeInputFailsCleanly) {
   EXPECT_NE(log.Text().find("too large"), std::string::npos) << log.Text();
   SetXmlInputLimit(saved);
   EXPECT_EQ(doc.LoadXml(big), 0);
+}
 
-  // A single text beyond the parser's own limit fails too, whatever our limit.
-  const std::string hugeText = "<r>" + std::string(11 * 1000 * 1000, 'x') + "</r>";
-  EXPECT_EQ(doc.LoadXml(hugeText), -1);
+// The per-element limits hold for texts and files alike, in any encoding a
+// file declares, and each refusal is logged with its reason.
+TEST(XmlSafety, OversizedElementsAreRefusedFromTextsAndFiles) {
+  auto attributes = [](int count) {
+    std::string text = "<r";
+    for (int i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=\"v>\"";
+    return text + "/>";
+  };
+  const std::string longText(11 * 1000 * 1000, 'x');
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;  // empty: loads
+  };
+  const Case cases[] = {
+      {"1000 attributes", attributes(1000), ""},
+      {"1001 attributes", attributes(1001), "Too many attributes"},
+      {"11 MB text", "<r>" + longText + "</r>", "Text too long"},
+      {"11 MB in pieces",
+       "<r>" + longText.substr(0, 6000000) + "&amp;<![CDATA[" + longText.substr(0, 5000000) +
+           "]]></r>",
+       "Text too long"},
+      {"11 MB over two elements",
+       "<r><a>" + longText.substr(0, 6000000) + "</a><a>" + longText.substr(0, 6000000) +
+           "</a></r>",
+       ""},
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    const bool loads = std::string(c.reason).empty();
+    {
+      LogCapture log;
+      XmlDocument doc;
+      EXPECT_EQ(doc.LoadXml(c.text), loads ? 0 : -1) << c.what;
+      if (!loads) EXPECT_NE(log.Text().find(c.reason), std::string::npos) << c.what;
+    }
+    for (const char* declaration : {"", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"}) {
+      dir.Write("doc.xml", declaration + c.text);
+      LogCapture log;
+      XmlDocument doc;
+      EXPECT_EQ(doc.Load(dir.File("doc.xml")), loads ? 1 : -1) << c.what << declaration;
+      if (!loads) EXPECT_NE(log.Text().find(c.reason), std::string::npos) << c.what;
+    }
+  }
+}
+
+// The refusal comes before the parser's duplicate check, whose cost grows with
+// the square of the attribute count (seconds at this size).
+TEST(XmlSafety, ManyAttributesAreRefusedQuickly) {
+  std::string text = "<r";
+  for (int i = 0; i < 80000; ++i) text += " a" + std::to_string(i) + "=\"1\"";
+  text += "/>";
+  const auto start = std::chrono::steady_clock::now();
+  XmlDocument doc;
+  EXPECT_EQ(doc.LoadXml(text), -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 }  // namespace

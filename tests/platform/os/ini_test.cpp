@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,6 +157,76 @@ TEST(IniWrite, CreatesFileAndKeepsUnixLineEnds) {
   EXPECT_EQ(ReadFileBytes(unix_file), "[A]\nx=1\nz=3\n\n; next\n[B]\ny=2\n");
   ASSERT_TRUE(IniWriteString(unix_file, "Empty", "k", "v"));
   EXPECT_EQ(ReadFileBytes(unix_file), "[A]\nx=1\nz=3\n\n; next\n[B]\ny=2\n[Empty]\nk=v\n");
+}
+
+// UTF-16 of code points below U+10000, with its byte-order mark.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t c : text) {
+    const char high = static_cast<char>(c >> 8);
+    const char low = static_cast<char>(c & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+  }
+  return out;
+}
+
+// Files as Windows editors save them are read as the profile functions read
+// them, and a write keeps their encoding and line ends.
+TEST(IniEncodings, MarkedFilesAndCrLinesAreReadAndWrittenInTheirForm) {
+  struct Case {
+    const char* what;
+    std::string before;  // the file
+    std::string after;   // the file after Town=Z\xFCrich is set in [General]
+  };
+  const Case cases[] = {
+      {"UTF-16 LE", Utf16(u"[General]\r\nName=\u20AC Z\u00FCrich\r\n", false),
+       Utf16(u"[General]\r\nName=\u20AC Z\u00FCrich\r\nTown=Z\u00FCrich\r\n", false)},
+      {"UTF-16 BE", Utf16(u"[General]\r\nName=\u20AC Z\u00FCrich\r\n", true),
+       Utf16(u"[General]\r\nName=\u20AC Z\u00FCrich\r\nTown=Z\u00FCrich\r\n", true)},
+      {"UTF-8 mark", "\xEF\xBB\xBF[General]\nName=\xE2\x82\xAC Z\xC3\xBCrich\n",
+       "\xEF\xBB\xBF[General]\nName=\xE2\x82\xAC Z\xC3\xBCrich\nTown=Z\xC3\xBCrich\n"},
+      {"CR only", "[General]\rName=\x80 Z\xFCrich\r[Other]\rx=1",
+       "[General]\rName=\x80 Z\xFCrich\rTown=Z\xFCrich\r[Other]\rx=1"},
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    const std::string path = dir.File("marked.ini");
+    WriteFileBytes(path, c.before);
+    EXPECT_EQ(IniReadString(path, "General", "Name", "?"), "\x80 Z\xFCrich") << c.what;
+    ASSERT_TRUE(IniWriteString(path, "General", "Town", "Z\xFCrich")) << c.what;
+    EXPECT_EQ(ReadFileBytes(path), c.after) << c.what;
+    EXPECT_EQ(IniListKeys(path, "General"), (std::vector<std::string>{"Name", "Town"})) << c.what;
+  }
+}
+
+std::vector<std::string> iniProblems;
+
+// Files in an encoding no profile reader understands read as missing, are
+// never written, and are reported once each.
+TEST(IniEncodings, OtherEncodingsAreReportedOnceAndLeftAlone) {
+  SetIniProblemHook([](const std::string& text) { iniProblems.push_back(text); });
+  iniProblems.clear();
+  TempFolder dir;
+  const std::string files[] = {
+      std::string("\xFF\xFE\0\0[\0\0\0A\0\0\0]\0\0\0", 16),  // UTF-32 LE
+      std::string("[\0A\0]\0\r\0\n\0x\0=\0"
+                  "1\0",
+                  16),  // UTF-16 without a mark
+  };
+  for (size_t i = 0; i < std::size(files); ++i) {
+    const std::string path = dir.File("odd" + std::to_string(i) + ".ini");
+    WriteFileBytes(path, files[i]);
+    for (int twice = 0; twice < 2; ++twice) {
+      EXPECT_EQ(IniReadString(path, "A", "x", "def"), "def");
+      EXPECT_FALSE(IniWriteString(path, "A", "x", "2"));
+    }
+    EXPECT_EQ(ReadFileBytes(path), files[i]);
+    ASSERT_EQ(iniProblems.size(), i + 1);
+    EXPECT_NE(iniProblems.back().find(path), std::string::npos);
+    EXPECT_NE(iniProblems.back().find("unreadable"), std::string::npos);
+  }
+  SetIniProblemHook(nullptr);
 }
 
 TEST_F(IniTest, WriteRefusesTextsThatWouldBecomeOtherLines) {

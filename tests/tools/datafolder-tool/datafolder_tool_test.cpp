@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
 
 #include "core/store/table_descriptions.h"
@@ -27,6 +29,13 @@ class DatafolderToolTest : public ::testing::Test {
     return support::RunTool("datafolder-tool", "--workdir '" + folder_.path() + "' " + arguments);
   }
   std::string Data(const std::string& name) { return folder_.path() + "/data/" + name; }
+  // The table as an outside reader sees it now.
+  std::unique_ptr<xbase::Table> ReadTable(const std::string& code) {
+    xbase::OpenOptions options;
+    options.read_only = true;
+    int result = 0;
+    return xbase::Table::Open(Data(code + ".dbf"), options, &result);
+  }
   support::TempFolder folder_;
 };
 
@@ -100,10 +109,7 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   ASSERT_EQ(load.status, 0);
   EXPECT_EQ(load.out, "ROW\tID\n1\t1\n2\t7\n3\t8\n");
 
-  xbase::OpenOptions options;
-  options.read_only = true;
-  int result = 0;
-  auto table = xbase::Table::Open(Data("NAT.dbf"), options, &result);
+  auto table = ReadTable("NAT");
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->SelectTag("NAT_ID"), xbase::kOk);
   ASSERT_EQ(table->SeekNumber(7), xbase::kOk);
@@ -131,6 +137,37 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   std::ofstream(folder_.path() + "/bad.tsv") << "NAT_NOPE\n1\n";
   EXPECT_EQ(Tool("load data NAT bad.tsv").status, 2);
   EXPECT_EQ(Tool("load data OBO nat.tsv").status, 2);
+}
+
+// Two loads at once on one folder: each takes the next id under the append
+// lock, so every row is kept and no id is given twice.
+TEST_F(DatafolderToolTest, ConcurrentLoadsKeepEveryRowWithUniqueIds) {
+  constexpr int kRows = 300;
+  for (const char* name : {"a", "b"}) {
+    std::ofstream out(folder_.path() + "/cat-" + name + ".tsv");
+    out << "CAT_ID\tCAT_NAME\n";
+    for (int i = 0; i < kRows; ++i) out << "\t" << name << i << "\n";
+  }
+  ASSERT_EQ(Tool("create data").status, 0);
+  std::string load = support::ToolPath("datafolder-tool") + " --workdir " +
+                     support::ShellQuoted(folder_.path()) + " load data CAT ";
+  support::CommandOutput both =
+      support::RunCommand("(" + load + "cat-a.tsv >/dev/null & " + load +
+                          "cat-b.tsv >/dev/null & wait %1 && wait %2) 2>&1; echo \"exit $?\"");
+  EXPECT_NE(both.out.find("exit 0"), std::string::npos) << both.out;
+
+  auto table = ReadTable("CAT");
+  ASSERT_NE(table, nullptr);
+  std::set<int> ids;
+  std::set<std::string> names;
+  int rows = 0;
+  for (int r = table->Top(); r == xbase::kOk; r = table->Skip(1), ++rows) {
+    ids.insert(table->FieldByName("CAT_ID")->Int());
+    names.insert(table->FieldByName("CAT_NAME")->Str());
+  }
+  EXPECT_EQ(rows, 2 * kRows);
+  EXPECT_EQ(ids.size(), 2u * kRows);
+  EXPECT_EQ(names.size(), 2u * kRows);
 }
 
 TEST_F(DatafolderToolTest, OldVersionIsUpgradedWithItsRows) {
