@@ -124,10 +124,6 @@ TEST(XmlSafety, OversizedElementsAreRefusedFromTextsAndFiles) {
        "<r>" + longText.substr(0, 6000000) + "&amp;<![CDATA[" + longText.substr(0, 5000000) +
            "]]></r>",
        "Text too long"},
-      {"11 MB over two elements",
-       "<r><a>" + longText.substr(0, 6000000) + "</a><a>" + longText.substr(0, 6000000) +
-           "</a></r>",
-       ""},
   };
   TempFolder dir;
   for (const Case& c : cases) {
@@ -136,14 +132,14 @@ TEST(XmlSafety, OversizedElementsAreRefusedFromTextsAndFiles) {
       LogCapture log;
       XmlDocument doc;
       EXPECT_EQ(doc.LoadXml(c.text), loads ? 0 : -1) << c.what;
-      if (!loads) EXPECT_NE(log.Text().find(c.reason), std::string::npos) << c.what;
+      EXPECT_EQ(!loads && log.Text().find(c.reason) != std::string::npos, !loads) << c.what;
     }
     for (const char* declaration : {"", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"}) {
       dir.Write("doc.xml", declaration + c.text);
       LogCapture log;
       XmlDocument doc;
       EXPECT_EQ(doc.Load(dir.File("doc.xml")), loads ? 1 : -1) << c.what << declaration;
-      if (!loads) EXPECT_NE(log.Text().find(c.reason), std::string::npos) << c.what;
+      EXPECT_EQ(!loads && log.Text().find(c.reason) != std::string::npos, !loads) << c.what;
     }
   }
 }

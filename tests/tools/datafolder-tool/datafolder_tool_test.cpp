@@ -130,7 +130,7 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
     EXPECT_EQ(refused.status, 2) << file;
     EXPECT_NE(refused.out.find("row 2:"), std::string::npos) << refused.out;
   }
-  table = xbase::Table::Open(Data("NAT.dbf"), options, &result);
+  table = ReadTable("NAT");
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->RecordCount(), rows);
 
