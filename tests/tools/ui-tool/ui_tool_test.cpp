@@ -3,6 +3,8 @@
 // script fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +56,23 @@ class UiTool : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return folder_.File(name); }
 
+  void LoadFixture(std::string name) {
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+    std::vector<fs::path> files;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(SKX_TEST_FIXTURES) / "scenarios" / name))
+      files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      EXPECT_EQ(skx::support::RunTool("datafolder-tool",
+                                      "--workdir " + ShellQuoted(folder_.path()) + " load data " +
+                                          file.stem().string() + " " + ShellQuoted(file.string()))
+                    .status,
+                0)
+          << file;
+    }
+  }
+
   skx::support::TempFolder folder_;
 };
 
@@ -63,6 +82,9 @@ TEST_P(Scenario, Passes) {
   const std::string base = std::string(SKX_SCENARIOS) + "/" + GetParam();
   // A scenario may bring the working folder's INI file along.
   if (fs::exists(base + ".ini")) fs::copy_file(base + ".ini", Path("QEVSkorix.INI"));
+  // A NAME.data file names the fixture of tests/fixtures/scenarios whose tables
+  // are loaded into the new data folder.
+  if (fs::exists(base + ".data")) LoadFixture(skx::support::ReadFileBytes(base + ".data"));
   const ToolRun run = Tool(base + ".script");
   EXPECT_EQ(run.status, 0) << run.err;
 }
