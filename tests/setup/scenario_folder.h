@@ -22,7 +22,7 @@
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "platform/os/paths.h"
-#include "support/run_command.h"
+#include "support/data_folder_tool.h"
 #include "support/temp_folder.h"
 
 namespace skx::testing {
@@ -35,22 +35,11 @@ inline const std::string& ScenarioTemplate(const std::string& scenario) {
   auto found = folders.find(scenario);
   if (found != folders.end()) return found->second;
   auto folder = std::make_unique<support::TempFolder>();
-  const std::string workdir = "--workdir " + support::ShellQuoted(folder->path()) + " ";
-  auto run = [&](const std::string& arguments) {
-    return support::RunTool("datafolder-tool", workdir + arguments).status;
-  };
-  EXPECT_EQ(run("create data"), 0) << scenario;
-  const std::filesystem::path source =
-      std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(source))
-    files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    EXPECT_EQ(run("load data " + file.stem().string() + " " + support::ShellQuoted(file.string())),
-              0)
-        << scenario << " " << file.filename();
-  }
+  EXPECT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0) << scenario;
+  EXPECT_EQ(support::LoadTableFiles(
+                folder->path(), std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario),
+            std::vector<std::string>{})
+      << scenario;
   const std::string data = os::JoinPath(folder->path(), "data");
   built[scenario] = std::move(folder);
   return folders[scenario] = data;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/data_folder_tool.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -15,7 +16,7 @@ namespace {
 class ElementTool : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(DataTool("create data").status, 0);
+    ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
     Load("EVT", "EVT_ID\tEVT_NAME\tEVT_TYPE\n1\tTest Trophy\tT\n");
     Load("CAT",
          "CAT_ID\tEVT_ID\tCAT_NAME\tCAT_TYPE\tCAT_LEVEL\n"
@@ -51,14 +52,8 @@ class ElementTool : public testing::Test {
     Load("DGR", "DGR_ID\tDGR_NAME\tDGR_APPLY\tDGR_POINTS\n1\tTW\tB\t1.0\n");
   }
 
-  support::CommandOutput DataTool(const std::string& arguments) {
-    return support::RunTool("datafolder-tool", "--workdir '" + folder_.path() + "' " + arguments);
-  }
-
   void Load(const std::string& table, const std::string& rows) {
-    const std::string file = folder_.path() + "/" + table + ".tsv";
-    std::ofstream(file) << rows;
-    ASSERT_EQ(DataTool("load data " + table + " '" + file + "'").status, 0) << table;
+    ASSERT_TRUE(support::LoadTableRows(folder_.path(), table, rows)) << table;
   }
 
   support::CommandOutput Tool(const std::string& arguments, const std::string& input) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "scenario_names.h"
+#include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -33,10 +34,7 @@ struct ToolRun {
 class UiTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(skx::support::RunTool("datafolder-tool",
-                                    "--workdir " + ShellQuoted(folder_.path()) + " create data")
-                  .status,
-              0);
+    ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
   }
 
   // Runs ui-tool on the script in the working folder.
@@ -58,19 +56,9 @@ class UiTool : public ::testing::Test {
 
   void LoadFixture(std::string name) {
     while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
-    std::vector<fs::path> files;
-    for (const auto& entry :
-         fs::directory_iterator(fs::path(SKX_TEST_FIXTURES) / "scenarios" / name))
-      files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-      EXPECT_EQ(skx::support::RunTool("datafolder-tool",
-                                      "--workdir " + ShellQuoted(folder_.path()) + " load data " +
-                                          file.stem().string() + " " + ShellQuoted(file.string()))
-                    .status,
-                0)
-          << file;
-    }
+    EXPECT_EQ(skx::support::LoadTableFiles(folder_.path(),
+                                           fs::path(SKX_TEST_FIXTURES) / "scenarios" / name),
+              std::vector<std::string>{});
   }
 
   skx::support::TempFolder folder_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/data_folder_tool.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -24,7 +25,7 @@ std::vector<std::string> Fields(const std::string& line) {
 class VerifyTool : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(DataTool("create data").status, 0);
+    ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
     Load("ELM",
          "ELM_ID\tELM_SORT\tELM_SNAME\tELM_SNAMWL\tELM_NAME\tELM_GROUP\tELM_TYPE\tELM_VAL4\n"
          "1\t0010\t3Lz\t3Lz\tTriple Lutz\tS\tJ\t5.90\n"
@@ -40,14 +41,8 @@ class VerifyTool : public testing::Test {
          "1\t2\tJumps\t1\tJ\t1\t1\t1\n");
   }
 
-  support::CommandOutput DataTool(const std::string& arguments) {
-    return support::RunTool("datafolder-tool", "--workdir '" + folder_.path() + "' " + arguments);
-  }
-
   void Load(const std::string& table, const std::string& rows) {
-    const std::string file = folder_.path() + "/" + table + ".tsv";
-    std::ofstream(file) << rows;
-    ASSERT_EQ(DataTool("load data " + table + " '" + file + "'").status, 0) << table;
+    ASSERT_TRUE(support::LoadTableRows(folder_.path(), table, rows)) << table;
   }
 
   support::CommandOutput Tool(const std::string& arguments, const std::string& input) {

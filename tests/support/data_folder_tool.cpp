@@ -1,0 +1,40 @@
+#include "support/data_folder_tool.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace skx::support {
+
+CommandOutput RunDataFolderTool(const std::string& workdir, const std::string& arguments) {
+  return RunTool("datafolder-tool", "--workdir " + ShellQuoted(workdir) + " " + arguments);
+}
+
+namespace {
+
+bool LoadTableFile(const std::string& workdir, const std::string& table, const std::string& file) {
+  return RunDataFolderTool(workdir, "load data " + table + " " + ShellQuoted(file)).status == 0;
+}
+
+}  // namespace
+
+bool LoadTableRows(const std::string& workdir, const std::string& table, const std::string& rows) {
+  const std::string file = (std::filesystem::path(workdir) / (table + ".tsv")).string();
+  std::ofstream(file, std::ios::binary) << rows;
+  return LoadTableFile(workdir, table, file);
+}
+
+std::vector<std::string> LoadTableFiles(const std::string& workdir,
+                                        const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> refused;
+  for (const auto& file : files) {
+    if (!LoadTableFile(workdir, file.stem().string(), file.string()))
+      refused.push_back(file.filename().string());
+  }
+  return refused;
+}
+
+}  // namespace skx::support
