@@ -218,6 +218,18 @@ int WriteChannel(Channel* channel, const void* bytes, int length) {
   return 1;
 }
 
+bool WriteChannelChecked(Channel* channel, const void* bytes, int length) {
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  if (!session) return false;
+  if (length <= 0) return true;
+  std::lock_guard<std::recursive_mutex> writer(session->writeLock);
+  if (IsIpChannel(channel)) return SendOnSession(channel, *session, nullptr, bytes, length) == 1;
+  std::lock_guard<std::mutex> lock(session->mutex);
+  if (channel->portHandle < 0) return false;
+  return net::WriteSerialPort(channel->portHandle, bytes, length,
+                              CurrentChannelTiming().serialWaitMs) == length;
+}
+
 int WriteChannelChar(Channel* channel, char byte) { return WriteChannel(channel, &byte, 1); }
 
 int WriteChannelText(Channel* channel, const char* text) {

@@ -28,6 +28,9 @@ int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel
 
 // Writes; a channel that is not open drops the bytes. Always 1.
 int WriteChannel(Channel* channel, const void* bytes, int length);
+// As WriteChannel, for owners that keep what did not go out: true when
+// every byte was handed to the connection or the serial port.
+[[nodiscard]] bool WriteChannelChecked(Channel* channel, const void* bytes, int length);
 int WriteChannelChar(Channel* channel, char byte);
 // The text one byte per write, as one frame. Always 1.
 int WriteChannelText(Channel* channel, const char* text);

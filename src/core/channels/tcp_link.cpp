@@ -276,6 +276,9 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       }
       LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0, "%s Socket %d Connection established", name,
                  port);
+      // Who may write to this instance is worth a line of its own.
+      LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0, "%s Connection from %s accepted", name,
+                 net::DottedAddress(peer).c_str());
       if (!nonBlocking) {
         LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Connect Failed with error %d: %s", name,
                    nonBlockingError, WinsockErrorText(nonBlockingError));
@@ -392,9 +395,9 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
     int result;
     {
       std::lock_guard<std::mutex> lock(session.mutex);
-      if (!session.attached || (cancelled != nullptr && *cancelled)) return 1;
+      if (!session.attached || (cancelled != nullptr && *cancelled)) return 0;
       socket = channel->dataSocket;
-      if (socket < 0 || channel->connected != 1) return 1;
+      if (socket < 0 || channel->connected != 1) return 0;
       result = net::SendBytes(socket, next + sent, length - sent);
       error = net::LastSocketError();
       sectionName = channel->section;
@@ -429,7 +432,7 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
   }
   {
     std::lock_guard<std::mutex> lock(session.mutex);
-    if (!session.attached || (cancelled != nullptr && *cancelled)) return 1;
+    if (!session.attached || (cancelled != nullptr && *cancelled)) return 0;
     DropDataSocket(channel, session, socket);
   }
   const int port = TcpPort(channel);
@@ -440,7 +443,7 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
   LogSocketError(error == net::kErrWouldBlock ? LOG_NOTICE : LOG_ERROR,
                  "%s send failed socket %d connection reset2! (error %d: %s)", sectionName.c_str(),
                  port, error);
-  return 1;
+  return 0;
 }
 
 int CloseSocketChannel(Channel* channel) {

@@ -34,7 +34,7 @@ int SendSocket(Channel* channel, const void* bytes, int length);
 
 // SendSocket on behalf of a thread of the session: it gives up as soon as
 // the session is detached or *cancelled turns true (under the session's
-// mutex).
+// mutex). 1 when every byte went out, 0 when they did not.
 int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancelled,
                   const void* bytes, int length);
 

@@ -2,7 +2,7 @@
 
 #include "core/channels/conn_status_window.h"
 #include "platform/ui/message_box.h"
-#include "program/standins/dbsync_standin.h"
+#include "dbsync/sync_links.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/run_link_standin.h"
 #include "program/startup/main_window.h"

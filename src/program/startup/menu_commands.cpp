@@ -15,7 +15,8 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
-#include "program/standins/dbsync_standin.h"
+#include "dbsync/sync_dialog.h"
+#include "dbsync/sync_links.h"
 #include "program/standins/exchange_standin.h"
 #include "program/standins/olympic_standin.h"
 #include "program/standins/osis_standin.h"
@@ -420,7 +421,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       outputs::ShowBatchPrint();
       break;
     case CMD_DATABASE_SYNC:
-      dbsync::ShowDatabaseSync();
+      dbsync::ShowDatabaseSync(MainWindow);
       break;
     case CMD_CLEAR_LOG_DIRECTORY:
       PurgeLogFiles(LogsFolder, 1);

@@ -7,10 +7,12 @@
 #include "core/settings/settings.h"
 #include "core/store/database_hooks.h"
 #include "core/store/field_transfer.h"
+#include "dbsync/sync_install.h"
 #include "outputs/report_tables/anonymous_seat_order.h"
 #include "platform/os/ini.h"
 #include "platform/ui/messages.h"
 #include "program/standins/osis_standin.h"
+#include "program/standins/outputs_standin.h"
 #include "program/standins/run_link_standin.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/database_question.h"
@@ -31,7 +33,14 @@ void InstallSetupShellLinks() {
        [](const char* eventShortName) { UpdateMainTitle(eventShortName, DataFolderName); }});
 }
 
+void InstallDatabaseSyncHooks(ui::Window* mainWindow) {
+  // Synchronised writes go to the sync channels; what the peer sends is
+  // applied through the main window, and the outputs reload afterwards.
+  dbsync::InstallDatabaseSync({mainWindow, [] { outputs::SetReloadBeforeOutput(1); }});
+}
+
 void InstallProgramHooks(ui::Window* mainWindow) {
+  InstallDatabaseSyncHooks(mainWindow);
   // The log's boxes (owned by the main window) and its window "Info".
   InstallLogUi(mainWindow);
   // The log window owns the channels of the mirror, the synchronisation and

@@ -12,6 +12,10 @@ namespace skx {
 
 void InstallProgramHooks(ui::Window* mainWindow);
 
+// The database synchronisation in place of the store's stand-in, applying
+// through the main window.
+void InstallDatabaseSyncHooks(ui::Window* mainWindow);
+
 // The setup dialogs' owner (the main window) and the title they set.
 void InstallSetupShellLinks();
 

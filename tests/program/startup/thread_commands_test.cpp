@@ -10,10 +10,11 @@
 #include "core/store/records.h"
 #include "core/store/sync_link.h"
 #include "core/util/text_copy.h"
+#include "dbsync/sync_objects.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/messaging.h"
-#include "program/standins/sync_objects.h"
 #include "program/startup/main_window.h"
+#include "program/startup/startup_hooks.h"
 #include "program/startup/thread_commands.h"
 #include "shell_fixture.h"
 
@@ -26,6 +27,10 @@ using namespace dbsync;
 class ThreadCommands : public ShellTest {
  protected:
   bool OpenTables() const override { return true; }
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallDatabaseSyncHooks(MainWindow);
+  }
 
   // Sent as a receive thread does: from another thread, waiting until the
   // user-interface thread has applied it.
@@ -75,34 +80,18 @@ TEST_F(ThreadCommands, PeerRecordsAreAppliedOnTheUserInterfaceThreadWithoutEcho)
   EXPECT_TRUE(store::TakeQueuedSyncTexts().empty());  // nothing goes back to the peer
 }
 
-TEST_F(ThreadCommands, RequestsChangesAndBackupTextsReachTheirServices) {
-  auto request = [](const char* code) {
-    auto* r = new ReceivedSyncRequest;
-    CopyText(r->code, code);
-    r->eventId = 1;
-    r->categoryId = 2;
-    r->segmentId = 3;
-    r->channelIndex = 1;
-    return reinterpret_cast<intptr_t>(r);
-  };
-  for (const char* code : {"TIM", "TTM", "STR", "RDY", "???"})
-    SendFromWorker(SYNC_CMD_REQUEST, request(code));
-  driver_.ExpectBox("DBSync was finished successfully.", ui::kIdOk, "DBSync");
-  SendFromWorker(SYNC_CMD_REQUEST, request("RDF"));
-
-  auto* change = new ReceivedSyncChange;
-  CopyText(change->table, "PRF");
-  change->fields = "12|a";
-  SendFromWorker(SYNC_CMD_RECORD, reinterpret_cast<intptr_t>(change));
+TEST_F(ThreadCommands, FinishedNoticeShowsNoBoxAndBackupTextsStayTheSenders) {
+  // The peer's "finished" reply must not hold the receive thread with a box
+  // (an unexpected box fails the test).
+  auto* finished = new ReceivedSyncRequest;
+  CopyText(finished->code, "RDF");
+  SendFromWorker(SYNC_CMD_REQUEST, reinterpret_cast<intptr_t>(finished));
 
   // The mirror's text stays the sender's: it is still intact afterwards.
   char text[] = "B|1|2";
   SendFromWorker(CMD_BACKUP_TEXT, reinterpret_cast<intptr_t>(text));
   EXPECT_STREQ(text, "B|1|2");
-
-  EXPECT_EQ(Taken(), (Calls{"SendTimeSchedule 1 2 3 1", "SendTimeScheduleEntries 1 2 3 1",
-                            "SendStartList 1 2 3 1", "AnswerSyncReady 1",
-                            "DecodeSyncChange PRF U 12|a", "ApplyBackupMessage B|1|2"}));
+  EXPECT_EQ(Taken(), (Calls{"ApplyBackupMessage B|1|2"}));
 }
 
 }  // namespace

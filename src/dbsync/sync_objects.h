@@ -1,4 +1,4 @@
-// What the receive threads of the database synchronisation hand to the main
+// What the receive thread of the database synchronisation hands to the main
 // window with a blocking send: the command ids and the heap objects. The
 // main window owns an object from the send on and frees it after use.
 #pragma once
@@ -54,6 +54,7 @@ struct ReceivedSyncChange {
   char table[4] = "";
   std::string fields;
   char operation = 'U';
+  int channelIndex = 0;  // the sync channel it came on
 };
 
 }  // namespace skx::dbsync

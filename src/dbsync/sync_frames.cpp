@@ -1,0 +1,44 @@
+#include "dbsync/sync_frames.h"
+
+#include "core/log/log.h"
+#include "dbsync/sync_format.h"
+
+namespace skx::dbsync {
+
+void SyncFrameReader::Feed(std::string_view bytes,
+                           const std::function<void(std::string&& text)>& complete) {
+  for (const char byte : bytes) {
+    if (byte == SYNC_FRAME_START) {
+      if (inFrame_) {
+        LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+                   "%s: unfinished frame of %zu bytes dropped", label_.c_str(), buffer_.size());
+      }
+      buffer_.clear();
+      inFrame_ = true;
+    } else if (byte == SYNC_FRAME_END) {
+      if (inFrame_) {
+        std::string text;
+        text.swap(buffer_);
+        inFrame_ = false;
+        complete(std::move(text));
+      }
+    } else if (inFrame_) {
+      if (buffer_.size() >= SYNC_FRAME_LIMIT) {
+        LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "%s: frame over %zu bytes dropped",
+                   label_.c_str(), SYNC_FRAME_LIMIT);
+        buffer_.clear();
+        buffer_.shrink_to_fit();
+        inFrame_ = false;
+      } else {
+        buffer_ += byte;
+      }
+    }
+  }
+}
+
+void SyncFrameReader::Reset() {
+  buffer_.clear();
+  inFrame_ = false;
+}
+
+}  // namespace skx::dbsync

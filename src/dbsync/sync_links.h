@@ -1,0 +1,62 @@
+// The two sync channels ([DBSync1] and [DBSync2]) with their send and receive
+// lists and the two worker threads that empty them. Producers queue texts on
+// any thread; received bytes are cut into texts on the user-interface thread;
+// the receive thread hands each text to the main window and waits for it to
+// be applied, so texts of one channel are applied strictly in order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace skx {
+struct Channel;
+namespace ui {
+struct Window;
+}
+}  // namespace skx
+
+namespace skx::dbsync {
+
+// More texts than this waiting in one list are dropped with a log line.
+inline constexpr size_t SYNC_LIST_LIMIT = 10000;
+
+// Frames the text and appends it to the send list of channel 0, 1 or both
+// (target 2). A receive-only channel takes only texts queued with force.
+void QueueSyncMessage(const char* text, int target, bool force);
+
+// Configures and opens both channels and starts both threads; the result of
+// the last OpenChannel (1 opened, 0 failed), or 0 when none was opened.
+int StartDatabaseSync();
+// Stops both threads and closes and clears both channels. 0.
+int StopDatabaseSync();
+// Closes and reopens both channels; lists and threads stay.
+void ReconnectSyncChannels();
+
+// The receive callback of the sync channels (user-interface thread): 1 when
+// it read, 0 when the channel is not a running sync channel.
+intptr_t ReceiveSyncBytes(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam);
+
+// One tick of each thread: every waiting text of every linked channel.
+int ProcessSyncSendLists();
+int ProcessSyncReceiveLists();
+
+bool IsSyncChannelRunning(int channel);
+bool IsSyncChannelDefined(int channel);
+bool IsSyncChannelLinked(int channel);
+bool IsSyncChannelReceiveOnly(int channel);
+// The sync channel of the same section, or -1.
+int FindSyncChannel(const Channel* channel);
+// The channel's alias, at most size - 1 characters.
+void FormatSyncChannelAlias(int channel, char* buffer, size_t size);
+
+// Texts waiting in a channel's lists (tests and the benchmark).
+size_t SyncSendListSize(int channel);
+size_t SyncReceiveListSize(int channel);
+// Texts received since the program started.
+int SyncReceivedCount();
+
+// How long a stop from the user-interface thread waits for a receive thread
+// whose text it is still serving.
+inline constexpr int SYNC_STOP_WAIT_MS = 5000;
+
+}  // namespace skx::dbsync

@@ -1,0 +1,192 @@
+// The sync channel against a peer on a loopback socket: received changes are
+// applied on the user-interface thread and not echoed, local writes go out,
+// a peer that is not allowed changes nothing, a receive-only channel answers
+// nothing, texts wait while the link is down, and a stop does not wait
+// forever on a text the user-interface thread still has to apply.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "channel_fixture.h"
+#include "core/settings/settings.h"
+#include "core/store/accessors.h"
+#include "core/store/database_open.h"
+#include "core/store/field_transfer.h"
+#include "core/store/records.h"
+#include "core/store/table_handles.h"
+#include "core/util/text_copy.h"
+#include "dbsync/sync_install.h"
+#include "dbsync/sync_links.h"
+#include "platform/net/tcp_socket.h"
+#include "platform/os/paths.h"
+#include "platform/uitest/driver.h"
+#include "platform/xbase/table.h"
+
+namespace skx::dbsync {
+namespace {
+
+const std::string kStx = "\x02", kEtx = "\x03";
+
+class SyncLinks : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    const std::string data = os::JoinPath(folder_.path(), "data");
+    std::filesystem::create_directories(data);
+    CopyText(DataFolder, data.c_str());
+    CopyText(WorkingFolder, folder_.path().c_str());
+    ASSERT_EQ(store::OpenDatabase(), 0);
+    InstallDatabaseSync({nullptr, [] { ++Applied; }});
+    Applied = 0;
+    port_ = UnusedPort();
+    Ini("DBSync1", "Portnum", "1");
+    Ini("DBSync1", "IPPort", std::to_string(port_));
+    Ini("DBSync1", "IPServer", "1");
+    Ini("DBSync1", "Alias", "Peer");
+  }
+  void TearDown() override {
+    StopDatabaseSync();
+    if (peer_ >= 0) net::CloseSocket(peer_);
+    store::CloseDatabase();
+    ChannelTest::TearDown();
+  }
+
+  // The user-interface thread's part: channel notifications and the texts
+  // the receive thread hands over.
+  bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
+    return WaitUntil(
+        [&] {
+          Pump();
+          driver_.Pump();
+          return done();
+        },
+        ms);
+  }
+
+  void ConnectPeer() {
+    ASSERT_TRUE(WaitUntil([&] { return (peer_ = ConnectLoopback(port_)) >= 0; }));
+    ASSERT_TRUE(PumpUntil([] { return IsSyncChannelLinked(0); }));
+  }
+
+  void Send(const std::string& text) {
+    const std::string frame = kStx + text + kEtx;
+    ASSERT_EQ(net::SendBytes(peer_, frame.data(), static_cast<int>(frame.size())),
+              static_cast<int>(frame.size()));
+  }
+
+  static bool NationName(int32_t id, std::string* name) {
+    auto nat = std::make_unique<store::NatRecord>();
+    if (store::NatAccess(id, store::ACCESS_READ, nat.get()) < 0) return false;
+    *name = nat->NAT_NAME;
+    return true;
+  }
+
+  static void WriteNation(int32_t id, const char* name) {
+    auto nat = std::make_unique<store::NatRecord>();
+    nat->NAT_ID = id;
+    CopyText(nat->NAT_QEV, "AUT");
+    CopyText(nat->NAT_NAME, name);
+    ASSERT_EQ(store::NatTable->AppendBlank(), 0);
+    ASSERT_EQ(store::NatAccess(-1, store::ACCESS_WRITE, nat.get()), 0);
+  }
+
+  static std::string NationText(int32_t id, const char* name) {
+    return "U|NAT|" + std::to_string(id) + "|GER||" + name + "|||||||";
+  }
+
+  static inline int Applied = 0;
+  ui::testing::UiDriver driver_;
+  int port_ = 0;
+  int peer_ = -1;
+};
+
+TEST_F(SyncLinks, ChangesTravelBothWaysWithoutEcho) {
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  Send(NationText(5, "Germany"));
+  std::string name;
+  ASSERT_TRUE(PumpUntil([&] { return NationName(5, &name); }));
+  EXPECT_EQ(name, "Germany");
+  Send(NationText(5, "Deutschland"));
+  ASSERT_TRUE(PumpUntil([&] { return NationName(5, &name) && name == "Deutschland"; }));
+  EXPECT_EQ(Applied, 2);
+  EXPECT_TRUE(LoggedAnywhere("Connection from 127.0.0.1 accepted"));
+  EXPECT_TRUE(LoggedAnywhere("AllowedPeers is empty"));
+
+  WriteNation(6, "Austria");
+  const std::string out = ReadFor(peer_, 3000, 8);
+  EXPECT_EQ(out.substr(0, 10), kStx + "U|NAT|6|A");
+  EXPECT_EQ(out.back(), kEtx[0]);
+  // The received changes did not come back.
+  EXPECT_EQ(out.find("Deutschland"), std::string::npos);
+}
+
+TEST_F(SyncLinks, APeerThatIsNotAllowedChangesNothing) {
+  Ini("DBSync1", "AllowedPeers", "10.9.9.9");
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  const int intruder = ConnectLoopback(port_);
+  ASSERT_GE(intruder, 0);
+  const std::string frame = kStx + NationText(7, "Intruder") + kEtx;
+  (void)net::SendBytes(intruder, frame.data(), static_cast<int>(frame.size()));
+  ASSERT_TRUE(PumpUntil([&] { return LoggedAnywhere("Connection from 127.0.0.1 refused"); }));
+  PumpUntil([] { return false; }, 200);
+  std::string name;
+  EXPECT_FALSE(NationName(7, &name));
+  EXPECT_FALSE(IsSyncChannelLinked(0));
+  net::CloseSocket(intruder);
+}
+
+TEST_F(SyncLinks, AReceiveOnlyChannelAnswersNothingAndSendsNoChanges) {
+  Ini("DBSync1", "ReceiveOnly", "1");
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  Send("R|RDY|-1|-1|-1");
+  Send("R|STR|1|1|1");
+  Send(NationText(8, "Received"));
+  std::string name;
+  ASSERT_TRUE(PumpUntil([&] { return NationName(8, &name); }));
+  WriteNation(9, "Local");
+  EXPECT_EQ(ReadFor(peer_, 300), "");
+  EXPECT_TRUE(LoggedAnywhere("request RDY not answered"));
+}
+
+TEST_F(SyncLinks, TextsWaitWhileTheLinkIsDownAndNoneIsLost) {
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  WriteNation(10, "First");  // queued before any peer came
+  ConnectPeer();
+  EXPECT_NE(ReadFor(peer_, 3000, 10).find("U|NAT|10|"), std::string::npos);
+  net::CloseSocket(peer_);
+  peer_ = -1;
+  ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
+  for (int id = 11; id <= 13; ++id) WriteNation(id, "While down");
+  EXPECT_EQ(SyncSendListSize(0), 3u);
+  ConnectPeer();
+  const std::string out = ReadFor(peer_, 3000, 3 * 20);
+  for (const char* id : {"U|NAT|11|", "U|NAT|12|", "U|NAT|13|"})
+    EXPECT_NE(out.find(id), std::string::npos) << id;
+  EXPECT_LT(out.find("U|NAT|11|"), out.find("U|NAT|13|"));
+}
+
+TEST_F(SyncLinks, AStopServesTheTextTheReceiveThreadWaitsOn) {
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  const int before = SyncReceivedCount();
+  Send(NationText(20, "Pending"));
+  // The bytes are read, but the text is not applied yet: the receive thread
+  // now waits for the user-interface thread.
+  int delivered = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    delivered += Pump();
+    return delivered > 0 && SyncReceiveListSize(0) == 0;
+  }));
+  EXPECT_EQ(Applied, 0);
+  EXPECT_EQ(StopDatabaseSync(), 0);
+  std::string name;
+  EXPECT_TRUE(NationName(20, &name));
+  EXPECT_EQ(SyncReceivedCount(), before + 1);
+}
+
+}  // namespace
+}  // namespace skx::dbsync
