@@ -125,8 +125,8 @@ TEST_F(ConfigsMenu, NamesBecomeCommandsAndASwitchRestartsTheInterfaces) {
 
   MixedConfigs = 1;
   SwitchConfig(0);
-  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels", "ReconnectSyncChannels",
-                                               "RestartOsisChannels", "RestartIRJudge"}));
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels", "RestartOsisChannels",
+                                               "RestartIRJudge"}));
   SwitchConfig(2);  // one past the last name: nothing
   EXPECT_TRUE(Taken().empty());
   MixedConfigs = 0;

@@ -83,7 +83,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_CREATE_ALL_OUTPUT_LISTS, {"CreateAllOutputLists", "ShowOutputList"}},
       {CMD_LOAD_OUTPUT_LIST, {"ShowOutputList"}},
       {CMD_RECONNECT_OVTP, {"OpenOvtpChannels"}},
-      {CMD_RECONNECT_DBSYNC, {"StopDatabaseSync", "StartDatabaseSync"}},
+      {CMD_RECONNECT_DBSYNC, {}},  // no [DBSync1] or [DBSync2]: nothing opens
       {CMD_CALC_NAMES_SINGLES, {"CalcNamesForFunction CMP"}},
       {CMD_CALC_NAMES_COUPLES, {"CalcNamesForFunction COU"}},
       {CMD_CALC_NAMES_OFFICIALS, {"CalcNamesForFunction JDG"}},
@@ -146,7 +146,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_UPDATE_PERSONAL_BESTS, {"UpdatePersonalBests"}},
       {CMD_CHECK_SYNCHRO_ELEMENTS, {}},
       {CMD_BATCH_PRINT, {"ShowBatchPrint"}},
-      {CMD_DATABASE_SYNC, {"ShowDatabaseSync"}},
+      {CMD_DATABASE_SYNC, {}},  // the dialog DBSYNC, closed below
       {CMD_EXPORT_ENTRIES_SEQ, {"ExportEntriesSeq 0"}},
       {CMD_SORT_ENTRIES, {"SortEntries"}},
       {CMD_EXPORT_START_LIST_TEXT, {"ExportStartListText"}},
@@ -159,10 +159,16 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_CONFIG_FIRST, {}},          // no configuration names
       {CMD_OSIS_INTERFACE_FIRST, {}},  // no live-feed interface registered
   };
+  bool syncDialogShown = false;
+  driver_.OnDialog("DBSYNC", [&](ui::Window* dialog) {
+    syncDialogShown = true;
+    ui::EndDialog(dialog, 2912);
+  });
   for (const auto& row : table) {
     EXPECT_EQ(HandleMenuCommand(MainWindow, row.command), 0) << row.command;
     EXPECT_EQ(Taken(), row.calls) << row.command;
   }
+  EXPECT_TRUE(syncDialogShown);
   EXPECT_EQ(HandleMenuCommand(MainWindow, CMD_EXIT), -1);
   EXPECT_EQ(store::TakeQueuedSyncTexts().size(), 0u);
   // Recalc Category asked for the category, proposing the loaded one.
@@ -253,8 +259,7 @@ TEST_F(MenuDispatch, QuestionsGuardTheirActions) {
   EXPECT_EQ(Taken(), Calls{});
   driver_.ExpectBox("Do you wish to continue anyway?", ui::kIdYes, "Restart all Interfaces");
   HandleMenuCommand(MainWindow, CMD_RESTART_ALL_INTERFACES);
-  EXPECT_EQ(Taken(), (Calls{"RestartBackupChannels", "ReconnectSyncChannels", "RestartOsisChannels",
-                            "RestartIRJudge"}));
+  EXPECT_EQ(Taken(), (Calls{"RestartBackupChannels", "RestartOsisChannels", "RestartIRJudge"}));
 
   driver_.ExpectBox("This may take several minutes.", ui::kIdNo, "Reorganize database");
   HandleMenuCommand(MainWindow, CMD_ACTUALIZE_DATABASE);
