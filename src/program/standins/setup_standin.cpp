@@ -32,13 +32,10 @@ void BrowseCodeConversions() { RecordStandInCall("BrowseCodeConversions"); }
 void EditStartingOrder() { RecordStandInCall("EditStartingOrder"); }
 void EditWarmUpGroups() { RecordStandInCall("EditWarmUpGroups"); }
 void EraseSegmentScores() { RecordStandInCall("EraseSegmentScores"); }
-void UpdatePersonalBests() { RecordStandInCall("UpdatePersonalBests"); }
 void ShowRandomJudgesDraw() { RecordStandInCall("ShowRandomJudgesDraw"); }
-void SortEntries() { RecordStandInCall("SortEntries"); }
 void ExportStartListText() { RecordStandInCall("ExportStartListText"); }
 void ImportPersonsText() { RecordStandInCall("ImportPersonsText"); }
 void AssignAccreditationNumbers() { RecordStandInCall("AssignAccreditationNumbers"); }
-void RefreshElementChecksums() { RecordStandInCall("RefreshElementChecksums"); }
 
 void ClearCrsPersonData(const char* type, const char* function) {
   RecordStandInCall("ClearCrsPersonData " + Text(type) + " " + Text(function));
@@ -69,14 +66,8 @@ int FindPerson(const char* type, const char* function, ui::Window*, int linkCont
 
 void ExportEntriesSeq(int ask) { RecordStandInCall("ExportEntriesSeq " + std::to_string(ask)); }
 
-void ClearBests(int group) { RecordStandInCall("ClearBests " + std::to_string(group)); }
-
 void ClearWorldStandings(char categoryType, char gender) {
   RecordStandInCall(std::string("ClearWorldStandings ") + categoryType + " " + gender);
-}
-
-void CalcNamesForFunction(const char* function) {
-  RecordStandInCall("CalcNamesForFunction " + Text(function));
 }
 
 }  // namespace skx::setup

@@ -11,8 +11,6 @@ struct Window;
 
 namespace skx::setup {
 
-void RefreshElementChecksums();
-
 // Dialog result (ignored by the callers).
 int FindPerson(const char* type, const char* function, ui::Window* owner, int linkControl,
                int openEditor);
@@ -36,15 +34,11 @@ void BrowseCodeConversions();
 void EditStartingOrder();
 void EditWarmUpGroups();
 void EraseSegmentScores();
-void UpdatePersonalBests();
 void ShowRandomJudgesDraw();
-void SortEntries();
 void ExportStartListText();
 void ImportPersonsText();
 void ExportEntriesSeq(int ask);
-void ClearBests(int group);
 void ClearWorldStandings(char categoryType, char gender);
-void CalcNamesForFunction(const char* function);
 void ClearCrsPersonData(const char* type, const char* function);
 void ClearOdfPersonData(const char* type, const char* function);
 void SetTestCrsData(const char* type, const char* function);

@@ -31,6 +31,9 @@
 #include "program/startup/main_window.h"
 #include "program/startup/run_menus.h"
 #include "scoring/segment/category_recalc.h"
+#include "setup/bests/personal_bests.h"
+#include "setup/entries/entry_numbering.h"
+#include "setup/names/olympic_names.h"
 #include "setup/selection/select_dialogs.h"
 
 namespace skx {
@@ -61,7 +64,9 @@ void StoreDefaultEvent(int32_t eventId) {
 
 void CalcNames(const char* what, const char* function) {
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Start calc OWG %s names", what);
-  setup::CalcNamesForFunction(function);
+  // Persons without registration are skipped, and a PCT without its id tag
+  // has nothing to walk: neither is a failure to report.
+  (void)setup::CalcNamesForFunction(function);
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finish calc OWG %s names", what);
 }
 
@@ -82,7 +87,7 @@ void ActualizeOnDemand(ui::Window* window) {
 void DeleteSeasonsBest(ui::Window* window) {
   if (ui::ShowMessageBox(window, " Are You sure?", "Delete seasons best",
                          ui::kBoxYesNo | ui::kBoxIconWarning | ui::kBoxDefault2) == ui::kIdYes)
-    setup::ClearBests(1);
+    (void)setup::ClearBests(1);  // a bests table without its id tag changes nothing
 }
 
 }  // namespace
@@ -404,7 +409,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       setup::BrowseVerificationGroups();
       break;
     case CMD_UPDATE_PERSONAL_BESTS:
-      setup::UpdatePersonalBests();
+      (void)setup::UpdatePersonalBests();  // -1: the choice was cancelled
       break;
     case CMD_DELETE_SEASONS_BEST:
       DeleteSeasonsBest(window);

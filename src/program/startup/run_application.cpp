@@ -43,6 +43,7 @@
 #include "program/startup/program_mutexes.h"
 #include "program/startup/startup_hooks.h"
 #include "setup/file_dialogs/file_list_dialog.h"
+#include "setup/fingerprints/element_checksum.h"
 #include "setup/level_lists/setup_lists_load.h"
 
 namespace skx {
@@ -265,7 +266,8 @@ int RunApplication(const ProgramOptions& options, bool show) {
   // 28: the XML documents and the set-up lists.
   xml::CreateXmlDoms();
   setup::LoadSetupLists();
-  setup::RefreshElementChecksums();
+  // Without a segment list there is nothing to refresh.
+  (void)setup::RefreshElementChecksums();
 
   // The loop ends when the main window is destroyed; when that happened
   // during start-up there is nothing to wait for.

@@ -15,15 +15,18 @@ int CompareEntriesByEntryNumber(const block::ShortSortItem& a, const block::Shor
   const bool unnumberedA = ea.PAR_ENTNUM == 0;
   const bool unnumberedB = eb.PAR_ENTNUM == 0;
   if (unnumberedA != unnumberedB) return unnumberedA ? 1 : -1;
-  return ea.PAR_ENTNUM - eb.PAR_ENTNUM;
+  if (ea.PAR_ENTNUM != eb.PAR_ENTNUM) return ea.PAR_ENTNUM - eb.PAR_ENTNUM;
+  // Entries the rule does not tell apart keep one order on every sort.
+  if (ea.PAR_ID != eb.PAR_ID) return ea.PAR_ID < eb.PAR_ID ? -1 : 1;
+  return a.row - b.row;
 }
 
 int32_t ResortEntriesByEntryNumber() {
   const int count = std::clamp<int>(block::Live->EntryCount, 0, block::MAX_ENTRIES);
-  std::stable_sort(block::EntryOrder, block::EntryOrder + count,
-                   [](const block::ShortSortItem& a, const block::ShortSortItem& b) {
-                     return CompareEntriesByEntryNumber(a, b) < 0;
-                   });
+  std::sort(block::EntryOrder, block::EntryOrder + count,
+            [](const block::ShortSortItem& a, const block::ShortSortItem& b) {
+              return CompareEntriesByEntryNumber(a, b) < 0;
+            });
   return 0;
 }
 

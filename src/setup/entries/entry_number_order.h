@@ -8,11 +8,12 @@
 namespace skx::setup {
 
 // Entries not qualified ('Q') last; among the rest entries without a number
-// (0) after the numbered ones; otherwise ascending PAR_ENTNUM. Items index
-// the loaded entries.
+// (0) after the numbered ones; otherwise ascending PAR_ENTNUM; entries the
+// rule does not tell apart by PAR_ID, then by loaded row. Items index the
+// loaded entries.
 int CompareEntriesByEntryNumber(const block::ShortSortItem& a, const block::ShortSortItem& b);
 
-// Sorts the first EntryCount items of EntryOrder, as they stand, by
+// Sorts the first EntryCount items of EntryOrder by
 // CompareEntriesByEntryNumber. 0.
 int32_t ResortEntriesByEntryNumber();
 

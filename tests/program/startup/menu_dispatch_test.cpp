@@ -83,11 +83,11 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_CREATE_ALL_OUTPUT_LISTS, {"CreateAllOutputLists", "ShowOutputList"}},
       {CMD_LOAD_OUTPUT_LIST, {"ShowOutputList"}},
       {CMD_RECONNECT_OVTP, {"OpenOvtpChannels"}},
-      {CMD_RECONNECT_DBSYNC, {}},  // no [DBSync1] or [DBSync2]: nothing opens
-      {CMD_CALC_NAMES_SINGLES, {"CalcNamesForFunction CMP"}},
-      {CMD_CALC_NAMES_COUPLES, {"CalcNamesForFunction COU"}},
-      {CMD_CALC_NAMES_OFFICIALS, {"CalcNamesForFunction JDG"}},
-      {CMD_CALC_NAMES_TEAMS, {"CalcNamesForFunction TEA"}},
+      {CMD_RECONNECT_DBSYNC, {}},      // no [DBSync1] or [DBSync2]: nothing opens
+      {CMD_CALC_NAMES_SINGLES, {}},    // derived on the empty person table
+      {CMD_CALC_NAMES_COUPLES, {}},    // derived on the empty person table
+      {CMD_CALC_NAMES_OFFICIALS, {}},  // derived on the empty person table
+      {CMD_CALC_NAMES_TEAMS, {}},      // derived on the empty person table
       {CMD_CRS_IMPORT_X01, {"ImportCrsMessage"}},
       {CMD_CRS_IMPORT_X02, {"ImportCrsMessage"}},
       {CMD_CRS_IMPORT_X30, {"ImportCrsMessage"}},
@@ -143,12 +143,10 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_RECALC_CATEGORY, {}},  // the recalculation's category chooser, checked below
       {CMD_ERASE_SEGMENT_SCORES, {"EraseSegmentScores"}},
       {CMD_PROGRAM_VERIFICATION, {"BrowseVerificationGroups"}},
-      {CMD_UPDATE_PERSONAL_BESTS, {"UpdatePersonalBests"}},
       {CMD_CHECK_SYNCHRO_ELEMENTS, {}},
       {CMD_BATCH_PRINT, {"ShowBatchPrint"}},
       {CMD_DATABASE_SYNC, {}},  // the dialog DBSYNC, closed below
       {CMD_EXPORT_ENTRIES_SEQ, {"ExportEntriesSeq 0"}},
-      {CMD_SORT_ENTRIES, {"SortEntries"}},
       {CMD_EXPORT_START_LIST_TEXT, {"ExportStartListText"}},
       {CMD_IMPORT_PERSONS_TEXT, {"ImportPersonsText"}},
       {CMD_CODE_CONVERSIONS, {"BrowseCodeConversions"}},
@@ -184,6 +182,28 @@ void AddEvent12() {
   CopyText(event.EVT_SNAME, "E12");
   ASSERT_EQ(store::EvtTable->AppendBlank(), 0);
   ASSERT_EQ(store::EvtAccess(-1, store::ACCESS_WRITE, &event), 0);
+}
+
+// Sort Entries reloads the loaded category (here missing, so the load says
+// so and nothing is numbered); Update Personal Best asks for the segment.
+TEST_F(MenuDispatch, EntrySortingAndBestsReachTheSetup) {
+  block::Live->LoadedEventId = 7;
+  block::Live->LoadedCategoryId = 8;
+  block::Live->LoadedSegmentId = 9;
+  driver_.ExpectBox("Event record not found!", ui::kIdOk);
+  EXPECT_EQ(HandleMenuCommand(MainWindow, CMD_SORT_ENTRIES), 0);
+  driver_.Pump();
+  block::Live->LoadedSegmentId = 9;
+  bool asked = false;
+  driver_.OnDialog("SELECT_SCP", [&](ui::Window* d) {
+    asked = true;
+    driver_.Click(d, ui::kIdCancel);
+  });
+  EXPECT_EQ(HandleMenuCommand(MainWindow, CMD_UPDATE_PERSONAL_BESTS), 0);
+  driver_.Pump();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(block::Live->LoadedSegmentId, 9);
+  EXPECT_EQ(Taken(), Calls{});
 }
 
 TEST_F(MenuDispatch, SelectionCommandsChangeNothingWhenCancelled) {
@@ -245,12 +265,19 @@ TEST_F(MenuDispatch, RunSwitchesToggleWithTheirCheckMark) {
 }
 
 TEST_F(MenuDispatch, QuestionsGuardTheirActions) {
+  store::BstRecord best{};
+  best.BST_ID = best.PCT_ID = 3;
+  best.BST_nPBSCR[7] = 12345;  // the season's best total
+  ASSERT_EQ(store::BstTable->AppendBlank(), 0);
+  ASSERT_EQ(store::BstAccess(-1, store::ACCESS_WRITE, &best), 0);
   driver_.ExpectBox(" Are You sure?", ui::kIdNo, "Delete seasons best");
   HandleMenuCommand(MainWindow, CMD_DELETE_SEASONS_BEST);
-  EXPECT_EQ(Taken(), Calls{});
+  ASSERT_EQ(store::BstAccess(3, store::ACCESS_READ, &best), 0);
+  EXPECT_EQ(best.BST_nPBSCR[7], 12345);
   driver_.ExpectBox(" Are You sure?", ui::kIdYes, "Delete seasons best");
   HandleMenuCommand(MainWindow, CMD_DELETE_SEASONS_BEST);
-  EXPECT_EQ(Taken(), Calls{"ClearBests 1"});
+  ASSERT_EQ(store::BstAccess(3, store::ACCESS_READ, &best), 0);
+  EXPECT_EQ(best.BST_nPBSCR[7], 0);
 
   driver_.ExpectBox(
       "All interfaces will be disconnect and restart.\nDo you wish to continue anyway?", ui::kIdNo,

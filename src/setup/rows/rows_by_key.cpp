@@ -1,0 +1,1 @@
+#include "setup/rows/rows_by_key.h"
