@@ -187,21 +187,16 @@ void DeriveCouple(store::PctRecord* c) {
   SetCut(c->PCT_PSNAME,
          pair(words(p1->PCT_FNAMEC, p1->PCT_GNAMEI), words(p2->PCT_FNAMEC, p2->PCT_GNAMEI)),
          kCouplePrintShort, &c->PCT_PSNAMA);
-  if (familyFirst) {
-    SetCut(c->PCT_TLNAME,
-           pair(words(p1->PCT_FNAMEC, p1->PCT_GNAME), words(p2->PCT_FNAMEC, p2->PCT_GNAME)),
-           kTvLong, &c->PCT_TLNAMA);
-    SetCut(c->PCT_TSNAME,
-           pair(words(p1->PCT_FNAMEC, p1->PCT_GNAMEI), words(p2->PCT_FNAMEC, p2->PCT_GNAMEI)),
-           kCoupleTvShort, &c->PCT_TSNAMA);
-  } else {
-    SetCut(c->PCT_TLNAME,
-           pair(words(p1->PCT_GNAME, p1->PCT_FNAMEC), words(p2->PCT_GNAME, p2->PCT_FNAMEC)),
-           kTvLong, &c->PCT_TLNAMA);
-    SetCut(c->PCT_TSNAME,
-           pair(words(p1->PCT_GNAMEI, p1->PCT_FNAMEC), words(p2->PCT_GNAMEI, p2->PCT_FNAMEC)),
-           kCoupleTvShort, &c->PCT_TSNAMA);
-  }
+  // Family name first or last in the TV names, as the partners' nation writes it.
+  auto ordered = [&](const char* family, const char* given) {
+    return familyFirst ? words(family, given) : words(given, family);
+  };
+  SetCut(c->PCT_TLNAME,
+         pair(ordered(p1->PCT_FNAMEC, p1->PCT_GNAME), ordered(p2->PCT_FNAMEC, p2->PCT_GNAME)),
+         kTvLong, &c->PCT_TLNAMA);
+  SetCut(c->PCT_TSNAME,
+         pair(ordered(p1->PCT_FNAMEC, p1->PCT_GNAMEI), ordered(p2->PCT_FNAMEC, p2->PCT_GNAMEI)),
+         kCoupleTvShort, &c->PCT_TSNAMA);
   std::vector<std::string> scoreboard;
   for (int n = 0; n < 3; ++n) scoreboard.push_back(Join(p1->PCT_SnNAME[n], "/", p2->PCT_SnNAME[n]));
   for (int n = 0; n < 3; ++n) {
