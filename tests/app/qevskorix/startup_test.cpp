@@ -185,14 +185,13 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
     });
   });
   EXPECT_EQ(code, 0);
-  ExpectInOrder({"affinity mask (255,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
-                 "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
-                 "List of elements empty!", "Stand-in: StartOutputServer",
-                 "Stand-in: WriteDefaultOutputMenu",
-                 "Stand-in: ShowOutputServerMonitor 401 130 400 240", "Stand-in: StartOsis",
-                 "Stand-in: OpenIRJudge 0", "Stand-in: StartBackupReception",
-                 "Stand-in: BuildOutputMenu", "Stand-in: RefreshElementChecksums",
-                 "Stand-in: StopOutputServer", "Stand-in: CloseBackupChannels"});
+  ExpectInOrder(
+      {"affinity mask (255,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
+       "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
+       "List of elements empty!", "Stand-in: StartOutputServer", "Stand-in: WriteDefaultOutputMenu",
+       "Stand-in: ShowOutputServerMonitor 401 130 400 240", "Stand-in: StartOsis",
+       "Stand-in: OpenIRJudge 0", "Stand-in: StartBackupReception", "Stand-in: BuildOutputMenu",
+       "Stand-in: StopOutputServer", "Stand-in: CloseBackupChannels"});
 }
 
 TEST_F(ProgramStart, OldVersionIsUpgradedAndEndsWithOne) {
@@ -310,8 +309,7 @@ TEST_F(ProgramStart, ActualizingTheDatabaseEndsThroughTheShutdown) {
                     });
                   }),
             0);
-  ExpectInOrder({"Started!", "Stand-in: RefreshElementChecksums", "Stand-in: StopOutputServer",
-                 "Stand-in: CloseBackupChannels"});
+  ExpectInOrder({"Started!", "Stand-in: StopOutputServer", "Stand-in: CloseBackupChannels"});
   EXPECT_EQ(Start("/datadir:data",
                   [](UiDriver& driver) {
                     ExpectEmptyElementList(driver);

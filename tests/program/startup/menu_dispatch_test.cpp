@@ -184,15 +184,15 @@ void AddEvent12() {
   ASSERT_EQ(store::EvtAccess(-1, store::ACCESS_WRITE, &event), 0);
 }
 
-// Sort Entries reloads the loaded category (here missing, so the load says
-// so and nothing is numbered); Update Personal Best asks for the segment.
+// Sort Entries reloads the loaded category (here missing, so the load logs
+// its error and nothing is numbered); Update Personal Best asks for the
+// segment.
 TEST_F(MenuDispatch, EntrySortingAndBestsReachTheSetup) {
   block::Live->LoadedEventId = 7;
   block::Live->LoadedCategoryId = 8;
   block::Live->LoadedSegmentId = 9;
-  driver_.ExpectBox("Event record not found!", ui::kIdOk);
   EXPECT_EQ(HandleMenuCommand(MainWindow, CMD_SORT_ENTRIES), 0);
-  driver_.Pump();
+  EXPECT_EQ(block::Live->LoadedCategoryId, -1);  // the failed load leaves nothing loaded
   block::Live->LoadedSegmentId = 9;
   bool asked = false;
   driver_.OnDialog("SELECT_SCP", [&](ui::Window* d) {
