@@ -62,7 +62,7 @@ void TakeEntrySortKeys(EntrySortKeys& keys) {
     key.worldRank = entry.PAR_WRANK;
     key.randomWorldRank = entry.PAR_WRANKR;
     key.drawGroup = entry.PAR_DGROUP;
-    key.nation = keys.byNation ? NationSortKey(entry.PAR_NAT) : std::string(entry.PAR_NAT);
+    key.nation = NationSortKey(entry.PAR_NAT);
     key.club = entry.PAR_CSNAM;
     key.family =
         os::UpperCase1252(person.PCT_FNAMEC[0] != '\0' ? person.PCT_FNAMEC : person.PCT_FNAME);

@@ -8,6 +8,8 @@
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
+#include "scoring/segment/segment_load.h"
+#include "setup/entries/entry_comparators.h"
 #include "setup/entries/entry_number_order.h"
 #include "setup/entries/entry_sort_keys.h"
 #include "setup/entries/team_entry_order.h"
@@ -79,6 +81,23 @@ TEST_F(EntryNumbering, WorldRankAndDrawGroupPositions) {
   EXPECT_EQ(Stored(&store::ParRecord::PAR_IDXWR), (std::vector<int>{2, 4, 1, 3}));
   EXPECT_EQ(NumberEntriesByDrawGroup(), 0);
   EXPECT_EQ(Stored(&store::ParRecord::PAR_IDXDL), (std::vector<int>{3, 1, 4, 2}));
+}
+
+TEST_F(EntryNumbering, NationOrderComparesTheNationsSortKeysWhateverTheFlag) {
+  SetNationSort(1, "10");  // Austria, entry 1
+  SetNationSort(4, "02");  // Finland, entry 2
+  ASSERT_EQ(scoring::LoadSegment(1, 1, -1), 0);
+  SortEntriesByNationFlag = 0;
+  auto keys = std::make_unique<EntrySortKeys>();
+  TakeEntrySortKeys(*keys);
+  SortEntriesByNationFlag = 1;
+  auto rowOf = [](int32_t id) {
+    for (int16_t row = 0; row < block::Live->EntryCount; ++row)
+      if (block::Entries[row].PAR_ID == id) return block::ShortSortItem{row, 0};
+    return block::ShortSortItem{-1, 0};
+  };
+  EXPECT_LT(CompareEntriesByNationSort(*keys, rowOf(2), rowOf(1)), 0);
+  EXPECT_GT(CompareEntriesByNationSort(*keys, rowOf(1), rowOf(2)), 0);
 }
 
 TEST_F(EntryNumbering, ACategoryThatCannotBeLoadedKeepsItsNumbers) {
