@@ -23,6 +23,11 @@ void ExportNationsToXml() { RecordStandInCall("ExportNationsToXml"); }
 void ExportVerificationRules() { RecordStandInCall("ExportVerificationRules"); }
 void ImportXmlFile() { RecordStandInCall("ImportXmlFile"); }
 
+int ImportSegmentSetup(ui::Window*, const char* fileName) {
+  RecordStandInCall(std::string("ImportSegmentSetup ") + fileName);
+  return 0;
+}
+
 void ExportPersonsToXml(char kind) { RecordStandInCall(std::string("ExportPersonsToXml ") + kind); }
 
 }  // namespace skx::exchange

@@ -18,6 +18,8 @@ void ExportElementListToXml();
 void ExportNationsToXml();
 void ExportVerificationRules();
 void ImportXmlFile();
+// The reader of segment-setup templates: finds none (0).
+int ImportSegmentSetup(ui::Window* owner, const char* fileName);
 // kind: 'A' athletes, 'O' officials, 'C' clubs, 'P' couples, 'T' teams.
 void ExportPersonsToXml(char kind);
 

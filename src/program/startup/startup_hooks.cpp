@@ -11,6 +11,7 @@
 #include "outputs/report_tables/anonymous_seat_order.h"
 #include "platform/os/ini.h"
 #include "platform/ui/messages.h"
+#include "program/standins/exchange_standin.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/outputs_standin.h"
 #include "program/standins/run_link_standin.h"
@@ -22,6 +23,7 @@
 #include "scoring/judges/report_services.h"
 #include "scoring/verify/verification_services.h"
 #include "setup/entries/entry_number_order.h"
+#include "setup/segment_setup/setup_template_hook.h"
 #include "setup/shell_links/shell_links.h"
 
 namespace skx {
@@ -64,6 +66,11 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // outputs (the performance print table is still a stand-in).
   scoring::SetJudgesReportServices({nullptr, outputs::DrawAnonymousSeatOrder});
   InstallSetupShellLinks();
+  // New segments look for their setup in the template files of the XML
+  // exchange (still a stand-in that finds none).
+  setup::SetImportSegmentSetupHook(
+      [](ui::Window* owner, const store::CatRecord&, const store::ScpRecord&, store::ScpRecord&,
+         const char* fileName) { return exchange::ImportSegmentSetup(owner, fileName); });
   // The restructuring of "Actualize Database" shows the UPDATE window.
   store::SetUpdateWindowHooks({ShowUpdateWindow, CloseUpdateWindow});
   // Command 52000 + i resends the feed's start-up data to one interface.

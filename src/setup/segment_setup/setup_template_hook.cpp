@@ -1,0 +1,26 @@
+#include "setup/segment_setup/setup_template_hook.h"
+
+#include <utility>
+
+namespace skx::setup {
+namespace {
+
+ImportSegmentSetupHook& Hook() {
+  static ImportSegmentSetupHook hook;
+  return hook;
+}
+
+}  // namespace
+
+ImportSegmentSetupHook SetImportSegmentSetupHook(ImportSegmentSetupHook hook) {
+  return std::exchange(Hook(), std::move(hook));
+}
+
+int ImportSegmentSetup(ui::Window* owner, const store::CatRecord& category,
+                       const store::ScpRecord& segment, store::ScpRecord& setup,
+                       const char* fileName) {
+  if (!Hook()) return 0;
+  return Hook()(owner, category, segment, setup, fileName);
+}
+
+}  // namespace skx::setup
