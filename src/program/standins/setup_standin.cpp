@@ -30,7 +30,6 @@ void BrowseTeamMembers() { RecordStandInCall("BrowseTeamMembers"); }
 void BrowseVerificationGroups() { RecordStandInCall("BrowseVerificationGroups"); }
 void BrowseCodeConversions() { RecordStandInCall("BrowseCodeConversions"); }
 void EditStartingOrder() { RecordStandInCall("EditStartingOrder"); }
-void EditWarmUpGroups() { RecordStandInCall("EditWarmUpGroups"); }
 void EraseSegmentScores() { RecordStandInCall("EraseSegmentScores"); }
 void ShowRandomJudgesDraw() { RecordStandInCall("ShowRandomJudgesDraw"); }
 void ExportStartListText() { RecordStandInCall("ExportStartListText"); }

@@ -32,7 +32,6 @@ void BrowseVerificationGroups();
 void BrowseCodeConversions();
 
 void EditStartingOrder();
-void EditWarmUpGroups();
 void EraseSegmentScores();
 void ShowRandomJudgesDraw();
 void ExportStartListText();

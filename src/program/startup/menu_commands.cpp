@@ -35,6 +35,7 @@
 #include "setup/entries/entry_numbering.h"
 #include "setup/names/olympic_names.h"
 #include "setup/selection/select_dialogs.h"
+#include "setup/warm_up/warm_up_dialog.h"
 
 namespace skx {
 namespace {
@@ -166,7 +167,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       setup::EditStartingOrder();
       break;
     case CMD_WARM_UP_GROUPS:
-      setup::EditWarmUpGroups();
+      (void)setup::EditWarmUpGroups();
       break;
     case CMD_SET_DEFAULT_EVENT:
       if (setup::SelectEvent(&eventId, chosen) == 1) StoreDefaultEvent(eventId);

@@ -73,7 +73,6 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_PARTICIPANTS, {"BrowseParticipants"}},
       {CMD_EVENT_OFFICIALS, {"BrowseEventOfficials"}},
       {CMD_STARTING_ORDER, {"EditStartingOrder"}},
-      {CMD_WARM_UP_GROUPS, {"EditWarmUpGroups"}},
       {CMD_RANDOM_JUDGES_DRAW, {"ShowRandomJudgesDraw"}},
       {CMD_TEAM_COMPETITIONS, {"BrowseTeamCompetitions"}},
       {CMD_TEAM_CATEGORIES, {"BrowseTeamCategories"}},
