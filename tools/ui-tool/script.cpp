@@ -31,6 +31,8 @@ constexpr CommandSpec kCommands[] = {
     {"close", Op::kClose, "", "close", "close the addressed window with its close box"},
     {"menu", Op::kMenu, "i", "menu COMMAND",
      "choose a command of the addressed window's menu (the main menu, or a dialog's own menu)"},
+    {"command", Op::kCommand, "i", "command COMMAND",
+     "send COMMAND to the addressed window as its menu would, also one its menu does not offer"},
     {"press", Op::kPress, "i", "press ID", "click a button"},
     {"type", Op::kType, "it", "type ID TEXT", "type TEXT key by key into a control"},
     {"replace", Op::kReplace, "it", "replace ID TEXT",
@@ -83,6 +85,9 @@ constexpr CommandSpec kCommands[] = {
     {"expect-row", Op::kExpectRow, "trf+", "expect-row TABLE RECNO|TAG=KEY FIELD=VALUE...",
      "after a flush, the row of the data folder's table (by record number, or the first row "
      "whose TAG key is KEY) holds these values (blanks around texts do not count)"},
+    {"write-row", Op::kWriteRow, "trf+", "write-row TABLE RECNO|TAG=KEY FIELD=VALUE...",
+     "set fields of a row of a synchronised table and write it through the program's accessor, "
+     "as an edit dialog does (the peer instance gets the change)"},
     {"wait", Op::kWait, "n", "wait MS",
      "let MS milliseconds of real time pass, or move the fake clock on by MS with --fake-clock"},
     {"screenshot", Op::kScreenshot, "t?t", "screenshot FILE [main|dialog|TEMPLATE]",

@@ -151,6 +151,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kWaitWindow:
     case Op::kExpectLog:
     case Op::kExpectRow:
+    case Op::kWriteRow:
     case Op::kWait:
     case Op::kScreenshot:
       ExecuteOther(line);
@@ -185,6 +186,9 @@ void ScriptPlayer::ExecuteAction(const ScriptLine& line, ui::Window* target) {
       break;
     case Op::kMenu:
       actions_.ChooseMenu(target, id);
+      break;
+    case Op::kCommand:
+      actions_.SendUnlistedCommand(target, id);
       break;
     case Op::kPress:
       actions_.Click(target, id);
@@ -344,6 +348,14 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       const std::string found =
           CheckTableRow(skx::DataFolder, Utf8ToCp1252(a[0]), Utf8ToCp1252(a[1]), checks);
       if (!found.empty()) Fail(&line, "found " + found);
+      break;
+    }
+    case Op::kWriteRow: {
+      std::vector<std::string> assignments;
+      for (size_t i = 2; i < a.size(); ++i) assignments.push_back(Utf8ToCp1252(a[i]));
+      const std::string refused =
+          WriteTableRow(Utf8ToCp1252(a[0]), Utf8ToCp1252(a[1]), assignments);
+      if (!refused.empty()) Fail(&line, refused);
       break;
     }
     case Op::kWait:

@@ -1,9 +1,14 @@
 #include "table_rows.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
+#include "core/store/field_transfer.h"
+#include "core/store/received_records.h"
 #include "core/store/table_handles.h"
+#include "dbsync/sync_tables.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/result.h"
@@ -80,6 +85,36 @@ std::string CheckTableRow(const std::string& dataFolder, const std::string& code
   }
   if (table->Deleted()) found += " (deleted)";
   return differs ? found : "";
+}
+
+std::string WriteTableRow(const std::string& code, const std::string& key,
+                          const std::vector<std::string>& assignments) {
+  const std::string upper = skx::os::UpperCase1252(code);
+  const skx::dbsync::SyncTable* synchronised = skx::dbsync::FindSyncTable(upper.c_str());
+  if (!synchronised) return upper + " is not a synchronised table";
+  skx::xbase::Table** handle = skx::store::HandleSlotOf(upper.c_str());
+  if (!handle || !*handle) return "table " + code + " is not open";
+  skx::xbase::Table& table = **handle;
+  if (std::string reason = FindRow(table, key); !reason.empty()) return reason;
+  // The record as stored, then as it reads with the new values; the row
+  // gets its old values back before the accessor writes, so that the
+  // accessor sees the change against the stored row.
+  std::vector<std::max_align_t> after(synchronised->recordSize / sizeof(std::max_align_t) + 1);
+  std::vector<std::pair<skx::xbase::Field*, std::string>> before;
+  for (const std::string& assignment : assignments) {
+    const size_t equals = assignment.find('=');
+    const std::string name = skx::os::UpperCase1252(assignment.substr(0, equals));
+    skx::xbase::Field* field = table.FieldByName(name);
+    if (!field || equals == std::string::npos)
+      return "table " + code + " has no field " + skx::os::Cp1252ToUtf8(name);
+    before.emplace_back(field, field->Str());
+    (void)field->Assign(assignment.substr(equals + 1));
+  }
+  skx::store::ApplyRecordByTableName(upper.c_str(), after.data(), skx::store::ACCESS_READ, 0);
+  for (auto& [field, value] : before) (void)field->Assign(value);
+  skx::store::ApplyRecordByTableName(upper.c_str(), after.data(), skx::store::ACCESS_WRITE, 0);
+  (void)table.Flush();
+  return "";
 }
 
 }  // namespace ui_tool

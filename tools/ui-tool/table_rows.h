@@ -16,4 +16,11 @@ namespace ui_tool {
 std::string CheckTableRow(const std::string& dataFolder, const std::string& table,
                           const std::string& key, const std::vector<std::string>& checks);
 
+// Sets the fields of the row of one of the synchronised tables (found as
+// above, on the program's own handle) and writes the row back through the
+// program's accessor, as an edit dialog does: the peer instance gets the
+// change. Each assignment is FIELD=VALUE. Empty when written, else why not.
+std::string WriteTableRow(const std::string& table, const std::string& key,
+                          const std::vector<std::string>& assignments);
+
 }  // namespace ui_tool

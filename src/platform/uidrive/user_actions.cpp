@@ -307,6 +307,13 @@ bool UserActions::ChooseMenu(Window* window, int command) {
   return true;
 }
 
+bool UserActions::SendUnlistedCommand(Window* window, int command) {
+  if (!IsWindow(window)) return Fault("no window for command " + std::to_string(command));
+  PostCommand(window, command);
+  Pump();
+  return true;
+}
+
 MenuState UserActions::MenuStateOf(Window* window, int command) {
   MenuState state;
   Menu* menu = GetWindowMenu(window);

@@ -49,7 +49,9 @@ class UserActions {
   bool DropDown(Window* dialog, int id);                           // combo: opens and closes
   bool ContextMenu(Window* dialog, int id);                        // right click on a control
   bool ChooseMenu(Window* window, int command);                    // from the window's menu bar
-  bool Close(Window* window);                                      // the close box
+  // A command the window handles although its menu does not offer it.
+  bool SendUnlistedCommand(Window* window, int command);
+  bool Close(Window* window);  // the close box
   bool Resize(Window* window, int width, int height);
   bool EditLabel(Window* dialog, int id, int row, std::string_view text);  // list view col 0
 

@@ -20,6 +20,7 @@
 #include "core/util/file_search.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_global_docs.h"
+#include "dbsync/sync_links.h"
 #include "platform/os/ini.h"
 #include "platform/os/named_mutex.h"
 #include "platform/os/paths.h"
@@ -156,6 +157,10 @@ void Shutdown() {
   // the file only, its boxes still show.
   SetLogWindowHooks({});
   xml::FreeXmlDoms();
+  // The sync threads end before the tables close: a text they still hold
+  // would otherwise be applied to closed tables, or the threads outlive
+  // the program's own records.
+  dbsync::StopDatabaseSync();
   store::RunAutomaticBackup(DataFolder);
   store::CloseDatabase();
   // CFG is closed too, so its last write reaches the disk.

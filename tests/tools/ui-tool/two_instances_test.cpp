@@ -1,0 +1,210 @@
+// Two instances of the program on 127.0.0.1, each with its own working and
+// data folder, keep their tables in step over a sync channel: the second
+// pulls a segment's start list and time schedule through the DBSYNC dialog,
+// changes of a nation, a person and a starting order made on the first
+// appear on the second, a peer the first does not allow changes nothing, and
+// a change made while the second is gone reaches it when it comes back.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/data_folder_tool.h"
+#include "support/file_bytes.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using skx::support::ShellQuoted;
+
+const std::string kSwitches =
+    " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'";
+
+int FreePort() {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t size = sizeof address;
+  getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+  close(s);
+  return ntohs(address.sin_port);
+}
+
+// A peer on another loopback address that sends one change text.
+bool SendFrom127002(int port, const std::string& text) {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  inet_pton(AF_INET, "127.0.0.2", &from.sin_addr);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<uint16_t>(port));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool ok = bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+                  connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+  const std::string frame = "\x02" + text + "\x03";
+  if (ok) (void)send(s, frame.data(), frame.size(), MSG_NOSIGNAL);
+  close(s);
+  return ok;
+}
+
+class TwoInstances : public ::testing::Test {
+ protected:
+  // One instance's working folder with its INI file and the small event's
+  // tables (only those named when tables is not empty).
+  void Prepare(const std::string& workdir, const std::string& ini,
+               const std::vector<std::string>& tables) {
+    fs::create_directories(workdir);
+    ASSERT_EQ(skx::support::RunDataFolderTool(workdir, "create data").status, 0);
+    const fs::path fixture = fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event";
+    for (const auto& entry : fs::directory_iterator(fixture)) {
+      const std::string table = entry.path().stem().string();
+      if (!tables.empty() && std::find(tables.begin(), tables.end(), table) == tables.end())
+        continue;
+      ASSERT_EQ(skx::support::RunDataFolderTool(
+                    workdir, "load data " + table + " " + ShellQuoted(entry.path().string()))
+                    .status,
+                0)
+          << table;
+    }
+    skx::support::WriteFileBytes(workdir + "/QEVSkorix.INI", ini);
+  }
+
+  skx::support::CommandOutput Play(const std::string& workdir, const std::string& script) {
+    const std::string file = workdir + "/" + std::to_string(++scripts_) + ".script";
+    skx::support::WriteFileBytes(file, script);
+    const std::string err = file + ".err";
+    skx::support::CommandOutput run = skx::support::RunCommand(
+        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
+        ShellQuoted(workdir) + kSwitches + " " + ShellQuoted(file) + " 2>" + ShellQuoted(err));
+    run.out = skx::support::ReadFileBytes(err);
+    return run;
+  }
+
+  // The day's log lines of the working folder, for a failure's message.
+  static std::string Logs(const std::string& workdir) {
+    std::string text;
+    if (fs::exists(workdir + "/Logs"))
+      for (const auto& entry : fs::directory_iterator(workdir + "/Logs"))
+        text += skx::support::ReadFileBytes(entry.path().string());
+    return text;
+  }
+
+  // Waits until a log file of the working folder holds the text.
+  static bool Logged(const std::string& workdir, const std::string& text) {
+    for (int i = 0; i < 600; ++i) {
+      if (fs::exists(workdir + "/Logs")) {
+        for (const auto& entry : fs::directory_iterator(workdir + "/Logs"))
+          if (skx::support::ReadFileBytes(entry.path().string()).find(text) != std::string::npos)
+            return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+  // Waits until something listens on the loopback port (without connecting
+  // to it, which the listener would count as a peer).
+  static bool Listening(int port) {
+    char local[16];
+    std::snprintf(local, sizeof local, ":%04X ", port);
+    for (int i = 0; i < 600; ++i) {
+      const std::string table = skx::support::ReadFileBytes("/proc/net/tcp");
+      for (size_t at = table.find(local); at != std::string::npos; at = table.find(local, at + 1)) {
+        // The state column follows the remote address: 0A is LISTEN.
+        const size_t state = table.find(' ', table.find(' ', at + 1) + 1);
+        if (table.compare(state + 1, 2, "0A") == 0) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+  skx::support::TempFolder folder_;
+  int scripts_ = 0;
+};
+
+TEST_F(TwoInstances, KeepTheirTablesInStep) {
+  const int port = FreePort();
+  const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
+  Prepare(a,
+          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+              "\nIPServer=1\nAlias=SyncA\nAllowedPeers=127.0.0.1\n",
+          {});
+  // The second instance lacks the entries, performances and time schedule.
+  Prepare(b,
+          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+              "\nIPAddress=127.0.0.1\nAlias=SyncB\nReconnectInterval=500\n",
+          {"EVT", "CAT", "SCP", "NAT", "PCT", "ELM", "OPE"});
+
+  skx::support::CommandOutput first;
+  std::thread server([&] {
+    first = Play(a, R"(command 40347
+expect-log "SyncA Connection from 127.0.0.1 accepted" 30000
+expect-log "Receive DBSync R|RDY" 30000
+write-row PRF 1 PRF_STNUM=7
+write-row PCT 10 PCT_FNAME=Lainen
+write-row NAT 1 NAT_NAME=Österreich
+expect-log "SyncA Connection Reset" 30000
+expect-log "Connection from 127.0.0.2 refused" 30000
+write-row NAT 2 NAT_NAME=Kanada
+expect-log "Receive DBSync U|PCT" 30000
+expect-row PCT 11 PCT_FNAME=Back
+expect-row NAT 5 NAT_NAME=France
+wait 4000
+)");
+  });
+  ASSERT_TRUE(Listening(port));
+
+  // The requests wait in the send list until the link is up.
+  const skx::support::CommandOutput pulled = Play(b, R"(command 40347
+command 40349
+select-data 9147 1
+select-data 9148 1
+press 9149
+expect-log "DBSync was finished successfully." 30000
+expect-text 9151 "DBSync was finished successfully."
+screenshot dbsync.png
+press 2912
+expect-row PAR 1 PAR_ID=1 PCT_ID=9 CAT_ID=1
+expect-row PRF 1 PRF_ID=1 SCP_ID=1
+expect-row TIM 1 TIM_ID=1 SCP_ID=1 "TIM_NAME=Men Qualifying"
+expect-log "Receive DBSync U|NAT" 30000
+expect-row NAT 1 NAT_NAME=Österreich
+expect-row PCT 10 PCT_FNAME=Lainen
+expect-row PRF 1 PRF_STNUM=7
+)");
+  EXPECT_EQ(pulled.status, 0) << pulled.out << Logs(b);
+
+  // While the second instance is gone, a peer that is not allowed knocks.
+  EXPECT_TRUE(Logged(a, "SyncA Connection Reset"));
+  EXPECT_TRUE(
+      SendFrom127002(port, "U|NAT|5|\x06|\x06|Intruder|\x06|\x06|\x06|\x06|\x06|\x06|\x06"));
+
+  // Back again: the change made meanwhile arrives, and one goes the other way.
+  const skx::support::CommandOutput back = Play(b, R"(command 40347
+expect-log "Receive DBSync U|NAT" 30000
+expect-row NAT 2 NAT_NAME=Kanada
+write-row PCT 11 PCT_FNAME=Back
+wait 1500
+)");
+  EXPECT_EQ(back.status, 0) << back.out << Logs(b);
+  server.join();
+  EXPECT_EQ(first.status, 0) << first.out << Logs(a);
+}
+
+}  // namespace
