@@ -4,6 +4,7 @@
 // nothing, texts wait while the link is down, and a stop does not wait
 // forever on a text the user-interface thread still has to apply.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 #include <memory>
@@ -17,12 +18,18 @@
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
 #include "core/util/text_copy.h"
+#include "dbsync/sync_answers.h"
+#include "dbsync/sync_dialog.h"
 #include "dbsync/sync_install.h"
 #include "dbsync/sync_links.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/os/paths.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_items.h"
+#include "platform/ui/message_box.h"
 #include "platform/uitest/driver.h"
 #include "platform/xbase/table.h"
+#include "setup/selection/selection_state.h"
 
 namespace skx::dbsync {
 namespace {
@@ -130,7 +137,12 @@ TEST_F(SyncLinks, APeerThatIsNotAllowedChangesNothing) {
   ASSERT_GE(intruder, 0);
   const std::string frame = kStx + NationText(7, "Intruder") + kEtx;
   (void)net::SendBytes(intruder, frame.data(), static_cast<int>(frame.size()));
-  ASSERT_TRUE(PumpUntil([&] { return LoggedAnywhere("Connection from 127.0.0.1 refused"); }));
+  // The server closes the refused connection (its log line comes once a
+  // minute per peer, so it is not waited for).
+  ASSERT_TRUE(PumpUntil([&] {
+    char byte;
+    return ::recv(intruder, &byte, 1, MSG_DONTWAIT) == 0;
+  }));
   PumpUntil([] { return false; }, 200);
   std::string name;
   EXPECT_FALSE(NationName(7, &name));
@@ -186,6 +198,113 @@ TEST_F(SyncLinks, AStopServesTheTextTheReceiveThreadWaitsOn) {
   std::string name;
   EXPECT_TRUE(NationName(20, &name));
   EXPECT_EQ(SyncReceivedCount(), before + 1);
+}
+
+}  // namespace
+}  // namespace skx::dbsync
+
+namespace skx::dbsync {
+namespace {
+
+class SyncRequests : public SyncLinks {
+ protected:
+  static void AddTimetableRow(int32_t id, int32_t segment) {
+    store::TtmRecord row{};
+    row.TTM_ID = id;
+    row.SCP_ID = segment;
+    row.TTM_TYPE = 'P';
+    ASSERT_EQ(store::TtmTable->AppendBlank(), 0);
+    ASSERT_EQ(store::TtmAccess(-1, store::ACCESS_WRITE_NO_SYNC, &row), 0);
+  }
+  static int TimetableRows(int32_t segment) {
+    int rows = 0;
+    store::TtmRecord row{};
+    for (int32_t id = 1; id < 100; ++id)
+      if (store::TtmAccess(id, store::ACCESS_READ, &row) >= 0 && row.SCP_ID == segment) ++rows;
+    return rows;
+  }
+};
+
+TEST_F(SyncRequests, TimetableAnswersAndTheFinishedReplyComeInOrder) {
+  AddTimetableRow(1, 4);
+  AddTimetableRow(2, 4);
+  AddTimetableRow(3, 5);
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  Send("R|TTM|1|2|4");
+  Send("R|RDY|-1|-1|-1");
+  std::string out;
+  ASSERT_TRUE(PumpUntil([&] {
+    out += ReadFor(peer_, 20);
+    return out.find("R|RDF|-1|-1|-1") != std::string::npos;
+  }));
+  const size_t first = out.find("U|TTM|1|4|"), second = out.find("U|TTM|2|4|");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_NE(second, std::string::npos);
+  EXPECT_EQ(out.find("U|TTM|3|"), std::string::npos);
+  EXPECT_LT(second, out.find("R|RDF"));
+}
+
+TEST_F(SyncRequests, LocalTimetableRowsGoOnlyWhenThePeerAnswers) {
+  AddTimetableRow(1, 4);
+  AddTimetableRow(2, 4);
+  AddTimetableRow(3, 5);
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  ExpectTimetable(4, 0);
+  // A peer that does not answer costs nothing.
+  PumpUntil([] { return false; }, 100);
+  EXPECT_EQ(TimetableRows(4), 2);
+  // The peer's first row of the segment replaces the local ones.
+  Send("U|TTM|7|4|0|1|P||0|0|0|1|0|||");
+  ASSERT_TRUE(PumpUntil([&] { return TimetableRows(4) == 1; }));
+  EXPECT_EQ(TimetableRows(5), 1);
+  // A peer without timetable rows answers with its "finished" reply alone.
+  ExpectTimetable(5, 0);
+  Send("R|RDF|-1|-1|-1");
+  ASSERT_TRUE(PumpUntil([&] { return TimetableRows(5) == 0; }));
+  EXPECT_TRUE(LoggedAnywhere("DBSync was finished successfully."));
+}
+
+}  // namespace
+}  // namespace skx::dbsync
+
+namespace skx::dbsync {
+namespace {
+
+TEST_F(SyncRequests, TheDialogAsksThePeerOnTheChosenChannel) {
+  // No channel defined yet: nothing to ask on.
+  bool shown = false;
+  driver_.OnDialog("DBSYNC", [&](ui::Window* d) {
+    shown = true;
+    EXPECT_EQ(ui::ListItemText(d, SYNC_DEVICE_COMBO_ID, 0), "No Active DBSync");
+    EXPECT_EQ(ui::IsItemChecked(d, SYNC_START_LIST_BOX_ID), 1);
+    driver_.ExpectBox("No Device Active", ui::kIdOk, "DBSync Error");
+    driver_.Click(d, SYNC_BUTTON_ID);
+    driver_.Click(d, SYNC_CLOSE_BUTTON_ID);
+  });
+  ShowDatabaseSync(nullptr);
+  EXPECT_TRUE(shown);
+
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  setup::Selection.eventId = 1;
+  setup::Selection.categoryId = 2;
+  setup::Selection.segmentId = 4;
+  driver_.OnDialog("DBSYNC", [&](ui::Window* d) {
+    EXPECT_EQ(ui::ListItemText(d, SYNC_DEVICE_COMBO_ID, 0), "Peer");
+    driver_.Click(d, SYNC_START_LIST_BOX_ID);  // the time schedule only
+    driver_.Click(d, SYNC_BUTTON_ID);
+    driver_.Click(d, SYNC_CLOSE_BUTTON_ID);
+  });
+  ShowDatabaseSync(nullptr);
+  std::string out;
+  ASSERT_TRUE(PumpUntil([&] {
+    out += ReadFor(peer_, 20);
+    return out.find("R|RDY") != std::string::npos;
+  }));
+  EXPECT_EQ(out, kStx + "R|TIM|1|2|4" + kEtx + kStx + "R|TTM|1|2|4" + kEtx + kStx +
+                     "R|RDY|-1|-1|-1" + kEtx);
 }
 
 }  // namespace
