@@ -1,9 +1,16 @@
 #include "setup/segment_setup/segment_setup.h"
 
 #include <memory>
+#include <vector>
 
+#include "core/log/log.h"
+#include "core/store/accessors.h"
 #include "core/util/text_copy.h"
+#include "setup/fingerprints/element_checksum.h"
+#include "setup/fingerprints/setup_checksum.h"
+#include "setup/schedule/record_lists.h"
 #include "setup/segment_setup/builtin_setup.h"
+#include "setup/segment_setup/segment_defaults.h"
 #include "setup/segment_setup/setup_template_hook.h"
 
 namespace skx::setup {
@@ -79,6 +86,39 @@ int ApplySegmentSetup(ui::Window* owner, char competitionType, const store::CatR
   }
   ApplyBuiltInComponents(category, segment);
   ApplyBuiltInDeductions(category, segment);
+  return 1;
+}
+
+int ReapplySegmentSetups(const store::CatRecord* category, int32_t eventId) {
+  auto event = std::make_unique<store::EvtRecord>();
+  (void)store::EvtAccess(eventId, store::ACCESS_READ, event.get());
+  std::vector<store::ScpRecord> segments;
+  if (ListSegments(segments) != 0) return -1;
+  auto owner = std::make_unique<store::CatRecord>();
+  for (store::ScpRecord& segment : segments) {
+    if (category != nullptr) {
+      if (segment.CAT_ID != category->CAT_ID) continue;
+      *owner = *category;
+    } else if (store::CatAccess(segment.CAT_ID, store::ACCESS_READ, owner.get()) != 0) {
+      continue;
+    }
+    if (owner->EVT_ID != eventId) continue;
+    if (event->EVT_CMPTYP == INTERNATIONAL_COMPETITION) {
+      owner->CAT_ANOJDG = 0;
+      owner->CAT_DSQAF = 0;
+    }
+    SetSegmentDefaults(nullptr, *event, *owner, segment);
+    ApplySegmentSetup(nullptr, event->EVT_CMPTYP, *owner, segment, SEGMENT_SETUP_FILE, true);
+    CopyText(segment.SCP_CHKSET, SegmentSetupChecksum(segment));
+    CopyText(segment.SCP_CHKELM,
+             ElementValuesChecksum(owner->CAT_TYPE, segment.SCP_TYPE, segment.SCP_DANCE));
+    if (store::CatAccess(owner->CAT_ID, store::ACCESS_WRITE, owner.get()) != 0 ||
+        store::ScpAccess(segment.SCP_ID, store::ACCESS_WRITE, &segment) != 0) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
+                 "Segment setup: segment %d or its category could not be written.",
+                 static_cast<int>(segment.SCP_ID));
+    }
+  }
   return 1;
 }
 

@@ -2,6 +2,8 @@
 // from a matching setup template when there is one, else built in.
 #pragma once
 
+#include <cstdint>
+
 #include "core/store/records.h"
 
 namespace skx::ui {
@@ -24,5 +26,14 @@ inline constexpr char INTERNATIONAL_COMPETITION = 'X';
 // (the segment unchanged, also when the file choice was cancelled).
 int ApplySegmentSetup(ui::Window* owner, char competitionType, const store::CatRecord& category,
                       store::ScpRecord& segment, const char* fileName, bool force);
+
+// Runs both setup steps on the segments of the event (all of them, or only
+// those of the given category), refreshes their fingerprints and writes the
+// segment and category rows. The category passed is written as it stands
+// (an edit not stored yet counts); for an event of competition type "X" the
+// categories lose their anonymous judging and their disqualification
+// settings. A segment whose category cannot be read is passed over. 1, or -1
+// when the segments cannot be listed.
+int ReapplySegmentSetups(const store::CatRecord* category, int32_t eventId);
 
 }  // namespace skx::setup
