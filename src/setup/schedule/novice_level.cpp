@@ -4,8 +4,10 @@
 
 namespace skx::setup {
 
-bool IsNoviceLevel(char level) {
-  return level != '\0' && std::strchr("NPRTUIVM", level) != nullptr;
+bool LevelIn(char level, const char* levels) {
+  return level != '\0' && std::strchr(levels, level) != nullptr;
 }
+
+bool IsNoviceLevel(char level) { return LevelIn(level, "NPRTUIVM"); }
 
 }  // namespace skx::setup

@@ -1,6 +1,5 @@
 #include "setup/segment_setup/builtin_setup.h"
 
-#include <cstring>
 #include <initializer_list>
 
 #include "core/util/text_copy.h"
@@ -20,10 +19,6 @@ const char* const kPerformance = "Performance";
 const char* const kComposition = "Composition";
 const char* const kMusicTiming = "Interpretation of the Music/Timing";
 const char* const kMusic = "Interpretation of the Music";
-
-bool LevelIn(char level, const char* levels) {
-  return level != '\0' && std::strchr(levels, level) != nullptr;
-}
 
 struct Component {
   int slot;  // 1..10

@@ -1,7 +1,6 @@
 #include "setup/segment_setup/segment_defaults.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/util/text_copy.h"
 #include "core/util/translation.h"
@@ -12,10 +11,6 @@ namespace skx::setup {
 namespace {
 
 constexpr int16_t kFullFactor = 100;
-
-bool LevelIn(char level, const char* levels) {
-  return level != '\0' && std::strchr(levels, level) != nullptr;
-}
 
 // Name, short name, factor, tie-break and time of one segment type.
 struct TypeDefaults {
