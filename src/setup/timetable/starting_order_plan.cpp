@@ -47,6 +47,10 @@ int BuildTimetable() {
       lastGroup = std::max<int>(lastGroup, PerformanceAt(k).PRF_STGNUM);
   }
   const double step = JudgingStep(t, active);
+  if (active == 0 && count > 0 && t.TIM_JUDLST > t.TIM_JUDFST)
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+               "Timetable: no active entry to spread the judging time over; every performance "
+               "takes the first judging time.");
 
   store::TtmRecord templateRow = TimetableTemplateRow(t);
   TimetableWriter writer(templateRow);

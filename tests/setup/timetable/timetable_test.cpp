@@ -263,6 +263,18 @@ TEST_F(TimetablePlan, WithdrawnEntriesAndIntroductionOfTheLastGroup) {
   EXPECT_EQ(row.PRF_STAT, 'L');
   EXPECT_EQ(row.TTM_FLAG, 'X');
   EXPECT_EQ(Stored(1).TIM_ENDTIM, Hms(10, 13));
+
+  // Entries without a status count as no active entry: the judging time
+  // stays at its first value.
+  schedule_.TIM_JUDLST = 90;
+  schedule_.TIM_INTCAT = 'a';
+  schedule_.TIM_LSTWGR = 0;
+  Store();
+  Entries({1, 1}, "  ");
+  ASSERT_EQ(BuildTimetable(), 0);
+  EXPECT_EQ(Rows(),
+            (std::vector<std::string>{"P1 10:00:00-10:04:00 g1", "P2 10:04:00-10:08:00 g1"}));
+  EXPECT_NE(log_.find("no active entry to spread the judging time over"), std::string::npos);
 }
 
 TEST_F(TimetablePlan, NoScheduleRowChangesNothing) {
