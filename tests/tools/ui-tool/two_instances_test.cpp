@@ -165,7 +165,7 @@ write-row NAT 2 NAT_NAME=Kanada
 expect-log "Receive DBSync U|PCT" 30000
 expect-row PCT 11 PCT_FNAME=Back
 expect-row NAT 5 NAT_NAME=France
-wait 4000
+wait 8000  # the second instance ends first: a server that goes shows it a box
 )");
   });
   ASSERT_TRUE(Listening(port));
