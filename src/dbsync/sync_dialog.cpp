@@ -8,6 +8,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
+#include "setup/browse/browse_context.h"
 #include "setup/fields/combo_items.h"
 #include "setup/fillers/sync_combos.h"
 #include "setup/selection/selection_state.h"
@@ -111,6 +112,8 @@ intptr_t DatabaseSyncDialogProc(ui::Window* dialog, unsigned message, uintptr_t 
 }
 
 intptr_t ShowDatabaseSync(ui::Window* owner) {
+  // The master-data lists start without a current row after a pull.
+  setup::BrowseCurrentId = setup::BROWSE_NO_ROW;
   const intptr_t result = ui::RunModalDialog("DBSYNC", owner, DatabaseSyncDialogProc);
   OpenDialog = nullptr;
   return result;
