@@ -1,8 +1,9 @@
 // Costs of a table's structural index as the table grows: opening the
-// table with its index, seeking an id and a text prefix, and appending a
-// row (every tag updated), in time and in index pages read from disk, plus
-// the one-pass build of every tag. Seeks and inserts should grow with the
-// depth of the trees (logarithmically), opening not at all.
+// table with its index, seeking an id and a text prefix, walking a tag
+// from its first row to its last, and appending a row (every tag updated),
+// in time and in index pages read from disk, plus the one-pass build of
+// every tag. Seeks and inserts should grow with the depth of the trees
+// (logarithmically), opening not at all, a walk with the rows.
 //
 //   xbase_cdx_bench [--rows N]... [--dir DIR]     (default: 10000 and 100000)
 #include <chrono>
@@ -100,6 +101,15 @@ int Run(const std::string& dir, int rows) {
   }
   const double seek_us = Micros(start) / seeks;
   const double seek_pages = double(CdxFile::TotalPageReads() - pages) / seeks;
+  // A whole walk of a tag in its order, row by row, as a list fills.
+  table->SelectTag("CATNAME");
+  pages = CdxFile::TotalPageReads();
+  start = Clock::now();
+  int walked = 0;
+  for (int r = table->Top(); r == skx::xbase::kOk; r = table->Skip(1)) ++walked;
+  const double walk_ms = Micros(start) / 1000;
+  const double walk_pages = double(CdxFile::TotalPageReads() - pages);
+  if (walked != rows) std::fprintf(stderr, "the walk reached %d of %d rows\n", walked, rows);
   table->SelectTag(-1);
 
   const int inserts = 2000;
@@ -134,9 +144,10 @@ int Run(const std::string& dir, int rows) {
   const double cold_pages = double(CdxFile::TotalPageReads() - pages) / cold;
   index.Close();
   const auto cdx_size = std::filesystem::file_size(dir + "/BENCH" + std::to_string(rows) + ".CDX");
-  std::printf("%d\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%ju\t%d\n", rows, open_us,
-              open_pages, seek_us, seek_pages, cold_us, cold_pages, insert_us, insert_pages,
-              build_ms, static_cast<uintmax_t>(cdx_size), found);
+  std::printf("%d\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.0f\t%.1f\t%.1f\t%.1f\t%ju\t%d\n",
+              rows, open_us, open_pages, seek_us, seek_pages, cold_us, cold_pages, walk_ms,
+              walk_pages, insert_us, insert_pages, build_ms, static_cast<uintmax_t>(cdx_size),
+              found);
   std::filesystem::remove(path);
   std::filesystem::remove(dir + "/BENCH" + std::to_string(rows) + ".CDX");
   return 0;
@@ -166,8 +177,8 @@ int main(int argc, char** argv) {
     dir = pattern;
   }
   std::printf(
-      "ROWS\tOPEN_US\tOPEN_PAGES\tSEEK_US\tSEEK_PAGES\tCOLD_SEEK_US\tCOLD_SEEK_PAGES\tINSERT_"
-      "US\tINSERT_PAGES\tBUILD_MS\tCDX_BYTES\tFOUND\n");
+      "ROWS\tOPEN_US\tOPEN_PAGES\tSEEK_US\tSEEK_PAGES\tCOLD_SEEK_US\tCOLD_SEEK_PAGES\tWALK_MS\t"
+      "WALK_PAGES\tINSERT_US\tINSERT_PAGES\tBUILD_MS\tCDX_BYTES\tFOUND\n");
   int status = 0;
   for (int rows : sizes) {
     if (Run(dir, rows) != 0) {
