@@ -23,9 +23,10 @@ namespace {
 using skx::os::Cp1252ToUtf8;
 using skx::xbase::Table;
 
-std::unique_ptr<Table> OpenTable(const std::string& path) {
+std::unique_ptr<Table> OpenTable(const std::string& path, bool open_index = true) {
   skx::xbase::OpenOptions options;
   options.read_only = true;
+  options.open_index = open_index;
   int result = skx::xbase::kError;
   std::unique_ptr<Table> table = Table::Open(path, options, &result);
   if (!table)
@@ -36,21 +37,19 @@ std::unique_ptr<Table> OpenTable(const std::string& path) {
 // Keys of a tag, counted along its leaves.
 long KeyCount(skx::xbase::CdxIndex& index, int tag) {
   skx::xbase::CdxIndexLock lock(index, false);
-  const skx::xbase::CdxTree tree = index.Tree(tag);
   long count = 0;
-  skx::xbase::CdxLeafPos pos = skx::xbase::CdxFirst(index.file(), tree);
-  for (uint32_t leaf = pos.leaf; leaf != skx::xbase::kCdxNoPage;) {
-    skx::xbase::CdxNode node = skx::xbase::CdxReadNode(index.file(), tree, leaf);
-    count += static_cast<long>(node.entries.size());
-    leaf = node.right;
-  }
+  skx::xbase::CdxForEachLeaf(index.file(), index.Tree(tag),
+                             [&](uint32_t, const skx::xbase::CdxNode& leaf) {
+                               count += static_cast<long>(leaf.entries.size());
+                             });
   return count;
 }
 
 }  // namespace
 
 int Tags(const std::string& table_path) {
-  std::unique_ptr<Table> table = OpenTable(table_path);
+  // The index is read below, where what is wrong with it is told.
+  std::unique_ptr<Table> table = OpenTable(table_path, false);
   if (!table) return 2;
   const auto index_path = skx::os::FindExistingPath(skx::xbase::CdxIndexPathOf(table->Path()));
   if (!index_path) {
@@ -115,6 +114,11 @@ int Check(const std::string& folder) {
 int SeekKey(const std::string& table_path, const std::string& tag, const std::string& key) {
   std::unique_ptr<Table> table = OpenTable(table_path);
   if (!table) return 2;
+  if (!table->HasIndex() && skx::os::FindExistingPath(skx::xbase::CdxIndexPathOf(table->Path()))) {
+    std::fprintf(stderr, "xbase-tool: the index of %s cannot be read\n",
+                 Cp1252ToUtf8(table_path).c_str());
+    return 2;
+  }
   if (table->SelectTag(tag) != skx::xbase::kOk) {
     std::fprintf(stderr, "xbase-tool: %s has no tag %s\n", Cp1252ToUtf8(table_path).c_str(),
                  Cp1252ToUtf8(tag).c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
@@ -22,14 +23,9 @@ CdxTree DirectoryTree(uint32_t root) { return CdxTree{root, kCdxTagNameLength, '
 
 std::vector<CdxEntry> CdxAllEntries(const CdxFile& file, const CdxTree& tree) {
   std::vector<CdxEntry> out;
-  CdxLeafPos pos = CdxFirst(file, tree);
-  uint32_t leaf = pos.leaf;
-  for (int guard = 0; leaf != kCdxNoPage; ++guard) {
-    if (guard > 1 << 22) throw CdxError("index " + file.path() + ": leaf chain does not end");
-    CdxNode node = CdxReadNode(file, tree, leaf);
-    out.insert(out.end(), node.entries.begin(), node.entries.end());
-    leaf = node.right;
-  }
+  CdxForEachLeaf(file, tree, [&](uint32_t, const CdxNode& leaf) {
+    out.insert(out.end(), leaf.entries.begin(), leaf.entries.end());
+  });
   return out;
 }
 
@@ -163,32 +159,75 @@ void CdxIndex::RememberTypes(const std::vector<CdxTagSpec>& specs) {
   }
 }
 
+namespace {
+
+// Pages on the free list, counted without following a list that loops or
+// leaves the file.
+uint32_t FreePages(const CdxFile& file, uint32_t size) {
+  uint32_t count = 0;
+  for (uint32_t page = file.free_head(); page != 0 && page != kCdxNoPage;) {
+    if (page % kCdxPageSize != 0 || page < kCdxHeaderSize || page >= size ||
+        ++count > size / kCdxPageSize)
+      break;
+    unsigned char next[4];
+    file.Read(page, next, sizeof next);
+    page = uint32_t(next[0]) | (uint32_t(next[1]) << 8) | (uint32_t(next[2]) << 16) |
+           (uint32_t(next[3]) << 24);
+  }
+  return count;
+}
+
+}  // namespace
+
 void CdxIndex::ReadTags() {
   std::map<std::string, CdxKeyType> known;
   for (const CdxTagInfo& t : tags_) known[t.spec.name] = t.spec.type;
   tags_.clear();
   unsigned char bytes[kCdxHeaderSize];
-  if (file_.Size() < 1536) throw CdxError("index " + file_.path() + " is too short");
+  const uint32_t size = file_.Size();
+  if (size < 1536) throw CdxError("index " + file_.path() + " is too short");
+  const auto damaged = [&](const std::string& what) {
+    return CdxError("index " + file_.path() + ": " + what);
+  };
   file_.Read(0, bytes, sizeof bytes);
   CdxHeader compound;
   std::string error = CdxDecodeHeader(bytes, compound);
   if (!error.empty() || compound.key_length != kCdxTagNameLength) {
-    throw CdxError("index " + file_.path() + ": compound header unusable" +
-                   (error.empty() ? "" : ": " + error));
+    throw damaged("compound header unusable" + (error.empty() ? "" : ": " + error));
   }
-  const uint32_t size = file_.Size();
-  for (const CdxEntry& e : CdxAllEntries(file_, DirectoryTree(compound.root))) {
-    if (e.recno % kCdxPageSize != 0 || e.recno == 0 || e.recno + kCdxHeaderSize > size) {
-      throw CdxError("index " + file_.path() + ": tag header offset out of range");
-    }
+  // The pages every tag starts from are checked against each other before
+  // any of them is trusted: a tag header or root that lies on the tag
+  // directory, on another tag's header or on another tag's root would have
+  // one page read (and written) as two things.
+  std::set<uint32_t> directory_pages{compound.root};
+  std::vector<CdxEntry> directory;
+  CdxForEachLeaf(file_, DirectoryTree(compound.root), [&](uint32_t offset, const CdxNode& leaf) {
+    directory_pages.insert(offset);
+    directory.insert(directory.end(), leaf.entries.begin(), leaf.entries.end());
+  });
+  if (directory.empty() && size / kCdxPageSize > 3 + FreePages(file_, size))
+    throw damaged("the tag directory is empty, yet the file holds pages in use");
+  std::set<uint32_t> headers;
+  for (const CdxEntry& e : directory) {
+    const uint32_t h = e.recno;
+    if (h % kCdxPageSize != 0 || h < kCdxHeaderSize || uint64_t(h) + kCdxHeaderSize > size)
+      throw damaged("tag header offset out of range");
+    if (directory_pages.count(h) || directory_pages.count(h + kCdxPageSize) ||
+        !headers.insert(h).second || headers.count(h + kCdxPageSize) ||
+        headers.count(h - kCdxPageSize))
+      throw damaged("a tag header shares its pages with another part of the file");
+  }
+  std::set<uint32_t> roots;
+  for (const CdxEntry& e : directory) {
     file_.Read(e.recno, bytes, sizeof bytes);
     CdxHeader header;
     error = CdxDecodeHeader(bytes, header);
     const std::string name(os::TrimRight(e.key, std::string_view(" \0", 2)));
-    if (!error.empty()) throw CdxError("index " + file_.path() + ", tag " + name + ": " + error);
-    if (header.root >= size)
-      throw CdxError("index " + file_.path() + ", tag " + name +
-                     ": root beyond the end of the file");
+    if (!error.empty()) throw damaged("tag " + name + ": " + error);
+    if (header.root >= size) throw damaged("tag " + name + ": root beyond the end of the file");
+    if (directory_pages.count(header.root) || headers.count(header.root) ||
+        headers.count(header.root - kCdxPageSize) || !roots.insert(header.root).second)
+      throw damaged("tag " + name + ": its root page belongs to another part of the file");
     CdxTagInfo info;
     info.spec.name = name;
     info.spec.key_expr = header.key_expr;

@@ -125,17 +125,22 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
 
   std::vector<CdxKeyList> want(tags.size());
   std::string record;
-  for (int32_t recno = 1; recno <= count; ++recno) {
-    if (table->ReadRecord(recno, &record) != kOk) {
-      report.errors.push_back("cannot read record " + std::to_string(recno));
-      return report;
-    }
-    for (size_t t = 0; t < tags.size(); ++t) {
-      if (tags[t].Usable() && CdxRecordInTag(tags[t], record.data(), recno)) {
-        want[t].push_back(
-            CdxEntry{CdxRecordKey(tags[t], record.data(), recno), static_cast<uint32_t>(recno), 0});
+  try {
+    for (int32_t recno = 1; recno <= count; ++recno) {
+      if (table->ReadRecord(recno, &record) != kOk) {
+        report.errors.push_back("cannot read record " + std::to_string(recno));
+        return report;
+      }
+      for (size_t t = 0; t < tags.size(); ++t) {
+        if (tags[t].Usable() && CdxRecordInTag(tags[t], record.data(), recno)) {
+          want[t].push_back(CdxEntry{CdxRecordKey(tags[t], record.data(), recno),
+                                     static_cast<uint32_t>(recno), 0});
+        }
       }
     }
+  } catch (const CdxError& e) {
+    report.errors.push_back(e.what());
+    return report;
   }
   for (size_t t = 0; t < tags.size(); ++t) {
     if (tags[t].Usable()) CheckTag(tags[t], have[t], want[t], report);

@@ -28,6 +28,9 @@ int CdxTableIndex::Open() {
       index_.Open(native, false);
     }
   } catch (const CdxError& e) {
+    // Reported once; the table goes on in record order without its index
+    // (and the program builds it anew).
+    NoticeOnce("Index " + path_ + " cannot be used, the table is read without it: " + e.what());
     return Fail(e);
   }
   tags_.clear();
@@ -80,14 +83,18 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
   }
   const int32_t count = table_.RecordCount();
   std::string record;
-  for (int32_t recno = 1; recno <= count; ++recno) {
-    const int r = table_.ReadRecord(recno, &record);
-    if (r != kOk) return r == kEof ? kOk : r;
-    for (size_t t = 0; t < tags.size(); ++t) {
-      if (!tags[t].Usable() || !CdxRecordInTag(tags[t], record.data(), recno)) continue;
-      keys[t].push_back(
-          CdxEntry{CdxRecordKey(tags[t], record.data(), recno), static_cast<uint32_t>(recno), 0});
+  try {
+    for (int32_t recno = 1; recno <= count; ++recno) {
+      const int r = table_.ReadRecord(recno, &record);
+      if (r != kOk) return r == kEof ? kOk : r;
+      for (size_t t = 0; t < tags.size(); ++t) {
+        if (!tags[t].Usable() || !CdxRecordInTag(tags[t], record.data(), recno)) continue;
+        keys[t].push_back(
+            CdxEntry{CdxRecordKey(tags[t], record.data(), recno), static_cast<uint32_t>(recno), 0});
+      }
     }
+  } catch (const CdxError& e) {
+    return Fail(e);
   }
   try {
     const std::string native = os::NativePath(path_);
@@ -323,10 +330,21 @@ int CdxTableIndex::Step(int tag, const char* record, int32_t recno, int directio
   if (const int c = CheckTag(tag); c != kOk) return c;
   try {
     CdxIndexLock lock(index_, false);
-    const CdxLeafPos pos = CdxOrderNextTo(
-        index_.file(), OrderOf(tag), CdxRecordKey(tags_[static_cast<size_t>(tag)], record, recno),
-        static_cast<uint32_t>(recno), direction);
-    return Report(pos, tag, out, direction > 0 ? kEof : kBof);
+    const CdxOrder order = OrderOf(tag);
+    const std::string key = CdxRecordKey(tags_[static_cast<size_t>(tag)], record, recno);
+    const CdxLeafPos pos =
+        CdxOrderNextTo(index_.file(), order, key, static_cast<uint32_t>(recno), direction);
+    const int r = Report(pos, tag, out, direction > 0 ? kEof : kBof);
+    // Each step moves strictly on in key order, so that no walk of a
+    // damaged tag comes back to a row it left.
+    if (r == kOk) {
+      const CdxEntry reached = CdxEntryAt(index_.file(), order.tree, pos);
+      const int c = CdxCompareEntry(reached, key, static_cast<uint32_t>(recno));
+      if (c == 0 || (c > 0) != ((direction > 0) != order.descending))
+        throw CdxError("index " + path_ + ", tag " + tags_[static_cast<size_t>(tag)].spec.name +
+                       ": keys out of order");
+    }
+    return r;
   } catch (const CdxError& e) {
     return Fail(e);
   }
@@ -367,11 +385,11 @@ int CdxTableIndex::SeekNextKey(int tag, const std::string& key, const char* reco
                                int32_t* out) {
   *out = 0;
   const CdxTableTag& t = tags_[static_cast<size_t>(tag)];
-  const std::string current = CdxRecordKey(t, record, recno);
-  if (!CdxRecordInTag(t, record, recno) || current.compare(0, key.size(), key) != 0) {
-    return SeekKey(tag, key, out);
-  }
   try {
+    const std::string current = CdxRecordKey(t, record, recno);
+    if (!CdxRecordInTag(t, record, recno) || current.compare(0, key.size(), key) != 0) {
+      return SeekKey(tag, key, out);
+    }
     CdxIndexLock lock(index_, false);
     const CdxOrder order = OrderOf(tag);
     const CdxLeafPos pos =

@@ -74,22 +74,41 @@ CdxTableTag CdxUnusableTag(const CdxTagSpec& spec, const std::string& problem) {
   return tag;
 }
 
-std::string CdxRecordKey(const CdxTableTag& tag, const char* record, int32_t recno) {
-  const Value value = tag.key.Evaluate(record, recno);
-  switch (tag.spec.type) {
-    case CdxKeyType::Numeric:
-      return CdxNumericKey(value.number);
-    case CdxKeyType::Date:
-      return CdxDateKey(value.text);
-    case CdxKeyType::Logical:
-      return CdxLogicalKey(value.logical);
-    default:
-      return CdxCharacterKey(value.text, tag.spec.key_length);
+namespace {
+
+// An expression of a file that fails on a record (more than the kit ever
+// meets in its own tags) is an error of that tag, as any damage of the index
+// is: callers catch CdxError, nothing else leaves the kit.
+template <typename Evaluate>
+auto OfTag(const CdxTableTag& tag, const char* what, Evaluate evaluate) {
+  try {
+    return evaluate();
+  } catch (const std::exception& e) {
+    throw CdxError("tag " + tag.spec.name + ": its " + what + " cannot be evaluated: " + e.what());
   }
 }
 
+}  // namespace
+
+std::string CdxRecordKey(const CdxTableTag& tag, const char* record, int32_t recno) {
+  return OfTag(tag, "key", [&] {
+    const Value value = tag.key.Evaluate(record, recno);
+    switch (tag.spec.type) {
+      case CdxKeyType::Numeric:
+        return CdxNumericKey(value.number);
+      case CdxKeyType::Date:
+        return CdxDateKey(value.text);
+      case CdxKeyType::Logical:
+        return CdxLogicalKey(value.logical);
+      default:
+        return CdxCharacterKey(value.text, tag.spec.key_length);
+    }
+  });
+}
+
 bool CdxRecordInTag(const CdxTableTag& tag, const char* record, int32_t recno) {
-  return !tag.filter.Valid() || tag.filter.IsTrue(record, recno);
+  if (!tag.filter.Valid()) return true;
+  return OfTag(tag, "filter", [&] { return tag.filter.IsTrue(record, recno); });
 }
 
 std::string CdxSeekKey(const CdxTableTag& tag, std::string_view text) {

@@ -10,6 +10,64 @@ namespace {
 
 constexpr int kMaxDepth = 32;
 
+[[noreturn]] void Damaged(const CdxFile& file, uint32_t page, const std::string& what) {
+  throw CdxError("index " + file.path() + ", page " + std::to_string(page) + ": " + what);
+}
+
+// A page read on the way down from the root: the root carries the root bit
+// and no siblings, every page below it carries no root bit. A page that
+// breaks this belongs to something else (another tag, the tag directory).
+void CheckPlace(const CdxFile& file, uint32_t offset, const CdxNode& node, int depth) {
+  if (depth == 0) {
+    if (!node.IsRoot() || node.left != kCdxNoPage || node.right != kCdxNoPage)
+      Damaged(file, offset, "the root of the tree is no root page");
+  } else if (node.IsRoot()) {
+    Damaged(file, offset, "a root page below the root");
+  }
+}
+
+// Pages of the file: the most pages any chain can pass through.
+uint32_t PageCount(const CdxFile& file) { return file.Size() / kCdxPageSize + 1; }
+
+// The leaf beside `node` (the leaf at `offset`), read and checked: a leaf
+// that points back to `offset` and whose keys follow node's in that
+// direction. A chain that breaks this is damaged; with the check, and with
+// runs of empty leaves bounded by the pages of the file, every walk along
+// a chain ends.
+CdxNode SiblingLeaf(const CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node,
+                    uint32_t sibling, bool forward) {
+  if (sibling == offset) Damaged(file, offset, "the leaf chain points back to the page itself");
+  CdxNode next = CdxReadNode(file, tree, sibling);
+  if (!next.IsLeaf() || next.IsRoot())
+    Damaged(file, sibling, "the leaf chain reaches a page that is no leaf of the tag");
+  if ((forward ? next.left : next.right) != offset)
+    Damaged(file, sibling, "the leaf chain's pointers disagree");
+  if (!node.entries.empty() && !next.entries.empty()) {
+    const CdxEntry& before = forward ? node.entries.back() : next.entries.back();
+    const CdxEntry& after = forward ? next.entries.front() : node.entries.front();
+    if (CdxCompareEntry(before, after.key, after.recno) >= 0)
+      Damaged(file, sibling, "the leaf chain runs out of key order");
+  }
+  return next;
+}
+
+// The first leaf with entries from `offset` (holding `node`) on along the
+// chain, itself included; kCdxNoPage when none.
+uint32_t NonEmptyLeaf(const CdxFile& file, const CdxTree& tree, uint32_t offset, CdxNode node,
+                      bool forward, CdxNode* out) {
+  uint32_t limit = 0;
+  while (node.entries.empty()) {
+    const uint32_t sibling = forward ? node.right : node.left;
+    if (sibling == kCdxNoPage) return kCdxNoPage;
+    if (limit == 0) limit = PageCount(file);
+    if (--limit == 0) Damaged(file, offset, "the leaf chain does not end");
+    node = SiblingLeaf(file, tree, offset, node, sibling, forward);
+    offset = sibling;
+  }
+  *out = std::move(node);
+  return offset;
+}
+
 struct Step {
   uint32_t offset = 0;
   CdxNode node;
@@ -47,6 +105,7 @@ Path Descend(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) 
     Step step;
     step.offset = offset;
     step.node = CdxReadNode(file, tree, offset);
+    CheckPlace(file, offset, step.node, depth);
     const size_t n = step.node.entries.size();
     step.index = FirstAtOrAfter(step.node.entries, target, static_cast<size_t>(tree.key_length));
     if (step.node.IsLeaf()) {
@@ -284,7 +343,13 @@ CdxNode CdxReadNode(const CdxFile& file, const CdxTree& tree, uint32_t offset) {
   }
   auto& cache = file.NodeCache();
   auto it = cache.find(offset);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end()) {
+    // A page decoded with another key length is reached from two tags.
+    const std::vector<CdxEntry>& held = it->second.entries;
+    if (!held.empty() && held.front().key.size() != static_cast<size_t>(tree.key_length))
+      Damaged(file, offset, "the page is reached from two tags");
+    return it->second;
+  }
   unsigned char page[kCdxPageSize];
   file.Read(offset, page, sizeof page);
   CdxNode node;
@@ -297,6 +362,14 @@ CdxNode CdxReadNode(const CdxFile& file, const CdxTree& tree, uint32_t offset) {
 }
 
 void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node) {
+  // Entries read from a damaged file (a page of another tag, another key
+  // length) never reach the encoder, which trusts their sizes.
+  for (const CdxEntry& e : node.entries) {
+    if (e.key.size() != static_cast<size_t>(tree.key_length))
+      Damaged(file, offset, "a key of another length would be written");
+  }
+  if (!CdxNodeFits(node, tree.key_length, tree.filler))
+    Damaged(file, offset, "the entries do not fit the page");
   unsigned char page[kCdxPageSize];
   CdxEncodeNode(node, tree.key_length, tree.filler, page);
   file.Write(offset, page, sizeof page);
@@ -310,12 +383,16 @@ CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree, const CdxTarg
   if (leaf.index < leaf.node.entries.size()) return {leaf.offset, leaf.index};
   // Only a stale separator sends a search past a leaf's end; the next leaf
   // then holds the answer.
-  uint32_t next = leaf.node.right;
-  for (int guard = 0; next != kCdxNoPage && guard < 1 << 20; ++guard) {
-    CdxNode node = CdxReadNode(file, tree, next);
+  uint32_t offset = leaf.offset;
+  CdxNode node = leaf.node;
+  uint32_t limit = PageCount(file);
+  while (node.right != kCdxNoPage) {
+    if (--limit == 0) Damaged(file, offset, "the leaf chain does not end");
+    const uint32_t next = node.right;
+    node = SiblingLeaf(file, tree, offset, node, next, true);
+    offset = next;
     const size_t i = FirstAtOrAfter(node.entries, target, static_cast<size_t>(tree.key_length));
-    if (i < node.entries.size()) return {next, i};
-    next = node.right;
+    if (i < node.entries.size()) return {offset, i};
   }
   return {};
 }
@@ -324,6 +401,7 @@ CdxLeafPos CdxFirst(const CdxFile& file, const CdxTree& tree) {
   uint32_t offset = tree.root;
   for (int depth = 0; depth < kMaxDepth; ++depth) {
     CdxNode node = CdxReadNode(file, tree, offset);
+    CheckPlace(file, offset, node, depth);
     if (node.entries.empty()) return {};
     if (node.IsLeaf()) return {offset, 0};
     offset = node.entries.front().child;
@@ -335,6 +413,7 @@ CdxLeafPos CdxLast(const CdxFile& file, const CdxTree& tree) {
   uint32_t offset = tree.root;
   for (int depth = 0; depth < kMaxDepth; ++depth) {
     CdxNode node = CdxReadNode(file, tree, offset);
+    CheckPlace(file, offset, node, depth);
     if (node.entries.empty()) return {};
     if (node.IsLeaf()) return {offset, node.entries.size() - 1};
     offset = node.entries.back().child;
@@ -353,26 +432,41 @@ CdxLeafPos CdxNextPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos
   if (pos.AtEnd()) return pos;
   CdxNode node = CdxReadNode(file, tree, pos.leaf);
   if (pos.index + 1 < node.entries.size()) return {pos.leaf, pos.index + 1};
-  uint32_t next = node.right;
-  for (int guard = 0; next != kCdxNoPage && guard < 1 << 20; ++guard) {
-    CdxNode right = CdxReadNode(file, tree, next);
-    if (!right.entries.empty()) return {next, 0};
-    next = right.right;
-  }
-  return {};
+  if (node.right == kCdxNoPage) return {};
+  const uint32_t next = node.right;
+  CdxNode right = SiblingLeaf(file, tree, pos.leaf, node, next, true);
+  const uint32_t found = NonEmptyLeaf(file, tree, next, std::move(right), true, &node);
+  if (found == kCdxNoPage) return {};
+  return {found, 0};
 }
 
 CdxLeafPos CdxPrevPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
   if (pos.AtEnd()) return CdxLast(file, tree);
   if (pos.index > 0) return {pos.leaf, pos.index - 1};
   CdxNode node = CdxReadNode(file, tree, pos.leaf);
-  uint32_t previous = node.left;
-  for (int guard = 0; previous != kCdxNoPage && guard < 1 << 20; ++guard) {
-    CdxNode left = CdxReadNode(file, tree, previous);
-    if (!left.entries.empty()) return {previous, left.entries.size() - 1};
-    previous = left.left;
+  if (node.left == kCdxNoPage) return {};
+  const uint32_t previous = node.left;
+  CdxNode left = SiblingLeaf(file, tree, pos.leaf, node, previous, false);
+  const uint32_t found = NonEmptyLeaf(file, tree, previous, std::move(left), false, &node);
+  if (found == kCdxNoPage) return {};
+  return {found, node.entries.size() - 1};
+}
+
+void CdxForEachLeaf(const CdxFile& file, const CdxTree& tree,
+                    const std::function<void(uint32_t offset, const CdxNode& leaf)>& visit) {
+  const CdxLeafPos first = CdxFirst(file, tree);
+  if (first.AtEnd()) return;
+  uint32_t offset = first.leaf;
+  CdxNode node = CdxReadNode(file, tree, offset);
+  visit(offset, node);
+  uint32_t limit = PageCount(file);
+  while (node.right != kCdxNoPage) {
+    if (--limit == 0) Damaged(file, offset, "the leaf chain does not end");
+    const uint32_t next = node.right;
+    node = SiblingLeaf(file, tree, offset, node, next, true);
+    offset = next;
+    visit(offset, node);
   }
-  return {};
 }
 
 CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string& key,
@@ -436,6 +530,7 @@ CdxLeafPos CdxAtFraction(const CdxFile& file, const CdxTree& tree, double fracti
   uint32_t offset = tree.root;
   for (int depth = 0; depth < kMaxDepth; ++depth) {
     CdxNode node = CdxReadNode(file, tree, offset);
+    CheckPlace(file, offset, node, depth);
     const size_t n = node.entries.size();
     if (n == 0) return {};
     const double x = fraction * static_cast<double>(n);

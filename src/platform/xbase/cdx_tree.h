@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ CdxEntry CdxEntryAt(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& 
 // The neighbours of a position in key order; at end when there is none.
 CdxLeafPos CdxNextPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos);
 CdxLeafPos CdxPrevPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos);
+
+// Every leaf from the first along the chain, checked at each step as the
+// moves above check it, so that a damaged chain ends in a CdxError.
+void CdxForEachLeaf(const CdxFile& file, const CdxTree& tree,
+                    const std::function<void(uint32_t offset, const CdxNode& leaf)>& visit);
 
 enum class CdxInsertResult { Inserted, Duplicate };
 

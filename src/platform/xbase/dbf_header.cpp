@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <set>
+#include <string>
 
 #include "platform/os/cp1252.h"
 
@@ -12,6 +13,7 @@ namespace skx::xbase {
 namespace {
 
 constexpr int kDescriptorLength = 32;
+constexpr int kBacklinkLength = 263;
 constexpr char kTerminator = 0x0D;
 
 uint16_t GetU16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -107,6 +109,22 @@ bool ParseDbfHeader(std::string_view bytes, DbfHeader* out, std::string* error) 
       return fail("field list without terminator");
   }
   if (h.layout.fields.empty()) return fail("table without fields");
+  // The rows start where the header says; a length that disagrees with the
+  // descriptors would read every row shifted. Writers end the descriptors
+  // with the terminator (some add one byte more), Visual tables follow it
+  // with their 263-byte backlink area.
+  const int descriptors_end =
+      kDbfPrefixLength + static_cast<int>(h.layout.fields.size()) * kDescriptorLength + 1;
+  const bool visual = h.version >= kVersionVisual && h.version <= 0x32;
+  const int slack = h.header_length - descriptors_end;
+  if (slack != 0 && slack != 1 &&
+      !(visual && (slack == kBacklinkLength || slack == kBacklinkLength + 1))) {
+    if (error) {
+      *error = "header length " + std::to_string(h.header_length) + " does not match its " +
+               std::to_string(h.layout.fields.size()) + " fields";
+    }
+    return false;
+  }
   if (offset != h.record_length) return fail("record length differs from the sum of the fields");
   h.layout.record_length = h.record_length;
   *out = std::move(h);

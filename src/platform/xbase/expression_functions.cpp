@@ -41,7 +41,9 @@ struct FunctionCompiler {
       Fail("a width or count of " + name + "() must be a number");
       return false;
     }
-    *out = static_cast<int>(args[i]->number);
+    // Beyond any text's length either way, and within an int.
+    constexpr double kLimit = 100000;
+    *out = static_cast<int>(std::clamp(args[i]->number, -kLimit, kLimit));
     return true;
   }
   NodePtr Result(Op op, ValueType type, int length, bool variable = false) {
@@ -167,8 +169,11 @@ NodePtr CompileByName(FunctionCompiler& f) {
   if (n == "REPLICATE") {
     if (!f.Count(2, 2) || !f.Is(0, ValueType::kCharacter, "a text")) return nullptr;
     if (!f.Constant(1, &f.node.width)) return nullptr;
-    f.node.width = std::max(f.node.width, 0);
-    return f.Text(Op::kReplicate, f.args[0]->length * f.node.width, f.args[0]->variable);
+    // An empty text repeated stays empty, however often.
+    f.node.width = f.args[0]->length == 0 ? 0 : std::max(f.node.width, 0);
+    const long length = static_cast<long>(f.args[0]->length) * f.node.width;
+    return f.Text(Op::kReplicate, length > kMaxTextLength ? -1 : static_cast<int>(length),
+                  f.args[0]->variable);
   }
   if (n == "CHR") {
     if (!f.Count(1, 1) || !f.Is(0, ValueType::kNumeric, "a number")) return nullptr;
@@ -296,9 +301,12 @@ void EvalFunction(const ExpressionNode& n, const char* record, int32_t recno, Va
       for (int i = 0; i < n.width; ++i) v->text += t;
       break;
     }
-    case Op::kChr:
-      v->text.assign(1, static_cast<char>(static_cast<int64_t>(arg(0).number) & 0xFF));
-      break;
+    case Op::kChr: {
+      // A code beyond any integer gives 0 rather than an undefined cast.
+      const double code = arg(0).number;
+      const bool fits = std::isfinite(code) && std::fabs(code) < 1e18;
+      v->text.assign(1, static_cast<char>(fits ? static_cast<int64_t>(code) & 0xFF : 0));
+    } break;
     case Op::kAsc: {
       const std::string t = arg(0).text;
       v->number = t.empty() ? 0 : static_cast<unsigned char>(t[0]);

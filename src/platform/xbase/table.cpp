@@ -81,13 +81,21 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   if (!file->file.is_open()) return nullptr;
   file->writable = !read_only;
 
+  // A file that is there but is no table we can read is refused with the
+  // reason, once, rather than read with rows out of place.
+  const auto refuse = [&](const std::string& why) {
+    NoticeOnce("Table " + program_path + " cannot be read: " + why);
+    return nullptr;
+  };
   char prefix[kDbfPrefixLength];
-  if (!file->ReadAt(0, prefix, sizeof prefix)) return nullptr;
+  if (!file->ReadAt(0, prefix, sizeof prefix)) return refuse("file too short for a table header");
   int hl = AnnouncedHeaderLength(std::string_view(prefix, sizeof prefix));
-  if (hl == 0) return nullptr;
+  if (hl == 0) return refuse("header length out of range");
   std::string header_bytes(static_cast<size_t>(hl), '\0');
-  if (!file->ReadAt(0, header_bytes.data(), header_bytes.size())) return nullptr;
-  if (!ParseDbfHeader(header_bytes, &file->header, nullptr)) return nullptr;
+  if (!file->ReadAt(0, header_bytes.data(), header_bytes.size()))
+    return refuse("the header is longer than the file");
+  std::string why;
+  if (!ParseDbfHeader(header_bytes, &file->header, &why)) return refuse(why);
   file->index_layout = (file->header.flags & kFlagStructuralIndex) != 0;
 
   std::unique_ptr<Table> table(new Table());

@@ -9,14 +9,17 @@
 
 namespace skx::xbase::testing {
 
-// The folder of reference tables; empty when it is missing (the caller
+// A folder of the shared fixtures; empty when it is missing (the caller
 // skips; under CI the test fails instead).
-inline std::string ReferenceFolder() {
-  std::string dir = std::string(SKX_SHARED_FIXTURES) + "/xbase";
+inline std::string SharedFixtureFolder(const std::string& name) {
+  std::string dir = std::string(SKX_SHARED_FIXTURES) + "/" + name;
   if (std::filesystem::is_directory(dir)) return dir;
-  if (std::getenv("CI")) ADD_FAILURE() << "reference tables missing: " << dir;
+  if (std::getenv("CI")) ADD_FAILURE() << "shared fixtures missing: " << dir;
   return std::string();
 }
+
+// The folder of reference tables.
+inline std::string ReferenceFolder() { return SharedFixtureFolder("xbase"); }
 
 #define SKX_NEED_REFERENCE(dir)                               \
   std::string dir = ::skx::xbase::testing::ReferenceFolder(); \
