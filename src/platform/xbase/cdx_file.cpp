@@ -90,6 +90,12 @@ void CdxFile::Truncate() {
 }
 
 uint32_t CdxFile::AllocatePage() {
+  // A head that is no page of the file (a damaged list) is dropped: pages
+  // then come from the end of the file.
+  if (free_head_ != 0 && free_head_ != kCdxNoPage &&
+      (free_head_ % kCdxPageSize != 0 || free_head_ < 3 * kCdxPageSize ||
+       free_head_ + kCdxPageSize > Size()))
+    free_head_ = 0;
   if (free_head_ != 0 && free_head_ != kCdxNoPage) {
     const uint32_t page = free_head_;
     unsigned char next[4];

@@ -51,21 +51,35 @@ CdxNode SiblingLeaf(const CdxFile& file, const CdxTree& tree, uint32_t offset, c
   return next;
 }
 
-// The first leaf with entries from `offset` (holding `node`) on along the
-// chain, itself included; kCdxNoPage when none.
-uint32_t NonEmptyLeaf(const CdxFile& file, const CdxTree& tree, uint32_t offset, CdxNode node,
-                      bool forward, CdxNode* out) {
-  uint32_t limit = 0;
-  while (node.entries.empty()) {
-    const uint32_t sibling = forward ? node.right : node.left;
-    if (sibling == kCdxNoPage) return kCdxNoPage;
-    if (limit == 0) limit = PageCount(file);
+// Walks the chain from the leaf at `offset` (holding `node`) to its end in
+// one direction, calling stop(offset, leaf) for each leaf after it until
+// that returns true. Returns whether it did.
+template <typename Stop>
+bool WalkChain(const CdxFile& file, const CdxTree& tree, uint32_t offset, CdxNode node,
+               bool forward, Stop stop) {
+  uint32_t limit = PageCount(file);
+  for (uint32_t next = forward ? node.right : node.left; next != kCdxNoPage;
+       next = forward ? node.right : node.left) {
     if (--limit == 0) Damaged(file, offset, "the leaf chain does not end");
-    node = SiblingLeaf(file, tree, offset, node, sibling, forward);
-    offset = sibling;
+    node = SiblingLeaf(file, tree, offset, node, next, forward);
+    offset = next;
+    if (stop(offset, node)) return true;
   }
-  *out = std::move(node);
-  return offset;
+  return false;
+}
+
+// The nearest leaf with entries beside the leaf at `offset`, in one
+// direction: its first entry going forward, its last going back; at end
+// when there is none.
+CdxLeafPos NearestEntry(const CdxFile& file, const CdxTree& tree, uint32_t offset,
+                        const CdxNode& node, bool forward) {
+  CdxLeafPos found;
+  WalkChain(file, tree, offset, node, forward, [&](uint32_t at, const CdxNode& leaf) {
+    if (leaf.entries.empty()) return false;
+    found = {at, forward ? 0 : leaf.entries.size() - 1};
+    return true;
+  });
+  return found;
 }
 
 struct Step {
@@ -383,18 +397,13 @@ CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree, const CdxTarg
   if (leaf.index < leaf.node.entries.size()) return {leaf.offset, leaf.index};
   // Only a stale separator sends a search past a leaf's end; the next leaf
   // then holds the answer.
-  uint32_t offset = leaf.offset;
-  CdxNode node = leaf.node;
-  uint32_t limit = PageCount(file);
-  while (node.right != kCdxNoPage) {
-    if (--limit == 0) Damaged(file, offset, "the leaf chain does not end");
-    const uint32_t next = node.right;
-    node = SiblingLeaf(file, tree, offset, node, next, true);
-    offset = next;
+  CdxLeafPos found;
+  WalkChain(file, tree, leaf.offset, leaf.node, true, [&](uint32_t at, const CdxNode& node) {
     const size_t i = FirstAtOrAfter(node.entries, target, static_cast<size_t>(tree.key_length));
-    if (i < node.entries.size()) return {offset, i};
-  }
-  return {};
+    if (i < node.entries.size()) found = {at, i};
+    return !found.AtEnd();
+  });
+  return found;
 }
 
 CdxLeafPos CdxFirst(const CdxFile& file, const CdxTree& tree) {
@@ -430,43 +439,27 @@ CdxEntry CdxEntryAt(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& 
 
 CdxLeafPos CdxNextPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
   if (pos.AtEnd()) return pos;
-  CdxNode node = CdxReadNode(file, tree, pos.leaf);
+  const CdxNode node = CdxReadNode(file, tree, pos.leaf);
   if (pos.index + 1 < node.entries.size()) return {pos.leaf, pos.index + 1};
-  if (node.right == kCdxNoPage) return {};
-  const uint32_t next = node.right;
-  CdxNode right = SiblingLeaf(file, tree, pos.leaf, node, next, true);
-  const uint32_t found = NonEmptyLeaf(file, tree, next, std::move(right), true, &node);
-  if (found == kCdxNoPage) return {};
-  return {found, 0};
+  return NearestEntry(file, tree, pos.leaf, node, true);
 }
 
 CdxLeafPos CdxPrevPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
   if (pos.AtEnd()) return CdxLast(file, tree);
   if (pos.index > 0) return {pos.leaf, pos.index - 1};
-  CdxNode node = CdxReadNode(file, tree, pos.leaf);
-  if (node.left == kCdxNoPage) return {};
-  const uint32_t previous = node.left;
-  CdxNode left = SiblingLeaf(file, tree, pos.leaf, node, previous, false);
-  const uint32_t found = NonEmptyLeaf(file, tree, previous, std::move(left), false, &node);
-  if (found == kCdxNoPage) return {};
-  return {found, node.entries.size() - 1};
+  return NearestEntry(file, tree, pos.leaf, CdxReadNode(file, tree, pos.leaf), false);
 }
 
 void CdxForEachLeaf(const CdxFile& file, const CdxTree& tree,
                     const std::function<void(uint32_t offset, const CdxNode& leaf)>& visit) {
   const CdxLeafPos first = CdxFirst(file, tree);
   if (first.AtEnd()) return;
-  uint32_t offset = first.leaf;
-  CdxNode node = CdxReadNode(file, tree, offset);
-  visit(offset, node);
-  uint32_t limit = PageCount(file);
-  while (node.right != kCdxNoPage) {
-    if (--limit == 0) Damaged(file, offset, "the leaf chain does not end");
-    const uint32_t next = node.right;
-    node = SiblingLeaf(file, tree, offset, node, next, true);
-    offset = next;
-    visit(offset, node);
-  }
+  const CdxNode node = CdxReadNode(file, tree, first.leaf);
+  visit(first.leaf, node);
+  WalkChain(file, tree, first.leaf, node, true, [&](uint32_t at, const CdxNode& leaf) {
+    visit(at, leaf);
+    return false;
+  });
 }
 
 CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string& key,

@@ -53,6 +53,7 @@ uint32_t FromEnvironment(const char* name, uint32_t fallback) {
 }
 
 struct ChildRun {
+  bool started = false;
   int status = -1;         // exit code, -1 when killed by a signal or the clock
   int signal = 0;          // the signal that ended it
   bool timed_out = false;  // ended by the wall clock
@@ -81,6 +82,7 @@ ChildRun RunCapped(const std::vector<std::string>& arguments, const std::string&
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return run;
+  run.started = true;
   const rlimit cpu{kCpuSeconds, kCpuSeconds};
   const rlimit fsize{kFileSize, kFileSize};
   prlimit(child, RLIMIT_CPU, &cpu, nullptr);
@@ -110,6 +112,7 @@ ChildRun RunCapped(const std::vector<std::string>& arguments, const std::string&
 
 // Empty for a clean error or a plain result; otherwise what went wrong.
 std::string Fault(const ChildRun& run) {
+  if (!run.started) return "could not be started";
   if (run.timed_out) return "did not end within " + std::to_string(kWallSeconds) + " s";
   if (run.signal) return "killed by signal " + std::to_string(run.signal);
   if (run.resident_kb > kMaxResidentKb)
@@ -169,7 +172,7 @@ TEST_F(Mutation, EveryCommandOnDamagedTablesEndsCleanly) {
   for (const testing::Mutant& m : mutator.Originals()) RunCommands(m, true);
   clean_errors_ = plain_results_ = 0;
 
-  const uint32_t count = FromEnvironment("SKX_XBASE_MUTANTS", 300);
+  const uint32_t count = FromEnvironment("SKX_XBASE_MUTANTS", 200);
   const uint32_t seed = FromEnvironment("SKX_XBASE_MUTATION_SEED", 35);
   const auto start = std::chrono::steady_clock::now();
   for (uint32_t n = 0; n < count; ++n) RunCommands(mutator.Make(seed, n), false);

@@ -36,6 +36,8 @@ class DatafolderToolTest : public ::testing::Test {
     int result = 0;
     return xbase::Table::Open(Data(code + ".dbf"), options, &result);
   }
+  void ExpectConcurrentLoadsKeepEveryRow(const std::string& code, const std::string& first,
+                                         const std::string& second, size_t rows_each);
   support::TempFolder folder_;
 };
 
@@ -141,6 +143,31 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
 
 // Two loads at once on one folder: each takes the next id under the append
 // lock, so every row is kept and no id is given twice.
+void DatafolderToolTest::ExpectConcurrentLoadsKeepEveryRow(const std::string& code,
+                                                           const std::string& first,
+                                                           const std::string& second,
+                                                           size_t rows_each) {
+  std::string load = support::ToolPath("datafolder-tool") + " --workdir " +
+                     support::ShellQuoted(folder_.path()) + " load data " + code + " ";
+  support::CommandOutput both = support::RunCommand(
+      "(" + load + support::ShellQuoted(first) + " >/dev/null & " + load +
+      support::ShellQuoted(second) + " >/dev/null & wait %1 && wait %2) 2>&1; echo \"exit $?\"");
+  EXPECT_NE(both.out.find("exit 0"), std::string::npos) << both.out;
+
+  auto table = ReadTable(code);
+  ASSERT_NE(table, nullptr);
+  std::set<int> ids;
+  std::set<std::string> names;
+  size_t rows = 0;
+  for (int r = table->Top(); r == xbase::kOk; r = table->Skip(1), ++rows) {
+    ids.insert(table->FieldByName(code + "_ID")->Int());
+    names.insert(table->FieldByName(code + "_NAME")->Str());
+  }
+  EXPECT_EQ(rows, 2 * rows_each);
+  EXPECT_EQ(ids.size(), 2 * rows_each);
+  EXPECT_EQ(names.size(), 2 * rows_each);
+}
+
 TEST_F(DatafolderToolTest, ConcurrentLoadsKeepEveryRowWithUniqueIds) {
   constexpr int kRows = 300;
   for (const char* name : {"a", "b"}) {
@@ -149,25 +176,24 @@ TEST_F(DatafolderToolTest, ConcurrentLoadsKeepEveryRowWithUniqueIds) {
     for (int i = 0; i < kRows; ++i) out << "\t" << name << i << "\n";
   }
   ASSERT_EQ(Tool("create data").status, 0);
-  std::string load = support::ToolPath("datafolder-tool") + " --workdir " +
-                     support::ShellQuoted(folder_.path()) + " load data CAT ";
-  support::CommandOutput both =
-      support::RunCommand("(" + load + "cat-a.tsv >/dev/null & " + load +
-                          "cat-b.tsv >/dev/null & wait %1 && wait %2) 2>&1; echo \"exit $?\"");
-  EXPECT_NE(both.out.find("exit 0"), std::string::npos) << both.out;
+  ExpectConcurrentLoadsKeepEveryRow("CAT", "cat-a.tsv", "cat-b.tsv", kRows);
+}
 
-  auto table = ReadTable("CAT");
-  ASSERT_NE(table, nullptr);
-  std::set<int> ids;
-  std::set<std::string> names;
-  int rows = 0;
-  for (int r = table->Top(); r == xbase::kOk; r = table->Skip(1), ++rows) {
-    ids.insert(table->FieldByName("CAT_ID")->Int());
-    names.insert(table->FieldByName("CAT_NAME")->Str());
+// The damaged-files folder beside the checkout: a file with a taken id is
+// refused whole, and its two loads started together keep all 600 rows.
+TEST_F(DatafolderToolTest, SharedDupIdFolderLosesNothing) {
+  const std::string dir = std::string(SKX_SHARED_FIXTURES) + "/damaged/dup-id";
+  if (!fs::is_directory(dir)) {
+    if (std::getenv("CI")) FAIL() << "shared fixtures missing: " << dir;
+    GTEST_SKIP() << "damaged files not found beside the checkout";
   }
-  EXPECT_EQ(rows, 2 * kRows);
-  EXPECT_EQ(ids.size(), 2u * kRows);
-  EXPECT_EQ(names.size(), 2u * kRows);
+  ASSERT_EQ(Tool("create data").status, 0);
+  EXPECT_EQ(Tool("load data NAT " + support::ShellQuoted(dir + "/dup.tsv")).status, 2);
+  auto table = ReadTable("NAT");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->RecordCount(), 0);
+  table.reset();
+  ExpectConcurrentLoadsKeepEveryRow("NAT", dir + "/w1.tsv", dir + "/w2.tsv", 300);
 }
 
 TEST_F(DatafolderToolTest, OldVersionIsUpgradedWithItsRows) {
