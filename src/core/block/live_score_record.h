@@ -26,7 +26,47 @@ struct JudgeState {
   char Confirmed;     // the judge has confirmed the marks
   char GoeReceived;   // a grade line arrived since the run window last looked
   char Locked;        // the judge's input is locked from the judge-slot menu
+  char NewPerformance;  // the judge's terminal is due a new performance (set by Next and Prev.)
 };
+
+// Other names of the members. The run window, the judges' system link, the
+// backup mirror and the judges' terminals name some members otherwise; each
+// of those names means the member (or the function) on its right.
+//
+//   LoadedTeamEntryId            SelectedTeamEntryId
+//   JudgeStates[j].HelpRequested JudgeStates[j].MarksPending
+//   JudgeStates[j].NewPerformance JudgeStates[j].NewPerformance
+//   JudgeStates[j].Enter         JudgeStates[j].Confirmed
+//   JudgeStates[j].DataChanged   JudgeStates[j].GoeReceived
+//   JudgeStates[j].PanelLocked   JudgeStates[j].Locked (one lock per judge)
+//   PanelLock                    PanelLocked (the whole panel, PRF_LOCK)
+//   ScoreLineValues              ComponentMedians
+//   ClockDisplayState            ClockAction
+//   ClockStartMs                 ClockStartTime
+//   CountdownStartMs             CountdownStartTime
+//   ClockBaseSeconds             CountdownSeconds (countdown length, or the
+//                                count-up's value at its start)
+//   ClockStoredSeconds           ElapsedSeconds (seconds kept over a pause,
+//                                plus corrections)
+//   the clock's elapsed seconds  run::ClockElapsedSeconds(live, now)
+//   the countdown's remainder    run::CountdownSeconds(live, now)
+//   PendingScoreboardCommand     LastScoreboardCommand
+//   ScoreboardCommandParameter   ScoreboardArgument
+//   ScoreboardCommandNew         NewScoreboardCommand
+//   ScoreboardPersonId           SelectedOfficialId
+//   ConfirmedElementTotal        CountingElementCount
+//   ComponentTotal               ComponentCount
+//   ElementStatus                ElementConfirmations
+//   ElementChangedForJudges      ElementUpdatePending
+//   SynchroElementMarks          SynchroElementFlags
+//   Bonus                        BonusPoints
+//   DeductionValues              Deductions
+//   ElementTransition            ElementTransitions
+//   PerformanceCalculated        Calculated
+//   RefereeAlsoJudges            block::RefereeIsJudge (loaded_segment_state.h)
+//
+// Members named alike on both sides (ClockText, ClockState, JudgeElementCounts,
+// GoeMarks, ...) are the same member.
 
 // Points are hundredths. "Empty" is the value ClearLiveScores gives.
 struct LiveScoreRecord {
@@ -44,6 +84,8 @@ struct LiveScoreRecord {
   char LastScoreboardCommand;  // letter of the last scoreboard command; 'Y' a queued file transfer
   char ScoreboardArgument;     // ceremony place 1-5 (0 none) or text-block number
   char NewScoreboardCommand;   // 1 once LastScoreboardCommand is set and not yet sent
+  char ClockContinues;  // 1: a countdown ends by counting up from 0:00, and stopping that count
+                        // does not end the performance
   int32_t SelectedOfficialId;  // official for the next official's name command; -1 none
   int16_t LastStartNumber;     // SCP_STNUML
   int16_t CurrentStartNumber;  // SCP_STNUMC
@@ -97,6 +139,9 @@ struct LiveScoreRecord {
   int16_t PanelLocked;         // PRF_LOCK of the current performance
   char SelectionLevel;         // outputs: 'E' event, 'C' category, 'S' segment
   int32_t CountdownStartTime;  // time of day in ms when the countdown began
+  char TerminalPanelState;     // what the judges' terminals last showed of the panel
+  int16_t JudgeTerminalStatus[17];
+  int16_t JudgeTerminalValue[17];
 };
 
 }  // namespace skx::block
