@@ -11,6 +11,8 @@
 #include "program/standins/run_link_standin.h"
 #include "program/startup/menu_commands.h"
 #include "program/startup/thread_commands.h"
+#include "run/window/run_window.h"
+#include "run/window/scoreboard.h"
 
 namespace skx {
 

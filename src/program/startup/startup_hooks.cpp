@@ -1,5 +1,6 @@
 #include "program/startup/startup_hooks.h"
 
+#include <string>
 #include "core/channels/channel_io.h"
 #include "core/channels/channel_registry.h"
 #include "core/log/log.h"
@@ -10,15 +11,20 @@
 #include "dbsync/sync_install.h"
 #include "outputs/report_tables/anonymous_seat_order.h"
 #include "platform/os/ini.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/messages.h"
 #include "program/standins/exchange_standin.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/outputs_standin.h"
 #include "program/standins/run_link_standin.h"
+#include "program/standins/standin_calls.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/database_question.h"
 #include "program/startup/main_title.h"
 #include "program/startup/main_window.h"
+#include "program/startup/run_menus.h"
+#include "run/window/run_window.h"
+#include "run/window/scoreboard.h"
 #include "scoring/elements/element_list_load.h"
 #include "scoring/judges/report_services.h"
 #include "scoring/verify/verification_services.h"
@@ -39,6 +45,23 @@ void InstallDatabaseSyncHooks(ui::Window* mainWindow) {
   // Synchronised writes go to the sync channels; what the peer sends is
   // applied through the main window, and the outputs reload afterwards.
   dbsync::InstallDatabaseSync({mainWindow, [] { outputs::SetReloadBeforeOutput(1); }});
+}
+
+// The run window belongs to the main window, greys its run menus while it
+// is open and switches the two live calculations in its menu. Its dialogs of
+// marks, elements and judges are still stand-ins.
+void InstallRunWindowHost() {
+  run::RunWindowHost host;
+  host.mainWindow = [] { return MainWindow; };
+  host.setRunMenus = [](int enable) { SetRunMenus(enable); };
+  host.setMenuSwitch = [](int item, bool on) {
+    ui::CheckMenuItem(MainMenu, item, ui::By::Command, on);
+    ui::EnableMenuItem(MainMenu, item, ui::By::Command, on);
+  };
+  host.runDialog = [](int command) {
+    standins::RecordStandInCall("RunDialog " + std::to_string(command));
+  };
+  run::SetRunWindowHost(host);
 }
 
 void InstallProgramHooks(ui::Window* mainWindow) {
@@ -81,6 +104,7 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   resend.sendScoreboardCommand = [](char command) { run::SendScoreboardCommand(command); };
   resend.resetOsisChannelSelection = [] { osis::ResetOsisChannelSelection(); };
   SetOsisResendHooks(std::move(resend));
+  InstallRunWindowHost();
 }
 
 }  // namespace skx

@@ -19,4 +19,7 @@ void InstallDatabaseSyncHooks(ui::Window* mainWindow);
 // The setup dialogs' owner (the main window) and the title they set.
 void InstallSetupShellLinks();
 
+// The run window's owner, run menus, menu switches and the stand-ins of its dialogs.
+void InstallRunWindowHost();
+
 }  // namespace skx

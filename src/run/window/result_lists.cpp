@@ -1,0 +1,238 @@
+#include "run/window/result_lists.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "core/block/competition_block.h"
+#include "core/util/competition_counts.h"
+#include "core/util/text_copy.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/list_items.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/window.h"
+#include "run/window/run_state.h"
+#include "scoring/calc/base_value.h"
+#include "scoring/calc/element_kind.h"
+
+namespace skx::run {
+
+namespace {
+
+constexpr int kCategoryName = 1001;
+constexpr int kCommandRefillElements = 1005;
+constexpr int kCommandRefillScores = 2368;
+constexpr int kSeparatorLength = 67;
+constexpr int kColumns = 6;
+constexpr int kFullPercent = 100;
+constexpr int kCalcResultTabStops[] = {10,  120, 134, 148, 162, 176, 188, 198, 208,
+                                       218, 228, 238, 248, 258, 268, 278, 288, 298,
+                                       308, 318, 328, 338, 348, 358, 368};
+constexpr int kScoreListTabStop = 120;
+struct Column {
+  const char* caption;
+  int width;
+};
+constexpr Column kElementColumns[kColumns] = {{"", 17},     {"No", 30},     {"Element", 130},
+                                              {"Info", 40}, {"Review", 65}, {"2nd half", 70}};
+
+ElementRow gRows[PROGRAM_ELEMENTS];
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+// Points in hundredths as "%3.2f", cut to six characters and a blank.
+std::string Points(int32_t hundredths) {
+  const std::string value = Format("%3.2f", hundredths / 100.0);
+  return Format("%6.6s ", value.c_str());
+}
+
+const store::ScpRecord* CategorySegment(int slot) {
+  if (block::LoadedCategory->CAT_SCPIDn[slot] == 0) return nullptr;
+  return &block::LoadedSegments[slot];
+}
+
+}  // namespace
+
+std::string CalcResultHeader() {
+  const store::ScpRecord& segment = *block::CurrentSegment;
+  std::string header = Format("Pl %20.20s ", " ");
+  for (int s = 0; s < block::SEGMENT_SLOTS; ++s) {
+    if (const store::ScpRecord* other = CategorySegment(s))
+      header += Format("%-2s ", other->SCP_SNAM);
+  }
+  header += "TotScr SegScr   TES    PCS   ";
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c) {
+    if (segment.SCP_CRITnn[c][0] != '\0') header += Format(" %2.2s   ", segment.SCP_CRSHnn[c]);
+  }
+  header += " Ded   Q";
+  return header;
+}
+
+std::vector<CalcResultRow> CalcResultRows() {
+  const store::ScpRecord& segment = *block::CurrentSegment;
+  std::vector<CalcResultRow> rows;
+  for (int k = 0; k < block::MAX_ENTRIES && k < block::Live->EntryCount; ++k) {
+    const int row = block::CategoryOrder[k].row;
+    const store::ParRecord& entry = block::Entries[row];
+    const store::PrfRecord& prf = block::Performances[row];
+    if (entry.PAR_STAT != 'A' || prf.PRF_STAT != 'O') continue;
+    std::string text =
+        Format("%2d %-20.20s ", entry.PAR_TPLACE, block::EntryPersons[row].PCT_PSNAME);
+    for (int s = 0; s < block::SEGMENT_SLOTS; ++s) {
+      if (CategorySegment(s)) text += Format("%2d ", entry.PAR_PLACEn[s]);
+    }
+    text += Points(entry.PAR_TPOINT) + Points(prf.PRF_POINTS) + Points(prf.PRF_M1RES) +
+            Points(prf.PRF_M2RES);
+    for (int c = 0; c < PROGRAM_COMPONENTS; ++c) {
+      if (segment.SCP_CRITnn[c][0] == '\0') continue;
+      const std::string value = Format("%3.2f", prf.PRF_CnnPNL[c] / 100.0);
+      text += Format("%5.5s ", value.c_str());
+    }
+    text += Points(prf.DeductionTotal);
+    text += prf.PRF_QUALIF == 'X' ? " Q" : "  ";
+    rows.push_back({text, entry.PAR_ID});
+  }
+  return rows;
+}
+
+std::vector<std::string> ScoreListLines() {
+  const store::ScpRecord& segment = *block::CurrentSegment;
+  std::vector<std::string> lines;
+  for (int m = 0; m < 3; ++m) {
+    const int16_t slot = segment.SCP_DEMJnn[m];
+    if (slot < 0 || slot >= DEDUCTION_SLOTS) continue;
+    lines.push_back(
+        Format("%s \t%d", segment.SCP_DEDUnn[slot], block::Live->DeductionVoteCounts[m]));
+  }
+  if (!lines.empty()) lines.push_back(std::string(kSeparatorLength, '-'));
+  for (int d = 0; d < DEDUCTION_SLOTS; ++d) {
+    const int16_t value = block::CurrentPerformance->PRF_DEDnn[d];
+    if (value != 0) lines.push_back(Format("%s \t%3.2f", segment.SCP_DEDUnn[d], value / 100.0));
+  }
+  return lines;
+}
+
+const ElementRow& ElementRowAt(int element) { return gRows[element]; }
+
+void FillCalcResultList(ui::Window* dialog, int listControl, int32_t selectParId) {
+  ui::ListClear(dialog, CALC_RESULT_HEADER_LIST);
+  ui::ListClear(dialog, listControl);
+  ui::ListAddItem(dialog, CALC_RESULT_HEADER_LIST, CalcResultHeader());
+  for (const CalcResultRow& row : CalcResultRows()) {
+    const int index = ui::ListAddItem(dialog, listControl, row.text, row.parId);
+    if (row.parId == selectParId) ui::ListSetCurSel(dialog, listControl, index);
+  }
+}
+
+void FillPerformanceElementList(int mode) {
+  const store::PrfRecord& prf = *block::CurrentPerformance;
+  const store::ScpRecord& segment = *block::CurrentSegment;
+  const store::CatRecord& category = *block::LoadedCategory;
+  for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
+    ElementRow& row = gRows[i];
+    row = ElementRow{};
+    row.texts[1] = std::to_string(i + 1);
+    if (mode == 1) continue;
+    row.texts[2] = prf.PRF_XNAEnn[i];
+    row.texts[3] = prf.PRF_EnnINF[i];
+    row.texts[4] = block::Live->ElementReviews[i] >= 1 ? "R" : "";
+    row.texts[5] = prf.PRF_EnnHLF[i] == 2 ? "x" : "";
+    const char* code = prf.PRF_XNAEnn[i];
+    if (code[0] != '\0') {
+      const char dance = scoring::EffectiveDanceCode(segment, prf);
+      const char kind = scoring::ClassifyElement(category.CAT_TYPE, segment.SCP_TYPE, code, dance);
+      const int16_t value = scoring::ElementBaseValue(
+          category.CAT_TYPE, segment.SCP_TYPE, code, dance, kind, kFullPercent,
+          scoring::DanceElementFactor(category, segment, kind));
+      if (value == 0) row.image = 0;
+    }
+  }
+  if (ui::Window* window = Run().ElementListWindow)
+    ui::ListViewRefresh(ui::GetItem(window, ELEMENT_LIST_VIEW));
+}
+
+void FillScoreList(ui::Window* dialog) {
+  ui::ListClear(dialog, SCORE_LIST);
+  for (const std::string& line : ScoreListLines()) ui::ListAddItem(dialog, SCORE_LIST, line);
+}
+
+intptr_t CalcResultProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t) {
+  switch (message) {
+    case ui::kMsgInitDialog:
+      ui::ListSetTabStops(dialog, CALC_RESULT_HEADER_LIST, kCalcResultTabStops,
+                          int(std::size(kCalcResultTabStops)));
+      ui::ListSetTabStops(dialog, CALC_RESULT_ROWS_LIST, kCalcResultTabStops,
+                          int(std::size(kCalcResultTabStops)));
+      FillCalcResultList(dialog, CALC_RESULT_ROWS_LIST, block::CurrentEntry->PAR_ID);
+      ui::SetItemText(dialog, kCategoryName, block::LoadedCategory->CAT_NAME);
+      return 1;
+    case ui::kMsgCommand:
+      if (ui::CommandId(wParam) == ui::kIdOk || ui::CommandId(wParam) == ui::kIdCancel) {
+        ui::DestroyWindow(dialog);
+        return 1;
+      }
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+intptr_t ElementListProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  ui::Window* listView = ui::GetItem(dialog, ELEMENT_LIST_VIEW);
+  switch (message) {
+    case ui::kMsgInitDialog:
+      for (int c = 0; c < kColumns; ++c) {
+        const ui::ColumnAlign alignment = c == 1   ? ui::ColumnAlign::Right
+                                          : c >= 3 ? ui::ColumnAlign::Center
+                                                   : ui::ColumnAlign::Left;
+        ui::ListViewInsertColumn(listView, c, kElementColumns[c].caption, kElementColumns[c].width,
+                                 alignment);
+      }
+      for (int i = 0; i < PROGRAM_ELEMENTS; ++i) ui::ListViewInsertCallbackItem(listView, i, i);
+      ui::ListSetTabStops(dialog, SCORE_LIST, &kScoreListTabStop, 1);
+      FillScoreList(dialog);
+      return 1;
+    case ui::kMsgNotify: {
+      auto* header = reinterpret_cast<ui::NotifyHeader*>(lParam);
+      if (header->id != ELEMENT_LIST_VIEW || header->code != ui::kListViewGetDispInfo) return 0;
+      auto* info = reinterpret_cast<ui::ListViewDisplayInfo*>(lParam);
+      if (info->item < 0 || info->item >= PROGRAM_ELEMENTS || info->subItem < 0 ||
+          info->subItem >= kColumns)
+        return 1;
+      const ElementRow& row = gRows[info->item];
+      if (info->wantText && info->text)
+        CopyText(info->text, size_t(info->textMax), row.texts[info->subItem].c_str());
+      if (info->wantImage) info->image = row.image;
+      return 1;
+    }
+    case ui::kMsgCommand:
+      switch (ui::CommandId(wParam)) {
+        case ui::kIdOk:
+        case ui::kIdCancel:
+          ui::DestroyWindow(dialog);
+          return 1;
+        case kCommandRefillElements:
+          FillPerformanceElementList(0);
+          return 1;
+        case kCommandRefillScores:
+          FillScoreList(dialog);
+          return 1;
+        default:
+          return 0;
+      }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace skx::run

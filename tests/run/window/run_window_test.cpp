@@ -1,0 +1,259 @@
+#include "run/window/run_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/block/competition_block.h"
+#include "platform/os/clock.h"
+#include "platform/os/paths.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/window.h"
+#include "platform/uitest/driver.h"
+#include "run/clock/clock_ids.h"
+#include "run/window/live_html.h"
+#include "run/window/neighbour_calls.h"
+#include "run/window/result_lists.h"
+#include "run/window/run_commands.h"
+#include "run/window/run_state.h"
+#include "setup/scenario_folder.h"
+#include "setup/selection/selection_lists.h"
+
+namespace skx::run {
+namespace {
+
+os::LocalTime At(int hour, int minute, int second) {
+  os::LocalTime t;
+  t.year = 2026;
+  t.month = 12;
+  t.day = 15;
+  t.hour = hour;
+  t.minute = minute;
+  t.second = second;
+  return t;
+}
+
+bool Has(const std::vector<std::string>& calls, const std::string& call) {
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+int CountOf(const std::vector<std::string>& calls, const std::string& call) {
+  return int(std::count(calls.begin(), calls.end(), call));
+}
+
+// The run window on the small event's Senior Men short program (four
+// entries), opened from the menu with the judges' scoring system.
+class RunWindowTest : public testing::SmallEventTest {
+ protected:
+  void SetUp() override {
+    SmallEventTest::SetUp();
+    os::SetClockSource(&clock_);
+    RunWindowHost host;
+    host.setRunMenus = [this](int enable) { runMenus_.push_back(enable); };
+    host.runDialog = [this](int command) { dialogs_.push_back(command); };
+    SetRunWindowHost(host);
+    (void)TakeNeighbourCalls();
+  }
+  void TearDown() override {
+    if (ui::Window* window = run::Run().RunWindow) {
+      driver_.ExpectBox("Close Competition", ui::kIdYes);
+      driver_.Click(window, ui::kIdCancel);
+    }
+    os::SetClockSource(nullptr);
+    SetRunWindowHost({});
+    SmallEventTest::TearDown();
+  }
+
+  ui::Window* Open(int command = RUN_COMMAND_SCORING_SYSTEM) {
+    driver_.OnDialog("SELECT_SCP", [&](ui::Window* d) {
+      driver_.SelectIndex(d, setup::SEGMENT_LIST_ID, 1);  // Short Program
+      driver_.Click(d, ui::kIdOk);
+    });
+    driver_.OnDialog("SELECT_PART", [&](ui::Window* d) {
+      driver_.SelectIndex(d, 1090, 0);
+      driver_.Click(d, ui::kIdOk);
+    });
+    StartRunEvent(command);
+    driver_.Pump();
+    return ui::FindDialogByTemplate("RUNEVENT");
+  }
+
+  os::FixedClock clock_{At(10, 0, 0)};
+  ui::testing::UiDriver driver_;
+  std::vector<int> runMenus_, dialogs_;
+};
+
+TEST_F(RunWindowTest, OpensOnceWithItsListsAndClosesTheSegment) {
+  ui::Window* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(RunWindowOpen, 1);
+  EXPECT_NE(ui::FindDialogByTemplate("CALC_RESULT"), nullptr);
+  EXPECT_NE(ui::FindDialogByTemplate("ELM_LIST"), nullptr);
+  EXPECT_EQ(block::Live->CurrentStartNumber, 1);
+  EXPECT_EQ(driver_.Text(window, 1002).rfind("1 - ", 0), 0u) << driver_.Text(window, 1002);
+  std::vector<std::string> calls = TakeNeighbourCalls();
+  EXPECT_TRUE(Has(calls, "osisCommand I"));
+  EXPECT_TRUE(Has(calls, "osisCommand A"));
+  EXPECT_TRUE(Has(calls, "backupEvent I"));
+  EXPECT_TRUE(Has(calls, "setBackupMarksWindow"));
+
+  // A second request brings the open window forward: no dialog, no second window.
+  StartRunEvent(RUN_COMMAND_MANUAL);
+  driver_.Pump();
+  EXPECT_EQ(ui::FindDialogByTemplate("RUNEVENT"), window);
+  EXPECT_EQ(run::Run().RunMode, RUN_MODE_SCORING_SYSTEM);
+
+  driver_.ExpectBox("Close Competition: Senior Men - Short Program ?", ui::kIdNo);
+  driver_.Click(window, ui::kIdCancel);
+  EXPECT_TRUE(ui::IsWindow(window));
+  driver_.ExpectBox("Close Competition", ui::kIdYes);
+  driver_.Click(window, ui::kIdCancel);
+  driver_.Pump();
+  EXPECT_FALSE(ui::IsWindow(window));
+  EXPECT_EQ(ui::FindDialogByTemplate("CALC_RESULT"), nullptr);
+  EXPECT_EQ(RunWindowOpen, 0);
+  EXPECT_EQ(runMenus_.back(), 1);
+  calls = TakeNeighbourCalls();
+  EXPECT_TRUE(Has(calls, "osisCommand S"));
+  EXPECT_TRUE(Has(calls, "backupButton 2"));
+  EXPECT_FALSE(Has(calls, "osisCommand B"));  // the segment is not finished
+}
+
+TEST_F(RunWindowTest, TickCopiesTheLiveMarksAndRecalculatesOnlyAfterAChange) {
+  ui::Window* window = Open();
+  ASSERT_NE(window, nullptr);
+  driver_.Advance(300);
+  std::vector<std::string> calls = TakeNeighbourCalls();
+  EXPECT_EQ(CountOf(calls, "osisElementList"), 0);
+  EXPECT_EQ(CountOf(calls, "osisDeductionList"), 0);
+  EXPECT_FALSE(run::Run().ElsArmed);  // nothing before Time +
+
+  block::LiveScoreRecord& live = *block::Live;
+  std::snprintf(live.ExecutedElements[0], sizeof live.ExecutedElements[0], "%s", "3T");
+  live.ElementConfirmations[0] = 'X';
+  live.GoeMarks[0][0] = 5;  // judge 1 gives +1
+  live.JudgeDeductions[0][0] = 100;
+  driver_.Advance(100);
+  calls = TakeNeighbourCalls();
+  EXPECT_EQ(CountOf(calls, "osisElementList"), 1);
+  EXPECT_EQ(CountOf(calls, "osisDeductionList"), 1);
+  EXPECT_TRUE(Has(calls, "osisJudgeData 0 0"));
+  EXPECT_TRUE(Has(calls, "terminalBroadcast 2"));
+  const store::PrfRecord& prf = *block::CurrentPerformance;
+  EXPECT_STREQ(prf.PRF_XNAEnn[0], "3T");
+  EXPECT_EQ(prf.PRF_EnnJnn[0][0], 5);
+  EXPECT_EQ(prf.PRF_DnnJnn[0][0], 100);
+  EXPECT_EQ(driver_.Text(window, 5001), "1");
+  EXPECT_EQ(driver_.Text(window, 5000), "1");
+  EXPECT_EQ(ElementRowAt(0).texts[2], "3T");
+
+  driver_.Advance(500);  // nothing changed since
+  calls = TakeNeighbourCalls();
+  EXPECT_EQ(CountOf(calls, "osisElementList"), 0);
+  EXPECT_EQ(CountOf(calls, "osisJudgeData 0 0"), 0);
+}
+
+TEST_F(RunWindowTest, ClockButtonsFirstScoreNextAndPrev) {
+  ui::Window* window = Open();
+  ASSERT_NE(window, nullptr);
+  driver_.Click(window, CMD_TIME_PLUS);
+  EXPECT_TRUE(run::Run().ElsArmed);
+  EXPECT_FALSE(driver_.Enabled(window, CMD_TIME_PLUS));
+  clock_.Set(At(10, 1, 10));
+  driver_.Advance(100);
+  EXPECT_EQ(driver_.Text(window, FIELD_CLOCK), "1.10");
+  driver_.Click(window, CMD_CLOCK_PAUSE);
+  clock_.Set(At(10, 1, 30));
+  driver_.Click(window, CMD_TIME_PLUS);
+  clock_.Set(At(10, 1, 35));
+  driver_.Advance(100);
+  EXPECT_EQ(driver_.Text(window, FIELD_CLOCK), "1.15");
+  driver_.Click(window, CMD_CLOCK_STOP);
+  EXPECT_EQ(block::CurrentPerformance->PRF_DURTIM, 75);
+  EXPECT_EQ(block::CurrentPerformance->PRF_STRTIM, 36000);
+  std::vector<std::string> calls = TakeNeighbourCalls();
+  for (const char* letter : {"osisCommand +", "osisCommand *", "osisCommand ,"})
+    EXPECT_TRUE(Has(calls, letter)) << letter;
+
+  // 2nd Score does nothing before the 1st; two 1st Scores within 50 ms give one.
+  driver_.Click(window, 3071);
+  driver_.ExpectBox("Not all judges have confirmed marks", ui::kIdYes, "Calculate result");
+  driver_.Click(window, CMD_FIRST_SCORE);
+  driver_.Advance(30);
+  driver_.Click(window, CMD_FIRST_SCORE);
+  driver_.Advance(60);
+  calls = TakeNeighbourCalls();
+  EXPECT_EQ(CountOf(calls, "osisCommand 1"), 1);
+  EXPECT_FALSE(Has(calls, "osisCommand 2"));
+  EXPECT_TRUE(Has(calls, "backupButton 2001"));
+  EXPECT_EQ(block::CurrentPerformance->PRF_LOCK, 1);
+  EXPECT_EQ(block::Live->LastStartNumber, block::CurrentPerformance->PRF_STNUM);
+  driver_.Click(window, 3071);
+  EXPECT_TRUE(Has(TakeNeighbourCalls(), "osisCommand 2"));
+
+  driver_.Click(window, CMD_NEXT);
+  EXPECT_EQ(block::Live->CurrentStartNumber, 2);
+  EXPECT_EQ(driver_.Text(window, 1002).rfind("2 - ", 0), 0u);
+  calls = TakeNeighbourCalls();
+  EXPECT_TRUE(Has(calls, "osisCommand N"));
+  EXPECT_TRUE(Has(calls, "backupEvent N"));
+  EXPECT_EQ(CountOf(calls, "backupEvent N"), 1);  // the letter itself is not mirrored
+  EXPECT_TRUE(Has(calls, "osisJudgeData 14 1"));
+  EXPECT_EQ(block::Live->JudgeStates[3].NewPerformance, 1);
+
+  driver_.Click(window, CMD_PREVIOUS);
+  EXPECT_EQ(block::Live->CurrentStartNumber, 1);
+  driver_.Click(window, CMD_PREVIOUS);  // stays on the first position
+  EXPECT_EQ(block::Live->CurrentStartNumber, 1);
+  EXPECT_EQ(block::Live->PanelLocked, 1);  // the scored performance came back locked
+}
+
+TEST_F(RunWindowTest, CancelledSelectionEnablesTheRunMenusAgain) {
+  driver_.OnDialog("SELECT_SCP", [&](ui::Window* d) { driver_.Click(d, ui::kIdCancel); });
+  StartRunEvent(RUN_COMMAND_MANUAL);
+  driver_.Pump();
+  EXPECT_EQ(ui::FindDialogByTemplate("RUNEVENT"), nullptr);
+  EXPECT_EQ(runMenus_, std::vector<int>{1});
+  EXPECT_EQ(RunWindowOpen, 0);
+}
+
+}  // namespace
+}  // namespace skx::run
+
+namespace skx::run {
+namespace {
+
+TEST(LiveHtmlCommand, SplitIntoWordsWithoutAShell) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"upload.sh SEG001.HTM", {"upload.sh", "SEG001.HTM"}},
+      {"  \"/opt/my tools/up\"  a\tb ", {"/opt/my tools/up", "a", "b"}},
+      {"echo $(rm -rf x); ls", {"echo", "$(rm", "-rf", "x);", "ls"}},
+      {"\"\"", {""}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CommandWords(c.line), c.words) << c.line;
+}
+
+class LiveHtmlTest : public testing::SmallEventTest {};
+
+TEST_F(LiveHtmlTest, ACommandThatCannotStartIsLoggedAndThePageStillWritten) {
+  const std::string ini = os::JoinPath(folder_.path(), "QEVSkorix.INI");
+  std::ofstream(ini) << "[General]\nHtmlOCommand=/nonexistent/upload-page now\n";
+  CopyText(IniFilePath, ini.c_str());
+  (void)TakeNeighbourCalls();
+  TriggerLiveHtml();
+  EXPECT_EQ(TakeNeighbourCalls(), std::vector<std::string>{"writeLiveSegmentPage"});
+  EXPECT_NE(log_.find("HtmlOCommand could not be started: /nonexistent/upload-page now"),
+            std::string::npos)
+      << log_;
+  IniFilePath[0] = '\0';
+}
+
+}  // namespace
+}  // namespace skx::run
