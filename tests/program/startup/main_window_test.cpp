@@ -13,6 +13,7 @@
 #include "program/startup/main_window.h"
 #include "program/startup/menu_command_ids.h"
 #include "program/startup/run_menus.h"
+#include "run/window/run_window.h"
 #include "shell_fixture.h"
 
 namespace skx {

@@ -23,6 +23,7 @@
 #include "program/startup/main_window.h"
 #include "program/startup/menu_commands.h"
 #include "program/startup/startup_hooks.h"
+#include "run/window/run_window.h"
 #include "scoring/segment/segment_services.h"
 #include "shell_fixture.h"
 

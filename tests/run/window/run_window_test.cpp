@@ -124,13 +124,17 @@ TEST_F(RunWindowTest, OpensOnceWithItsListsAndClosesTheSegment) {
 TEST_F(RunWindowTest, TickCopiesTheLiveMarksAndRecalculatesOnlyAfterAChange) {
   ui::Window* window = Open();
   ASSERT_NE(window, nullptr);
+  block::LiveScoreRecord& live = *block::Live;
+  for (auto& element : live.GoeMarks) element[0] = block::GOE_EMPTY;  // judge 1 has marked nothing
+  driver_.Advance(300);
+  EXPECT_EQ(driver_.Text(window, 5001), "0");
+  (void)TakeNeighbourCalls();
   driver_.Advance(300);
   std::vector<std::string> calls = TakeNeighbourCalls();
   EXPECT_EQ(CountOf(calls, "osisElementList"), 0);
   EXPECT_EQ(CountOf(calls, "osisDeductionList"), 0);
   EXPECT_FALSE(run::Run().ElsArmed);  // nothing before Time +
 
-  block::LiveScoreRecord& live = *block::Live;
   std::snprintf(live.ExecutedElements[0], sizeof live.ExecutedElements[0], "%s", "3T");
   live.ElementConfirmations[0] = 'X';
   live.GoeMarks[0][0] = 5;  // judge 1 gives +1
@@ -193,6 +197,8 @@ TEST_F(RunWindowTest, ClockButtonsFirstScoreNextAndPrev) {
   driver_.Click(window, 3071);
   EXPECT_TRUE(Has(TakeNeighbourCalls(), "osisCommand 2"));
 
+  driver_.ExpectBox("No result calculated for current competitor", ui::kIdYes,
+                    "Change to NEXT competitor");
   driver_.Click(window, CMD_NEXT);
   EXPECT_EQ(block::Live->CurrentStartNumber, 2);
   EXPECT_EQ(driver_.Text(window, 1002).rfind("2 - ", 0), 0u);
