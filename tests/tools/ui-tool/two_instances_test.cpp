@@ -3,7 +3,8 @@
 // pulls a segment's start list and time schedule through the DBSYNC dialog,
 // changes of a nation, a person and a starting order made on the first
 // appear on the second, a peer the first does not allow changes nothing, and
-// a change made while the second is gone reaches it when it comes back.
+// a change made while the second is gone reaches it when it comes back; a
+// channel that only receives takes the peer's changes and answers nothing.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -205,6 +206,50 @@ wait 1500
   EXPECT_EQ(back.status, 0) << back.out << Logs(b);
   server.join();
   EXPECT_EQ(first.status, 0) << first.out << Logs(a);
+}
+
+TEST_F(TwoInstances, AReceiveOnlyChannelTakesChangesAndAnswersNothing) {
+  const int port = FreePort();
+  const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
+  Prepare(a,
+          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+              "\nIPServer=1\nAlias=SyncA\nAllowedPeers=127.0.0.1\nReceiveOnly=1\n",
+          {});
+  Prepare(b,
+          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+              "\nIPAddress=127.0.0.1\nAlias=SyncB\n",
+          {"EVT", "CAT", "SCP", "NAT", "PCT", "ELM", "OPE"});
+
+  skx::support::CommandOutput first;
+  std::thread server([&] {
+    first = Play(a, R"(command 40347
+expect-log "SyncA Connection from 127.0.0.1 accepted" 30000
+expect-log "request STR not answered: the channel only receives" 30000
+write-row NAT 1 NAT_NAME=Österreich
+expect-log "Receive DBSync U|PCT" 30000
+expect-row PCT 10 PCT_FNAME=Inbound
+wait 6000  # the second instance ends first
+)");
+  });
+  ASSERT_TRUE(Listening(port));
+
+  const skx::support::CommandOutput asked = Play(b, R"(command 40347
+command 40349
+select-data 9147 1
+select-data 9148 1
+press 9149
+press 2912
+write-row PCT 10 PCT_FNAME=Inbound
+wait 3000
+expect-row NAT 1 NAT_NAME=Austria
+)");
+  EXPECT_EQ(asked.status, 0) << asked.out << Logs(b);
+  server.join();
+  EXPECT_EQ(first.status, 0) << first.out << Logs(a);
+  // No answer, no finished notice and no change came back.
+  const std::string logs = Logs(b);
+  EXPECT_EQ(logs.find("Receive DBSync"), std::string::npos) << logs;
+  EXPECT_EQ(logs.find("DBSync was finished"), std::string::npos) << logs;
 }
 
 }  // namespace
