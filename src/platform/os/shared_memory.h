@@ -2,6 +2,11 @@
 // (the report job block the results program shares with the viewer). The
 // block lives until the process that created it closes it; others may open
 // it meanwhile.
+//
+// The block is a file of mode 0600 in the user's private runtime folder
+// (runtime_folder.h), so only programs of the same user can open it: what it
+// holds decides which files the viewer reads and writes. A file there that is
+// not this user's own private file is refused, never used.
 #pragma once
 
 #include <cstddef>
@@ -32,9 +37,10 @@ class SharedMemory {
   const std::string& error() const { return error_; }
 
  private:
+  bool Locate(std::string_view name);  // sets system_name_, the file's path
   bool Map(const File& block, size_t size);
 
-  std::string system_name_;
+  std::string system_name_;  // the file in the runtime folder
   void* data_ = nullptr;
   size_t size_ = 0;
   bool owner_ = false;

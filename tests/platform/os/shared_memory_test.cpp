@@ -4,8 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
+
+#include "platform/os/runtime_folder.h"
+#include "support/temp_folder.h"
 
 namespace skx::os {
 namespace {
@@ -49,6 +56,40 @@ TEST(SharedMemory, GoneWhenTheCreatorCloses) {
   EXPECT_FALSE(reader.Open(UniqueName()));
   EXPECT_FALSE(reader.error().empty());
   EXPECT_FALSE(reader.Create("", 64));
+}
+
+// The block decides which files the viewer touches, so another user's
+// programs must not reach it: the file is 0600 in a private folder, and a
+// file there that others may write is refused rather than used.
+TEST(SharedMemory, PrivateToTheUser) {
+  support::TempFolder runtime;
+  ASSERT_EQ(chmod(runtime.path().c_str(), 0700), 0);
+  const char* old = std::getenv("XDG_RUNTIME_DIR");
+  const std::string saved = old != nullptr ? old : "";
+  setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+  {
+    SharedMemory block;
+    ASSERT_TRUE(block.Create("LOMIX.SHM", 64)) << block.error();
+    struct stat info {};
+    ASSERT_EQ(stat(runtime.File("skx-LOMIX.SHM").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    runtime.Write("skx-OPEN.SHM", std::string(64, '\0'));
+    ASSERT_EQ(chmod(runtime.File("skx-OPEN.SHM").c_str(), 0666), 0);
+    SharedMemory open;
+    EXPECT_FALSE(open.Open("OPEN.SHM"));
+    EXPECT_FALSE(open.Create("OPEN.SHM", 64));
+  }
+  // A runtime folder that others may enter is not used; a private one of
+  // our own takes its place.
+  ASSERT_EQ(chmod(runtime.path().c_str(), 0755), 0);
+  const std::optional<std::string> folder = PrivateRuntimeFolder();
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_NE(*folder, runtime.path());
+  if (old != nullptr)
+    setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace

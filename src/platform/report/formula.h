@@ -1,0 +1,71 @@
+// Report formulas: record selection formulas and formula fields, parsed
+// into a tree once and evaluated per row.
+//
+// The language: integer and decimal numbers; texts in single or double
+// quotes (a doubled quote stands for one); true/false; field references
+// {TABLE.FIELD} (the table by its name or alias, any letter case) and
+// references to the report's formula fields {@Name}; operators, loosest
+// first: or; and; not; = <> < <= > >=; + - & (& joins as texts); * /;
+// unary minus; if ... then ... else ...; and the functions of
+// formula_functions.h.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/report/formula_value.h"
+
+namespace skx::report {
+
+struct FormulaNode {
+  enum class Op {
+    kLiteral,
+    kField,
+    kFormulaRef,
+    kNot,
+    kNegate,
+    kAnd,
+    kOr,
+    kEqual,
+    kNotEqual,
+    kLess,
+    kLessEqual,
+    kGreater,
+    kGreaterEqual,
+    kAdd,
+    kSubtract,
+    kMultiply,
+    kDivide,
+    kConcat,
+    kIf,
+    kCall,
+  };
+  Op op = Op::kLiteral;
+  Value literal;
+  std::string table;  // kField: upper case
+  std::string name;   // kField: the field, upper case; kFormulaRef, kCall: lower case
+  int column = -1;    // kField: set when the formula is bound to a row layout
+  std::vector<std::unique_ptr<FormulaNode>> args;
+};
+
+struct Formula {
+  std::string source;
+  std::unique_ptr<FormulaNode> root;  // null for an empty formula
+  bool empty() const { return root == nullptr; }
+};
+
+// Parses the text; false with *error (what and where) when it is not a
+// formula. An empty or blank text is the empty formula.
+[[nodiscard]] bool ParseFormula(std::string_view text, Formula* formula, std::string* error);
+
+// Calls visit for every field reference of the tree.
+template <typename Visit>
+void ForEachField(FormulaNode* node, Visit&& visit) {
+  if (node == nullptr) return;
+  if (node->op == FormulaNode::Op::kField) visit(*node);
+  for (auto& arg : node->args) ForEachField(arg.get(), visit);
+}
+
+}  // namespace skx::report
