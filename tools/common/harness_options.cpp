@@ -27,7 +27,8 @@ bool ParseOptions(int argc, char** argv, const ExtraOptions& extra, Options* opt
       continue;
     }
     const bool common = arg == "--workdir" || arg == "--set" || arg == "--switch";
-    if (!common && !Contains(extra.valued, arg)) return false;
+    const bool repeated = Contains(extra.repeated, arg);
+    if (!common && !repeated && !Contains(extra.valued, arg)) return false;
     if (++i >= argc) return false;
     const std::string value = os::ProgramPath(argv[i]);
     if (arg == "--workdir")
@@ -36,6 +37,8 @@ bool ParseOptions(int argc, char** argv, const ExtraOptions& extra, Options* opt
       options->settings.push_back(value);
     else if (arg == "--switch")
       options->switches.push_back(value);
+    else if (repeated)
+      options->lists[arg].push_back(value);
     else
       options->extra[arg] = value;
   }

@@ -14,6 +14,7 @@ namespace skx::harness {
 struct ExtraOptions {
   std::vector<std::string> flags;   // e.g. "--no-save"
   std::vector<std::string> valued;  // e.g. "--judges", which takes the next argument
+  std::vector<std::string> repeated = {};  // valued options that may come several times
 };
 
 struct Options {
@@ -22,6 +23,7 @@ struct Options {
   std::vector<std::string> switches;         // "/Name"
   std::vector<std::string> args;             // the remaining arguments, in order
   std::map<std::string, std::string> extra;  // the tool's own options given ("" for a flag)
+  std::map<std::string, std::vector<std::string>> lists;  // repeated options, in order
 
   bool Has(const std::string& option) const { return extra.count(option) != 0; }
   // Whether the switch was passed, spelt exactly so, as the program reads it.

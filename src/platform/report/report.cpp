@@ -1,0 +1,101 @@
+#include "platform/report/report.h"
+
+#include <set>
+
+#include "platform/os/cp1252_text.h"
+#include "platform/report/formula_eval.h"
+#include "platform/report/report_layout.h"
+
+namespace skx::report {
+namespace {
+
+// Every formula of the definition plus the selection, to collect and bind
+// their fields in one walk.
+template <typename Visit>
+void ForEachFormula(ReportDefinition& d, Formula& selection, Visit&& visit) {
+  visit(selection);
+  for (FormulaField& f : d.formulas) visit(f.formula);
+  for (SortKey& k : d.sort) visit(k.key);
+  auto band = [&](Band& b) {
+    visit(b.suppress);
+    for (Element& e : b.elements) {
+      visit(e.value);
+      visit(e.suppress);
+    }
+  };
+  for (Group& g : d.groups) {
+    visit(g.key);
+    band(g.header);
+    band(g.footer);
+  }
+  band(d.reportHeader);
+  band(d.pageHeader);
+  band(d.detail);
+  band(d.pageFooter);
+  band(d.reportFooter);
+}
+
+bool KnowsAlias(const ReportDefinition& d, const std::string& alias) {
+  for (const TableSource& s : d.sources)
+    if (s.alias == alias) return true;
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Report> Report::Open(const std::string& path, std::string* error) {
+  std::unique_ptr<Report> report(new Report());
+  if (!ReadReportDefinition(path, &report->definition_, error)) return nullptr;
+  std::string why;
+  if (!ParseFormula(report->definition_.selection.source, &report->selection_, &why)) {
+    *error = why;
+    return nullptr;
+  }
+  return report;
+}
+
+bool Report::SetSelectionFormula(const std::string& text, std::string* error) {
+  Formula formula;
+  if (!ParseFormula(text, &formula, error)) return false;
+  bool known = true;
+  ForEachField(formula.root.get(), [&](FormulaNode& node) {
+    if (known && !KnowsAlias(definition_, node.table)) {
+      known = false;
+      *error = "the report reads no table " + node.table;
+    }
+  });
+  if (!known) return false;
+  selection_ = std::move(formula);
+  return true;
+}
+
+bool Report::SetFormulaValue(const std::string& name, const std::string& value) {
+  for (FormulaField& f : definition_.formulas) {
+    if (!os::SameTextAscii(f.name, name)) continue;
+    f.fromJob = true;
+    f.literal = LiteralValue(value);
+    return true;
+  }
+  return false;
+}
+
+bool Report::Run(const std::string& dataFolder, std::string* error) {
+  std::set<std::string> fields;
+  ForEachFormula(definition_, selection_, [&](Formula& f) {
+    ForEachField(f.root.get(), [&](FormulaNode& node) { fields.insert(node.table + "." + node.name); });
+  });
+  ReportRows rows;
+  if (!LoadReportRows(dataFolder, definition_.sources, {fields.begin(), fields.end()}, &rows,
+                      error))
+    return false;
+  bool bound = true;
+  ForEachFormula(definition_, selection_, [&](Formula& f) {
+    if (bound)
+      bound = BindFormula(
+          &f, [&](const std::string& t, const std::string& n) { return rows.Column(t, n); }, error);
+  });
+  if (!bound) return false;
+  return LayoutReport(definition_, selection_, rows, &document_, error);
+}
+
+}  // namespace skx::report

@@ -1,0 +1,190 @@
+#include "platform/report/report_data.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/os/cp1252_text.h"
+#include "platform/os/paths.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
+
+namespace skx::report {
+namespace {
+
+Value FieldValue(const xbase::FieldLayout& layout, const char* record) {
+  const std::string_view bytes(record + layout.offset, static_cast<size_t>(layout.length));
+  switch (layout.type) {
+    case xbase::kNumericField:
+    case xbase::kFloatField: {
+      const std::string text(os::Trim(bytes));
+      return Value::Number(text.empty() ? 0 : std::strtod(text.c_str(), nullptr));
+    }
+    case xbase::kLogicalField:
+      return Value::Bool(!bytes.empty() && std::strchr("TtYy", bytes[0]) != nullptr);
+    default:
+      return Value::Text(std::string(bytes));
+  }
+}
+
+// One key text per value, so that a numeric 7 and a text "7  " meet.
+std::string KeyOf(const Value& value) {
+  if (value.kind == Value::Kind::kNumber) return ValueText(value);
+  return std::string(os::TrimRight(value.text));
+}
+
+bool ReadTable(const std::string& dataFolder, const TableSource& source,
+               const std::vector<std::string>& wanted, LoadedTable* loaded, std::string* error) {
+  const std::string path = os::JoinPath(dataFolder, source.table + ".DBF");
+  const auto found = os::FindExistingPath(path);
+  if (!found) {
+    *error = "table " + source.table + " not found in " + dataFolder;
+    return false;
+  }
+  xbase::OpenOptions options;
+  options.read_only = true;
+  options.open_index = false;
+  int result = 0;
+  std::unique_ptr<xbase::Table> table = xbase::Table::Open(*found, options, &result);
+  if (table == nullptr) {
+    *error = "table " + source.table + " cannot be opened";
+    return false;
+  }
+  std::vector<const xbase::FieldLayout*> layouts;
+  for (const std::string& field : wanted) {
+    const int index = table->Layout().FindField(field);
+    if (index < 0) {
+      *error = "unknown field {" + source.alias + "." + field + "}";
+      return false;
+    }
+    layouts.push_back(&table->Layout().fields[index]);
+  }
+  loaded->alias = source.alias;
+  loaded->fields = wanted;
+  loaded->columns.assign(wanted.size(), {});
+  const int scan = table->ScanRecords([&](int32_t, const char* record) {
+    if (record[0] == '*') return true;  // deleted
+    for (size_t f = 0; f < layouts.size(); ++f)
+      loaded->columns[f].push_back(FieldValue(*layouts[f], record));
+    ++loaded->rowCount;
+    return true;
+  });
+  if (scan != xbase::kOk) {
+    *error = "table " + source.table + " cannot be read";
+    return false;
+  }
+  return true;
+}
+
+int FieldIndex(const LoadedTable& table, const std::string& field) {
+  for (size_t i = 0; i < table.fields.size(); ++i)
+    if (table.fields[i] == field) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+int ReportRows::Column(const std::string& alias, const std::string& field) const {
+  for (size_t t = 0; t < tables.size(); ++t) {
+    if (tables[t].alias != alias) continue;
+    const int f = FieldIndex(tables[t], field);
+    return f < 0 ? -1 : static_cast<int>(t << kColumnFieldBits) | f;
+  }
+  return -1;
+}
+
+Value ReportRows::At(const std::vector<int32_t>& row, int column) const {
+  const size_t t = static_cast<size_t>(column) >> kColumnFieldBits;
+  const int32_t r = row[t];
+  if (r < 0) return {};
+  return tables[t].columns[column & ((1 << kColumnFieldBits) - 1)][r];
+}
+
+bool LoadReportRows(const std::string& dataFolder, const std::vector<TableSource>& sources,
+                    const std::vector<std::string>& fields, ReportRows* rows,
+                    std::string* error) {
+  rows->tables.clear();
+  rows->rows.clear();
+  if (sources.empty()) {
+    *error = "the report names no table";
+    return false;
+  }
+  // Each source loads its own fields plus the link fields that joins use.
+  std::vector<std::vector<std::string>> wanted(sources.size());
+  auto want = [&](const std::string& alias, const std::string& field) {
+    for (size_t s = 0; s < sources.size(); ++s) {
+      if (sources[s].alias != alias) continue;
+      for (const auto& w : wanted[s])
+        if (w == field) return true;
+      wanted[s].push_back(field);
+      return true;
+    }
+    return false;
+  };
+  for (const std::string& name : fields) {
+    const size_t dot = name.find('.');
+    if (!want(name.substr(0, dot), name.substr(dot + 1))) {
+      *error = "unknown table " + name.substr(0, dot) + " in {" + name + "}";
+      return false;
+    }
+  }
+  for (size_t s = 0; s < sources.size(); ++s) {
+    for (const JoinCondition& c : sources[s].on) {
+      bool earlier = false;
+      for (size_t e = 0; e < s; ++e) earlier = earlier || sources[e].alias == c.fromAlias;
+      if (!earlier || !want(c.fromAlias, c.fromField) || !want(sources[s].alias, c.field)) {
+        *error = "the join of " + sources[s].alias + " must link to a table named before it";
+        return false;
+      }
+    }
+  }
+  rows->tables.resize(sources.size());
+  for (size_t s = 0; s < sources.size(); ++s) {
+    if (!ReadTable(dataFolder, sources[s], wanted[s], &rows->tables[s], error)) return false;
+  }
+
+  for (int32_t r = 0; r < rows->tables[0].rowCount; ++r) rows->rows.push_back({r});
+  for (size_t s = 1; s < sources.size(); ++s) {
+    const LoadedTable& joined = rows->tables[s];
+    std::vector<int> keyFields;
+    std::vector<int> fromColumns;
+    for (const JoinCondition& c : sources[s].on) {
+      keyFields.push_back(FieldIndex(joined, c.field));
+      fromColumns.push_back(rows->Column(c.fromAlias, c.fromField));
+    }
+    std::unordered_map<std::string, std::vector<int32_t>> index;
+    for (int32_t r = 0; r < joined.rowCount; ++r) {
+      std::string key;
+      for (int f : keyFields) key += KeyOf(joined.columns[f][r]) + '\x1f';
+      index[key].push_back(r);
+    }
+    std::vector<std::vector<int32_t>> next;
+    next.reserve(rows->rows.size());
+    for (auto& row : rows->rows) {
+      std::string key;
+      bool known = true;
+      for (int column : fromColumns) {
+        const Value v = rows->At(row, column);
+        known = known && !v.IsNull();
+        key += KeyOf(v) + '\x1f';
+      }
+      const auto match = known ? index.find(key) : index.end();
+      if (match == index.end()) {
+        row.push_back(-1);
+        next.push_back(std::move(row));
+        continue;
+      }
+      const size_t count = sources[s].many ? match->second.size() : 1;
+      for (size_t m = 0; m < count; ++m) {
+        std::vector<int32_t> copy = row;
+        copy.push_back(match->second[m]);
+        next.push_back(std::move(copy));
+      }
+    }
+    rows->rows = std::move(next);
+  }
+  return true;
+}
+
+}  // namespace skx::report

@@ -1,0 +1,58 @@
+// The rows a report prints: its master table joined in memory with the
+// tables it names, each read through the storage kit (shared, read-only)
+// from the data folder. Only the fields the report uses are kept.
+//
+// Joins are left outer: a row whose joined row is missing stays, and the
+// fields of the missing row have no value. A join of kind "many" repeats the
+// row for every match; the default takes the first match.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/report/formula_value.h"
+
+namespace skx::report {
+
+struct JoinCondition {
+  std::string fromAlias;  // an alias named before this join (upper case)
+  std::string fromField;
+  std::string field;  // of the joined table
+};
+
+struct TableSource {
+  std::string table;  // the file's name without extension, upper case
+  std::string alias;  // how formulas name it, upper case
+  std::vector<JoinCondition> on;  // empty for the master table
+  bool many = false;
+};
+
+// Columns read from one table.
+struct LoadedTable {
+  std::string alias;
+  std::vector<std::string> fields;           // upper case
+  std::vector<std::vector<Value>> columns;   // [field][row]
+  int rowCount = 0;
+};
+
+// Joined rows: for each source, the row of its table (-1 when missing).
+struct ReportRows {
+  std::vector<LoadedTable> tables;  // in the order of the sources
+  std::vector<std::vector<int32_t>> rows;
+
+  // A column id for a field of an alias, -1 when the report did not load it.
+  int Column(const std::string& alias, const std::string& field) const;
+  Value At(const std::vector<int32_t>& row, int column) const;
+};
+
+// The fields to load, by alias: "ALIAS.FIELD", upper case.
+// False with *error naming a missing table or field.
+[[nodiscard]] bool LoadReportRows(const std::string& dataFolder,
+                                  const std::vector<TableSource>& sources,
+                                  const std::vector<std::string>& fields, ReportRows* rows,
+                                  std::string* error);
+
+inline constexpr int kColumnFieldBits = 16;
+
+}  // namespace skx::report

@@ -1,0 +1,82 @@
+// A report definition as its file describes it: page, data, formulas, sort
+// keys, groups and bands of elements. Lengths are millimetres. The file
+// format is documented in reports/README.md.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/report/formula.h"
+#include "platform/report/report_data.h"
+
+namespace skx::report {
+
+enum class Align { kLeft, kCenter, kRight };
+
+struct FontSpec {
+  double size = 9;  // points
+  bool bold = false;
+  bool italic = false;
+};
+
+struct Element {
+  enum class Kind { kText, kField, kLine, kBox, kImage, kPageNumber };
+  Kind kind = Kind::kText;
+  double x = 0, y = 0, w = 0, h = 0;  // a line runs from (x, y) to (x + w, y + h)
+  std::string text;                   // kText; kPageNumber: the pattern with {n} and {m}
+  Formula value;                      // kField
+  std::string picture;                // kField: printf picture of a number, e.g. "%.2f"
+  double divide = 1;                  // kField: a number is divided by this first
+  bool blankZero = false;             // kField: a number 0 prints nothing
+  std::string image;                  // kImage: path beside the definition file
+  Formula suppress;                   // printed only when this is not true
+  Align align = Align::kLeft;
+  FontSpec font;
+  double lineWidth = 0.2;
+};
+
+struct Band {
+  double height = 0;
+  Formula suppress;
+  std::vector<Element> elements;
+};
+
+struct Group {
+  Formula key;
+  bool newPage = false;
+  Band header;
+  Band footer;
+};
+
+struct SortKey {
+  Formula key;
+  bool descending = false;
+};
+
+struct FormulaField {
+  std::string name;  // as written
+  Formula formula;   // the definition's own formula
+  bool fromJob = false;  // replaced by a literal value from the job
+  Value literal;
+};
+
+struct ReportDefinition {
+  std::string path;  // the file read
+  double pageWidth = 210, pageHeight = 297;
+  double marginLeft = 12, marginTop = 12, marginRight = 12, marginBottom = 12;
+  std::vector<TableSource> sources;
+  std::vector<FormulaField> formulas;
+  Formula selection;  // the definition's own record selection
+  std::vector<SortKey> sort;
+  std::vector<Group> groups;  // outermost first
+  Band reportHeader, pageHeader, detail, pageFooter, reportFooter;
+};
+
+// Reads the definition file; a file that names a family layout
+// (<report family="Other.RPT">) is that layout with this file's formula
+// values and selection laid over it. False with *error (file, line, what).
+[[nodiscard]] bool ReadReportDefinition(const std::string& path, ReportDefinition* definition,
+                                        std::string* error);
+
+}  // namespace skx::report

@@ -1,0 +1,333 @@
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "platform/os/cp1252.h"
+#include "platform/os/cp1252_text.h"
+#include "platform/os/paths.h"
+#include "platform/report/report_definition.h"
+
+namespace skx::report {
+namespace {
+
+using Doc = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+
+// Attribute and text values in the program's Windows-1252.
+std::string Attr(xmlNode* node, const char* name, const std::string& fallback = "") {
+  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+  if (value == nullptr) return fallback;
+  std::string text = os::Utf8ToCp1252(reinterpret_cast<const char*>(value));
+  xmlFree(value);
+  return text;
+}
+
+std::string Content(xmlNode* node) {
+  xmlChar* value = xmlNodeGetContent(node);
+  if (value == nullptr) return {};
+  std::string text = os::Utf8ToCp1252(reinterpret_cast<const char*>(value));
+  xmlFree(value);
+  return text;
+}
+
+bool Is(xmlNode* node, const char* name) {
+  return node->type == XML_ELEMENT_NODE &&
+         xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+}
+
+std::string Replace(std::string text, const std::string& marker, const std::string& by) {
+  if (marker.empty()) return text;
+  for (size_t at = 0; (at = text.find(marker, at)) != std::string::npos; at += by.size())
+    text.replace(at, marker.size(), by);
+  return text;
+}
+
+// Reads one file's elements; numbered copies of a <repeat> replace their
+// marker ("##" by default) in every attribute and text with the number,
+// zero-padded to the marker's width.
+class Reader {
+ public:
+  Reader(std::string file, std::string* error) : file_(std::move(file)), error_(error) {}
+
+  bool ok() const { return error_->empty(); }
+
+  void Fail(xmlNode* node, const std::string& what) {
+    if (error_->empty())
+      *error_ = file_ + ":" + std::to_string(node != nullptr ? xmlGetLineNo(node) : 0) + ": " + what;
+  }
+
+  std::string Value(xmlNode* node, const char* name, const std::string& fallback = "") {
+    std::string text = Attr(node, name, fallback);
+    for (const auto& [marker, number] : numbers_) text = Replace(text, marker, number);
+    return text;
+  }
+  std::string Text(xmlNode* node) {
+    std::string text = Content(node);
+    for (const auto& [marker, number] : numbers_) text = Replace(text, marker, number);
+    return text;
+  }
+  double Number(xmlNode* node, const char* name, double fallback) {
+    const std::string text = Value(node, name);
+    if (text.empty()) return fallback;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0') Fail(node, std::string("attribute ") + name + " is not a number");
+    return value;
+  }
+  bool Flag(xmlNode* node, const char* name) {
+    const std::string text = Value(node, name);
+    return text == "true" || text == "yes" || text == "1";
+  }
+  void Parse(xmlNode* node, const std::string& text, Formula* formula) {
+    std::string why;
+    if (!ParseFormula(text, formula, &why)) Fail(node, "formula \"" + text + "\": " + why);
+  }
+
+  void ReadBand(xmlNode* node, Band* band, const FontSpec& font) {
+    band->height = Number(node, "height", 0);
+    Parse(node, Value(node, "suppress"), &band->suppress);
+    ReadElements(node, band, 0, 0, font);
+  }
+
+  void ReadElements(xmlNode* parent, Band* band, double dx, double dy, const FontSpec& font) {
+    for (xmlNode* n = parent->children; n != nullptr && ok(); n = n->next) {
+      if (n->type != XML_ELEMENT_NODE) continue;
+      if (Is(n, "repeat")) {
+        ReadRepeat(n, band, dx, dy, font);
+        continue;
+      }
+      Element e;
+      static const std::map<std::string, Element::Kind> kinds = {
+          {"text", Element::Kind::kText},   {"field", Element::Kind::kField},
+          {"line", Element::Kind::kLine},   {"box", Element::Kind::kBox},
+          {"image", Element::Kind::kImage}, {"page-number", Element::Kind::kPageNumber}};
+      const auto kind = kinds.find(reinterpret_cast<const char*>(n->name));
+      if (kind == kinds.end()) {
+        Fail(n, std::string("unknown element <") + reinterpret_cast<const char*>(n->name) + ">");
+        return;
+      }
+      e.kind = kind->second;
+      e.x = Number(n, "x", 0) + dx;
+      e.y = Number(n, "y", 0) + dy;
+      e.w = Number(n, "w", 0);
+      e.h = Number(n, "h", 0);
+      const std::string align = Value(n, "align", "left");
+      e.align = align == "right" ? Align::kRight : align == "center" ? Align::kCenter : Align::kLeft;
+      e.font = font;
+      e.font.size = Number(n, "size", font.size);
+      if (!Value(n, "bold").empty()) e.font.bold = Flag(n, "bold");
+      if (!Value(n, "italic").empty()) e.font.italic = Flag(n, "italic");
+      e.lineWidth = Number(n, "width", 0.2);
+      Parse(n, Value(n, "suppress"), &e.suppress);
+      if (e.kind == Element::Kind::kText || e.kind == Element::Kind::kPageNumber) e.text = Text(n);
+      if (e.kind == Element::Kind::kField) {
+        Parse(n, Value(n, "value"), &e.value);
+        if (e.value.empty()) Fail(n, "a field needs a value");
+        e.picture = Value(n, "picture");
+        e.divide = Number(n, "divide", 1);
+        if (e.divide == 0) Fail(n, "divide by 0");
+        e.blankZero = Flag(n, "blank-zero");
+      }
+      if (e.kind == Element::Kind::kImage) e.image = Value(n, "file");
+      band->elements.push_back(std::move(e));
+    }
+  }
+
+  void ReadRepeat(xmlNode* n, Band* band, double dx, double dy, const FontSpec& font) {
+    const int count = static_cast<int>(Number(n, "count", 0));
+    const int from = static_cast<int>(Number(n, "from", 1));
+    const double stepX = Number(n, "dx", 0);
+    const double stepY = Number(n, "dy", 0);
+    const std::string marker = Attr(n, "marker", "##");
+    if (count < 0 || count > 1000 || marker.empty()) {
+      Fail(n, "a repeat needs a count of 0 to 1000 and a marker");
+      return;
+    }
+    for (int i = 0; i < count && ok(); ++i) {
+      std::string number = std::to_string(from + i);
+      while (number.size() < marker.size()) number.insert(0, "0");
+      numbers_.push_back({marker, number});
+      ReadElements(n, band, dx + stepX * i, dy + stepY * i, font);
+      numbers_.pop_back();
+    }
+  }
+
+  void ReadPage(xmlNode* root, ReportDefinition* d) {
+    const std::string page = Attr(root, "page", "A4");
+    if (page == "A4") {
+      d->pageWidth = 210, d->pageHeight = 297;
+    } else if (page == "Letter") {
+      d->pageWidth = 215.9, d->pageHeight = 279.4;
+    } else {
+      Fail(root, "unknown page " + page);
+    }
+    if (Attr(root, "orientation") == "landscape") std::swap(d->pageWidth, d->pageHeight);
+    const std::string margins = Attr(root, "margins");
+    if (!margins.empty()) {
+      std::istringstream in(margins);
+      if (!(in >> d->marginLeft >> d->marginTop >> d->marginRight >> d->marginBottom))
+        Fail(root, "margins are four numbers: left top right bottom");
+    }
+  }
+
+  void ReadData(xmlNode* node, ReportDefinition* d) {
+    for (xmlNode* n = node->children; n != nullptr && ok(); n = n->next) {
+      if (n->type != XML_ELEMENT_NODE) continue;
+      if (!Is(n, "table")) {
+        Fail(n, "<data> holds <table> elements");
+        return;
+      }
+      TableSource source;
+      source.table = os::UpperAscii(Attr(n, "name"));
+      source.alias = os::UpperAscii(Attr(n, "alias", source.table));
+      source.many = Attr(n, "kind") == "many";
+      const std::string link = Attr(n, "link");
+      if (source.table.empty()) Fail(n, "a table needs a name");
+      if (d->sources.empty() != link.empty())
+        Fail(n, "the first table is the master; every other one needs a link");
+      // "A.F = G and B.H = K": fields of earlier tables = fields of this one.
+      std::string rest = link;
+      while (!rest.empty() && ok()) {
+        const size_t andAt = rest.find(" and ");
+        const std::string part = rest.substr(0, andAt);
+        rest = andAt == std::string::npos ? "" : rest.substr(andAt + 5);
+        const size_t eq = part.find('=');
+        const std::string left = os::UpperAscii(os::Trim(part.substr(0, eq)));
+        std::string right =
+            eq == std::string::npos ? "" : os::UpperAscii(os::Trim(part.substr(eq + 1)));
+        if (right.rfind(source.alias + ".", 0) == 0) right = right.substr(source.alias.size() + 1);
+        const size_t dot = left.find('.');
+        if (eq == std::string::npos || dot == std::string::npos || right.empty() ||
+            right.find('.') != std::string::npos) {
+          Fail(n, "a link is ALIAS.FIELD = FIELD");
+          return;
+        }
+        source.on.push_back({left.substr(0, dot), left.substr(dot + 1), right});
+      }
+      d->sources.push_back(std::move(source));
+    }
+  }
+
+  void SetFormula(xmlNode* n, ReportDefinition* d) {
+    FormulaField field;
+    field.name = Attr(n, "name");
+    if (field.name.empty()) Fail(n, "a formula needs a name");
+    Parse(n, Content(n), &field.formula);
+    for (FormulaField& existing : d->formulas) {
+      if (os::SameTextAscii(existing.name, field.name)) {
+        existing = std::move(field);
+        return;
+      }
+    }
+    d->formulas.push_back(std::move(field));
+  }
+
+  void ReadBody(xmlNode* root, ReportDefinition* d) {
+    FontSpec font;
+    font.size = Number(root, "size", 9);
+    for (xmlNode* n = root->children; n != nullptr && ok(); n = n->next) {
+      if (n->type != XML_ELEMENT_NODE) continue;
+      if (Is(n, "data")) {
+        ReadData(n, d);
+      } else if (Is(n, "formula")) {
+        SetFormula(n, d);
+      } else if (Is(n, "selection")) {
+        Parse(n, Content(n), &d->selection);
+      } else if (Is(n, "sort")) {
+        SortKey key;
+        Parse(n, Attr(n, "key"), &key.key);
+        key.descending = Flag(n, "descending");
+        d->sort.push_back(std::move(key));
+      } else if (Is(n, "group")) {
+        Group group;
+        Parse(n, Attr(n, "key"), &group.key);
+        group.newPage = Flag(n, "new-page");
+        for (xmlNode* b = n->children; b != nullptr && ok(); b = b->next) {
+          if (Is(b, "header")) ReadBand(b, &group.header, font);
+          else if (Is(b, "footer")) ReadBand(b, &group.footer, font);
+        }
+        d->groups.push_back(std::move(group));
+      } else if (Is(n, "report-header")) {
+        ReadBand(n, &d->reportHeader, font);
+      } else if (Is(n, "page-header")) {
+        ReadBand(n, &d->pageHeader, font);
+      } else if (Is(n, "detail")) {
+        ReadBand(n, &d->detail, font);
+      } else if (Is(n, "page-footer")) {
+        ReadBand(n, &d->pageFooter, font);
+      } else if (Is(n, "report-footer")) {
+        ReadBand(n, &d->reportFooter, font);
+      } else {
+        Fail(n, std::string("unknown part <") + reinterpret_cast<const char*>(n->name) + ">");
+      }
+    }
+  }
+
+ private:
+  std::string file_;
+  std::string* error_;
+  std::vector<std::pair<std::string, std::string>> numbers_;
+};
+
+Doc ParseFile(const std::string& path, std::string* error) {
+  Doc doc(xmlReadFile(os::NativePath(path).c_str(), nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+          xmlFreeDoc);
+  if (doc == nullptr) {
+    const xmlError* e = xmlGetLastError();
+    *error = path + ": " +
+             (e != nullptr && e->message != nullptr ? std::string(os::TrimRight(e->message, "\n"))
+                                                    : std::string("not a report definition"));
+  }
+  return doc;
+}
+
+bool ReadFile(const std::string& path, ReportDefinition* d, int depth, std::string* error) {
+  Doc doc = ParseFile(path, error);
+  if (doc == nullptr) return false;
+  xmlNode* root = xmlDocGetRootElement(doc.get());
+  Reader reader(path, error);
+  if (root == nullptr || !Is(root, "report")) {
+    reader.Fail(root, "the root element is not <report>");
+    return false;
+  }
+  const std::string family = Attr(root, "family");
+  if (!family.empty()) {
+    // The family layout lies beside this file; only a plain file name.
+    if (family.find('/') != std::string::npos || family.find('\\') != std::string::npos ||
+        depth > 0) {
+      reader.Fail(root, "a family is a layout file beside this one, itself without family");
+      return false;
+    }
+    const std::string familyPath =
+        (std::filesystem::path(path).parent_path() / family).string();
+    if (!ReadFile(familyPath, d, depth + 1, error)) return false;
+    for (xmlNode* n = root->children; n != nullptr && reader.ok(); n = n->next) {
+      if (Is(n, "formula")) reader.SetFormula(n, d);
+      else if (Is(n, "selection")) reader.Parse(n, Content(n), &d->selection);
+      else if (n->type == XML_ELEMENT_NODE)
+        reader.Fail(n, "a family member holds only <formula> and <selection>");
+    }
+    return reader.ok();
+  }
+  reader.ReadPage(root, d);
+  reader.ReadBody(root, d);
+  if (reader.ok() && d->sources.empty()) reader.Fail(root, "the report has no <data>");
+  return reader.ok();
+}
+
+}  // namespace
+
+bool ReadReportDefinition(const std::string& path, ReportDefinition* definition,
+                          std::string* error) {
+  *definition = ReportDefinition{};
+  definition->path = path;
+  error->clear();
+  return ReadFile(path, definition, 0, error);
+}
+
+}  // namespace skx::report

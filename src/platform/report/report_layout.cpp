@@ -1,0 +1,289 @@
+#include "platform/report/report_layout.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+
+#include "platform/os/cp1252_text.h"
+#include "platform/report/formula_eval.h"
+#include "platform/report/picture.h"
+
+namespace skx::report {
+namespace {
+
+constexpr int kMaxFormulaDepth = 16;  // {@A} using {@B} using ...
+
+using Row = std::vector<int32_t>;
+
+class Layout : public FormulaContext {
+ public:
+  Layout(const ReportDefinition& d, const ReportRows& rows, Document* doc, std::string* error)
+      : d_(d), rows_(rows), doc_(doc), error_(error) {}
+
+  // FormulaContext
+  Value Field(int column) override { return rows_.At(*row_, column); }
+  bool FormulaField(const std::string& name, Value* value, std::string* error) override {
+    for (const report::FormulaField& f : d_.formulas) {
+      if (!os::SameTextAscii(f.name, name)) continue;
+      if (f.fromJob) {
+        *value = f.literal;
+      } else if (f.formula.empty()) {
+        *value = Value::Text("");
+      } else if (++depth_ > kMaxFormulaDepth) {
+        if (error->empty()) *error = "formula @" + name + " refers to itself";
+        *value = {};
+        --depth_;
+      } else {
+        *value = Evaluate(*f.formula.root, *this, error);
+        --depth_;
+      }
+      return true;
+    }
+    return false;
+  }
+  void ForEachScopeRow(const std::function<void()>& visit) override {
+    const Row* saved = row_;
+    for (size_t i = scopeBegin_; i < scopeEnd_; ++i) {
+      row_ = &rows_.rows[order_[i]];
+      visit();
+    }
+    row_ = saved;
+  }
+
+  bool Run(const Formula& selection) {
+    for (size_t r = 0; r < rows_.rows.size() && error_->empty(); ++r) {
+      row_ = &rows_.rows[r];
+      if (Selects(selection, *this, error_)) order_.push_back(r);
+    }
+    if (!error_->empty()) return false;
+    Sort();
+    if (!error_->empty()) return false;
+    Print();
+    if (!error_->empty()) return false;
+    NumberPages();
+    return true;
+  }
+
+ private:
+  Value Eval(const Formula& f) {
+    return f.empty() ? Value{} : Evaluate(*f.root, *this, error_);
+  }
+
+  // Groups sort first, outermost first; then the sort keys. Rows with no
+  // value sort before all others; equal rows keep their table order.
+  void Sort() {
+    std::vector<const Formula*> formulas;
+    std::vector<bool> descending;
+    for (const Group& g : d_.groups) formulas.push_back(&g.key), descending.push_back(false);
+    for (const SortKey& k : d_.sort) formulas.push_back(&k.key), descending.push_back(k.descending);
+    if (formulas.empty()) return;
+    std::vector<std::vector<Value>> values(rows_.rows.size());
+    for (size_t r : order_) {
+      row_ = &rows_.rows[r];
+      for (const Formula* f : formulas) values[r].push_back(Eval(*f));
+    }
+    std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+      for (size_t k = 0; k < formulas.size(); ++k) {
+        const Value& va = values[a][k];
+        const Value& vb = values[b][k];
+        if (va.IsNull() != vb.IsNull()) return va.IsNull() != descending[k];
+        int order = 0;
+        if (!CompareValues(va, vb, &order, error_) || order == 0) continue;
+        return descending[k] ? order > 0 : order < 0;
+      }
+      return false;
+    });
+  }
+
+  double BodyBottom() const {
+    return d_.pageHeight - d_.marginBottom - d_.pageFooter.height;
+  }
+
+  void StartPage() {
+    doc_->pages.emplace_back();
+    y_ = d_.marginTop;
+    if (doc_->pages.size() == 1) Place(d_.reportHeader, false);
+    Place(d_.pageHeader, false);
+  }
+
+  void EndPage() {
+    y_ = BodyBottom();
+    Place(d_.pageFooter, false);
+  }
+
+  void Scope(size_t begin, size_t end) {
+    scopeBegin_ = begin;
+    scopeEnd_ = end;
+  }
+
+  // Places the band at the current height; a band that does not fit goes to
+  // a new page (page bands never move).
+  void Place(const Band& band, bool mayBreak) {
+    if (band.height <= 0 && band.elements.empty()) return;
+    if (!band.suppress.empty() && Eval(band.suppress).IsTrue()) return;
+    if (mayBreak && y_ + band.height > BodyBottom() + 1e-6 && y_ > TopOfBody() + 1e-6) {
+      EndPage();
+      StartPage();
+    }
+    for (const Element& e : band.elements) {
+      if (!e.suppress.empty() && Eval(e.suppress).IsTrue()) continue;
+      PageItem item;
+      item.x = d_.marginLeft + e.x;
+      item.y = y_ + e.y;
+      item.w = e.w;
+      item.h = e.h;
+      item.align = e.align;
+      item.font = e.font;
+      item.lineWidth = e.lineWidth;
+      switch (e.kind) {
+        case Element::Kind::kText:
+          item.text = e.text;
+          break;
+        case Element::Kind::kPageNumber:
+          item.text = e.text;
+          item.pageNumber = true;
+          break;
+        case Element::Kind::kField:
+          item.text = FieldText(e);
+          break;
+        case Element::Kind::kLine:
+          item.kind = PageItem::Kind::kLine;
+          break;
+        case Element::Kind::kBox:
+          item.kind = PageItem::Kind::kBox;
+          break;
+        case Element::Kind::kImage:
+          item.kind = PageItem::Kind::kImage;
+          item.text =
+              (std::filesystem::path(d_.path).parent_path() / e.image).string();
+          break;
+      }
+      if (item.kind == PageItem::Kind::kText && item.text.empty()) continue;
+      doc_->pages.back().push_back(std::move(item));
+    }
+    y_ += band.height;
+  }
+
+  double TopOfBody() const {
+    double top = d_.marginTop + d_.pageHeader.height;
+    if (doc_->pages.size() == 1) top += d_.reportHeader.height;
+    return top;
+  }
+
+  std::string FieldText(const Element& e) {
+    const Value v = Eval(e.value);
+    if (v.kind != Value::Kind::kNumber) return std::string(os::TrimRight(ValueText(v)));
+    if (e.blankZero && v.number == 0) return {};
+    return FormatNumber(v.number / e.divide, e.picture);
+  }
+
+  void Print() {
+    const size_t n = order_.size();
+    const size_t levels = d_.groups.size();
+    // Group keys per printed row, to find where each group ends.
+    std::vector<std::vector<Value>> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+      row_ = &rows_.rows[order_[i]];
+      for (const Group& g : d_.groups) keys[i].push_back(Eval(g.key));
+    }
+    auto sameGroup = [&](size_t a, size_t b, size_t level) {
+      for (size_t l = 0; l <= level; ++l) {
+        int order = 0;
+        const Value &va = keys[a][l], &vb = keys[b][l];
+        if (va.IsNull() || vb.IsNull()) {
+          if (va.IsNull() != vb.IsNull()) return false;
+          continue;
+        }
+        if (!CompareValues(va, vb, &order, error_) || order != 0) return false;
+      }
+      return true;
+    };
+    std::vector<size_t> groupBegin(levels, 0);
+    auto groupEnd = [&](size_t begin, size_t level) {
+      size_t end = begin + 1;
+      while (end < n && sameGroup(begin, end, level)) ++end;
+      return end;
+    };
+
+    Scope(0, n);
+    // Without rows, the headers and footers see fields without value.
+    const Row none(rows_.tables.size(), -1);
+    row_ = n > 0 ? &rows_.rows[order_[0]] : &none;
+    StartPage();
+    for (size_t i = 0; i < n && error_->empty(); ++i) {
+      // The outermost level whose group starts at this row.
+      size_t first = levels;
+      for (size_t l = 0; l < levels; ++l) {
+        if (i == 0 || !sameGroup(i - 1, i, l)) {
+          first = l;
+          break;
+        }
+      }
+      for (size_t l = first; l < levels; ++l) {
+        groupBegin[l] = i;
+        row_ = &rows_.rows[order_[i]];
+        Scope(i, groupEnd(i, l));
+        if (d_.groups[l].newPage && i > 0 && l == first) {
+          EndPage();
+          StartPage();
+        }
+        Place(d_.groups[l].header, true);
+      }
+      row_ = &rows_.rows[order_[i]];
+      if (levels > 0)
+        Scope(groupBegin[levels - 1], groupEnd(groupBegin[levels - 1], levels - 1));
+      else
+        Scope(0, n);
+      Place(d_.detail, true);
+      // Footers of the groups that end here, innermost first.
+      for (size_t l = levels; l-- > 0;) {
+        if (i + 1 < n && sameGroup(i, i + 1, l)) break;
+        Scope(groupBegin[l], i + 1);
+        row_ = &rows_.rows[order_[i]];
+        Place(d_.groups[l].footer, true);
+      }
+    }
+    Scope(0, n);
+    if (n > 0) row_ = &rows_.rows[order_[n - 1]];
+    Place(d_.reportFooter, true);
+    EndPage();
+  }
+
+  void NumberPages() {
+    const std::string total = std::to_string(doc_->pages.size());
+    for (size_t p = 0; p < doc_->pages.size(); ++p) {
+      const std::string number = std::to_string(p + 1);
+      for (PageItem& item : doc_->pages[p]) {
+        if (!item.pageNumber) continue;
+        for (size_t at; (at = item.text.find("{n}")) != std::string::npos;)
+          item.text.replace(at, 3, number);
+        for (size_t at; (at = item.text.find("{m}")) != std::string::npos;)
+          item.text.replace(at, 3, total);
+      }
+    }
+  }
+
+  const ReportDefinition& d_;
+  const ReportRows& rows_;
+  Document* doc_;
+  std::string* error_;
+  const Row* row_ = nullptr;
+  std::vector<size_t> order_;
+  size_t scopeBegin_ = 0, scopeEnd_ = 0;
+  double y_ = 0;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+bool LayoutReport(const ReportDefinition& definition, const Formula& selection,
+                  const ReportRows& rows, Document* document, std::string* error) {
+  document->pageWidth = definition.pageWidth;
+  document->pageHeight = definition.pageHeight;
+  document->pages.clear();
+  error->clear();
+  Layout layout(definition, rows, document, error);
+  return layout.Run(selection);
+}
+
+}  // namespace skx::report

@@ -1,0 +1,308 @@
+#include "viewer/app/report_viewer.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/os/cp1252_text.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "platform/report/report_pdf.h"
+#include "platform/report/report_print.h"
+#include "platform/ui/app.h"
+#include "platform/ui/choosers.h"
+#include "platform/ui/message_box.h"
+#include "platform/xbase/table.h"
+#include "setup/file_dialogs/dialog_folders.h"
+#include "viewer/app/output_target.h"
+#include "viewer/app/viewer_texts.h"
+
+namespace skx::viewer {
+namespace {
+
+constexpr int kWindowWidth = 1024;
+constexpr int kWindowHeight = 728;
+
+template <size_t N>
+std::string Text(const char (&field)[N]) {
+  return std::string(field, FieldEnd(field));
+}
+
+void Box(const std::string& text, unsigned icon = ui::kBoxIconError) {
+  (void)ui::ShowMessageBox(nullptr, text, kViewerCaption, ui::kBoxOk | icon);
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && stat(os::NativePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The storage kit serves a folder that holds tables.
+bool FolderHasTables(const std::string& folder) {
+  if (!IsFolder(folder)) return false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(os::NativePath(folder), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 4 && os::SameTextAscii(name.substr(name.size() - 4), ".dbf")) return true;
+  }
+  return false;
+}
+
+bool IsPdfMode(char mode) { return mode == 'G' || mode == 'Q' || mode == 'R' || mode == 'S'; }
+
+void OpenWithDesktop(const std::string& path) {
+  os::Process opener;
+  std::string error;
+  if (opener.Start({"xdg-open", path}, &error)) opener.Detach();
+}
+
+}  // namespace
+
+ReportViewer::ReportViewer(ViewerSeams seams) : seams_(std::move(seams)) {}
+
+ReportViewer::~ReportViewer() = default;
+
+void ReportViewer::Start() {
+  window_ = std::make_unique<report::PreviewWindow>(kViewerCaption, [this] { OnClose(); });
+  Prepare();
+  if (IsOpen() && seams_.whileOpen) seams_.whileOpen(*window_);
+}
+
+// A failure while a report is open: the message, and the job reports failed.
+void ReportViewer::Fail(const std::string& message) {
+  Box(message);
+  progress_ = report::kPrintFailed;
+}
+
+void ReportViewer::CloseWindow() {
+  if (window_->IsOpen())
+    window_->Close();
+  else
+    OnClose();
+}
+
+void ReportViewer::OnClose() {
+  if (closed_) return;
+  closed_ = true;
+  if (job_ != nullptr) WritePrintStatus(job_, report_ != nullptr ? progress_ : report::kPrintCancelled);
+  job_ = nullptr;
+  report_.reset();
+  mapping_.Close();
+  ui::QuitMessageLoop(0);
+}
+
+bool ReportViewer::CheckRecord() {
+  if (!mapping_.Open()) {
+    Box(kNoSharedMemory);
+    return false;
+  }
+  job_ = mapping_.job();
+  const std::string folder = Text(job_->DataFolder);
+  if (Text(job_->DsnName).empty()) {
+    Box(kIncorrectDsn);
+    job_ = nullptr;
+  } else if (folder.empty() || !IsFolder(folder)) {
+    Box(kIncorrectFolder);
+    job_ = nullptr;
+  }
+  // The storage kit stands where a database driver stood: it needs tables.
+  if (!FolderHasTables(folder)) {
+    Box(kNoDriver);
+    job_ = nullptr;
+  }
+  return job_ != nullptr;
+}
+
+// Every table of the report must be in the data folder and readable.
+bool ReportViewer::CheckTables() {
+  const std::string folder = Text(job_->DataFolder);
+  for (const report::TableSource& source : report_->definition().sources) {
+    const auto path = os::FindExistingPath(os::JoinPath(folder, source.table + ".DBF"));
+    if (!path) {
+      Fail(kIncorrectVersion);
+      return false;
+    }
+    xbase::OpenOptions options;
+    options.read_only = true;
+    options.open_index = false;
+    int result = 0;
+    if (xbase::Table::Open(*path, options, &result) == nullptr) {
+      Fail(kUnknownConnection);
+      return false;
+    }
+  }
+  return true;
+}
+
+void ReportViewer::Prepare() {
+  window_->Show(0, 0, kWindowWidth, kWindowHeight, false);
+  if (!CheckRecord()) return;  // the window stays, empty; nothing is written back
+  const std::string path = Text(job_->ReportPath);
+  if (!os::FindExistingPath(path)) {
+    char text[512];
+    std::snprintf(text, sizeof text, kNoReportFile, path.c_str());
+    Box(text);
+    return;
+  }
+  std::string error;
+  report_ = report::Report::Open(path, &error);
+  if (report_ == nullptr) {
+    Box(error);
+    return;
+  }
+  if (!CheckTables()) return;
+  const std::string title = Text(job_->Title);
+  report_->SetTitle(title);
+  if (!IsPlainFileName(title)) {
+    Fail(kInvalidTitle);
+    // A PDF is written under its title: without a plain file name there is
+    // no file to write.
+    if (IsPdfMode(job_->Mode)) {
+      if (job_->Mode == 'S') return;
+      CloseWindow();
+      return;
+    }
+    progress_ = report::kPrintNotStarted;
+  }
+  if (!report_->SetSelectionFormula(Text(job_->SelectionFormula), &error)) Box(kInvalidSelection);
+  for (const FormulaSlot& slot : job_->Formulas) {
+    const std::string name = Text(slot.Name);
+    if (!name.empty()) (void)report_->SetFormulaValue(name, Text(slot.Value));
+  }
+  if (!report_->Run(Text(job_->DataFolder), &error)) {
+    Fail(error);
+    return;
+  }
+  laidOut_ = true;
+  RunMode();
+}
+
+void ReportViewer::RunMode() {
+  switch (job_->Mode) {
+    case 'P':
+      PrintOnPrinter();
+      break;
+    case 'Q':
+    case 'R':
+      DeliverPdf();
+      break;
+    case 'G':
+      ExportPdf();
+      break;
+    case 'S':
+      ExportSilently();
+      break;
+    default:
+      ShowReport();
+      break;
+  }
+}
+
+void ReportViewer::PrintOnPrinter() {
+  report::PrintSettings settings;
+  settings.copies = job_->Copies == 0 ? 1 : job_->Copies;
+  settings.collate = (job_->Collate & 0xFFFF) != 0;
+  if (job_->PrinterGiven == 1) {
+    settings.printerName = Text(job_->PrinterName);
+    settings.duplex = job_->Duplex == 2 || job_->Duplex == 3 ? job_->Duplex : 1;
+    settings.firstPage = job_->FirstPage;
+    settings.lastPage = job_->LastPage == kLastPageToEnd ? 0 : job_->LastPage;
+  } else {
+    ui::PrintChoice choice;
+    choice.copies = settings.copies;
+    choice.collate = settings.collate;
+    if (!ui::ChoosePrinter(nullptr, &choice)) {
+      progress_ = report::kPrintCancelled;
+    } else {
+      settings.printerName = choice.printerName;
+      settings.copies = choice.copies;
+      settings.collate = choice.collate;
+      settings.duplex = choice.duplex ? 2 : 1;
+      if (!choice.allPages) {
+        settings.firstPage = choice.fromPage;
+        settings.lastPage = choice.toPage;
+      }
+      progress_ = 0;
+    }
+  }
+  if (progress_ != report::kPrintCancelled) {
+    std::string error;
+    progress_ = report::PrintDocument(report_->document(), settings, &error);
+  }
+  if (const char* text = PrintProgressText(progress_)) Box(text, 0);
+  CloseWindow();
+}
+
+bool ReportViewer::Export(const std::string& target) {
+  if (target.empty() || !ClearTarget(target)) {
+    Fail(kCannotOverwrite);
+    return false;
+  }
+  std::string error;
+  if (!report::WritePdf(report_->document(), target, &error)) {
+    Fail(error);
+    return false;
+  }
+  progress_ = report::kPrintCompleted;
+  return true;
+}
+
+// The PDF goes straight into the output folder under the job's title,
+// replacing a file of that name, and opens in the desktop's viewer.
+void ReportViewer::DeliverPdf() {
+  const std::string target = OutputTarget(Text(job_->OutputFolder), Text(job_->Title));
+  if (Export(target)) {
+    if (seams_.openDocument)
+      seams_.openDocument(target);
+    else
+      OpenWithDesktop(os::NativePath(target));
+  } else {
+    Box(PrintProgressText(report::kPrintFailed), 0);
+  }
+  CloseWindow();
+}
+
+void ReportViewer::ExportPdf() {
+  std::string target;
+  if (job_->PrinterGiven == 1) {
+    target = OutputTarget(Text(job_->OutputFolder), Text(job_->Title));
+  } else {
+    ui::FileRequest request;
+    request.save = true;
+    request.fileName = Text(job_->Title);
+    request.folder = setup::ReadDialogFolder(kPdfDialogPurpose);
+    request.filters = {{kPdfFileFilter, "*.pdf"}};
+    request.defaultExtension = "pdf";
+    if (!ui::ChooseFile(request, &target)) {
+      report_.reset();  // cancelled: no report, status 5
+      Box(kCannotOverwrite);
+      CloseWindow();
+      return;
+    }
+    (void)setup::WriteDialogFolder(kPdfDialogPurpose, target.c_str());
+  }
+  (void)Export(target);
+  CloseWindow();
+}
+
+void ReportViewer::ExportSilently() {
+  (void)Export(OutputTarget(Text(job_->OutputFolder), Text(job_->Title)));
+  const int progress = progress_;
+  ShowReport();
+  progress_ = progress;
+}
+
+void ReportViewer::ShowReport() {
+  window_->ShowDocument(report_->document());
+  progress_ = report::kPrintCompleted;
+}
+
+int RunReportViewer(ViewerSeams seams) {
+  ReportViewer viewer(std::move(seams));
+  viewer.Start();
+  if (viewer.IsOpen()) (void)ui::RunMessageLoop();  // until the window closes
+  return 0;
+}
+
+}  // namespace skx::viewer

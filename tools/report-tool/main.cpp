@@ -1,0 +1,54 @@
+// report-tool DATADIR REPORT.RPT [--formula NAME=VALUE ...] [--select FORMULA]
+//             --pdf OUT.pdf [--workdir DIR]
+// Lays out a report definition over a data folder's tables and writes the
+// PDF, as the viewer does for a PDF job but without a job record. A formula
+// value is a literal, the text as given; --select replaces the report's own
+// selection formula. Prints the number of pages.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/harness.h"
+#include "platform/os/cp1252.h"
+#include "platform/report/report.h"
+#include "platform/report/report_pdf.h"
+#include "platform/ui/app.h"
+
+int main(int argc, char** argv) {
+  skx::harness::Harness harness(
+      "report-tool",
+      "report-tool DATADIR REPORT.RPT [--formula NAME=VALUE ...] [--select FORMULA]\n"
+      "                   --pdf OUT.pdf [--workdir DIR]\n");
+  const skx::harness::Options& options = harness.options();
+  if (!harness.Parse(argc, argv, {{}, {"--select", "--pdf"}, {"--formula"}}) ||
+      options.args.size() != 2 || !options.Has("--pdf"))
+    return harness.Usage();
+  // The tool never needs a screen.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  skx::ui::StartUiDefault();
+
+  std::string error;
+  auto report = skx::report::Report::Open(harness.InWorkdir(options.args[1]), &error);
+  if (report == nullptr) return harness.Fail(skx::os::Cp1252ToUtf8(error));
+  if (options.Has("--select") &&
+      !report->SetSelectionFormula(options.extra.at("--select"), &error))
+    return harness.Fail("invalid selection formula: " + skx::os::Cp1252ToUtf8(error));
+  const auto found = options.lists.find("--formula");
+  if (found != options.lists.end()) {
+    for (const std::string& pair : found->second) {
+      const size_t eq = pair.find('=');
+      if (eq == std::string::npos || eq == 0) return harness.Usage();
+      if (!report->SetFormulaValue(pair.substr(0, eq), pair.substr(eq + 1)))
+        std::fprintf(stderr, "report-tool: the report has no formula %s\n",
+                     skx::os::Cp1252ToUtf8(pair.substr(0, eq)).c_str());
+    }
+  }
+  const std::string pdf = harness.InWorkdir(options.extra.at("--pdf"));
+  report->SetTitle(pdf.substr(pdf.find_last_of('/') + 1));
+  if (!report->Run(harness.InWorkdir(options.args[0]), &error))
+    return harness.Fail(skx::os::Cp1252ToUtf8(error));
+  if (!skx::report::WritePdf(report->document(), pdf, &error))
+    return harness.Fail(skx::os::Cp1252ToUtf8(error));
+  std::printf("pages\n%zu\n", report->document().pages.size());
+  return skx::harness::EXIT_DONE;
+}
