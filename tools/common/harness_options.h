@@ -12,8 +12,8 @@ namespace skx::harness {
 
 // Options of one tool beyond the common ones.
 struct ExtraOptions {
-  std::vector<std::string> flags;   // e.g. "--no-save"
-  std::vector<std::string> valued;  // e.g. "--judges", which takes the next argument
+  std::vector<std::string> flags;          // e.g. "--no-save"
+  std::vector<std::string> valued;         // e.g. "--judges", which takes the next argument
   std::vector<std::string> repeated = {};  // valued options that may come several times
 };
 

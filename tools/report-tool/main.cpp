@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto report = skx::report::Report::Open(harness.InWorkdir(options.args[1]), &error);
   if (report == nullptr) return harness.Fail(skx::os::Cp1252ToUtf8(error));
-  if (options.Has("--select") &&
-      !report->SetSelectionFormula(options.extra.at("--select"), &error))
+  if (options.Has("--select") && !report->SetSelectionFormula(options.extra.at("--select"), &error))
     return harness.Fail("invalid selection formula: " + skx::os::Cp1252ToUtf8(error));
   const auto found = options.lists.find("--formula");
   if (found != options.lists.end()) {

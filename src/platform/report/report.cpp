@@ -82,7 +82,8 @@ bool Report::SetFormulaValue(const std::string& name, const std::string& value) 
 bool Report::Run(const std::string& dataFolder, std::string* error) {
   std::set<std::string> fields;
   ForEachFormula(definition_, selection_, [&](Formula& f) {
-    ForEachField(f.root.get(), [&](FormulaNode& node) { fields.insert(node.table + "." + node.name); });
+    ForEachField(f.root.get(),
+                 [&](FormulaNode& node) { fields.insert(node.table + "." + node.name); });
   });
   ReportRows rows;
   if (!LoadReportRows(dataFolder, definition_.sources, {fields.begin(), fields.end()}, &rows,

@@ -102,8 +102,7 @@ Value ReportRows::At(const std::vector<int32_t>& row, int column) const {
 }
 
 bool LoadReportRows(const std::string& dataFolder, const std::vector<TableSource>& sources,
-                    const std::vector<std::string>& fields, ReportRows* rows,
-                    std::string* error) {
+                    const std::vector<std::string>& fields, ReportRows* rows, std::string* error) {
   rows->tables.clear();
   rows->rows.clear();
   if (sources.empty()) {

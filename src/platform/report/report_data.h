@@ -22,8 +22,8 @@ struct JoinCondition {
 };
 
 struct TableSource {
-  std::string table;  // the file's name without extension, upper case
-  std::string alias;  // how formulas name it, upper case
+  std::string table;              // the file's name without extension, upper case
+  std::string alias;              // how formulas name it, upper case
   std::vector<JoinCondition> on;  // empty for the master table
   bool many = false;
 };
@@ -31,8 +31,8 @@ struct TableSource {
 // Columns read from one table.
 struct LoadedTable {
   std::string alias;
-  std::vector<std::string> fields;           // upper case
-  std::vector<std::vector<Value>> columns;   // [field][row]
+  std::vector<std::string> fields;          // upper case
+  std::vector<std::vector<Value>> columns;  // [field][row]
   int rowCount = 0;
 };
 

@@ -55,8 +55,8 @@ struct SortKey {
 };
 
 struct FormulaField {
-  std::string name;  // as written
-  Formula formula;   // the definition's own formula
+  std::string name;      // as written
+  Formula formula;       // the definition's own formula
   bool fromJob = false;  // replaced by a literal value from the job
   Value literal;
 };

@@ -57,7 +57,8 @@ class Reader {
 
   void Fail(xmlNode* node, const std::string& what) {
     if (error_->empty())
-      *error_ = file_ + ":" + std::to_string(node != nullptr ? xmlGetLineNo(node) : 0) + ": " + what;
+      *error_ =
+          file_ + ":" + std::to_string(node != nullptr ? xmlGetLineNo(node) : 0) + ": " + what;
   }
 
   std::string Value(xmlNode* node, const char* name, const std::string& fallback = "") {
@@ -116,7 +117,9 @@ class Reader {
       e.w = Number(n, "w", 0);
       e.h = Number(n, "h", 0);
       const std::string align = Value(n, "align", "left");
-      e.align = align == "right" ? Align::kRight : align == "center" ? Align::kCenter : Align::kLeft;
+      e.align = align == "right"    ? Align::kRight
+                : align == "center" ? Align::kCenter
+                                    : Align::kLeft;
       e.font = font;
       e.font.size = Number(n, "size", font.size);
       if (!Value(n, "bold").empty()) e.font.bold = Flag(n, "bold");
@@ -247,8 +250,10 @@ class Reader {
         Parse(n, Attr(n, "key"), &group.key);
         group.newPage = Flag(n, "new-page");
         for (xmlNode* b = n->children; b != nullptr && ok(); b = b->next) {
-          if (Is(b, "header")) ReadBand(b, &group.header, font);
-          else if (Is(b, "footer")) ReadBand(b, &group.footer, font);
+          if (Is(b, "header"))
+            ReadBand(b, &group.header, font);
+          else if (Is(b, "footer"))
+            ReadBand(b, &group.footer, font);
         }
         d->groups.push_back(std::move(group));
       } else if (Is(n, "report-header")) {
@@ -303,12 +308,13 @@ bool ReadFile(const std::string& path, ReportDefinition* d, int depth, std::stri
       reader.Fail(root, "a family is a layout file beside this one, itself without family");
       return false;
     }
-    const std::string familyPath =
-        (std::filesystem::path(path).parent_path() / family).string();
+    const std::string familyPath = (std::filesystem::path(path).parent_path() / family).string();
     if (!ReadFile(familyPath, d, depth + 1, error)) return false;
     for (xmlNode* n = root->children; n != nullptr && reader.ok(); n = n->next) {
-      if (Is(n, "formula")) reader.SetFormula(n, d);
-      else if (Is(n, "selection")) reader.Parse(n, Content(n), &d->selection);
+      if (Is(n, "formula"))
+        reader.SetFormula(n, d);
+      else if (Is(n, "selection"))
+        reader.Parse(n, Content(n), &d->selection);
       else if (n->type == XML_ELEMENT_NODE)
         reader.Fail(n, "a family member holds only <formula> and <selection>");
     }

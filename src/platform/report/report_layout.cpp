@@ -65,9 +65,7 @@ class Layout : public FormulaContext {
   }
 
  private:
-  Value Eval(const Formula& f) {
-    return f.empty() ? Value{} : Evaluate(*f.root, *this, error_);
-  }
+  Value Eval(const Formula& f) { return f.empty() ? Value{} : Evaluate(*f.root, *this, error_); }
 
   // Groups sort first, outermost first; then the sort keys. Rows with no
   // value sort before all others; equal rows keep their table order.
@@ -95,9 +93,7 @@ class Layout : public FormulaContext {
     });
   }
 
-  double BodyBottom() const {
-    return d_.pageHeight - d_.marginBottom - d_.pageFooter.height;
-  }
+  double BodyBottom() const { return d_.pageHeight - d_.marginBottom - d_.pageFooter.height; }
 
   void StartPage() {
     doc_->pages.emplace_back();
@@ -154,8 +150,7 @@ class Layout : public FormulaContext {
           break;
         case Element::Kind::kImage:
           item.kind = PageItem::Kind::kImage;
-          item.text =
-              (std::filesystem::path(d_.path).parent_path() / e.image).string();
+          item.text = (std::filesystem::path(d_.path).parent_path() / e.image).string();
           break;
       }
       if (item.kind == PageItem::Kind::kText && item.text.empty()) continue;

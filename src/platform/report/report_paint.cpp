@@ -21,7 +21,9 @@ QString ToQ(const std::string& text) { return QString::fromStdString(os::Cp1252T
 void PaintPage(QPainter& painter, const Document& document, size_t page, double dotsPerInch) {
   if (page >= document.pages.size()) return;
   const double scale = dotsPerInch / kMmPerInch;
-  auto rect = [&](const PageItem& i) { return QRectF(i.x * scale, i.y * scale, i.w * scale, i.h * scale); };
+  auto rect = [&](const PageItem& i) {
+    return QRectF(i.x * scale, i.y * scale, i.w * scale, i.h * scale);
+  };
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -52,7 +54,8 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
         painter.setFont(font);
         QString text = ToQ(item.text);
         const QRectF box = rect(item);
-        if (box.width() > 0) text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
+        if (box.width() > 0)
+          text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
         int flags = Qt::AlignVCenter | Qt::TextSingleLine;
         flags |= item.align == Align::kRight    ? Qt::AlignRight
                  : item.align == Align::kCenter ? Qt::AlignHCenter

@@ -26,8 +26,8 @@ bool WritePdf(const Document& document, const std::string& path, std::string* er
   }
   QPdfWriter writer(native);
   writer.setResolution(kPdfDotsPerInch);
-  writer.setPageSize(QPageSize(QSizeF(document.pageWidth, document.pageHeight),
-                               QPageSize::Millimeter));
+  writer.setPageSize(
+      QPageSize(QSizeF(document.pageWidth, document.pageHeight), QPageSize::Millimeter));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   writer.setTitle(QString::fromStdString(os::Cp1252ToUtf8(document.title)));
   writer.setCreator("Lomix");

@@ -40,8 +40,8 @@ class Frame : public QMainWindow {
 
 QPixmap RenderPage(const Document& document, size_t page) {
   const double scale = kPreviewDotsPerInch / 25.4;
-  QImage image(static_cast<int>(document.pageWidth * scale), static_cast<int>(document.pageHeight * scale),
-               QImage::Format_RGB32);
+  QImage image(static_cast<int>(document.pageWidth * scale),
+               static_cast<int>(document.pageHeight * scale), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   PaintPage(painter, document, page, kPreviewDotsPerInch);
@@ -62,7 +62,8 @@ PreviewWindow::PreviewWindow(const std::string& caption, std::function<void()> o
   impl_->frame->setAttribute(Qt::WA_DeleteOnClose, false);
   impl_->frame->setWindowTitle(QString::fromStdString(os::Cp1252ToUtf8(caption)));
   QAction* exit = impl_->frame->menuBar()->addAction("Exit");
-  QObject::connect(exit, &QAction::triggered, impl_->frame, [frame = impl_->frame] { frame->close(); });
+  QObject::connect(exit, &QAction::triggered, impl_->frame,
+                   [frame = impl_->frame] { frame->close(); });
   auto* scroll = new QScrollArea(impl_->frame);
   scroll->setAlignment(Qt::AlignHCenter);
   scroll->setBackgroundRole(QPalette::Dark);

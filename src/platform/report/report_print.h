@@ -14,13 +14,18 @@ struct PrintSettings {
   std::string printerName;  // empty: the default printer
   int copies = 1;
   bool collate = false;
-  int duplex = 1;      // 1 simplex, 2 long edge, 3 short edge
-  int firstPage = 0;   // 0: from the first page
-  int lastPage = 0;    // 0 or past the end: to the last page
+  int duplex = 1;     // 1 simplex, 2 long edge, 3 short edge
+  int firstPage = 0;  // 0: from the first page
+  int lastPage = 0;   // 0 or past the end: to the last page
 };
 
 // Printing progress as the job record reports it.
-enum PrintProgress { kPrintNotStarted = 1, kPrintCompleted = 3, kPrintFailed = 4, kPrintCancelled = 5 };
+enum PrintProgress {
+  kPrintNotStarted = 1,
+  kPrintCompleted = 3,
+  kPrintFailed = 4,
+  kPrintCancelled = 5
+};
 
 // Prints; kPrintCompleted, or kPrintFailed with *error.
 int PrintDocument(const Document& document, const PrintSettings& settings, std::string* error);

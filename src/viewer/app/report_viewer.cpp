@@ -85,7 +85,8 @@ void ReportViewer::CloseWindow() {
 void ReportViewer::OnClose() {
   if (closed_) return;
   closed_ = true;
-  if (job_ != nullptr) WritePrintStatus(job_, report_ != nullptr ? progress_ : report::kPrintCancelled);
+  if (job_ != nullptr)
+    WritePrintStatus(job_, report_ != nullptr ? progress_ : report::kPrintCancelled);
   job_ = nullptr;
   report_.reset();
   mapping_.Close();

@@ -50,7 +50,7 @@ class ReportViewer {
 
   ViewerSeams seams_;
   ViewerJobMapping mapping_;
-  ViewerJob* job_ = nullptr;  // null: the job is invalid
+  ViewerJob* job_ = nullptr;                // null: the job is invalid
   std::unique_ptr<report::Report> report_;  // null: no report is open
   bool laidOut_ = false;
   int progress_ = 1;  // the printing progress written back while a report is open

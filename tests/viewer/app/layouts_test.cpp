@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "report_fixture.h"
+
+namespace skx::testing {
+namespace {
+
+// Senior Men's short program (segment 2) scored and placed: Meier first,
+// Gruber second, Schmidt third with a deduction, Laine withdrawn.
+void ScoreShortProgram(const ReportFolder& folder) {
+  const struct {
+    int parId;
+    const char* points;
+    const char* tes;
+    const char* pcs;
+    const char* place;
+  } rows[] = {{4, "8812", "4710", "4102", "1"},
+              {1, "7905", "3900", "4105", "2"},
+              {3, "6550", "3650", "3000", "3"},
+              {2, "0", "0", "0", "0"}};
+  for (const auto& r : rows) {
+    folder.Set("PRF", "PRF_ID", 0, {});
+    for (int prf : {3 * r.parId - 1}) {  // the short program row of each entry
+      folder.Set("PRF", "PRF_ID", prf,
+                 {{"PRF_POINTS", r.points},
+                  {"PRF_M1RES", r.tes},
+                  {"PRF_M2RES", r.pcs},
+                  {"PRF_PLACE", r.place},
+                  {"PRF_XNAE01", "3Lz+3T"},
+                  {"PRF_XBVE01", "1010"},
+                  {"PRF_E01PNL", "151"},
+                  {"PRF_E01RES", "1161"},
+                  {"PRF_C01PNL", "3120"}});
+    }
+  }
+}
+
+struct LayoutCase {
+  const char* report;
+  const char* selection;  // as the results program writes it
+  std::vector<const char*> expected;
+  std::vector<const char*> absent;
+};
+
+// Each layout from the scenario folder through report-tool, its text read
+// back: headings, names, numbers, and no rows the selection leaves out.
+TEST(Layouts, RenderFromTheScenarioFolder) {
+  ReportFolder folder;
+  ScoreShortProgram(folder);
+  // The judges' rows of the short program, prepared as for the judges'
+  // scores report, then placed as the segment is.
+  ASSERT_EQ(
+      support::RunTool("segment-tool", "--workdir " + support::ShellQuoted(folder.folder().path()) +
+                                           " data 1 1 2 --no-save --judges 120")
+          .status,
+      0);
+  for (const auto& [parId, place] : {std::pair{4, "1"}, {1, "2"}, {3, "3"}, {2, "0"}})
+    folder.Set("JES", "PAR_ID", parId,
+               {{"JES_PLACE", place}, {"JES_J01E01", "8"}, {"JES_J02E01", "9"}});
+
+  const LayoutCase cases[] = {
+      {"Entries",
+       "({PAR.CAT_ID} = 2) and ({PAR.PAR_STAT} <> 'W')",
+       {"Small Trophy 2026", "Junior Women - Entries", "Elsa NILSSON", "Giulia BIANCHI",
+        "ITA Italy", "Sweden Skating Club", "Number of entries: 4", "Page 1 of 1"},
+       {"Lukas GRUBER"}},
+      {"StartingOrderWithClubs",
+       "({SCP.SCP_ID} = 2) and ({PRF.PRF_STNUM} >0)",
+       {"Senior Men - Short Program - Starting Order", "StN.", "Lukas GRUBER", "Noah MEIER",
+        "Switzerland Skating Club"},
+       {"Elsa NILSSON"}},
+      {"ResultForSegment",
+       "({SCP.SCP_ID} = 2 ) and ({PRF.PRF_PLACE} > 0)",
+       {"Senior Men - Short Program - Result", "TSS", "88.12", "47.10", "41.02", "79.05", "65.50",
+        "1.00"},
+       {"Mikko LAINE", "Elsa NILSSON"}},
+      {"JudgesScores_woSJD",
+       "({SCP.SCP_ID} = 2 ) and ({JES.JES_PLACE} > 0)",
+       {"Judges Details per Skater", "Noah MEIER", "Executed Elements", "3Lz+3T", "10.10", "1.51",
+        "11.61", "J15", "Skating Skills", "31.20"},
+       {"Mikko LAINE"}},
+      {"TimeSchedule",
+       "({EVT.EVT_ID} = 1 )",
+       {"Time Schedule", "12.02.2026", "14.02.2026", "10:00", "Men Qualifying",
+        "Junior Women Free Skating", "Free Skating"},
+       {}},
+  };
+  for (const LayoutCase& c : cases) {
+    const std::string pdf = folder.folder().File(std::string(c.report) + ".pdf");
+    const support::CommandOutput run =
+        support::RunTool("report-tool", support::ShellQuoted(folder.data()) + " " +
+                                            support::ShellQuoted(ReportFile(c.report)) +
+                                            " --select " + support::ShellQuoted(c.selection) +
+                                            " --pdf " + support::ShellQuoted(pdf));
+    ASSERT_EQ(run.status, 0) << c.report;
+    const std::string text = PdfText(pdf);
+    for (const char* want : c.expected)
+      EXPECT_NE(text.find(want), std::string::npos) << c.report << ": " << want << "\n" << text;
+    for (const char* not_wanted : c.absent)
+      EXPECT_EQ(text.find(not_wanted), std::string::npos) << c.report << ": " << not_wanted;
+  }
+  // The judges' sheet prints each judge's grade of execution: codes 8 and 9
+  // are +2 and +3.
+  const std::string judges = PdfText(folder.folder().File("JudgesScores_woSJD.pdf"));
+  EXPECT_TRUE(std::regex_search(judges, std::regex(R"(1\.51\s+2\s+3\s+11\.61)"))) << judges;
+}
+
+// A formula value is the text as given: a quote in it is a quote.
+TEST(Layouts, FormulaValuesAreLiteralText) {
+  ReportFolder folder;
+  const std::string pdf = folder.folder().File("entries.pdf");
+  const support::CommandOutput run =
+      support::RunTool("report-tool", support::ShellQuoted(folder.data()) + " " +
+                                          support::ShellQuoted(ReportFile("Entries")) +
+                                          " --formula \"MessageLine1=Men's Free\" --formula "
+                                          "\"Heading='Entries' & {PAR.PAR_ID}\" --pdf " +
+                                          support::ShellQuoted(pdf));
+  ASSERT_EQ(run.status, 0);
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Men's Free"), std::string::npos) << text;
+  EXPECT_NE(text.find("'Entries' & {PAR.PAR_ID}"), std::string::npos) << text;
+  EXPECT_NE(text.find("Number of entries: 8"), std::string::npos) << text;  // no selection given
+}
+
+TEST(Layouts, RefusedInput) {
+  ReportFolder folder;
+  const std::string pdf = folder.folder().File("x.pdf");
+  const std::string base = support::ShellQuoted(folder.data()) + " ";
+  EXPECT_EQ(support::RunTool("report-tool", base + support::ShellQuoted(ReportFile("Entries")) +
+                                                " --select \"({PAR.CAT_ID} = \" --pdf " + pdf)
+                .status,
+            2);
+  EXPECT_EQ(support::RunTool("report-tool", base + support::ShellQuoted(ReportFile("Entries")) +
+                                                " --select \"{XYZ.A} = 1\" --pdf " + pdf)
+                .status,
+            2);
+  EXPECT_EQ(support::RunTool("report-tool", base + "/nonexistent.RPT --pdf " + pdf).status, 2);
+  EXPECT_EQ(
+      support::RunTool("report-tool", base + support::ShellQuoted(ReportFile("Entries"))).status,
+      2);
+}
+
+}  // namespace
+}  // namespace skx::testing
