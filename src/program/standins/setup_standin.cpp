@@ -56,13 +56,6 @@ void SetOfficialRegistrationNumbers(const char* type, const char* function) {
   RecordStandInCall("SetOfficialRegistrationNumbers " + Text(type) + " " + Text(function));
 }
 
-int FindPerson(const char* type, const char* function, ui::Window*, int linkControl,
-               int openEditor) {
-  RecordStandInCall("FindPerson " + Text(type) + " " + Text(function) + " " +
-                    std::to_string(linkControl) + " " + std::to_string(openEditor));
-  return 2;
-}
-
 void ExportEntriesSeq(int ask) { RecordStandInCall("ExportEntriesSeq " + std::to_string(ask)); }
 
 void ClearWorldStandings(char categoryType, char gender) {

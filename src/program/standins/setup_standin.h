@@ -11,10 +11,6 @@ struct Window;
 
 namespace skx::setup {
 
-// Dialog result (ignored by the callers).
-int FindPerson(const char* type, const char* function, ui::Window* owner, int linkControl,
-               int openEditor);
-
 void BrowseNations();
 void BrowseElements();
 void BrowseDifficultyGroups();

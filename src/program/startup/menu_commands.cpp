@@ -36,6 +36,7 @@
 #include "setup/bests/personal_bests.h"
 #include "setup/entries/entry_numbering.h"
 #include "setup/names/olympic_names.h"
+#include "setup/persons/person_search.h"
 #include "setup/selection/select_dialogs.h"
 #include "setup/warm_up/warm_up_dialog.h"
 

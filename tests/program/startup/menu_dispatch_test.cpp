@@ -58,13 +58,13 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
     Calls calls;
   } table[] = {
       {CMD_OUTPUT_DEFINITIONS, {"BrowseOutputDefinitions"}},
-      {CMD_COMPETITORS_SINGLES, {"FindPerson PER CMP 0 1"}},
-      {CMD_COMPETITORS_COUPLES, {"FindPerson COU (none) 0 1"}},
-      {CMD_COMPETITORS_SYNCHRO, {"FindPerson PTS (none) 0 1"}},
-      {CMD_COMPETITORS_TEAMS, {"FindPerson TEA (none) 0 1"}},
-      {CMD_OFFICIALS, {"FindPerson PER JDG 0 1"}},
+      {CMD_COMPETITORS_SINGLES, {}},  // the person search, cancelled below
+      {CMD_COMPETITORS_COUPLES, {}},  // the person search, cancelled below
+      {CMD_COMPETITORS_SYNCHRO, {}},  // the person search, cancelled below
+      {CMD_COMPETITORS_TEAMS, {}},    // the person search, cancelled below
+      {CMD_OFFICIALS, {}},            // the person search, cancelled below
       {CMD_NATIONS, {"BrowseNations"}},
-      {CMD_CLUBS, {"FindPerson CLU (none) 0 1"}},
+      {CMD_CLUBS, {}},  // the person search, cancelled below
       {CMD_ELEMENTS, {"BrowseElements"}},
       {CMD_DIFFICULTY_GROUPS, {"BrowseDifficultyGroups"}},
       {CMD_EVENTS, {"BrowseEvents"}},
@@ -156,6 +156,9 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_OSIS_INTERFACE_FIRST, {}},  // no live-feed interface registered
   };
   bool syncDialogShown = false;
+  // The six master-data commands open the person search; each is cancelled.
+  for (int i = 0; i < 6; ++i)
+    driver_.OnDialog("PCT_FIND", [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
   driver_.OnDialog("DBSYNC", [&](ui::Window* dialog) {
     syncDialogShown = true;
     ui::EndDialog(dialog, 2912);
