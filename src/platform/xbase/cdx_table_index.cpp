@@ -334,17 +334,16 @@ int CdxTableIndex::Step(int tag, const char* record, int32_t recno, int directio
     const std::string key = CdxRecordKey(tags_[static_cast<size_t>(tag)], record, recno);
     const CdxLeafPos pos =
         CdxOrderNextTo(index_.file(), order, key, static_cast<uint32_t>(recno), direction);
-    const int r = Report(pos, tag, out, direction > 0 ? kEof : kBof);
+    if (pos.AtEnd()) return direction > 0 ? kEof : kBof;
     // Each step moves strictly on in key order, so that no walk of a
     // damaged tag comes back to a row it left.
-    if (r == kOk) {
-      const CdxEntry reached = CdxEntryAt(index_.file(), order.tree, pos);
-      const int c = CdxCompareEntry(reached, key, static_cast<uint32_t>(recno));
-      if (c == 0 || (c > 0) != ((direction > 0) != order.descending))
-        throw CdxError("index " + path_ + ", tag " + tags_[static_cast<size_t>(tag)].spec.name +
-                       ": keys out of order");
-    }
-    return r;
+    const CdxEntry reached = CdxEntryAt(index_.file(), order.tree, pos);
+    const int c = CdxCompareEntry(reached, key, static_cast<uint32_t>(recno));
+    if (c == 0 || (c > 0) != ((direction > 0) != order.descending))
+      throw CdxError("index " + path_ + ", tag " + tags_[static_cast<size_t>(tag)].spec.name +
+                     ": keys out of order");
+    *out = static_cast<int32_t>(reached.recno);
+    return kOk;
   } catch (const CdxError& e) {
     return Fail(e);
   }
