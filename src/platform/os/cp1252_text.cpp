@@ -23,14 +23,16 @@ bool SameTextAscii(std::string_view a, std::string_view b) {
   return SameFolded<ToUpperAscii>(a, b);
 }
 
+// An all-blank text trims to the empty view at its own end or start, never to a
+// view without data: callers copy from the result with memcpy.
 std::string_view TrimLeft(std::string_view text, std::string_view blanks) {
   const size_t first = text.find_first_not_of(blanks);
-  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+  return text.substr(first == std::string_view::npos ? text.size() : first);
 }
 
 std::string_view TrimRight(std::string_view text, std::string_view blanks) {
   const size_t last = text.find_last_not_of(blanks);
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+  return text.substr(0, last == std::string_view::npos ? 0 : last + 1);
 }
 
 std::string_view Trim(std::string_view text, std::string_view blanks) {

@@ -77,7 +77,8 @@ class ComboWidget : public QComboBox {
 
 class ListViewModel : public QAbstractTableModel {
  public:
-  explicit ListViewModel(QWidget* view) : view_(view) {}
+  // Owned by its view, which deletes it with itself.
+  explicit ListViewModel(QWidget* view) : QAbstractTableModel(view), view_(view) {}
   struct Column {
     QString text;
     int width = 100;

@@ -26,6 +26,8 @@ namespace {
 
 bool g_destroyed = false;
 bool g_loopRunning = false;
+// The team event popup, off the menu bar since start-up; freed with the main window.
+ui::Menu* g_teamEventPopup = nullptr;
 
 // Positions in the menu as it is loaded, before anything is removed.
 constexpr int kTeamEventPosition = 2;
@@ -70,7 +72,9 @@ void PruneMainMenu() {
     ui::DeleteMenuItem(basicData, 1, ui::By::Position);  // the separator after "Outputs"
     ui::DeleteMenuItem(basicData, CMD_OUTPUT_DEFINITIONS, ui::By::Command);
   }
-  // The team event popup leaves the bar but stays alive with the menu.
+  // The team event popup leaves the bar but stays alive until the main window goes.
+  ui::DestroyMenu(g_teamEventPopup);
+  g_teamEventPopup = ui::GetSubMenu(MainMenu, kTeamEventPosition);
   ui::RemoveMenuItem(MainMenu, kTeamEventPosition, ui::By::Position);
   for (int command : kRemovedCommands) ui::DeleteMenuItem(MainMenu, command, ui::By::Command);
   for (int command : {CMD_INTERIM_CALCULATION, CMD_LIVE_TES}) {
@@ -94,6 +98,8 @@ intptr_t MainWindowProc(ui::Window* window, unsigned message, uintptr_t wParam, 
       if (window == MainWindow) {
         MainWindow = nullptr;
         MainMenu = nullptr;
+        ui::DestroyMenu(g_teamEventPopup);
+        g_teamEventPopup = nullptr;
       }
       if (g_loopRunning) ui::QuitMessageLoop(0);
       return 0;

@@ -1,6 +1,7 @@
 #include "platform/os/cp1252_text.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ TEST(Cp1252Text, TrimsTheNamedBlanksAtEitherEnd) {
     EXPECT_EQ(Trim(blank), "");
     EXPECT_EQ(TrimLeft(blank), "");
     EXPECT_EQ(TrimRight(blank), "");
+    // An all-blank text trims to an empty view inside it, which memcpy may take.
+    EXPECT_EQ(Trim(blank).data(), blank + std::strlen(blank));
+    EXPECT_EQ(TrimRight(blank).data(), blank);
   }
   EXPECT_EQ(Trim("\t a\t", " \t"), "a");
   EXPECT_EQ(Trim("\ta\t"), "\ta\t");  // only spaces unless told otherwise

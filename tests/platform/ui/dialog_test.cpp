@@ -1,10 +1,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/draw.h"
@@ -257,6 +259,16 @@ TEST_F(SampleDialog, ListViewTabsProgressPicture) {
   EXPECT_TRUE(SetPictureResource(dialog, kSamplePicture, 284));
   EXPECT_FALSE(SetPictureFile(dialog, kSamplePicture, "/no/such/flag.png"));
   EXPECT_EQ(driver.Text(dialog, kSampleLabel), "Label");
+}
+
+// The rows and columns of a list view go with its dialog.
+TEST_F(SampleDialog, ListViewRowsGoWithTheDialog) {
+  auto* view = static_cast<ListViewWidget*>(GetItem(dialog, kSampleView)->widget);
+  QPointer<ListViewModel> model(view->model());
+  ASSERT_FALSE(model.isNull());
+  DestroyWindow(dialog);
+  ProcessPendingMessages();
+  EXPECT_TRUE(model.isNull());
 }
 
 // A page dialog lives in the tab control's display area and goes with it.
