@@ -16,6 +16,7 @@
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
+#include "support/timing.h"
 
 namespace {
 
@@ -171,9 +172,9 @@ TEST_F(UiTool, TwoHundredLinesRunQuickly) {
   const auto full = std::chrono::duration_cast<std::chrono::milliseconds>(t2 - t1).count();
   std::printf("start-up and shutdown %lld ms; with 200 lines %lld ms\n",
               static_cast<long long>(base), static_cast<long long>(full));
-#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers slow every line many times over
-  EXPECT_LT(full - base, 1000);
-#endif
+  if (skx::support::kTimeBoundsHold) {
+    EXPECT_LT(full - base, 1000);
+  }
 }
 
 }  // namespace
