@@ -421,8 +421,7 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
     }
     if (!stalled) deadline = Clock::now() + std::chrono::milliseconds(policy.waitMs);
     stalled = true;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     // The wait runs outside the session's lock: a close meanwhile is seen
     // by the next round.
     if (left <= 0 || !net::WaitWritable(socket, static_cast<int>(left))) {

@@ -89,9 +89,9 @@ int WriteSerialPort(int port, const void* bytes, int length, int waitMs) {
       continue;
     }
     if (put < 0 && errno != EAGAIN && errno != EINTR) break;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          deadline - std::chrono::steady_clock::now())
-                          .count();
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+            .count();
     if (left <= 0 || !WaitPort(port, POLLOUT, static_cast<int>(left))) break;
   }
   return written;
