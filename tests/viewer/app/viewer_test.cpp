@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/report/report_print.h"
+#include "platform/ui/app.h"
+#include "platform/ui/choosers.h"
+#include "platform/ui/message_box.h"
+#include "report_fixture.h"
+#include "support/file_bytes.h"
+#include "viewer/app/report_viewer.h"
+#include "viewer/job/viewer_job_mapping.h"
+
+namespace skx::viewer {
+namespace {
+
+using testing::ReportFile;
+using testing::ReportFolder;
+
+template <size_t N>
+void Put(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+// Each test runs the viewer in this process on a job record it makes, in a
+// private runtime folder of its own; boxes are answered and collected, the
+// printer and the file and printer choosers are stand-ins.
+class ViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::StartUiDefault();
+    ASSERT_EQ(chmod(runtime_.path().c_str(), 0700), 0);
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    oldRuntime_ = old != nullptr ? old : "";
+    setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
+    std::filesystem::create_directory(out_);
+    oldBoxes_ = ui::SetBoxAnswerer([this](const ui::BoxRequest& box) {
+      boxes_.push_back(box.text);
+      EXPECT_EQ(box.caption, "Report viewer");
+      return ui::DefaultBoxAnswer(box.flags);
+    });
+    oldPrint_ = report::SetPrintService(
+        [this](const report::Document& d, const report::PrintSettings& s, std::string*) {
+          printed_.push_back(s);
+          printedPages_ = d.pages.size();
+          return printResult_;
+        });
+    ui::ChooserService choosers;
+    choosers.file = [this](const ui::FileRequest& request, std::string* path) {
+      fileRequests_.push_back(request);
+      *path = chosenFile_;
+      return !chosenFile_.empty();
+    };
+    choosers.printer = [this](ui::Window*, ui::PrintChoice* choice) {
+      choice->printerName = "Chosen";
+      return choosePrinter_;
+    };
+    oldChoosers_ = ui::SetChooserService(choosers);
+  }
+  void TearDown() override {
+    ui::SetBoxAnswerer(oldBoxes_);
+    report::SetPrintService(oldPrint_);
+    ui::SetChooserService(oldChoosers_);
+    mapping_.Close();
+    setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
+  }
+
+  // A job of the entries of Senior Men, as the results program fills it.
+  ViewerJob* MakeJob(char mode, const std::string& report = "Entries") {
+    EXPECT_TRUE(mapping_.Create()) << mapping_.error();
+    ViewerJob* job = mapping_.job();
+    std::memset(job, 0, sizeof *job);
+    Put(job->ReportPath, ReportFile(report));
+    Put(job->SelectionFormula, "({PAR.CAT_ID} = 1) and ({PAR.PAR_STAT} <> 'W')");
+    Put(job->DsnName, "QEVSkorix_Report");
+    Put(job->DataFolder, folder_.data());
+    Put(job->Title, "Entries.pdf");
+    Put(job->Formulas[0].Name, "MessageLine1");
+    Put(job->Formulas[0].Value, "'Men's Free'");
+    Put(job->Formulas[4].Name, "correction");  // letter case does not matter
+    Put(job->Formulas[4].Value, "0");
+    job->Mode = mode;
+    Put(job->OutputFolder, out_);
+    job->PrintStatus = kStatusHandedOver;
+    return job;
+  }
+
+  // Runs the viewer; a window it leaves open is looked at, then closed as
+  // the user would.
+  int32_t Run(const std::function<void(report::PreviewWindow&)>& look = {}) {
+    ViewerSeams seams;
+    seams.openDocument = [this](const std::string& path) { opened_.push_back(path); };
+    seams.whileOpen = [&](report::PreviewWindow& window) {
+      leftOpen_ = true;
+      ui::ProcessPendingMessages();
+      if (look) look(window);
+      window.Close();
+    };
+    ReportViewer viewer(seams);
+    viewer.Start();
+    EXPECT_FALSE(viewer.IsOpen());
+    return mapping_.job() != nullptr ? ReadPrintStatus(mapping_.job()) : -1;
+  }
+
+  std::string Out(const std::string& name) const { return out_ + "/" + name; }
+
+  support::TempFolder runtime_;
+  std::string oldRuntime_;
+  ReportFolder folder_;
+  std::string out_ = folder_.folder().File("out");
+  ViewerJobMapping mapping_;
+  std::vector<std::string> boxes_;
+  std::vector<std::string> opened_;
+  std::vector<report::PrintSettings> printed_;
+  std::vector<ui::FileRequest> fileRequests_;
+  size_t printedPages_ = 0;
+  int printResult_ = report::kPrintCompleted;
+  std::string chosenFile_;
+  bool choosePrinter_ = true;
+  bool leftOpen_ = false;
+  ui::BoxAnswerer oldBoxes_;
+  report::PrintService oldPrint_;
+  ui::ChooserService oldChoosers_;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(ViewerTest, WithoutJobRecordTheWindowStaysEmpty) {
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(boxes_, Strings{"Could not find shared memory."});
+  EXPECT_TRUE(leftOpen_);
+}
+
+// An invalid record is left as it is: nothing is written back.
+TEST_F(ViewerTest, InvalidRecords) {
+  const struct {
+    const char* dsn;
+    std::string folder;
+    Strings boxes;
+  } cases[] = {
+      {"", folder_.data(), {"Incorrect DSN name"}},
+      {"QEVSkorix_Report", "", {"Incorrect database folder", "ODBC driver not found."}},
+      {"QEVSkorix_Report", folder_.data() + "/nowhere",
+       {"Incorrect database folder", "ODBC driver not found."}},
+      {"QEVSkorix_Report", out_, {"ODBC driver not found."}},  // a folder without tables
+  };
+  for (const auto& c : cases) {
+    boxes_.clear();
+    ViewerJob* job = MakeJob('G');
+    Put(job->DsnName, c.dsn);
+    Put(job->DataFolder, c.folder);
+    EXPECT_EQ(Run(), kStatusHandedOver) << c.folder;
+    EXPECT_EQ(boxes_, c.boxes) << c.folder;
+    mapping_.Close();
+  }
+}
+
+TEST_F(ViewerTest, ReportsThatCannotRun) {
+  const std::string nat = *os::FindExistingPath(folder_.data() + "/NAT.DBF");
+  const std::string broken = folder_.folder().File("Broken.RPT");
+  folder_.folder().Write("Broken.RPT", "<report><data>");
+  const struct {
+    std::string path;
+    std::function<void()> damage;
+    int32_t status;
+    std::string box;
+  } cases[] = {
+      {"/nowhere/Entries.RPT", [] {}, kStatusCancelled,
+       "Could not find report file: /nowhere/Entries.RPT"},
+      {broken, [] {}, kStatusCancelled, broken},
+      {ReportFile("Entries"), [&] { std::filesystem::rename(nat, nat + ".away"); },
+       kStatusFailed, "Incorrect report version"},
+      {ReportFile("Entries"),
+       [&] {
+         std::filesystem::rename(nat + ".away", nat);
+         support::WriteFileBytes(nat, "not a table");
+       },
+       kStatusFailed, "Error: Unknown connection property (Database Path)"},
+  };
+  for (const auto& c : cases) {
+    boxes_.clear();
+    c.damage();
+    ViewerJob* job = MakeJob('G');
+    Put(job->ReportPath, c.path);
+    job->PrinterGiven = 1;
+    EXPECT_EQ(Run(), c.status) << c.path;
+    ASSERT_EQ(boxes_.size(), 1u) << c.path;
+    EXPECT_NE(boxes_[0].find(c.box), std::string::npos) << boxes_[0];
+    EXPECT_FALSE(std::filesystem::exists(Out("Entries.pdf")));
+    mapping_.Close();
+  }
+}
+
+// A 'Q' job writes its PDF straight into the output folder under its title,
+// replacing an older file of that name, and opens it.
+TEST_F(ViewerTest, PdfPrinterModeReplacesTheOldFile) {
+  support::WriteFileBytes(Out("Entries.pdf"), "old");
+  MakeJob('Q');
+  EXPECT_EQ(Run(), kStatusCompleted);
+  EXPECT_EQ(boxes_, Strings{});
+  EXPECT_FALSE(leftOpen_);
+  EXPECT_EQ(opened_, Strings{Out("Entries.pdf")});
+  const std::string text = testing::PdfText(Out("Entries.pdf"));
+  EXPECT_NE(text.find("Men's Free"), std::string::npos) << text;
+  EXPECT_NE(text.find("Lukas GRUBER"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Elsa NILSSON"), std::string::npos) << text;
+}
+
+// The record decides which file the viewer writes: only a plain file name
+// in an existing output folder, never a link or a path elsewhere.
+TEST_F(ViewerTest, PdfTargetsOutsideTheOutputFolderAreRefused) {
+  const std::string elsewhere = folder_.folder().File("elsewhere.pdf");
+  support::WriteFileBytes(elsewhere, "keep");
+  ASSERT_EQ(symlink(elsewhere.c_str(), Out("Link.pdf").c_str()), 0);
+  const struct {
+    char mode;
+    const char* title;
+    std::string output;
+    int32_t status;
+    Strings boxes;
+  } cases[] = {
+      {'Q', "../elsewhere.pdf", out_, kStatusFailed, {"Error: Invalid report title"}},
+      {'G', "/tmp/x.pdf", out_, kStatusFailed, {"Error: Invalid report title"}},
+      {'Q', "", out_, kStatusFailed, {"Error: Invalid report title"}},
+      {'Q', "Entries.pdf", out_ + "/missing", kStatusFailed,
+       {"Can not overwrite file.", "Print status: Failed."}},
+      {'G', "Link.pdf", out_, kStatusFailed, {"Can not overwrite file."}},
+  };
+  for (const auto& c : cases) {
+    boxes_.clear();
+    ViewerJob* job = MakeJob(c.mode);
+    Put(job->Title, c.title);
+    Put(job->OutputFolder, c.output);
+    job->PrinterGiven = 1;
+    EXPECT_EQ(Run(), c.status) << c.title;
+    EXPECT_EQ(boxes_, c.boxes) << c.title;
+    mapping_.Close();
+  }
+  EXPECT_EQ(support::ReadFileBytes(elsewhere), "keep");
+  EXPECT_TRUE(opened_.empty());
+}
+
+TEST_F(ViewerTest, PdfExportWithAndWithoutTheFileDialog) {
+  // A refused selection formula is reported and the report's own selection
+  // prints.
+  ViewerJob* job = MakeJob('G');
+  job->PrinterGiven = 1;
+  Put(job->SelectionFormula, "({PAR.CAT_ID} = ");
+  EXPECT_EQ(Run(), kStatusCompleted);
+  EXPECT_EQ(boxes_, Strings{"Error: Invalid selection formular"});
+  EXPECT_NE(testing::PdfText(Out("Entries.pdf")).find("Number of entries: 8"), std::string::npos);
+  mapping_.Close();
+
+  boxes_.clear();
+  chosenFile_ = folder_.folder().File("chosen.pdf");
+  MakeJob('G');
+  EXPECT_EQ(Run(), kStatusCompleted);
+  EXPECT_EQ(boxes_, Strings{});
+  ASSERT_EQ(fileRequests_.size(), 1u);
+  EXPECT_EQ(fileRequests_[0].fileName, "Entries.pdf");
+  EXPECT_TRUE(fileRequests_[0].save);
+  EXPECT_NE(testing::PdfText(chosenFile_).find("Lukas GRUBER"), std::string::npos);
+  mapping_.Close();
+
+  boxes_.clear();
+  chosenFile_.clear();  // the user cancels
+  MakeJob('G');
+  EXPECT_EQ(Run(), kStatusCancelled);
+  EXPECT_EQ(boxes_, Strings{"Can not overwrite file."});
+}
+
+TEST_F(ViewerTest, PrintingWithTheGivenPrinter) {
+  ViewerJob* job = MakeJob('P');
+  job->PrinterGiven = 1;
+  Put(job->PrinterName, "Office");
+  job->Copies = 0;
+  job->Collate = 0x10001;  // only the low 16 bits count
+  job->Duplex = 2;
+  job->FirstPage = 1;
+  job->LastPage = kLastPageToEnd;
+  EXPECT_EQ(Run(), kStatusCompleted);
+  EXPECT_EQ(boxes_, Strings{});  // a completed print says nothing
+  ASSERT_EQ(printed_.size(), 1u);
+  EXPECT_EQ(printed_[0].printerName, "Office");
+  EXPECT_EQ(printed_[0].copies, 1);
+  EXPECT_TRUE(printed_[0].collate);
+  EXPECT_EQ(printed_[0].duplex, 2);
+  EXPECT_EQ(printed_[0].firstPage, 1);
+  EXPECT_EQ(printed_[0].lastPage, 0);  // to the end
+  EXPECT_EQ(printedPages_, 1u);
+}
+
+// The printer's progress is written back and told, except a completed one.
+TEST_F(ViewerTest, PrintProgressMessages) {
+  const struct {
+    int progress;
+    const char* box;
+  } cases[] = {{1, "Print status: Not startet."},
+               {2, "Print status: In progress."},
+               {4, "Print status: Failed."},
+               {5, "Print status: Canceled."},
+               {6, "Print status: Halted."}};
+  for (const auto& c : cases) {
+    boxes_.clear();
+    printResult_ = c.progress;
+    MakeJob('P');  // no printer given: the print dialog asks
+    EXPECT_EQ(Run(), c.progress);
+    EXPECT_EQ(boxes_, Strings{c.box});
+    mapping_.Close();
+  }
+  boxes_.clear();
+  printed_.clear();
+  choosePrinter_ = false;
+  MakeJob('P');
+  EXPECT_EQ(Run(), kStatusCancelled);
+  EXPECT_EQ(boxes_, Strings{"Print status: Canceled."});
+  EXPECT_TRUE(printed_.empty());
+}
+
+// 'S' writes the PDF without asking, then shows the report until the user
+// closes the window; any other mode only shows it.
+TEST_F(ViewerTest, ScreenModes) {
+  MakeJob('S');
+  const std::string shot = std::string(SKX_BINARY_DIR) + "/viewer_preview.png";
+  EXPECT_EQ(Run([&](report::PreviewWindow& window) { EXPECT_TRUE(window.SaveScreenshot(shot)); }),
+            kStatusCompleted);
+  EXPECT_TRUE(leftOpen_);
+  EXPECT_EQ(boxes_, Strings{});
+  EXPECT_TRUE(std::filesystem::exists(Out("Entries.pdf")));
+  EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+  mapping_.Close();
+
+  leftOpen_ = false;
+  std::filesystem::remove(Out("Entries.pdf"));
+  MakeJob('D');
+  EXPECT_EQ(Run(), kStatusCompleted);
+  EXPECT_TRUE(leftOpen_);
+  EXPECT_FALSE(std::filesystem::exists(Out("Entries.pdf")));
+}
+
+// The program itself, headless, on a job record made here.
+TEST_F(ViewerTest, LomixProgramExportsAndWritesItsStatus) {
+  ViewerJob* job = MakeJob('G');
+  job->PrinterGiven = 1;
+  const support::CommandOutput run =
+      support::RunCommand(support::ShellQuoted(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(ReadPrintStatus(job), kStatusCompleted);
+  EXPECT_NE(testing::PdfText(Out("Entries.pdf")).find("Senior Men - Entries"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace skx::viewer
