@@ -147,7 +147,8 @@ TEST_F(ViewerTest, InvalidRecords) {
   } cases[] = {
       {"", folder_.data(), {"Incorrect DSN name"}},
       {"QEVSkorix_Report", "", {"Incorrect database folder", "ODBC driver not found."}},
-      {"QEVSkorix_Report", folder_.data() + "/nowhere",
+      {"QEVSkorix_Report",
+       folder_.data() + "/nowhere",
        {"Incorrect database folder", "ODBC driver not found."}},
       {"QEVSkorix_Report", out_, {"ODBC driver not found."}},  // a folder without tables
   };
@@ -175,8 +176,8 @@ TEST_F(ViewerTest, ReportsThatCannotRun) {
       {"/nowhere/Entries.RPT", [] {}, kStatusCancelled,
        "Could not find report file: /nowhere/Entries.RPT"},
       {broken, [] {}, kStatusCancelled, broken},
-      {ReportFile("Entries"), [&] { std::filesystem::rename(nat, nat + ".away"); },
-       kStatusFailed, "Incorrect report version"},
+      {ReportFile("Entries"), [&] { std::filesystem::rename(nat, nat + ".away"); }, kStatusFailed,
+       "Incorrect report version"},
       {ReportFile("Entries"),
        [&] {
          std::filesystem::rename(nat + ".away", nat);
@@ -229,7 +230,10 @@ TEST_F(ViewerTest, PdfTargetsOutsideTheOutputFolderAreRefused) {
       {'Q', "../elsewhere.pdf", out_, kStatusFailed, {"Error: Invalid report title"}},
       {'G', "/tmp/x.pdf", out_, kStatusFailed, {"Error: Invalid report title"}},
       {'Q', "", out_, kStatusFailed, {"Error: Invalid report title"}},
-      {'Q', "Entries.pdf", out_ + "/missing", kStatusFailed,
+      {'Q',
+       "Entries.pdf",
+       out_ + "/missing",
+       kStatusFailed,
        {"Can not overwrite file.", "Print status: Failed."}},
       {'G', "Link.pdf", out_, kStatusFailed, {"Can not overwrite file."}},
   };
@@ -302,11 +306,9 @@ TEST_F(ViewerTest, PrintProgressMessages) {
   const struct {
     int progress;
     const char* box;
-  } cases[] = {{1, "Print status: Not startet."},
-               {2, "Print status: In progress."},
-               {4, "Print status: Failed."},
-               {5, "Print status: Canceled."},
-               {6, "Print status: Halted."}};
+  } cases[] = {{1, "Print status: Not startet."}, {2, "Print status: In progress."},
+               {4, "Print status: Failed."},      {5, "Print status: Canceled."},
+               {6, "Print status: Halted."},      {7, ""}};
   for (const auto& c : cases) {
     boxes_.clear();
     printResult_ = c.progress;
@@ -335,6 +337,17 @@ TEST_F(ViewerTest, ScreenModes) {
   EXPECT_EQ(boxes_, Strings{});
   EXPECT_TRUE(std::filesystem::exists(Out("Entries.pdf")));
   EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+  mapping_.Close();
+
+  // A target that cannot be replaced is told; the report is shown anyway.
+  leftOpen_ = false;
+  std::filesystem::remove(Out("Entries.pdf"));
+  std::filesystem::create_directory(Out("Entries.pdf"));
+  MakeJob('S');
+  EXPECT_EQ(Run(), kStatusFailed);
+  EXPECT_TRUE(leftOpen_);
+  EXPECT_EQ(boxes_, Strings{"Can not overwrite file."});
+  EXPECT_TRUE(std::filesystem::is_directory(Out("Entries.pdf")));
   mapping_.Close();
 
   leftOpen_ = false;
