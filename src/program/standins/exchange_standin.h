@@ -5,6 +5,9 @@
 namespace skx::ui {
 struct Window;
 }
+namespace skx::store {
+struct PelRecord;
+}
 
 namespace skx::exchange {
 
@@ -20,6 +23,8 @@ void ExportVerificationRules();
 void ImportXmlFile();
 // The reader of segment-setup templates: finds none (0).
 int ImportSegmentSetup(ui::Window* owner, const char* fileName);
+// The planned-elements file import of the person dialog: reads nothing (-1).
+int ImportPlannedElements(ui::Window* owner, store::PelRecord* buffer, int program);
 // kind: 'A' athletes, 'O' officials, 'C' clubs, 'P' couples, 'T' teams.
 void ExportPersonsToXml(char kind);
 

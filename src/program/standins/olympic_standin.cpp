@@ -1,5 +1,8 @@
 #include "program/standins/olympic_standin.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "program/standins/standin_calls.h"
 
 namespace skx::olympic {
@@ -10,5 +13,13 @@ void SetInternalIdToAccreditationId() { RecordStandInCall("SetInternalIdToAccred
 void SetOrisDataForAll() { RecordStandInCall("SetOrisDataForAll"); }
 void SetRscCodesForCompetition() { RecordStandInCall("SetRscCodesForCompetition"); }
 void SetFederationIdToAccreditationId() { RecordStandInCall("SetFederationIdToAccreditationId"); }
+
+std::string MakeAccreditationId(const char* number) {
+  RecordStandInCall(std::string("MakeAccreditationId ") + number);
+  if (number[0] == '\0') return {};
+  char id[32];
+  std::snprintf(id, sizeof id, "QEVFS%08ld", std::strtol(number, nullptr, 10));
+  return id;
+}
 
 }  // namespace skx::olympic

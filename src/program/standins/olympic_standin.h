@@ -2,11 +2,17 @@
 // the current event. Every call is only logged.
 #pragma once
 
+#include <string>
+
 namespace skx::olympic {
 
 void SetInternalIdToAccreditationId();
 void SetOrisDataForAll();
 void SetRscCodesForCompetition();
 void SetFederationIdToAccreditationId();
+// The accreditation id "QEVFS%08ld" of a numeric text (empty for an empty
+// text): logged, and made as the Olympic files will make it, so that the
+// person dialog's "Gen." gives its real result meanwhile.
+std::string MakeAccreditationId(const char* number);
 
 }  // namespace skx::olympic

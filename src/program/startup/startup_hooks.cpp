@@ -14,6 +14,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/messages.h"
 #include "program/standins/exchange_standin.h"
+#include "program/standins/olympic_standin.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/outputs_standin.h"
 #include "program/standins/run_link_standin.h"
@@ -29,6 +30,7 @@
 #include "scoring/judges/report_services.h"
 #include "scoring/verify/verification_services.h"
 #include "setup/entries/entry_number_order.h"
+#include "setup/persons/person_services.h"
 #include "setup/segment_setup/setup_template_hook.h"
 #include "setup/shell_links/shell_links.h"
 
@@ -94,6 +96,9 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   setup::SetImportSegmentSetupHook(
       [](ui::Window* owner, const store::CatRecord&, const store::ScpRecord&, store::ScpRecord&,
          const char* fileName) { return exchange::ImportSegmentSetup(owner, fileName); });
+  // The person dialogs import planned programs through the XML exchange and
+  // make accreditation ids as the Olympic files do (both still stand-ins).
+  setup::SetPersonServices({exchange::ImportPlannedElements, olympic::MakeAccreditationId});
   // The restructuring of "Actualize Database" shows the UPDATE window.
   store::SetUpdateWindowHooks({ShowUpdateWindow, CloseUpdateWindow});
   // Command 52000 + i resends the feed's start-up data to one interface.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/store/accessors.h"
+#include "core/store/last_ids.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
 #include "core/util/text_copy.h"
@@ -14,7 +15,11 @@
 #include "platform/ui/window.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "setup/persons/person_bests.h"
 #include "setup/persons/person_dialog.h"
+#include "setup/persons/person_olympic.h"
+#include "setup/persons/planned_elements.h"
+#include "setup/persons/roster.h"
 #include "setup/shell_links/shell_links.h"
 
 namespace skx::setup {
@@ -94,23 +99,61 @@ int RunDetailDialog(ui::Window* owner, const char* resource, ui::Procedure proc,
 }
 
 // The row a sub-dialog edits is read before it opens (empty when the person
-// has none) and, after its OK, written at once: appended first when new.
-struct ProgramTexts {
-  store::PcdRecord row;
+// has none) and, after its OK, written at once: appended first when new,
+// with the id newId gives it.
+template <typename Record>
+struct DetailRow {
+  xbase::Table* table;
+  int32_t (*access)(int32_t id, char mode, Record* record);
+  int32_t Record::*rowId;
 };
 
-void EditProgramTexts(ui::Window* dialog, const store::PctRecord& person) {
-  ProgramTexts texts{};
-  if (store::PcdAccess(person.PCT_ID, store::ACCESS_READ, &texts.row) != 0) texts.row = {};
-  if (RunDetailDialog(dialog, "PCT_TEXTINFO_DLG", PersonTextInfoDialogProc, &texts.row) !=
-      ui::kIdOk)
-    return;
-  if (texts.row.PCD_ID == 0) {
-    texts.row.PCD_ID = texts.row.PCT_ID = person.PCT_ID;
-    if (store::PcdTable == nullptr || store::PcdTable->AppendBlank() != xbase::kOk) return;
-    store::PcdAccess(-1, store::ACCESS_WRITE, &texts.row);
+template <typename Record>
+void StoreDetailRow(const DetailRow<Record>& kind, Record* row, int32_t personId,
+                    int32_t (*newId)(int32_t personId)) {
+  if (row->*kind.rowId == 0) {
+    row->*kind.rowId = newId(personId);
+    row->PCT_ID = personId;
+    if (kind.table == nullptr || kind.table->AppendBlank() != xbase::kOk) return;
+    kind.access(-1, store::ACCESS_WRITE, row);
   }
-  store::PcdAccess(person.PCT_ID, store::ACCESS_WRITE, &texts.row);
+  kind.access(personId, store::ACCESS_WRITE, row);
+}
+
+int32_t PersonIdAsRowId(int32_t personId) { return personId; }
+int32_t NextPlannedElementsId(int32_t) { return store::LastPelId() + 1; }
+
+template <typename Record>
+void ReadDetailRow(const DetailRow<Record>& kind, Record* row, int32_t personId) {
+  if (kind.access(personId, store::ACCESS_READ, row) != 0) *row = {};
+}
+
+void EditProgramTexts(ui::Window* dialog, const store::PctRecord& person) {
+  const DetailRow<store::PcdRecord> kind{store::PcdTable, store::PcdAccess,
+                                         &store::PcdRecord::PCD_ID};
+  store::PcdRecord texts{};
+  ReadDetailRow(kind, &texts, person.PCT_ID);
+  if (RunDetailDialog(dialog, "PCT_TEXTINFO_DLG", PersonTextInfoDialogProc, &texts) == ui::kIdOk)
+    StoreDetailRow(kind, &texts, person.PCT_ID, PersonIdAsRowId);
+}
+
+void EditBests(ui::Window* dialog, const store::PctRecord& person) {
+  const DetailRow<store::BstRecord> kind{store::BstTable, store::BstAccess,
+                                         &store::BstRecord::BST_ID};
+  store::BstRecord bests{};
+  ReadDetailRow(kind, &bests, person.PCT_ID);
+  if (RunDetailDialog(dialog, "PCT_PBEST_DLG", PersonBestsDialogProc, &bests) == ui::kIdOk)
+    StoreDetailRow(kind, &bests, person.PCT_ID, PersonIdAsRowId);
+}
+
+void EditPlannedElements(ui::Window* dialog, const store::PctRecord& person, int program) {
+  const DetailRow<store::PelRecord> kind{store::PelTable, store::PelAccess,
+                                         &store::PelRecord::PEL_ID};
+  store::PelRecord planned{};
+  ReadDetailRow(kind, &planned, person.PCT_ID);
+  PlannedProgramEdit edit{&planned, program, person.PCT_CNAME};
+  if (RunDetailDialog(dialog, "PCT_ELMTS", PlannedElementsDialogProc, &edit) == ui::kIdOk)
+    StoreDetailRow(kind, &planned, person.PCT_ID, NextPlannedElementsId);
 }
 
 }  // namespace
@@ -211,6 +254,34 @@ bool RunPersonDetailCommand(ui::Window* dialog, store::PctRecord* person, int id
     }
     case CMD_PERSON_TEXTS:
       if (person->PCT_ID > 0) EditProgramTexts(dialog, *person);
+      return true;
+    case PERSON_ELEMENTS1_ID:
+    case CMD_PERSON_ELEMENTS1:
+    case PERSON_ELEMENTS2_ID:
+    case CMD_PERSON_ELEMENTS2: {
+      const bool second = id == PERSON_ELEMENTS2_ID || id == CMD_PERSON_ELEMENTS2;
+      if (person->PCT_ID > 0) EditPlannedElements(dialog, *person, second ? 1 : 0);
+      return true;
+    }
+    case PERSON_BESTS_ID:
+    case CMD_PERSON_BESTS:
+      if (person->PCT_ID > 0) EditBests(dialog, *person);
+      return true;
+    case PERSON_ORIS_ID:
+    case CMD_PERSON_ORIS:
+      // Edits the record itself, which the dialog's caller stores.
+      (void)RunDetailDialog(dialog, "PCT_ORIS", PersonOrisDialogProc, person);
+      return true;
+    case PERSON_OSIS_ID:
+      (void)RunDetailDialog(dialog, "PCT_US_OSIS", PersonUsOsisDialogProc, person);
+      return true;
+    case PERSON_MEMBERS_ID:
+      if (person->PCT_ID > 0) {
+        ui::EnableWindow(dialog, false);
+        (void)BrowseRoster(person->PCT_ID, person->PCT_CNAME);
+        ui::EnableWindow(dialog, true);
+        ui::SetFocus(dialog);
+      }
       return true;
     default:
       return false;

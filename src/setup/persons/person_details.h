@@ -1,5 +1,7 @@
 // The sub-dialogs of the person dialog: the additional name forms and the
-// program texts (and, through them, the rows those edit).
+// program texts here; the planned elements, bests, ORIS and OSIS data and
+// the roster in their own files. The rows they edit (PEL, BST, PCD) are
+// read before a sub-dialog opens and written at once after its OK.
 #pragma once
 
 #include <cstdint>

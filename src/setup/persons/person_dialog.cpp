@@ -247,15 +247,8 @@ void Confirm(ui::Window* dialog, store::PctRecord* person) {
   Finish(dialog, ui::kIdOk);
 }
 
-// Runs a person search on a link of the dialog; true when it ended with OK.
-bool SearchLink(ui::Window* dialog, int link, const char* type, const char* function) {
-  const int result = FindPerson(type, function, dialog, link, 0);
-  RefreshPersonLink(dialog, link);
-  return result == ui::kIdOk;
-}
-
 void ChooseWoman(ui::Window* dialog) {
-  if (!SearchLink(dialog, PERSON_WOMAN_ID, "PER", "CMP")) return;
+  if (!SearchPersonLink(dialog, PERSON_WOMAN_ID, "PER", "CMP")) return;
   store::PctRecord woman{};
   store::PctAccess(GetPersonLink(dialog, PERSON_WOMAN_ID), store::ACCESS_READ, &woman);
   ui::CheckItem(dialog, PERSON_ALREP_ID, woman.PCT_ALREP);
@@ -268,7 +261,7 @@ void ChooseWoman(ui::Window* dialog) {
 }
 
 void ChooseMan(ui::Window* dialog, store::PctRecord* couple) {
-  if (!SearchLink(dialog, PERSON_MAN_ID, "PER", "CMP")) return;
+  if (!SearchPersonLink(dialog, PERSON_MAN_ID, "PER", "CMP")) return;
   store::PctRecord man{};
   store::PctAccess(GetPersonLink(dialog, PERSON_MAN_ID), store::ACCESS_READ, &man);
   CopyText(couple->PCT_PGNAME, man.PCT_GNAME);
@@ -280,7 +273,7 @@ void ChooseMan(ui::Window* dialog, store::PctRecord* couple) {
 
 void ChooseCoach(ui::Window* dialog, int slot) {
   const int id = kCoachIds[slot];
-  if (!SearchLink(dialog, id, "PER", "COA")) return;
+  if (!SearchPersonLink(dialog, id, "PER", "COA")) return;
   const int32_t coach = GetPersonLink(dialog, id);
   ui::SetItemText(dialog, id, CoachCaption(coach, kCoachLabels[slot]));
   (void)AttachPersonLink(dialog, id, coach);
@@ -331,7 +324,7 @@ intptr_t Command(ui::Window* dialog, PersonSearch* search, int id, int code) {
       return 1;
     case PERSON_CLUB_ID:
     case PERSON_MAN_CLUB_ID:
-      SearchLink(dialog, id, "CLU", nullptr);
+      SearchPersonLink(dialog, id, "CLU", nullptr);
       return 1;
     case PERSON_WOMAN_ID:
       ChooseWoman(dialog);

@@ -389,6 +389,12 @@ int FindPerson(const char* type, const char* function, ui::Window* owner, int li
   return result;
 }
 
+bool SearchPersonLink(ui::Window* dialog, int link, const char* type, const char* function) {
+  const int result = FindPerson(type, function, dialog, link, 0);
+  RefreshPersonLink(dialog, link);
+  return result == ui::kIdOk;
+}
+
 int32_t FindPersonId(const char* type, const char* function) {
   PersonSearch search;
   StartPersonSearch(&search, 0, type, function);

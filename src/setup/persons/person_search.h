@@ -52,6 +52,9 @@ void StartPersonSearch(PersonSearch* search, int32_t startId, const char* type,
 // result is then that dialog's. Otherwise 1 (OK) or 2 (Cancel).
 int FindPerson(const char* type, const char* function, ui::Window* owner, int linkControl,
                int openEditor);
+// A click on a person link: the search on the link, then its caption from
+// the id it holds now. True when the search ended with OK.
+bool SearchPersonLink(ui::Window* dialog, int link, const char* type, const char* function);
 // The PCT_ID chosen, or -1 when the search was cancelled.
 int32_t FindPersonId(const char* type, const char* function);
 
