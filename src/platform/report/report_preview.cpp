@@ -99,6 +99,22 @@ void PreviewWindow::Close() { impl_->frame->close(); }
 
 bool PreviewWindow::IsOpen() const { return impl_->frame->isVisible(); }
 
+void PreviewWindow::AddMenuCommand(const std::string& text, std::function<void()> command) {
+  QAction* action =
+      impl_->frame->menuBar()->addAction(QString::fromStdString(os::Cp1252ToUtf8(text)));
+  QObject::connect(action, &QAction::triggered, impl_->frame, std::move(command));
+}
+
+bool PreviewWindow::TriggerMenuCommand(const std::string& text) {
+  const QString wanted = QString::fromStdString(os::Cp1252ToUtf8(text));
+  for (QAction* action : impl_->frame->menuBar()->actions()) {
+    if (action->text() != wanted) continue;
+    action->trigger();
+    return true;
+  }
+  return false;
+}
+
 bool PreviewWindow::SaveScreenshot(const std::string& path) const {
   return impl_->frame->grab().save(QString::fromStdString(os::NativePath(path)), "PNG");
 }

@@ -1,7 +1,7 @@
 // The preview window: the pages of a report one below the other in a
-// scrolled window, with a menu whose one command "Exit" closes it. Closing
-// it, by the menu or the window's own close box, calls the close handler
-// once.
+// scrolled window, with a menu whose command "Exit" closes it; its owner may
+// add further commands. Closing it, by the menu or the window's own close
+// box, calls the close handler once.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,11 @@ class PreviewWindow {
   void Show(int x, int y, int width, int height, bool minimised);
   void Close();
   bool IsOpen() const;
+  // Adds a command to the window's menu, after "Exit".
+  void AddMenuCommand(const std::string& text, std::function<void()> command);
+  // Runs the menu command of that text as a click on it would; false when
+  // the menu has none.
+  [[nodiscard]] bool TriggerMenuCommand(const std::string& text);
   // A PNG of the window as it is on screen now.
   [[nodiscard]] bool SaveScreenshot(const std::string& path) const;
 

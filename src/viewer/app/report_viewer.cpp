@@ -51,6 +51,12 @@ bool FolderHasTables(const std::string& folder) {
 
 bool IsPdfMode(char mode) { return mode == 'G' || mode == 'Q' || mode == 'R' || mode == 'S'; }
 
+void ShowAbout() {
+  char text[64];
+  std::snprintf(text, sizeof text, kVersionText, kVersionMajor, kVersionMinor);
+  (void)ui::ShowMessageBox(nullptr, text, kAboutCaption, ui::kBoxOk | ui::kBoxIconInformation);
+}
+
 void OpenWithDesktop(const std::string& path) {
   os::Process opener;
   std::string error;
@@ -65,6 +71,7 @@ ReportViewer::~ReportViewer() = default;
 
 void ReportViewer::Start() {
   window_ = std::make_unique<report::PreviewWindow>(kViewerCaption, [this] { OnClose(); });
+  window_->AddMenuCommand(kAboutCommand, ShowAbout);
   Prepare();
   if (IsOpen() && seams_.whileOpen) seams_.whileOpen(*window_);
 }

@@ -17,6 +17,11 @@ inline constexpr char kCannotOverwrite[] = "Can not overwrite file.";
 inline constexpr char kPdfFileFilter[] = "PDF file (*.pdf)";
 inline constexpr char kPdfDialogPurpose[] = "PDFPrint";
 inline constexpr char kDataSourceName[] = "QEVSkorix_Report";
+inline constexpr char kAboutCommand[] = "&About Report viewer...";
+inline constexpr char kAboutCaption[] = "About Report viewer";
+inline constexpr char kVersionText[] = "Report viewer version %d.%d";
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 7;
 
 // The message of a printing progress (none for a completed print).
 const char* PrintProgressText(int progress);

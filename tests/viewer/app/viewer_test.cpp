@@ -42,8 +42,8 @@ class ViewerTest : public ::testing::Test {
     setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
     std::filesystem::create_directory(out_);
     oldBoxes_ = ui::SetBoxAnswerer([this](const ui::BoxRequest& box) {
-      boxes_.push_back(box.text);
-      EXPECT_EQ(box.caption, "Report viewer");
+      // Boxes of another caption than the viewer's are told by it.
+      boxes_.push_back(box.caption == "Report viewer" ? box.text : box.caption + ": " + box.text);
       return ui::DefaultBoxAnswer(box.flags);
     });
     oldPrint_ = report::SetPrintService(
@@ -331,16 +331,20 @@ TEST_F(ViewerTest, PrintProgressMessages) {
 TEST_F(ViewerTest, ScreenModes) {
   MakeJob('S');
   const std::string shot = std::string(SKX_BINARY_DIR) + "/viewer_preview.png";
-  EXPECT_EQ(Run([&](report::PreviewWindow& window) { EXPECT_TRUE(window.SaveScreenshot(shot)); }),
+  EXPECT_EQ(Run([&](report::PreviewWindow& window) {
+              EXPECT_TRUE(window.SaveScreenshot(shot));
+              EXPECT_TRUE(window.TriggerMenuCommand("&About Report viewer..."));
+            }),
             kStatusCompleted);
   EXPECT_TRUE(leftOpen_);
-  EXPECT_EQ(boxes_, Strings{});
+  EXPECT_EQ(boxes_, Strings{"About Report viewer: Report viewer version 1.7"});
   EXPECT_TRUE(std::filesystem::exists(Out("Entries.pdf")));
   EXPECT_GT(std::filesystem::file_size(shot), 10000u);
   mapping_.Close();
 
   // A target that cannot be replaced is told; the report is shown anyway.
   leftOpen_ = false;
+  boxes_.clear();
   std::filesystem::remove(Out("Entries.pdf"));
   std::filesystem::create_directory(Out("Entries.pdf"));
   MakeJob('S');

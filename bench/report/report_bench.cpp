@@ -1,0 +1,245 @@
+// Cost of a segment's result as a PDF on a championship-sized data folder:
+// 5,000 persons, a segment of 100 placed entries. Each round does what the
+// viewer does for a PDF job: reads the definition, sets the job's selection
+// and formula values, reads and joins the tables, lays out the pages and
+// writes the PDF. The median of each step and of the whole is printed in
+// milliseconds, and the whole of the first round.
+//
+//   report_bench [--entries N] [--persons N] [--rounds R] [--report PATH] [--keep DIR]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/settings/settings.h"
+#include "core/store/accessors.h"
+#include "core/store/database_open.h"
+#include "core/store/records.h"
+#include "core/store/sync_link.h"
+#include "core/store/table_handles.h"
+#include "core/util/message_box.h"
+#include "core/util/text_copy.h"
+#include "platform/report/report.h"
+#include "platform/report/report_pdf.h"
+#include "platform/ui/app.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
+
+namespace {
+
+using namespace skx;
+using Clock = std::chrono::steady_clock;
+
+constexpr int32_t kEvent = 1, kCategory = 1, kSegment = 1;
+constexpr int32_t kClubs = 40;  // the first persons are clubs
+constexpr int kMaxTwoDigits = 99;
+
+struct Options {
+  int entries = 100;
+  int persons = 5000;
+  int rounds = 11;
+  std::string report = std::string(SKX_REPORTS_DIR) + "/ResultForSegment.RPT";
+  std::string keep;
+};
+
+// A row appended with the id counted here, without a change record: only
+// the folder's content matters.
+template <typename R>
+void Put(xbase::Table* table, int32_t id, int32_t (*access)(int32_t, char, R*), R& record) {
+  if (table->AppendBlank() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
+  std::memcpy(&record, &id, sizeof id);
+  access(-1, store::ACCESS_WRITE_NO_SYNC, &record);
+}
+
+int32_t WritePerformance(int32_t id, char mode, store::PrfRecord* record) {
+  return store::PrfAccess(id, mode, record, 0);
+}
+
+void BuildFolder(const Options& o) {
+  store::EvtRecord event{};
+  CopyText(event.EVT_SNAME, "Bench");
+  CopyText(event.EVT_NAME, "Bench Championships");
+  CopyText(event.EVT_PLACE, "Graz");
+  CopyText(event.EVT_BEGDAT, "20270120");
+  CopyText(event.EVT_ENDDAT, "20270124");
+  event.EVT_TYPE = 'T';
+  Put(store::EvtTable, kEvent, store::EvtAccess, event);
+
+  store::CatRecord category{};
+  category.EVT_ID = kEvent;
+  CopyText(category.CAT_NAME, "Senior Men");
+  category.CAT_TYPE = 'S';
+  category.CAT_SCPIDn[1] = kSegment;
+  Put(store::CatTable, kCategory, store::CatAccess, category);
+
+  store::ScpRecord segment{};
+  CopyText(segment.SCP_NAME, "Free Skating");
+  segment.CAT_ID = kCategory;
+  segment.SCP_TYPE = 'F';
+  Put(store::ScpTable, kSegment, store::ScpAccess, segment);
+
+  auto person = std::make_unique<store::PctRecord>();
+  const int persons = std::max(o.persons, kClubs + o.entries);
+  for (int i = 0; i < persons; ++i) {
+    *person = store::PctRecord{};
+    if (i < kClubs) {
+      CopyText(person->PCT_TYPE, "CLB");
+      std::snprintf(person->PCT_CNAME, sizeof person->PCT_CNAME, "Skating Club %02d", i + 1);
+    } else {
+      CopyText(person->PCT_TYPE, "PER");
+      std::snprintf(person->PCT_FNAME, sizeof person->PCT_FNAME, "SKATER%05d", i);
+      std::snprintf(person->PCT_GNAME, sizeof person->PCT_GNAME, "Given%d", i);
+      std::snprintf(person->PCT_PLNAME, sizeof person->PCT_PLNAME, "Given%d SKATER%05d", i, i);
+      person->PCT_CLBID = i % kClubs + 1;
+    }
+    CopyText(person->PCT_NAT, i % 2 ? "GER" : "FRA");
+    Put(store::PctTable, i + 1, store::PctAccess, *person);
+  }
+
+  auto prf = std::make_unique<store::PrfRecord>();
+  for (int n = 0; n < o.entries; ++n) {
+    store::ParRecord entry{};
+    entry.PCT_ID = kClubs + n + 1;
+    entry.CAT_ID = kCategory;
+    entry.PAR_STAT = 'A';
+    entry.PAR_ENTNUM = static_cast<int16_t>(n + 1);
+    CopyText(entry.PAR_NAT, n % 2 ? "GER" : "FRA");
+    Put(store::ParTable, n + 1, store::ParAccess, entry);
+
+    *prf = store::PrfRecord{};
+    prf->PAR_ID = n + 1;
+    prf->SCP_ID = kSegment;
+    // Start numbers and places are two-digit fields: the last ones tie.
+    prf->PRF_STNUM = static_cast<int16_t>((o.entries - n - 1) % kMaxTwoDigits + 1);
+    prf->PRF_STAT = 'L';
+    prf->PRF_PLACE = static_cast<int16_t>(std::min(n + 1, kMaxTwoDigits));
+    prf->PRF_M1RES = static_cast<int16_t>(15000 - 97 * n);
+    prf->PRF_M2RES = static_cast<int16_t>(9000 - 53 * n);
+    prf->PRF_POINTS =
+        static_cast<int16_t>(prf->PRF_M1RES + prf->PRF_M2RES - (n % 5 == 0 ? 100 : 0));
+    Put(store::PrfTable, n + 1, WritePerformance, *prf);
+  }
+}
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+bool ParseOptions(int argc, char** argv, Options* o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return false;
+    const std::string value = argv[++i];
+    if (arg == "--entries")
+      o->entries = std::atoi(value.c_str());
+    else if (arg == "--persons")
+      o->persons = std::atoi(value.c_str());
+    else if (arg == "--rounds")
+      o->rounds = std::atoi(value.c_str());
+    else if (arg == "--report")
+      o->report = value;
+    else if (arg == "--keep")
+      o->keep = value;
+    else
+      return false;
+  }
+  return o->entries > 0 && o->persons >= 0 && o->rounds > 0;
+}
+
+struct Figures {
+  std::vector<double> open, run, pdf, total;
+  size_t pages = 0;
+};
+
+// One PDF job; false with the reason on stderr.
+bool Round(const Options& o, const std::string& data, const std::string& pdf, Figures* f) {
+  std::string error;
+  const auto start = Clock::now();
+  auto report = report::Report::Open(o.report, &error);
+  if (report == nullptr) {
+    std::fprintf(stderr, "report_bench: %s\n", error.c_str());
+    return false;
+  }
+  const auto opened = Clock::now();
+  report->SetTitle("Result.pdf");
+  (void)report->SetFormulaValue("MessageLine1", "'Final Result'");
+  if (!report->SetSelectionFormula("({SCP.SCP_ID} = 1 ) and ({PRF.PRF_PLACE} > 0)", &error) ||
+      !report->Run(data, &error)) {
+    std::fprintf(stderr, "report_bench: %s\n", error.c_str());
+    return false;
+  }
+  const auto laidOut = Clock::now();
+  std::filesystem::remove(pdf);
+  if (!report::WritePdf(report->document(), pdf, &error)) {
+    std::fprintf(stderr, "report_bench: %s\n", error.c_str());
+    return false;
+  }
+  const auto written = Clock::now();
+  f->open.push_back(Ms(opened - start));
+  f->run.push_back(Ms(laidOut - opened));
+  f->pdf.push_back(Ms(written - laidOut));
+  f->total.push_back(Ms(written - start));
+  f->pages = report->document().pages.size();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, &o)) {
+    std::fprintf(stderr,
+                 "usage: report_bench [--entries N] [--persons N] [--rounds R] [--report PATH] "
+                 "[--keep DIR]\n");
+    return 2;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ui::StartUiDefault();
+  std::string folder = o.keep;
+  if (folder.empty()) {
+    char pattern[] = "/tmp/report-bench-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) return 2;
+    folder = pattern;
+  }
+  const std::string data = folder + "/data";
+  std::filesystem::create_directories(data);
+  CopyText(WorkingFolder, folder.c_str());
+  CopyText(DataFolder, data.c_str());
+
+  SetMessageBoxHook([](const char*, const char*, BoxIcon) {});  // the empty folder's box
+  if (store::OpenCfgTable() != 0 || store::OpenDatabase() != 0) {
+    std::fprintf(stderr, "report_bench: the data folder cannot be opened\n");
+    return 2;
+  }
+  const auto built = Clock::now();
+  BuildFolder(o);
+  (void)store::TakeQueuedSyncTexts();
+  store::CloseDatabase();
+  store::CloseCfgTable();
+  std::printf("folder: %d persons, %d placed entries (built in %.0f ms); median ms of %d rounds\n",
+              std::max(o.persons, kClubs + o.entries), o.entries, Ms(Clock::now() - built),
+              o.rounds);
+
+  Figures f;
+  for (int r = 0; r < o.rounds; ++r) {
+    if (!Round(o, data, folder + "/Result.pdf", &f)) return 2;
+  }
+  // The first round is what a viewer process pays: it renders one job.
+  std::printf("pages\topen\tread_and_layout\tpdf\ttotal\tfirst_total\n");
+  std::printf("%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", f.pages, Median(f.open), Median(f.run),
+              Median(f.pdf), Median(f.total), f.total.front());
+
+  if (o.keep.empty()) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+  }
+  return 0;
+}
