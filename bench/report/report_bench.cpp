@@ -15,24 +15,24 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/settings.h"
+#include "common/bench_folder.h"
 #include "core/store/accessors.h"
 #include "core/store/database_open.h"
 #include "core/store/records.h"
 #include "core/store/sync_link.h"
 #include "core/store/table_handles.h"
-#include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "platform/report/report.h"
 #include "platform/report/report_pdf.h"
 #include "platform/ui/app.h"
-#include "platform/xbase/result.h"
-#include "platform/xbase/table.h"
 
 namespace {
 
 using namespace skx;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Median;
+using bench::Ms;
+using bench::Put;
 
 constexpr int32_t kEvent = 1, kCategory = 1, kSegment = 1;
 constexpr int32_t kClubs = 40;  // the first persons are clubs
@@ -45,15 +45,6 @@ struct Options {
   std::string report = std::string(SKX_REPORTS_DIR) + "/ResultForSegment.RPT";
   std::string keep;
 };
-
-// A row appended with the id counted here, without a change record: only
-// the folder's content matters.
-template <typename R>
-void Put(xbase::Table* table, int32_t id, int32_t (*access)(int32_t, char, R*), R& record) {
-  if (table->AppendBlank() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
-  std::memcpy(&record, &id, sizeof id);
-  access(-1, store::ACCESS_WRITE_NO_SYNC, &record);
-}
 
 int32_t WritePerformance(int32_t id, char mode, store::PrfRecord* record) {
   return store::PrfAccess(id, mode, record, 0);
@@ -123,14 +114,6 @@ void BuildFolder(const Options& o) {
         static_cast<int16_t>(prf->PRF_M1RES + prf->PRF_M2RES - (n % 5 == 0 ? 100 : 0));
     Put(store::PrfTable, n + 1, WritePerformance, *prf);
   }
-}
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 bool ParseOptions(int argc, char** argv, Options* o) {
@@ -203,18 +186,9 @@ int main(int argc, char** argv) {
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ui::StartUiDefault();
-  std::string folder = o.keep;
-  if (folder.empty()) {
-    char pattern[] = "/tmp/report-bench-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) return 2;
-    folder = pattern;
-  }
+  const std::string folder = bench::MakeBenchFolder(o.keep, "report-bench");
+  if (folder.empty()) return 2;
   const std::string data = folder + "/data";
-  std::filesystem::create_directories(data);
-  CopyText(WorkingFolder, folder.c_str());
-  CopyText(DataFolder, data.c_str());
-
-  SetMessageBoxHook([](const char*, const char*, BoxIcon) {});  // the empty folder's box
   if (store::OpenCfgTable() != 0 || store::OpenDatabase() != 0) {
     std::fprintf(stderr, "report_bench: the data folder cannot be opened\n");
     return 2;
@@ -237,9 +211,6 @@ int main(int argc, char** argv) {
   std::printf("%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", f.pages, Median(f.open), Median(f.run),
               Median(f.pdf), Median(f.total), f.total.front());
 
-  if (o.keep.empty()) {
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-  }
+  bench::RemoveBenchFolder(folder, o.keep);
   return 0;
 }

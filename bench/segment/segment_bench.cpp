@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bench_folder.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -45,7 +46,10 @@
 namespace {
 
 using namespace skx;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Median;
+using bench::Ms;
+using bench::Put;
 
 constexpr int JUDGES = 13;  // seats 1-13; with the referee 15 mark columns are filled
 constexpr int OFFICIALS = 16;
@@ -61,15 +65,6 @@ const int16_t kBases[] = {950, 800, 590, 530, 490, 430, 330, 350, 320, 390, 300,
 
 enum class Place { kFirst, kMiddle, kLast, kSpread };
 const char* const kPlaceNames[] = {"first", "middle", "last", "spread"};
-
-// A row appended with the id counted here, without the highest-id scan and
-// without a change record: only the folder's content matters.
-template <typename R>
-void Put(xbase::Table* table, int32_t id, int32_t (*access)(int32_t, char, R*), R& record) {
-  if (table->AppendBlank() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
-  std::memcpy(&record, &id, sizeof id);
-  access(-1, store::ACCESS_WRITE_NO_SYNC, &record);
-}
 
 int32_t WritePerformance(int32_t id, char mode, store::PrfRecord* record) {
   return store::PrfAccess(id, mode, record, 0);
@@ -237,13 +232,6 @@ Ids BuildChampionship(int entries, int persons) {
   return ids;
 }
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
 struct Options {
   int elements = 4000;
   int persons = 5000;
@@ -331,18 +319,8 @@ int main(int argc, char** argv) {
                  "                     [--place first|middle|last|spread|all] [--keep DIR]\n");
     return 2;
   }
-  std::string folder = o.keep;
-  if (folder.empty()) {
-    char pattern[] = "/tmp/segment-bench-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) return 2;
-    folder = pattern;
-  }
-  const std::string data = folder + "/data";
-  std::filesystem::create_directories(data);
-  CopyText(WorkingFolder, folder.c_str());
-  CopyText(DataFolder, data.c_str());
-
-  SetMessageBoxHook([](const char*, const char*, BoxIcon) {});  // the empty folder's box
+  const std::string folder = bench::MakeBenchFolder(o.keep, "segment-bench");
+  if (folder.empty()) return 2;
   scoring::RegisterElementListLoaders();
   if (block::AllocateCompetitionBlock() != 0 || store::OpenCfgTable() != 0 ||
       store::OpenDatabase() != 0) {
@@ -376,9 +354,6 @@ int main(int argc, char** argv) {
 
   store::CloseDatabase();
   store::CloseCfgTable();
-  if (o.keep.empty()) {
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-  }
+  bench::RemoveBenchFolder(folder, o.keep);
   return 0;
 }

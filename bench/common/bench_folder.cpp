@@ -1,0 +1,44 @@
+#include "common/bench_folder.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/settings/settings.h"
+#include "core/util/message_box.h"
+#include "core/util/text_copy.h"
+
+namespace skx::bench {
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::string MakeBenchFolder(const std::string& keep, const char* prefix) {
+  std::string folder = keep;
+  if (folder.empty()) {
+    std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) return {};
+    folder = pattern;
+  }
+  const std::string data = folder + "/data";
+  std::error_code error;
+  std::filesystem::create_directories(data, error);
+  if (error) return {};
+  CopyText(WorkingFolder, folder.c_str());
+  CopyText(DataFolder, data.c_str());
+  SetMessageBoxHook([](const char*, const char*, BoxIcon) {});  // the empty folder's box
+  return folder;
+}
+
+void RemoveBenchFolder(const std::string& folder, const std::string& keep) {
+  if (!keep.empty()) return;
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+}
+
+}  // namespace skx::bench
