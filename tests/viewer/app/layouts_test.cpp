@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "report_fixture.h"
+#include "support/data_folder_tool.h"
 
 namespace skx::testing {
 namespace {
@@ -39,6 +40,27 @@ void ScoreShortProgram(const ReportFolder& folder) {
   }
 }
 
+// The timetable of the short program: two warm-up groups with an ice
+// resurfacing between them; Laine retired, and a row of another segment.
+void PlanShortProgram(const ReportFolder& folder) {
+  folder.folder().Write(
+      "TTM.tsv",
+      "TTM_ID\tSCP_ID\tTIM_ID\tTTM_SORT\tTTM_TYPE\tTTM_DATE\tTTM_BEGTIM\tTTM_ENDTIM\tPAR_ID\t"
+      "PER_STNUM\tPER_STGNUM\tPAR_STAT\n"
+      "1\t2\t3\t1\tW\t20260213\t11:00:00\t11:06:00\t0\t0\t1\t\n"
+      "2\t2\t3\t2\tP\t20260213\t11:06:30\t11:11:00\t1\t1\t1\tA\n"
+      "3\t2\t3\t3\tP\t20260213\t11:11:30\t11:16:00\t2\t2\t1\tR\n"
+      "4\t2\t3\t4\tR\t20260213\t11:16:00\t11:31:00\t0\t0\t1\t\n"
+      "5\t2\t3\t5\tW\t20260213\t11:31:00\t11:37:00\t0\t0\t2\t\n"
+      "6\t2\t3\t6\tP\t20260213\t11:37:30\t11:42:00\t3\t3\t2\tA\n"
+      "7\t2\t3\t7\tP\t20260213\t11:42:30\t11:47:00\t4\t4\t2\tA\n"
+      "8\t5\t4\t1\tP\t20260213\t14:00:00\t14:04:30\t5\t1\t1\tA\n");
+  ASSERT_EQ(support::RunDataFolderTool(folder.folder().path(),
+                                       "load data TTM " + folder.folder().File("TTM.tsv"))
+                .status,
+            0);
+}
+
 struct LayoutCase {
   const char* report;
   const char* selection;  // as the results program writes it
@@ -51,6 +73,7 @@ struct LayoutCase {
 TEST(Layouts, RenderFromTheScenarioFolder) {
   ReportFolder folder;
   ScoreShortProgram(folder);
+  PlanShortProgram(folder);
   // The judges' rows of the short program, prepared as for the judges'
   // scores report, then placed as the segment is.
   ASSERT_EQ(
@@ -83,11 +106,21 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
        {"Judges Details per Skater", "Noah MEIER", "Executed Elements", "3Lz+3T", "10.10", "1.51",
         "11.61", "J15", "Skating Skills", "31.20"},
        {"Mikko LAINE"}},
-      {"TimeSchedule",
-       "({EVT.EVT_ID} = 1 )",
-       {"Time Schedule", "12.02.2026", "14.02.2026", "10:00", "Men Qualifying",
+      {"CompetitionTimeOverview",
+       "({EVT.EVT_ID} = 1)",
+       {"Competition Time Overview", "12.02.2026", "14.02.2026", "10:00", "Men Qualifying",
         "Junior Women Free Skating", "Free Skating"},
        {}},
+      {"TimeSchedule",
+       "({SCP.SCP_ID} = 2 ) and ({TTM.PAR_STAT} <> 'R')",
+       {"Senior Men - Short Program - Time Schedule", "13.02.2026", "Warm-up Group 1",
+        "Ice Resurfacing", "Warm-up Group 2", "11:06", "11:42", "Noah MEIER",
+        "Switzerland Skating Club"},
+       {"Mikko LAINE", "14:00"}},
+      {"TimeScheduleWithoutNames",
+       "({SCP.SCP_ID} = 2 ) and ({TTM.PAR_STAT} <> 'R')",
+       {"Warm-up Group 2", "11:37", "SUI"},
+       {"Noah MEIER", "Switzerland Skating Club", "Club"}},
   };
   for (const LayoutCase& c : cases) {
     const std::string pdf = folder.folder().File(std::string(c.report) + ".pdf");
