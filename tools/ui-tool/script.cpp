@@ -85,6 +85,9 @@ constexpr CommandSpec kCommands[] = {
     {"expect-row", Op::kExpectRow, "trf+", "expect-row TABLE RECNO|TAG=KEY FIELD=VALUE...",
      "after a flush, the row of the data folder's table (by record number, or the first row "
      "whose TAG key is KEY) holds these values (blanks around texts do not count)"},
+    {"expect-no-row", Op::kExpectNoRow, "tr", "expect-no-row TABLE TAG=KEY",
+     "after a flush, no row of the data folder's table has that key of the tag (the tags "
+     "leave deleted rows out)"},
     {"write-row", Op::kWriteRow, "trf+", "write-row TABLE RECNO|TAG=KEY FIELD=VALUE...",
      "set fields of a row of a synchronised table and write it through the program's accessor, "
      "as an edit dialog does (the peer instance gets the change)"},

@@ -41,6 +41,7 @@ enum class Op {
   kExpectMenu,
   kExpectLog,
   kExpectRow,
+  kExpectNoRow,
   kWriteRow,
   kWait,
   kScreenshot,

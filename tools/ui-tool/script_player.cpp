@@ -151,6 +151,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kWaitWindow:
     case Op::kExpectLog:
     case Op::kExpectRow:
+    case Op::kExpectNoRow:
     case Op::kWriteRow:
     case Op::kWait:
     case Op::kScreenshot:
@@ -348,6 +349,15 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       const std::string found =
           CheckTableRow(skx::DataFolder, Utf8ToCp1252(a[0]), Utf8ToCp1252(a[1]), checks);
       if (!found.empty()) Fail(&line, "found " + found);
+      break;
+    }
+    case Op::kExpectNoRow: {
+      const std::string found =
+          CheckTableRow(skx::DataFolder, Utf8ToCp1252(a[0]), Utf8ToCp1252(a[1]), {});
+      if (found.empty())
+        Fail(&line, "found a row with " + a[1]);
+      else if (found.rfind("no row with ", 0) != 0)
+        Fail(&line, found);
       break;
     }
     case Op::kWriteRow: {
