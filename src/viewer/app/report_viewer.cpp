@@ -187,6 +187,9 @@ void ReportViewer::Prepare() {
 }
 
 void ReportViewer::RunMode() {
+  // Print and PDF jobs run with the window minimised and close it at their end.
+  if (job_->Mode == 'P' || job_->Mode == 'Q' || job_->Mode == 'R' || job_->Mode == 'G')
+    window_->Show(0, 0, kWindowWidth, kWindowHeight, true);
   switch (job_->Mode) {
     case 'P':
       PrintOnPrinter();
