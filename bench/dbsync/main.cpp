@@ -6,26 +6,22 @@
 // and whether the two PCT tables ended equal.
 //
 //   dbsync_bench [--changes N]
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
+
+#include "support/file_bytes.h"
+#include "support/loopback.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kBin = SKX_BINARY_DIR;
-const std::string kFixture = std::string(SKX_TEST_FIXTURES) + "/scenarios/small-event";
 const std::string kSwitches =
     " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'";
 
@@ -34,37 +30,7 @@ int Run(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-int FreePort() {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t size = sizeof address;
-  getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-  close(s);
-  return ntohs(address.sin_port);
-}
-
-bool Prepare(const fs::path& workdir, const std::string& ini) {
-  fs::create_directories(workdir);
-  const std::string tool =
-      kBin + "/tools/datafolder-tool/datafolder-tool --workdir '" + workdir.string() + "' ";
-  if (Run(tool + "create data >/dev/null 2>&1") != 0) return false;
-  for (const auto& entry : fs::directory_iterator(kFixture))
-    if (Run(tool + "load data " + entry.path().stem().string() + " '" + entry.path().string() +
-            "' >/dev/null 2>&1") != 0)
-      return false;
-  std::ofstream(workdir / "QEVSkorix.INI") << ini;
-  return true;
-}
+std::string Read(const fs::path& path) { return skx::support::ReadFileBytes(path.string()); }
 
 std::string Play(const fs::path& workdir, const std::string& script) {
   std::ofstream(workdir / "bench.script") << script;
@@ -87,20 +53,6 @@ double LoggedAt(const fs::path& workdir, const std::string& text) {
   return -1;
 }
 
-bool Listening(int port) {
-  char local[16];
-  std::snprintf(local, sizeof local, ":%04X ", port);
-  for (int i = 0; i < 600; ++i) {
-    const std::string table = Read("/proc/net/tcp");
-    for (size_t at = table.find(local); at != std::string::npos; at = table.find(local, at + 1)) {
-      const size_t state = table.find(' ', table.find(' ', at + 1) + 1);
-      if (table.compare(state + 1, 2, "0A") == 0) return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,11 +62,15 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/skx-dbsync-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 2;
   const fs::path root = pattern, a = root / "a", b = root / "b";
-  const int port = FreePort();
-  if (!Prepare(a, "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
-                      "\nIPServer=1\nAlias=SyncA\nAllowedPeers=127.0.0.1\n") ||
-      !Prepare(b, "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
-                      "\nIPAddress=127.0.0.1\nAlias=SyncB\nReconnectInterval=500\n")) {
+  const int port = skx::support::FreeLoopbackPort();
+  if (!skx::support::PrepareInstanceFolder(
+           a.string(), "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+                           "\nIPServer=1\nAlias=SyncA\nAllowedPeers=127.0.0.1\n")
+           .empty() ||
+      !skx::support::PrepareInstanceFolder(
+           b.string(), "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+                           "\nIPAddress=127.0.0.1\nAlias=SyncB\nReconnectInterval=500\n")
+           .empty()) {
     std::fprintf(stderr, "the data folders cannot be made in %s\n", root.c_str());
     return 2;
   }
@@ -133,7 +89,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   int writer = -1;
   std::thread first([&] { writer = Run(Play(a, writes)); });
-  if (!Listening(port)) {
+  if (!skx::support::LoopbackListening(port)) {
     std::fprintf(stderr, "the first instance does not listen\n");
     first.join();
     return 2;

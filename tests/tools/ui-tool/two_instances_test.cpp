@@ -12,16 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
+#include "support/loopback.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -32,18 +30,6 @@ using skx::support::ShellQuoted;
 
 const std::string kSwitches =
     " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'";
-
-int FreePort() {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t size = sizeof address;
-  getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-  close(s);
-  return ntohs(address.sin_port);
-}
 
 // A peer on another loopback address that sends one change text.
 bool SendFrom127002(int port, const std::string& text) {
@@ -65,24 +51,10 @@ bool SendFrom127002(int port, const std::string& text) {
 
 class TwoInstances : public ::testing::Test {
  protected:
-  // One instance's working folder with its INI file and the small event's
-  // tables (only those named when tables is not empty).
   void Prepare(const std::string& workdir, const std::string& ini,
                const std::vector<std::string>& tables) {
-    fs::create_directories(workdir);
-    ASSERT_EQ(skx::support::RunDataFolderTool(workdir, "create data").status, 0);
-    const fs::path fixture = fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event";
-    for (const auto& entry : fs::directory_iterator(fixture)) {
-      const std::string table = entry.path().stem().string();
-      if (!tables.empty() && std::find(tables.begin(), tables.end(), table) == tables.end())
-        continue;
-      ASSERT_EQ(skx::support::RunDataFolderTool(
-                    workdir, "load data " + table + " " + ShellQuoted(entry.path().string()))
-                    .status,
-                0)
-          << table;
-    }
-    skx::support::WriteFileBytes(workdir + "/QEVSkorix.INI", ini);
+    const std::string failed = skx::support::PrepareInstanceFolder(workdir, ini, tables);
+    ASSERT_EQ(failed, "") << workdir;
   }
 
   skx::support::CommandOutput Play(const std::string& workdir, const std::string& script) {
@@ -118,29 +90,12 @@ class TwoInstances : public ::testing::Test {
     return false;
   }
 
-  // Waits until something listens on the loopback port (without connecting
-  // to it, which the listener would count as a peer).
-  static bool Listening(int port) {
-    char local[16];
-    std::snprintf(local, sizeof local, ":%04X ", port);
-    for (int i = 0; i < 600; ++i) {
-      const std::string table = skx::support::ReadFileBytes("/proc/net/tcp");
-      for (size_t at = table.find(local); at != std::string::npos; at = table.find(local, at + 1)) {
-        // The state column follows the remote address: 0A is LISTEN.
-        const size_t state = table.find(' ', table.find(' ', at + 1) + 1);
-        if (table.compare(state + 1, 2, "0A") == 0) return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-  }
-
   skx::support::TempFolder folder_;
   int scripts_ = 0;
 };
 
 TEST_F(TwoInstances, KeepTheirTablesInStep) {
-  const int port = FreePort();
+  const int port = skx::support::FreeLoopbackPort();
   const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
   Prepare(a,
           "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
@@ -169,7 +124,7 @@ expect-row NAT 5 NAT_NAME=France
 wait 8000  # the second instance ends first: a server that goes shows it a box
 )");
   });
-  ASSERT_TRUE(Listening(port));
+  ASSERT_TRUE(skx::support::LoopbackListening(port));
 
   // The requests wait in the send list until the link is up.
   const skx::support::CommandOutput pulled = Play(b, R"(command 40347
@@ -209,7 +164,7 @@ wait 1500
 }
 
 TEST_F(TwoInstances, AReceiveOnlyChannelTakesChangesAndAnswersNothing) {
-  const int port = FreePort();
+  const int port = skx::support::FreeLoopbackPort();
   const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
   Prepare(a,
           "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
@@ -231,7 +186,7 @@ expect-row PCT 10 PCT_FNAME=Inbound
 wait 6000  # the second instance ends first
 )");
   });
-  ASSERT_TRUE(Listening(port));
+  ASSERT_TRUE(skx::support::LoopbackListening(port));
 
   const skx::support::CommandOutput asked = Play(b, R"(command 40347
 command 40349

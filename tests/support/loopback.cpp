@@ -1,0 +1,64 @@
+#include "support/loopback.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "support/data_folder_tool.h"
+#include "support/file_bytes.h"
+
+namespace skx::support {
+
+namespace fs = std::filesystem;
+
+int FreeLoopbackPort() {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  const bool ok = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                  getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+  close(s);
+  return ok ? ntohs(address.sin_port) : -1;
+}
+
+bool LoopbackListening(int port) {
+  char local[16];
+  std::snprintf(local, sizeof local, ":%04X ", port);
+  for (int i = 0; i < 600; ++i) {
+    const std::string table = ReadFileBytes("/proc/net/tcp");
+    for (size_t at = table.find(local); at != std::string::npos; at = table.find(local, at + 1)) {
+      // The state column follows the remote address: 0A is LISTEN.
+      const size_t state = table.find(' ', table.find(' ', at + 1) + 1);
+      if (table.compare(state + 1, 2, "0A") == 0) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+std::string PrepareInstanceFolder(const std::string& workdir, const std::string& ini,
+                                  const std::vector<std::string>& tables) {
+  fs::create_directories(workdir);
+  if (RunDataFolderTool(workdir, "create data").status != 0) return "create data";
+  const fs::path fixture = fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event";
+  for (const auto& entry : fs::directory_iterator(fixture)) {
+    const std::string table = entry.path().stem().string();
+    if (!tables.empty() && std::find(tables.begin(), tables.end(), table) == tables.end()) continue;
+    if (RunDataFolderTool(workdir, "load data " + table + " " + ShellQuoted(entry.path().string()))
+            .status != 0)
+      return "load data " + table;
+  }
+  WriteFileBytes(workdir + "/QEVSkorix.INI", ini);
+  return {};
+}
+
+}  // namespace skx::support

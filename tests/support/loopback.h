@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace skx::support {
+
+// A TCP port on 127.0.0.1 that nothing listens on at the moment of asking.
+int FreeLoopbackPort();
+
+// Waits up to a minute until something listens on the loopback port, read
+// from /proc/net/tcp so that the listener never sees a peer come and go.
+[[nodiscard]] bool LoopbackListening(int port);
+
+// A working folder for one instance of the program: a new data folder with
+// the small event's tables (only those named when tables is not empty) and
+// the INI text. Returns what failed, or an empty text.
+std::string PrepareInstanceFolder(const std::string& workdir, const std::string& ini,
+                                  const std::vector<std::string>& tables = {});
+
+}  // namespace skx::support
