@@ -25,6 +25,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "scoring/segment/record_init.h"
 
 namespace datafolder_tool {
 
@@ -35,9 +36,14 @@ using namespace skx::store;
 // Writes the record into the current (just appended) row.
 using RowWriter = int32_t (*)(void* record);
 
+// Fills a new record as the program fills one before the file's columns
+// are read into it (null: all zero).
+using RecordStart = void (*)(void* record);
+
 struct Loader {
   const char* code;
   RowWriter write;
+  RecordStart start = nullptr;
 };
 
 #define SKX_WRITER(Code, Type, call)                                                       \
@@ -76,8 +82,11 @@ const Loader kLoaders[] = {
     SKX_WRITER("JE4", Je4Record, WriteJe4Record),
     SKX_WRITER("JES", JesRecord, WriteJesRecord),
     SKX_WRITER("JEV", JevRecord, WriteJevRecord),
+    // A performance the file leaves unmarked holds the empty marks (GOE 9,
+    // component -9, vote -99), as every performance the program makes does.
     {"PRF",
-     [](void* r) -> int32_t { return PrfAccess(-1, ACCESS_WRITE, static_cast<PrfRecord*>(r), 1); }},
+     [](void* r) -> int32_t { return PrfAccess(-1, ACCESS_WRITE, static_cast<PrfRecord*>(r), 1); },
+     [](void* r) { (void)skx::scoring::InitPrfRecord(static_cast<PrfRecord*>(r)); }},
 };
 
 #undef SKX_WRITER
@@ -165,6 +174,7 @@ int Load(const std::string& code, const std::string& file) {
     used.insert(id);
     PendingRow pending{row, id, std::unique_ptr<char[]>(new char[mapping->size])};
     std::memset(pending.record.get(), 0, mapping->size);
+    if (loader->start) loader->start(pending.record.get());
     TransferRecordFields(*mapping, XFER_FROM_XML, pending.record.get(), element);
     std::memcpy(pending.record.get(), &id, sizeof(id));
     rows.push_back(std::move(pending));

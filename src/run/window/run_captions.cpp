@@ -4,6 +4,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/block/loaded_segment_state.h"
+#include "core/store/accessors.h"
 #include "core/util/setup_lists.h"
 #include "scoring/calc/element_kind.h"
 
@@ -47,7 +48,10 @@ std::string VerificationModeText() {
     text = std::string("QEV verification (") +
            CategoryLevelName(block::LoadedCategory->CAT_LEVEL, 0) + ")";
   } else {
-    text = "Adjusted Verif.";
+    // The segment's own verification group, by name when its row is there.
+    store::WbgRecord row{};
+    text =
+        store::WbgAccess(group, store::ACCESS_READ, &row) == 0 ? row.WBG_NAME : "Adjusted Verif.";
   }
   if (text.size() > kVerificationTextMax) text.resize(kVerificationTextMax);
   return text;

@@ -8,17 +8,24 @@
 #include <vector>
 
 #include "core/block/competition_block.h"
+#include "core/store/accessors.h"
+#include "core/store/table_handles.h"
+#include "core/util/setup_lists.h"
+#include "core/util/text_copy.h"
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
+#include "platform/xbase/table.h"
 #include "run/clock/clock_ids.h"
 #include "run/window/live_html.h"
 #include "run/window/neighbour_calls.h"
 #include "run/window/result_lists.h"
+#include "run/window/run_captions.h"
 #include "run/window/run_commands.h"
 #include "run/window/run_state.h"
+#include "scoring/elements/element_list_load.h"
 #include "setup/scenario_folder.h"
 #include "setup/selection/selection_lists.h"
 
@@ -49,6 +56,7 @@ class RunWindowTest : public testing::SmallEventTest {
  protected:
   void SetUp() override {
     SmallEventTest::SetUp();
+    ASSERT_GT(scoring::LoadElementList(), 0);
     os::SetClockSource(&clock_);
     RunWindowHost host;
     host.setRunMenus = [this](int enable) { runMenus_.push_back(enable); };
@@ -214,6 +222,55 @@ TEST_F(RunWindowTest, ClockButtonsFirstScoreNextAndPrev) {
   driver_.Click(window, CMD_PREVIOUS);  // stays on the first position
   EXPECT_EQ(block::Live->CurrentStartNumber, 1);
   EXPECT_EQ(block::Live->PanelLocked, 1);  // the scored performance came back locked
+}
+
+// The judges' link writes an element and every judge's marks into the live
+// record; 1st Score scores the performance, so Next goes on without asking.
+TEST_F(RunWindowTest, FirstScoreWithMarksScoresThePerformance) {
+  ui::Window* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(driver_.Text(window, 5001), "0");  // a performance not yet marked
+  block::LiveScoreRecord& live = *block::Live;
+  std::snprintf(live.ExecutedElements[0], sizeof live.ExecutedElements[0], "%s", "3T");
+  live.ElementConfirmations[0] = 'X';
+  live.ElementsConfirmed = 1;
+  for (int j = 0; j < JUDGE_SLOTS; ++j) {
+    live.GoeMarks[0][j] = 5;  // +1
+    for (int c = 0; c < 3; ++c) live.ComponentMarks[c][j] = 750;
+    live.JudgeStates[j].Confirmed = 1;
+  }
+  driver_.Advance(100);
+  driver_.Click(window, CMD_FIRST_SCORE);  // every judge confirmed: no question
+  driver_.Advance(60);
+  const store::PrfRecord& scored = *block::CurrentPerformance;
+  EXPECT_EQ(scored.PRF_STAT, 'O');
+  EXPECT_GT(scored.PRF_M1RES, 0);
+  EXPECT_GT(scored.PRF_M2RES, 0);
+  EXPECT_EQ(scored.PRF_PLACE, 1);
+  driver_.Click(window, CMD_NEXT);
+  EXPECT_EQ(block::Live->CurrentStartNumber, 2);
+}
+
+TEST_F(RunWindowTest, VerificationModeNamesTheSegmentsGroup) {
+  store::WbgRecord group{};
+  group.WBG_ID = 7;
+  CopyText(group.WBG_NAME, "Club rules");
+  ASSERT_EQ(store::WbgTable->AppendBlank(), 0);
+  ASSERT_EQ(store::WbgAccess(-1, store::ACCESS_WRITE, &group), 0);
+  ASSERT_NE(Open(), nullptr);
+  const std::string qev = std::string("QEV verification (") +
+                          CategoryLevelName(block::LoadedCategory->CAT_LEVEL, 0) + ")";
+  const struct {
+    int32_t group;
+    std::string text;
+  } cases[] = {{0, "No verification"},
+               {1, qev},
+               {7, "Club rules"},
+               {8, "Adjusted Verif."}};  // no row of that group
+  for (const auto& c : cases) {
+    block::CurrentSegment->SCP_WBG_ID = c.group;
+    EXPECT_EQ(VerificationModeText(), c.text) << c.group;
+  }
 }
 
 TEST_F(RunWindowTest, CancelledSelectionEnablesTheRunMenusAgain) {
