@@ -91,6 +91,13 @@ constexpr CommandSpec kCommands[] = {
     {"write-row", Op::kWriteRow, "trf+", "write-row TABLE RECNO|TAG=KEY FIELD=VALUE...",
      "set fields of a row of a synchronised table and write it through the program's accessor, "
      "as an edit dialog does (the peer instance gets the change)"},
+    {"live-elements", Op::kLiveElements, "t+", "live-elements CODE...",
+     "test only: the executed elements 1, 2, ... of the run window's current performance, "
+     "confirmed, written into the live record as the judges' scoring system would"},
+    {"live-judge", Op::kLiveJudge, "ntt", "live-judge POSITION GRADES MARKS",
+     "test only: judge position 0-14 (14 the referee) gives the grades -5..5 of the elements "
+     "from the first (\"1,0,-1\"; an empty place is no grade) and the component marks "
+     "(\"7.50,7.25\") and confirms, written into the live record as the scoring system would"},
     {"wait", Op::kWait, "n", "wait MS",
      "let MS milliseconds of real time pass, or move the fake clock on by MS with --fake-clock"},
     {"screenshot", Op::kScreenshot, "t?t", "screenshot FILE [main|dialog|TEMPLATE]",

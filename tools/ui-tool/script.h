@@ -43,6 +43,8 @@ enum class Op {
   kExpectRow,
   kExpectNoRow,
   kWriteRow,
+  kLiveElements,
+  kLiveJudge,
   kWait,
   kScreenshot,
   kPrint,

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "core/settings/settings.h"
+#include "fake_time_of_day.h"
+#include "live_marks.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/paths.h"
 #include "platform/ui/app.h"
@@ -90,6 +92,7 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptLine> lines, PlayerOptions options,
       actions_([this](const std::string& fault) { Fail(running_, fault); }) {}
 
 ScriptPlayer::~ScriptPlayer() {
+  if (timeOfDay_) skx::os::SetClockSource(nullptr);
   if (!installed_) return;
   ui::SetBoxAnswerer(nullptr);
   ui::SetChooserService({});
@@ -115,7 +118,11 @@ void ScriptPlayer::Install() {
 
 void ScriptPlayer::PlayInLoop() {
   playedInLoop_ = true;
-  if (options_.fakeClock) ui::UseFakeClock(true);
+  if (options_.fakeClock) {
+    ui::UseFakeClock(true);
+    timeOfDay_ = std::make_unique<FakeTimeOfDay>();
+    skx::os::SetClockSource(timeOfDay_.get());
+  }
   target_ = {skx::MainWindow, ui::WindowSerial(skx::MainWindow)};
   RunLines([] { return skx::MainWindow != nullptr; });
   CloseProgram();
@@ -153,6 +160,8 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kExpectRow:
     case Op::kExpectNoRow:
     case Op::kWriteRow:
+    case Op::kLiveElements:
+    case Op::kLiveJudge:
     case Op::kWait:
     case Op::kScreenshot:
       ExecuteOther(line);
@@ -365,6 +374,18 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       for (size_t i = 2; i < a.size(); ++i) assignments.push_back(Utf8ToCp1252(a[i]));
       const std::string refused =
           WriteTableRow(Utf8ToCp1252(a[0]), Utf8ToCp1252(a[1]), assignments);
+      if (!refused.empty()) Fail(&line, refused);
+      break;
+    }
+    case Op::kLiveElements: {
+      std::vector<std::string> codes;
+      for (const std::string& word : a) codes.push_back(Utf8ToCp1252(word));
+      const std::string refused = WriteLiveElements(codes);
+      if (!refused.empty()) Fail(&line, refused);
+      break;
+    }
+    case Op::kLiveJudge: {
+      const std::string refused = WriteLiveJudge(Number(a[0]), a[1], a[2]);
       if (!refused.empty()) Fail(&line, refused);
       break;
     }

@@ -8,11 +8,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/harness.h"
 #include "log_lines.h"
+#include "platform/os/clock.h"
 #include "platform/uidrive/user_actions.h"
 #include "script.h"
 
@@ -85,6 +87,7 @@ class ScriptPlayer {
   void Pump(int milliseconds);
   void CloseProgram();
 
+  std::unique_ptr<skx::os::ClockSource> timeOfDay_;  // with the fake clock
   std::vector<ScriptLine> lines_;
   PlayerOptions options_;
   LogLines log_;

@@ -130,6 +130,8 @@ void FirstScore(RunState& run) {
   store::PrfRecord& prf = *block::CurrentPerformance;
   prf.PRF_LOCK = 1;
   live.PanelLocked = 1;
+  // The button says what it does next, also for a panel locked by a score.
+  ShowLockCaption(run.RunWindow);
   live.LastStartNumber = prf.PRF_STNUM;
   prf.Calculated = 0;
   Recalculate();
@@ -178,6 +180,7 @@ void MoveToCompetitor(RunState& run, bool next) {
     To().osisJudgeData(j, 1);
   }
   CopyPerformanceToLive(live, *block::CurrentPerformance, *block::CurrentSegment);
+  ShowLockCaption(run.RunWindow);
   RefreshResultLists(run);
   SendScoreboardCommand(next ? 'N' : 'Z');
   ShowCaptions(run.RunWindow);
@@ -250,14 +253,13 @@ void LockPanel(RunState& run) {
   block::LiveScoreRecord& live = *block::Live;
   if (live.PanelLocked == 0) {
     live.PanelLocked = 1;
-    ui::SetItemText(run.RunWindow, CMD_LOCK_PANEL, "Unlock Jdg");
     run.ElsArmed = run.LiveTesArmed = false;
     SendScoreboardCommand('l');
   } else {
     live.PanelLocked = 0;
-    ui::SetItemText(run.RunWindow, CMD_LOCK_PANEL, "Lock Jdg");
     SendScoreboardCommand('k');
   }
+  ShowLockCaption(run.RunWindow);
   To().terminalBroadcast(TERMINAL_BUTTONS);
   Mirror(CMD_LOCK_PANEL);
 }

@@ -24,6 +24,8 @@ bool RunCommand(RunState& run, int command);
 // Shared by the window and its commands.
 PerformanceClock* RunClock();
 void ShowCaptions(ui::Window* dialog);
+// "Lock Jdg" while the panel is open, "Unlock Jdg" while it is locked.
+void ShowLockCaption(ui::Window* dialog);
 void RefreshResultLists(RunState& run);
 void DestroyRunWindows(RunState& run);
 void SetRunMenuSwitchesOff();

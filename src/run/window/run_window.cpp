@@ -46,7 +46,6 @@ constexpr int kSegmentCaption = 1001;
 constexpr int kCompetitorCaption = 1002;
 constexpr int kVerificationMode = 1003;
 constexpr int kJudgesHeader = 1007;
-constexpr int kLockButton = 2362;
 constexpr int kSecondScore = 3071, kThirdScore = 3072, kIndividualResult = 2901;
 constexpr int kTeamResultButton = 2025, kIndividualTeamButton = 2024;
 constexpr int kHiddenOnOpen[] = {3077, 2026, 2022};
@@ -189,7 +188,7 @@ void InitRunWindow(ui::Window* dialog) {
   for (int kind = 0; kind < 2; ++kind)
     for (int column = 0; column < 4; ++column) (void)scoring::RankBestScores(kind, column);
   RefreshResultLists(run);
-  ui::SetItemText(dialog, kLockButton, live.PanelLocked == 0 ? "Lock Jdg" : "Unlock Jdg");
+  ShowLockCaption(dialog);
   ShowAllCounts(dialog);
   *run.PreviousTick = live;
   ui::SetTimer(dialog, TIMER_SECOND, kTickEvery);
@@ -289,6 +288,11 @@ void ShowCaptions(ui::Window* dialog) {
   ui::SetItemText(dialog, kSegmentCaption, SegmentCaption());
   ui::SetItemText(dialog, kCompetitorCaption, CompetitorCaption());
   ui::SetItemText(dialog, kVerificationMode, VerificationModeText());
+}
+
+void ShowLockCaption(ui::Window* dialog) {
+  ui::SetItemText(dialog, CMD_LOCK_PANEL,
+                  block::Live->PanelLocked == 0 ? "Lock Jdg" : "Unlock Jdg");
 }
 
 void RefreshResultLists(RunState& run) {

@@ -74,7 +74,11 @@ TEST_P(Scenario, Passes) {
   // A NAME.data file names the fixture of tests/fixtures/scenarios whose tables
   // are loaded into the new data folder.
   if (fs::exists(base + ".data")) LoadFixture(skx::support::ReadFileBytes(base + ".data"));
-  const ToolRun run = Tool(base + ".script");
+  // A NAME.options file holds further options of ui-tool (--fake-clock).
+  std::string options;
+  if (fs::exists(base + ".options")) options = skx::support::ReadFileBytes(base + ".options");
+  std::replace(options.begin(), options.end(), '\n', ' ');
+  const ToolRun run = Tool(base + ".script", options);
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
