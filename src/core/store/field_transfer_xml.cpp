@@ -42,14 +42,15 @@ void WriteXmlAttribute(const void* member, char code, xml::XmlNode& element, con
   switch (code) {
     case '0':
     case 'L': {
+      // Every value but 0: a stored -1 ("none") must not come back as 0.
       int32_t value = *static_cast<const int32_t*>(member);
-      if (value < 1) return;
+      if (value == 0) return;
       std::snprintf(text, sizeof(text), "%d", value);
       break;
     }
     case 'I': {
       int16_t value = *static_cast<const int16_t*>(member);
-      if (value < 1) return;
+      if (value == 0) return;
       std::snprintf(text, sizeof(text), "%d", value);
       break;
     }
@@ -60,9 +61,10 @@ void WriteXmlAttribute(const void* member, char code, xml::XmlNode& element, con
       std::snprintf(text, sizeof(text), "%2.2f", *static_cast<const int16_t*>(member) / 100.0);
       break;
     case 'C': {
-      // Only codes 1 to 127 are written; bytes above 127 are not.
+      // Every character but 0, those above 127 as well (the attribute holds
+      // them converted like any text); control codes become a blank.
       auto letter = static_cast<unsigned char>(*static_cast<const char*>(member));
-      if (letter < 1 || letter > 127) return;
+      if (letter == 0) return;
       text[0] = letter < ' ' ? ' ' : static_cast<char>(letter);
       text[1] = '\0';
       break;
@@ -118,7 +120,7 @@ void ReadXmlAttribute(void* member, char code, xml::XmlNode& element, const char
       *static_cast<char*>(member) = xml::XmlAttributeChar(&element, name, 0);
       break;
     case 'D':
-      *static_cast<double*>(member) = std::strtof(text, nullptr);
+      *static_cast<double*>(member) = std::strtod(text, nullptr);
       break;
     case 'S': {
       if (capacity == 0) break;

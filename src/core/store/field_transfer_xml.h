@@ -11,7 +11,10 @@ class XmlNode;
 namespace skx::store {
 
 // Mode 'X': sets the attribute from the member; codes that write nothing for
-// an empty value leave the element without the attribute.
+// an empty value leave the element without the attribute. Integers are
+// written unless 0 (negative ones too), characters unless 0 (those above 127
+// too), doubles when greater than 0, texts when not empty; tenths,
+// hundredths and times always.
 void WriteXmlAttribute(const void* member, char code, xml::XmlNode& element, const char* name,
                        size_t capacity);
 
