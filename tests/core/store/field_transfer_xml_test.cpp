@@ -37,9 +37,9 @@ TEST_F(XmlTransferTest, WritesOnlyTheValuesItsCodeWrites) {
   };
   const Case cases[] = {
       {'1', 0, "0.0"},    {'1', 58, "5.8"},   {'2', -50, "-0.50"},     {'2', 0, "0.00"},
-      {'2', 168, "1.68"}, {'0', 0, nullptr},  {'0', -3, nullptr},      {'0', 12, "12"},
-      {'I', 0, nullptr},  {'I', -9, nullptr}, {'I', 9, "9"},           {'L', 0, nullptr},
-      {'L', -1, nullptr}, {'L', 1, "1"},      {'T', 3725, "01:02:05"}, {'T', -1, "00:00:00"},
+      {'2', 168, "1.68"}, {'0', 0, nullptr},  {'0', -3, "-3"},         {'0', 12, "12"},
+      {'I', 0, nullptr},  {'I', -9, "-9"},    {'I', 9, "9"},           {'L', 0, nullptr},
+      {'L', -1, "-1"},    {'L', 1, "1"},      {'T', 3725, "01:02:05"}, {'T', -1, "00:00:00"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -64,9 +64,9 @@ TEST_F(XmlTransferTest, LettersAndTexts) {
   letter = '\t';
   TransferField(&letter, 'C', XFER_TO_XML, element, "TAB", 0);
   EXPECT_EQ(Text("TAB"), " ");
-  letter = static_cast<char>(0xE9);  // above 127: not written
+  letter = static_cast<char>(0xE9);  // above 127 as well
   TransferField(&letter, 'C', XFER_TO_XML, element, "HIGH", 0);
-  EXPECT_FALSE(Has("HIGH"));
+  EXPECT_EQ(Text("HIGH"), "\xE9");
 
   char empty[4] = "";
   TransferField(empty, 'S', XFER_TO_XML, element, "EMPTY", sizeof(empty));

@@ -228,7 +228,8 @@ TEST_F(MapperTest, PerformanceTimesDeductionsAndMarks) {
   EXPECT_EQ(back->PRF_EnnDnn[4][11], 9);
   EXPECT_EQ(back->Calculated, 0);
 
-  // In XML an empty grade is written as 9; empty or zero marks and votes are not written.
+  // In XML an empty grade is written as 9, an empty mark or vote as its own
+  // negative value; zero marks and votes are not written.
   auto marks = std::make_unique<PrfRecord>();
   marks->PRF_EnnJnn[0][0] = 9;
   marks->PRF_CnnJnn[0][0] = -9;
@@ -238,10 +239,10 @@ TEST_F(MapperTest, PerformanceTimesDeductionsAndMarks) {
   xml::XmlNode* element = Element();
   TransferPrfFields(XFER_TO_XML, marks.get(), element);
   EXPECT_STREQ(element->AttributeText("PRF_E01J01", 0), "9");
-  EXPECT_FALSE(Has(element, "PRF_C01J01"));
+  EXPECT_STREQ(element->AttributeText("PRF_C01J01", 0), "-9");
   EXPECT_FALSE(Has(element, "PRF_C01J02"));
   EXPECT_STREQ(element->AttributeText("PRF_C01J03", 0), "825");
-  EXPECT_FALSE(Has(element, "PRF_D01J01"));
+  EXPECT_STREQ(element->AttributeText("PRF_D01J01", 0), "-99");
   EXPECT_FALSE(Has(element, "PRF_E01J16"));
 }
 
@@ -277,13 +278,13 @@ TEST_F(MapperTest, OlderPerformanceMarksInTenths) {
 }
 
 TEST_F(MapperTest, XmlAttributesOfEmptyValuesAndMissingAttributes) {
-  // A template output definition has no EVT_ID attribute; OOU_WNFLAG never travels.
+  // A template output definition keeps its EVT_ID -1; OOU_WNFLAG never travels.
   OouRecord oou{};
   oou.EVT_ID = -1;
   oou.OOU_WNFLAG = 'X';
   xml::XmlNode* element = Element();
   TransferOouFields(XFER_TO_XML, &oou, element);
-  EXPECT_FALSE(Has(element, "EVT_ID"));
+  EXPECT_STREQ(element->AttributeText("EVT_ID", 0), "-1");
   EXPECT_FALSE(Has(element, "OOU_WNFLAG"));
   TransferOouFields(ACCESS_WRITE, &oou, Table("OOU"));
   EXPECT_EQ(Stored("OOU_WNFLAG"), "");
