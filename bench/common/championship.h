@@ -1,0 +1,36 @@
+// A championship-sized data folder for the benchmarks: up to 4,000
+// elements with the detail and difficulty-group lists, thousands of persons,
+// and one free skating segment of up to 100 entries whose performances hold
+// 12 executed elements, 5 components and one majority deduction, marked in
+// all 15 mark columns. The segment's own elements can be placed first, in
+// the middle, last or spread over the element list (ELM_SORT order).
+#pragma once
+
+#include <cstdint>
+
+namespace skx::bench {
+
+inline constexpr int BENCH_JUDGES = 13;  // seats 1-13 and the referee by default
+inline constexpr int BENCH_ELEMENTS = 12;
+inline constexpr int BENCH_OFFICIALS = 16;  // persons 1-16: the judges, the referee last
+
+enum class Place { kFirst, kMiddle, kLast, kSpread };
+inline constexpr const char* kPlaceNames[] = {"first", "middle", "last", "spread"};
+
+// The segment's elements get ids 1..12, the others follow; ELL and DGR rows
+// make the detail and group lists championship-sized as well.
+void FillElementTables(int elementCount);
+
+// Moves the segment's elements to the place in the element list.
+void PlaceSegmentElements(Place place, int elementCount);
+
+struct Ids {
+  int32_t event, category, segment;
+};
+
+// The event, its category and segment with `judges` seated judges (at most
+// 14) and the referee, the persons and the entries with their marked
+// performances.
+Ids BuildChampionship(int entries, int persons, int judges = BENCH_JUDGES);
+
+}  // namespace skx::bench
