@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/block/competition_block.h"
 #include "core/store/accessors.h"
 #include "core/store/table_handles.h"
+#include "core/util/code_tables.h"
 #include "core/util/setup_lists.h"
 #include "core/util/text_copy.h"
 #include "platform/os/clock.h"
@@ -86,6 +90,34 @@ class RunWindowTest : public testing::SmallEventTest {
     StartRunEvent(command);
     driver_.Pump();
     return ui::FindDialogByTemplate("RUNEVENT");
+  }
+
+  // Every judge and the referee confirm the same grade of each element and
+  // the same mark of each component; the elements are confirmed.
+  void MarkCurrent(std::initializer_list<const char*> codes, int grade, int16_t component) {
+    block::LiveScoreRecord& live = *block::Live;
+    int i = 0;
+    for (const char* code : codes) {
+      CopyText(live.ExecutedElements[i], code);
+      live.ElementConfirmations[i] = 'X';
+      for (int j = 0; j < JUDGE_SLOTS; ++j) live.GoeMarks[i][j] = GoeCode(int16_t(grade));
+      ++i;
+    }
+    live.ElementsConfirmed = 1;
+    for (int j = 0; j < JUDGE_SLOTS; ++j) {
+      for (int c = 0; c < 3; ++c) live.ComponentMarks[c][j] = component;
+      live.JudgeStates[j].Confirmed = 1;
+    }
+  }
+
+  static void ExpectGolden(const std::string& name, const std::string& text) {
+    const std::string path = std::string(SKX_TEST_FIXTURES) + "/run_window/" + name;
+    if (const char* update = std::getenv("SKX_UPDATE_GOLDEN"); update && *update == '1')
+      std::ofstream(path, std::ios::binary) << text;
+    std::ifstream in(path, std::ios::binary);
+    const std::string golden((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, golden) << path;
   }
 
   os::FixedClock clock_{At(10, 0, 0)};
@@ -230,15 +262,7 @@ TEST_F(RunWindowTest, FirstScoreWithMarksScoresThePerformance) {
   ui::Window* window = Open();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(driver_.Text(window, 5001), "0");  // a performance not yet marked
-  block::LiveScoreRecord& live = *block::Live;
-  std::snprintf(live.ExecutedElements[0], sizeof live.ExecutedElements[0], "%s", "3T");
-  live.ElementConfirmations[0] = 'X';
-  live.ElementsConfirmed = 1;
-  for (int j = 0; j < JUDGE_SLOTS; ++j) {
-    live.GoeMarks[0][j] = 5;  // +1
-    for (int c = 0; c < 3; ++c) live.ComponentMarks[c][j] = 750;
-    live.JudgeStates[j].Confirmed = 1;
-  }
+  MarkCurrent({"3T"}, 1, 750);
   driver_.Advance(100);
   driver_.Click(window, CMD_FIRST_SCORE);  // every judge confirmed: no question
   driver_.Advance(60);
@@ -249,6 +273,44 @@ TEST_F(RunWindowTest, FirstScoreWithMarksScoresThePerformance) {
   EXPECT_EQ(scored.PRF_PLACE, 1);
   driver_.Click(window, CMD_NEXT);
   EXPECT_EQ(block::Live->CurrentStartNumber, 2);
+}
+
+// The texts of both companion windows as the operator reads them, against
+// the files in tests/fixtures/run_window (SKX_UPDATE_GOLDEN=1 rewrites them).
+TEST_F(RunWindowTest, ListRowsMatchTheirGoldenFiles) {
+  ui::Window* window = Open();
+  ASSERT_NE(window, nullptr);
+  block::LiveScoreRecord& live = *block::Live;
+  // Falls is the one deduction the judges decide by majority.
+  block::CurrentSegment->SCP_DEMJnn[1] = block::CurrentSegment->SCP_DEMJnn[2] = -1;
+  MarkCurrent({"3A", "3Lz+3T", "CCoSp4"}, 1, 800);
+  driver_.Advance(100);
+  driver_.Click(window, CMD_FIRST_SCORE);
+  driver_.Advance(60);
+  driver_.Click(window, CMD_NEXT);
+  MarkCurrent({"4T", "3A", "XX9", "StSq3"}, 0, 725);  // XX9 is in no element list
+  CopyText(live.ElementInfos[1], "<");
+  live.ElementReviews[1] = 1;
+  live.ElementHalves[3] = 2;
+  for (int j = 0; j < JUDGE_SLOTS; ++j) live.JudgeDeductions[0][j] = 100;  // a fall, by majority
+  live.Deductions[1] = 100;                                                // a time violation
+  driver_.Advance(100);
+  driver_.Click(window, CMD_FIRST_SCORE);
+  driver_.Advance(60);
+
+  std::string calc = CalcResultHeader() + "\n";
+  for (const CalcResultRow& row : CalcResultRows())
+    calc += std::to_string(row.parId) + "|" + row.text + "\n";
+  std::string elements;
+  for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
+    const ElementRow& row = ElementRowAt(i);
+    elements += std::to_string(row.image);
+    for (const std::string& text : row.texts) elements += "|" + text;
+    elements += "\n";
+  }
+  for (const std::string& line : ScoreListLines()) elements += line + "\n";
+  ExpectGolden("calc_result.txt", calc);
+  ExpectGolden("element_list.txt", elements);
 }
 
 TEST_F(RunWindowTest, VerificationModeNamesTheSegmentsGroup) {
