@@ -31,6 +31,9 @@ constexpr int kCalcResultTabStops[] = {10,  120, 134, 148, 162, 176, 188, 198, 2
                                        218, 228, 238, 248, 258, 268, 278, 288, 298,
                                        308, 318, 328, 338, 348, 358, 368};
 constexpr int kScoreListTabStop = 120;
+// The rows of CALC_RESULT keep this much of the window free beside and below.
+constexpr int kCalcResultMarginRight = 15;
+constexpr int kCalcResultMarginBottom = 78;
 struct Column {
   const char* caption;
   int width;
@@ -166,6 +169,33 @@ void FillScoreList(ui::Window* dialog) {
   for (const std::string& line : ScoreListLines()) ui::ListAddItem(dialog, SCORE_LIST, line);
 }
 
+// A control's rectangle in its dialog's client coordinates.
+ui::Rect ItemRect(ui::Window* dialog, ui::Window* item) {
+  const ui::Rect screen = ui::GetWindowRect(item);
+  const ui::Point at = ui::ScreenToClient(dialog, {screen.left, screen.top});
+  return {at.x, at.y, at.x + screen.Width(), at.y + screen.Height()};
+}
+
+// The rows grow and shrink with the window; the header stays as it is.
+void FitCalcResultRows(ui::Window* dialog) {
+  ui::Window* rows = ui::GetItem(dialog, CALC_RESULT_ROWS_LIST);
+  const ui::Rect outer = ui::GetWindowRect(dialog);
+  const ui::Rect at = ItemRect(dialog, rows);
+  ui::MoveWindow(rows, at.left, at.top, outer.Width() - kCalcResultMarginRight,
+                 outer.Height() - kCalcResultMarginBottom);
+}
+
+// The element rows keep their height and take the width; the score list
+// fills what is left below them.
+void FitElementLists(ui::Window* dialog) {
+  ui::Window* elements = ui::GetItem(dialog, ELEMENT_LIST_VIEW);
+  const ui::Rect client = ui::GetClientRect(dialog);
+  const ui::Rect at = ItemRect(dialog, elements);
+  ui::MoveWindow(elements, at.left, at.top, client.Width(), at.Height());
+  ui::MoveWindow(ui::GetItem(dialog, SCORE_LIST), at.left, at.bottom, client.Width(),
+                 client.Height() - at.bottom);
+}
+
 intptr_t CalcResultProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t) {
   switch (message) {
     case ui::kMsgInitDialog:
@@ -175,6 +205,9 @@ intptr_t CalcResultProc(ui::Window* dialog, unsigned message, uintptr_t wParam, 
                           int(std::size(kCalcResultTabStops)));
       FillCalcResultList(dialog, CALC_RESULT_ROWS_LIST, block::CurrentEntry->PAR_ID);
       ui::SetItemText(dialog, kCategoryName, block::LoadedCategory->CAT_NAME);
+      return 1;
+    case ui::kMsgSize:
+      FitCalcResultRows(dialog);
       return 1;
     case ui::kMsgCommand:
       if (ui::CommandId(wParam) == ui::kIdOk || ui::CommandId(wParam) == ui::kIdCancel) {
@@ -201,6 +234,9 @@ intptr_t ElementListProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
       for (int i = 0; i < PROGRAM_ELEMENTS; ++i) ui::ListViewInsertCallbackItem(listView, i, i);
       ui::ListSetTabStops(dialog, SCORE_LIST, &kScoreListTabStop, 1);
       FillScoreList(dialog);
+      return 1;
+    case ui::kMsgSize:
+      FitElementLists(dialog);
       return 1;
     case ui::kMsgNotify: {
       auto* header = reinterpret_cast<ui::NotifyHeader*>(lParam);

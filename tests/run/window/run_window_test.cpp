@@ -335,6 +335,67 @@ TEST_F(RunWindowTest, VerificationModeNamesTheSegmentsGroup) {
   }
 }
 
+// The clock's own commands through the window's timers: the stop after nine
+// minutes comes once, and a warm-up countdown switches the judges on when
+// 65 seconds are left.
+TEST_F(RunWindowTest, ClockStopsItselfAndSwitchesTheJudgesOn) {
+  ui::Window* window = Open();
+  ASSERT_NE(window, nullptr);
+  driver_.Click(window, CMD_TIME_PLUS);
+  clock_.Set(At(10, 9, 0));
+  driver_.Advance(100);
+  EXPECT_EQ(block::Live->ClockState, 2);  // 540 seconds: still counting
+  clock_.Set(At(10, 9, 1));
+  driver_.Advance(100);
+  EXPECT_EQ(block::Live->ClockState, 4);
+  EXPECT_EQ(block::CurrentPerformance->PRF_DURTIM, 541);
+  clock_.Set(At(10, 9, 5));
+  driver_.Advance(1000);
+  EXPECT_EQ(CountOf(TakeNeighbourCalls(), "osisCommand ,"), 1);
+  EXPECT_EQ(block::CurrentPerformance->PRF_DURTIM, 541);
+
+  driver_.Click(window, CMD_CLOCK_CLEAR);
+  driver_.Click(window, CMD_JUDGES_OFF);
+  clock_.Set(At(10, 10, 0));
+  driver_.Click(window, CMD_TIME_MINUS);  // the six minutes of the segment's warm-up
+  driver_.Advance(100);
+  EXPECT_EQ(driver_.Text(window, FIELD_CLOCK), "6.00");
+  clock_.Set(At(10, 14, 54));
+  driver_.Advance(100);
+  EXPECT_TRUE(run::Run().JudgesOff);  // 66 seconds left
+  (void)TakeNeighbourCalls();
+  clock_.Set(At(10, 14, 55));
+  driver_.Advance(100);
+  EXPECT_FALSE(run::Run().JudgesOff);
+  EXPECT_TRUE(Has(TakeNeighbourCalls(), "osisCommand A"));
+  EXPECT_EQ(block::Live->ClockState, -2);  // the warm-up goes on
+}
+
+TEST_F(RunWindowTest, ListsFollowTheSizeOfTheirWindows) {
+  ASSERT_NE(Open(), nullptr);
+  ui::Window* calc = ui::FindDialogByTemplate("CALC_RESULT");
+  ui::MoveWindow(calc, 10, 10, 700, 420);
+  driver_.Pump();
+  const ui::Rect outer = ui::GetWindowRect(calc);
+  const ui::Rect rows = ui::GetWindowRect(ui::GetItem(calc, CALC_RESULT_ROWS_LIST));
+  EXPECT_EQ(rows.Width(), outer.Width() - 15);
+  EXPECT_EQ(rows.Height(), outer.Height() - 78);
+
+  ui::Window* elements = ui::FindDialogByTemplate("ELM_LIST");
+  const int listHeight = ui::GetWindowRect(ui::GetItem(elements, ELEMENT_LIST_VIEW)).Height();
+  ui::MoveWindow(elements, 10, 10, 500, 600);
+  driver_.Pump();
+  const ui::Rect client = ui::GetClientRect(elements);
+  const ui::Rect list = ui::GetWindowRect(ui::GetItem(elements, ELEMENT_LIST_VIEW));
+  const ui::Rect scores = ui::GetWindowRect(ui::GetItem(elements, SCORE_LIST));
+  EXPECT_EQ(list.Width(), client.Width());
+  EXPECT_EQ(list.Height(), listHeight);
+  EXPECT_EQ(scores.top, list.bottom);
+  EXPECT_EQ(scores.Width(), client.Width());
+  const ui::Point listAt = ui::ScreenToClient(elements, {list.left, list.top});
+  EXPECT_EQ(listAt.y + list.Height() + scores.Height(), client.Height());  // to the bottom
+}
+
 TEST_F(RunWindowTest, CancelledSelectionEnablesTheRunMenusAgain) {
   driver_.OnDialog("SELECT_SCP", [&](ui::Window* d) { driver_.Click(d, ui::kIdCancel); });
   StartRunEvent(RUN_COMMAND_MANUAL);
