@@ -4,7 +4,8 @@
 // changes of a nation, a person and a starting order made on the first
 // appear on the second, a peer the first does not allow changes nothing, and
 // a change made while the second is gone reaches it when it comes back; a
-// channel that only receives takes the peer's changes and answers nothing.
+// channel that only receives takes the peer's changes and answers nothing; a
+// person deleted with its rows is deleted with them on the peer.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -205,6 +206,64 @@ expect-row NAT 1 NAT_NAME=Austria
   const std::string logs = Logs(b);
   EXPECT_EQ(logs.find("Receive DBSync"), std::string::npos) << logs;
   EXPECT_EQ(logs.find("DBSync was finished"), std::string::npos) << logs;
+}
+
+// A skater deleted on the first instance with the bests and planned
+// elements its person dialog wrote there: the peer takes the rows (as
+// updates) and then the three deletions.
+TEST_F(TwoInstances, APersonDeletedWithItsRowsIsDeletedOnThePeer) {
+  const int port = skx::support::FreeLoopbackPort();
+  const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
+  Prepare(a,
+          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+              "\nIPServer=1\nAlias=SyncA\nAllowedPeers=127.0.0.1\n",
+          {});
+  Prepare(b,
+          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+              "\nIPAddress=127.0.0.1\nAlias=SyncB\n",
+          {});
+
+  skx::support::CommandOutput first;
+  std::thread server([&] {
+    first = Play(a, R"(command 40347
+expect-log "SyncA Connection from 127.0.0.1 accepted" 30000
+menu 40070
+replace 2319 9
+press 2320
+press 2324
+menu 40171
+select-data 2027 83
+replace 3141 71.25
+press 1
+menu 40167
+select-data 2027 83
+type 4371 3A
+press 1
+press 1
+press 2317
+press 2343
+box "Are You sure?" Yes
+press 2
+press 2
+wait 8000  # the second instance ends first
+)");
+  });
+  ASSERT_TRUE(skx::support::LoopbackListening(port));
+
+  const skx::support::CommandOutput second = Play(b, R"(command 40347
+expect-log "Receive DBSync D|PCT" 60000
+expect-log "Receive DBSync D|BST" 5000
+expect-log "Receive DBSync D|PEL" 5000
+expect-no-row PCT PCT_ID=9
+expect-no-row BST BST_ID=9
+expect-no-row PEL PCT_ID=9
+expect-row PCT PCT_ID=10 PCT_SNAME=LAINE
+)");
+  EXPECT_EQ(second.status, 0) << second.out << Logs(b);
+  server.join();
+  EXPECT_EQ(first.status, 0) << first.out << Logs(a);
+  const std::string logs = Logs(b);
+  EXPECT_NE(logs.find("Receive DBSync U|BST"), std::string::npos) << logs;
 }
 
 }  // namespace
