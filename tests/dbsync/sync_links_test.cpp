@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -72,6 +74,17 @@ class SyncLinks : public ChannelTest {
         ms);
   }
 
+  // What the peer reads until it holds the number of whole texts, or three
+  // seconds pass: a text can come in more than one piece.
+  std::string ReadTexts(size_t count) const {
+    std::string got;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (static_cast<size_t>(std::count(got.begin(), got.end(), kEtx[0])) < count &&
+           std::chrono::steady_clock::now() < deadline)
+      got += ReadFor(peer_, 100, 1);
+    return got;
+  }
+
   void ConnectPeer() {
     ASSERT_TRUE(WaitUntil([&] { return (peer_ = ConnectLoopback(port_)) >= 0; }));
     ASSERT_TRUE(PumpUntil([] { return IsSyncChannelLinked(0); }));
@@ -123,7 +136,7 @@ TEST_F(SyncLinks, ChangesTravelBothWaysWithoutEcho) {
   EXPECT_TRUE(LoggedAnywhere("AllowedPeers is empty"));
 
   WriteNation(6, "Austria");
-  const std::string out = ReadFor(peer_, 3000, 8);
+  const std::string out = ReadTexts(1);
   EXPECT_EQ(out.substr(0, 10), kStx + "U|NAT|6|A");
   EXPECT_EQ(out.back(), kEtx[0]);
   // The received changes did not come back.
@@ -168,14 +181,14 @@ TEST_F(SyncLinks, TextsWaitWhileTheLinkIsDownAndNoneIsLost) {
   ASSERT_EQ(StartDatabaseSync(), 1);
   WriteNation(10, "First");  // queued before any peer came
   ConnectPeer();
-  EXPECT_NE(ReadFor(peer_, 3000, 10).find("U|NAT|10|"), std::string::npos);
+  EXPECT_NE(ReadTexts(1).find("U|NAT|10|"), std::string::npos);
   net::CloseSocket(peer_);
   peer_ = -1;
   ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
   for (int id = 11; id <= 13; ++id) WriteNation(id, "While down");
   EXPECT_EQ(SyncSendListSize(0), 3u);
   ConnectPeer();
-  const std::string out = ReadFor(peer_, 3000, 3 * 20);
+  const std::string out = ReadTexts(3);
   for (const char* id : {"U|NAT|11|", "U|NAT|12|", "U|NAT|13|"})
     EXPECT_NE(out.find(id), std::string::npos) << id;
   EXPECT_LT(out.find("U|NAT|11|"), out.find("U|NAT|13|"));
