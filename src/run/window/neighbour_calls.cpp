@@ -32,6 +32,13 @@ NeighbourCalls LoggingCalls() {
     Record("judgesScoreboardCommand " + Letter(letter));
   };
   c.runningTimeLine = [](int emptyLine) { Record("runningTimeLine " + std::to_string(emptyLine)); };
+  c.judgeHurryUp = [](int judge) { Record("judgeHurryUp " + std::to_string(judge)); };
+  c.judgeMessage = [](int judge, const char* text) {
+    Record("judgeMessage " + std::to_string(judge) + " " + text);
+  };
+  c.judgeHelpRequest = [](int judge, int on) {
+    Record("judgeHelpRequest " + std::to_string(judge) + " " + std::to_string(on));
+  };
   c.terminalBroadcast = [](int code) { Record("terminalBroadcast " + std::to_string(code)); };
   c.backupButton = [](int control) { Record("backupButton " + std::to_string(control)); };
   c.backupEvent = [](char event) { Record("backupEvent " + Letter(event)); };
@@ -68,6 +75,9 @@ void SetNeighbourCalls(const NeighbourCalls& calls) {
   Keep(c.osisJudgeData, calls.osisJudgeData);
   Keep(c.judgesScoreboardCommand, calls.judgesScoreboardCommand);
   Keep(c.runningTimeLine, calls.runningTimeLine);
+  Keep(c.judgeHurryUp, calls.judgeHurryUp);
+  Keep(c.judgeMessage, calls.judgeMessage);
+  Keep(c.judgeHelpRequest, calls.judgeHelpRequest);
   Keep(c.terminalBroadcast, calls.terminalBroadcast);
   Keep(c.backupButton, calls.backupButton);
   Keep(c.backupEvent, calls.backupEvent);

@@ -23,6 +23,9 @@ struct NeighbourCalls {
   std::function<void(int judge, int reset)> osisJudgeData;
   std::function<void(char letter)> judgesScoreboardCommand;
   std::function<void(int emptyLine)> runningTimeLine;
+  std::function<void(int judge)> judgeHurryUp;
+  std::function<void(int judge, const char* text)> judgeMessage;
+  std::function<void(int judge, int on)> judgeHelpRequest;
   std::function<void(int code)> terminalBroadcast;
   std::function<void(int control)> backupButton;
   std::function<void(char event)> backupEvent;

@@ -19,6 +19,7 @@
 #include "run/clock/clock_ids.h"
 #include "run/clock/clock_time.h"
 #include "run/marks/judge_slot_colour.h"
+#include "run/window/judge_slot_menu.h"
 #include "run/window/live_copy.h"
 #include "run/window/live_html.h"
 #include "run/window/neighbour_calls.h"
@@ -398,6 +399,8 @@ intptr_t EMarks(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t
     }
     case ui::kMsgCommand:
       return RunCommand(run, ui::CommandId(wParam)) ? 1 : 0;
+    case ui::kMsgContextMenu:
+      return ShowJudgeSlotMenuAt(run, reinterpret_cast<ui::Window*>(wParam), lParam) ? 1 : 0;
     case ui::kMsgCtlColor: {
       auto* request = reinterpret_cast<ui::ColorRequest*>(lParam);
       const SlotColour colour = JudgeSlotColour(*block::Live, *block::CurrentSegment, request->id);

@@ -23,6 +23,7 @@
 #include "platform/uitest/driver.h"
 #include "platform/xbase/table.h"
 #include "run/clock/clock_ids.h"
+#include "run/marks/judge_slot_colour.h"
 #include "run/window/live_html.h"
 #include "run/window/neighbour_calls.h"
 #include "run/window/result_lists.h"
@@ -394,6 +395,49 @@ TEST_F(RunWindowTest, ListsFollowTheSizeOfTheirWindows) {
   EXPECT_EQ(scores.Width(), client.Width());
   const ui::Point listAt = ui::ScreenToClient(elements, {list.left, list.top});
   EXPECT_EQ(listAt.y + list.Height() + scores.Height(), client.Height());  // to the bottom
+}
+
+TEST_F(RunWindowTest, JudgeSlotMenuActsOnItsJudge) {
+  ui::Window* window = Open();
+  ASSERT_NE(window, nullptr);
+  (void)TakeNeighbourCalls();
+  block::Live->JudgeStates[2].MarksPending = 1;
+  const struct {
+    int command;
+    std::string call;
+  } cases[] = {
+      {40187, "judgeHurryUp 2"},
+      {40189, "judgeMessage 2 Please check the element list."},
+      {40190, "judgeMessage 2 Please check the components."},
+      {40218, "judgeHelpRequest 2 0"},
+  };
+  for (const auto& c : cases) {
+    driver_.ExpectPopup(c.command);
+    driver_.ContextMenu(window, 5003);
+    EXPECT_EQ(TakeNeighbourCalls(), std::vector<std::string>{c.call}) << c.command;
+  }
+  EXPECT_EQ(block::Live->JudgeStates[2].MarksPending, 0);
+
+  // Locking the judge out from this position on turns the slot black.
+  driver_.ExpectPopup(40221);
+  driver_.ContextMenu(window, 5003);
+  EXPECT_EQ(block::Live->JudgeStates[2].Locked, 1);
+  EXPECT_EQ(block::CurrentSegment->SCP_JOUTnn[2], block::Live->CurrentStartNumber);
+  EXPECT_EQ(JudgeSlotColour(*block::Live, *block::CurrentSegment, 5003), SlotColour::Black);
+  driver_.ExpectPopup(40221);
+  driver_.ContextMenu(window, 5003);
+  EXPECT_EQ(block::Live->JudgeStates[2].Locked, 0);
+  EXPECT_EQ(block::CurrentSegment->SCP_JOUTnn[2], 0);
+  EXPECT_EQ(TakeNeighbourCalls(),
+            (std::vector<std::string>{"judgeMessage 2 Judges panel is locked.",
+                                      "judgeMessage 2 Judges panel is unlocked."}));
+
+  driver_.ExpectPopup(40192);  // the judges' scores come from the marks dialog
+  driver_.ContextMenu(window, 5015);
+  EXPECT_EQ(dialogs_, std::vector<int>{40192});
+  driver_.ExpectPopup(40187);  // the confirmed-elements field has no judge
+  driver_.ContextMenu(window, 5000);
+  EXPECT_TRUE(TakeNeighbourCalls().empty());
 }
 
 TEST_F(RunWindowTest, CancelledSelectionEnablesTheRunMenusAgain) {
