@@ -1,7 +1,5 @@
 #include "fake_time_of_day.h"
 
-#include <ctime>
-
 #include "platform/ui/timers.h"
 
 namespace ui_tool {
@@ -14,21 +12,8 @@ FakeTimeOfDay::FakeTimeOfDay()
 
 skx::os::LocalTime FakeTimeOfDay::Now() {
   const auto now = start_ + std::chrono::milliseconds(skx::ui::FakeClockNow() - fakeAtStart_);
-  const int64_t ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-  const time_t seconds = time_t(ms / 1000);
-  tm parts{};
-  localtime_r(&seconds, &parts);
-  skx::os::LocalTime t;
-  t.year = parts.tm_year + 1900;
-  t.month = parts.tm_mon + 1;
-  t.day = parts.tm_mday;
-  t.hour = parts.tm_hour;
-  t.minute = parts.tm_min;
-  t.second = parts.tm_sec;
-  t.millisecond = int(ms % 1000);
-  t.weekday = parts.tm_wday;
-  return t;
+  return skx::os::LocalTimeAt(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count());
 }
 
 int64_t FakeTimeOfDay::TickMs() {

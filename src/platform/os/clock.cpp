@@ -11,18 +11,7 @@ std::atomic<ClockSource*> g_source{nullptr};
 LocalTime SystemNow() {
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);
-  tm parts{};
-  localtime_r(&ts.tv_sec, &parts);
-  LocalTime t;
-  t.year = parts.tm_year + 1900;
-  t.month = parts.tm_mon + 1;
-  t.day = parts.tm_mday;
-  t.hour = parts.tm_hour;
-  t.minute = parts.tm_min;
-  t.second = parts.tm_sec;
-  t.millisecond = static_cast<int>(ts.tv_nsec / 1000000);
-  t.weekday = parts.tm_wday;
-  return t;
+  return LocalTimeAt(static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000);
 }
 
 int64_t SystemTickMs() {
@@ -44,6 +33,22 @@ int64_t MonotonicMs() {
 }
 
 void SetClockSource(ClockSource* source) { g_source.store(source); }
+
+LocalTime LocalTimeAt(int64_t epochMs) {
+  const time_t seconds = static_cast<time_t>(epochMs / 1000);
+  tm parts{};
+  localtime_r(&seconds, &parts);
+  LocalTime t;
+  t.year = parts.tm_year + 1900;
+  t.month = parts.tm_mon + 1;
+  t.day = parts.tm_mday;
+  t.hour = parts.tm_hour;
+  t.minute = parts.tm_min;
+  t.second = parts.tm_sec;
+  t.millisecond = static_cast<int>(epochMs % 1000);
+  t.weekday = parts.tm_wday;
+  return t;
+}
 
 int WeekdayOf(int year, int month, int day) {
   // Sakamoto's method on the proleptic Gregorian calendar.

@@ -49,6 +49,9 @@ class FixedClock : public ClockSource {
   int64_t tick_ = 0;
 };
 
+// The local time of a moment given in milliseconds since 1970 (UTC).
+LocalTime LocalTimeAt(int64_t epochMs);
+
 // The weekday (0 = Sunday) of a Gregorian date.
 int WeekdayOf(int year, int month, int day);
 
