@@ -21,7 +21,6 @@ void ExportSkatingArchive() { RecordStandInCall("ExportSkatingArchive"); }
 void ExportElementListToXml() { RecordStandInCall("ExportElementListToXml"); }
 void ExportNationsToXml() { RecordStandInCall("ExportNationsToXml"); }
 void ExportVerificationRules() { RecordStandInCall("ExportVerificationRules"); }
-void ImportXmlFile() { RecordStandInCall("ImportXmlFile"); }
 
 int ImportSegmentSetup(ui::Window*, const char* fileName) {
   RecordStandInCall(std::string("ImportSegmentSetup ") + fileName);

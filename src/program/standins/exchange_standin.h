@@ -20,7 +20,6 @@ void ExportSkatingArchive();
 void ExportElementListToXml();
 void ExportNationsToXml();
 void ExportVerificationRules();
-void ImportXmlFile();
 // The reader of segment-setup templates: finds none (0).
 int ImportSegmentSetup(ui::Window* owner, const char* fileName);
 // The planned-elements file import of the person dialog: reads nothing (-1).

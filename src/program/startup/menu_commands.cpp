@@ -17,6 +17,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
+#include "exchange/import/import_command.h"
 #include "program/standins/exchange_standin.h"
 #include "program/standins/olympic_standin.h"
 #include "program/standins/osis_standin.h"
@@ -370,7 +371,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       exchange::ExportVerificationRules();
       break;
     case CMD_IMPORT_XML:
-      WithWaitCursor([] { exchange::ImportXmlFile(); });
+      (void)exchange::ImportXmlFile(window);
       break;
     case CMD_HTML_ENTIRE_EVENT:
       if (HtmlExportsOn()) outputs::ExportHtmlEntireEvent();

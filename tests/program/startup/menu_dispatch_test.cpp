@@ -130,7 +130,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_EXPORT_CLUBS_XML, {"ExportPersonsToXml C"}},
       {CMD_EXPORT_NATIONS_XML, {"ExportNationsToXml"}},
       {CMD_EXPORT_VERIFICATION_RULES, {"ExportVerificationRules"}},
-      {CMD_IMPORT_XML, {"ImportXmlFile"}},
+      {CMD_IMPORT_XML, {}},  // the import's file choice, cancelled below
       {CMD_HTML_ENTIRE_EVENT, {"ExportHtmlEntireEvent"}},
       {CMD_HTML_EVENT_OVERVIEW, {"ExportHtmlEventOverview 1"}},
       {CMD_HTML_ENTRIES, {"ExportHtmlEntries 1"}},
@@ -156,6 +156,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_OSIS_INTERFACE_FIRST, {}},  // no live-feed interface registered
   };
   bool syncDialogShown = false;
+  driver_.ExpectFile("");  // the import's file choice is cancelled
   // The six master-data commands open the person search; each is cancelled.
   for (int i = 0; i < 6; ++i)
     driver_.OnDialog("PCT_FIND", [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });

@@ -1,0 +1,104 @@
+#include "exchange/import/import_command.h"
+
+#include <string>
+
+#include "core/block/competition_block.h"
+#include "core/log/log.h"
+#include "core/xml/xml_document.h"
+#include "core/xml/xml_global_docs.h"
+#include "exchange/import/archive_import.h"
+#include "exchange/import/import_choices.h"
+#include "exchange/import/import_document.h"
+#include "exchange/import/import_record_check.h"
+#include "exchange/import/import_walk.h"
+#include "exchange/import/sort_entries_import.h"
+#include "exchange/import/world_standing_import.h"
+#include "scoring/elements/element_list_load.h"
+#include "setup/fields/shared_fillers.h"
+#include "setup/file_dialogs/dialog_folders.h"
+#include "setup/file_dialogs/file_choosers.h"
+#include "setup/fingerprints/element_checksum.h"
+
+namespace skx::exchange {
+
+namespace {
+
+constexpr const char* kFolderPurpose = "XMLImport";
+
+void ClearWalkFlags(ImportWalkState& s) {
+  s.eventSeen = s.categorySeen = false;
+  s.judgesListOpen = s.teamMembersOpen = false;
+  s.clubListOpen = s.officialListOpen = s.teamListOpen = s.athleteListOpen = s.coupleListOpen =
+      false;
+  s.participantIndex = -1;
+  for (int32_t& id : s.fileParticipantIds) id = 0;
+  s.storedParticipantIds.clear();
+}
+
+// False when the own-format document is refused.
+bool ImportOwnFormat(xml::XmlDocument& document, const char* path, const ImportChoices& choices) {
+  const std::vector<xml::XmlNode*> roots = document.SelectNodes("QEVSkorix");
+  if (roots.empty()) return true;
+  const std::string foreign = ForeignRecordElement(document);
+  if (!foreign.empty()) {
+    RefuseImportDocument(std::string("The file ") + path +
+                         " is no exchange file of this program: its element \"" + foreign +
+                         "\" carries none of the fields of its table.\nNothing was imported.");
+    return false;
+  }
+  ImportWalkState& state = ProgramImportWalkState();
+  ClearWalkFlags(state);
+  block::ResetCompetitionBlock();
+  ImportWalk walk{state, choices, FileStartsWithDeclaration(path), document};
+  (void)ImportXmlElements(walk, roots);
+  return true;
+}
+
+void RunOtherReaders(xml::XmlDocument& document, const ImportChoices& choices) {
+  if (document.SelectSingleNode("Skating_Archive/Event") != nullptr)
+    (void)ImportArchiveEvent(document);
+  if (document.SelectSingleNode("Skating_Archive/Records_List") != nullptr)
+    (void)ImportArchiveRecords(document);
+  if (document.SelectSingleNode("Sort_Entries/Event") != nullptr)
+    (void)ImportSortEntries(document, choices);
+  if (document.SelectSingleNode("WorldStanding") != nullptr) (void)ImportWorldStanding(document);
+}
+
+}  // namespace
+
+ImportWalkState& ProgramImportWalkState() {
+  static ImportWalkState* state = new ImportWalkState();
+  return *state;
+}
+
+ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
+  if (!ImportFileReadable(path)) return ImportOutcome::kUnreadable;
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Started import");
+  if (xml::CreateXmlDom1() != 0) return ImportOutcome::kUnreadable;
+  xml::XmlDocument& document = *xml::XMLDom1;
+  bool refused = !LoadImportDocument(document, path);
+  if (!refused) refused = !ImportOwnFormat(document, path, choices);
+  if (!refused) RunOtherReaders(document, choices);
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished import");
+  // A refused file changed nothing, so there is nothing to load again.
+  if (refused) return ImportOutcome::kRefused;
+  (void)scoring::LoadElementList();
+  (void)scoring::LoadElementDetailList();
+  (void)scoring::LoadDifficultyGroups();
+  (void)setup::RefreshElementChecksums();
+  return ImportOutcome::kImported;
+}
+
+int32_t ImportXmlFile(ui::Window* owner) {
+  char path[setup::CHOOSER_PATH_SIZE] = "";
+  if (setup::ChooseOpenFile(owner, {{"XML file (*.xml)", "*.XML"}},
+                            setup::ReadDialogFolder(kFolderPurpose), path) != 1)
+    return -1;
+  setup::WriteDialogFolder(kFolderPurpose, path);
+  setup::BeginWaitCursor();
+  const ImportOutcome outcome = ImportXmlPath(path, DialogImportChoices());
+  setup::EndWaitCursor();
+  return outcome == ImportOutcome::kUnreadable ? -1 : 0;
+}
+
+}  // namespace skx::exchange

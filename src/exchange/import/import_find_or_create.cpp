@@ -1,0 +1,254 @@
+#include "exchange/import/import_find_or_create.h"
+
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/log/log.h"
+#include "core/settings/settings.h"
+#include "core/store/accessors.h"
+#include "core/store/last_ids.h"
+#include "core/store/table_handles.h"
+#include "core/store/tag_seek.h"
+#include "exchange/import/import_row_scan.h"
+#include "platform/os/ini.h"
+#include "platform/xbase/field.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
+
+namespace skx::exchange {
+
+namespace {
+
+using RowTest = std::function<bool(xbase::Table&)>;
+
+// One matching pass: a text field compared with the record's text. Passes
+// on an empty identifier are skipped; the name pass never is.
+struct Pass {
+  const char* field;
+  const char* value;
+  bool skipWhenEmpty;
+};
+
+// The first pass that finds a row decides; within scopeField = scopeId when
+// a scope is given.
+int32_t FindByPasses(xbase::Table* table, const char* idTag, std::initializer_list<Pass> passes,
+                     const char* scopeField, int32_t scopeId) {
+  for (const Pass& pass : passes) {
+    if (pass.skipWhenEmpty && pass.value[0] == '\0') continue;
+    const int32_t id = FirstRowWhere(table, idTag, [&](xbase::Table& row) {
+      return (scopeField == nullptr || FieldNumber(row, scopeField) == scopeId) &&
+             FieldHolds(row, pass.field, pass.value);
+    });
+    if (id != 0) return id;
+  }
+  return 0;
+}
+
+// Appends the record as a new row with the id (the first member of every
+// record); the id, or -1 when the row cannot be appended.
+template <typename Record>
+int32_t AppendRecord(xbase::Table* table, int32_t id, Record& record,
+                     int32_t (*access)(int32_t, char, Record*)) {
+  if (!AppendBlankRow(table)) return -1;
+  std::memcpy(&record, &id, sizeof id);
+  return access(-1, store::ACCESS_WRITE, &record) == 0 ? id : -1;
+}
+
+// A blank row of the table that carries only the id (and the person of a
+// planned-elements row); the segment store writes it in full right after.
+template <typename Record>
+int32_t AppendBlankRecord(xbase::Table* table, int32_t id,
+                          int32_t (*access)(int32_t, char, Record*),
+                          const std::function<void(Record&)>& fill = {}) {
+  Record record{};
+  if (fill) fill(record);
+  return AppendRecord(table, id, record, access);
+}
+
+}  // namespace
+
+int32_t FindOrCreateEvent(store::EvtRecord& event) {
+  const int32_t id = FindByPasses(store::EvtTable, "EVT_ID",
+                                  {{"EVT_REGNO", event.EVT_REGNO, true},
+                                   {"EVT_EXTDT", event.EVT_EXTDT, true},
+                                   {"EVT_NAME", event.EVT_NAME, false}},
+                                  nullptr, 0);
+  if (id != 0) {
+    if (id > 0) LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Event Found: %s ", event.EVT_NAME);
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Event not Found, create new record: %s",
+             event.EVT_NAME);
+  return AppendRecord(store::EvtTable, store::LastEvtId() + 1, event, store::EvtAccess);
+}
+
+int32_t FindOrCreateCategory(store::CatRecord& category, int32_t eventId) {
+  const int32_t id = FindByPasses(store::CatTable, "CAT_ID",
+                                  {{"CAT_REGNO", category.CAT_REGNO, true},
+                                   {"CAT_EXTDT", category.CAT_EXTDT, true},
+                                   {"CAT_NAME", category.CAT_NAME, false}},
+                                  "EVT_ID", eventId);
+  if (id != 0) {
+    if (id > 0)
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Category Found: %s", category.CAT_NAME);
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Category Not Found, create new record: %s",
+             category.CAT_NAME);
+  category.EVT_ID = eventId;
+  return AppendRecord(store::CatTable, store::LastCatId() + 1, category, store::CatAccess);
+}
+
+int32_t FindOrCreateSegment(store::ScpRecord& segment, int32_t categoryId) {
+  const int32_t id = FindByPasses(store::ScpTable, "SCP_ID",
+                                  {{"SCP_REGNO", segment.SCP_REGNO, true},
+                                   {"SCP_EXTDT", segment.SCP_EXTDT, true},
+                                   {"SCP_NAME", segment.SCP_NAME, false}},
+                                  "CAT_ID", categoryId);
+  if (id != 0) {
+    if (id > 0)
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Segment Found: %s", segment.SCP_NAME);
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Segment Not Found, create new record: %s",
+             segment.SCP_NAME);
+  segment.CAT_ID = categoryId;
+  return AppendRecord(store::ScpTable, store::LastScpId() + 1, segment, store::ScpAccess);
+}
+
+int32_t FindOrCreateTimeSchedule(int32_t eventId, int32_t segmentId) {
+  xbase::Table* table = store::TimTable;
+  if (table == nullptr || table->FindTag("TIM_ID") < 0) return -1;
+  const int32_t id = FirstRowWhere(table, "TIM_ID", [&](xbase::Table& row) {
+    return FieldNumber(row, "EVT_ID") == eventId && FieldNumber(row, "SCP_ID") == segmentId;
+  });
+  if (id != 0) {
+    if (id > 0) LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Tim Found ");
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Tim Not Found creating new record");
+  return AppendBlankRecord<store::TimRecord>(table, store::LastTimId() + 1, store::TimAccess);
+}
+
+int32_t FindOrCreateParticipant(int32_t categoryId, int32_t personId) {
+  xbase::Table* table = store::ParTable;
+  if (table == nullptr || table->FindTag("PAR_ID") < 0) return -1;
+  const int32_t id = RowOfNumbers(table, "CATPCT", "PAR_ID", categoryId, personId);
+  if (id > 0) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Participant Found");
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Paricipant Not Found, create new record");
+  return AppendBlankRecord<store::ParRecord>(table, store::LastParId() + 1, store::ParAccess);
+}
+
+int32_t FindOrCreatePerformance(int32_t segmentId, int32_t participantId) {
+  xbase::Table* table = store::PrfTable;
+  if (table == nullptr || table->FindTag("PRF_ID") < 0) return -1;
+  const int32_t id = RowOfNumbers(table, "PRF_SCPP", "PRF_ID", segmentId, participantId);
+  if (id > 0) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Performance Prf Found");
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Performance Prf not found, create new record");
+  return AppendBlankRecord<store::PrfRecord>(
+      table, store::LastPrfId() + 1, +[](int32_t row, char mode, store::PrfRecord* record) {
+        return store::PrfAccess(row, mode, record, 1);
+      });
+}
+
+int32_t FindOrCreatePlannedElements(int32_t personId) {
+  xbase::Table* table = store::PelTable;
+  if (table == nullptr || table->FindTag("PEL_ID") < 0) return -1;
+  int32_t id = 0;
+  if (store::SelectTag(table, "PCT_ID") == 0 && table->SeekNumber(personId) == 0)
+    id = FieldNumber(*table, "PEL_ID");
+  if (id > 0) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "PlannedElements Pel Found");
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+             "PlannedElements Pel not found, create new record");
+  return AppendBlankRecord<store::PelRecord>(table, store::LastPelId() + 1, store::PelAccess,
+                                             [&](store::PelRecord& row) { row.PCT_ID = personId; });
+}
+
+int32_t FindOrCreatePerson(store::PctRecord& person) {
+  xbase::Table* table = store::PctTable;
+  if (table == nullptr || table->FindTag("PCT_ID") < 0) return -1;
+  const std::string type = FullWidthKey(*table, "PCT_TYPE", person.PCT_TYPE);
+  auto seek = [&](const char* tag, const char* field, const char* value) {
+    const std::string key = FullWidthKey(*table, field, value);
+    return store::SeekByTagKey(table, tag, "PCT_TYPE", "=", type.c_str(), field, "=",
+                               key.c_str()) == 0;
+  };
+  bool found = person.PCT_REGNO[0] != '\0' && seek("IDX_TYPREG", "PCT_REGNO", person.PCT_REGNO);
+  if (!found && person.PCT_EXTDT[0] != '\0')
+    found = seek("IDX_TYPEXT", "PCT_EXTDT", person.PCT_EXTDT);
+  if (!found) found = seek("IDX_TYPCNA", "PCT_CNAME", person.PCT_CNAME);
+  if (found) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "PCT Found: %s", person.PCT_CNAME);
+    person.PCT_ID = FieldNumber(*table, "PCT_ID");
+    (void)store::PctAccess(person.PCT_ID, store::ACCESS_WRITE, &person);
+    return person.PCT_ID;
+  }
+  if (os::IniReadInt(IniFilePath, "General", "XMLImportPCT", 1) == 0) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "PCT Not Found (NO NEW RECORD!): %s",
+               person.PCT_CNAME);
+    return 0;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "PCT Not Found (create new record): %s",
+             person.PCT_CNAME);
+  return AppendRecord(table, store::LastPctId() + 1, person, store::PctAccess);
+}
+
+int32_t FindOrCreateVerificationGroup(store::WbgRecord& group) {
+  xbase::Table* table = store::WbgTable;
+  if (table == nullptr || table->FindTag("WBG_ID") < 0) return -1;
+  int32_t id = FindByPasses(
+      table, "WBG_ID", {{"WBG_REGNO", group.WBG_REGNO, true}, {"WBG_EXTDT", group.WBG_EXTDT, true}},
+      nullptr, 0);
+  if (id == 0) {
+    id = FirstRowWhere(table, "WBG_ID", [&](xbase::Table& row) {
+      const std::string categoryType(1, group.CAT_TYPE == '\0' ? ' ' : group.CAT_TYPE);
+      const std::string segmentType(1, group.SCP_TYPE == '\0' ? ' ' : group.SCP_TYPE);
+      return FieldHolds(row, "WBG_NAME", group.WBG_NAME) &&
+             FieldHolds(row, "CAT_TYPE", categoryType.c_str()) &&
+             FieldHolds(row, "SCP_TYPE", segmentType.c_str());
+    });
+  }
+  if (id > 0) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Wbg Found, update record: %s ",
+               group.WBG_NAME);
+    group.WBG_ID = id;
+    (void)store::WbgAccess(id, store::ACCESS_WRITE, &group);
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Wbg not Found, create new record: %s",
+             group.WBG_NAME);
+  return AppendRecord(table, store::LastWbgId() + 1, group, store::WbgAccess);
+}
+
+int32_t FindOrCreateVerificationRule(store::WbpRecord& rule, int32_t groupId) {
+  xbase::Table* table = store::WbpTable;
+  if (table == nullptr || table->FindTag("WBP_ID") < 0) return -1;
+  const int32_t id = FindByPasses(table, "WBP_ID",
+                                  {{"WBP_REGNO", rule.WBP_REGNO, true},
+                                   {"WBP_EXTDT", rule.WBP_EXTDT, true},
+                                   {"WBP_RNAME", rule.WBP_RNAME, false}},
+                                  "WBP_WBG_ID", groupId);
+  rule.WBP_WBG_ID = groupId;
+  if (id > 0) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Wbp Found, update record: %s", rule.WBP_RNAME);
+    rule.WBP_ID = id;
+    (void)store::WbpAccess(id, store::ACCESS_WRITE, &rule);
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Wbp Not Found, create new record: %s",
+             rule.WBP_RNAME);
+  return AppendRecord(table, store::LastWbpId() + 1, rule, store::WbpAccess);
+}
+
+}  // namespace skx::exchange

@@ -1,0 +1,37 @@
+// The rows an imported record stands for: found by the identifiers that
+// travel between installations (registration number, external data id,
+// name), never by the file's own ids, or created with the next id here.
+// Each returns the id found or created, or -1 when the table is not open or
+// lacks its id tag. Found and created rows are logged.
+#pragma once
+
+#include <cstdint>
+
+#include "core/store/records.h"
+
+namespace skx::exchange {
+
+// Passes EVT_REGNO, EVT_EXTDT (each when not empty), EVT_NAME; a found event
+// is not changed, a new one is the record.
+int32_t FindOrCreateEvent(store::EvtRecord& event);
+// The same passes within the event; the record's EVT_ID is the event's.
+int32_t FindOrCreateCategory(store::CatRecord& category, int32_t eventId);
+// The same passes within the category; the record's CAT_ID is the category's.
+int32_t FindOrCreateSegment(store::ScpRecord& segment, int32_t categoryId);
+// The rows of a pair of ids; new ones are blank but for their ids.
+int32_t FindOrCreateTimeSchedule(int32_t eventId, int32_t segmentId);
+int32_t FindOrCreateParticipant(int32_t categoryId, int32_t personId);
+int32_t FindOrCreatePerformance(int32_t segmentId, int32_t participantId);
+int32_t FindOrCreatePlannedElements(int32_t personId);
+// Sought by type with PCT_REGNO, then PCT_EXTDT (each when not empty), then
+// PCT_CNAME; the record (with the found or new PCT_ID) is written over the
+// row. 0 when nobody is found and [General] XMLImportPCT is 0.
+int32_t FindOrCreatePerson(store::PctRecord& person);
+// Passes WBG_REGNO, WBG_EXTDT, then WBG_NAME with CAT_TYPE and SCP_TYPE; the
+// found row takes the record but keeps its WBG_ID.
+int32_t FindOrCreateVerificationGroup(store::WbgRecord& group);
+// Passes WBP_REGNO, WBP_EXTDT, WBP_RNAME within the group; the found row
+// takes the record but keeps its WBP_ID.
+int32_t FindOrCreateVerificationRule(store::WbpRecord& rule, int32_t groupId);
+
+}  // namespace skx::exchange
