@@ -69,53 +69,77 @@ int32_t AppendBlankRecord(xbase::Table* table, int32_t id,
 
 }  // namespace
 
-int32_t FindOrCreateEvent(store::EvtRecord& event) {
-  const int32_t id = FindByPasses(store::EvtTable, "EVT_ID",
-                                  {{"EVT_REGNO", event.EVT_REGNO, true},
-                                   {"EVT_EXTDT", event.EVT_EXTDT, true},
-                                   {"EVT_NAME", event.EVT_NAME, false}},
-                                  nullptr, 0);
+namespace {
+
+// An event, category or segment: its identifiers, the scope it is sought in
+// and the texts of its log lines.
+struct NamedRow {
+  const char* table;  // "EVT": fields EVT_ID, EVT_REGNO, EVT_EXTDT, EVT_NAME
+  const char* registration;
+  const char* externalId;
+  const char* name;
+  const char* scopeField;  // null: the whole table
+  int32_t scopeId;
+  const char* foundText;
+  const char* createdText;
+  int createdSeverity;
+};
+
+template <typename Record>
+int32_t FindOrCreateNamed(xbase::Table* table, const NamedRow& row, Record& record,
+                          int32_t (*lastId)(), int32_t (*access)(int32_t, char, Record*)) {
+  const std::string code = row.table;
+  const std::string idTag = code + "_ID", regno = code + "_REGNO", extdt = code + "_EXTDT",
+                    name = code + "_NAME";
+  const int32_t id = FindByPasses(table, idTag.c_str(),
+                                  {{regno.c_str(), row.registration, true},
+                                   {extdt.c_str(), row.externalId, true},
+                                   {name.c_str(), row.name, false}},
+                                  row.scopeField, row.scopeId);
   if (id != 0) {
-    if (id > 0) LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Event Found: %s ", event.EVT_NAME);
+    if (id > 0) LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, row.foundText, row.name);
     return id;
   }
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Event not Found, create new record: %s",
-             event.EVT_NAME);
-  return AppendRecord(store::EvtTable, store::LastEvtId() + 1, event, store::EvtAccess);
+  LogMessage(0, LOG_GROUP_PROGRAM, row.createdSeverity, 0, row.createdText, row.name);
+  return AppendRecord(table, lastId() + 1, record, access);
+}
+
+}  // namespace
+
+int32_t FindOrCreateEvent(store::EvtRecord& event) {
+  const NamedRow row{"EVT",
+                     event.EVT_REGNO,
+                     event.EVT_EXTDT,
+                     event.EVT_NAME,
+                     nullptr,
+                     0,
+                     "Event Found: %s ",
+                     "Event not Found, create new record: %s",
+                     LOG_NOTICE};
+  return FindOrCreateNamed(store::EvtTable, row, event, store::LastEvtId, store::EvtAccess);
 }
 
 int32_t FindOrCreateCategory(store::CatRecord& category, int32_t eventId) {
-  const int32_t id = FindByPasses(store::CatTable, "CAT_ID",
-                                  {{"CAT_REGNO", category.CAT_REGNO, true},
-                                   {"CAT_EXTDT", category.CAT_EXTDT, true},
-                                   {"CAT_NAME", category.CAT_NAME, false}},
-                                  "EVT_ID", eventId);
-  if (id != 0) {
-    if (id > 0)
-      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Category Found: %s", category.CAT_NAME);
-    return id;
-  }
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Category Not Found, create new record: %s",
-             category.CAT_NAME);
   category.EVT_ID = eventId;
-  return AppendRecord(store::CatTable, store::LastCatId() + 1, category, store::CatAccess);
+  const NamedRow row{"CAT",
+                     category.CAT_REGNO,
+                     category.CAT_EXTDT,
+                     category.CAT_NAME,
+                     "EVT_ID",
+                     eventId,
+                     "Category Found: %s",
+                     "Category Not Found, create new record: %s",
+                     LOG_NOTICE};
+  return FindOrCreateNamed(store::CatTable, row, category, store::LastCatId, store::CatAccess);
 }
 
 int32_t FindOrCreateSegment(store::ScpRecord& segment, int32_t categoryId) {
-  const int32_t id = FindByPasses(store::ScpTable, "SCP_ID",
-                                  {{"SCP_REGNO", segment.SCP_REGNO, true},
-                                   {"SCP_EXTDT", segment.SCP_EXTDT, true},
-                                   {"SCP_NAME", segment.SCP_NAME, false}},
-                                  "CAT_ID", categoryId);
-  if (id != 0) {
-    if (id > 0)
-      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Segment Found: %s", segment.SCP_NAME);
-    return id;
-  }
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "Segment Not Found, create new record: %s",
-             segment.SCP_NAME);
   segment.CAT_ID = categoryId;
-  return AppendRecord(store::ScpTable, store::LastScpId() + 1, segment, store::ScpAccess);
+  const NamedRow row{
+      "SCP",    segment.SCP_REGNO, segment.SCP_EXTDT,   segment.SCP_NAME,
+      "CAT_ID", categoryId,        "Segment Found: %s", "Segment Not Found, create new record: %s",
+      LOG_INFO};
+  return FindOrCreateNamed(store::ScpTable, row, segment, store::LastScpId, store::ScpAccess);
 }
 
 int32_t FindOrCreateTimeSchedule(int32_t eventId, int32_t segmentId) {

@@ -97,7 +97,9 @@ void EndPerson(ImportWalk& walk) {
   ImportWalkState& s = walk.state;
   const bool personList = s.officialListOpen || s.teamListOpen || s.athleteListOpen;
   if (personList && !s.clubListOpen && !s.coupleListOpen) {
-    const int32_t club = s.currentClubId;
+    // A person without a club list has no club: 0, as the tables hold
+    // "none", so that an export of the person writes no club id.
+    const int32_t club = s.currentClubId > 0 ? s.currentClubId : 0;
     ChangeStoredPerson(s.currentPersonId, [&](store::PctRecord& p) { p.PCT_CLBID = club; });
   } else if (s.coupleListOpen && !s.athleteListOpen && !s.clubListOpen) {
     ChangeStoredPerson(s.coupleId, [&](store::PctRecord& couple) {

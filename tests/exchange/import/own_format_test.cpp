@@ -200,7 +200,7 @@ TEST_F(OwnFormat, PersonListsLinkCouplesPartnersClubsAndPlannedElements) {
   EXPECT_EQ(couple.PCT_CLBID, club.PCT_ID);
   EXPECT_EQ(couple.PCT_PCLBID, 0);
   EXPECT_EQ(cat.PCT_CLBID, club.PCT_ID);
-  EXPECT_EQ(PersonNamed("Eve CEDAR").PCT_CLBID, -1);  // an athlete without a club list
+  EXPECT_EQ(PersonNamed("Eve CEDAR").PCT_CLBID, 0);  // an athlete without a club list
   store::PelRecord planned{};
   ASSERT_EQ(store::PelAccess(couple.PCT_ID, store::ACCESS_READ, &planned), 0);
   EXPECT_STREQ(planned.PEL_nNAEnn[0][0], "2A");
