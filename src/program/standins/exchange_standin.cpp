@@ -27,11 +27,6 @@ int ImportSegmentSetup(ui::Window*, const char* fileName) {
   return 0;
 }
 
-int ImportPlannedElements(ui::Window*, store::PelRecord*, int program) {
-  RecordStandInCall("ImportPlannedElements " + std::to_string(program));
-  return -1;
-}
-
 void ExportPersonsToXml(char kind) { RecordStandInCall(std::string("ExportPersonsToXml ") + kind); }
 
 }  // namespace skx::exchange

@@ -5,9 +5,6 @@
 namespace skx::ui {
 struct Window;
 }
-namespace skx::store {
-struct PelRecord;
-}
 
 namespace skx::exchange {
 
@@ -22,8 +19,6 @@ void ExportNationsToXml();
 void ExportVerificationRules();
 // The reader of segment-setup templates: finds none (0).
 int ImportSegmentSetup(ui::Window* owner, const char* fileName);
-// The planned-elements file import of the person dialog: reads nothing (-1).
-int ImportPlannedElements(ui::Window* owner, store::PelRecord* buffer, int program);
 // kind: 'A' athletes, 'O' officials, 'C' clubs, 'P' couples, 'T' teams.
 void ExportPersonsToXml(char kind);
 

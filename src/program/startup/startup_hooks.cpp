@@ -9,6 +9,7 @@
 #include "core/store/database_hooks.h"
 #include "core/store/field_transfer.h"
 #include "dbsync/sync_install.h"
+#include "exchange/import/planned_elements_import.h"
 #include "outputs/report_tables/anonymous_seat_order.h"
 #include "platform/os/ini.h"
 #include "platform/ui/menu.h"
