@@ -6,6 +6,7 @@
 #include "core/log/log.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_global_docs.h"
+#include "exchange/format/exchange_names.h"
 #include "exchange/import/archive_import.h"
 #include "exchange/import/import_choices.h"
 #include "exchange/import/import_document.h"
@@ -36,8 +37,9 @@ void ClearWalkFlags(ImportWalkState& s) {
 }
 
 // False when the own-format document is refused.
-bool ImportOwnFormat(xml::XmlDocument& document, const char* path, const ImportChoices& choices) {
-  const std::vector<xml::XmlNode*> roots = document.SelectNodes("QEVSkorix");
+bool ImportOwnFormat(xml::XmlDocument& document, const OpenedDocument& opened, const char* path,
+                     const ImportChoices& choices) {
+  const std::vector<xml::XmlNode*> roots = document.SelectNodes(ROOT_ELEMENT);
   if (roots.empty()) return true;
   const std::string foreign = ForeignRecordElement(document);
   if (!foreign.empty()) {
@@ -49,7 +51,7 @@ bool ImportOwnFormat(xml::XmlDocument& document, const char* path, const ImportC
   ImportWalkState& state = ProgramImportWalkState();
   ClearWalkFlags(state);
   block::ResetCompetitionBlock();
-  ImportWalk walk{state, choices, FileStartsWithDeclaration(path), document};
+  ImportWalk walk{state, choices, document, opened};
   (void)ImportXmlElements(walk, roots);
   return true;
 }
@@ -76,8 +78,9 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Started import");
   if (xml::CreateXmlDom1() != 0) return ImportOutcome::kUnreadable;
   xml::XmlDocument& document = *xml::XMLDom1;
-  bool refused = !LoadImportDocument(document, path);
-  if (!refused) refused = !ImportOwnFormat(document, path, choices);
+  OpenedDocument opened;
+  bool refused = !LoadImportDocument(document, path, opened);
+  if (!refused) refused = !ImportOwnFormat(document, opened, path, choices);
   if (!refused) RunOtherReaders(document, choices);
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished import");
   // A refused file changed nothing, so there is nothing to load again.

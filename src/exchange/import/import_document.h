@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "exchange/format/exchange_document.h"
+
 namespace skx::xml {
 class XmlDocument;
 }
@@ -18,16 +20,11 @@ inline constexpr const char* IMPORT_BOX_CAPTION = "XML Import";
 // True when the file (program path) opens for reading.
 bool ImportFileReadable(const char* path);
 
-// True when the file begins with an XML declaration ("<?xml" after an
-// optional byte-order mark): the parser keeps no node for it, but it stands
-// before the root element all the same.
-bool FileStartsWithDeclaration(const char* path);
-
-// Loads the file into the document. On failure logs "Failed to loadXML: "
-// with at most 200 characters of the reason (severity 5), shows the box
-// naming the file and the reason, and returns false; the document is then
-// empty.
-bool LoadImportDocument(xml::XmlDocument& document, const char* path);
+// Loads the file into the document (what opening found beyond the tree goes
+// to opened). On failure logs "Failed to loadXML: " with at most 200
+// characters of the reason (severity 5), shows the box naming the file and
+// the reason, and returns false; the document is then empty.
+bool LoadImportDocument(xml::XmlDocument& document, const char* path, OpenedDocument& opened);
 
 // Shows the box of a refused document (and logs its text); the import then
 // writes nothing.

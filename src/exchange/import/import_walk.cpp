@@ -13,6 +13,7 @@
 #include "core/xml/xml_attribute_readers.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
+#include "exchange/format/exchange_names.h"
 #include "exchange/import/element_value_warning.h"
 #include "exchange/import/import_choices.h"
 #include "exchange/import/import_find_or_create.h"
@@ -268,14 +269,14 @@ void EndAction(ImportWalk& walk, const std::string& name) {
 void UpdateElementListVersion(ImportWalk& walk) {
   store::CfgRecord config{};
   (void)store::CfgAccess(0, store::ACCESS_READ, &config);
-  xml::XmlNode* first = walk.declarationFirst ? nullptr : walk.document.FirstChild();
-  xml::XmlNode* root = walk.document.SelectSingleNode("/*");
-  const bool firstIsRoot = first != nullptr && root != nullptr && first->Dom() == root->Dom();
-  if (firstIsRoot && xml::XmlHasAttribute(first, "elm_version") == 1) {
-    CopyText(config.CFG_ELVER, xml::XmlAttributeText(first, "elm_version", 0));
+  xml::XmlNode* first = FirstDocumentNode(walk.document, walk.opened);
+  const bool firstIsRoot =
+      first != nullptr && std::strcmp(xml::XmlNodeName(first), ROOT_ELEMENT) == 0;
+  if (firstIsRoot && xml::XmlHasAttribute(first, ELEMENT_VERSION_ATTRIBUTE) == 1) {
+    CopyText(config.CFG_ELVER, xml::XmlAttributeText(first, ELEMENT_VERSION_ATTRIBUTE, 0));
     config.CFG_ELMOD = 0;
-  } else if (firstIsRoot && xml::XmlHasAttribute(first, "syselm_version") == 1) {
-    CopyText(config.CFG_SELVER, xml::XmlAttributeText(first, "syselm_version", 0));
+  } else if (firstIsRoot && xml::XmlHasAttribute(first, SYSTEM_ELEMENT_VERSION_ATTRIBUTE) == 1) {
+    CopyText(config.CFG_SELVER, xml::XmlAttributeText(first, SYSTEM_ELEMENT_VERSION_ATTRIBUTE, 0));
     config.CFG_ELMOD = 0;
   } else {
     config.CFG_ELMOD = 1;

@@ -11,6 +11,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/store/records.h"
+#include "exchange/format/exchange_document.h"
 
 namespace skx::xml {
 class XmlDocument;
@@ -76,10 +77,10 @@ struct ImportWalkState {
 struct ImportWalk {
   ImportWalkState& state;
   const ImportChoices& choices;
-  // The file begins with an XML declaration, which stands before the root
-  // element although the parsed document keeps no node for it.
-  bool declarationFirst = false;
   xml::XmlDocument& document;
+  // Whether a declaration stands before the root, which the parsed document
+  // keeps no node for.
+  OpenedDocument opened;
 };
 
 // The one state of the program's imports.

@@ -35,7 +35,8 @@ int32_t ImportPlannedElementsFile(xml::XmlDocument& document, const char* path,
                                   store::PelRecord* record, int half) {
   if (!ImportFileReadable(path)) return -1;
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Planned Elements: Started import");
-  if (LoadImportDocument(document, path)) ReadPlannedElements(document, record, half);
+  OpenedDocument opened;
+  if (LoadImportDocument(document, path, opened)) ReadPlannedElements(document, record, half);
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Planned Elements: Finished import");
   return 0;
 }
