@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/xbase/cdx_node.h"
+#include "platform/xbase/io_count.h"
 
 namespace skx::xbase {
 namespace {
@@ -57,6 +58,7 @@ uint64_t CdxFile::TotalPageReads() { return g_page_reads.load(); }
 
 void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
   if (size >= kCdxPageSize) g_page_reads.fetch_add(1, std::memory_order_relaxed);
+  CountKitRead();
   const ssize_t n = file_.ReadAt(offset, bytes, size);
   if (n < 0) throw CdxError(Describe("cannot read", path_));
   if (static_cast<size_t>(n) < size)
@@ -66,6 +68,7 @@ void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
 
 void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
   if (!writable_) throw CdxError("index " + path_ + " is open for reading only");
+  CountKitWrite();
   if (!file_.WriteAt(offset, bytes, size)) throw CdxError(Describe("cannot write", path_));
   modified_ = true;
   if (!node_cache_.empty()) {
@@ -83,6 +86,7 @@ uint32_t CdxFile::Size() const {
 }
 
 void CdxFile::Truncate() {
+  CountKitWrite();
   if (!file_.Truncate(0)) throw CdxError(Describe("cannot truncate", path_));
   free_head_ = 0;
   modified_ = true;
@@ -141,6 +145,7 @@ void CdxFile::ReadState(uint32_t& free_head, uint32_t& version) const {
   // A file too short for the compound header reads as a fresh one; the read
   // itself tells, so no size query is needed on every lock.
   unsigned char bytes[12] = {};
+  CountKitRead();
   const ssize_t done = file_.ReadAt(0, bytes, sizeof bytes);
   if (done < 0) throw CdxError(Describe("cannot read", path_));
   if (static_cast<size_t>(done) < sizeof bytes) {
@@ -156,10 +161,14 @@ void CdxFile::ReadState(uint32_t& free_head, uint32_t& version) const {
 
 void CdxFile::Lock(bool write) {
   const auto kind = write ? os::File::LockKind::kExclusive : os::File::LockKind::kShared;
+  CountKitLock();
   if (!file_.Lock(kLockOffset, 1, kind)) throw CdxError(Describe("cannot lock", path_));
 }
 
-void CdxFile::Unlock() { file_.Unlock(kLockOffset, 1); }
+void CdxFile::Unlock() {
+  CountKitLock();
+  file_.Unlock(kLockOffset, 1);
+}
 
 bool CdxFile::Begin(bool write) {
   if (!file_.is_open()) throw CdxError("index is not open");

@@ -479,8 +479,8 @@ int Table::Pack() {
     off_t start, length;
     file_->FileLockRange(&start, &length);
     const auto exclusive = os::File::LockKind::kExclusive;
-    if (!file_->file.Lock(file_->HeaderLockOffset(), 1, exclusive) ||
-        !file_->file.Lock(start, length, exclusive))
+    if (!file_->LockRange(file_->HeaderLockOffset(), 1, exclusive) ||
+        !file_->LockRange(start, length, exclusive))
       return kError;
     upgraded = true;
   }
@@ -505,7 +505,7 @@ int Table::Pack() {
   if (r == kOk) {
     off_t end = file_->RecordOffset(kept + 1);
     char eof = kEndOfFile;
-    if (!file_->WriteCount(kept) || !file_->file.Truncate(end) || !file_->WriteAt(end, &eof, 1))
+    if (!file_->WriteCount(kept) || !file_->Truncate(end) || !file_->WriteAt(end, &eof, 1))
       r = kError;
     wrote_ = true;
   }
@@ -517,8 +517,8 @@ int Table::Pack() {
     off_t start, length;
     file_->FileLockRange(&start, &length);
     const auto shared = os::File::LockKind::kShared;
-    (void)file_->file.Lock(start, length, shared);
-    (void)file_->file.Lock(file_->HeaderLockOffset(), 1, shared);
+    (void)file_->LockRange(start, length, shared);
+    (void)file_->LockRange(file_->HeaderLockOffset(), 1, shared);
   }
   int t = Top();
   return Settle(c, r != kOk ? r : (t == kEof ? kOk : t));

@@ -42,33 +42,33 @@ bool TableFile::LockHeader() {
     ++header_lock_depth;
     return true;
   }
-  if (!file.Lock(HeaderLockOffset(), 1, KindFor(writable))) return false;
+  if (!LockRange(HeaderLockOffset(), 1, KindFor(writable))) return false;
   ++header_lock_depth;
   return true;
 }
 
 void TableFile::UnlockHeader() {
   if (header_lock_depth <= 0) return;
-  if (--header_lock_depth == 0 && !mode_lock) file.Unlock(HeaderLockOffset(), 1);
+  if (--header_lock_depth == 0 && !mode_lock) UnlockRange(HeaderLockOffset(), 1);
 }
 
 bool TableFile::LockRecord(int32_t recno, bool exclusive) {
   if (mode_lock) return true;
-  return file.Lock(RecordLockOffset(recno), 1, KindFor(exclusive && writable));
+  return LockRange(RecordLockOffset(recno), 1, KindFor(exclusive && writable));
 }
 
 void TableFile::UnlockRecord(int32_t recno) {
   if (mode_lock) return;
-  file.Unlock(RecordLockOffset(recno), 1);
+  UnlockRange(RecordLockOffset(recno), 1);
 }
 
 bool TableFile::LockWholeFile(bool exclusive) {
   const File::LockKind kind = KindFor(exclusive && writable);
   off_t start, length;
   FileLockRange(&start, &length);
-  if (!file.Lock(HeaderLockOffset(), 1, kind)) return false;
-  if (!file.Lock(start, length, kind)) {
-    file.Unlock(HeaderLockOffset(), 1);
+  if (!LockRange(HeaderLockOffset(), 1, kind)) return false;
+  if (!LockRange(start, length, kind)) {
+    UnlockRange(HeaderLockOffset(), 1);
     return false;
   }
   mode_lock = true;
@@ -79,8 +79,8 @@ void TableFile::UnlockWholeFile() {
   if (!mode_lock) return;
   off_t start, length;
   FileLockRange(&start, &length);
-  file.Unlock(start, length);
-  file.Unlock(HeaderLockOffset(), 1);
+  UnlockRange(start, length);
+  UnlockRange(HeaderLockOffset(), 1);
   mode_lock = false;
 }
 
@@ -118,6 +118,7 @@ bool TableFile::WriteCount(int32_t count) {
 }
 
 TableFile::ReadResult TableFile::ReadWhole(off_t offset, char* buffer, size_t length) const {
+  CountKitRead();
   const ssize_t n = file.ReadAt(offset, buffer, length);
   if (n < 0) return ReadResult::kFailed;
   return static_cast<size_t>(n) < length ? ReadResult::kShort : ReadResult::kOk;

@@ -13,6 +13,7 @@
 
 #include "platform/os/file.h"
 #include "platform/xbase/dbf_header.h"
+#include "platform/xbase/io_count.h"
 
 namespace skx::xbase {
 
@@ -40,6 +41,15 @@ struct TableFile {
   // The access-mode lock: header byte and every record byte.
   bool LockWholeFile(bool exclusive);
   void UnlockWholeFile();
+  // One lock or unlock call on the file, counted.
+  bool LockRange(off_t start, off_t length, os::File::LockKind kind) {
+    CountKitLock();
+    return file.Lock(start, length, kind);
+  }
+  void UnlockRange(off_t start, off_t length) {
+    CountKitLock();
+    file.Unlock(start, length);
+  }
 
   // Rows as the file holds them: the header's count, never more than the
   // file's size holds complete (a writer updates the count last).
@@ -53,6 +63,7 @@ struct TableFile {
   bool WriteCount(int32_t count);
 
   bool ReadAt(off_t offset, char* buffer, size_t length) const {
+    CountKitRead();
     return file.ReadExactAt(offset, buffer, length);
   }
   // Like ReadAt, but tells a read that ends at the end of the file (kShort)
@@ -60,7 +71,12 @@ struct TableFile {
   enum class ReadResult { kOk, kShort, kFailed };
   ReadResult ReadWhole(off_t offset, char* buffer, size_t length) const;
   bool WriteAt(off_t offset, const char* buffer, size_t length) {
+    CountKitWrite();
     return file.WriteAt(offset, buffer, length);
+  }
+  bool Truncate(off_t length) {
+    CountKitWrite();
+    return file.Truncate(length);
   }
   off_t RecordOffset(int32_t recno) const {
     return static_cast<off_t>(header.header_length) +
