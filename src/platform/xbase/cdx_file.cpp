@@ -32,6 +32,7 @@ void CdxFile::Create(const std::string& path) {
   path_ = path;
   writable_ = true;
   free_head_ = 0;
+  written_free_head_ = 0;
   version_ = 0;
   ++generation_;
 }
@@ -57,6 +58,13 @@ void CdxFile::Close() {
 uint64_t CdxFile::TotalPageReads() { return g_page_reads.load(); }
 
 void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
+  if (batching_ && offset >= batch_start_) {
+    if (uint64_t(offset) + size > uint64_t(batch_start_) + batch_.size())
+      throw CdxError("index " + path_ + ": page " + std::to_string(offset) +
+                     " lies beyond the end of the file");
+    std::memcpy(bytes, batch_.data() + (offset - batch_start_), size);
+    return;
+  }
   if (size >= kCdxPageSize) g_page_reads.fetch_add(1, std::memory_order_relaxed);
   CountKitRead();
   const ssize_t n = file_.ReadAt(offset, bytes, size);
@@ -66,10 +74,20 @@ void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
                    " lies beyond the end of the file");
 }
 
-void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
-  if (!writable_) throw CdxError("index " + path_ + " is open for reading only");
+void CdxFile::WriteToFile(uint32_t offset, const unsigned char* bytes, size_t size) {
   CountKitWrite();
   if (!file_.WriteAt(offset, bytes, size)) throw CdxError(Describe("cannot write", path_));
+}
+
+void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
+  if (!writable_) throw CdxError("index " + path_ + " is open for reading only");
+  if (batching_ && offset >= batch_start_) {
+    const size_t at = offset - batch_start_;
+    if (batch_.size() < at + size) batch_.resize(at + size, '\0');
+    std::memcpy(batch_.data() + at, bytes, size);
+  } else {
+    WriteToFile(offset, bytes, size);
+  }
   modified_ = true;
   if (!node_cache_.empty()) {
     const uint32_t first = offset / kCdxPageSize * kCdxPageSize;
@@ -80,12 +98,14 @@ void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
 }
 
 uint32_t CdxFile::Size() const {
+  if (batching_) return batch_start_ + static_cast<uint32_t>(batch_.size());
   const off_t size = file_.Size();
   if (size < 0) throw CdxError(Describe("cannot stat", path_));
   return static_cast<uint32_t>(size);
 }
 
 void CdxFile::Truncate() {
+  if (batching_) throw CdxError("index " + path_ + ": truncated while a batch is written");
   CountKitWrite();
   if (!file_.Truncate(0)) throw CdxError(Describe("cannot truncate", path_));
   free_head_ = 0;
@@ -133,8 +153,31 @@ void CdxFile::FreePage(uint32_t offset) {
   free_head_ = offset;
 }
 
-std::unordered_map<uint32_t, CdxNode>& CdxFile::NodeCache() const {
-  if (cache_generation_ != generation_ || node_cache_.size() > 512) {
+void CdxFile::BeginBatch() {
+  batch_start_ = Size();
+  batch_.clear();
+  batching_ = true;
+}
+
+void CdxFile::EndBatch() {
+  if (!batching_) return;
+  batching_ = false;
+  std::string bytes;
+  bytes.swap(batch_);
+  if (!bytes.empty())
+    WriteToFile(batch_start_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+void CdxFile::DropBatch() {
+  batching_ = false;
+  batch_.clear();
+}
+
+CdxFile::NodeMap& CdxFile::NodeCache() const {
+  // Enough for every page a walk or a run of seeks on a large tag touches;
+  // a full cache starts again rather than keep track of use.
+  constexpr size_t kMaxCachedNodes = 8192;
+  if (cache_generation_ != generation_ || node_cache_.size() > kMaxCachedNodes) {
     node_cache_.clear();
     cache_generation_ = generation_;
   }
@@ -192,22 +235,34 @@ bool CdxFile::Begin(bool write) {
   }
   const bool changed = free_head != free_head_ || version != version_;
   free_head_ = free_head;
+  written_free_head_ = free_head;
   version_ = version;
   if (changed) ++generation_;
   return changed;
 }
 
+void CdxFile::WriteState() {
+  unsigned char bytes[8];
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(free_head_ >> (8 * i));
+  for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<unsigned char>(version_ >> (24 - 8 * i));
+  Write(4, bytes, sizeof bytes);
+  written_free_head_ = free_head_;
+}
+
 void CdxFile::End() {
   if (depth_ == 0) return;
-  if (--depth_ > 0) return;
+  if (--depth_ > 0) {
+    // Under a lock held for long (a table open exclusively), a changed free
+    // list still goes to the file at once, so that pages in use are never
+    // on the list the file holds; the counter moves when the lock goes.
+    if (depth_ == 1 && write_lock_ && free_head_ != written_free_head_ && Size() >= 12)
+      WriteState();
+    return;
+  }
   try {
     if (write_lock_ && modified_ && Size() >= 12) {
       if (count_changes_) ++version_;
-      unsigned char bytes[8];
-      for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(free_head_ >> (8 * i));
-      for (int i = 0; i < 4; ++i)
-        bytes[4 + i] = static_cast<unsigned char>(version_ >> (24 - 8 * i));
-      Write(4, bytes, sizeof bytes);
+      WriteState();
     }
   } catch (...) {
     Unlock();

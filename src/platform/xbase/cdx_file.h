@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -75,13 +76,30 @@ class CdxFile {
   // Decoded pages, so that walks, repeated seeks and the paths of inserts
   // do not read and decode the same page again. Emptied whenever the
   // generation moves; a page this context writes leaves it (the writer may
-  // put the new form back).
-  std::unordered_map<uint32_t, CdxNode>& NodeCache() const;
+  // put the new form back). Entries are shared and never changed in place:
+  // a reader holding one keeps the page as it was read.
+  using NodeMap = std::unordered_map<uint32_t, std::shared_ptr<const CdxNode>>;
+  NodeMap& NodeCache() const;
+  // Whether a written page may go into the cache (not while a whole file is
+  // written in one batch: nothing reads those pages back soon).
+  bool CachesWrites() const { return !batching_; }
+
+  // A whole file written in one go (a build or rebuild under the write
+  // lock): pages allocated at the end and written meanwhile are kept in
+  // memory and go to the file in one write at EndBatch. Reads of them are
+  // served from memory.
+  void BeginBatch();
+  void EndBatch();
+  // Forgets a batch that failed half way.
+  void DropBatch();
 
  private:
   void Lock(bool write);
   void Unlock();
   void ReadState(uint32_t& free_head, uint32_t& version) const;
+  void WriteToFile(uint32_t offset, const unsigned char* bytes, size_t size);
+  // The free-list head and the change counter into the compound header.
+  void WriteState();
 
   os::File file_;
   bool writable_ = false;
@@ -91,10 +109,27 @@ class CdxFile {
   bool modified_ = false;
   bool count_changes_ = true;
   uint32_t free_head_ = 0;
+  uint32_t written_free_head_ = 0;  // the head as the file holds it
   uint32_t version_ = 0;
   uint64_t generation_ = 0;
-  mutable std::unordered_map<uint32_t, CdxNode> node_cache_;
+  mutable NodeMap node_cache_;
   mutable uint64_t cache_generation_ = 0;
+  bool batching_ = false;
+  uint32_t batch_start_ = 0;  // file offset of batch_[0]
+  std::string batch_;         // the bytes from batch_start_ on
+};
+
+// A batch (CdxFile::BeginBatch) that is dropped unless finished.
+class CdxBatch {
+ public:
+  explicit CdxBatch(CdxFile& file) : file_(file) { file_.BeginBatch(); }
+  ~CdxBatch() { file_.DropBatch(); }
+  CdxBatch(const CdxBatch&) = delete;
+  CdxBatch& operator=(const CdxBatch&) = delete;
+  void Finish() { file_.EndBatch(); }
+
+ private:
+  CdxFile& file_;
 };
 
 // RAII helper for CdxFile::Begin / End.

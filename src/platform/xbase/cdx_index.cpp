@@ -56,7 +56,7 @@ void CdxSortKeys(CdxKeyList& keys, bool unique) {
   }
 }
 
-void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, const std::vector<CdxKeyList>& keys,
+void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeyList>& keys,
                         uint32_t max_recno) {
   if (keys.size() != specs.size()) throw CdxError("keys for every tag are needed");
   std::map<std::string, bool> names;
@@ -67,6 +67,8 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, const std::vector<
       throw CdxError("tag " + spec.name + " appears twice");
     }
   }
+  // Every page of the new file goes out in one write at the end.
+  CdxBatch batch(file_);
   const uint32_t compound = file_.AllocateHeader();
   const uint32_t directory = file_.AllocatePage();
   std::vector<CdxEntry> directory_entries;
@@ -74,13 +76,14 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, const std::vector<
   for (size_t i = 0; i < specs.size(); ++i) {
     const CdxTagSpec& spec = specs[i];
     const uint32_t header_offset = file_.AllocateHeader();
-    CdxKeyList sorted = keys[i];
+    CdxKeyList& sorted = keys[i];
     for (CdxEntry& e : sorted) {
       e.key.resize(static_cast<size_t>(spec.key_length), CdxKeyFiller(spec.type));
     }
     CdxSortKeys(sorted, spec.unique);
     CdxBulkBuilder builder(file_, spec.key_length, CdxKeyFiller(spec.type), max_recno);
     for (const CdxEntry& e : sorted) builder.Add(e.key, e.recno);
+    CdxKeyList().swap(sorted);
     CdxHeader header;
     header.root = builder.Finish();
     header.key_length = spec.key_length;
@@ -108,10 +111,11 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, const std::vector<
   unsigned char bytes[kCdxHeaderSize];
   CdxEncodeHeader(header, bytes);
   file_.Write(compound, bytes, sizeof bytes);
+  batch.Finish();
 }
 
 void CdxIndex::Create(const std::string& path, const std::vector<CdxTagSpec>& specs,
-                      const std::vector<CdxKeyList>& keys, uint32_t max_recno) {
+                      std::vector<CdxKeyList> keys, uint32_t max_recno) {
   tags_.clear();
   file_.Create(path);
   file_.set_count_changes(false);
@@ -140,7 +144,7 @@ void CdxIndex::OpenForRebuild(const std::string& path) {
   file_.Open(path, true);
 }
 
-void CdxIndex::Rebuild(const std::vector<CdxTagSpec>& specs, const std::vector<CdxKeyList>& keys,
+void CdxIndex::Rebuild(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeyList> keys,
                        uint32_t max_recno) {
   CdxLock lock(file_, true);
   file_.Truncate();

@@ -38,7 +38,7 @@ class CdxIndex {
   // Writes a new file (never replaces one) with these tags, each built from
   // its keys; max_recno sizes the leaves.
   void Create(const std::string& path, const std::vector<CdxTagSpec>& tags,
-              const std::vector<CdxKeyList>& keys, uint32_t max_recno);
+              std::vector<CdxKeyList> keys, uint32_t max_recno);
   // Throws CdxError when the file is missing or unusable.
   void Open(const std::string& path, bool writable);
   // Opens a file only to write it anew with Rebuild, whatever it holds now.
@@ -51,7 +51,7 @@ class CdxIndex {
 
   // Writes the whole file anew in place, under the write lock: other
   // contexts see the change counter move and read the new tags.
-  void Rebuild(const std::vector<CdxTagSpec>& tags, const std::vector<CdxKeyList>& keys,
+  void Rebuild(const std::vector<CdxTagSpec>& tags, std::vector<CdxKeyList> keys,
                uint32_t max_recno);
 
   // Tags in the order of their headers in the file (creation order).
@@ -78,7 +78,8 @@ class CdxIndex {
  private:
   void ReadTags();
   void RememberTypes(const std::vector<CdxTagSpec>& specs);
-  void WriteAll(const std::vector<CdxTagSpec>& tags, const std::vector<CdxKeyList>& keys,
+  // Consumes the keys (sorted in place).
+  void WriteAll(const std::vector<CdxTagSpec>& tags, std::vector<CdxKeyList>& keys,
                 uint32_t max_recno);
 
   CdxFile file_;

@@ -81,30 +81,31 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
   } catch (const CdxError& e) {
     return Fail(e);
   }
-  const int32_t count = table_.RecordCount();
-  std::string record;
+  // One pass over the rows, read in blocks: the caller holds writers off.
+  int32_t count = 0;
   try {
-    for (int32_t recno = 1; recno <= count; ++recno) {
-      const int r = table_.ReadRecord(recno, &record);
-      if (r != kOk) return r == kEof ? kOk : r;
+    const int r = table_.ScanRecords([&](int32_t recno, const char* record) {
+      count = recno;
       for (size_t t = 0; t < tags.size(); ++t) {
-        if (!tags[t].Usable() || !CdxRecordInTag(tags[t], record.data(), recno)) continue;
+        if (!tags[t].Usable() || !CdxRecordInTag(tags[t], record, recno)) continue;
         keys[t].push_back(
-            CdxEntry{CdxRecordKey(tags[t], record.data(), recno), static_cast<uint32_t>(recno), 0});
+            CdxEntry{CdxRecordKey(tags[t], record, recno), static_cast<uint32_t>(recno), 0});
       }
-    }
+      return true;
+    });
+    if (r != kOk) return r;
   } catch (const CdxError& e) {
     return Fail(e);
   }
   try {
     const std::string native = os::NativePath(path_);
     if (fresh && !std::filesystem::exists(native)) {
-      index_.Create(native, specs, keys, static_cast<uint32_t>(count));
+      index_.Create(native, specs, std::move(keys), static_cast<uint32_t>(count));
     } else {
       // Rewritten in place, so that other contexts holding the file open
       // see the new tags through the change counter.
       if (!index_.IsOpen()) index_.OpenForRebuild(native);
-      index_.Rebuild(specs, keys, static_cast<uint32_t>(count));
+      index_.Rebuild(specs, std::move(keys), static_cast<uint32_t>(count));
     }
   } catch (const CdxError& e) {
     return Fail(e);
@@ -181,6 +182,23 @@ int CdxTableIndex::CheckTag(int tag) {
 }
 
 int CdxTableIndex::Flush() { return kOk; }  // every change is written as it happens
+
+int CdxTableIndex::Hold(bool write) {
+  try {
+    index_.Lock(write);
+  } catch (const CdxError& e) {
+    return Fail(e);
+  }
+  return kOk;
+}
+
+void CdxTableIndex::Release() {
+  try {
+    index_.Unlock();
+  } catch (const CdxError& e) {
+    (void)Fail(e);
+  }
+}
 
 int CdxTableIndex::TagCount() const { return static_cast<int>(tags_.size()); }
 
@@ -259,9 +277,9 @@ int CdxTableIndex::Update(int32_t recno, const char* old_record, const char* new
     std::vector<Change> changes(tags_.size());
     for (size_t t = 0; t < tags_.size(); ++t) {
       Change& c = changes[t];
-      c.old_in = CdxRecordInTag(tags_[t], old_record, recno);
+      c.old_in = old_record && CdxRecordInTag(tags_[t], old_record, recno);
       c.new_in = CdxRecordInTag(tags_[t], new_record, recno);
-      c.old_key = CdxRecordKey(tags_[t], old_record, recno);
+      if (old_record) c.old_key = CdxRecordKey(tags_[t], old_record, recno);
       c.new_key = CdxRecordKey(tags_[t], new_record, recno);
       // Refused before anything changes: another row holds the id.
       if (tags_[t].def.refuses_duplicates && c.new_in && (!c.old_in || c.old_key != c.new_key)) {

@@ -39,6 +39,8 @@ class CdxTableIndex : public TableIndex {
   int Update(int32_t recno, const char* old_record, const char* new_record) override;
   int Rebuild() override;
   int Flush() override;
+  int Hold(bool write) override;
+  void Release() override;
   int First(int tag, int32_t* recno) override;
   int Last(int tag, int32_t* recno) override;
   int Step(int tag, const char* record, int32_t recno, int direction, int32_t* out) override;

@@ -34,10 +34,11 @@ uint32_t PageCount(const CdxFile& file) { return file.Size() / kCdxPageSize + 1;
 // direction. A chain that breaks this is damaged; with the check, and with
 // runs of empty leaves bounded by the pages of the file, every walk along
 // a chain ends.
-CdxNode SiblingLeaf(const CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node,
-                    uint32_t sibling, bool forward) {
+CdxNodeRef SiblingLeaf(const CdxFile& file, const CdxTree& tree, uint32_t offset,
+                       const CdxNode& node, uint32_t sibling, bool forward) {
   if (sibling == offset) Damaged(file, offset, "the leaf chain points back to the page itself");
-  CdxNode next = CdxReadNode(file, tree, sibling);
+  CdxNodeRef next_ref = CdxPeekNode(file, tree, sibling);
+  const CdxNode& next = *next_ref;
   if (!next.IsLeaf() || next.IsRoot())
     Damaged(file, sibling, "the leaf chain reaches a page that is no leaf of the tag");
   if ((forward ? next.left : next.right) != offset)
@@ -48,22 +49,22 @@ CdxNode SiblingLeaf(const CdxFile& file, const CdxTree& tree, uint32_t offset, c
     if (CdxCompareEntry(before, after.key, after.recno) >= 0)
       Damaged(file, sibling, "the leaf chain runs out of key order");
   }
-  return next;
+  return next_ref;
 }
 
 // Walks the chain from the leaf at `offset` (holding `node`) to its end in
 // one direction, calling stop(offset, leaf) for each leaf after it until
 // that returns true. Returns whether it did.
 template <typename Stop>
-bool WalkChain(const CdxFile& file, const CdxTree& tree, uint32_t offset, CdxNode node,
+bool WalkChain(const CdxFile& file, const CdxTree& tree, uint32_t offset, CdxNodeRef node,
                bool forward, Stop stop) {
   uint32_t limit = PageCount(file);
-  for (uint32_t next = forward ? node.right : node.left; next != kCdxNoPage;
-       next = forward ? node.right : node.left) {
+  for (uint32_t next = forward ? node->right : node->left; next != kCdxNoPage;
+       next = forward ? node->right : node->left) {
     if (--limit == 0) Damaged(file, offset, "the leaf chain does not end");
-    node = SiblingLeaf(file, tree, offset, node, next, forward);
+    node = SiblingLeaf(file, tree, offset, *node, next, forward);
     offset = next;
-    if (stop(offset, node)) return true;
+    if (stop(offset, *node)) return true;
   }
   return false;
 }
@@ -72,7 +73,7 @@ bool WalkChain(const CdxFile& file, const CdxTree& tree, uint32_t offset, CdxNod
 // direction: its first entry going forward, its last going back; at end
 // when there is none.
 CdxLeafPos NearestEntry(const CdxFile& file, const CdxTree& tree, uint32_t offset,
-                        const CdxNode& node, bool forward) {
+                        const CdxNodeRef& node, bool forward) {
   CdxLeafPos found;
   WalkChain(file, tree, offset, node, forward, [&](uint32_t at, const CdxNode& leaf) {
     if (leaf.entries.empty()) return false;
@@ -82,10 +83,23 @@ CdxLeafPos NearestEntry(const CdxFile& file, const CdxTree& tree, uint32_t offse
   return found;
 }
 
+// A page on the path of a change: shared as read until the change edits
+// it, so that a descent copies only the pages it changes.
 struct Step {
   uint32_t offset = 0;
-  CdxNode node;
+  CdxNodeRef read;
+  CdxNode own;
+  bool owned = false;
   size_t index = 0;
+
+  const CdxNode& node() const { return owned ? own : *read; }
+  CdxNode& edit() {
+    if (!owned) {
+      own = *read;
+      owned = true;
+    }
+    return own;
+  }
 };
 using Path = std::vector<Step>;
 
@@ -118,19 +132,43 @@ Path Descend(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) 
   for (int depth = 0; depth < kMaxDepth; ++depth) {
     Step step;
     step.offset = offset;
-    step.node = CdxReadNode(file, tree, offset);
-    CheckPlace(file, offset, step.node, depth);
-    const size_t n = step.node.entries.size();
-    step.index = FirstAtOrAfter(step.node.entries, target, static_cast<size_t>(tree.key_length));
-    if (step.node.IsLeaf()) {
+    step.read = CdxPeekNode(file, tree, offset);
+    CheckPlace(file, offset, step.node(), depth);
+    const size_t n = step.node().entries.size();
+    step.index = FirstAtOrAfter(step.node().entries, target, static_cast<size_t>(tree.key_length));
+    if (step.node().IsLeaf()) {
       path.push_back(std::move(step));
       return path;
     }
     if (n == 0)
       throw CdxError("index " + file.path() + ": empty interior page " + std::to_string(offset));
     if (step.index == n) step.index = n - 1;
-    offset = step.node.entries[step.index].child;
+    offset = step.node().entries[step.index].child;
     path.push_back(std::move(step));
+  }
+  throw CdxError("index " + file.path() + ": tree deeper than 32 levels");
+}
+
+// The leaf a search for the target ends in, without copying the pages on
+// the way (searches that change nothing).
+struct LeafStep {
+  uint32_t offset = 0;
+  CdxNodeRef node;
+  size_t index = 0;
+};
+
+LeafStep DescendToLeaf(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) {
+  uint32_t offset = tree.root;
+  for (int depth = 0; depth < kMaxDepth; ++depth) {
+    CdxNodeRef node = CdxPeekNode(file, tree, offset);
+    CheckPlace(file, offset, *node, depth);
+    const size_t n = node->entries.size();
+    size_t index = FirstAtOrAfter(node->entries, target, static_cast<size_t>(tree.key_length));
+    if (node->IsLeaf()) return {offset, std::move(node), index};
+    if (n == 0)
+      throw CdxError("index " + file.path() + ": empty interior page " + std::to_string(offset));
+    if (index == n) index = n - 1;
+    offset = node->entries[index].child;
   }
   throw CdxError("index " + file.path() + ": tree deeper than 32 levels");
 }
@@ -144,13 +182,14 @@ void PatchSibling(CdxFile& file, uint32_t page, size_t field_offset, uint32_t va
 void UpdateSeparators(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
   for (size_t lv = level; lv > 0; --lv) {
     Step& parent = path[lv - 1];
-    const CdxEntry& last = path[lv].node.entries.back();
-    CdxEntry& separator = parent.node.entries[parent.index];
-    if (separator.key == last.key && separator.recno == last.recno) return;
+    const CdxEntry& last = path[lv].node().entries.back();
+    const CdxEntry& held = parent.node().entries[parent.index];
+    if (held.key == last.key && held.recno == last.recno) return;
+    CdxEntry& separator = parent.edit().entries[parent.index];
     separator.key = last.key;
     separator.recno = last.recno;
-    CdxWriteNode(file, tree, parent.offset, parent.node);
-    if (parent.index + 1 != parent.node.entries.size()) return;
+    CdxWriteNode(file, tree, parent.offset, parent.node());
+    if (parent.index + 1 != parent.node().entries.size()) return;
   }
 }
 
@@ -201,7 +240,7 @@ void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
 
 void Split(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool appending) {
   Step& step = path[level];
-  CdxNode& node = step.node;
+  CdxNode& node = step.edit();
   const size_t k = SplitPoint(node, tree, appending);
   const bool leaf = node.IsLeaf();
   CdxNode right;
@@ -243,18 +282,19 @@ void Split(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
   CdxWriteNode(file, tree, step.offset, node);
   CdxWriteNode(file, tree, right_offset, right);
   Step& parent = path[level - 1];
-  CdxEntry& separator = parent.node.entries[parent.index];
+  CdxNode& parent_node = parent.edit();
+  CdxEntry& separator = parent_node.entries[parent.index];
   separator.key = node.entries.back().key;
   separator.recno = node.entries.back().recno;
-  parent.node.entries.insert(
-      parent.node.entries.begin() + static_cast<long>(parent.index) + 1,
+  parent_node.entries.insert(
+      parent_node.entries.begin() + static_cast<long>(parent.index) + 1,
       CdxEntry{right.entries.back().key, right.entries.back().recno, right_offset});
-  const bool parent_appending = appending && parent.index + 2 == parent.node.entries.size();
+  const bool parent_appending = appending && parent.index + 2 == parent_node.entries.size();
   Store(file, tree, path, level - 1, parent_appending);
 }
 
 void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool appending) {
-  CdxNode& node = path[level].node;
+  CdxNode& node = path[level].edit();
   if (node.IsLeaf()) {
     node.layout =
         CdxLeafLayoutFor(node.entries, 0, node.entries.size(), tree.key_length, node.layout);
@@ -274,31 +314,32 @@ void RemoveFrom(CdxFile& file, const CdxTree& tree, Path& path, size_t level);
 bool TryMerge(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
   Step& step = path[level];
   if (level == 0) return false;
-  const bool leaf = step.node.IsLeaf();
+  const CdxNode& node = step.node();
+  const bool leaf = node.IsLeaf();
   if (leaf) {
-    if (CdxLeafBytes(step.node.entries, 0, step.node.entries.size(), tree.key_length, tree.filler,
-                     step.node.layout.bytes) > kCdxPageSize / 2) {
+    if (CdxLeafBytes(node.entries, 0, node.entries.size(), tree.key_length, tree.filler,
+                     node.layout.bytes) > kCdxPageSize / 2) {
       return false;
     }
-  } else if (static_cast<int>(step.node.entries.size()) >
-             CdxInteriorCapacity(tree.key_length) / 2) {
+  } else if (static_cast<int>(node.entries.size()) > CdxInteriorCapacity(tree.key_length) / 2) {
     return false;
   }
   Step& parent = path[level - 1];
   for (int side = 0; side < 2; ++side) {
     // side 0: this page absorbs its right neighbour; side 1: the left one absorbs this.
     const bool absorb_right = side == 0;
-    if (absorb_right && parent.index + 1 >= parent.node.entries.size()) continue;
+    if (absorb_right && parent.index + 1 >= parent.node().entries.size()) continue;
     if (!absorb_right && parent.index == 0) continue;
     const size_t keep_index = absorb_right ? parent.index : parent.index - 1;
     const uint32_t other_offset =
-        parent.node.entries[absorb_right ? parent.index + 1 : parent.index - 1].child;
-    CdxNode other = CdxReadNode(file, tree, other_offset);
+        parent.node().entries[absorb_right ? parent.index + 1 : parent.index - 1].child;
+    const CdxNodeRef other_ref = CdxPeekNode(file, tree, other_offset);
+    const CdxNode& other = *other_ref;
     if (other.IsLeaf() != leaf) return false;
     CdxNode merged;
     merged.attributes = leaf ? kCdxAttrLeaf : 0;
-    const CdxNode& first = absorb_right ? step.node : other;
-    const CdxNode& second = absorb_right ? other : step.node;
+    const CdxNode& first = absorb_right ? node : other;
+    const CdxNode& second = absorb_right ? other : node;
     merged.entries = first.entries;
     merged.entries.insert(merged.entries.end(), second.entries.begin(), second.entries.end());
     if (leaf) {
@@ -314,10 +355,11 @@ bool TryMerge(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
     if (merged.right != kCdxNoPage) PatchSibling(file, merged.right, 4, keep_offset);
     CdxWriteNode(file, tree, keep_offset, merged);
     file.FreePage(drop_offset);
-    CdxEntry& separator = parent.node.entries[keep_index];
+    CdxNode& parent_node = parent.edit();
+    CdxEntry& separator = parent_node.entries[keep_index];
     separator.key = merged.entries.back().key;
     separator.recno = merged.entries.back().recno;
-    parent.node.entries.erase(parent.node.entries.begin() + static_cast<long>(keep_index) + 1);
+    parent_node.entries.erase(parent_node.entries.begin() + static_cast<long>(keep_index) + 1);
     parent.index = keep_index;
     RemoveFrom(file, tree, path, level - 1);
     return true;
@@ -327,7 +369,7 @@ bool TryMerge(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
 
 void RemoveFrom(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
   Step& step = path[level];
-  if (!step.node.entries.empty()) {
+  if (!step.node().entries.empty()) {
     if (TryMerge(file, tree, path, level)) return;
     Store(file, tree, path, level, false);
     return;
@@ -339,18 +381,24 @@ void RemoveFrom(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
     CdxWriteNode(file, tree, step.offset, empty);
     return;
   }
-  if (step.node.left != kCdxNoPage) PatchSibling(file, step.node.left, 8, step.node.right);
-  if (step.node.right != kCdxNoPage) PatchSibling(file, step.node.right, 4, step.node.left);
+  const CdxNode& node = step.node();
+  if (node.left != kCdxNoPage) PatchSibling(file, node.left, 8, node.right);
+  if (node.right != kCdxNoPage) PatchSibling(file, node.right, 4, node.left);
   file.FreePage(step.offset);
   Step& parent = path[level - 1];
-  parent.node.entries.erase(parent.node.entries.begin() + static_cast<long>(parent.index));
-  if (parent.index > 0 && parent.index == parent.node.entries.size()) --parent.index;
+  CdxNode& parent_node = parent.edit();
+  parent_node.entries.erase(parent_node.entries.begin() + static_cast<long>(parent.index));
+  if (parent.index > 0 && parent.index == parent_node.entries.size()) --parent.index;
   RemoveFrom(file, tree, path, level - 1);
 }
 
 }  // namespace
 
 CdxNode CdxReadNode(const CdxFile& file, const CdxTree& tree, uint32_t offset) {
+  return *CdxPeekNode(file, tree, offset);
+}
+
+CdxNodeRef CdxPeekNode(const CdxFile& file, const CdxTree& tree, uint32_t offset) {
   if (offset % kCdxPageSize != 0 || offset < 1024) {
     throw CdxError("index " + file.path() + ": page offset " + std::to_string(offset) +
                    " is not a page");
@@ -359,7 +407,7 @@ CdxNode CdxReadNode(const CdxFile& file, const CdxTree& tree, uint32_t offset) {
   auto it = cache.find(offset);
   if (it != cache.end()) {
     // A page decoded with another key length is reached from two tags.
-    const std::vector<CdxEntry>& held = it->second.entries;
+    const std::vector<CdxEntry>& held = it->second->entries;
     if (!held.empty() && held.front().key.size() != static_cast<size_t>(tree.key_length))
       Damaged(file, offset, "the page is reached from two tags");
     return it->second;
@@ -371,8 +419,9 @@ CdxNode CdxReadNode(const CdxFile& file, const CdxTree& tree, uint32_t offset) {
   if (!error.empty()) {
     throw CdxError("index " + file.path() + ", page " + std::to_string(offset) + ": " + error);
   }
-  cache.emplace(offset, node);
-  return node;
+  auto shared = std::make_shared<const CdxNode>(std::move(node));
+  cache.emplace(offset, shared);
+  return shared;
 }
 
 void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node) {
@@ -387,14 +436,12 @@ void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const Cdx
   unsigned char page[kCdxPageSize];
   CdxEncodeNode(node, tree.key_length, tree.filler, page);
   file.Write(offset, page, sizeof page);
-  auto& cache = file.NodeCache();
-  if (cache.size() < 512) cache[offset] = node;
+  if (file.CachesWrites()) file.NodeCache()[offset] = std::make_shared<const CdxNode>(node);
 }
 
 CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) {
-  Path path = Descend(file, tree, target);
-  const Step& leaf = path.back();
-  if (leaf.index < leaf.node.entries.size()) return {leaf.offset, leaf.index};
+  const LeafStep leaf = DescendToLeaf(file, tree, target);
+  if (leaf.index < leaf.node->entries.size()) return {leaf.offset, leaf.index};
   // Only a stale separator sends a search past a leaf's end; the next leaf
   // then holds the answer.
   CdxLeafPos found;
@@ -409,11 +456,11 @@ CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree, const CdxTarg
 CdxLeafPos CdxFirst(const CdxFile& file, const CdxTree& tree) {
   uint32_t offset = tree.root;
   for (int depth = 0; depth < kMaxDepth; ++depth) {
-    CdxNode node = CdxReadNode(file, tree, offset);
-    CheckPlace(file, offset, node, depth);
-    if (node.entries.empty()) return {};
-    if (node.IsLeaf()) return {offset, 0};
-    offset = node.entries.front().child;
+    const CdxNodeRef node = CdxPeekNode(file, tree, offset);
+    CheckPlace(file, offset, *node, depth);
+    if (node->entries.empty()) return {};
+    if (node->IsLeaf()) return {offset, 0};
+    offset = node->entries.front().child;
   }
   throw CdxError("index " + file.path() + ": tree deeper than 32 levels");
 }
@@ -421,41 +468,41 @@ CdxLeafPos CdxFirst(const CdxFile& file, const CdxTree& tree) {
 CdxLeafPos CdxLast(const CdxFile& file, const CdxTree& tree) {
   uint32_t offset = tree.root;
   for (int depth = 0; depth < kMaxDepth; ++depth) {
-    CdxNode node = CdxReadNode(file, tree, offset);
-    CheckPlace(file, offset, node, depth);
-    if (node.entries.empty()) return {};
-    if (node.IsLeaf()) return {offset, node.entries.size() - 1};
-    offset = node.entries.back().child;
+    const CdxNodeRef node = CdxPeekNode(file, tree, offset);
+    CheckPlace(file, offset, *node, depth);
+    if (node->entries.empty()) return {};
+    if (node->IsLeaf()) return {offset, node->entries.size() - 1};
+    offset = node->entries.back().child;
   }
   throw CdxError("index " + file.path() + ": tree deeper than 32 levels");
 }
 
 CdxEntry CdxEntryAt(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
-  CdxNode node = CdxReadNode(file, tree, pos.leaf);
-  if (pos.index >= node.entries.size())
+  const CdxNodeRef node = CdxPeekNode(file, tree, pos.leaf);
+  if (pos.index >= node->entries.size())
     throw CdxError("index " + file.path() + ": position beyond its page");
-  return node.entries[pos.index];
+  return node->entries[pos.index];
 }
 
 CdxLeafPos CdxNextPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
   if (pos.AtEnd()) return pos;
-  const CdxNode node = CdxReadNode(file, tree, pos.leaf);
-  if (pos.index + 1 < node.entries.size()) return {pos.leaf, pos.index + 1};
+  const CdxNodeRef node = CdxPeekNode(file, tree, pos.leaf);
+  if (pos.index + 1 < node->entries.size()) return {pos.leaf, pos.index + 1};
   return NearestEntry(file, tree, pos.leaf, node, true);
 }
 
 CdxLeafPos CdxPrevPos(const CdxFile& file, const CdxTree& tree, const CdxLeafPos& pos) {
   if (pos.AtEnd()) return CdxLast(file, tree);
   if (pos.index > 0) return {pos.leaf, pos.index - 1};
-  return NearestEntry(file, tree, pos.leaf, CdxReadNode(file, tree, pos.leaf), false);
+  return NearestEntry(file, tree, pos.leaf, CdxPeekNode(file, tree, pos.leaf), false);
 }
 
 void CdxForEachLeaf(const CdxFile& file, const CdxTree& tree,
                     const std::function<void(uint32_t offset, const CdxNode& leaf)>& visit) {
   const CdxLeafPos first = CdxFirst(file, tree);
   if (first.AtEnd()) return;
-  const CdxNode node = CdxReadNode(file, tree, first.leaf);
-  visit(first.leaf, node);
+  const CdxNodeRef node = CdxPeekNode(file, tree, first.leaf);
+  visit(first.leaf, *node);
   WalkChain(file, tree, first.leaf, node, true, [&](uint32_t at, const CdxNode& leaf) {
     visit(at, leaf);
     return false;
@@ -467,13 +514,13 @@ CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string&
   CdxTarget target{key, tree.unique ? 0 : recno, false};
   Path path = Descend(file, tree, target);
   Step& leaf = path.back();
-  std::vector<CdxEntry>& entries = leaf.node.entries;
+  std::vector<CdxEntry>& entries = leaf.edit().entries;
   if (leaf.index < entries.size()) {
     const CdxEntry& at = entries[leaf.index];
     if (tree.unique && at.key == key) return CdxInsertResult::Duplicate;
     if (at.key == key && at.recno == recno) return CdxInsertResult::Duplicate;
   }
-  const bool appending = leaf.index == entries.size() && leaf.node.right == kCdxNoPage;
+  const bool appending = leaf.index == entries.size() && leaf.node().right == kCdxNoPage;
   entries.insert(entries.begin() + static_cast<long>(leaf.index), CdxEntry{key, recno, 0});
   Store(file, tree, path, path.size() - 1, appending);
   return CdxInsertResult::Inserted;
@@ -482,7 +529,7 @@ CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string&
 bool CdxRemove(CdxFile& file, const CdxTree& tree, const std::string& key, uint32_t recno) {
   Path path = Descend(file, tree, CdxTarget{key, recno, false});
   Step& leaf = path.back();
-  std::vector<CdxEntry>& entries = leaf.node.entries;
+  std::vector<CdxEntry>& entries = leaf.edit().entries;
   if (leaf.index >= entries.size()) return false;
   if (entries[leaf.index].key != key || entries[leaf.index].recno != recno) return false;
   entries.erase(entries.begin() + static_cast<long>(leaf.index));
@@ -499,7 +546,7 @@ double CdxFractionOf(const CdxFile& file, const CdxTree& tree, const std::string
   Path path = Descend(file, tree, CdxTarget{key, recno, false});
   bool first = true, last = true;
   for (const Step& step : path) {
-    const size_t n = step.node.entries.size();
+    const size_t n = step.node().entries.size();
     if (n == 0) return 0;
     const size_t i = step.index < n ? step.index : n - 1;
     first = first && i == 0;
@@ -510,7 +557,7 @@ double CdxFractionOf(const CdxFile& file, const CdxTree& tree, const std::string
   double fraction = 0.5;
   for (size_t lv = path.size(); lv > 0; --lv) {
     const Step& step = path[lv - 1];
-    const size_t n = step.node.entries.size();
+    const size_t n = step.node().entries.size();
     const size_t i = step.index < n ? step.index : n - 1;
     fraction = (static_cast<double>(i) + fraction) / static_cast<double>(n);
   }
@@ -522,16 +569,16 @@ CdxLeafPos CdxAtFraction(const CdxFile& file, const CdxTree& tree, double fracti
   if (fraction >= 1) return CdxLast(file, tree);
   uint32_t offset = tree.root;
   for (int depth = 0; depth < kMaxDepth; ++depth) {
-    CdxNode node = CdxReadNode(file, tree, offset);
-    CheckPlace(file, offset, node, depth);
-    const size_t n = node.entries.size();
+    const CdxNodeRef node = CdxPeekNode(file, tree, offset);
+    CheckPlace(file, offset, *node, depth);
+    const size_t n = node->entries.size();
     if (n == 0) return {};
     const double x = fraction * static_cast<double>(n);
     size_t i = static_cast<size_t>(std::floor(x));
     if (i >= n) i = n - 1;
-    if (node.IsLeaf()) return {offset, i};
+    if (node->IsLeaf()) return {offset, i};
     fraction = x - static_cast<double>(i);
-    offset = node.entries[i].child;
+    offset = node->entries[i].child;
   }
   throw CdxError("index " + file.path() + ": tree deeper than 32 levels");
 }

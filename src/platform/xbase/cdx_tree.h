@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct CdxTarget {
   bool after_equal = false;
 };
 
+// A page as decoded (shared with the file's cache; never changed in place),
+// and a copy of it to change and write back.
+using CdxNodeRef = std::shared_ptr<const CdxNode>;
+CdxNodeRef CdxPeekNode(const CdxFile& file, const CdxTree& tree, uint32_t offset);
 CdxNode CdxReadNode(const CdxFile& file, const CdxTree& tree, uint32_t offset);
 void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node);
 

@@ -47,12 +47,12 @@ class TableIndex {
   virtual int Insert(int32_t recno, const char* record) = 0;
 
   // A row about to change from old_record to new_record (also when only the
-  // deletion flag changes). Returns kUnique and changes nothing when a tag
-  // that refuses duplicates holds new_record's key for another row; the
-  // table then keeps the row's old values. Other unique tags keep holding
-  // the first row of each key: the row takes a key over from a later row,
-  // and a key it gives up passes to the next row that has it. An old key
-  // that the tag does not hold (a row left out on insert) is not an error.
+  // deletion flag changes); a null old_record is a row whose keys are not in
+  // the index yet (appended, its keys kept back until it is written). Returns kUnique and changes
+  // nothing when a tag that refuses duplicates holds new_record's key for another row; the table
+  // then keeps the row's old values. Other unique tags keep holding the first row of each key: the
+  // row takes a key over from a later row, and a key it gives up passes to the next row that has
+  // it. An old key that the tag does not hold (a row left out on insert) is not an error.
   virtual int Update(int32_t recno, const char* old_record, const char* new_record) = 0;
 
   // Every tag built anew from the rows of the table (after a pack, on
@@ -66,6 +66,13 @@ class TableIndex {
 
   // Pending pages to the file.
   virtual int Flush() = 0;
+
+  // The index lock, taken around several calls that must see one state of
+  // the file (a move and the read of the row it reaches; a change of the
+  // keys and the write of the row); the calls inside take no lock of their
+  // own. Held for good by a table opened exclusively. Hold: kOk or kError.
+  virtual int Hold(bool write) = 0;
+  virtual void Release() = 0;
 
   // Moves in tag order.
   virtual int First(int tag, int32_t* recno) = 0;

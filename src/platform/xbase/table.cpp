@@ -22,6 +22,30 @@ namespace skx::xbase {
 
 namespace {
 
+// Rows are read this many bytes at a time where the kit goes through all.
+constexpr size_t kRowBlockBytes = 256 * 1024;
+
+// Bytes read at once when a table opens: the header of most tables.
+constexpr size_t kFirstHeaderRead = 8192;
+
+// The index lock around a move and the read of the row it reaches; without
+// an index (or when the lock cannot be had) the row is read under its own
+// lock instead.
+class IndexReadHold {
+ public:
+  explicit IndexReadHold(TableIndex* index)
+      : index_(index && index->Hold(false) == kOk ? index : nullptr) {}
+  ~IndexReadHold() {
+    if (index_) index_->Release();
+  }
+  IndexReadHold(const IndexReadHold&) = delete;
+  IndexReadHold& operator=(const IndexReadHold&) = delete;
+  bool held() const { return index_ != nullptr; }
+
+ private:
+  TableIndex* index_;
+};
+
 std::string BaseName(const std::string& path) {
   size_t slash = path.find_last_of("/\\");
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -87,13 +111,19 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
     NoticeOnce("Table " + program_path + " cannot be read: " + why);
     return nullptr;
   };
-  char prefix[kDbfPrefixLength];
-  if (!file->ReadAt(0, prefix, sizeof prefix)) return refuse("file too short for a table header");
-  int hl = AnnouncedHeaderLength(std::string_view(prefix, sizeof prefix));
+  // Most headers come with the first read; a longer one takes a second.
+  std::string header_bytes(kFirstHeaderRead, '\0');
+  const ssize_t got = file->ReadSome(0, header_bytes.data(), header_bytes.size());
+  if (got < static_cast<ssize_t>(kDbfPrefixLength))
+    return refuse("file too short for a table header");
+  int hl = AnnouncedHeaderLength(std::string_view(header_bytes.data(), kDbfPrefixLength));
   if (hl == 0) return refuse("header length out of range");
-  std::string header_bytes(static_cast<size_t>(hl), '\0');
-  if (!file->ReadAt(0, header_bytes.data(), header_bytes.size()))
-    return refuse("the header is longer than the file");
+  if (hl > got) {
+    header_bytes.assign(static_cast<size_t>(hl), '\0');
+    if (!file->ReadAt(0, header_bytes.data(), header_bytes.size()))
+      return refuse("the header is longer than the file");
+  }
+  header_bytes.resize(static_cast<size_t>(hl));
   std::string why;
   if (!ParseDbfHeader(header_bytes, &file->header, &why)) return refuse(why);
   file->index_layout = (file->header.flags & kFlagStructuralIndex) != 0;
@@ -110,6 +140,10 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   table->file_ = std::move(file);
   if (options.mode != AccessMode::kShared) {
     if (!table->file_->LockWholeFile(options.mode == AccessMode::kExclusive)) return nullptr;
+    if (options.mode == AccessMode::kExclusive && !read_only) {
+      table->file_->sole = true;
+      table->file_->CountForReading();
+    }
   }
   table->row_ = table->BlankRow();
   table->disk_row_ = table->row_;
@@ -181,10 +215,11 @@ int Table::Close() {
   if (index_) {
     int ri = index_->Flush();
     if (r == kOk) r = ri;
-    index_.reset();
+    DropIndex();
   }
   if (wrote_ && file_->writable) {
     if (file_->LockHeader()) {
+      if (!file_->WritePendingCount() && r == kOk) r = kError;
       StampDate();
       // The end-of-file mark goes after the last complete row; an appender
       // writes over it, and every reader counts rows by whole records.
@@ -212,6 +247,7 @@ Field* Table::FieldByName(std::string_view name) { return FieldAt(layout_.FindFi
 
 int32_t Table::CountNow() {
   if (!file_) return 0;
+  if (file_->sole) return file_->header.record_count;
   if (file_->header_lock_depth > 0 && file_->writable) return file_->CountBySize();
   return file_->CountForReading();
 }
@@ -230,22 +266,28 @@ void Table::GoEof() {
   changed_ = false;
 }
 
-int Table::Load(int32_t recno) {
+int Table::Load(int32_t recno, bool index_held) {
   if (!file_) return kError;
   // A row counts when the header counts it and the file holds all of it.
   // The second half is the row's own read coming up short, which spares a
-  // size query on every move.
-  bool by_size = file_->header_lock_depth > 0 && file_->writable;
-  int32_t count = by_size ? file_->CountBySize() : file_->HeaderCount();
-  if (count < 0) count = CountNow();  // unreadable or nonsense: by size
+  // size query on every move. A row the index holds was counted before its
+  // keys went in, and a sole context knows the count.
+  int32_t count = INT32_MAX;
+  if (file_->sole) {
+    count = file_->header.record_count;
+  } else if (!index_held) {
+    bool by_size = file_->header_lock_depth > 0 && file_->writable;
+    count = by_size ? file_->CountBySize() : file_->HeaderCount();
+    if (count < 0) count = CountNow();  // unreadable or nonsense: by size
+  }
   if (recno < 1 || recno > count) {
     GoEof();
     return kEof;
   }
   std::string row(static_cast<size_t>(layout_.record_length), ' ');
-  if (!file_->LockRecord(recno, false)) return kError;
+  if (!index_held && !file_->LockRecord(recno, false)) return kError;
   TableFile::ReadResult read = file_->ReadWhole(file_->RecordOffset(recno), row.data(), row.size());
-  file_->UnlockRecord(recno);
+  if (!index_held) file_->UnlockRecord(recno);
   if (read == TableFile::ReadResult::kShort) {
     GoEof();
     return kEof;
@@ -273,6 +315,7 @@ bool Table::StampDate() {
 }
 
 int Table::Commit() {
+  if (unindexed_) return CommitAppended();
   if (!changed_) return kOk;
   changed_ = false;
   if (!file_ || eof_ || read_only_) return kError;
@@ -283,29 +326,62 @@ int Table::Commit() {
   }
   if (!file_->LockRecord(recno_, true)) return kError;
   int result = kOk;
+  const off_t offset = file_->RecordOffset(recno_);
   if (index_) {
+    // The keys and the row change under one index lock: a reader that finds
+    // the row through the index reads it whole, old or new.
+    if (index_->Hold(true) != kOk) {
+      file_->UnlockRecord(recno_);
+      return kError;
+    }
     // The keys to replace are those of the row as the file holds it now,
-    // which another context may have changed since we read it.
-    std::string on_disk(row_.size(), ' ');
-    if (!file_->ReadAt(file_->RecordOffset(recno_), on_disk.data(), on_disk.size())) {
+    // which another context may have changed since we read it (never so
+    // for a sole context).
+    std::string on_disk = disk_row_;
+    if (!file_->sole && !file_->ReadAt(offset, on_disk.data(), on_disk.size())) {
+      index_->Release();
       file_->UnlockRecord(recno_);
       return kError;
     }
     result = index_->Update(recno_, on_disk.data(), row_.data());
     if (result != kOk) {
+      index_->Release();
       file_->UnlockRecord(recno_);
       row_ = on_disk;
       disk_row_ = std::move(on_disk);
       return result;
     }
+    if (!file_->WriteAt(offset, row_.data(), row_.size())) result = kError;
+    index_->Release();
+  } else if (!file_->WriteAt(offset, row_.data(), row_.size())) {
+    result = kError;
   }
-  if (!file_->WriteAt(file_->RecordOffset(recno_), row_.data(), row_.size())) result = kError;
   file_->UnlockRecord(recno_);
   if (result == kOk) {
     disk_row_ = row_;
     wrote_ = true;
   }
   return result;
+}
+
+int Table::CommitAppended() {
+  unindexed_ = false;
+  const bool write = changed_ && row_ != disk_row_;
+  changed_ = false;
+  if (!file_ || !index_ || eof_) return kError;
+  if (!write) return index_->Insert(recno_, disk_row_.data());
+  const int r = index_->Update(recno_, nullptr, row_.data());
+  if (r != kOk) {
+    // Refused (another row holds the id): the row stays blank, with the
+    // keys a blank row has, as if it had been in the index all along.
+    row_ = disk_row_;
+    (void)index_->Insert(recno_, disk_row_.data());
+    return r;
+  }
+  if (!file_->WriteAt(file_->RecordOffset(recno_), row_.data(), row_.size())) return kError;
+  disk_row_ = row_;
+  wrote_ = true;
+  return kOk;
 }
 
 int Table::Settle(int commit_result, int move_result) const {
@@ -317,10 +393,11 @@ int Table::Top() {
   if (!file_) return kError;
   int r;
   if (tag_ >= 0 && index_) {
+    IndexReadHold hold(index_.get());
     int32_t recno = 0;
     r = index_->First(tag_, &recno);
     if (recno > 0)
-      r = Load(recno) == kOk ? r : kError;
+      r = Load(recno, hold.held()) == kOk ? r : kError;
     else
       GoEof();
   } else {
@@ -335,10 +412,11 @@ int Table::Bottom() {
   if (!file_) return kError;
   int r;
   if (tag_ >= 0 && index_) {
+    IndexReadHold hold(index_.get());
     int32_t recno = 0;
     r = index_->Last(tag_, &recno);
     if (recno > 0)
-      r = Load(recno) == kOk ? r : kError;
+      r = Load(recno, hold.held()) == kOk ? r : kError;
     else
       GoEof();
   } else {
@@ -349,6 +427,7 @@ int Table::Bottom() {
 }
 
 int Table::StepTag(int direction) {
+  IndexReadHold hold(index_.get());
   int32_t out = 0;
   int r;
   if (eof_) {
@@ -358,7 +437,7 @@ int Table::StepTag(int direction) {
     r = index_->Step(tag_, disk_row_.data(), recno_, direction, &out);
   }
   if (r < 0) return r;
-  if (out > 0) return Load(out);
+  if (out > 0) return Load(out, hold.held());
   if (direction > 0) {
     GoEof();
     return kEof;
@@ -367,7 +446,7 @@ int Table::StepTag(int direction) {
   int32_t first = 0;
   index_->First(tag_, &first);
   if (first > 0)
-    Load(first);
+    Load(first, hold.held());
   else
     GoEof();
   bof_ = true;
@@ -413,7 +492,7 @@ int Table::AppendBlank() {
   if (RefuseWrite()) return Settle(c, kUnusableTag);
   std::string blank = BlankRow();
   if (!file_->LockHeader()) return kError;
-  int32_t recno = file_->CountBySize() + 1;
+  int32_t recno = (file_->sole ? file_->header.record_count : file_->CountBySize()) + 1;
   int r = kOk;
   if (!file_->LockRecord(recno, true)) {
     file_->UnlockHeader();
@@ -422,10 +501,15 @@ int Table::AppendBlank() {
   // The row first, then the count: a reader never counts a row that is not
   // all there.
   if (!file_->WriteAt(file_->RecordOffset(recno), blank.data(), blank.size()) ||
-      !file_->WriteCount(recno)) {
+      !file_->SetCount(recno)) {
     r = kError;
   }
-  if (r == kOk && index_) r = index_->Insert(recno, blank.data());
+  if (r == kOk && index_) {
+    if (file_->sole)
+      unindexed_ = true;
+    else
+      r = index_->Insert(recno, blank.data());
+  }
   file_->UnlockRecord(recno);
   file_->UnlockHeader();
   if (r != kOk && r != kUnique) return r;
@@ -448,20 +532,12 @@ int Table::Delete() {
 bool Table::Deleted() const { return !eof_ && !row_.empty() && row_[0] == kDeletedFlag; }
 
 bool Table::HasDeletedRows() {
-  int32_t count = CountNow();
-  const int32_t batch = std::max<int32_t>(1, (256 * 1024) / layout_.record_length);
-  std::string buffer;
-  for (int32_t first = 1; first <= count; first += batch) {
-    int32_t n = std::min(batch, count - first + 1);
-    buffer.resize(static_cast<size_t>(n) * static_cast<size_t>(layout_.record_length));
-    if (!file_->ReadAt(file_->RecordOffset(first), buffer.data(), buffer.size())) return true;
-    for (int32_t i = 0; i < n; ++i) {
-      if (buffer[static_cast<size_t>(i) * static_cast<size_t>(layout_.record_length)] ==
-          kDeletedFlag)
-        return true;
-    }
-  }
-  return false;
+  bool deleted = false;
+  const int r = ForEachRow(CountNow(), [&](int32_t, const char* row) {
+    deleted = row[0] == kDeletedFlag;
+    return !deleted;
+  });
+  return deleted || r != kOk;
 }
 
 int Table::Pack() {
@@ -473,35 +549,29 @@ int Table::Pack() {
   // Exclusive for the duration: nobody reads a row while rows move.
   bool had_mode_lock = file_->mode_lock;
   bool upgraded = false;
+  off_t whole_start, whole_length;
+  file_->WholeFileRange(&whole_start, &whole_length);
   if (!had_mode_lock) {
     if (!file_->LockWholeFile(true)) return kError;
   } else if (mode_ != AccessMode::kExclusive) {
-    off_t start, length;
-    file_->FileLockRange(&start, &length);
-    const auto exclusive = os::File::LockKind::kExclusive;
-    if (!file_->LockRange(file_->HeaderLockOffset(), 1, exclusive) ||
-        !file_->LockRange(start, length, exclusive))
-      return kError;
+    if (!file_->LockRange(whole_start, whole_length, os::File::LockKind::kExclusive)) return kError;
     upgraded = true;
   }
+  // Readers that find rows through the index read them under its lock: they
+  // wait while rows move and the index is built anew.
+  const bool index_held = index_ && index_->Hold(true) == kOk;
 
-  int r = kOk;
-  int32_t count = file_->CountBySize();
   const size_t rl = static_cast<size_t>(layout_.record_length);
-  std::string row(rl, ' ');
   int32_t kept = 0;
-  for (int32_t recno = 1; recno <= count; ++recno) {
-    if (!file_->ReadAt(file_->RecordOffset(recno), row.data(), rl)) {
-      r = kError;
-      break;
-    }
-    if (row[0] == kDeletedFlag) continue;
+  bool write_failed = false;
+  // Kept rows only move towards the start, never into a block not read yet.
+  int r = ForEachRow(file_->CountBySize(), [&](int32_t recno, const char* row) {
+    if (row[0] == kDeletedFlag) return true;
     ++kept;
-    if (kept != recno && !file_->WriteAt(file_->RecordOffset(kept), row.data(), rl)) {
-      r = kError;
-      break;
-    }
-  }
+    write_failed = kept != recno && !file_->WriteAt(file_->RecordOffset(kept), row, rl);
+    return !write_failed;
+  });
+  if (write_failed) r = kError;
   if (r == kOk) {
     off_t end = file_->RecordOffset(kept + 1);
     char eof = kEndOfFile;
@@ -510,15 +580,12 @@ int Table::Pack() {
     wrote_ = true;
   }
   if (r == kOk && index_) r = index_->Rebuild();
+  if (index_held) index_->Release();
 
   if (!had_mode_lock) {
     file_->UnlockWholeFile();
   } else if (upgraded) {
-    off_t start, length;
-    file_->FileLockRange(&start, &length);
-    const auto shared = os::File::LockKind::kShared;
-    (void)file_->LockRange(start, length, shared);
-    (void)file_->LockRange(file_->HeaderLockOffset(), 1, shared);
+    (void)file_->LockRange(whole_start, whole_length, os::File::LockKind::kShared);
   }
   int t = Top();
   return Settle(c, r != kOk ? r : (t == kEof ? kOk : t));
@@ -531,18 +598,35 @@ int Table::Flush() {
     int ri = index_->Flush();
     if (r == kOk) r = ri;
   }
+  if (!file_->WritePendingCount() && r == kOk) r = kError;
   return r;
 }
 
 int Table::OpenIndex() {
   if (!file_) return kError;
   int c = Commit();
-  index_.reset();
+  DropIndex();
   tag_ = -1;
   int r = kNoIndex;
   std::unique_ptr<TableIndex> index = OpenStructuralIndex(*this, &r);
-  if (r == kOk && index) index_ = std::move(index);
+  if (r == kOk && index) {
+    index_ = std::move(index);
+    HoldIndexIfSole();
+  }
   return Settle(c, r);
+}
+
+void Table::HoldIndexIfSole() {
+  // Nobody else reads or writes the index while this context has the table
+  // exclusively: its lock is taken once, not on every move.
+  if (!file_->sole || !index_ || index_held_) return;
+  index_held_ = index_->Hold(true) == kOk;
+}
+
+void Table::DropIndex() {
+  if (index_ && index_held_) index_->Release();
+  index_held_ = false;
+  index_.reset();
 }
 
 void Table::SwitchLockLayout(bool index_layout) {
@@ -571,13 +655,14 @@ int Table::CreateIndexLike(Table& source) {
 int Table::AttachNewIndex(const std::function<std::unique_ptr<TableIndex>(int* result)>& create) {
   int c = Commit();
   int r = kOk;
-  index_.reset();
+  DropIndex();
   tag_ = -1;
   bool locked = HoldWritersOff();
   std::unique_ptr<TableIndex> index = create(&r);
   if (locked) file_->UnlockWholeFile();
   if (r != kOk || !index) return r == kOk ? kError : r;
   index_ = std::move(index);
+  HoldIndexIfSole();
   if (!(file_->header.flags & kFlagStructuralIndex)) {
     if (!file_->LockHeader()) return kError;
     unsigned char flags = file_->header.flags | kFlagStructuralIndex;
@@ -677,10 +762,11 @@ int Table::Seek(std::string_view text) {
   int c = Commit();
   if (!file_) return kError;
   if (tag_ < 0 || !index_) return kNoTag;
+  IndexReadHold hold(index_.get());
   int32_t recno = 0;
   int r = index_->Seek(tag_, text, &recno);
   if (recno > 0)
-    Load(recno);
+    Load(recno, hold.held());
   else
     GoEof();
   return Settle(c, SeekOutcome(r, recno));
@@ -690,10 +776,11 @@ int Table::SeekNumber(double value) {
   int c = Commit();
   if (!file_) return kError;
   if (tag_ < 0 || !index_) return kNoTag;
+  IndexReadHold hold(index_.get());
   int32_t recno = 0;
   int r = index_->SeekNumber(tag_, value, &recno);
   if (recno > 0)
-    Load(recno);
+    Load(recno, hold.held());
   else
     GoEof();
   return Settle(c, SeekOutcome(r, recno));
@@ -703,11 +790,12 @@ int Table::SeekNext(std::string_view text) {
   int c = Commit();
   if (!file_) return kError;
   if (tag_ < 0 || !index_) return kNoTag;
+  IndexReadHold hold(index_.get());
   int32_t recno = 0;
   int r = eof_ ? index_->Seek(tag_, text, &recno)
                : index_->SeekNext(tag_, text, disk_row_.data(), recno_, &recno);
   if (recno > 0)
-    Load(recno);
+    Load(recno, hold.held());
   else
     GoEof();
   return Settle(c, SeekOutcome(r, recno));
@@ -717,11 +805,12 @@ int Table::SeekNextNumber(double value) {
   int c = Commit();
   if (!file_) return kError;
   if (tag_ < 0 || !index_) return kNoTag;
+  IndexReadHold hold(index_.get());
   int32_t recno = 0;
   int r = eof_ ? index_->SeekNumber(tag_, value, &recno)
                : index_->SeekNextNumber(tag_, value, disk_row_.data(), recno_, &recno);
   if (recno > 0)
-    Load(recno);
+    Load(recno, hold.held());
   else
     GoEof();
   return Settle(c, SeekOutcome(r, recno));
@@ -746,10 +835,11 @@ int Table::PositionSet(double position) {
   if (!file_) return kError;
   position = std::clamp(position, 0.0, 1.0);
   if (tag_ >= 0 && index_) {
+    IndexReadHold hold(index_.get());
     int32_t recno = 0;
     int r = index_->PositionSet(tag_, position, &recno);
     if (recno > 0)
-      Load(recno);
+      Load(recno, hold.held());
     else
       GoEof();
     return Settle(c, SeekOutcome(r, recno));
@@ -773,24 +863,15 @@ int Table::MaxValue(std::string_view field_name, double* value) {
   const FieldLayout& f = layout_.fields[static_cast<size_t>(index)];
   int32_t count = CountNow();
   if (count == 0) return kEof;
-  const size_t rl = static_cast<size_t>(layout_.record_length);
-  const int32_t batch = std::max<int32_t>(1, static_cast<int32_t>((256 * 1024) / rl));
-  std::string buffer;
   bool any = false;
   double best = 0.0;
-  for (int32_t first = 1; first <= count; first += batch) {
-    int32_t n = std::min(batch, count - first + 1);
-    buffer.resize(static_cast<size_t>(n) * rl);
-    if (!file_->ReadAt(file_->RecordOffset(first), buffer.data(), buffer.size())) return kError;
-    for (int32_t i = 0; i < n; ++i) {
-      std::string_view text(
-          buffer.data() + static_cast<size_t>(i) * rl + static_cast<size_t>(f.offset),
-          static_cast<size_t>(f.length));
-      double v = LeadingNumber(text);
-      if (!any || v > best) best = v;
-      any = true;
-    }
-  }
+  const int r = ForEachRow(count, [&](int32_t, const char* row) {
+    const double v = LeadingNumber(std::string_view(row + f.offset, static_cast<size_t>(f.length)));
+    if (!any || v > best) best = v;
+    any = true;
+    return true;
+  });
+  if (r != kOk) return r;
   *value = best;
   return kOk;
 }
@@ -808,9 +889,12 @@ int Table::UnlockAppend() {
 
 int Table::ScanRecords(const std::function<bool(int32_t, const char*)>& visit) {
   if (!file_) return kError;
-  const int32_t count = CountNow();
+  return ForEachRow(CountNow(), visit);
+}
+
+int Table::ForEachRow(int32_t count, const std::function<bool(int32_t, const char*)>& visit) {
   const size_t rl = static_cast<size_t>(layout_.record_length);
-  const int32_t batch = std::max<int32_t>(1, static_cast<int32_t>((256 * 1024) / rl));
+  const int32_t batch = std::max<int32_t>(1, static_cast<int32_t>(kRowBlockBytes / rl));
   std::string buffer;
   for (int32_t first = 1; first <= count; first += batch) {
     const int32_t n = std::min(batch, count - first + 1);

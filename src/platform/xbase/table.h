@@ -180,9 +180,17 @@ class Table {
   friend class Field;
   Table();
 
-  int Load(int32_t recno);  // reads a row; kEof (end of file) when none
+  // Reads a row; kEof (end of file) when none. `index_held`: the number
+  // came from the index under its lock, which also keeps writers of the row
+  // out, so the row is read without its own lock.
+  int Load(int32_t recno, bool index_held = false);
   void GoEof();
   int Commit();  // writes a pending change of the row
+  // Commit of a row appended by a sole context: its keys go in now.
+  int CommitAppended();
+  // The index held for good by a sole context, and let go before it goes.
+  void HoldIndexIfSole();
+  void DropIndex();
   int StepTag(int direction);
   int Settle(int commit_result, int move_result) const;
   int32_t CountNow();
@@ -190,6 +198,9 @@ class Table {
   std::string BlankRow() const;
   std::string* MutableRow();  // null when there is no current row
   bool HasDeletedRows();
+  // The first `count` rows in record order, read in blocks; visit returns
+  // false to stop. kOk or kError.
+  int ForEachRow(int32_t count, const std::function<bool(int32_t, const char*)>& visit);
   bool HoldWritersOff();  // true when it took the lock
   // True (after logging the reason once) when the index refuses writes.
   bool RefuseWrite() const;
@@ -210,6 +221,11 @@ class Table {
   std::string disk_row_;  // the row as last read or written
   bool changed_ = false;
   bool wrote_ = false;  // this context changed the file
+  // The current row was appended by a sole context and its keys are not in
+  // the index yet: they go in once, with the row's values, when it is
+  // written or left (nobody else can look meanwhile).
+  bool unindexed_ = false;
+  bool index_held_ = false;
   int32_t recno_ = 0;
   bool eof_ = true;
   bool bof_ = true;

@@ -1,5 +1,6 @@
 #include "platform/xbase/table_file.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace skx::xbase {
@@ -62,15 +63,19 @@ void TableFile::UnlockRecord(int32_t recno) {
   UnlockRange(RecordLockOffset(recno), 1);
 }
 
+void TableFile::WholeFileRange(off_t* start, off_t* length) const {
+  off_t records_start, records_length;
+  FileLockRange(&records_start, &records_length);
+  const off_t header = HeaderLockOffset();
+  // The header byte sits right before or right after the record bytes.
+  *start = std::min(header, records_start);
+  *length = records_length + 1;
+}
+
 bool TableFile::LockWholeFile(bool exclusive) {
-  const File::LockKind kind = KindFor(exclusive && writable);
   off_t start, length;
-  FileLockRange(&start, &length);
-  if (!LockRange(HeaderLockOffset(), 1, kind)) return false;
-  if (!LockRange(start, length, kind)) {
-    UnlockRange(HeaderLockOffset(), 1);
-    return false;
-  }
+  WholeFileRange(&start, &length);
+  if (!LockRange(start, length, KindFor(exclusive && writable))) return false;
   mode_lock = true;
   return true;
 }
@@ -78,9 +83,8 @@ bool TableFile::LockWholeFile(bool exclusive) {
 void TableFile::UnlockWholeFile() {
   if (!mode_lock) return;
   off_t start, length;
-  FileLockRange(&start, &length);
+  WholeFileRange(&start, &length);
   UnlockRange(start, length);
-  UnlockRange(HeaderLockOffset(), 1);
   mode_lock = false;
 }
 
@@ -110,11 +114,25 @@ int32_t TableFile::CountForReading() {
 }
 
 bool TableFile::WriteCount(int32_t count) {
+  count_pending = false;
   unsigned char bytes[7];
   PutUpdateDate(header.version, bytes);
   PutU32(bytes + 3, static_cast<uint32_t>(count));
   header.record_count = count;
   return WriteAt(1, reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+bool TableFile::SetCount(int32_t count) {
+  if (!sole) return WriteCount(count);
+  header.record_count = count;
+  count_pending = true;
+  return true;
+}
+
+bool TableFile::WritePendingCount() {
+  if (!count_pending) return true;
+  count_pending = false;
+  return WriteCount(header.record_count);
 }
 
 TableFile::ReadResult TableFile::ReadWhole(off_t offset, char* buffer, size_t length) const {

@@ -28,17 +28,27 @@ struct TableFile {
   bool mode_lock = false;
   int header_lock_depth = 0;
   bool wrote_date = false;
+  // Opened exclusively for writing: no other context reads or writes the
+  // file while this one has it, so the count it keeps is the file's, a row
+  // it read is the row on disk, and no row or header lock is needed.
+  bool sole = false;
+  // The count in `header` is newer than the file's (sole only): written by
+  // Flush and Close.
+  bool count_pending = false;
 
   off_t HeaderLockOffset() const;
   off_t RecordLockOffset(int32_t recno) const;
   void FileLockRange(off_t* start, off_t* length) const;
+  // The header byte and the record bytes together.
+  void WholeFileRange(off_t* start, off_t* length) const;
 
   // Waits for the lock. Returns false on a system error.
   bool LockHeader();
   void UnlockHeader();
   bool LockRecord(int32_t recno, bool exclusive);
   void UnlockRecord(int32_t recno);
-  // The access-mode lock: header byte and every record byte.
+  // The access-mode lock: header byte and every record byte (one range:
+  // they adjoin).
   bool LockWholeFile(bool exclusive);
   void UnlockWholeFile();
   // One lock or unlock call on the file, counted.
@@ -61,10 +71,20 @@ struct TableFile {
   int32_t CountBySize();
   // Writes the record count and today's date into the header.
   bool WriteCount(int32_t count);
+  // The count after an append: written at once, or kept for later when
+  // nobody else can read it meanwhile (sole).
+  bool SetCount(int32_t count);
+  // Writes a count kept for later.
+  bool WritePendingCount();
 
   bool ReadAt(off_t offset, char* buffer, size_t length) const {
     CountKitRead();
     return file.ReadExactAt(offset, buffer, length);
+  }
+  // Up to `length` bytes: the count read, or -1 on failure.
+  ssize_t ReadSome(off_t offset, char* buffer, size_t length) const {
+    CountKitRead();
+    return file.ReadAt(offset, buffer, length);
   }
   // Like ReadAt, but tells a read that ends at the end of the file (kShort)
   // from a failure.
