@@ -52,9 +52,18 @@ std::optional<std::string> MatchEntry(const std::string& dir, const std::string&
 // Walks the components; *complete tells whether every one was found.
 std::string Walk(std::string_view path, bool* complete) {
   const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
+  const std::vector<std::string> parts = SplitComponents(path);
+  // A path that exists as written is its own match in every component (an
+  // exact match wins): one query instead of one per component.
+  std::string joined = absolute ? "/" : "";
+  for (const std::string& part : parts) joined = joined.empty() ? part : JoinPath(joined, part);
+  if (!parts.empty() && Exists(joined)) {
+    *complete = true;
+    return joined;
+  }
   std::string out = absolute ? "/" : "";
   bool found = true;
-  for (const std::string& part : SplitComponents(path)) {
+  for (const std::string& part : parts) {
     if (found) {
       if (auto match = MatchEntry(out, part)) {
         out = out.empty() ? *match : JoinPath(out, *match);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +15,9 @@ namespace {
 
 // The byte other xBase programs lock for the index.
 constexpr off_t kLockOffset = 0x7FFFFFFE;
+
+// Pages kept back from the file before they go out anyway (4 MB).
+constexpr size_t kMaxDeferredPages = 8192;
 
 std::atomic<uint64_t> g_page_reads{0};
 
@@ -32,7 +36,6 @@ void CdxFile::Create(const std::string& path) {
   path_ = path;
   writable_ = true;
   free_head_ = 0;
-  written_free_head_ = 0;
   version_ = 0;
   ++generation_;
 }
@@ -48,6 +51,18 @@ void CdxFile::Open(const std::string& path, bool writable) {
 }
 
 void CdxFile::Close() {
+  if (depth_ > 0 && write_lock_) {
+    // A lock still held (an owner that let go without End): its pages go
+    // out, the counter moves, and the lock goes with the file.
+    try {
+      depth_ = 1;
+      End();
+    } catch (const CdxError&) {
+    }
+  }
+  deferred_.clear();
+  deferred_end_ = 0;
+  ForgetSize();
   (void)file_.Close();  // closing drops this description's locks
   ++generation_;
   depth_ = 0;
@@ -65,18 +80,88 @@ void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
     std::memcpy(bytes, batch_.data() + (offset - batch_start_), size);
     return;
   }
-  if (size >= kCdxPageSize) g_page_reads.fetch_add(1, std::memory_order_relaxed);
-  CountKitRead();
-  const ssize_t n = file_.ReadAt(offset, bytes, size);
-  if (n < 0) throw CdxError(Describe("cannot read", path_));
-  if (static_cast<size_t>(n) < size)
+  const uint64_t end = uint64_t(offset) + size;
+  if (!deferred_.empty() && end > Size())
     throw CdxError("index " + path_ + ": page " + std::to_string(offset) +
                    " lies beyond the end of the file");
+  const uint32_t first_page = offset / kCdxPageSize * kCdxPageSize;
+  auto page = deferred_.lower_bound(first_page);
+  const bool whole_page_held =
+      page != deferred_.end() && page->first == offset && size <= kCdxPageSize;
+  if (!whole_page_held) {
+    if (size >= kCdxPageSize) g_page_reads.fetch_add(1, std::memory_order_relaxed);
+    CountKitRead();
+    const ssize_t n = file_.ReadAt(offset, bytes, size);
+    if (n < 0) throw CdxError(Describe("cannot read", path_));
+    if (static_cast<size_t>(n) < size) {
+      // Bytes past the file's end are pages kept back; anything else is
+      // missing.
+      if (deferred_.empty() || offset + static_cast<uint64_t>(n) < deferred_.begin()->first)
+        throw CdxError("index " + path_ + ": page " + std::to_string(offset) +
+                       " lies beyond the end of the file");
+    }
+  }
+  for (; page != deferred_.end() && page->first < end; ++page) {
+    const uint64_t lo = std::max<uint64_t>(offset, page->first);
+    const uint64_t hi = std::min<uint64_t>(end, uint64_t(page->first) + kCdxPageSize);
+    std::memcpy(bytes + (lo - offset), page->second.data() + (lo - page->first), hi - lo);
+  }
 }
 
 void CdxFile::WriteToFile(uint32_t offset, const unsigned char* bytes, size_t size) {
   CountKitWrite();
   if (!file_.WriteAt(offset, bytes, size)) throw CdxError(Describe("cannot write", path_));
+  if (known_size_ >= 0) known_size_ = std::max<off_t>(known_size_, off_t(offset) + off_t(size));
+}
+
+void CdxFile::DeferWrite(uint32_t offset, const unsigned char* bytes, size_t size) {
+  const uint64_t end = uint64_t(offset) + size;
+  for (uint64_t page = offset / kCdxPageSize * kCdxPageSize; page < end; page += kCdxPageSize) {
+    auto held = deferred_.find(static_cast<uint32_t>(page));
+    if (held == deferred_.end()) {
+      Page fresh{};
+      const uint64_t lo = std::max<uint64_t>(offset, page);
+      const uint64_t hi = std::min<uint64_t>(end, page + kCdxPageSize);
+      // A page only partly written keeps the rest of what the file holds.
+      if ((lo > page || hi < page + kCdxPageSize) && page < Size()) {
+        CountKitRead();
+        if (file_.ReadAt(static_cast<off_t>(page), fresh.data(), kCdxPageSize) < 0)
+          throw CdxError(Describe("cannot read", path_));
+      }
+      held = deferred_.emplace(static_cast<uint32_t>(page), fresh).first;
+    }
+    const uint64_t lo = std::max<uint64_t>(offset, page);
+    const uint64_t hi = std::min<uint64_t>(end, page + kCdxPageSize);
+    std::memcpy(held->second.data() + (lo - page), bytes + (lo - offset), hi - lo);
+  }
+  deferred_end_ = std::max<uint32_t>(deferred_end_, static_cast<uint32_t>(end));
+}
+
+void CdxFile::WriteDeferred() {
+  if (deferred_.empty()) return;
+  const uint64_t size = Size();
+  std::string run;
+  uint32_t run_start = 0;
+  const auto write_run = [&] {
+    if (run.empty()) return;
+    const size_t length = static_cast<size_t>(std::min<uint64_t>(run.size(), size - run_start));
+    WriteToFile(run_start, reinterpret_cast<const unsigned char*>(run.data()), length);
+    run.clear();
+  };
+  for (const auto& [page, bytes] : deferred_) {
+    if (!run.empty() && run_start + run.size() != page) write_run();
+    if (run.empty()) run_start = page;
+    run.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  write_run();
+  deferred_.clear();
+  deferred_end_ = 0;
+}
+
+void CdxFile::FlushWrites() {
+  if (!Deferring()) return;
+  if (modified_ && Size() >= 12) WriteState();
+  WriteDeferred();
 }
 
 void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
@@ -85,6 +170,9 @@ void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
     const size_t at = offset - batch_start_;
     if (batch_.size() < at + size) batch_.resize(at + size, '\0');
     std::memcpy(batch_.data() + at, bytes, size);
+  } else if (Deferring()) {
+    DeferWrite(offset, bytes, size);
+    if (deferred_.size() > kMaxDeferredPages) WriteDeferred();
   } else {
     WriteToFile(offset, bytes, size);
   }
@@ -99,15 +187,22 @@ void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
 
 uint32_t CdxFile::Size() const {
   if (batching_) return batch_start_ + static_cast<uint32_t>(batch_.size());
-  const off_t size = file_.Size();
-  if (size < 0) throw CdxError(Describe("cannot stat", path_));
-  return static_cast<uint32_t>(size);
+  off_t size = known_size_;
+  if (size < 0) {
+    size = file_.Size();
+    if (size < 0) throw CdxError(Describe("cannot stat", path_));
+    if (depth_ > 0) known_size_ = size;
+  }
+  return std::max(static_cast<uint32_t>(size), deferred_end_);
 }
 
 void CdxFile::Truncate() {
   if (batching_) throw CdxError("index " + path_ + ": truncated while a batch is written");
   CountKitWrite();
+  deferred_.clear();
+  deferred_end_ = 0;
   if (!file_.Truncate(0)) throw CdxError(Describe("cannot truncate", path_));
+  if (known_size_ >= 0) known_size_ = 0;
   free_head_ = 0;
   modified_ = true;
   ++generation_;
@@ -225,6 +320,7 @@ bool CdxFile::Begin(bool write) {
   depth_ = 1;
   write_lock_ = write;
   modified_ = false;
+  ForgetSize();
   uint32_t free_head = 0, version = 0;
   try {
     ReadState(free_head, version);
@@ -235,7 +331,6 @@ bool CdxFile::Begin(bool write) {
   }
   const bool changed = free_head != free_head_ || version != version_;
   free_head_ = free_head;
-  written_free_head_ = free_head;
   version_ = version;
   if (changed) ++generation_;
   return changed;
@@ -246,30 +341,29 @@ void CdxFile::WriteState() {
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(free_head_ >> (8 * i));
   for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<unsigned char>(version_ >> (24 - 8 * i));
   Write(4, bytes, sizeof bytes);
-  written_free_head_ = free_head_;
 }
 
 void CdxFile::End() {
   if (depth_ == 0) return;
-  if (--depth_ > 0) {
-    // Under a lock held for long (a table open exclusively), a changed free
-    // list still goes to the file at once, so that pages in use are never
-    // on the list the file holds; the counter moves when the lock goes.
-    if (depth_ == 1 && write_lock_ && free_head_ != written_free_head_ && Size() >= 12)
-      WriteState();
-    return;
-  }
+  if (--depth_ > 0) return;
   try {
     if (write_lock_ && modified_ && Size() >= 12) {
       if (count_changes_) ++version_;
-      WriteState();
+      // The pages first, then the counter that tells others to read them.
+      WriteDeferred();
+      WriteState();  // not kept back: the lock is going
     }
+    WriteDeferred();
   } catch (...) {
+    deferred_.clear();
+    deferred_end_ = 0;
+    ForgetSize();
     Unlock();
     write_lock_ = false;
     modified_ = false;
     throw;
   }
+  ForgetSize();
   Unlock();
   write_lock_ = false;
   modified_ = false;

@@ -4,7 +4,9 @@
 // changes of another.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,7 +39,14 @@ class CdxFile {
   const std::string& path() const { return path_; }
 
   void Read(uint32_t offset, unsigned char* bytes, size_t size) const;
+  // Under the write lock, pages written are kept in memory and go to the
+  // file together when the lock goes (or at FlushWrites): a change that
+  // writes one page several times writes it once, and nobody can read the
+  // file meanwhile. Reads see them.
   void Write(uint32_t offset, const unsigned char* bytes, size_t size);
+  // Pages kept back, and the free-list head, to the file now (a lock held
+  // for long: the file is complete on disk afterwards).
+  void FlushWrites();
   uint32_t Size() const;
   // Drops every byte: the start of a rebuild in place.
   void Truncate();
@@ -78,10 +87,11 @@ class CdxFile {
   // generation moves; a page this context writes leaves it (the writer may
   // put the new form back). Entries are shared and never changed in place:
   // a reader holding one keeps the page as it was read.
-  using NodeMap = std::unordered_map<uint32_t, std::shared_ptr<const CdxNode>>;
+  using NodeMap = std::unordered_map<uint32_t, std::shared_ptr<CdxNode>>;
   NodeMap& NodeCache() const;
   // Whether a written page may go into the cache (not while a whole file is
-  // written in one batch: nothing reads those pages back soon).
+  // written in one batch: nothing reads those pages back soon). A change
+  // may take a page out of the cache to edit it when nobody else holds it.
   bool CachesWrites() const { return !batching_; }
 
   // A whole file written in one go (a build or rebuild under the write
@@ -100,6 +110,12 @@ class CdxFile {
   void WriteToFile(uint32_t offset, const unsigned char* bytes, size_t size);
   // The free-list head and the change counter into the compound header.
   void WriteState();
+  bool Deferring() const { return depth_ > 0 && write_lock_; }
+  void DeferWrite(uint32_t offset, const unsigned char* bytes, size_t size);
+  // Pages kept back go to the file, runs of neighbouring pages in one write.
+  void WriteDeferred();
+  // Forgets the size learnt under the lock.
+  void ForgetSize() const { known_size_ = -1; }
 
   os::File file_;
   bool writable_ = false;
@@ -109,11 +125,16 @@ class CdxFile {
   bool modified_ = false;
   bool count_changes_ = true;
   uint32_t free_head_ = 0;
-  uint32_t written_free_head_ = 0;  // the head as the file holds it
   uint32_t version_ = 0;
   uint64_t generation_ = 0;
   mutable NodeMap node_cache_;
   mutable uint64_t cache_generation_ = 0;
+  using Page = std::array<unsigned char, kCdxPageSize>;
+  std::map<uint32_t, Page> deferred_;  // by page offset
+  uint32_t deferred_end_ = 0;          // the file's size with them
+  // The file's size as learnt under the lock, which keeps other writers
+  // out (-1: not known).
+  mutable off_t known_size_ = -1;
   bool batching_ = false;
   uint32_t batch_start_ = 0;  // file offset of batch_[0]
   std::string batch_;         // the bytes from batch_start_ on

@@ -181,7 +181,16 @@ int CdxTableIndex::CheckTag(int tag) {
   return kBadExpression;
 }
 
-int CdxTableIndex::Flush() { return kOk; }  // every change is written as it happens
+int CdxTableIndex::Flush() {
+  // Changes go out when the index lock goes; under a lock held for long
+  // (a table open exclusively) they go out now.
+  try {
+    index_.file().FlushWrites();
+  } catch (const CdxError& e) {
+    return Fail(e);
+  }
+  return kOk;
+}
 
 int CdxTableIndex::Hold(bool write) {
   try {

@@ -93,14 +93,34 @@ struct Step {
   size_t index = 0;
 
   const CdxNode& node() const { return owned ? own : *read; }
-  CdxNode& edit() {
-    if (!owned) {
+  CdxNode& edit(const CdxFile& file) {
+    if (owned) return own;
+    // A page only the cache and this step hold leaves the cache (the change
+    // writes it back) and is taken over rather than copied.
+    auto& cache = file.NodeCache();
+    auto held = cache.find(offset);
+    if (held != cache.end() && held->second == read && held->second.use_count() == 2) {
+      own = std::move(*held->second);
+      cache.erase(held);
+    } else {
       own = *read;
-      owned = true;
     }
+    read.reset();
+    owned = true;
     return own;
   }
 };
+
+// Writes the page a step edited and hands it to the cache as it now is.
+void WriteStep(CdxFile& file, const CdxTree& tree, Step& step) {
+  CdxWriteNode(file, tree, step.offset, step.own);
+  auto shared = std::make_shared<CdxNode>(std::move(step.own));
+  if (file.CachesWrites()) file.NodeCache()[step.offset] = shared;
+  step.read = std::move(shared);
+  step.own = CdxNode();
+  step.owned = false;
+}
+
 using Path = std::vector<Step>;
 
 bool AtOrAfter(const CdxEntry& entry, const CdxTarget& target, size_t key_length) {
@@ -185,10 +205,10 @@ void UpdateSeparators(CdxFile& file, const CdxTree& tree, Path& path, size_t lev
     const CdxEntry& last = path[lv].node().entries.back();
     const CdxEntry& held = parent.node().entries[parent.index];
     if (held.key == last.key && held.recno == last.recno) return;
-    CdxEntry& separator = parent.edit().entries[parent.index];
+    CdxEntry& separator = parent.edit(file).entries[parent.index];
     separator.key = last.key;
     separator.recno = last.recno;
-    CdxWriteNode(file, tree, parent.offset, parent.node());
+    WriteStep(file, tree, parent);
     if (parent.index + 1 != parent.node().entries.size()) return;
   }
 }
@@ -240,7 +260,7 @@ void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
 
 void Split(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool appending) {
   Step& step = path[level];
-  CdxNode& node = step.edit();
+  CdxNode& node = step.edit(file);
   const size_t k = SplitPoint(node, tree, appending);
   const bool leaf = node.IsLeaf();
   CdxNode right;
@@ -282,7 +302,7 @@ void Split(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
   CdxWriteNode(file, tree, step.offset, node);
   CdxWriteNode(file, tree, right_offset, right);
   Step& parent = path[level - 1];
-  CdxNode& parent_node = parent.edit();
+  CdxNode& parent_node = parent.edit(file);
   CdxEntry& separator = parent_node.entries[parent.index];
   separator.key = node.entries.back().key;
   separator.recno = node.entries.back().recno;
@@ -294,14 +314,15 @@ void Split(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
 }
 
 void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool appending) {
-  CdxNode& node = path[level].edit();
+  CdxNode& node = path[level].edit(file);
   if (node.IsLeaf()) {
     node.layout =
         CdxLeafLayoutFor(node.entries, 0, node.entries.size(), tree.key_length, node.layout);
   }
   if (CdxNodeFits(node, tree.key_length, tree.filler)) {
-    CdxWriteNode(file, tree, path[level].offset, node);
-    if (!node.entries.empty()) UpdateSeparators(file, tree, path, level);
+    const bool empty = node.entries.empty();
+    WriteStep(file, tree, path[level]);
+    if (!empty) UpdateSeparators(file, tree, path, level);
     return;
   }
   Split(file, tree, path, level, appending);
@@ -355,7 +376,7 @@ bool TryMerge(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
     if (merged.right != kCdxNoPage) PatchSibling(file, merged.right, 4, keep_offset);
     CdxWriteNode(file, tree, keep_offset, merged);
     file.FreePage(drop_offset);
-    CdxNode& parent_node = parent.edit();
+    CdxNode& parent_node = parent.edit(file);
     CdxEntry& separator = parent_node.entries[keep_index];
     separator.key = merged.entries.back().key;
     separator.recno = merged.entries.back().recno;
@@ -386,7 +407,7 @@ void RemoveFrom(CdxFile& file, const CdxTree& tree, Path& path, size_t level) {
   if (node.right != kCdxNoPage) PatchSibling(file, node.right, 4, node.left);
   file.FreePage(step.offset);
   Step& parent = path[level - 1];
-  CdxNode& parent_node = parent.edit();
+  CdxNode& parent_node = parent.edit(file);
   parent_node.entries.erase(parent_node.entries.begin() + static_cast<long>(parent.index));
   if (parent.index > 0 && parent.index == parent_node.entries.size()) --parent.index;
   RemoveFrom(file, tree, path, level - 1);
@@ -419,7 +440,7 @@ CdxNodeRef CdxPeekNode(const CdxFile& file, const CdxTree& tree, uint32_t offset
   if (!error.empty()) {
     throw CdxError("index " + file.path() + ", page " + std::to_string(offset) + ": " + error);
   }
-  auto shared = std::make_shared<const CdxNode>(std::move(node));
+  auto shared = std::make_shared<CdxNode>(std::move(node));
   cache.emplace(offset, shared);
   return shared;
 }
@@ -436,7 +457,6 @@ void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const Cdx
   unsigned char page[kCdxPageSize];
   CdxEncodeNode(node, tree.key_length, tree.filler, page);
   file.Write(offset, page, sizeof page);
-  if (file.CachesWrites()) file.NodeCache()[offset] = std::make_shared<const CdxNode>(node);
 }
 
 CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) {
@@ -514,7 +534,7 @@ CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string&
   CdxTarget target{key, tree.unique ? 0 : recno, false};
   Path path = Descend(file, tree, target);
   Step& leaf = path.back();
-  std::vector<CdxEntry>& entries = leaf.edit().entries;
+  std::vector<CdxEntry>& entries = leaf.edit(file).entries;
   if (leaf.index < entries.size()) {
     const CdxEntry& at = entries[leaf.index];
     if (tree.unique && at.key == key) return CdxInsertResult::Duplicate;
@@ -529,7 +549,7 @@ CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string&
 bool CdxRemove(CdxFile& file, const CdxTree& tree, const std::string& key, uint32_t recno) {
   Path path = Descend(file, tree, CdxTarget{key, recno, false});
   Step& leaf = path.back();
-  std::vector<CdxEntry>& entries = leaf.edit().entries;
+  std::vector<CdxEntry>& entries = leaf.edit(file).entries;
   if (leaf.index >= entries.size()) return false;
   if (entries[leaf.index].key != key || entries[leaf.index].recno != recno) return false;
   entries.erase(entries.begin() + static_cast<long>(leaf.index));

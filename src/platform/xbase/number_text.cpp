@@ -1,6 +1,7 @@
 #include "platform/xbase/number_text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,12 +47,51 @@ double ToDouble(std::string_view number) {
   return std::strtod(p, nullptr);
 }
 
+// Most values have at most `decimals` decimals (whole numbers, amounts with
+// two decimals): scaled by 10^decimals they sit on a whole number, off only
+// by the binary form's error. Below 10^14 the 15 significant digits reach
+// past the scaled value's point, so rounding them gives that whole number
+// too: the text is the whole number with the point put in, found without
+// printing the value. Other values leave *text alone.
+constexpr int kFastDecimals = 6;
+constexpr double kFastLimit = 1e14;
+constexpr double kOnWholeNumber = 1e-6;
+
+bool FormatScaledWhole(double value, int width, int decimals, std::string* text) {
+  if (decimals > kFastDecimals) return false;
+  static constexpr double kScale[kFastDecimals + 1] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  const double scaled = std::fabs(value) * kScale[decimals];
+  if (!(scaled < kFastLimit)) return false;
+  const double whole = std::nearbyint(scaled);
+  if (whole == 0 || std::fabs(scaled - whole) > kOnWholeNumber) return false;
+  uint64_t n = static_cast<uint64_t>(whole);
+  char buf[32];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (value < 0) *--p = '-';
+  const size_t length = static_cast<size_t>(end - p);
+  if (length > static_cast<size_t>(width)) {
+    text->assign(static_cast<size_t>(width), '*');
+  } else {
+    text->assign(static_cast<size_t>(width) - length, ' ');
+    text->append(p, length);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, int width, int decimals) {
   if (width <= 0) return std::string();
   if (decimals < 0) decimals = 0;
   if (!std::isfinite(value)) return std::string(static_cast<size_t>(width), '*');
+  if (std::string text; FormatScaledWhole(value, width, decimals, &text)) return text;
 
   // Round on the shortest decimal form of the value (15 significant digits)
   // so that 1.15 rounds to 1.2 as a person expects, not to 1.1 as the

@@ -286,7 +286,7 @@ int Table::Load(int32_t recno, bool index_held) {
   }
   std::string row(static_cast<size_t>(layout_.record_length), ' ');
   if (!index_held && !file_->LockRecord(recno, false)) return kError;
-  TableFile::ReadResult read = file_->ReadWhole(file_->RecordOffset(recno), row.data(), row.size());
+  TableFile::ReadResult read = file_->ReadRow(recno, row.data());
   if (!index_held) file_->UnlockRecord(recno);
   if (read == TableFile::ReadResult::kShort) {
     GoEof();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace skx::xbase {
 
@@ -15,6 +16,11 @@ constexpr off_t kIndexLayoutFileLength = 0x07FFFFFF;
 constexpr off_t kPlainLayoutBase = 0x40000000;
 constexpr off_t kPlainLayoutFileStart = 0x40000001;
 constexpr off_t kPlainLayoutFileLength = 0x3FFFFFFD;
+
+// Rows a sole context keeps: blocks of about this many bytes, and at most
+// this many bytes in all (then it starts again).
+constexpr size_t kRowBlockBytes = 32 * 1024;
+constexpr size_t kMaxRowCacheBytes = 32 * 1024 * 1024;
 
 using os::File;
 
@@ -140,6 +146,56 @@ TableFile::ReadResult TableFile::ReadWhole(off_t offset, char* buffer, size_t le
   const ssize_t n = file.ReadAt(offset, buffer, length);
   if (n < 0) return ReadResult::kFailed;
   return static_cast<size_t>(n) < length ? ReadResult::kShort : ReadResult::kOk;
+}
+
+int32_t TableFile::RowsPerBlock() const {
+  return std::max<int32_t>(1, static_cast<int32_t>(kRowBlockBytes / header.record_length));
+}
+
+TableFile::ReadResult TableFile::ReadRow(int32_t recno, char* row) {
+  const size_t rl = static_cast<size_t>(header.record_length);
+  if (!sole) return ReadWhole(RecordOffset(recno), row, rl);
+  const int32_t per_block = RowsPerBlock();
+  const int32_t block = (recno - 1) / per_block;
+  const int32_t first = block * per_block + 1;
+  auto it = row_blocks_.find(block);
+  if (it == row_blocks_.end() || recno >= first + it->second.rows) {
+    const int32_t wanted = std::max(1, std::min(per_block, header.record_count - first + 1));
+    std::string bytes(static_cast<size_t>(wanted) * rl, '\0');
+    const ssize_t got = ReadSome(RecordOffset(first), bytes.data(), bytes.size());
+    if (got < 0) return ReadResult::kFailed;
+    const int32_t rows = static_cast<int32_t>(static_cast<size_t>(got) / rl);
+    bytes.resize(static_cast<size_t>(rows) * rl);
+    if (row_block_bytes_ + bytes.size() > kMaxRowCacheBytes) DropRowBlocks();
+    RowBlock& held = row_blocks_[block];
+    row_block_bytes_ += bytes.size() - held.bytes.size();
+    held.rows = rows;
+    held.bytes = std::move(bytes);
+    it = row_blocks_.find(block);
+    if (recno >= first + rows) return ReadResult::kShort;
+  }
+  std::memcpy(row, it->second.bytes.data() + static_cast<size_t>(recno - first) * rl, rl);
+  return ReadResult::kOk;
+}
+
+void TableFile::PatchRowBlocks(off_t offset, const char* buffer, size_t length) {
+  const off_t rows_start = header.header_length;
+  const off_t end = offset + static_cast<off_t>(length);
+  if (end <= rows_start) return;
+  const off_t rl = header.record_length;
+  const int32_t per_block = RowsPerBlock();
+  const off_t block_bytes = rl * per_block;
+  const off_t from = std::max(offset, rows_start) - rows_start;
+  for (off_t b = from / block_bytes; b * block_bytes < end - rows_start; ++b) {
+    auto it = row_blocks_.find(static_cast<int32_t>(b));
+    if (it == row_blocks_.end()) continue;
+    const off_t block_start = rows_start + b * block_bytes;
+    const off_t lo = std::max(offset, block_start);
+    const off_t hi = std::min(end, block_start + static_cast<off_t>(it->second.bytes.size()));
+    if (lo < hi)
+      std::memcpy(it->second.bytes.data() + (lo - block_start), buffer + (lo - offset),
+                  static_cast<size_t>(hi - lo));
+  }
 }
 
 }  // namespace skx::xbase

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "platform/os/file.h"
 #include "platform/xbase/dbf_header.h"
@@ -92,16 +93,37 @@ struct TableFile {
   ReadResult ReadWhole(off_t offset, char* buffer, size_t length) const;
   bool WriteAt(off_t offset, const char* buffer, size_t length) {
     CountKitWrite();
+    if (!row_blocks_.empty()) PatchRowBlocks(offset, buffer, length);
     return file.WriteAt(offset, buffer, length);
   }
   bool Truncate(off_t length) {
     CountKitWrite();
+    DropRowBlocks();
     return file.Truncate(length);
   }
+  // One row (record_length bytes). A sole context reads the rows around it
+  // with it and keeps them: nobody else changes them, and its own writes go
+  // through WriteAt, which keeps the copies in step.
+  ReadResult ReadRow(int32_t recno, char* row);
   off_t RecordOffset(int32_t recno) const {
     return static_cast<off_t>(header.header_length) +
            static_cast<off_t>(recno - 1) * header.record_length;
   }
+
+ private:
+  struct RowBlock {
+    int32_t rows = 0;  // rows held, from the block's first on
+    std::string bytes;
+  };
+  int32_t RowsPerBlock() const;
+  void PatchRowBlocks(off_t offset, const char* buffer, size_t length);
+  void DropRowBlocks() {
+    row_blocks_.clear();
+    row_block_bytes_ = 0;
+  }
+
+  std::unordered_map<int32_t, RowBlock> row_blocks_;  // by block number
+  size_t row_block_bytes_ = 0;
 };
 
 }  // namespace skx::xbase
