@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 
 #include "platform/ui/app.h"
 
@@ -16,6 +17,10 @@ Rect g_virtual;
 int g_waitDepth = 0;
 
 }  // namespace
+
+int VerticalScrollBarWidth() {
+  return UiStarted() ? QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+}
 
 int PrimaryScreenWidth() {
   if (g_override) return g_width;

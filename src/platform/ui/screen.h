@@ -10,6 +10,9 @@ int PrimaryScreenHeight();
 // The box around all screens (the virtual desktop).
 Rect VirtualScreenRect();
 
+// The width of a vertical scroll bar in pixels.
+int VerticalScrollBarWidth();
+
 // Tests set the screens they want (width 0 restores the real ones).
 void SetScreenOverride(int primaryWidth, int primaryHeight, Rect virtualRect);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_items.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/window.h"
 #include "run/window/run_state.h"
 #include "scoring/calc/base_value.h"
@@ -31,6 +32,8 @@ constexpr int kCalcResultTabStops[] = {10,  120, 134, 148, 162, 176, 188, 198, 2
                                        218, 228, 238, 248, 258, 268, 278, 288, 298,
                                        308, 318, 328, 338, 348, 358, 368};
 constexpr int kScoreListTabStop = 120;
+constexpr int kWarningIcon = 273;  // image 0 of the element rows
+constexpr size_t kLabelMax = 9;
 // The rows of CALC_RESULT keep this much of the window free beside and below.
 constexpr int kCalcResultMarginRight = 15;
 constexpr int kCalcResultMarginBottom = 78;
@@ -185,6 +188,16 @@ void FitCalcResultRows(ui::Window* dialog) {
                  outer.Height() - kCalcResultMarginBottom);
 }
 
+// The window as wide as the six columns with the frames and a scroll bar.
+void FitElementWindowToColumns(ui::Window* dialog) {
+  int width = 0;
+  for (const Column& column : kElementColumns) width += column.width;
+  const ui::Rect outer = ui::GetWindowRect(dialog);
+  const int frames = outer.Width() - ui::GetClientRect(dialog).Width();
+  ui::MoveWindow(dialog, outer.left, outer.top, width + frames + ui::VerticalScrollBarWidth(),
+                 outer.Height());
+}
+
 // The element rows keep their height and take the width; the score list
 // fills what is left below them.
 void FitElementLists(ui::Window* dialog) {
@@ -194,6 +207,13 @@ void FitElementLists(ui::Window* dialog) {
   ui::MoveWindow(elements, at.left, at.top, client.Width(), at.Height());
   ui::MoveWindow(ui::GetItem(dialog, SCORE_LIST), at.left, at.bottom, client.Width(),
                  client.Height() - at.bottom);
+}
+
+// An edited label (at most 9 characters) replaces the row's first text.
+intptr_t AcceptElementLabelEdit(const ui::ListViewLabelEdit* edit) {
+  if (edit->item < 0 || edit->item >= PROGRAM_ELEMENTS || edit->text == nullptr) return 0;
+  gRows[edit->item].texts[0] = std::string(edit->text).substr(0, kLabelMax);
+  return 1;
 }
 
 intptr_t CalcResultProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t) {
@@ -231,16 +251,21 @@ intptr_t ElementListProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
         ui::ListViewInsertColumn(listView, c, kElementColumns[c].caption, kElementColumns[c].width,
                                  alignment);
       }
+      ui::ListViewSetImages(listView, &kWarningIcon, 1);
       for (int i = 0; i < PROGRAM_ELEMENTS; ++i) ui::ListViewInsertCallbackItem(listView, i, i);
       ui::ListSetTabStops(dialog, SCORE_LIST, &kScoreListTabStop, 1);
       FillScoreList(dialog);
+      FitElementWindowToColumns(dialog);
       return 1;
     case ui::kMsgSize:
       FitElementLists(dialog);
       return 1;
     case ui::kMsgNotify: {
       auto* header = reinterpret_cast<ui::NotifyHeader*>(lParam);
-      if (header->id != ELEMENT_LIST_VIEW || header->code != ui::kListViewGetDispInfo) return 0;
+      if (header->id != ELEMENT_LIST_VIEW) return 0;
+      if (header->code == ui::kListViewEndLabelEdit)
+        return AcceptElementLabelEdit(reinterpret_cast<ui::ListViewLabelEdit*>(lParam));
+      if (header->code != ui::kListViewGetDispInfo) return 0;
       auto* info = reinterpret_cast<ui::ListViewDisplayInfo*>(lParam);
       if (info->item < 0 || info->item >= PROGRAM_ELEMENTS || info->subItem < 0 ||
           info->subItem >= kColumns)

@@ -19,6 +19,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
 #include "platform/xbase/table.h"
@@ -438,6 +439,18 @@ TEST_F(RunWindowTest, JudgeSlotMenuActsOnItsJudge) {
   driver_.ExpectPopup(40187);  // the confirmed-elements field has no judge
   driver_.ContextMenu(window, 5000);
   EXPECT_TRUE(TakeNeighbourCalls().empty());
+}
+
+TEST_F(RunWindowTest, ElementRowsShowTheWarningIconAndTakeAShortLabel) {
+  ASSERT_NE(Open(), nullptr);
+  MarkCurrent({"3A", "XX9"}, 0, 700);  // XX9 has no base value
+  driver_.Advance(100);
+  ui::Window* elements = ui::FindDialogByTemplate("ELM_LIST");
+  ui::Window* list = ui::GetItem(elements, ELEMENT_LIST_VIEW);
+  EXPECT_EQ(ui::ListViewItemImage(list, 0), -1);
+  EXPECT_EQ(ui::ListViewItemImage(list, 1), 0);
+  driver_.EditLabel(elements, ELEMENT_LIST_VIEW, 1, "checked by TS");
+  EXPECT_EQ(ElementRowAt(1).texts[0], "checked b");
 }
 
 TEST_F(RunWindowTest, CancelledSelectionEnablesTheRunMenusAgain) {
