@@ -82,7 +82,7 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, std::vector<CdxKey
     }
     CdxSortKeys(sorted, spec.unique);
     CdxBulkBuilder builder(file_, spec.key_length, CdxKeyFiller(spec.type), max_recno);
-    for (const CdxEntry& e : sorted) builder.Add(e.key, e.recno);
+    for (CdxEntry& e : sorted) builder.Add(std::move(e.key), e.recno);
     CdxKeyList().swap(sorted);
     CdxHeader header;
     header.root = builder.Finish();

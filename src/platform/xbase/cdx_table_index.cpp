@@ -83,6 +83,9 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
   }
   // One pass over the rows, read in blocks: the caller holds writers off.
   int32_t count = 0;
+  for (size_t t = 0; t < tags.size(); ++t) {
+    if (tags[t].Usable()) keys[t].reserve(static_cast<size_t>(table_.RecordCount()));
+  }
   try {
     const int r = table_.ScanRecords([&](int32_t recno, const char* record) {
       count = recno;

@@ -613,7 +613,7 @@ CdxBulkBuilder::CdxBulkBuilder(CdxFile& file, int key_length, char filler, uint3
       layout_(CdxLayoutFor(key_length, max_recno)),
       first_page_(first_page) {}
 
-void CdxBulkBuilder::Add(const std::string& key, uint32_t recno) {
+void CdxBulkBuilder::Add(std::string key, uint32_t recno) {
   if (leaf_.offset == 0) {
     leaf_.offset = first_page_ ? first_page_ : file_.AllocatePage();
     leaf_.used = kCdxLeafHeaderSize;
@@ -634,7 +634,7 @@ void CdxBulkBuilder::Add(const std::string& key, uint32_t recno) {
     d = 0;
     need = static_cast<size_t>(layout_.bytes + key_length_ - t);
   }
-  leaf_.entries.push_back(CdxEntry{key, recno, 0});
+  leaf_.entries.push_back(CdxEntry{std::move(key), recno, 0});
   leaf_.used += need;
   leaf_.previous_trail = t;
 }

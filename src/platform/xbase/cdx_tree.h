@@ -87,7 +87,7 @@ class CdxBulkBuilder {
  public:
   CdxBulkBuilder(CdxFile& file, int key_length, char filler, uint32_t max_recno,
                  uint32_t first_page = 0);
-  void Add(const std::string& key, uint32_t recno);
+  void Add(std::string key, uint32_t recno);
   uint32_t Finish();
 
  private:
