@@ -1,5 +1,6 @@
 #include "exchange/import/import_find_or_create.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -142,45 +143,54 @@ int32_t FindOrCreateSegment(store::ScpRecord& segment, int32_t categoryId) {
   return FindOrCreateNamed(store::ScpTable, row, segment, store::LastScpId, store::ScpAccess);
 }
 
+namespace {
+
+// The row found by a pair of ids, or a new blank row carrying only its id;
+// -1 passes on a table that cannot be searched.
+template <typename Record>
+int32_t FoundOrBlank(xbase::Table* table, int32_t id, const char* foundText,
+                     const char* createdText, int32_t (*lastId)(),
+                     int32_t (*access)(int32_t, char, Record*)) {
+  if (id != 0) {
+    if (id > 0) LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "%s", foundText);
+    return id;
+  }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "%s", createdText);
+  return AppendBlankRecord<Record>(table, lastId() + 1, access);
+}
+
+int32_t PrfAccessFlushed(int32_t id, char mode, store::PrfRecord* record) {
+  return store::PrfAccess(id, mode, record, 1);
+}
+
+}  // namespace
+
 int32_t FindOrCreateTimeSchedule(int32_t eventId, int32_t segmentId) {
   xbase::Table* table = store::TimTable;
   if (table == nullptr || table->FindTag("TIM_ID") < 0) return -1;
   const int32_t id = FirstRowWhere(table, "TIM_ID", [&](xbase::Table& row) {
     return FieldNumber(row, "EVT_ID") == eventId && FieldNumber(row, "SCP_ID") == segmentId;
   });
-  if (id != 0) {
-    if (id > 0) LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Tim Found ");
-    return id;
-  }
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Tim Not Found creating new record");
-  return AppendBlankRecord<store::TimRecord>(table, store::LastTimId() + 1, store::TimAccess);
+  return FoundOrBlank(table, id, "Tim Found ", "Tim Not Found creating new record",
+                      store::LastTimId, store::TimAccess);
 }
 
 int32_t FindOrCreateParticipant(int32_t categoryId, int32_t personId) {
   xbase::Table* table = store::ParTable;
   if (table == nullptr || table->FindTag("PAR_ID") < 0) return -1;
-  const int32_t id = RowOfNumbers(table, "CATPCT", "PAR_ID", categoryId, personId);
-  if (id > 0) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Participant Found");
-    return id;
-  }
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Paricipant Not Found, create new record");
-  return AppendBlankRecord<store::ParRecord>(table, store::LastParId() + 1, store::ParAccess);
+  return FoundOrBlank(table,
+                      std::max(0, RowOfNumbers(table, "CATPCT", "PAR_ID", categoryId, personId)),
+                      "Participant Found", "Paricipant Not Found, create new record",
+                      store::LastParId, store::ParAccess);
 }
 
 int32_t FindOrCreatePerformance(int32_t segmentId, int32_t participantId) {
   xbase::Table* table = store::PrfTable;
   if (table == nullptr || table->FindTag("PRF_ID") < 0) return -1;
-  const int32_t id = RowOfNumbers(table, "PRF_SCPP", "PRF_ID", segmentId, participantId);
-  if (id > 0) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Performance Prf Found");
-    return id;
-  }
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Performance Prf not found, create new record");
-  return AppendBlankRecord<store::PrfRecord>(
-      table, store::LastPrfId() + 1, +[](int32_t row, char mode, store::PrfRecord* record) {
-        return store::PrfAccess(row, mode, record, 1);
-      });
+  return FoundOrBlank(
+      table, std::max(0, RowOfNumbers(table, "PRF_SCPP", "PRF_ID", segmentId, participantId)),
+      "Performance Prf Found", "Performance Prf not found, create new record", store::LastPrfId,
+      PrfAccessFlushed);
 }
 
 int32_t FindOrCreatePlannedElements(int32_t personId) {
