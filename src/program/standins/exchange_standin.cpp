@@ -14,19 +14,4 @@ void ImportOdfInitialDownload(ui::Window*, const char* documentType, const char*
   RecordStandInCall(std::string("ImportOdfInitialDownload ") + documentType + " " + function);
 }
 
-void ExportEventToXml() { RecordStandInCall("ExportEventToXml"); }
-void ExportCategoryToXml() { RecordStandInCall("ExportCategoryToXml"); }
-void ExportSegmentToXml() { RecordStandInCall("ExportSegmentToXml"); }
-void ExportSkatingArchive() { RecordStandInCall("ExportSkatingArchive"); }
-void ExportElementListToXml() { RecordStandInCall("ExportElementListToXml"); }
-void ExportNationsToXml() { RecordStandInCall("ExportNationsToXml"); }
-void ExportVerificationRules() { RecordStandInCall("ExportVerificationRules"); }
-
-int ImportSegmentSetup(ui::Window*, const char* fileName) {
-  RecordStandInCall(std::string("ImportSegmentSetup ") + fileName);
-  return 0;
-}
-
-void ExportPersonsToXml(char kind) { RecordStandInCall(std::string("ExportPersonsToXml ") + kind); }
-
 }  // namespace skx::exchange

@@ -12,6 +12,7 @@
 #include "core/store/records.h"
 #include "dbsync/sync_dialog.h"
 #include "dbsync/sync_links.h"
+#include "exchange/exports/export_commands.h"
 #include "platform/os/ini.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
@@ -335,40 +336,40 @@ int HandleMenuCommand(ui::Window* window, int command) {
       RestartAllInterfaces();
       break;
     case CMD_EXPORT_EVENT_XML:
-      WithWaitCursor([] { exchange::ExportEventToXml(); });
+      WithWaitCursor([window] { exchange::ExportEventToXml(window); });
       break;
     case CMD_EXPORT_CATEGORY_XML:
-      WithWaitCursor([] { exchange::ExportCategoryToXml(); });
+      WithWaitCursor([window] { exchange::ExportCategoryToXml(window); });
       break;
     case CMD_EXPORT_SEGMENT_XML:
-      WithWaitCursor([] { exchange::ExportSegmentToXml(); });
+      WithWaitCursor([window] { exchange::ExportSegmentToXml(window); });
       break;
     case CMD_EXPORT_SKATE_ARCHIVE:
-      exchange::ExportSkatingArchive();
+      exchange::ExportSkatingArchive(window);
       break;
     case CMD_EXPORT_ELEMENT_LIST_XML:
-      exchange::ExportElementListToXml();
+      exchange::ExportElementListToXml(window);
       break;
     case CMD_EXPORT_ATHLETES_XML:
-      exchange::ExportPersonsToXml('A');
+      exchange::ExportPersonsToXml(window, 'A');
       break;
     case CMD_EXPORT_OFFICIALS_XML:
-      exchange::ExportPersonsToXml('O');
+      exchange::ExportPersonsToXml(window, 'O');
       break;
     case CMD_EXPORT_COUPLES_XML:
-      exchange::ExportPersonsToXml('P');
+      exchange::ExportPersonsToXml(window, 'P');
       break;
     case CMD_EXPORT_TEAMS_XML:
-      exchange::ExportPersonsToXml('T');
+      exchange::ExportPersonsToXml(window, 'T');
       break;
     case CMD_EXPORT_CLUBS_XML:
-      exchange::ExportPersonsToXml('C');
+      exchange::ExportPersonsToXml(window, 'C');
       break;
     case CMD_EXPORT_NATIONS_XML:
-      exchange::ExportNationsToXml();
+      exchange::ExportNationsToXml(window);
       break;
     case CMD_EXPORT_VERIFICATION_RULES:
-      exchange::ExportVerificationRules();
+      exchange::ExportVerificationRules(window);
       break;
     case CMD_IMPORT_XML:
       (void)exchange::ImportXmlFile(window);

@@ -10,6 +10,7 @@
 #include "core/store/field_transfer.h"
 #include "dbsync/sync_install.h"
 #include "exchange/import/planned_elements_import.h"
+#include "exchange/setup_file/setup_file.h"
 #include "outputs/report_tables/anonymous_seat_order.h"
 #include "platform/os/ini.h"
 #include "platform/ui/menu.h"
@@ -93,10 +94,12 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   scoring::SetJudgesReportServices({nullptr, outputs::DrawAnonymousSeatOrder});
   InstallSetupShellLinks();
   // New segments look for their setup in the template files of the XML
-  // exchange (still a stand-in that finds none).
-  setup::SetImportSegmentSetupHook(
-      [](ui::Window* owner, const store::CatRecord&, const store::ScpRecord&, store::ScpRecord&,
-         const char* fileName) { return exchange::ImportSegmentSetup(owner, fileName); });
+  // exchange.
+  setup::SetImportSegmentSetupHook([](ui::Window* owner, const store::CatRecord& category,
+                                      const store::ScpRecord& segment, store::ScpRecord& setup,
+                                      const char* fileName) {
+    return exchange::ImportSegmentSetup(owner, category, segment, setup, fileName);
+  });
   // The person dialogs import planned programs through the XML exchange and
   // make accreditation ids as the Olympic files do (both still stand-ins).
   setup::SetPersonServices({exchange::ImportPlannedElements, olympic::MakeAccreditationId});

@@ -118,18 +118,6 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_RECONNECT_SCORING, {"CloseIRJudge", "OpenIRJudge 1"}},
       {CMD_RESEND_SCORING_DATA, {"ResyncIRJudge"}},
       {CMD_RESEND_OSIS_INIT, {"ResetOsisChannelSelection"}},
-      {CMD_EXPORT_EVENT_XML, {"ExportEventToXml"}},
-      {CMD_EXPORT_CATEGORY_XML, {"ExportCategoryToXml"}},
-      {CMD_EXPORT_SEGMENT_XML, {"ExportSegmentToXml"}},
-      {CMD_EXPORT_SKATE_ARCHIVE, {"ExportSkatingArchive"}},
-      {CMD_EXPORT_ELEMENT_LIST_XML, {"ExportElementListToXml"}},
-      {CMD_EXPORT_ATHLETES_XML, {"ExportPersonsToXml A"}},
-      {CMD_EXPORT_OFFICIALS_XML, {"ExportPersonsToXml O"}},
-      {CMD_EXPORT_COUPLES_XML, {"ExportPersonsToXml P"}},
-      {CMD_EXPORT_TEAMS_XML, {"ExportPersonsToXml T"}},
-      {CMD_EXPORT_CLUBS_XML, {"ExportPersonsToXml C"}},
-      {CMD_EXPORT_NATIONS_XML, {"ExportNationsToXml"}},
-      {CMD_EXPORT_VERIFICATION_RULES, {"ExportVerificationRules"}},
       {CMD_IMPORT_XML, {}},  // the import's file choice, cancelled below
       {CMD_HTML_ENTIRE_EVENT, {"ExportHtmlEntireEvent"}},
       {CMD_HTML_EVENT_OVERVIEW, {"ExportHtmlEventOverview 1"}},
@@ -218,6 +206,38 @@ TEST_F(MenuDispatch, SelectionCommandsChangeNothingWhenCancelled) {
     EXPECT_EQ(HandleMenuCommand(MainWindow, command), 0);
     driver_.Pump();  // the driver's check of the closed dialog, before the next opens
   }
+  EXPECT_EQ(Taken(), Calls{});
+  EXPECT_EQ(block::Live->LoadedSegmentId, 9);
+}
+
+// The XML exports ask what to export, then for the file; cancelling either
+// ends the command with nothing written.
+TEST_F(MenuDispatch, ExportCommandsEndWhenTheirDialogsAreCancelled) {
+  block::Live->LoadedEventId = 7;
+  block::Live->LoadedCategoryId = 8;
+  block::Live->LoadedSegmentId = 9;
+  const struct {
+    int command;
+    const char* dialog;
+  } selections[] = {{CMD_EXPORT_EVENT_XML, "SELECT_EVT"},
+                    {CMD_EXPORT_CATEGORY_XML, "SELECT_CAT"},
+                    {CMD_EXPORT_SEGMENT_XML, "SELECT_SCP"},
+                    {CMD_EXPORT_SKATE_ARCHIVE, "SELECT_CAT"}};
+  for (const auto& selection : selections) {
+    driver_.OnDialog(selection.dialog, [&](ui::Window* d) { driver_.Click(d, ui::kIdCancel); });
+    EXPECT_EQ(HandleMenuCommand(MainWindow, selection.command), 0);
+    driver_.Pump();
+  }
+  EXPECT_EQ(driver_.FileRequests().size(), 0u);
+  for (int command :
+       {CMD_EXPORT_ELEMENT_LIST_XML, CMD_EXPORT_ATHLETES_XML, CMD_EXPORT_OFFICIALS_XML,
+        CMD_EXPORT_COUPLES_XML, CMD_EXPORT_TEAMS_XML, CMD_EXPORT_CLUBS_XML, CMD_EXPORT_NATIONS_XML,
+        CMD_EXPORT_VERIFICATION_RULES}) {
+    driver_.ExpectFile("");
+    EXPECT_EQ(HandleMenuCommand(MainWindow, command), 0);
+  }
+  ASSERT_EQ(driver_.FileRequests().size(), 8u);
+  EXPECT_EQ(driver_.FileRequests()[6].fileName, "nat.xml");  // the nations' proposed name
   EXPECT_EQ(Taken(), Calls{});
   EXPECT_EQ(block::Live->LoadedSegmentId, 9);
 }
