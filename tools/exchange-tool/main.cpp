@@ -1,4 +1,5 @@
 // exchange-tool DATADIR export KIND [ID...] FILE
+//               DATADIR import FILE [EVENT_ID [CATEGORY_ID [SEGMENT_ID]]]
 //               [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
 // Runs the program's XML exchange on the data folder without dialogs: the
 // choices a dialog would ask are arguments. Exit 0 done, 2 usage, I/O error
@@ -19,7 +20,7 @@ constexpr const char* kUsage =
     "                     KIND: event ID, category ID, segment ID, athletes, officials, clubs,\n"
     "                     couples, teams, nations, elements, rules, archive CAT_ID,\n"
     "                     setup CAT_ID SCP_ID\n"
-    "       exchange-tool DATADIR import FILE\n"
+    "       exchange-tool DATADIR import FILE [EVENT_ID [CATEGORY_ID [SEGMENT_ID]]]\n"
     "                     [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n";
 
 }  // namespace

@@ -1,0 +1,58 @@
+// Exports read back: a kind exported from a folder whose ids run 1..n,
+// imported into an empty folder and exported again gives the same bytes,
+// characters above 127 included.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/data_folder_tool.h"
+#include "support/file_bytes.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace skx::exchange {
+namespace {
+
+using support::ShellQuoted;
+
+struct Kind {
+  const char* kind;
+  const char* tables;  // a folder of tests/fixtures/scenarios or of the import fixtures
+  bool scenario;
+};
+
+int ExchangeTool(const support::TempFolder& folder, const std::string& arguments) {
+  return support::RunTool("exchange-tool", "--workdir " + ShellQuoted(folder.path()) +
+                                               " --set General.CalculateSov=0 data " + arguments)
+      .status;
+}
+
+TEST(RoundTrip, ExportImportExportGivesTheSameBytes) {
+  const Kind kinds[] = {
+      {"nations", "small-event", true},          {"clubs", "roundtrip/clubs", false},
+      {"athletes", "roundtrip/athletes", false}, {"officials", "roundtrip/officials", false},
+      {"couples", "roundtrip/couples", false},   {"teams", "roundtrip/teams", false},
+      {"rules", "roundtrip/rules", false},
+  };
+  for (const Kind& k : kinds) {
+    support::TempFolder source;
+    support::TempFolder target;
+    for (const support::TempFolder* folder : {&source, &target})
+      ASSERT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0) << k.kind;
+    const std::filesystem::path tables =
+        k.scenario ? std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / k.tables
+                   : std::filesystem::path(SKX_IMPORT_FIXTURES) / k.tables;
+    ASSERT_EQ(support::LoadTableFiles(source.path(), tables), std::vector<std::string>{}) << k.kind;
+    EXPECT_EQ(ExchangeTool(source, std::string("export ") + k.kind + " first.xml"), 0) << k.kind;
+    EXPECT_EQ(ExchangeTool(target, "import " + ShellQuoted(source.File("first.xml"))), 0) << k.kind;
+    EXPECT_EQ(ExchangeTool(target, std::string("export ") + k.kind + " second.xml"), 0) << k.kind;
+    const std::string first = support::ReadFileBytes(source.File("first.xml"));
+    EXPECT_GT(first.size(), 40u) << k.kind;
+    EXPECT_EQ(support::ReadFileBytes(target.File("second.xml")), first) << k.kind;
+  }
+}
+
+}  // namespace
+}  // namespace skx::exchange
