@@ -58,6 +58,18 @@ class TwoInstances : public ::testing::Test {
     ASSERT_EQ(failed, "") << workdir;
   }
 
+  // The INI of the instance that listens, allowing only the other one.
+  static std::string ServerIni(int port, const std::string& more = "") {
+    return "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+           "\nIPServer=1\nAlias=SyncA\nAllowedPeers=127.0.0.1\n" + more;
+  }
+
+  // The INI of the instance that connects to it.
+  static std::string ClientIni(int port, const std::string& more = "") {
+    return "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
+           "\nIPAddress=127.0.0.1\nAlias=SyncB\n" + more;
+  }
+
   skx::support::CommandOutput Play(const std::string& workdir, const std::string& script) {
     const std::string file = workdir + "/" + std::to_string(++scripts_) + ".script";
     skx::support::WriteFileBytes(file, script);
@@ -98,14 +110,9 @@ class TwoInstances : public ::testing::Test {
 TEST_F(TwoInstances, KeepTheirTablesInStep) {
   const int port = skx::support::FreeLoopbackPort();
   const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
-  Prepare(a,
-          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
-              "\nIPServer=1\nAlias=SyncA\nAllowedPeers=127.0.0.1\n",
-          {});
+  Prepare(a, ServerIni(port), {});
   // The second instance lacks the entries, performances and time schedule.
-  Prepare(b,
-          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
-              "\nIPAddress=127.0.0.1\nAlias=SyncB\nReconnectInterval=500\n",
+  Prepare(b, ClientIni(port, "ReconnectInterval=500\n"),
           {"EVT", "CAT", "SCP", "NAT", "PCT", "ELM", "OPE"});
 
   skx::support::CommandOutput first;
@@ -167,14 +174,8 @@ wait 1500
 TEST_F(TwoInstances, AReceiveOnlyChannelTakesChangesAndAnswersNothing) {
   const int port = skx::support::FreeLoopbackPort();
   const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
-  Prepare(a,
-          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
-              "\nIPServer=1\nAlias=SyncA\nAllowedPeers=127.0.0.1\nReceiveOnly=1\n",
-          {});
-  Prepare(b,
-          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
-              "\nIPAddress=127.0.0.1\nAlias=SyncB\n",
-          {"EVT", "CAT", "SCP", "NAT", "PCT", "ELM", "OPE"});
+  Prepare(a, ServerIni(port, "ReceiveOnly=1\n"), {});
+  Prepare(b, ClientIni(port), {"EVT", "CAT", "SCP", "NAT", "PCT", "ELM", "OPE"});
 
   skx::support::CommandOutput first;
   std::thread server([&] {
@@ -214,14 +215,8 @@ expect-row NAT 1 NAT_NAME=Austria
 TEST_F(TwoInstances, APersonDeletedWithItsRowsIsDeletedOnThePeer) {
   const int port = skx::support::FreeLoopbackPort();
   const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
-  Prepare(a,
-          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
-              "\nIPServer=1\nAlias=SyncA\nAllowedPeers=127.0.0.1\n",
-          {});
-  Prepare(b,
-          "[DBSync1]\nPortnum=1\nIPPort=" + std::to_string(port) +
-              "\nIPAddress=127.0.0.1\nAlias=SyncB\n",
-          {});
+  Prepare(a, ServerIni(port), {});
+  Prepare(b, ClientIni(port), {});
 
   skx::support::CommandOutput first;
   std::thread server([&] {
