@@ -53,6 +53,7 @@ int32_t StorePartner(store::PctRecord& partner, store::PctRecord& club) {
 
 void StoreEntryPerson(int slot) {
   store::PctRecord& person = block::EntryPersons[slot];
+  const int32_t fileClubId = person.PCT_CLBID;
   if (Is(person.PCT_TYPE, "COU")) {
     person.PCT_CLBID = block::EntryPartners1[slot].PCT_CLBID;
     person.PCT_PCLBID = block::EntryPartners2[slot].PCT_CLBID;
@@ -62,6 +63,10 @@ void StoreEntryPerson(int slot) {
   }
   person.PCT_ID = FindOrCreatePerson(person);
   block::Entries[slot].PCT_ID = person.PCT_ID;
+  // The entry's club is the file's id of the person's club: it names the
+  // club stored here now, not the row that has that id in this folder.
+  if (fileClubId > 0 && block::Entries[slot].PAR_CLBID == fileClubId)
+    block::Entries[slot].PAR_CLBID = person.PCT_CLBID;
   // An entry whose person was neither found nor created gets no roster.
   if (person.PCT_ID > 0) setup::WritePersonRosterRows(person);
 }

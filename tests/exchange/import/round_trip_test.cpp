@@ -54,5 +54,32 @@ TEST(RoundTrip, ExportImportExportGivesTheSameBytes) {
   }
 }
 
+// An event read into an empty folder: the skaters and their entries name
+// the clubs stored with them, not the rows that hold the file's ids here
+// (the judges, who come first).
+TEST(RoundTrip, AnEventsSkatersKeepTheirClubsInANewFolder) {
+  support::TempFolder source;
+  support::TempFolder target;
+  for (const support::TempFolder* folder : {&source, &target})
+    ASSERT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0);
+  ASSERT_EQ(support::LoadTableFiles(source.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
+                                                       "scenarios" / "small-event"),
+            std::vector<std::string>{});
+  ASSERT_EQ(ExchangeTool(source, "export event 1 event.xml"), 0);
+  ASSERT_EQ(ExchangeTool(target, "import " + ShellQuoted(source.File("event.xml"))), 0);
+  ASSERT_EQ(ExchangeTool(target, "export event 1 again.xml"), 0);
+  const std::string again = support::ReadFileBytes(target.File("again.xml"));
+  for (const char* club : {"Austria Skating Club", "Finland Skating Club", "Germany Skating Club",
+                           "Switzerland Skating Club"})
+    EXPECT_NE(again.find(std::string("PCT_TYPE=\"CLU\" PCT_STAT=\"A\" PCT_CNAME=\"") + club),
+              std::string::npos)
+        << club;
+  // Every club nested in the file is a club.
+  const std::string clubType = "PCT_TYPE=\"CLU\"";
+  for (size_t at = again.find("<Club "); at != std::string::npos; at = again.find("<Club ", at + 1))
+    EXPECT_EQ(again.compare(again.find("PCT_TYPE=", at), clubType.size(), clubType), 0)
+        << again.substr(at, 120);
+}
+
 }  // namespace
 }  // namespace skx::exchange
