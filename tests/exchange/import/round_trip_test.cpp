@@ -81,5 +81,42 @@ TEST(RoundTrip, AnEventsSkatersKeepTheirClubsInANewFolder) {
         << again.substr(at, 120);
 }
 
+// An event file and the element list read into a folder that the import
+// made (its ids run in the order the import creates rows) come back byte
+// for byte. The scenario folders number their persons in another order,
+// and an import derives a category's last segment and a segment's element
+// fingerprint, so their own first export is not yet the fixed point.
+TEST(RoundTrip, EventsAndElementsComeBackFromAFolderTheImportMade) {
+  struct Case {
+    const char* scenario;
+    const char* kind;
+  };
+  const Case cases[] = {{"small-event", "event 1"},
+                        {"synchro-event", "event 1"},
+                        {"team-event", "event 1"},
+                        {"ice-dance-event", "event 1"},
+                        {"small-event", "elements"}};
+  for (const Case& c : cases) {
+    const std::string kind = c.kind;
+    support::TempFolder source;
+    support::TempFolder made;
+    support::TempFolder again;
+    for (const support::TempFolder* folder : {&source, &made, &again})
+      ASSERT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0);
+    ASSERT_EQ(support::LoadTableFiles(source.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
+                                                         "scenarios" / c.scenario),
+              std::vector<std::string>{})
+        << c.scenario;
+    ASSERT_EQ(ExchangeTool(source, "export " + kind + " scenario.xml"), 0) << c.scenario;
+    ASSERT_EQ(ExchangeTool(made, "import " + ShellQuoted(source.File("scenario.xml"))), 0);
+    ASSERT_EQ(ExchangeTool(made, "export " + kind + " first.xml"), 0) << c.scenario;
+    ASSERT_EQ(ExchangeTool(again, "import " + ShellQuoted(made.File("first.xml"))), 0);
+    ASSERT_EQ(ExchangeTool(again, "export " + kind + " second.xml"), 0) << c.scenario;
+    const std::string first = support::ReadFileBytes(made.File("first.xml"));
+    EXPECT_GT(first.size(), 1000u) << c.scenario << " " << kind;
+    EXPECT_EQ(support::ReadFileBytes(again.File("second.xml")), first) << c.scenario << " " << kind;
+  }
+}
+
 }  // namespace
 }  // namespace skx::exchange
