@@ -25,6 +25,7 @@
 #include "program/startup/database_question.h"
 #include "program/startup/main_title.h"
 #include "program/startup/main_window.h"
+#include "program/startup/program_terminals.h"
 #include "program/startup/run_menus.h"
 #include "run/window/run_window.h"
 #include "run/window/scoreboard.h"
@@ -66,6 +67,8 @@ void InstallRunWindowHost() {
     standins::RecordStandInCall("RunDialog " + std::to_string(command));
   };
   run::SetRunWindowHost(host);
+  // Its broadcasts to the judges' terminals.
+  InstallTerminalLink();
 }
 
 void InstallProgramHooks(ui::Window* mainWindow) {

@@ -19,7 +19,8 @@ void InstallDatabaseSyncHooks(ui::Window* mainWindow);
 // The setup dialogs' owner (the main window) and the title they set.
 void InstallSetupShellLinks();
 
-// The run window's owner, run menus, menu switches and the stand-ins of its dialogs.
+// The run window's owner, run menus, menu switches, the stand-ins of its
+// dialogs and the link to the judges' terminals.
 void InstallRunWindowHost();
 
 }  // namespace skx
