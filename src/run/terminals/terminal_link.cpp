@@ -1,5 +1,6 @@
 #include "run/terminals/terminal_link.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
