@@ -8,10 +8,6 @@ namespace skx::run {
 
 using standins::RecordStandInCall;
 
-void OpenIRJudge(int ask) { RecordStandInCall("OpenIRJudge " + std::to_string(ask)); }
-void CloseIRJudge() { RecordStandInCall("CloseIRJudge"); }
-void RestartIRJudge() { RecordStandInCall("RestartIRJudge"); }
-void ResyncIRJudge() { RecordStandInCall("ResyncIRJudge"); }
 void StartBackupReception() { RecordStandInCall("StartBackupReception"); }
 void CloseBackupChannels() { RecordStandInCall("CloseBackupChannels"); }
 void RestartBackupChannels() { RecordStandInCall("RestartBackupChannels"); }

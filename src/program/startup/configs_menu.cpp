@@ -5,12 +5,14 @@
 
 #include "core/channels/conn_status_window.h"
 #include "core/channels/named_configs.h"
-#include "platform/ui/menu.h"
 #include "dbsync/sync_links.h"
+#include "platform/ui/menu.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/run_link_standin.h"
 #include "program/startup/main_window.h"
 #include "program/startup/menu_command_ids.h"
+#include "run/judges_link/judges_lines.h"
+#include "run/judges_link/performance_sync.h"
 
 namespace skx {
 namespace {

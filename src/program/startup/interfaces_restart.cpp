@@ -1,11 +1,13 @@
 #include "program/startup/interfaces_restart.h"
 
 #include "core/channels/conn_status_window.h"
-#include "platform/ui/message_box.h"
 #include "dbsync/sync_links.h"
+#include "platform/ui/message_box.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/run_link_standin.h"
 #include "program/startup/main_window.h"
+#include "run/judges_link/judges_lines.h"
+#include "run/judges_link/performance_sync.h"
 
 namespace skx {
 

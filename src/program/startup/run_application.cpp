@@ -43,6 +43,8 @@
 #include "program/startup/product_version.h"
 #include "program/startup/program_mutexes.h"
 #include "program/startup/startup_hooks.h"
+#include "run/judges_link/judges_lines.h"
+#include "run/judges_link/performance_sync.h"
 #include "setup/file_dialogs/file_list_dialog.h"
 #include "setup/fingerprints/element_checksum.h"
 #include "setup/level_lists/setup_lists_load.h"

@@ -1,6 +1,7 @@
 #include "program/startup/startup_hooks.h"
 
 #include <string>
+#include "core/block/competition_block.h"
 #include "core/channels/channel_io.h"
 #include "core/channels/channel_registry.h"
 #include "core/log/log.h"
@@ -27,6 +28,12 @@
 #include "program/startup/main_window.h"
 #include "program/startup/program_terminals.h"
 #include "program/startup/run_menus.h"
+#include "run/judges_link/backup_out.h"
+#include "run/judges_link/judges_lines.h"
+#include "run/judges_link/scoreboard_lines.h"
+#include "run/judges_link/single_lines.h"
+#include "run/judges_link/timing_import.h"
+#include "run/window/neighbour_calls.h"
 #include "run/window/run_window.h"
 #include "run/window/scoreboard.h"
 #include "scoring/elements/element_list_load.h"
@@ -38,6 +45,11 @@
 #include "setup/shell_links/shell_links.h"
 
 namespace skx {
+
+namespace {
+constexpr int kReadBackupButton = 2011;   // "Read Bck."
+constexpr int kWriteBackupButton = 2012;  // "Write Bck."
+}  // namespace
 
 // The setup dialogs are owned by the main window and set its title.
 void InstallSetupShellLinks() {
@@ -64,11 +76,34 @@ void InstallRunWindowHost() {
     ui::EnableMenuItem(MainMenu, item, ui::By::Command, on);
   };
   host.runDialog = [](int command) {
-    standins::RecordStandInCall("RunDialog " + std::to_string(command));
+    switch (command) {
+      case kReadBackupButton:
+        (void)run::ImportTimingLog(block::Live->RunWindowHandle);
+        return;
+      case kWriteBackupButton:
+        (void)run::WriteBackupOut();
+        return;
+      default:
+        standins::RecordStandInCall("RunDialog " + std::to_string(command));
+    }
   };
   run::SetRunWindowHost(host);
   // Its broadcasts to the judges' terminals.
   InstallTerminalLink();
+}
+
+// The run window's letters, running time and judge-slot commands go to the
+// judges' system link; the rest of its neighbours are still stand-ins.
+void InstallJudgesLink() {
+  run::NeighbourCalls calls;
+  calls.judgesScoreboardCommand = [](char letter) { (void)run::IRJudgeScoreboardCommand(letter); };
+  calls.runningTimeLine = [](int cleared) { run::SendRunningTimeLine(cleared); };
+  calls.judgeHurryUp = [](int judge) { run::SendHurryUp(judge); };
+  calls.judgeMessage = [](int judge, const char* text) { run::SendJudgeMessage(judge, text); };
+  calls.judgeHelpRequest = [](int judge, int on) { run::SendHelpRequest(judge, on); };
+  run::SetNeighbourCalls(calls);
+  // The review action after "ZR" is the live feed's letter 'r'.
+  run::SetReviewAction([] { run::Neighbours().osisCommand('r'); });
 }
 
 void InstallProgramHooks(ui::Window* mainWindow) {
@@ -117,6 +152,7 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   resend.resetOsisChannelSelection = [] { osis::ResetOsisChannelSelection(); };
   SetOsisResendHooks(std::move(resend));
   InstallRunWindowHost();
+  InstallJudgesLink();
 }
 
 }  // namespace skx

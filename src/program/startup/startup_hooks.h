@@ -23,4 +23,7 @@ void InstallSetupShellLinks();
 // dialogs and the link to the judges' terminals.
 void InstallRunWindowHost();
 
+// The run window's calls toward the judges' scoring system go to its link.
+void InstallJudgesLink();
+
 }  // namespace skx

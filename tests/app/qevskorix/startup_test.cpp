@@ -190,7 +190,7 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
        "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
        "List of elements empty!", "Stand-in: StartOutputServer", "Stand-in: WriteDefaultOutputMenu",
        "Stand-in: ShowOutputServerMonitor 401 130 400 240", "Stand-in: StartOsis",
-       "Stand-in: OpenIRJudge 0", "Stand-in: StartBackupReception", "Stand-in: BuildOutputMenu",
+       "IRJudge Map: 1-1 2-2", "Stand-in: StartBackupReception", "Stand-in: BuildOutputMenu",
        "Stand-in: StopOutputServer", "Stand-in: CloseBackupChannels"});
 }
 

@@ -126,8 +126,7 @@ TEST_F(ConfigsMenu, NamesBecomeCommandsAndASwitchRestartsTheInterfaces) {
 
   MixedConfigs = 1;
   SwitchConfig(0);
-  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels", "RestartOsisChannels",
-                                               "RestartIRJudge"}));
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels", "RestartOsisChannels"}));
   SwitchConfig(2);  // one past the last name: nothing
   EXPECT_TRUE(Taken().empty());
   MixedConfigs = 0;

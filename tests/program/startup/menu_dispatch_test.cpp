@@ -23,6 +23,8 @@
 #include "program/startup/main_window.h"
 #include "program/startup/menu_commands.h"
 #include "program/startup/startup_hooks.h"
+#include "run/judges_link/judges_lines.h"
+#include "run/judges_link/link_output.h"
 #include "run/window/run_window.h"
 #include "scoring/segment/segment_services.h"
 #include "shell_fixture.h"
@@ -115,8 +117,6 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_ORIS_DATA_FOR_ALL, {"SetOrisDataForAll"}},
       {CMD_RSC_CODES_FOR_COMPETITION, {"SetRscCodesForCompetition"}},
       {CMD_FEDERATION_ID_TO_ACCREDITATION_ID, {"SetFederationIdToAccreditationId"}},
-      {CMD_RECONNECT_SCORING, {"CloseIRJudge", "OpenIRJudge 1"}},
-      {CMD_RESEND_SCORING_DATA, {"ResyncIRJudge"}},
       {CMD_RESEND_OSIS_INIT, {"ResetOsisChannelSelection"}},
       {CMD_IMPORT_XML, {}},  // the import's file choice, cancelled below
       {CMD_HTML_ENTIRE_EVENT, {"ExportHtmlEntireEvent"}},
@@ -162,6 +162,29 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   // Recalc Category asked for the category, proposing the loaded one.
   EXPECT_EQ(CategoryChoices, Calls({"7 8"}));
   scoring::SetSegmentServices({});
+}
+
+// Reconnect to Scoring System reopens the judges' link and offers to send
+// the current performance; Resend data sends it.
+TEST_F(MenuDispatch, ScoringSystemCommandsReachTheJudgesLink) {
+  std::vector<std::string> lines;
+  run::JudgesLineWriter previous =
+      run::SetJudgesLineWriter([&](int, const std::string& text) { lines.push_back(text); });
+  run::JudgesWait previousWait = run::SetJudgesWait([](int) {});
+  driver_.ExpectBox("Send initialization message to the scoring system?", ui::kIdNo, "Scoring");
+  EXPECT_EQ(HandleMenuCommand(MainWindow, CMD_RECONNECT_SCORING), 0);
+  EXPECT_EQ(run::JudgesSystemLinkActive, 1);
+  EXPECT_EQ(os::IniReadString(IniFilePath, "IRJudge", "Map01", ""), "1");  // seeded
+  EXPECT_TRUE(lines.empty());
+  run::IRJudgeOpenLines = 1;
+  block::CurrentPerformance->PRF_STNUM = 3;
+  EXPECT_EQ(HandleMenuCommand(MainWindow, CMD_RESEND_SCORING_DATA), 0);
+  run::IRJudgeOpenLines = 0;
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "PC03\r\n");
+  run::SetJudgesLineWriter(std::move(previous));
+  run::SetJudgesWait(std::move(previousWait));
+  EXPECT_EQ(Taken(), Calls{});
 }
 
 // Event 12 of an otherwise empty data folder.
@@ -308,7 +331,7 @@ TEST_F(MenuDispatch, QuestionsGuardTheirActions) {
   EXPECT_EQ(Taken(), Calls{});
   driver_.ExpectBox("Do you wish to continue anyway?", ui::kIdYes, "Restart all Interfaces");
   HandleMenuCommand(MainWindow, CMD_RESTART_ALL_INTERFACES);
-  EXPECT_EQ(Taken(), (Calls{"RestartBackupChannels", "RestartOsisChannels", "RestartIRJudge"}));
+  EXPECT_EQ(Taken(), (Calls{"RestartBackupChannels", "RestartOsisChannels"}));
 
   driver_.ExpectBox("This may take several minutes.", ui::kIdNo, "Reorganize database");
   HandleMenuCommand(MainWindow, CMD_ACTUALIZE_DATABASE);

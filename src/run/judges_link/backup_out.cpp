@@ -1,0 +1,96 @@
+#include "run/judges_link/backup_out.h"
+
+#include "core/block/competition_block.h"
+#include "core/log/log.h"
+#include "core/settings/settings.h"
+#include "core/util/text_files.h"
+#include "platform/os/clock.h"
+#include "platform/os/ini.h"
+#include "platform/os/paths.h"
+#include "run/judges_link/judge_maps.h"
+#include "run/judges_link/line_text.h"
+#include "run/judges_link/state_lines.h"
+#include "run/judges_link/timing_log.h"
+#include "scoring/calc/judges_line_rules.h"
+
+namespace skx::run {
+
+namespace {
+
+constexpr int kBonusCode = 99;
+constexpr int kDeductionKinds = 10;
+constexpr int kOwnDeduction = 10;
+
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
+void AddElementDeductionLines(std::vector<std::string>& lines) {
+  const block::LiveScoreRecord& live = *block::Live;
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
+    const int16_t own = live.ElementDeductions[e][kOwnDeduction];
+    if (own > 0) lines.push_back(LineText("KE%2.2d%3.1f", e + 1, -own / 100.0));
+    for (int kind = 1; kind <= kDeductionKinds; ++kind) {
+      const int16_t value = live.ElementDeductions[e][kind - 1];
+      if (value <= 0) continue;
+      // The kind field has one digit: kind 10 is written as 0, which reads
+      // back as kind 10.
+      lines.push_back(LineText("KM%2.2d%1.1d%3.1f", e + 1, kind % kDeductionKinds, -value / 100.0));
+    }
+  }
+}
+
+}  // namespace
+
+std::string BackupOutPath() {
+  char folder[BACKUP_OUT_DIR_CHARS + 1];
+  os::IniReadString(IniFilePath, "IRJudge", "BackupOut", "", folder, sizeof folder);
+  const std::string name = LineText("QM%02d_", block::CurrentPerformance->PRF_STNUM) +
+                           FileNamePart(scoring::DisciplineWord(block::LoadedCategory->CAT_GENDER,
+                                                                block::LoadedCategory->CAT_TYPE)) +
+                           "_" + FileNamePart(block::CurrentSegment->SCP_SNAM) + ".tlo";
+  return os::JoinPath(folder[0] != '\0' ? folder : WorkingFolder, name);
+}
+
+std::vector<std::string> BackupOutLines() {
+  const block::LiveScoreRecord& live = *block::Live;
+  std::vector<std::string> lines;
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
+    if (live.ElementConfirmations[e] != 'X') continue;
+    lines.push_back(LineText("E%2.2d%s", e + 1, live.ExecutedElements[e]));
+    lines.push_back(LineText("I%2.2d%s", e + 1, live.ElementInfos[e]));
+    lines.push_back(LineText("e%2.2d%s", e + 1, live.ElementTimes[e]));
+    lines.push_back("V1");
+  }
+  if (live.ElementsConfirmed == 1) lines.push_back("F201");
+  SlotChoice everySlot;
+  everySlot.seatedWithPosition = false;
+  everySlot.wireComponents = false;
+  Append(lines, GradeLines(everySlot));
+  Append(lines, ComponentMarkLines(everySlot));
+  if (live.BonusPoints > 0)
+    lines.push_back(LineText("K%2.2d%3.1f", kBonusCode, live.BonusPoints / 100.0));
+  Append(lines, DeductionLines(false));
+  AddElementDeductionLines(lines);
+  Append(lines, DeductionVoteLines(SlotChoice{}));
+  for (int slot = 0; slot < JUDGE_SLOTS; ++slot)
+    if (live.JudgeStates[slot].Confirmed == 1)
+      lines.push_back(LineText("F%2.2d1", JudgePositionMap[slot] + 1));
+  return lines;
+}
+
+int WriteBackupOut() {
+  const std::string path = BackupOutPath();
+  if (WriteTextFile("", path.c_str(), "wb") != 1) {
+    LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "IRJudge: Can not write file %s", path.c_str());
+    return 0;
+  }
+  const os::LocalTime now = os::NowLocal();
+  for (const std::string& line : BackupOutLines()) {
+    const std::string entry = TimingLogEntry(now, 'X', line.c_str());
+    (void)WriteTextFile(entry.c_str(), path.c_str(), "ab");
+  }
+  return 1;
+}
+
+}  // namespace skx::run

@@ -1,0 +1,79 @@
+#include "run/judges_link/line_fields.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "core/block/live_score_record.h"
+
+namespace skx::run {
+
+namespace {
+
+size_t SkipBlanks(const std::string& line, size_t pos) {
+  while (pos < line.size() && std::isspace(static_cast<unsigned char>(line[pos]))) ++pos;
+  return pos;
+}
+
+// Values beyond what a mark field holds are never valid marks.
+int16_t Clamp16(double value) {
+  if (!(value == value)) return 0;
+  constexpr double low = std::numeric_limits<int16_t>::min();
+  constexpr double high = std::numeric_limits<int16_t>::max();
+  return static_cast<int16_t>(std::trunc(value < low ? low : value > high ? high : value));
+}
+
+}  // namespace
+
+std::optional<int> NumberField(const std::string& line, size_t pos, size_t width) {
+  pos = SkipBlanks(line, pos);
+  if (pos >= line.size()) return std::nullopt;
+  const std::string field = line.substr(pos, width);
+  size_t i = 0;
+  bool negative = false;
+  if (field[0] == '-' || field[0] == '+') {
+    negative = field[0] == '-';
+    i = 1;
+  }
+  if (i >= field.size() || !std::isdigit(static_cast<unsigned char>(field[i]))) return std::nullopt;
+  int value = 0;
+  for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i)
+    value = value * 10 + (field[i] - '0');
+  return negative ? -value : value;
+}
+
+float ValueField(const std::string& line, size_t pos, float def) {
+  if (pos >= line.size()) return def;
+  const std::string rest = line.substr(pos);
+  char* end = nullptr;
+  const float value = std::strtof(rest.c_str(), &end);
+  if (end == rest.c_str()) return def;
+  return value;
+}
+
+std::string TextField(const std::string& line, size_t pos, size_t maxChars) {
+  pos = SkipBlanks(line, pos);
+  if (pos >= line.size()) return "";
+  size_t end = pos;
+  while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+  return line.substr(pos, std::min(end - pos, maxChars));
+}
+
+int16_t ComponentMarkFromValue(float value) {
+  if (value == -9.0f) return block::COMPONENT_EMPTY;
+  return Clamp16(static_cast<double>(value * 100.0f) + 0.1);
+}
+
+int16_t DeductionFromValue(float value) {
+  return Clamp16(-(static_cast<double>(value * 100.0f) - 0.1));
+}
+
+int16_t DeductionVoteFromValue(float value) {
+  if (value == -99.0f) return block::JUDGE_DEDUCTION_EMPTY;
+  return DeductionFromValue(value);
+}
+
+int16_t BonusFromValue(float value) { return Clamp16(static_cast<double>(value * 100.0f)); }
+
+}  // namespace skx::run

@@ -1,0 +1,177 @@
+#include "run/judges_link/received_lines.h"
+
+#include <cctype>
+
+#include "core/block/competition_block.h"
+#include "core/settings/settings.h"
+#include "core/util/text_copy.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/window.h"
+#include "run/judges_link/judge_maps.h"
+#include "run/judges_link/judges_lines.h"
+#include "run/judges_link/line_fields.h"
+#include "run/judges_link/link_output.h"
+#include "run/judges_link/performance_sync.h"
+#include "run/judges_link/received_commands.h"
+#include "run/judges_link/single_lines.h"
+#include "run/marks/mark_counts.h"
+#include "run/window/live_copy.h"
+#include "run/window/run_commands.h"
+#include "run/window/run_tick.h"
+#include "scoring/verify/verify_program.h"
+
+namespace skx::run {
+
+namespace {
+
+bool StartsWith(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
+
+void StartTimer(ui::Window* window, int id) {
+  if (window == nullptr) return;
+  ui::KillTimer(window, id);
+  ui::SetTimer(window, id, RECEIVED_TIMER_MS);
+}
+
+void ReceiveDeductionFamily(const std::string& line, int live) {
+  if (StartsWith(line, "KE"))
+    ReceiveElementDeduction(line, live);
+  else if (StartsWith(line, "KM"))
+    ReceiveElementDeductionKind(line, live);
+  else if (StartsWith(line, "KJ"))
+    ReceiveDeductionVote(line, live);
+  else
+    ReceiveDeduction(line, live);
+}
+
+}  // namespace
+
+int ElementField(const std::string& line, size_t pos) {
+  const std::optional<int> n = NumberField(line, pos);
+  return n && *n >= 1 && *n <= PROGRAM_ELEMENTS ? *n - 1 : -1;
+}
+
+int JudgeField(const std::string& line, size_t pos, int* position) {
+  const std::optional<int> n = NumberField(line, pos);
+  if (!n || *n < 1 || *n > JUDGE_POSITIONS) return -2;
+  *position = *n;
+  return JudgeSlotOfPosition(*n);
+}
+
+void Echo(const std::string& line, int live) { ReplyIRJudge(line, live, 0, "EchoIVR"); }
+
+bool IsJudgeFinished(int slot) {
+  return slot >= 0 && slot < JUDGE_SLOTS && block::Live->JudgeStates[slot].Locked == 1;
+}
+
+bool StripDanceLeadLetter(std::string& code, char categoryType) {
+  if (categoryType != 'D') return false;
+  std::string upper = code;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const char* prefix : {"FSTW", "BSTW", "CCIST", "ACIST", "CSEST", "ASEST"}) {
+    if (StartsWith(upper, prefix)) {
+      code.erase(0, 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+void DispatchIRJudgeLine(ui::Window* window, const std::string& line, int live) {
+  if (line.empty()) return;
+  switch (line[0]) {
+    case 'E':
+      return ReceiveElement(line, live);
+    case 'e':
+      return ReceiveElementTime(line);
+    case 'I':
+      return ReceiveElementInfo(line, live);
+    case 'R':
+      return ReceiveElementReview(line, live);
+    case 'G':
+      return ReceiveGrade(line, live);
+    case 'M':
+      return ReceiveComponentMark(line, live);
+    case 'K':
+      return ReceiveDeductionFamily(line, live);
+    case 'V':
+      if (line == "V1") {
+        StartTimer(window, TIMER_ELEMENT_REEVALUATION);
+        Echo(line, live);
+      }
+      return;
+    case 'Q':
+      return ReceiveFirstHalf(line);
+    case 'F':
+      return ReceiveConfirmation(line, live);
+    case 'L':
+      return ReceiveHelpRequest(line, live);
+    case '?':
+      if (line.size() > 1 && line[1] == 'R') {
+        const std::optional<int> position = NumberField(line, 2);
+        if (position) ResendToJudge(*position);
+      }
+      return;
+    case 's':
+      if (line.size() >= 2 && line[1] != '\0') (void)ReplayBackupScoreboard(line[1]);
+      return;
+    case 'Z':
+      if (line.size() >= 2 && line[1] == 'R') {
+        StartTimer(window, TIMER_REVIEW_ACTION);
+        Echo(line, live);
+      }
+      return;
+    case 'X':
+      return Echo(line, live);
+    default:
+      return;
+  }
+}
+
+void ProcessBackupIRJudgeLine(const std::string& line, int live) {
+  DispatchIRJudgeLine(JudgeOutWindow, line, live);
+}
+
+int ReplayBackupScoreboard(char letter) {
+  if (IsBackupInstance == 0) return 0;
+  ui::Window* run = block::Live->RunWindowHandle;
+  if (run == nullptr || !ui::IsWindow(run)) return 1;
+  const auto command = [run](int id) {
+    ui::SendMessage(run, ui::kMsgCommand, ui::MakeCommandParam(id, 0), 0);
+  };
+  switch (letter) {
+    case '1':
+      ui::SendMessage(run, ui::kMsgTimer, TIMER_SECOND, 0);
+      command(CMD_FIRST_SCORE);
+      break;
+    case 'N':
+      command(CMD_NEXT);
+      break;
+    case 'Z':
+      command(CMD_PREVIOUS);
+      break;
+    case 'k':
+    case 'l':
+      command(CMD_LOCK_PANEL);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+void ReevaluateElements() {
+  block::LiveScoreRecord& live = *block::Live;
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
+    CopyText(live.ExecutedElements[e], live.EnteredElements[e]);
+    live.ElementDeductions[e][11] = static_cast<int16_t>(ElementDeductionSum(live, e));
+  }
+  verify::StripVerificationMarks();
+  verify::VerifyProgram();
+  SendElementUpdate(0);
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e)
+    live.ElementTransitions[e] = HasTransitionCode(live.ExecutedElements[e]) ? 1 : 0;
+  if (block::LoadedCategory->CAT_TYPE == 'D') SendDeductionLine();
+}
+
+}  // namespace skx::run

@@ -1,0 +1,43 @@
+// Applying a line of the judges' scoring system to the live record of the
+// current performance, and answering it. Lines come from the judges'
+// system's lines (live 1: answers are sent), from a replayed timing log and
+// from the backup stream (live 0: nothing is answered, except the validity
+// line of an element).
+#pragma once
+
+#include <string>
+
+namespace skx::ui {
+struct Window;
+}
+
+namespace skx::run {
+
+// The window's timers: the element re-evaluation after "V1" and the live
+// feed's review action after "ZR".
+inline constexpr int TIMER_ELEMENT_REEVALUATION = 21;
+inline constexpr int TIMER_REVIEW_ACTION = 22;
+inline constexpr int RECEIVED_TIMER_MS = 100;
+
+// window owns the timers of "V1" and "ZR" (may be null: no timers then).
+void DispatchIRJudgeLine(ui::Window* window, const std::string& line, int live);
+
+// What the backup reader replays: the line with the link's own window.
+void ProcessBackupIRJudgeLine(const std::string& line, int live);
+
+// On a backup instance, replays the primary's scoreboard step in the run
+// window. 0 on a primary instance, else 1.
+int ReplayBackupScoreboard(char letter);
+
+// The judge slot 0-14 is locked.
+bool IsJudgeFinished(int slot);
+
+// In ice dance ('D'), a code beginning with "FSTW", "BSTW", "CCIST", "ACIST",
+// "CSEST" or "ASEST" (any case) loses its first letter: true then.
+bool StripDanceLeadLetter(std::string& code, char categoryType);
+
+// After "V1": the entered codes become the executed ones and are verified,
+// the update goes to the judges' system.
+void ReevaluateElements();
+
+}  // namespace skx::run

@@ -1,0 +1,24 @@
+// Replaying a timing log or a BackupOut file into the current performance:
+// every line goes through the dispatcher of received lines without answers
+// and is mirrored to the backup instance.
+#pragma once
+
+#include <string>
+
+namespace skx::ui {
+struct Window;
+}
+
+namespace skx::run {
+
+inline constexpr int BACKUP_IN_DIR_CHARS = 56;
+
+// Replays the file: true, or false (logged) when it cannot be opened.
+bool ReplayTimingLogFile(const std::string& path);
+
+// Asks for the file (starting in the folder last used, else [IRJudge]
+// BackupIn) and replays it. The dialog's result, or 0 when the chosen file
+// cannot be opened.
+int ImportTimingLog(ui::Window* owner);
+
+}  // namespace skx::run
