@@ -95,7 +95,7 @@ void InstallRunWindowHost() {
 // The run window's letters, running time and judge-slot commands go to the
 // judges' system link; the rest of its neighbours are still stand-ins.
 void InstallJudgesLink() {
-  run::NeighbourCalls calls;
+  run::NeighbourCalls calls = run::Neighbours();
   calls.judgesScoreboardCommand = [](char letter) { (void)run::IRJudgeScoreboardCommand(letter); };
   calls.runningTimeLine = [](int cleared) { run::SendRunningTimeLine(cleared); };
   calls.judgeHurryUp = [](int judge) { run::SendHurryUp(judge); };
