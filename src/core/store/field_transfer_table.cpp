@@ -12,6 +12,8 @@ namespace skx::store {
 
 namespace {
 
+constexpr char kBlankCode = ' ';
+
 // Numbers of a field with decimals: the field's value times the scale,
 // truncated toward zero.
 int16_t Scaled(double value, double scale) {
@@ -93,11 +95,15 @@ int32_t TransferTableField(void* member, char code, bool write, xbase::Table& ta
       break;
     }
     case 'C': {
+      // "No character" is a blank in the file, as every xBase program keeps
+      // it, and 0 in the member; a NUL byte that older files hold reads as 0
+      // too.
       auto* value = static_cast<char*>(member);
       if (write) {
-        field->AssignChar(*value);
+        field->AssignChar(*value == '\0' ? kBlankCode : *value);
       } else {
-        *value = field->Char();
+        const char stored = field->Char();
+        *value = stored == kBlankCode ? '\0' : stored;
       }
       break;
     }

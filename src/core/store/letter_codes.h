@@ -1,8 +1,8 @@
 // One-letter codes of the records (the char members of one-letter fields).
-// The program stores a member of 0 as a NUL byte; a field another xBase
-// program wrote, or one nobody wrote, holds a blank. Both are the same empty
-// code wherever codes read from tables are compared; fingerprints and XML
-// keep their own rules for the two.
+// A table holds "no code" as a blank and reads it back as 0, but a record
+// may still hold a blank from elsewhere (a dialog, a received record, an
+// XML attribute " "). Both are the same empty code wherever codes are
+// compared; fingerprints and XML keep their own rules for the two.
 #pragma once
 
 namespace skx::store {

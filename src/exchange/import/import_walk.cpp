@@ -36,9 +36,6 @@ void StartElement(ImportWalk& walk, xml::XmlNode* node) {
   ImportWalkState& s = walk.state;
   s.element = store::ElmRecord{};
   store::TransferElmFields(kRead, &s.element, node);
-  // The calculation group is part of the element's key in the table, where
-  // "none" is a blank; a file that leaves it out means the same.
-  if (s.element.ELM_CALCGR == '\0') s.element.ELM_CALCGR = ' ';
   if (os::IniReadInt(IniFilePath, "General", "CalculateSov", 1) == 1) {
     scoring::CalcSinglesPairsSov(&s.element);
     scoring::CalcDanceSov(&s.element);

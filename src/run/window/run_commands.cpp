@@ -9,6 +9,7 @@
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
+#include "core/store/letter_codes.h"
 #include "platform/os/ini.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -104,7 +105,7 @@ int ConfirmationCount() {
   const store::ScpRecord& segment = *block::CurrentSegment;
   int count = 0;
   for (int j = 0; j < live.JudgeCount && j < JUDGE_SEATS; ++j) {
-    const bool present = segment.SCP_JWDRnn[j] == ' ';
+    const bool present = store::IsEmptyCode(segment.SCP_JWDRnn[j]);
     if (!present || live.JudgeStates[j].Confirmed) ++count;
   }
   if (live.JudgeStates[REFEREE_COLUMN].Confirmed || segment.SCP_JIDnn[REFEREE_SEAT] <= 0 ||

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/store/field_transfer.h"
@@ -138,6 +139,22 @@ TEST_F(TableTransferTest, LettersAndTimes) {
   seconds = 55;
   TransferField(&seconds, 'T', ACCESS_READ, table.get(), "BEGIN", 0);
   EXPECT_EQ(seconds, 0);
+}
+
+// "No letter" is a blank in the file, as other xBase programs write and
+// read it, never a NUL byte; a blank, and a NUL that older files hold, read
+// back as 0.
+TEST_F(TableTransferTest, AnEmptyLetterIsABlankInTheFile) {
+  char letter = '\0';
+  TransferField(&letter, 'C', ACCESS_WRITE, table.get(), "LETTERS", 0);
+  EXPECT_EQ(Stored("LETTERS"), std::string(10, ' '));
+  for (const std::string_view stored :
+       {std::string_view(""), std::string_view(" B"), std::string_view("\0B", 2)}) {
+    ASSERT_EQ(table->FieldByName("LETTERS")->Assign(stored), xbase::kOk);
+    letter = 'x';
+    TransferField(&letter, 'C', ACCESS_READ, table.get(), "LETTERS", 0);
+    EXPECT_EQ(letter, '\0') << '"' << stored << '"';
+  }
 }
 
 TEST_F(TableTransferTest, MissingFieldIsReportedAndTransfersNothing) {
