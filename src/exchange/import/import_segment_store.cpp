@@ -57,8 +57,9 @@ void StoreEntryPerson(int slot) {
   if (Is(person.PCT_TYPE, "COU")) {
     person.PCT_CLBID = block::EntryPartners1[slot].PCT_CLBID;
     person.PCT_PCLBID = block::EntryPartners2[slot].PCT_CLBID;
-  } else if (Is(person.PCT_TYPE, "PER") && person.PCT_CLBID > 0 &&
-             block::EntryClubs[slot].PCT_ID != 0) {
+  } else if (person.PCT_CLBID > 0 && block::EntryClubs[slot].PCT_ID != 0) {
+    // Skaters and teams alike link to the club stored here, never to the
+    // row that has the file's club id in this folder.
     person.PCT_CLBID = FindOrCreatePerson(block::EntryClubs[slot]);
   }
   person.PCT_ID = FindOrCreatePerson(person);
