@@ -107,7 +107,7 @@ int OpenIRJudge(int ask) {
     JudgesLine& line = Lines[n];
     const std::string section = SectionOf(n);
     (void)ConfigureChannel(&line.channel, section.c_str(), 1);
-    if (line.channel.portNumber == 0 || IsStandAlone != 0) continue;
+    if (line.channel.portNumber <= 0 || IsStandAlone != 0) continue;
     if (line.channel.linkUp > 0) {
       ++IRJudgeOpenLines;
       continue;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t kRunningTimeChars = 10;
 constexpr int kDanceDeductionSlot = 5;
+constexpr int kScoreValuesPerRow = 5;
 
 std::string LastRunningTimeLine;
 bool DanceDeductionLatch = false;
@@ -105,7 +106,7 @@ void SendScoreLine() {
   if (IRJudgeOpenLines == 0) return;
   std::string line = "S";
   for (const auto& row : block::Live->ComponentMedians)
-    for (int16_t value : row) line += LineText("%5.2f", value / 100.0);
+    for (int c = 0; c < kScoreValuesPerRow; ++c) line += LineText("%5.2f", row[c] / 100.0);
   SendJudgesLine(line);
   SendJudgeFinished(-1, 0);
 }

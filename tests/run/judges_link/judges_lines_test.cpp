@@ -1,0 +1,184 @@
+// The link over real lines: a TCP client, a TCP server opened by the
+// restart, and a pseudo-terminal standing in for a serial port.
+#include "run/judges_link/judges_lines.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "link_fixture.h"
+#include "platform/uitest/driver.h"
+#include "run/judges_link/received_lines.h"
+#include "run/judges_link/single_lines.h"
+#include "support/loopback.h"
+
+namespace skx::run {
+namespace {
+
+int ListenLoopback(int* port) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+      ::listen(s, 4) != 0 || ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    return -1;
+  *port = ntohs(address.sin_port);
+  return s;
+}
+
+int ConnectLoopback(int port) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  if (::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(s);
+    return -1;
+  }
+  return s;
+}
+
+void Put(int fd, const std::string& bytes) {
+  ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+}
+
+class JudgesLinesTest : public testing::LinkTest {
+ protected:
+  void SetUp() override {
+    LinkTest::SetUp();
+    SetJudgesLineWriter(nullptr);  // the real lines
+    ForgetRunningTimeLine();
+  }
+  void TearDown() override {
+    CloseIRJudge();
+    for (int fd : {client_, serverPeer_, listener_, pty_})
+      if (fd >= 0) ::close(fd);
+    LinkTest::TearDown();
+  }
+
+  // Hands on notifications until the condition holds (at most 5 s).
+  bool PumpUntil(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+      driver_.Pump();
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+
+  // What a peer received so far, read while the link is pumped, until it
+  // holds the text.
+  std::string ReadUntil(int fd, std::string& kept, const std::string& text) {
+    PumpUntil([&] {
+      pollfd p{fd, POLLIN, 0};
+      char buffer[512];
+      while (::poll(&p, 1, 0) == 1 && (p.revents & POLLIN) != 0) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        kept.append(buffer, static_cast<size_t>(n));
+      }
+      return kept.find(text) != std::string::npos;
+    });
+    return kept;
+  }
+
+  int Accept() {
+    pollfd p{listener_, POLLIN, 0};
+    return ::poll(&p, 1, 5000) == 1 ? ::accept(listener_, nullptr, nullptr) : -1;
+  }
+
+  ui::testing::UiDriver driver_;
+  int listener_ = -1, client_ = -1, serverPeer_ = -1, pty_ = -1;
+};
+
+TEST_F(JudgesLinesTest, ClientServerAndSerialLinesCarryLinesBothWays) {
+  int clientPort = 0;
+  listener_ = ListenLoopback(&clientPort);
+  ASSERT_GE(listener_, 0);
+  pty_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(pty_, 0);
+  ASSERT_EQ(::grantpt(pty_), 0);
+  ASSERT_EQ(::unlockpt(pty_), 0);
+  const int serverPort = support::FreeLoopbackPort();
+  Ini("IRJudge1", "Portnum", "1");
+  Ini("IRJudge1", "IPAddress", "127.0.0.1");
+  Ini("IRJudge1", "IPPort", std::to_string(clientPort).c_str());
+  Ini("IRJudge2", "Portnum", "2");
+  Ini("IRJudge2", "IPServer", "1");
+  Ini("IRJudge2", "IPPort", std::to_string(serverPort).c_str());
+  Ini("IRJudge3", "Portnum", "3");
+  Ini("IRJudge3", "Device", ::ptsname(pty_));
+
+  // The server line waits for the restart.
+  ASSERT_EQ(OpenIRJudge(0), 0);
+  EXPECT_EQ(IRJudgeOpenLines, 2);
+  client_ = Accept();
+  ASSERT_GE(client_, 0);
+  RestartIRJudge();
+  EXPECT_EQ(IRJudgeOpenLines, 3);
+  ::close(client_);  // the restart connects anew
+  client_ = Accept();
+  ASSERT_GE(client_, 0);
+  ASSERT_TRUE(support::LoopbackListening(serverPort));
+  serverPeer_ = ConnectLoopback(serverPort);
+  ASSERT_GE(serverPeer_, 0);
+  ASSERT_TRUE(PumpUntil([] { return IRJudgeLineChannel(1)->linkUp > 0; }));
+
+  // Two lines arrive interleaved, in pieces, on two lines.
+  block::LiveScoreRecord& live = *block::Live;
+  Put(client_, "G01");
+  Put(pty_, "M0102");
+  ASSERT_TRUE(PumpUntil([] { return true; }));
+  Put(serverPeer_, "F0");
+  Put(client_, "05-2\r\n");
+  Put(pty_, "7.25\r\n");
+  Put(serverPeer_, "31\r\n");
+  ASSERT_TRUE(PumpUntil([&] {
+    return live.GoeMarks[4][0] == 2 && live.ComponentMarks[1][0] == 725 &&
+           live.JudgeStates[2].Confirmed == 1;
+  }));
+
+  // Answers go to every line.
+  std::string atClient, atServer, atSerial;
+  for (auto [fd, kept] : {std::pair<int, std::string*>{client_, &atClient},
+                          {serverPeer_, &atServer},
+                          {pty_, &atSerial}}) {
+    ReadUntil(fd, *kept, "F031\r\n");
+    EXPECT_NE(kept->find("G0105-2\r\n"), std::string::npos) << fd;
+    EXPECT_NE(kept->find("M01027.25\r\n"), std::string::npos) << fd;
+  }
+
+  // The running time goes once per change.
+  CopyText(live.ClockText, "0:05");
+  SendRunningTimeLine(0);
+  SendRunningTimeLine(0);
+  CopyText(live.ClockText, "0:06");
+  SendRunningTimeLine(0);
+  std::string times;
+  ReadUntil(client_, times, "ZT0:06\r\n");
+  EXPECT_EQ(times, "ZT0:05\r\nZT0:06\r\n");
+
+  // "V1" re-evaluates the elements 100 ms later.
+  Put(client_, "E013T\r\nV1\r\n");
+  ASSERT_TRUE(PumpUntil([&] { return live.ElementConfirmations[0] == 'X'; }));
+  EXPECT_STREQ(live.ExecutedElements[0], "");
+  driver_.Advance(100);
+  EXPECT_STREQ(live.ExecutedElements[0], "3T");
+}
+
+}  // namespace
+}  // namespace skx::run
