@@ -28,11 +28,10 @@
 #include "program/startup/main_window.h"
 #include "program/startup/program_terminals.h"
 #include "program/startup/run_menus.h"
-#include "run/judges_link/backup_out.h"
+#include "run/judges_link/backup_buttons.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/scoreboard_lines.h"
 #include "run/judges_link/single_lines.h"
-#include "run/judges_link/timing_import.h"
 #include "run/window/neighbour_calls.h"
 #include "run/window/run_window.h"
 #include "run/window/scoreboard.h"
@@ -45,11 +44,6 @@
 #include "setup/shell_links/shell_links.h"
 
 namespace skx {
-
-namespace {
-constexpr int kReadBackupButton = 2011;   // "Read Bck."
-constexpr int kWriteBackupButton = 2012;  // "Write Bck."
-}  // namespace
 
 // The setup dialogs are owned by the main window and set its title.
 void InstallSetupShellLinks() {
@@ -65,7 +59,8 @@ void InstallDatabaseSyncHooks(ui::Window* mainWindow) {
 }
 
 // The run window belongs to the main window, greys its run menus while it
-// is open and switches the two live calculations in its menu. Its dialogs of
+// is open and switches the two live calculations in its menu. Its buttons
+// "Read Bck." and "Write Bck." belong to the judges' link; its dialogs of
 // marks, elements and judges are still stand-ins.
 void InstallRunWindowHost() {
   run::RunWindowHost host;
@@ -77,11 +72,11 @@ void InstallRunWindowHost() {
   };
   host.runDialog = [](int command) {
     switch (command) {
-      case kReadBackupButton:
-        (void)run::ImportTimingLog(block::Live->RunWindowHandle);
+      case run::READ_BACKUP_BUTTON:
+        (void)run::ReadBackupButton(block::Live->RunWindowHandle);
         return;
-      case kWriteBackupButton:
-        (void)run::WriteBackupOut();
+      case run::WRITE_BACKUP_BUTTON:
+        (void)run::WriteBackupButton();
         return;
       default:
         standins::RecordStandInCall("RunDialog " + std::to_string(command));

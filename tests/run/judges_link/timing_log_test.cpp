@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "link_fixture.h"
 #include "platform/os/clock.h"
+#include "platform/ui/dialog.h"
+#include "platform/uitest/driver.h"
+#include "run/judges_link/backup_buttons.h"
 #include "run/judges_link/backup_out.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/received_lines.h"
 #include "run/judges_link/single_lines.h"
 #include "run/judges_link/timing_import.h"
+#include "run/window/neighbour_calls.h"
 
 namespace skx::run {
 namespace {
@@ -76,6 +81,27 @@ TEST_F(TimingLogTest, ImportReplaysLinesWithAndWithoutPrefix) {
   EXPECT_EQ(block::Live->ElementsConfirmed, 1);
   EXPECT_EQ(mirrored, (std::vector<std::string>{"G0101 1", "F201", "G0102-2", "s1"}));
   EXPECT_TRUE(Sent().empty());  // replayed lines are not answered
+}
+
+// "Read Bck." asks first and starts in the folder of BackupIn; "Write Bck."
+// is repeated by the backup instance.
+TEST_F(TimingLogTest, BackupButtons) {
+  ui::testing::UiDriver driver;
+  std::filesystem::create_directory(folder_.File("in"));
+  folder_.Write("in/QM03_Men_SP.tlo", "G0101 1\r\n");
+  Ini("IRJudge", "BackupIn", folder_.File("in").c_str());
+  ui::Window* runWindow = ui::CreateMessageWindow(ui::DefaultWindowProc);
+  driver.ExpectBox("overwrite scores", ui::kIdNo, "Enter Scores");
+  EXPECT_EQ(ReadBackupButton(runWindow), 0);
+  driver.ExpectBox("overwrite scores", ui::kIdYes, "Enter Scores");
+  driver.ExpectFile(folder_.File("in/QM03_Men_SP.tlo"));
+  EXPECT_EQ(ReadBackupButton(runWindow), 1);
+  EXPECT_EQ(block::Live->GoeMarks[0][0], 5);
+
+  (void)TakeNeighbourCalls();
+  EXPECT_EQ(WriteBackupButton(), 1);
+  EXPECT_EQ(folder_.Read("QM03_Men_SP.tlo").substr(28), "G01011 \r\n");
+  EXPECT_EQ(TakeNeighbourCalls(), std::vector<std::string>{"backupButton 2012"});
 }
 
 // The state of a performance with every kind of mark, written to BackupOut
