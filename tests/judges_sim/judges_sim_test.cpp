@@ -1,0 +1,241 @@
+// judges-sim run as the tests of the program run it: two simulators talking
+// to each other over TCP, one on a pseudo-terminal pair with the test on the
+// terminal side, and the failures that must end a run with exit code 1.
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "support/file_bytes.h"
+#include "support/loopback.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using skx::support::CommandOutput;
+using skx::support::ReadFileBytes;
+using skx::support::ShellQuoted;
+using skx::support::TempFolder;
+
+const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
+
+// One simulator run in the background; its standard error goes with its
+// standard output, so a failed run shows its message.
+class Sim {
+ public:
+  explicit Sim(const std::string& arguments)
+      : thread_([this, arguments] {
+          result_ = skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("judges-sim")) +
+                                             " " + arguments + " 2>&1");
+        }) {}
+  ~Sim() {
+    if (thread_.joinable()) thread_.join();
+  }
+  const CommandOutput& Wait() {
+    if (thread_.joinable()) thread_.join();
+    return result_;
+  }
+
+ private:
+  CommandOutput result_;
+  std::thread thread_;
+};
+
+CommandOutput RunSim(const std::string& arguments) { return Sim(arguments).Wait(); }
+
+// The first line of the ready file, once the simulator has written it.
+std::string WaitForReady(const std::string& path) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const std::string text = ReadFileBytes(path);
+    if (!text.empty()) return text.substr(0, text.find('\n'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return {};
+}
+
+// The terminal side of the pair, opened as the program opens its port.
+class Terminal {
+ public:
+  explicit Terminal(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY)) {}
+  ~Terminal() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool is_open() const { return fd_ >= 0; }
+  void Write(const std::string& bytes) {
+    ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // What arrives until size bytes are in or nothing comes for a while.
+  std::string Read(size_t size) {
+    std::string bytes;
+    pollfd watched{fd_, POLLIN, 0};
+    char chunk[256];
+    while (bytes.size() < size && ::poll(&watched, 1, 10000) > 0) {
+      const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+      if (n <= 0) break;
+      bytes.append(chunk, static_cast<size_t>(n));
+    }
+    return bytes;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST(JudgesSim, TwoSimulatorsOverTcpGiveTheGoldenTranscripts) {
+  TempFolder folder;
+  Sim server("--listen 0 --no-times --ready " + ShellQuoted(folder.File("port")) +
+             " --transcript " + ShellQuoted(folder.File("server.txt")) + " " +
+             ShellQuoted(kScenarios + "/self_server.sim"));
+  const std::string port = WaitForReady(folder.File("port"));
+  ASSERT_FALSE(port.empty());
+  const CommandOutput client = RunSim("--connect 127.0.0.1:" + port + " --no-times --transcript " +
+                                      ShellQuoted(folder.File("client.txt")) + " " +
+                                      ShellQuoted(kScenarios + "/self_client.sim"));
+  const CommandOutput& served = server.Wait();
+  EXPECT_EQ(client.status, 0) << client.out;
+  EXPECT_EQ(served.status, 0) << served.out;
+  EXPECT_EQ(folder.Read("server.txt"), ReadFileBytes(kScenarios + "/self_server.transcript"));
+  EXPECT_EQ(folder.Read("client.txt"), ReadFileBytes(kScenarios + "/self_client.transcript"));
+}
+
+TEST(JudgesSim, ClientWaitsForAServerThatIsNotListeningYet) {
+  TempFolder folder;
+  const int port = skx::support::FreeLoopbackPort();
+  folder.Write("client.sim", "expect HN\nsend X\n");
+  folder.Write("server.sim", "send HN\nexpect X\n");
+  Sim client("--connect 127.0.0.1:" + std::to_string(port) + " --link-timeout 20000 " +
+             ShellQuoted(folder.File("client.sim")));
+  // Most likely the client is trying by now; the run passes either way.
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const CommandOutput server = RunSim("--listen " + std::to_string(port) + " --no-times " +
+                                      ShellQuoted(folder.File("server.sim")));
+  EXPECT_EQ(server.status, 0) << server.out;
+  EXPECT_EQ(client.Wait().status, 0);
+}
+
+TEST(JudgesSim, PseudoTerminalCarriesLinesBothWaysWithTimes) {
+  TempFolder folder;
+  // The last expectation keeps the pair open until the terminal side has
+  // read: a pair's unread bytes go with it.
+  folder.Write("pty.sim", "send PC01\nsend-raw I01\\xA7\\r\\n\nexpect F011\nsend sN\nexpect X\n");
+  Sim sim("--pty --ready " + ShellQuoted(folder.File("path")) + " --transcript " +
+          ShellQuoted(folder.File("pty.txt")) + " " + ShellQuoted(folder.File("pty.sim")));
+  const std::string path = WaitForReady(folder.File("path"));
+  ASSERT_TRUE(path.starts_with("/dev/")) << path;
+  {
+    // Opened after the first lines went out: they waited in the pair.
+    Terminal terminal(path);
+    ASSERT_TRUE(terminal.is_open());
+    EXPECT_EQ(terminal.Read(12), "PC01\r\nI01\xA7\r\n");
+    terminal.Write("F011\r\n");
+    EXPECT_EQ(terminal.Read(4), "sN\r\n");
+    terminal.Write("X\r\n");
+  }
+  const CommandOutput& run = sim.Wait();
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(std::regex_match(folder.Read("pty.txt"), std::regex("[0-9]+\tF011\n[0-9]+\tX\n")))
+      << folder.Read("pty.txt");
+}
+
+// A scenario played on a terminal pair whose terminal side writes the
+// peer's bytes and then stays open until the simulator ends.
+CommandOutput PlayOnTerminal(const TempFolder& folder, const std::string& scenario,
+                             const std::string& peerBytes) {
+  folder.Write("case.sim", scenario);
+  std::filesystem::remove(folder.File("path"));
+  Sim sim("--pty --no-times --ready " + ShellQuoted(folder.File("path")) + " " +
+          ShellQuoted(folder.File("case.sim")));
+  Terminal terminal(WaitForReady(folder.File("path")));
+  if (terminal.is_open() && !peerBytes.empty()) terminal.Write(peerBytes);
+  return sim.Wait();
+}
+
+TEST(JudgesSim, FailedExpectationsEndWithTheLineAndTheReason) {
+  const struct {
+    const char* scenario;
+    const char* peer;
+    const char* message;
+  } cases[] = {
+      {"expect F011\nexpect G0101 2\n", "F011\r\nG01012\r\n",
+       "scenario line 2: expected \"G0101 2\", received \"G01012\""},
+      {"expect-match G01[0-9]{2}-?[0-5]\n", "G0101+6\r\n",
+       "scenario line 1: expected a line matching /G01[0-9]{2}-?[0-5]/, received \"G0101+6\""},
+      // CR alone does not end a line for the simulator, LF alone is shown.
+      {"timeout 30\nexpect X\n", "X\r", "scenario line 2: no line within 30 ms, expected \"X\""},
+      {"expect X\n", "X\n", "expected \"X\", received \"X\\n\""},
+      {"timeout 30\nuntil F201\n", "F200\r\nF011\r\n",
+       "scenario line 2: no line within 30 ms, expected \"F201\""},
+      {"expect F011\nexpect-nothing 2000\n", "F011\r\nZT0:01\r\n",
+       "scenario line 2: expected no line within 2000 ms, received \"ZT0:01\""},
+      // A terminal pair never closes.
+      {"timeout 20\nexpect-closed\n", "", "scenario line 2: the link did not close within 20 ms"},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    const CommandOutput run = PlayOnTerminal(folder, c.scenario, c.peer);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+  }
+}
+
+TEST(JudgesSim, APeerThatClosesOrNeverComesFailsTheRun) {
+  TempFolder folder;
+  folder.Write("expect.sim", "expect X\nexpect Y\n");
+  folder.Write("close.sim", "send X\n");
+  Sim server("--listen 0 --ready " + ShellQuoted(folder.File("port")) + " " +
+             ShellQuoted(folder.File("expect.sim")));
+  const std::string port = WaitForReady(folder.File("port"));
+  EXPECT_EQ(
+      RunSim("--connect 127.0.0.1:" + port + " " + ShellQuoted(folder.File("close.sim"))).status,
+      0);
+  const CommandOutput& closed = server.Wait();
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_NE(closed.out.find("scenario line 2: the link closed, expected \"Y\""), std::string::npos)
+      << closed.out;
+
+  const CommandOutput alone =
+      RunSim("--listen 0 --link-timeout 20 " + ShellQuoted(folder.File("expect.sim")));
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_NE(alone.out.find("no connection within 20 ms"), std::string::npos) << alone.out;
+}
+
+TEST(JudgesSim, UsageAndMalformedScenariosGiveExitTwo) {
+  TempFolder folder;
+  const struct {
+    const char* scenario;
+    const char* message;
+  } cases[] = {
+      {"send E01\nsned E02\n", "line 2: unknown command \"sned\""},
+      {"send I01\\q\n", "line 1: unknown escape"},
+      {"\n# comment\nwait soon\n", "line 3: wait takes milliseconds"},
+      {"ending crcr\n", "line 1: ending takes crlf, cr, lf or none"},
+      {"expect-match G01(\n", "line 1: malformed pattern"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    folder.Write("bad.sim", c.scenario);
+    // Checked before any link is made: nothing listens, nobody waits.
+    const CommandOutput run = RunSim("--listen 0 " + ShellQuoted(folder.File("bad.sim")));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+  }
+  folder.Write("good.sim", "send X\n");
+  for (const char* arguments : {"", "--pty --listen 0", "--connect 5000", "--listen 70000"}) {
+    SCOPED_TRACE(arguments);
+    EXPECT_EQ(RunSim(std::string(arguments) + " " + ShellQuoted(folder.File("good.sim"))).status,
+              2);
+  }
+  EXPECT_EQ(RunSim("--pty " + ShellQuoted(folder.File("missing.sim"))).status, 2);
+}
+
+}  // namespace
