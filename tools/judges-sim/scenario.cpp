@@ -1,6 +1,7 @@
 #include "scenario.h"
 
 #include <charconv>
+#include <sstream>
 
 #include "line_escapes.h"
 
@@ -92,14 +93,10 @@ bool ParseCommand(std::string_view command, const std::string& text, Defaults* d
 
 bool ParseScenario(std::string_view text, std::vector<Step>* steps, std::string* error) {
   Defaults defaults;
-  int number = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
+  std::istringstream lines{std::string(text)};
+  std::string read;
+  for (int number = 1; std::getline(lines, read); ++number) {
+    std::string_view line = read;
     // A file saved with CR LF line ends keeps its texts as they are.
     if (line.ends_with('\r')) line.remove_suffix(1);
     const size_t first = line.find_first_not_of(" \t");
