@@ -2,7 +2,7 @@
 // plays a script against it, so that a scenario is a small text file.
 //
 //   ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]
-//           [--fake-clock] [--timeout SECONDS] SCRIPT|-
+//           [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] SCRIPT|-
 //
 // Exit codes: 0 every line passed, 1 the first failed expectation, 2 a
 // script or usage error, a start-up that ended early, or the time-out.
@@ -28,6 +28,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "program/startup/command_line.h"
@@ -115,6 +116,9 @@ intptr_t LoopStartProc(ui::Window* window, unsigned message, uintptr_t wParam, i
 int Play(const Options& options, const std::vector<ScriptLine>& lines,
          const std::string& commandLine, const std::string& work, bool last) {
   ui::StartUiDefault();
+  if (options.screenWidth > 0)
+    ui::SetScreenOverride(options.screenWidth, options.screenHeight,
+                          {0, 0, options.desktopWidth, options.screenHeight});
   PlayerOptions playerOptions;
   playerOptions.fakeClock = options.fakeClock;
   ScriptPlayer player(lines, playerOptions, LogLines(skx::os::JoinPath(work, "Logs")));

@@ -98,6 +98,16 @@ constexpr CommandSpec kCommands[] = {
      "test only: judge position 0-14 (14 the referee) gives the grades -5..5 of the elements "
      "from the first (\"1,0,-1\"; an empty place is no grade) and the component marks "
      "(\"7.50,7.25\") and confirms, written into the live record as the scoring system would"},
+    {"segment-dialog", Op::kSegmentDialog, "nt",
+     "segment-dialog SEGMENT_ID judges|parameters|time-data",
+     "test only: opens the judges' panel, the parameters or the time data of a segment as its "
+     "edit dialog's buttons do, over the segment's row (the browse ids name the segment and its "
+     "category); an OK of the judges' panel or the parameters writes the row as the segment "
+     "browser does"},
+    {"expect-focus", Op::kExpectFocus, "i", "expect-focus ID",
+     "the control has the keyboard focus"},
+    {"expect-position", Op::kExpectPosition, "ii", "expect-position X Y",
+     "the addressed window's top left corner on the desktop, in pixels"},
     {"wait", Op::kWait, "n", "wait MS",
      "let MS milliseconds of real time pass, or move the fake clock on by MS with --fake-clock"},
     {"screenshot", Op::kScreenshot, "t?t", "screenshot FILE [main|dialog|TEMPLATE]",

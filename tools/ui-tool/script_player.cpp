@@ -19,6 +19,7 @@
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "program/startup/main_window.h"
+#include "segment_dialogs.h"
 #include "table_rows.h"
 
 namespace ui_tool {
@@ -162,6 +163,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kWriteRow:
     case Op::kLiveElements:
     case Op::kLiveJudge:
+    case Op::kSegmentDialog:
     case Op::kWait:
     case Op::kScreenshot:
       ExecuteOther(line);
@@ -171,6 +173,12 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
   }
   ui::Window* target = CurrentTarget(line);
   if (!target) return;
+  if (line.op == Op::kExpectPosition) {
+    const ui::Rect r = ui::GetWindowRect(target);
+    Expect(line, r.left == Number(line.args[0]) && r.top == Number(line.args[1]),
+           line.args[0] + " " + line.args[1], std::to_string(r.left) + " " + std::to_string(r.top));
+    return;
+  }
   switch (line.op) {
     case Op::kExpectText:
     case Op::kExpectEnabled:
@@ -179,6 +187,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kExpectCell:
     case Op::kExpectRows:
     case Op::kExpectMenu:
+    case Op::kExpectFocus:
     case Op::kPrint:
       ExecuteCheck(line, target);
       return;
@@ -295,6 +304,14 @@ void ScriptPlayer::ExecuteCheck(const ScriptLine& line, ui::Window* target) {
       Expect(line, found == a[1], "command " + a[0] + " " + a[1], found);
       break;
     }
+    case Op::kExpectFocus: {
+      ui::Window* focus = ui::GetFocus();
+      const int found = focus && ui::GetParentWindow(focus) == target ? ui::GetItemId(focus) : -1;
+      Expect(line, found == id, "the focus on " + a[0],
+             found < 0 ? std::string("no control of this window")
+                       : "the focus on " + std::to_string(found));
+      break;
+    }
     case Op::kPrint: {
       std::string text;
       std::string head = a[0];
@@ -386,6 +403,11 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
     }
     case Op::kLiveJudge: {
       const std::string refused = WriteLiveJudge(Number(a[0]), a[1], a[2]);
+      if (!refused.empty()) Fail(&line, refused);
+      break;
+    }
+    case Op::kSegmentDialog: {
+      const std::string refused = OpenSegmentDialog(Number(a[0]), a[1]);
       if (!refused.empty()) Fail(&line, refused);
       break;
     }

@@ -1,5 +1,7 @@
 #include "tool_options.h"
 
+#include <cstdio>
+
 #include "common/harness.h"
 #include "core/settings/settings.h"
 #include "program/startup/command_line.h"
@@ -11,11 +13,24 @@ namespace {
 constexpr const char* kDefaultSwitches = "/datadir:data";
 constexpr const char* kDefaultDataFolder = "data";
 
+// "WxH" or "WxH,V", every number above 0.
+bool ParseScreen(const std::string& text, Options* options) {
+  int w = 0, h = 0, v = 0;
+  char rest = 0;
+  const int read = std::sscanf(text.c_str(), "%dx%d,%d%c", &w, &h, &v, &rest);
+  if (read == 2) v = w;
+  if ((read != 2 && read != 3) || w <= 0 || h <= 0 || v < w) return false;
+  options->screenWidth = w;
+  options->screenHeight = h;
+  options->desktopWidth = v;
+  return true;
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options* options,
                   std::string* error) {
-  if (!harness->Parse(argc, argv, {{"--fake-clock", "--help"}, {"--timeout"}})) {
+  if (!harness->Parse(argc, argv, {{"--fake-clock", "--help"}, {"--timeout", "--screen"}})) {
     *error = "an unknown option, or an option without its value";
     return false;
   }
@@ -26,6 +41,10 @@ bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options
       (!ParseInt(common.extra.at("--timeout"), &options->timeoutSeconds) ||
        options->timeoutSeconds <= 0)) {
     *error = "--timeout takes a number of seconds";
+    return false;
+  }
+  if (common.Has("--screen") && !ParseScreen(common.extra.at("--screen"), options)) {
+    *error = "--screen takes WIDTHxHEIGHT or WIDTHxHEIGHT,DESKTOPWIDTH";
     return false;
   }
   if (options->help) return true;

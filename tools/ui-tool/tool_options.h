@@ -16,6 +16,11 @@ struct Options {
   std::string iniFile;      // the INI copy carrying the --set overrides; empty: none
   bool fakeClock = false;
   int timeoutSeconds = 0;  // 0: the default
+  // --screen WxH[,V]: the primary screen's size and the desktop's width
+  // (default W); 0: the offscreen platform's own screen.
+  int screenWidth = 0;
+  int screenHeight = 0;
+  int desktopWidth = 0;
   bool help = false;
   std::string script;  // file, or "-" for standard input
 };

@@ -18,6 +18,11 @@ inline constexpr int DEDUCTION_SLOTS = 17;
 // Judges' seats of a segment's panel (SCP_JID01 to SCP_JID14).
 inline constexpr int JUDGE_SEATS = 14;
 
+// Seats of a segment's panel of officials (SCP_JID01 to SCP_JID22): the
+// judges, the coordinator, the referee, the technical panel and the
+// operators.
+inline constexpr int PANEL_SEATS = 22;
+
 // Judges' mark columns of a performance: one per judge's seat, then the
 // referee's (PRF_EnnJ01 to PRF_EnnJ15).
 inline constexpr int JUDGE_SLOTS = 15;

@@ -26,6 +26,10 @@ void ShowOutputList() { RecordStandInCall("ShowOutputList"); }
 void OpenOvtpChannels() { RecordStandInCall("OpenOvtpChannels"); }
 void BrowseOutputDefinitions() { RecordStandInCall("BrowseOutputDefinitions"); }
 void ShowBatchPrint() { RecordStandInCall("ShowBatchPrint"); }
+void PrintReportWithDialog(int report, int flags) {
+  RecordStandInCall("PrintReportWithDialog " + std::to_string(report) + " " +
+                    std::to_string(flags));
+}
 void ExportHtmlEntireEvent() { RecordStandInCall("ExportHtmlEntireEvent"); }
 
 void ExportHtmlEventOverview(ui::Window*, int ask) {

@@ -26,6 +26,8 @@ void ShowOutputList();
 void OpenOvtpChannels();
 void BrowseOutputDefinitions();
 void ShowBatchPrint();
+// The report of that index through the print dialog (flags 0).
+void PrintReportWithDialog(int report, int flags);
 void ExportHtmlEntireEvent();
 void ExportHtmlEventOverview(ui::Window* owner, int ask);
 void ExportHtmlEntries(ui::Window* owner, int ask);

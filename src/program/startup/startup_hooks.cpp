@@ -10,6 +10,7 @@
 #include "core/store/database_hooks.h"
 #include "core/store/field_transfer.h"
 #include "dbsync/sync_install.h"
+#include "exchange/import/import_find_or_create.h"
 #include "exchange/import/planned_elements_import.h"
 #include "exchange/setup_file/setup_file.h"
 #include "outputs/report_tables/anonymous_seat_order.h"
@@ -39,6 +40,7 @@
 #include "scoring/judges/report_services.h"
 #include "scoring/verify/verification_services.h"
 #include "setup/entries/entry_number_order.h"
+#include "setup/events_panels/panel_services.h"
 #include "setup/persons/person_services.h"
 #include "setup/segment_setup/setup_template_hook.h"
 #include "setup/shell_links/shell_links.h"
@@ -136,6 +138,10 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // The person dialogs import planned programs through the XML exchange and
   // make accreditation ids as the Olympic files do (both still stand-ins).
   setup::SetPersonServices({exchange::ImportPlannedElements, olympic::MakeAccreditationId});
+  // The judges' panel finds or creates its test judges as the XML import
+  // does; the schedule dialog prints through the outputs (a stand-in).
+  setup::SetPanelServices({exchange::FindOrCreatePerson,
+                           [](int report) { outputs::PrintReportWithDialog(report, 0); }});
   // The restructuring of "Actualize Database" shows the UPDATE window.
   store::SetUpdateWindowHooks({ShowUpdateWindow, CloseUpdateWindow});
   // Command 52000 + i resends the feed's start-up data to one interface.
