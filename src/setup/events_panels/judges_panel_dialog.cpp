@@ -18,6 +18,7 @@
 #include "setup/browse/browse_context.h"
 #include "setup/events_panels/judges_display.h"
 #include "setup/events_panels/judges_panel.h"
+#include "setup/events_panels/panel_fields.h"
 #include "setup/events_panels/second_screen.h"
 #include "setup/person_links/person_link.h"
 #include "setup/persons/person_search.h"
@@ -67,12 +68,6 @@ void ReadNations(ui::Window* dialog, store::ScpRecord& segment) {
 void ReadLinks(ui::Window* dialog, store::ScpRecord& segment) {
   for (int seat = 0; seat < PANEL_SEATS; ++seat)
     segment.SCP_JIDnn[seat] = GetPersonLink(dialog, kFirstLinkId + seat);
-}
-
-int16_t PlannedJudges(ui::Window* dialog) {
-  bool ok = false;
-  const int32_t planned = ui::GetItemInt(dialog, kPlannedId, &ok, false);
-  return ok && planned <= INT16_MAX ? static_cast<int16_t>(planned) : 0;
 }
 
 void ShowSecondScreen(ui::Window* dialog, PanelSession& s) {
@@ -132,7 +127,7 @@ void CopyToAllSegments(ui::Window* dialog, PanelSession& s) {
   auto panel = std::make_unique<store::ScpRecord>(*s.buffers.segment);
   ReadNations(dialog, *panel);
   ReadLinks(dialog, *panel);
-  panel->SCP_NJUDGP = PlannedJudges(dialog);
+  panel->SCP_NJUDGP = ReadShortNumberField(dialog, kPlannedId);
   const int copied =
       CopyPanelToCategory(*panel, BrowseCategoryId, BrowseCurrentId, [dialog](const char* name) {
         const std::string question = std::string("Copy to ") + name + "?";
@@ -176,7 +171,7 @@ void Confirm(ui::Window* dialog, PanelSession& s) {
   if (PanelNeedsNationCheck(s.buffers.event->EVT_CMPTYP, segment))
     ui::ShowMessageBox(dialog, "Please check nation shortcuts (QEV).", "Judges",
                        ui::kBoxOk | ui::kBoxIconWarning);
-  segment.SCP_NJUDGP = PlannedJudges(dialog);
+  segment.SCP_NJUDGP = ReadShortNumberField(dialog, kPlannedId);
   if (store::ScpAccess(segment.SCP_ID, store::ACCESS_WRITE, &segment) != 0)
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Judges: the segment %d could not be written.",
                static_cast<int>(segment.SCP_ID));
@@ -205,7 +200,7 @@ bool Command(ui::Window* dialog, PanelSession& s, int id, int code) {
       SetNationsNeutral(dialog);
       return false;
     case CMD_INSERT_TEST_JUDGES:
-      InsertTestJudges(segment, PlannedJudges(dialog));
+      InsertTestJudges(segment, ReadShortNumberField(dialog, kPlannedId));
       s.panelChanged = true;
       return true;
     case CMD_COPY_TO_ALL_SEGMENTS:

@@ -16,6 +16,7 @@
 #include "platform/ui/window.h"
 #include "scoring/segment/segment_load.h"
 #include "setup/browse/browse_context.h"
+#include "setup/events_panels/panel_fields.h"
 #include "setup/events_panels/panel_services.h"
 #include "setup/fields/combo_items.h"
 #include "setup/shell_links/shell_links.h"
@@ -72,15 +73,12 @@ constexpr TimeField kTimeFields[] = {
     {1209, &store::TimRecord::TIM_VC, true},
 };
 
-struct Choice {
-  const char* text;
-  char code;
-};
-constexpr Choice kIntroCategories[] = {{" ", 'a'}, {"All skaters", 'b'}, {"Last group only", 'c'}};
+constexpr LetterChoice kIntroCategories[] = {
+    {" ", 'a'}, {"All skaters", 'b'}, {"Last group only", 'c'}};
 constexpr char kStatusCodes[] = "abcdeghjlmnop";
-constexpr Choice kOutputStatuses[] = {
+constexpr LetterChoice kOutputStatuses[] = {
     {"Active", 'A'}, {"Update", 'C'}, {"New", 'N'}, {"Deleted", 'D'}};
-constexpr Choice kGroups[] = {{" ", 'a'}, {"Earlier", 'b'}, {"Later", 'c'}};
+constexpr LetterChoice kGroups[] = {{" ", 'a'}, {"Earlier", 'b'}, {"Later", 'c'}};
 
 struct ScheduleSession {
   store::TimRecord* schedule = nullptr;
@@ -88,24 +86,6 @@ struct ScheduleSession {
   store::CatRecord category{};
   store::ScpRecord segment{};
 };
-
-template <size_t N>
-void FillChoices(ui::Window* dialog, int id, const Choice (&choices)[N], char selected) {
-  ResetCombo(dialog, id);
-  for (const Choice& c : choices)
-    AddComboItem(dialog, id, c.text, static_cast<unsigned char>(c.code));
-  SelectComboItem(dialog, id, static_cast<unsigned char>(selected));
-}
-
-char ComboCode(ui::Window* dialog, int id, char fallback) {
-  return static_cast<char>(GetComboSelection(dialog, id, static_cast<unsigned char>(fallback)));
-}
-
-int16_t ReadShortNumber(ui::Window* dialog, int id) {
-  bool ok = false;
-  const int32_t value = ui::GetItemInt(dialog, id, &ok, false);
-  return ok && value <= INT16_MAX ? static_cast<int16_t>(value) : 0;
-}
 
 void ShowWarmUpGroups(ui::Window* dialog, const store::ScpRecord& segment) {
   for (int g = 0; g < WARM_UP_GROUPS; ++g)
@@ -116,7 +96,7 @@ void ShowFields(ui::Window* dialog, const store::TimRecord& t) {
   ui::SetItemText(dialog, kNameId, t.TIM_NAME);
   ui::SetItemText(dialog, kDateId, DateToLocaleText(t.TIM_DATE));
   for (const TimeField& f : kTimeFields) ui::SetItemText(dialog, f.id, SecondsToHms(t.*f.member));
-  FillChoices(dialog, kIntroCategoryId, kIntroCategories, t.TIM_INTCAT);
+  FillLetterCombo(dialog, kIntroCategoryId, kIntroCategories, t.TIM_INTCAT);
   SetCheckChar(dialog, kJudgingDuringWarmUpId, t.TIM_JDW);
   ui::SetItemInt(dialog, kParticipantsId, t.TIM_NUMPAR, false);
   for (int i = 0; i < kBreaks; ++i) {
@@ -129,8 +109,8 @@ void ShowFields(ui::Window* dialog, const store::TimRecord& t) {
     AddComboItem(dialog, kStatusId, ScheduleStatusText(*code, 0),
                  static_cast<unsigned char>(*code));
   SelectComboItem(dialog, kStatusId, static_cast<unsigned char>(t.TIM_STATUS));
-  FillChoices(dialog, kOutputStatusId, kOutputStatuses, t.TIM_OUTSTA);
-  FillChoices(dialog, kGroupId, kGroups, t.TIM_GROUP);
+  FillLetterCombo(dialog, kOutputStatusId, kOutputStatuses, t.TIM_OUTSTA);
+  FillLetterCombo(dialog, kGroupId, kGroups, t.TIM_GROUP);
 }
 
 void ReadFields(ui::Window* dialog, store::TimRecord& t) {
@@ -138,17 +118,17 @@ void ReadFields(ui::Window* dialog, store::TimRecord& t) {
   (void)ReadDateField(dialog, kDateId, t.TIM_DATE);
   for (const TimeField& f : kTimeFields)
     if (f.readBack) t.*f.member = ReadTimeField(dialog, f.id);
-  t.TIM_INTCAT = ComboCode(dialog, kIntroCategoryId, 'a');
+  t.TIM_INTCAT = SelectedLetter(dialog, kIntroCategoryId, 'a');
   t.TIM_JDW = GetCheckChar(dialog, kJudgingDuringWarmUpId);
-  t.TIM_NUMPAR = ReadShortNumber(dialog, kParticipantsId);
+  t.TIM_NUMPAR = ReadShortNumberField(dialog, kParticipantsId);
   for (int i = 0; i < kBreaks; ++i) {
-    t.TIM_RAGNMn[i] = ReadShortNumber(dialog, kBreakGroupId + i);
+    t.TIM_RAGNMn[i] = ReadShortNumberField(dialog, kBreakGroupId + i);
     t.TIM_RESDRn[i] = ReadTimeField(dialog, kBreakDurationId + i);
   }
-  t.TIM_LGSTWG = ReadShortNumber(dialog, kLaterGroupId);
-  t.TIM_STATUS = ComboCode(dialog, kStatusId, 'c');
-  t.TIM_OUTSTA = ComboCode(dialog, kOutputStatusId, 'A');
-  t.TIM_GROUP = ComboCode(dialog, kGroupId, 'a');
+  t.TIM_LGSTWG = ReadShortNumberField(dialog, kLaterGroupId);
+  t.TIM_STATUS = SelectedLetter(dialog, kStatusId, 'c');
+  t.TIM_OUTSTA = SelectedLetter(dialog, kOutputStatusId, 'A');
+  t.TIM_GROUP = SelectedLetter(dialog, kGroupId, 'a');
 }
 
 void Open(ui::Window* dialog, ScheduleSession& s) {

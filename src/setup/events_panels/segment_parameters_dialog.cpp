@@ -12,7 +12,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "setup/browse/browse_context.h"
-#include "setup/fields/combo_items.h"
+#include "setup/events_panels/panel_fields.h"
 #include "setup/fields/number_fields.h"
 #include "setup/fields/shared_fillers.h"
 #include "setup/fingerprints/element_checksum.h"
@@ -47,13 +47,9 @@ constexpr char kNoEntry = 'A';
 constexpr char kNoValues = '0';
 constexpr const char* kCheckCaption = "Segment parameter";
 
-struct Code {
-  const char* text;
-  char code;
-};
-constexpr Code kEnteredBy[] = {
+constexpr LetterChoice kEnteredBy[] = {
     {"none", 'A'}, {"Techn Panel", 'B'}, {"Referee", 'C'}, {"Majority", 'D'}, {"Automatic", 'E'}};
-constexpr Code kValueScales[] = {
+constexpr LetterChoice kValueScales[] = {
     {"none", '0'},
     {"0 Dec Inc (-1 per step)", 'A'},
     {"0 Dec Inc (-0.5 per step)", 'N'},
@@ -84,13 +80,6 @@ void ReadText(ui::Window* dialog, int id, char* target, int chars) {
   CopyText(target, static_cast<size_t>(chars) + 1, ui::GetItemText(dialog, id).c_str());
 }
 
-template <size_t N>
-void FillCodeCombo(ui::Window* dialog, int id, const Code (&codes)[N], char selected) {
-  ResetCombo(dialog, id);
-  for (const Code& c : codes) AddComboItem(dialog, id, c.text, static_cast<unsigned char>(c.code));
-  SelectComboItem(dialog, id, static_cast<unsigned char>(selected));
-}
-
 void ShowFields(ui::Window* dialog, const store::ScpRecord& s) {
   ui::SetItemText(dialog, kCaptionId, std::string(SelectionCaption) + " - " + s.SCP_NAME);
   for (int i = 0; i < PROGRAM_COMPONENTS; ++i) {
@@ -102,8 +91,8 @@ void ShowFields(ui::Window* dialog, const store::ScpRecord& s) {
   for (int i = 0; i < DEDUCTION_SLOTS; ++i) {
     ui::SetItemText(dialog, kDeductionNameId + i, s.SCP_DEDUnn[i]);
     SetHundredthsField(dialog, kDeductionFactorId + i, s.SCP_DEFRnn[i]);
-    FillCodeCombo(dialog, kEnteredById + i, kEnteredBy, s.SCP_DEEDnn[i]);
-    FillCodeCombo(dialog, kValuesId + i, kValueScales, s.SCP_DEVCnn[i]);
+    FillLetterCombo(dialog, kEnteredById + i, kEnteredBy, s.SCP_DEEDnn[i]);
+    FillLetterCombo(dialog, kValuesId + i, kValueScales, s.SCP_DEVCnn[i]);
   }
   for (int i = 0; i < kMajoritySlots; ++i)
     ui::SetItemInt(dialog, kMajorityId + i, s.SCP_DEMJnn[i] + 1, false);
@@ -215,8 +204,8 @@ void ReadSegmentParameterFields(ui::Window* dialog, store::ScpRecord& s) {
   for (int i = 0; i < DEDUCTION_SLOTS; ++i) {
     ReadText(dialog, kDeductionNameId + i, s.SCP_DEDUnn[i], kNameChars);
     s.SCP_DEFRnn[i] = ReadHundredthsField(dialog, kDeductionFactorId + i, 1);
-    s.SCP_DEEDnn[i] = static_cast<char>(GetComboSelection(dialog, kEnteredById + i, kNoEntry));
-    s.SCP_DEVCnn[i] = static_cast<char>(GetComboSelection(dialog, kValuesId + i, kNoValues));
+    s.SCP_DEEDnn[i] = SelectedLetter(dialog, kEnteredById + i, kNoEntry);
+    s.SCP_DEVCnn[i] = SelectedLetter(dialog, kValuesId + i, kNoValues);
   }
   for (int i = 0; i < kMajoritySlots; ++i) s.SCP_DEMJnn[i] = MajoritySlot(dialog, kMajorityId + i);
   s.SCP_CRFRGN = ReadTenthsField(dialog, kGeneralFactorId, 1);
