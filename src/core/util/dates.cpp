@@ -5,12 +5,14 @@
 
 #include "core/util/calendar.h"
 #include "core/util/text_copy.h"
+#include "platform/os/clock.h"
 
 namespace skx {
 namespace {
 
 char AgeBuffer[16];
 char NextDayBuffer[9];
+char TodayBuffer[16];  // room for any int, though a date takes 8
 char WeekdayBuffer[128];
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -82,6 +84,13 @@ const char* WeekdayName(const char* date) {
   static const char* const kNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   std::snprintf(WeekdayBuffer, sizeof WeekdayBuffer, "%s", kNames[tm.tm_wday]);
   return WeekdayBuffer;
+}
+
+const char* TodayYmd() {
+  const os::LocalTime today = os::NowLocal();
+  std::snprintf(TodayBuffer, sizeof TodayBuffer, "%04d%02d%02d", today.year % 10000,
+                today.month % 100, today.day % 100);
+  return TodayBuffer;
 }
 
 }  // namespace skx

@@ -18,6 +18,9 @@ const char* AgeOnDate(const char* birthDate, const char* referenceDate);
 // empty date.
 const char* NextDay(const char* date);
 
+// Today's local date (the program's clock) as "%04d%02d%02d".
+const char* TodayYmd();
+
 // The year, 0 when not readable.
 int32_t YearOfDate(const char* date);
 

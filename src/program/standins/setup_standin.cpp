@@ -17,9 +17,6 @@ std::string Text(const char* text) { return text ? text : "(none)"; }
 void BrowseNations() { RecordStandInCall("BrowseNations"); }
 void BrowseElements() { RecordStandInCall("BrowseElements"); }
 void BrowseDifficultyGroups() { RecordStandInCall("BrowseDifficultyGroups"); }
-void BrowseEvents() { RecordStandInCall("BrowseEvents"); }
-void BrowseCategories() { RecordStandInCall("BrowseCategories"); }
-void BrowseSegments() { RecordStandInCall("BrowseSegments"); }
 void BrowseTimeSchedule() { RecordStandInCall("BrowseTimeSchedule"); }
 void BrowseParticipants() { RecordStandInCall("BrowseParticipants"); }
 void BrowseEventOfficials() { RecordStandInCall("BrowseEventOfficials"); }

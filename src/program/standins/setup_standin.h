@@ -14,9 +14,6 @@ namespace skx::setup {
 void BrowseNations();
 void BrowseElements();
 void BrowseDifficultyGroups();
-void BrowseEvents();
-void BrowseCategories();
-void BrowseSegments();
 void BrowseTimeSchedule();
 void BrowseParticipants();
 void BrowseEventOfficials();

@@ -39,6 +39,9 @@
 #include "scoring/segment/category_recalc.h"
 #include "setup/bests/personal_bests.h"
 #include "setup/entries/entry_numbering.h"
+#include "setup/events/category_browser.h"
+#include "setup/events/event_browser.h"
+#include "setup/events/segment_browser.h"
 #include "setup/names/olympic_names.h"
 #include "setup/persons/person_search.h"
 #include "setup/selection/select_dialogs.h"
@@ -153,13 +156,13 @@ int HandleMenuCommand(ui::Window* window, int command) {
       setup::BrowseDifficultyGroups();
       break;
     case CMD_EVENTS:
-      setup::BrowseEvents();
+      (void)setup::BrowseEvents();
       break;
     case CMD_CATEGORIES:
-      setup::BrowseCategories();
+      (void)setup::BrowseCategories();
       break;
     case CMD_SEGMENTS:
-      setup::BrowseSegments();
+      (void)setup::BrowseSegments();
       break;
     case CMD_TIME_SCHEDULE:
       setup::BrowseTimeSchedule();

@@ -129,12 +129,16 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   scoring::SetJudgesReportServices({nullptr, outputs::DrawAnonymousSeatOrder});
   InstallSetupShellLinks();
   // New segments look for their setup in the template files of the XML
-  // exchange.
+  // exchange, and the segment dialog saves a segment as such a template.
   setup::SetImportSegmentSetupHook([](ui::Window* owner, const store::CatRecord& category,
                                       const store::ScpRecord& segment, store::ScpRecord& setup,
                                       const char* fileName) {
     return exchange::ImportSegmentSetup(owner, category, segment, setup, fileName);
   });
+  setup::SetExportSegmentSetupHook(
+      [](ui::Window* owner, const store::CatRecord& category, const store::ScpRecord& segment) {
+        return exchange::ExportSegmentSetup(owner, category, segment);
+      });
   // The person dialogs import planned programs through the XML exchange and
   // make accreditation ids as the Olympic files do (both still stand-ins).
   setup::SetPersonServices({exchange::ImportPlannedElements, olympic::MakeAccreditationId});

@@ -182,6 +182,10 @@ void Edit(ui::Window* dialog, OpenList& list) {
 }
 
 void New(ui::Window* dialog, OpenList& list) {
+  if (list.table->appendNew) {
+    if (list.table->appendNew(dialog)) Edit(dialog, list);
+    return;
+  }
   if (list.table->prepareNew) list.table->prepareNew();
   BrowseCurrentId = BROWSE_NEW_ROW;
   list.pendingNew = true;

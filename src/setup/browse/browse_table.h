@@ -101,6 +101,11 @@ struct BrowseTable {
   // (null: none).
   const char* contextMenu = nullptr;
 
+  // Lists whose New appends the row before its edit dialog opens: replaces
+  // the shared New; true when the Edit flow follows on the row it made
+  // current (BrowseCurrentId).
+  std::function<bool(ui::Window* dialog)> appendNew;
+
   // Commands beyond the shared ones (buttons, menu and context-menu
   // commands); true when handled.
   std::function<bool(ui::Window* dialog, int id, int code)> command;

@@ -89,9 +89,10 @@ int ApplySegmentSetup(ui::Window* owner, char competitionType, const store::CatR
   return 1;
 }
 
-int ReapplySegmentSetups(const store::CatRecord* category, int32_t eventId) {
+int ReapplySegmentSetups(const store::CatRecord* category, int32_t eventId, char competitionType) {
   auto event = std::make_unique<store::EvtRecord>();
   (void)store::EvtAccess(eventId, store::ACCESS_READ, event.get());
+  if (competitionType == 0) competitionType = event->EVT_CMPTYP;
   std::vector<store::ScpRecord> segments;
   if (ListSegments(segments) != 0) return -1;
   auto owner = std::make_unique<store::CatRecord>();
@@ -108,7 +109,7 @@ int ReapplySegmentSetups(const store::CatRecord* category, int32_t eventId) {
       owner->CAT_DSQAF = 0;
     }
     SetSegmentDefaults(nullptr, *event, *owner, segment);
-    ApplySegmentSetup(nullptr, event->EVT_CMPTYP, *owner, segment, SEGMENT_SETUP_FILE, true);
+    ApplySegmentSetup(nullptr, competitionType, *owner, segment, SEGMENT_SETUP_FILE, true);
     CopyText(segment.SCP_CHKSET, SegmentSetupChecksum(segment));
     CopyText(segment.SCP_CHKELM,
              ElementValuesChecksum(owner->CAT_TYPE, segment.SCP_TYPE, segment.SCP_DANCE));

@@ -32,8 +32,11 @@ int ApplySegmentSetup(ui::Window* owner, char competitionType, const store::CatR
 // segment and category rows. The category passed is written as it stands
 // (an edit not stored yet counts); for an event of competition type "X" the
 // categories lose their anonymous judging and their disqualification
-// settings. A segment whose category cannot be read is passed over. 1, or -1
-// when the segments cannot be listed.
-int ReapplySegmentSetups(const store::CatRecord* category, int32_t eventId);
+// settings. A segment whose category cannot be read is passed over. The
+// template step takes competitionType when it is given (the event dialog's
+// choice, not stored yet), else the stored event's. 1, or -1 when the
+// segments cannot be listed.
+int ReapplySegmentSetups(const store::CatRecord* category, int32_t eventId,
+                         char competitionType = 0);
 
 }  // namespace skx::setup

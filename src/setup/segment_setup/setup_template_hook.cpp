@@ -10,6 +10,11 @@ ImportSegmentSetupHook& Hook() {
   return hook;
 }
 
+ExportSegmentSetupHook& ExportHook() {
+  static ExportSegmentSetupHook hook;
+  return hook;
+}
+
 }  // namespace
 
 ImportSegmentSetupHook SetImportSegmentSetupHook(ImportSegmentSetupHook hook) {
@@ -21,6 +26,16 @@ int ImportSegmentSetup(ui::Window* owner, const store::CatRecord& category,
                        const char* fileName) {
   if (!Hook()) return 0;
   return Hook()(owner, category, segment, setup, fileName);
+}
+
+ExportSegmentSetupHook SetExportSegmentSetupHook(ExportSegmentSetupHook hook) {
+  return std::exchange(ExportHook(), std::move(hook));
+}
+
+int ExportSegmentSetup(ui::Window* owner, const store::CatRecord& category,
+                       const store::ScpRecord& segment) {
+  if (!ExportHook()) return -1;
+  return ExportHook()(owner, category, segment);
 }
 
 }  // namespace skx::setup

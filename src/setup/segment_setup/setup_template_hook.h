@@ -1,6 +1,7 @@
-// The reader of segment-setup template files belongs to the XML exchange, a
-// floor above; it reaches the segment setup through this hook. Start-up
-// registers the reader; tests register their own.
+// The reader and writer of segment-setup template files belong to the XML
+// exchange, a floor above; the segment setup and the segment dialog reach
+// them through these hooks. Start-up registers both; tests register their
+// own.
 #pragma once
 
 #include <functional>
@@ -29,5 +30,17 @@ ImportSegmentSetupHook SetImportSegmentSetupHook(ImportSegmentSetupHook hook);
 int ImportSegmentSetup(ui::Window* owner, const store::CatRecord& category,
                        const store::ScpRecord& segment, store::ScpRecord& setup,
                        const char* fileName);
+
+// Writes the segment as the template of a file the user chooses. 0 when
+// written, -1 when not (the choice cancelled, the file not written).
+using ExportSegmentSetupHook = std::function<int(
+    ui::Window* owner, const store::CatRecord& category, const store::ScpRecord& segment)>;
+
+// Returns the previous hook.
+ExportSegmentSetupHook SetExportSegmentSetupHook(ExportSegmentSetupHook hook);
+
+// Calls the hook; -1 without one.
+int ExportSegmentSetup(ui::Window* owner, const store::CatRecord& category,
+                       const store::ScpRecord& segment);
 
 }  // namespace skx::setup

@@ -27,6 +27,7 @@
 #include "run/judges_link/link_output.h"
 #include "run/window/run_window.h"
 #include "scoring/segment/segment_services.h"
+#include "setup/browse/browse_table.h"
 #include "shell_fixture.h"
 
 namespace skx {
@@ -69,9 +70,9 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_CLUBS, {}},  // the person search, cancelled below
       {CMD_ELEMENTS, {"BrowseElements"}},
       {CMD_DIFFICULTY_GROUPS, {"BrowseDifficultyGroups"}},
-      {CMD_EVENTS, {"BrowseEvents"}},
-      {CMD_CATEGORIES, {"BrowseCategories"}},
-      {CMD_SEGMENTS, {"BrowseSegments"}},
+      {CMD_EVENTS, {}},      // the events list, closed below
+      {CMD_CATEGORIES, {}},  // the event choice, cancelled below
+      {CMD_SEGMENTS, {}},    // the category choice, cancelled below
       {CMD_TIME_SCHEDULE, {"BrowseTimeSchedule"}},
       {CMD_PARTICIPANTS, {"BrowseParticipants"}},
       {CMD_EVENT_OFFICIALS, {"BrowseEventOfficials"}},
@@ -148,6 +149,10 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   // The six master-data commands open the person search; each is cancelled.
   for (int i = 0; i < 6; ++i)
     driver_.OnDialog("PCT_FIND", [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
+  driver_.OnDialog("DBF_BROWSE",
+                   [&](ui::Window* dialog) { driver_.Click(dialog, setup::BROWSE_CLOSE_ID); });
+  for (const char* choice : {"SELECT_EVT", "SELECT_CAT"})
+    driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
   driver_.OnDialog("DBSYNC", [&](ui::Window* dialog) {
     syncDialogShown = true;
     ui::EndDialog(dialog, 2912);
