@@ -106,7 +106,8 @@ void ReadSegmentFields(ui::Window* dialog, store::ScpRecord& segment, bool warn)
   ReadTextField(dialog, SEGMENT_NAME_ID, segment.SCP_NAME);
   ReadTextField(dialog, SEGMENT_TV_NAME_ID, segment.SCP_TVNAME);
   ReadTextField(dialog, SEGMENT_DANCE_NAME_ID, segment.SCP_NAMD);
-  if (warn && IsPatternDance(segment.SCP_TYPE) &&
+  // The short form of a new segment has no dance to choose yet.
+  if (warn && Has(dialog, SEGMENT_DANCE_NAME_ID) && IsPatternDance(segment.SCP_TYPE) &&
       CompulsoryDanceIdByName(segment.SCP_NAMD, segment.SCP_TYPE) == ' ')
     ui::ShowMessageBox(dialog, "Please select a dance in the combo box!", "Segment setup",
                        ui::kBoxOk | ui::kBoxIconWarning);

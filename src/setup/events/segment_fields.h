@@ -47,7 +47,8 @@ void ShowSegmentFields(ui::Window* dialog, const SegmentEdit& edit);
 
 // Every field into the record. With warn, a pattern dance whose dance name
 // is none of the dances offered for its type shows a warning (the dialog
-// goes on); the dance letter and number come from the name.
+// goes on; the short form, which has no dance field, warns of nothing); the
+// dance letter and number come from the name.
 void ReadSegmentFields(ui::Window* dialog, store::ScpRecord& segment, bool warn);
 
 // The dance list for the type, the blank dance chosen.
