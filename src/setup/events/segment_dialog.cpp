@@ -1,6 +1,5 @@
 #include "setup/events/segment_dialog.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "setup/browse/browse_table.h"
 #include "setup/events/segment_fields.h"
 #include "setup/events/segment_links.h"
-#include "setup/events/segment_schedule_row.h"
 #include "setup/fields/combo_items.h"
 #include "setup/fields/number_fields.h"
 #include "setup/fields/shared_fillers.h"
@@ -121,11 +119,7 @@ int WithDialogDisabled(ui::Window* dialog, Run run) {
 
 void OpenTimeData(ui::Window* dialog, SegmentEdit& edit) {
   ReadSegmentFields(dialog, *edit.segment, false);
-  (void)store::ScpAccess(edit.segment->SCP_ID, store::ACCESS_WRITE, edit.segment);
-  ReadCategory(edit);
-  auto schedule = std::make_unique<store::TimRecord>();
-  if (ReadOrCreateScheduleRow(*edit.category, *edit.segment, *schedule) != 0) return;
-  WithDialogDisabled(dialog, [&] { return RunScheduleEntryDialog(*schedule); });
+  WithDialogDisabled(dialog, [&] { return RunSegmentTimeData(edit); });
 }
 
 void OpenParameters(ui::Window* dialog, SegmentEdit& edit) {

@@ -1,28 +1,19 @@
 #include "setup/events/segment_dialog_calls.h"
 
-#include "core/log/log.h"
+#include "setup/events_panels/judges_panel_dialog.h"
+#include "setup/events_panels/segment_parameters_dialog.h"
+#include "setup/events_panels/segment_time_data.h"
 
 namespace skx::setup {
 
-// Until the three dialogs are built, each call is logged and answered as a
-// Cancel, which changes nothing.
-
 int RunJudgesPanelDialog(SegmentEdit& edit) {
-  LogMessage(0, LOG_GROUP_WINDOW, LOG_INFO, 0, "Stand-in: RunJudgesPanelDialog %d",
-             edit.segment->SCP_ID);
-  return 2;
+  return ShowJudgesPanelDialog({edit.segment, edit.category, edit.event});
 }
 
-int RunScheduleEntryDialog(store::TimRecord& schedule) {
-  LogMessage(0, LOG_GROUP_WINDOW, LOG_INFO, 0, "Stand-in: RunScheduleEntryDialog %d",
-             schedule.TIM_ID);
-  return 2;
-}
+int RunSegmentTimeData(SegmentEdit& edit) { return EditSegmentTimeData(*edit.segment); }
 
 int RunSegmentParameterDialog(SegmentEdit& edit) {
-  LogMessage(0, LOG_GROUP_WINDOW, LOG_INFO, 0, "Stand-in: RunSegmentParameterDialog %d",
-             edit.segment->SCP_ID);
-  return 2;
+  return ShowSegmentParameterDialog(*edit.segment, edit.event->EVT_CMPTYP);
 }
 
 }  // namespace skx::setup

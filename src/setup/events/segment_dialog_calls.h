@@ -1,6 +1,6 @@
 // The dialogs the segment dialog's buttons open: the judges' panel, the
 // segment's time-schedule entry and the scoring parameters. Each runs modally
-// over the main window on the record it is given and returns 1 for OK and 2
+// over the main window on the records it is given and returns 1 for OK and 2
 // for Cancel (0 when its close box ended it).
 #pragma once
 
@@ -20,8 +20,9 @@ struct SegmentEdit {
 
 // "Judges": the panel of the segment (SCP_JDG_DLG).
 int RunJudgesPanelDialog(SegmentEdit& edit);
-// "Time data": the schedule row already read into schedule (SCP_TIM_DLG).
-int RunScheduleEntryDialog(store::TimRecord& schedule);
+// "Time data": writes the segment row, then opens its schedule row (made
+// with the defaults of a new one when it has none) in SCP_TIM_DLG.
+int RunSegmentTimeData(SegmentEdit& edit);
 // "Parameters": components, deductions and factors (SCP_PARAMETER).
 int RunSegmentParameterDialog(SegmentEdit& edit);
 
