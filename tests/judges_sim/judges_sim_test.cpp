@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "judges_sim_run.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -20,47 +21,15 @@
 
 namespace {
 
+using judges_sim::RunSim;
+using judges_sim::Sim;
+using judges_sim::WaitForReady;
 using skx::support::CommandOutput;
 using skx::support::ReadFileBytes;
 using skx::support::ShellQuoted;
 using skx::support::TempFolder;
 
 const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
-
-// One simulator run in the background; its standard error goes with its
-// standard output, so a failed run shows its message.
-class Sim {
- public:
-  explicit Sim(const std::string& arguments)
-      : thread_([this, arguments] {
-          result_ = skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("judges-sim")) +
-                                             " " + arguments + " 2>&1");
-        }) {}
-  ~Sim() {
-    if (thread_.joinable()) thread_.join();
-  }
-  const CommandOutput& Wait() {
-    if (thread_.joinable()) thread_.join();
-    return result_;
-  }
-
- private:
-  CommandOutput result_;
-  std::thread thread_;
-};
-
-CommandOutput RunSim(const std::string& arguments) { return Sim(arguments).Wait(); }
-
-// The first line of the ready file, once the simulator has written it.
-std::string WaitForReady(const std::string& path) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < deadline) {
-    const std::string text = ReadFileBytes(path);
-    if (!text.empty()) return text.substr(0, text.find('\n'));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return {};
-}
 
 // The terminal side of the pair, opened as the program opens its port.
 class Terminal {

@@ -28,7 +28,8 @@ int ScenarioPlayer::Elapsed() const {
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
 }
 
-ScenarioPlayer::Pumped ScenarioPlayer::Pump(Clock::time_point deadline, bool wantLine) {
+ScenarioPlayer::Pumped ScenarioPlayer::Pump(Clock::time_point deadline, bool wantLine,
+                                            bool hangUpCloses) {
   while (!wantLine || waiting_.empty()) {
     if (closed_) return Pumped::kClosed;
     const auto left =
@@ -37,6 +38,7 @@ ScenarioPlayer::Pumped ScenarioPlayer::Pump(Clock::time_point deadline, bool wan
     std::string bytes;
     const SimLink::Received got = link_->Read(static_cast<int>(left.count()), &bytes);
     if (got == SimLink::Received::kFailed) return Pumped::kFailed;
+    if (got == SimLink::Received::kHungUp && hangUpCloses) return Pumped::kClosed;
     std::vector<ReceivedLine> lines;
     assembler_.Feed(bytes, Elapsed(), &lines);
     for (ReceivedLine& line : lines) {
@@ -124,7 +126,7 @@ int ScenarioPlayer::Run(const Step& step, std::string* message) {
       }
       break;
     case StepKind::kExpectClosed:
-      got = Pump(deadline, false);
+      got = Pump(deadline, false, true);
       if (got == Pumped::kTimedOut) {
         *message = "the link did not close within " + std::to_string(step.ms) + " ms";
         return kExitExpectation;

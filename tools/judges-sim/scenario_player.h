@@ -32,8 +32,9 @@ class ScenarioPlayer {
   enum class Pumped { kLine, kTimedOut, kClosed, kFailed };
 
   // Reads until the deadline passes or the link closes, or, with wantLine,
-  // until a line is waiting (at once when one already is).
-  Pumped Pump(Clock::time_point deadline, bool wantLine);
+  // until a line is waiting (at once when one already is). With
+  // hangUpCloses a terminal side closed by the program counts as closed.
+  Pumped Pump(Clock::time_point deadline, bool wantLine, bool hangUpCloses = false);
   std::string Trouble() const;
   int Run(const Step& step, std::string* message);
   int TakeLine(const Step& step, Clock::time_point deadline, ReceivedLine* line,

@@ -163,6 +163,10 @@ bool SimLink::Connect(int timeoutMs, std::string* error) {
 SimLink::Received SimLink::Read(int timeoutMs, std::string* bytes) {
   const int seen = PollFor(fd_, POLLIN, timeoutMs);
   if (seen < 0) return Received::kFailed;
+  // The controlling side of a pair reports a hang-up for as long as nobody
+  // has the terminal side open.
+  const bool hungUp = (seen & POLLHUP) != 0;
+  if (plan_.mode == LinkMode::kPty && !hungUp) terminalOpened_ = true;
   if (seen == 0) return Received::kNothing;
   char chunk[4096];
   if (plan_.mode == LinkMode::kPty) {
@@ -176,7 +180,7 @@ SimLink::Received SimLink::Read(int timeoutMs, std::string* bytes) {
     }
     // Hung up: the program has its side closed, and may open it again.
     std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kRetryMs, timeoutMs)));
-    return Received::kNothing;
+    return terminalOpened_ ? Received::kHungUp : Received::kNothing;
   }
   const int n = net::ReceiveBytes(fd_, chunk, sizeof chunk);
   if (n > 0) {

@@ -36,9 +36,11 @@ class SimLink {
   // wait: what is written waits in it until the program opens its side.
   [[nodiscard]] bool Establish(int timeoutMs, std::string* error);
 
-  enum class Received { kBytes, kNothing, kClosed, kFailed };
-  // Waits up to timeoutMs for bytes and appends them to *bytes. A terminal
-  // pair never closes: while the program has its side closed nothing comes.
+  // kHungUp: the program closed the terminal side of a pair after having it
+  // open; it may open it again, so only a step that waits for the close
+  // takes it as one.
+  enum class Received { kBytes, kNothing, kClosed, kHungUp, kFailed };
+  // Waits up to timeoutMs for bytes and appends them to *bytes.
   Received Read(int timeoutMs, std::string* bytes);
 
   // Writes every byte unless the peer takes none for timeoutMs.
@@ -49,9 +51,10 @@ class SimLink {
   [[nodiscard]] bool Connect(int timeoutMs, std::string* error);
 
   LinkPlan plan_;
-  int listener_ = -1;     // kListen until a connection is taken
-  int fd_ = -1;           // the connected socket or the terminal pair's controlling side
-  uint32_t address_ = 0;  // kListen and kConnect: network order
+  int listener_ = -1;            // kListen until a connection is taken
+  int fd_ = -1;                  // the connected socket or the terminal pair's controlling side
+  uint32_t address_ = 0;         // kListen and kConnect: network order
+  bool terminalOpened_ = false;  // kPty: the program has had its side open
 };
 
 }  // namespace judges_sim

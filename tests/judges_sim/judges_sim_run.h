@@ -1,0 +1,32 @@
+// judges-sim started by a test: in the background, with its ready file.
+#pragma once
+
+#include <string>
+#include <thread>
+
+#include "support/run_command.h"
+
+namespace judges_sim {
+
+// One simulator run in the background; its standard error goes with its
+// standard output, so a failed run shows its message.
+class Sim {
+ public:
+  explicit Sim(const std::string& arguments);
+  ~Sim();
+  Sim(const Sim&) = delete;
+  Sim& operator=(const Sim&) = delete;
+  const skx::support::CommandOutput& Wait();
+
+ private:
+  skx::support::CommandOutput result_;
+  std::thread thread_;
+};
+
+skx::support::CommandOutput RunSim(const std::string& arguments);
+
+// The first line of the ready file, once the simulator has written it;
+// empty when it never came.
+std::string WaitForReady(const std::string& path);
+
+}  // namespace judges_sim
