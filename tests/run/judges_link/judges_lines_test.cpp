@@ -18,6 +18,7 @@
 
 #include "link_fixture.h"
 #include "platform/uitest/driver.h"
+#include "run/judges_link/pump_until.h"
 #include "run/judges_link/received_lines.h"
 #include "run/judges_link/single_lines.h"
 #include "support/loopback.h"
@@ -69,15 +70,8 @@ class JudgesLinesTest : public testing::LinkTest {
     LinkTest::TearDown();
   }
 
-  // Hands on notifications until the condition holds (at most 5 s).
   bool PumpUntil(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < end) {
-      driver_.Pump();
-      if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+    return testing::PumpUntil(driver_, condition, 5);
   }
 
   // What a peer received so far, read while the link is pumped, until it
