@@ -65,7 +65,7 @@ class Sim {
   std::thread thread_;
 };
 
-class JudgesLinkSimTest : public testing::SmallEventTest {
+class JudgesLinkSimTest : public skx::testing::SmallEventTest {
  protected:
   void SetUp() override {
     SmallEventTest::SetUp();
