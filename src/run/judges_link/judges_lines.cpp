@@ -193,7 +193,8 @@ void SetReviewAction(std::function<void()> action) { ReviewAction() = std::move(
 intptr_t JudgeOutProc(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
   switch (message) {
     case ui::kMsgCommNotify:
-      return DispatchChannelNotify(window, message, wParam, lParam) ? 1 : 1;
+      (void)DispatchChannelNotify(window, message, wParam, lParam);
+      return 1;
     case ui::kMsgTimer:
       switch (static_cast<int>(wParam)) {
         case TIMER_ELEMENT_REEVALUATION:

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "link_fixture.h"
+#include "platform/ui/dialog.h"
+#include "platform/uitest/driver.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/link_settings.h"
 
@@ -217,6 +219,26 @@ TEST_F(ReceivedLinesTest, OtherCommands) {
   EXPECT_EQ(Receive("?R03"), (Lines{"G03011 ", "M03018.00 "}));
   block::Officials[2].PCT_ID = 0;  // nobody in the seat
   EXPECT_EQ(Receive("?R03"), Lines{});
+}
+
+// The primary's state letters drive the run window of a backup instance.
+TEST_F(ReceivedLinesTest, StateLettersOnABackupInstance) {
+  ui::testing::UiDriver driver;
+  std::vector<std::string> messages;
+  live_.RunWindowHandle = ui::CreateMessageWindow(
+      [&](ui::Window*, unsigned message, uintptr_t wParam, intptr_t) -> intptr_t {
+        if (message == ui::kMsgTimer) messages.push_back("timer " + std::to_string(wParam));
+        if (message == ui::kMsgCommand)
+          messages.push_back("command " + std::to_string(ui::CommandId(wParam)));
+        return 0;
+      });
+  IsBackupInstance = 1;
+  for (const char* line : {"s1", "sN", "sZ", "sk", "sl", "sX"}) EXPECT_EQ(Receive(line), Lines{});
+  IsBackupInstance = 0;
+  EXPECT_EQ(Receive("sN"), Lines{});
+  live_.RunWindowHandle = nullptr;
+  EXPECT_EQ(messages, (Lines{"timer 1", "command 2001", "command 1110", "command 2021",
+                             "command 2362", "command 2362"}));
 }
 
 TEST_F(ReceivedLinesTest, GatesOfTheReceivePath) {
