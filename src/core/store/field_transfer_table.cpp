@@ -27,11 +27,14 @@ int16_t Hundredths(double value) {
   return static_cast<int16_t>(std::trunc(scaled));
 }
 
-// The field's text without trailing blanks, cut to the member.
-void ReadText(const xbase::Field& field, char* member, size_t capacity) {
+// The field's text without trailing blanks, cut to the member, read in place
+// from the current row.
+void ReadText(const xbase::Table& table, const xbase::Field& field, char* member, size_t capacity) {
   if (capacity == 0) return;
-  const std::string whole = field.Str();
-  std::string_view text = os::TrimRight(whole);
+  const xbase::FieldLayout& layout = field.Layout();
+  std::string_view text = os::TrimRight(
+      std::string_view(table.Row())
+          .substr(static_cast<size_t>(layout.offset), static_cast<size_t>(layout.length)));
   if (text.size() > capacity - 1) text = text.substr(0, capacity - 1);
   std::memcpy(member, text.data(), text.size());
   member[text.size()] = '\0';
@@ -46,7 +49,13 @@ std::string MemberText(const char* member, size_t capacity) {
 
 int32_t TransferTableField(void* member, char code, bool write, xbase::Table& table,
                            const char* name, size_t capacity) {
-  xbase::Field* field = table.FieldByName(name);
+  return TransferTableFieldAt(member, code, write, table, table.Layout().FindField(name), name,
+                              capacity);
+}
+
+int32_t TransferTableFieldAt(void* member, char code, bool write, xbase::Table& table, int position,
+                             const char* name, size_t capacity) {
+  xbase::Field* field = table.FieldAt(position);
   if (field == nullptr) {
     ReportMissingField(name);
     return -1;
@@ -122,7 +131,7 @@ int32_t TransferTableField(void* member, char code, bool write, xbase::Table& ta
       if (write) {
         field->Assign(MemberText(text, capacity));
       } else {
-        ReadText(*field, text, capacity);
+        ReadText(table, *field, text, capacity);
       }
       break;
     }

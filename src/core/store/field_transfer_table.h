@@ -19,4 +19,9 @@ void ReportMissingField(const char* name);
 int32_t TransferTableField(void* member, char code, bool write, xbase::Table& table,
                            const char* name, size_t capacity);
 
+// The same for a field whose position in the table's layout the caller has
+// looked up (-1 when the table has no such field; name is then reported).
+int32_t TransferTableFieldAt(void* member, char code, bool write, xbase::Table& table, int position,
+                             const char* name, size_t capacity);
+
 }  // namespace skx::store

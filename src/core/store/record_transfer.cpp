@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 
+#include "core/store/field_transfer_table.h"
+#include "core/store/record_fields.h"
 #include "core/store/record_mappings.h"
 
 namespace skx::store {
@@ -56,26 +59,33 @@ void ReadJudgesOut(const MemberMap& map, char* record, TransferHandle handle) {
 int32_t TransferRecordFields(const RecordMapping& mapping, char mode, void* record,
                              TransferHandle handle) {
   char* base = static_cast<char*>(record);
-  bool tableMode = mode == ACCESS_READ || mode == ACCESS_WRITE;
-  for (const MemberMap& map : mapping.Maps()) {
-    if (map.kind == MapKind::JudgesOutList && tableMode) {
-      if (mode == ACCESS_WRITE) {
-        WriteJudgesOut(map, base, handle);
-      } else {
-        ReadJudgesOut(map, base, handle);
+  if (base == nullptr) return 0;
+  const bool tableMode = mode == ACCESS_READ || mode == ACCESS_WRITE;
+  if (tableMode) {
+    if (handle.table == nullptr) return 0;
+    xbase::Table& table = *handle.table;
+    std::span<const MappedField> fields = MappedFields(mapping);
+    std::span<const int> positions = MappedFieldPositions(mapping, table);
+    for (size_t n = 0; n < fields.size(); ++n) {
+      const MappedField& field = fields[n];
+      const MemberMap& map = *field.map;
+      if (field.use == MappedFieldUse::JudgesOutTable) {
+        if (mode == ACCESS_WRITE) {
+          WriteJudgesOut(map, base, handle);
+        } else {
+          ReadJudgesOut(map, base, handle);
+        }
+      } else if (field.use == MappedFieldUse::Always) {
+        TransferTableFieldAt(base + field.offset, map.code, mode == ACCESS_WRITE, table,
+                             positions[n], field.name.c_str(), map.capacity);
       }
-      continue;
     }
-    int firstCount = map.dims[0].stored > 0 ? map.dims[0].stored : 1;
-    int secondCount = map.dims[1].stored > 0 ? map.dims[1].stored : 1;
-    for (int i = 0; i < firstCount; ++i) {
-      for (int k = 0; k < secondCount; ++k) {
-        std::string name = MapFieldName(map, i, k);
-        if (name.empty()) continue;  // an index that lives only in memory
-        TransferField(base + MapElementOffset(map, i, k), map.code, mode, handle, name.c_str(),
-                      map.capacity);
-      }
-    }
+    return 0;
+  }
+  for (const MappedField& field : MappedFields(mapping)) {
+    if (field.use == MappedFieldUse::JudgesOutTable) continue;
+    TransferField(base + field.offset, field.map->code, mode, handle, field.name.c_str(),
+                  field.map->capacity);
   }
   return 0;
 }

@@ -31,6 +31,13 @@ std::string_view TrimLeft(std::string_view text, std::string_view blanks) {
 }
 
 std::string_view TrimRight(std::string_view text, std::string_view blanks) {
+  // One blank character, the usual case (padded table fields), without a
+  // search of the blank set for every character.
+  if (blanks.size() == 1) {
+    size_t length = text.size();
+    while (length > 0 && text[length - 1] == blanks[0]) --length;
+    return text.substr(0, length);
+  }
   const size_t last = text.find_last_not_of(blanks);
   return text.substr(0, last == std::string_view::npos ? 0 : last + 1);
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <set>
@@ -81,7 +82,10 @@ bool ValidTagList(const std::vector<TagDef>& tags, const RecordLayout& layout, i
 
 }  // namespace
 
-Table::Table() = default;
+Table::Table() {
+  static std::atomic<uint64_t> last_serial{0};
+  serial_ = ++last_serial;
+}
 
 // A destructor has no one to tell of a failed final write; owners that care
 // close the table first and look at the result.

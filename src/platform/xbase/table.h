@@ -68,6 +68,10 @@ class Table {
   const std::string& Path() const { return path_; }
   const RecordLayout& Layout() const { return layout_; }
   AccessMode Mode() const { return mode_; }
+  // Different for every table object the process makes, never 0: what a
+  // caller works out from a table's layout and keeps under this number is
+  // never taken for another table that later got the same address.
+  uint64_t Serial() const { return serial_; }
 
   // Fields of the row (null when the table has no such field).
   int FieldCount() const { return static_cast<int>(fields_.size()); }
@@ -231,6 +235,7 @@ class Table {
   bool bof_ = true;
   int tag_ = -1;
   std::vector<std::string> id_tags_;  // upper case
+  uint64_t serial_;
 };
 
 }  // namespace skx::xbase

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/store/records.h"
 #include "core/store/table_descriptions.h"
@@ -301,6 +302,45 @@ TEST_F(MapperTest, XmlAttributesOfEmptyValuesAndMissingAttributes) {
   par.PAR_WRANK = 12;
   TransferParFields(XFER_FROM_XML, &par, Element());
   EXPECT_EQ(par.PAR_WRANK, 12);
+}
+
+// A mapper looks its fields up once per table object. A table opened after
+// another one was closed (often at the same address) must be read by its own
+// layout, and a field it lacks is reported on every row as before.
+TEST_F(MapperTest, EachTableObjectIsReadByItsOwnLayout) {
+  static std::vector<std::string> missing;
+  missing.clear();
+  SetMissingFieldHook([](const char* name) { missing.push_back(name); });
+  auto open = [&](const std::vector<xbase::FieldDef>& fields, const char* file) {
+    table.reset();
+    int result = 0;
+    table = xbase::Table::Create(folder.path() + "/" + file, fields, {}, &result);
+    ASSERT_EQ(result, xbase::kOk);
+    for (const char* id : {"7", "8"}) {
+      ASSERT_EQ(table->AppendBlank(), xbase::kOk);
+      if (table->FieldByName("ELL_ID") != nullptr) Store("ELL_ID", id);
+      Store("ELL_DETAIL", id[0] == '7' ? "SEVEN" : "EIGHT");
+      if (table->FieldByName("ELL_ELM_ID") != nullptr) Store("ELL_ELM_ID", "41");
+    }
+  };
+  auto read = [&](int32_t recno) {
+    EllRecord row{};
+    row.ELL_ID = -5;
+    EXPECT_EQ(table->Go(recno), xbase::kOk);
+    TransferEllFields(ACCESS_READ, &row, table.get());
+    return std::to_string(row.ELL_ID) + "/" + std::to_string(row.ELL_ELM_ID) + "/" + row.ELL_DETAIL;
+  };
+
+  open({{"ELL_ID", 'N', 8, 0}, {"ELL_ELM_ID", 'N', 8, 0}, {"ELL_DETAIL", 'C', 20, 0}}, "A.dbf");
+  EXPECT_EQ(read(1), "7/41/SEVEN");
+  EXPECT_EQ(read(2), "8/41/EIGHT");
+  open({{"ELL_DETAIL", 'C', 30, 0}, {"ELL_ELM_ID", 'N', 4, 0}, {"ELL_ID", 'N', 6, 0}}, "B.dbf");
+  EXPECT_EQ(read(2), "8/41/EIGHT");
+  open({{"ELL_ELM_ID", 'N', 8, 0}, {"ELL_DETAIL", 'C', 10, 0}}, "C.dbf");
+  EXPECT_EQ(read(1), "-5/41/SEVEN");
+  EXPECT_EQ(read(2), "-5/41/EIGHT");
+  EXPECT_EQ(missing, (std::vector<std::string>{"ELL_ID", "ELL_ID"}));
+  SetMissingFieldHook(nullptr);
 }
 
 }  // namespace
