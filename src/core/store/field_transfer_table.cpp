@@ -27,14 +27,50 @@ int16_t Hundredths(double value) {
   return static_cast<int16_t>(std::trunc(scaled));
 }
 
-// The field's text without trailing blanks, cut to the member, read in place
-// from the current row.
+// The field's bytes in the current row, read in place.
+std::string_view FieldBytes(const xbase::Table& table, const xbase::Field& field) {
+  const xbase::FieldLayout& layout = field.Layout();
+  return std::string_view(table.Row())
+      .substr(static_cast<size_t>(layout.offset), static_cast<size_t>(layout.length));
+}
+
+// The hundredths of a number stored the usual way, right aligned with at most
+// two decimals (" 1.50", "-12.5", "7"), counted exactly: the same as
+// Hundredths of its value, without converting the text to a double. False for
+// any other text and for values beyond the member, which take that way.
+bool PlainHundredths(std::string_view text, int16_t* hundredths) {
+  constexpr int32_t kLargest = 32767;
+  size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (negative) ++at;
+  int32_t whole = 0;
+  size_t digits = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
+    whole = whole * 10 + (text[at] - '0');
+    if (whole > kLargest) return false;
+  }
+  if (digits == 0) return false;
+  int32_t fraction = 0;
+  size_t decimals = 0;
+  if (at < text.size() && text[at] == '.') {
+    for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++decimals) {
+      if (decimals == 2) return false;
+      fraction = fraction * 10 + (text[at] - '0');
+    }
+    if (decimals == 1) fraction *= 10;
+  }
+  if (at != text.size()) return false;
+  const int32_t value = whole * 100 + fraction;
+  if (value > kLargest) return false;
+  *hundredths = static_cast<int16_t>(negative ? -value : value);
+  return true;
+}
+
+// The field's text without trailing blanks, cut to the member.
 void ReadText(const xbase::Table& table, const xbase::Field& field, char* member, size_t capacity) {
   if (capacity == 0) return;
-  const xbase::FieldLayout& layout = field.Layout();
-  std::string_view text = os::TrimRight(
-      std::string_view(table.Row())
-          .substr(static_cast<size_t>(layout.offset), static_cast<size_t>(layout.length)));
+  std::string_view text = os::TrimRight(FieldBytes(table, field));
   if (text.size() > capacity - 1) text = text.substr(0, capacity - 1);
   std::memcpy(member, text.data(), text.size());
   member[text.size()] = '\0';
@@ -99,7 +135,8 @@ int32_t TransferTableFieldAt(void* member, char code, bool write, xbase::Table& 
       if (write) {
         field->AssignDouble(*value / 100.0);
       } else {
-        *value = Hundredths(field->Double());
+        if (!PlainHundredths(FieldBytes(table, *field), value))
+          *value = Hundredths(field->Double());
       }
       break;
     }

@@ -69,6 +69,29 @@ TEST_F(TableTransferTest, ScaledNumbersTruncateTowardZero) {
   }
 }
 
+// Hundredths are counted from the usual number texts directly and from any
+// other text through its value; both ways give what the value gives.
+TEST_F(TableTransferTest, HundredthsOfEveryNumberText) {
+  struct Case {
+    const char* stored;  // the field's text as another program may have left it
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {"    1.15", 115},    {"    -0.5", -50},  {"    0.07", 7},   {"   -0.00", 0},
+      {"    12.3", 1230},   {"       7", 700},  {"      7.", 700}, {"  327.67", 32767},
+      {" -327.67", -32767}, {"     1e2", 100},  {"    +1.5", 150}, {"     -.5", -50},
+      {"   1.155", 115},    {"   1.2.3", 120},  {"1.5     ", 150}, {"     abc", 0},
+      {"        ", 0},      {"  -1.005", -100}, {"   0.999", 100},
+  };
+  for (const Case& c : cases) {
+    Store("CHARNUM", c.stored);
+    ASSERT_EQ(Stored("CHARNUM"), c.stored);
+    int16_t member = 77;
+    EXPECT_EQ(TransferField(&member, '2', ACCESS_READ, table.get(), "CHARNUM", 0), 0);
+    EXPECT_EQ(member, c.expected) << "'" << c.stored << "'";
+  }
+}
+
 TEST_F(TableTransferTest, NumbersAreStoredAsTheFieldsText) {
   struct Case {
     const char* field;
