@@ -6,7 +6,10 @@
 // element sorts. Each round times the close and reopen of every table, the
 // load (which scores and ranks), a full recalculation, the rankings and the
 // save (which ends with the reopen); the median of each step is printed in
-// milliseconds, one line per placement.
+// milliseconds, one line per placement. As after a real score, one
+// performance has a changed mark in every round (a component mark of the
+// first judge, another entry each round), so its row and its entry's points
+// are written anew.
 //
 //   segment_bench [--elements N] [--persons N] [--entries N] [--rounds R]
 //                 [--place first|middle|last|spread|all] [--keep DIR]
@@ -57,6 +60,9 @@ using bench::Put;
 constexpr int JUDGES = bench::BENCH_JUDGES;
 constexpr int OFFICIALS = bench::BENCH_OFFICIALS;
 constexpr int ELEMENTS = bench::BENCH_ELEMENTS;
+// A component mark changed by one step, up or down, stays within the marks.
+constexpr int16_t kMarkStep = 25;
+constexpr int16_t kChangedMarkLimit = 900;
 
 struct Options {
   int elements = 4000;
@@ -108,15 +114,17 @@ struct Figures {
   std::vector<double> reopen, load, calc, rank, save, afterScore;
 };
 
-// One round: reopen, load, recalculation of every performance, rankings,
-// save. False when a step fails.
-bool Round(const Ids& ids, Figures* f) {
+// One round: reopen, load, a changed mark, recalculation of every
+// performance, rankings, save. False when a step fails.
+bool Round(const Ids& ids, int round, Figures* f) {
   const auto t0 = Clock::now();
   store::CloseDatabase();
   if (store::OpenDatabase() != 0) return false;
   const auto t1 = Clock::now();
   if (scoring::LoadSegment(ids.event, ids.category, ids.segment) != 0) return false;
   const auto t2 = Clock::now();
+  int16_t& mark = block::Performances[round % block::Live->EntryCount].PRF_CnnJnn[0][0];
+  mark = static_cast<int16_t>(mark < kChangedMarkLimit ? mark + kMarkStep : mark - kMarkStep);
   for (int n = 0; n < block::Live->EntryCount; ++n) block::Performances[n].Calculated = 0;
   scoring::RecalculateSegment();
   const auto t3 = Clock::now();
@@ -168,7 +176,7 @@ int main(int argc, char** argv) {
     bench::PlaceSegmentElements(place, o.elements);
     Figures f;
     for (int r = 0; r < o.rounds; ++r) {
-      if (!Round(ids, &f)) {
+      if (!Round(ids, r, &f)) {
         std::fprintf(stderr, "segment_bench: a round failed\n");
         return 2;
       }

@@ -10,11 +10,15 @@ namespace skx::store {
 
 namespace {
 std::atomic<MissingFieldHook> missingFieldHook{nullptr};
+thread_local uint64_t missingFieldReports = 0;
 }  // namespace
 
 void SetMissingFieldHook(MissingFieldHook hook) { missingFieldHook.store(hook); }
 
+uint64_t MissingFieldReports() { return missingFieldReports; }
+
 void ReportMissingField(const char* name) {
+  ++missingFieldReports;
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "DB Error: Field %s not found", name);
   // Posted, never sent: the output server thread transfers fields too and
   // must not wait on the question the main window asks.

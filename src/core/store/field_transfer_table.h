@@ -13,6 +13,8 @@ namespace skx::store {
 
 // Logs the missing field and calls the missing-field hook.
 void ReportMissingField(const char* name);
+// How many missing fields the calling thread has reported so far.
+uint64_t MissingFieldReports();
 
 // write false: field into member; true: member into field. -1 when the table
 // has no such field (reported), else 0.

@@ -3,7 +3,9 @@
 #include <cstring>
 #include <memory>
 
+#include "core/store/field_transfer_table.h"
 #include "core/store/sync_link.h"
+#include "core/store/written_rows.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -27,10 +29,22 @@ int32_t AccessRow(const AccessSpec& spec, int32_t id, char mode, void* record,
   char transfer = mode;
   if (spec.synchronised && mode == ACCESS_WRITE_NO_SYNC && !spec.noSyncWritesNothing)
     transfer = ACCESS_WRITE;
-  spec.mapper(transfer, record, table);
-  // A write the table refuses (a unique key held by another row, a failed
-  // disk write) leaves the row as it was; the caller must learn of it.
-  if (transfer == ACCESS_WRITE && flushAfterWrite && table->Flush() != xbase::kOk) return -1;
+  if (transfer != ACCESS_WRITE) {
+    spec.mapper(transfer, record, table);
+  } else if (!WriteWouldChangeNothing(spec.mapper, *table, record, spec.recordSize)) {
+    const uint64_t missingBefore = MissingFieldReports();
+    spec.mapper(transfer, record, table);
+    // A write the table refuses (a unique key held by another row, a failed
+    // disk write) leaves the row as it was; the caller must learn of it.
+    const bool flushed = !flushAfterWrite || table->Flush() == xbase::kOk;
+    // A write that reports a missing field is done again each time, so that
+    // its report is too.
+    RememberWrittenRow(spec.mapper, *table, record, spec.recordSize,
+                       flushed && MissingFieldReports() == missingBefore);
+    if (!flushed) return -1;
+  } else if (flushAfterWrite && table->Flush() != xbase::kOk) {
+    return -1;
+  }
   if (transfer == ACCESS_READ && spec.afterRead != nullptr) spec.afterRead(record);
   return 0;
 }

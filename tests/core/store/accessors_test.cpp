@@ -6,9 +6,13 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/block/competition_block.h"
 #include "core/store/last_ids.h"
+#include "core/store/mappers.h"
+#include "core/store/record_access.h"
 #include "core/store/records.h"
 #include "core/store/row_delete.h"
 #include "core/store/table_handles.h"
@@ -273,6 +277,75 @@ TEST_F(AccessorTest, WriteRefusedByAUniqueKeyIsReported) {
   other->CAT_ID = otherId;
   EXPECT_EQ(CatAccess(otherId, ACCESS_WRITE, other.get()), 0);
   EXPECT_EQ(OnDisk("CAT", "CAT_ID", otherId, "CAT_NAME"), "Ladies");
+}
+
+// A record written again onto the row it was written to is compared with
+// what that write left, never with what a read gave: a factor the read scaled
+// is stored scaled, and a row another program changed meanwhile is written
+// again, also after the tables were reopened.
+TEST_F(AccessorTest, WritingTheSameRecordAgainKeepsTheRowAsWritten) {
+  auto segment = std::make_unique<ScpRecord>();
+  segment->SCP_FACTOR = 5;
+  const int32_t id = Insert(ScpTable, LastScpId, ScpAccess, *segment);
+  ASSERT_EQ(ScpAccess(id, ACCESS_READ, segment.get()), 0);
+  ASSERT_EQ(segment->SCP_FACTOR, 50);
+  EXPECT_EQ(OnDisk("SCP", "SCP_ID", id, "SCP_FACTOR"), "5");
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_EQ(ScpAccess(id, ACCESS_WRITE, segment.get()), 0);
+    EXPECT_EQ(OnDisk("SCP", "SCP_ID", id, "SCP_FACTOR"), "50") << pass;
+  }
+
+  auto changeOnDisk = [&](const char* factor) {
+    int result = 0;
+    auto other = xbase::Table::Open(File("SCP.dbf"), {}, &result);
+    ASSERT_EQ(other->Top(), xbase::kOk);
+    ASSERT_EQ(other->FieldByName("SCP_FACTOR")->Assign(factor), xbase::kOk);
+    ASSERT_EQ(other->Close(), xbase::kOk);
+  };
+  changeOnDisk("70");
+  ASSERT_EQ(ScpAccess(id, ACCESS_WRITE, segment.get()), 0);
+  EXPECT_EQ(OnDisk("SCP", "SCP_ID", id, "SCP_FACTOR"), "50");
+  TakeQueuedSyncTexts();
+
+  CloseDatabase();
+  ASSERT_EQ(OpenDatabase(), 0);
+  changeOnDisk("80");
+  ASSERT_EQ(ScpAccess(id, ACCESS_WRITE, segment.get()), 0);
+  EXPECT_EQ(OnDisk("SCP", "SCP_ID", id, "SCP_FACTOR"), "50");
+  // The change record still names what differed from the row.
+  const std::vector<std::string> sent = TakeQueuedSyncTexts();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("|50|"), std::string::npos) << sent[0];
+}
+
+// A table that lacks a field reports it at every write, the same record or not.
+TEST_F(AccessorTest, AMissingFieldIsReportedAtEveryWrite) {
+  static std::vector<std::string> missing;
+  missing.clear();
+  SetMissingFieldHook([](const char* name) { missing.push_back(name); });
+  int result = 0;
+  std::unique_ptr<xbase::Table> narrow = xbase::Table::Create(
+      File("NARROW.dbf"), {{"ELL_ID", 'N', 8, 0}, {"ELL_DETAIL", 'C', 20, 0}}, {}, &result);
+  ASSERT_EQ(result, xbase::kOk);
+  ASSERT_EQ(narrow->AppendBlank(), xbase::kOk);
+  xbase::Table* handle = narrow.get();
+  const AccessSpec spec{"ELL",
+                        &handle,
+                        "ELL_ID",
+                        [](char mode, void* record, TransferHandle to) {
+                          return TransferEllFields(mode, static_cast<EllRecord*>(record), to);
+                        },
+                        sizeof(EllRecord),
+                        false,
+                        false,
+                        nullptr};
+  EllRecord row{};
+  row.ELL_ID = 3;
+  CopyText(row.ELL_DETAIL, sizeof(row.ELL_DETAIL), "Step");
+  for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(AccessRow(spec, -1, ACCESS_WRITE, &row, true), 0);
+  EXPECT_EQ(missing, (std::vector<std::string>{"ELL_ELM_ID", "ELL_ELM_ID"}));
+  EXPECT_EQ(std::string(os::TrimRight(narrow->FieldByName("ELL_DETAIL")->Str())), "Step");
+  SetMissingFieldHook(nullptr);
 }
 
 TEST_F(AccessorTest, DeleteWithAndWithoutChangeRecord) {

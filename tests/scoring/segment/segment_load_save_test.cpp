@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "core/block/loaded_segment_state.h"
 #include "core/store/database_open.h"
+#include "core/store/tag_seek.h"
+#include "platform/xbase/result.h"
 #include "scoring/segment/category_recalc.h"
 #include "scoring/segment/segment_load.h"
 #include "scoring/segment/segment_save.h"
@@ -170,6 +173,27 @@ TEST_F(SegmentLoadSaveTest, SaveAndReloadChangesNothing) {
   EXPECT_EQ(Bytes("PRF.dbf"), prf);
   EXPECT_EQ(Bytes("SCP.dbf"), scp);
   EXPECT_EQ(Entries[Row(entries_[0])].PAR_POINTn[0], 1858);
+
+  // Saved again as it stands: no file of the folder changes, indexes included.
+  std::map<std::string, std::string> files;
+  for (const auto& file : std::filesystem::directory_iterator(File("")))
+    files[file.path().filename().string()] = Bytes(file.path().filename().string().c_str());
+  ASSERT_EQ(SaveSegment(), 0);
+  for (const auto& [name, bytes] : files) EXPECT_EQ(Bytes(name.c_str()), bytes) << name;
+}
+
+// A factor the read scales is written scaled by the first save.
+TEST_F(SegmentLoadSaveTest, SaveStoresWhatTheReadScaled) {
+  ASSERT_EQ(store::SelectTag(store::ScpTable, "SCP_ID"), 0);
+  ASSERT_EQ(store::ScpTable->SeekNumber(shortId_), xbase::kOk);
+  ASSERT_EQ(store::ScpTable->FieldByName("SCP_FACTOR")->Assign("5"), xbase::kOk);
+  ASSERT_EQ(store::ScpTable->Flush(), xbase::kOk);
+  ASSERT_EQ(LoadSegment(eventId_, categoryId_, shortId_), 0);
+  ASSERT_EQ(block::CurrentSegment->SCP_FACTOR, 50);
+  ASSERT_EQ(SaveSegment(), 0);
+  ASSERT_EQ(store::SelectTag(store::ScpTable, "SCP_ID"), 0);
+  ASSERT_EQ(store::ScpTable->SeekNumber(shortId_), xbase::kOk);
+  EXPECT_EQ(store::ScpTable->FieldByName("SCP_FACTOR")->Int(), 50);
 }
 
 TEST_F(SegmentLoadSaveTest, FailedReopenIsAnErrorAndKeepsTheBlock) {
