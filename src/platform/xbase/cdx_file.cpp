@@ -254,6 +254,13 @@ void CdxFile::BeginBatch() {
   batching_ = true;
 }
 
+void CdxFile::FlushBatch() {
+  if (!batching_ || batch_.empty()) return;
+  WriteToFile(batch_start_, reinterpret_cast<const unsigned char*>(batch_.data()), batch_.size());
+  batch_start_ += static_cast<uint32_t>(batch_.size());
+  batch_.clear();
+}
+
 void CdxFile::EndBatch() {
   if (!batching_) return;
   batching_ = false;

@@ -96,9 +96,11 @@ class CdxFile {
 
   // A whole file written in one go (a build or rebuild under the write
   // lock): pages allocated at the end and written meanwhile are kept in
-  // memory and go to the file in one write at EndBatch. Reads of them are
-  // served from memory.
+  // memory and go to the file in one write at EndBatch (or FlushBatch, which
+  // goes on from there with the same buffer, so that a build of many pages
+  // touches little fresh memory). Reads of them are served from memory.
   void BeginBatch();
+  void FlushBatch();
   void EndBatch();
   // Forgets a batch that failed half way.
   void DropBatch();

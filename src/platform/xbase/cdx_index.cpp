@@ -1,6 +1,7 @@
 #include "platform/xbase/cdx_index.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -56,9 +57,76 @@ void CdxSortKeys(CdxKeyList& keys, bool unique) {
   }
 }
 
-void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeyList>& keys,
+void CdxPack(const CdxKeyList& keys, char filler, CdxPackedKeys* out) {
+  out->Reserve(keys.size());
+  const size_t kl = static_cast<size_t>(out->key_length);
+  for (const CdxEntry& e : keys) {
+    char* key = out->Append(e.recno);
+    const size_t n = std::min(kl, e.key.size());
+    std::memcpy(key, e.key.data(), n);
+    std::memset(key + n, filler, kl - n);
+  }
+}
+
+namespace {
+
+// Eight key bytes from `from` on as one number that sorts as they do
+// (zero bytes past the key's end).
+uint64_t KeyChunk(const char* key, size_t key_length, size_t from) {
+  unsigned char bytes[8] = {};
+  if (from < key_length) std::memcpy(bytes, key + from, std::min<size_t>(8, key_length - from));
+  uint64_t chunk = 0;
+  for (unsigned char b : bytes) chunk = (chunk << 8) | b;
+  return chunk;
+}
+
+struct SortSlot {
+  uint64_t chunk;  // the key's eight bytes at the depth being sorted
+  uint32_t recno;
+  uint32_t at;  // position in the packed keys
+};
+
+// Sorts slots by their keys from `depth` on, then by record number: by the
+// chunk at this depth, then each run of equal chunks by the next eight bytes,
+// so that every comparison is one of numbers.
+void SortByKey(SortSlot* begin, SortSlot* end, const CdxPackedKeys& keys, size_t depth) {
+  std::sort(begin, end, [](const SortSlot& a, const SortSlot& b) {
+    return a.chunk != b.chunk ? a.chunk < b.chunk : a.recno < b.recno;
+  });
+  const size_t kl = static_cast<size_t>(keys.key_length);
+  const size_t next = depth + 8;
+  if (next >= kl) return;
+  for (SortSlot* run = begin; run != end;) {
+    SortSlot* run_end = run + 1;
+    while (run_end != end && run_end->chunk == run->chunk) ++run_end;
+    if (run_end - run > 1) {
+      for (SortSlot* s = run; s != run_end; ++s)
+        s->chunk = KeyChunk(keys.bytes.data() + s->at * kl, kl, next);
+      SortByKey(run, run_end, keys, next);
+    }
+    run = run_end;
+  }
+}
+
+}  // namespace
+
+void CdxSortedOrder(const CdxPackedKeys& keys, bool unique, std::vector<uint32_t>* order) {
+  const size_t kl = static_cast<size_t>(keys.key_length);
+  std::vector<SortSlot> slots(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    slots[i] = SortSlot{KeyChunk(keys.bytes.data() + i * kl, kl, 0), keys.recnos[i],
+                        static_cast<uint32_t>(i)};
+  }
+  SortByKey(slots.data(), slots.data() + slots.size(), keys, 0);
+  order->clear();
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (unique && i > 0 && keys.Key(slots[i].at) == keys.Key(slots[i - 1].at)) continue;
+    order->push_back(slots[i].at);
+  }
+}
+
+void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, const CdxKeySource& keys,
                         uint32_t max_recno) {
-  if (keys.size() != specs.size()) throw CdxError("keys for every tag are needed");
   std::map<std::string, bool> names;
   for (const CdxTagSpec& spec : specs) {
     const std::string error = CdxCheckSpec(spec);
@@ -67,8 +135,10 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, std::vector<CdxKey
       throw CdxError("tag " + spec.name + " appears twice");
     }
   }
-  // Every page of the new file goes out in one write at the end.
+  // The pages of each tag go out in one write once the tag is built.
   CdxBatch batch(file_);
+  CdxPackedKeys packed;
+  std::vector<uint32_t> order;
   const uint32_t compound = file_.AllocateHeader();
   const uint32_t directory = file_.AllocatePage();
   std::vector<CdxEntry> directory_entries;
@@ -76,14 +146,11 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, std::vector<CdxKey
   for (size_t i = 0; i < specs.size(); ++i) {
     const CdxTagSpec& spec = specs[i];
     const uint32_t header_offset = file_.AllocateHeader();
-    CdxKeyList& sorted = keys[i];
-    for (CdxEntry& e : sorted) {
-      e.key.resize(static_cast<size_t>(spec.key_length), CdxKeyFiller(spec.type));
-    }
-    CdxSortKeys(sorted, spec.unique);
+    packed.Clear(spec.key_length);
+    keys(i, packed);
+    CdxSortedOrder(packed, spec.unique, &order);
     CdxBulkBuilder builder(file_, spec.key_length, CdxKeyFiller(spec.type), max_recno);
-    for (CdxEntry& e : sorted) builder.Add(std::move(e.key), e.recno);
-    CdxKeyList().swap(sorted);
+    for (const uint32_t at : order) builder.Add(packed.Key(at), packed.recnos[at]);
     CdxHeader header;
     header.root = builder.Finish();
     header.key_length = spec.key_length;
@@ -98,8 +165,10 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, std::vector<CdxKey
     directory_entries.push_back(
         CdxEntry{CdxCharacterKey(UpperName(spec.name), kCdxTagNameLength), header_offset, 0});
     max_header = std::max(max_header, header_offset);
+    file_.FlushBatch();
   }
   CdxSortKeys(directory_entries, false);
+  // The directory's keys stay in directory_entries until the builder is done.
   CdxBulkBuilder builder(file_, kCdxTagNameLength, ' ', max_header, directory);
   for (const CdxEntry& e : directory_entries) builder.Add(e.key, e.recno);
   CdxHeader header;
@@ -116,6 +185,17 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, std::vector<CdxKey
 
 void CdxIndex::Create(const std::string& path, const std::vector<CdxTagSpec>& specs,
                       std::vector<CdxKeyList> keys, uint32_t max_recno) {
+  if (keys.size() != specs.size()) throw CdxError("keys for every tag are needed");
+  Create(
+      path, specs,
+      [&](size_t tag, CdxPackedKeys& out) {
+        CdxPack(keys[tag], CdxKeyFiller(specs[tag].type), &out);
+      },
+      max_recno);
+}
+
+void CdxIndex::Create(const std::string& path, const std::vector<CdxTagSpec>& specs,
+                      const CdxKeySource& keys, uint32_t max_recno) {
   tags_.clear();
   file_.Create(path);
   file_.set_count_changes(false);
@@ -144,7 +224,7 @@ void CdxIndex::OpenForRebuild(const std::string& path) {
   file_.Open(path, true);
 }
 
-void CdxIndex::Rebuild(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeyList> keys,
+void CdxIndex::Rebuild(const std::vector<CdxTagSpec>& specs, const CdxKeySource& keys,
                        uint32_t max_recno) {
   CdxLock lock(file_, true);
   file_.Truncate();

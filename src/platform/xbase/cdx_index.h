@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,53 @@ struct CdxTagInfo {
 // Keys of one tag for a build, in any order.
 using CdxKeyList = std::vector<CdxEntry>;
 
+// Keys of one tag for a build, packed: every key exactly key_length bytes,
+// one after the other, with its record number beside it.
+struct CdxPackedKeys {
+  int key_length = 0;
+  std::string bytes;  // room for at least size() keys
+  std::vector<uint32_t> recnos;
+
+  size_t size() const { return recnos.size(); }
+  std::string_view Key(size_t i) const {
+    const size_t kl = static_cast<size_t>(key_length);
+    return std::string_view(bytes.data() + i * kl, kl);
+  }
+  // Room for the next key, whose bytes the caller writes.
+  char* Append(uint32_t recno) {
+    const size_t kl = static_cast<size_t>(key_length);
+    const size_t at = recnos.size() * kl;
+    if (bytes.size() < at + kl) bytes.resize(2 * (at + kl));
+    recnos.push_back(recno);
+    return bytes.data() + at;
+  }
+  void Reserve(size_t count) {
+    recnos.reserve(count);
+    if (bytes.size() < count * static_cast<size_t>(key_length))
+      bytes.resize(count * static_cast<size_t>(key_length));
+  }
+  void Clear(int length) {
+    key_length = length;
+    recnos.clear();
+  }
+};
+
+// Entries of a key list packed at the key length, short keys filled.
+void CdxPack(const CdxKeyList& keys, char filler, CdxPackedKeys* out);
+
+// Puts the keys of tag number `tag` into `out` (empty, its key length set),
+// in any order. A build asks for one tag at a time, so that the memory of
+// one tag's keys serves the next.
+using CdxKeySource = std::function<void(size_t tag, CdxPackedKeys& out)>;
+
 class CdxIndex {
  public:
   // Writes a new file (never replaces one) with these tags, each built from
   // its keys; max_recno sizes the leaves.
   void Create(const std::string& path, const std::vector<CdxTagSpec>& tags,
               std::vector<CdxKeyList> keys, uint32_t max_recno);
+  void Create(const std::string& path, const std::vector<CdxTagSpec>& tags,
+              const CdxKeySource& keys, uint32_t max_recno);
   // Throws CdxError when the file is missing or unusable.
   void Open(const std::string& path, bool writable);
   // Opens a file only to write it anew with Rebuild, whatever it holds now.
@@ -51,8 +93,7 @@ class CdxIndex {
 
   // Writes the whole file anew in place, under the write lock: other
   // contexts see the change counter move and read the new tags.
-  void Rebuild(const std::vector<CdxTagSpec>& tags, std::vector<CdxKeyList> keys,
-               uint32_t max_recno);
+  void Rebuild(const std::vector<CdxTagSpec>& tags, const CdxKeySource& keys, uint32_t max_recno);
 
   // Tags in the order of their headers in the file (creation order).
   const std::vector<CdxTagInfo>& tags() const { return tags_; }
@@ -78,9 +119,7 @@ class CdxIndex {
  private:
   void ReadTags();
   void RememberTypes(const std::vector<CdxTagSpec>& specs);
-  // Consumes the keys (sorted in place).
-  void WriteAll(const std::vector<CdxTagSpec>& tags, std::vector<CdxKeyList>& keys,
-                uint32_t max_recno);
+  void WriteAll(const std::vector<CdxTagSpec>& tags, const CdxKeySource& keys, uint32_t max_recno);
 
   CdxFile file_;
   std::vector<CdxTagInfo> tags_;
@@ -112,5 +151,7 @@ std::string CdxCheckSpec(const CdxTagSpec& spec);
 // Sorts a build's keys by (key, record number) and, for unique tags, keeps
 // the first record of each key.
 void CdxSortKeys(CdxKeyList& keys, bool unique);
+// The same order for packed keys, as positions in `keys`, into *order.
+void CdxSortedOrder(const CdxPackedKeys& keys, bool unique, std::vector<uint32_t>* order);
 
 }  // namespace skx::xbase

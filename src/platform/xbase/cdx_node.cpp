@@ -53,14 +53,13 @@ CdxLeafLayout CdxLayoutFor(int key_length, uint32_t max_recno) {
 
 int CdxInteriorCapacity(int key_length) { return 500 / (key_length + 8); }
 
-int CdxTrailCount(const std::string& key, char filler) {
+int CdxTrailCount(std::string_view key, char filler) {
   int t = 0;
   for (size_t i = key.size(); i > 0 && key[i - 1] == filler; --i) ++t;
   return t;
 }
 
-int CdxDupCount(const std::string& previous, int previous_trail, const std::string& key,
-                int trail) {
+int CdxDupCount(std::string_view previous, int previous_trail, std::string_view key, int trail) {
   const int kl = static_cast<int>(key.size());
   const int cap = kl - (trail > previous_trail ? trail : previous_trail);
   int d = 0;
@@ -197,7 +196,25 @@ void CdxEncodeNode(const CdxNode& node, int key_length, char filler, unsigned ch
     }
     return;
   }
-  const CdxLeafLayout& layout = node.layout;
+  CdxLeafEncoder leaf(page, node.attributes, node.left, node.right, node.layout, key_length);
+  int previous_trail = 0;
+  for (size_t i = 0; i < node.entries.size(); ++i) {
+    const std::string& key = node.entries[i].key;
+    const int t = CdxTrailCount(key, filler);
+    const int d = i == 0 ? 0 : CdxDupCount(node.entries[i - 1].key, previous_trail, key, t);
+    previous_trail = t;
+    leaf.Put(key, node.entries[i].recno, d, t);
+  }
+  leaf.Finish();
+}
+
+CdxLeafEncoder::CdxLeafEncoder(unsigned char* page, uint16_t attributes, uint32_t left,
+                               uint32_t right, const CdxLeafLayout& layout, int key_length)
+    : page_(page), layout_(layout), key_length_(static_cast<size_t>(key_length)) {
+  std::memset(page, 0, kCdxPageSize);
+  PutU16(page, attributes);
+  PutU32(page + 4, left);
+  PutU32(page + 8, right);
   PutU32(page + 14, layout.RecMask());
   page[18] = static_cast<unsigned char>((1 << layout.dup_bits) - 1);
   page[19] = static_cast<unsigned char>((1 << layout.trail_bits) - 1);
@@ -205,24 +222,23 @@ void CdxEncodeNode(const CdxNode& node, int key_length, char filler, unsigned ch
   page[21] = static_cast<unsigned char>(layout.dup_bits);
   page[22] = static_cast<unsigned char>(layout.trail_bits);
   page[23] = static_cast<unsigned char>(layout.bytes);
-  size_t cursor = kCdxPageSize;
-  int previous_trail = 0;
-  for (size_t i = 0; i < node.entries.size(); ++i) {
-    const std::string& key = node.entries[i].key;
-    const int t = CdxTrailCount(key, filler);
-    const int d = i == 0 ? 0 : CdxDupCount(node.entries[i - 1].key, previous_trail, key, t);
-    previous_trail = t;
-    const size_t stored = kl - static_cast<size_t>(d + t);
-    cursor -= stored;
-    std::memcpy(page + cursor, key.data() + d, stored);
-    const uint64_t v = uint64_t{node.entries[i].recno} | (uint64_t(d) << layout.rec_bits) |
-                       (uint64_t(t) << (layout.rec_bits + layout.dup_bits));
-    unsigned char* e = page + kCdxLeafHeaderSize + i * static_cast<size_t>(layout.bytes);
-    for (int b = 0; b < layout.bytes; ++b) e[b] = static_cast<unsigned char>(v >> (8 * b));
-  }
-  const size_t table_end =
-      kCdxLeafHeaderSize + node.entries.size() * static_cast<size_t>(layout.bytes);
-  PutU16(page + 12, static_cast<uint32_t>(cursor - table_end));
+}
+
+void CdxLeafEncoder::Put(std::string_view key, uint32_t recno, int dup, int trail) {
+  const size_t stored = key_length_ - static_cast<size_t>(dup + trail);
+  cursor_ -= stored;
+  std::memcpy(page_ + cursor_, key.data() + dup, stored);
+  const uint64_t v = uint64_t{recno} | (uint64_t(dup) << layout_.rec_bits) |
+                     (uint64_t(trail) << (layout_.rec_bits + layout_.dup_bits));
+  unsigned char* e = page_ + kCdxLeafHeaderSize + count_ * static_cast<size_t>(layout_.bytes);
+  for (int b = 0; b < layout_.bytes; ++b) e[b] = static_cast<unsigned char>(v >> (8 * b));
+  ++count_;
+}
+
+void CdxLeafEncoder::Finish() {
+  PutU16(page_ + 2, static_cast<uint32_t>(count_));
+  const size_t table_end = kCdxLeafHeaderSize + count_ * static_cast<size_t>(layout_.bytes);
+  PutU16(page_ + 12, static_cast<uint32_t>(cursor_ - table_end));
 }
 
 }  // namespace skx::xbase

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skx::xbase {
@@ -73,8 +74,27 @@ void CdxEncodeNode(const CdxNode& node, int key_length, char filler, unsigned ch
 // Trailing filler bytes of a key, and the leading bytes a leaf may share
 // with the previous key: the common prefix, kept out of both keys' trimmed
 // tails so that every reader rebuilds the same bytes.
-int CdxTrailCount(const std::string& key, char filler);
-int CdxDupCount(const std::string& previous, int previous_trail, const std::string& key, int trail);
+int CdxTrailCount(std::string_view key, char filler);
+int CdxDupCount(std::string_view previous, int previous_trail, std::string_view key, int trail);
+
+// Writes a leaf page entry by entry, from keys whose trail and duplicate
+// counts are known: the caller keeps the entries within one page and their
+// record numbers within the layout.
+class CdxLeafEncoder {
+ public:
+  CdxLeafEncoder(unsigned char* page, uint16_t attributes, uint32_t left, uint32_t right,
+                 const CdxLeafLayout& layout, int key_length);
+  void Put(std::string_view key, uint32_t recno, int dup, int trail);
+  // Writes the entry count and the free space.
+  void Finish();
+
+ private:
+  unsigned char* page_;
+  CdxLeafLayout layout_;
+  size_t key_length_;
+  size_t count_ = 0;
+  size_t cursor_ = kCdxPageSize;
+};
 
 // Order of entries: key bytes, then record number.
 int CdxCompareEntry(const CdxEntry& entry, const std::string& key, uint32_t recno);

@@ -66,8 +66,9 @@ int CdxTableIndex::Open() {
 int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
                             CdxIndex* carried_from) {
   std::vector<CdxTagSpec> specs;
-  std::vector<CdxKeyList> keys(tags.size());
   for (const CdxTableTag& t : tags) specs.push_back(t.spec);
+  // Entries carried over are read before the file is written anew.
+  std::vector<CdxKeyList> carried(tags.size());
   CdxIndex& source = carried_from ? *carried_from : index_;
   try {
     for (size_t t = 0; t < tags.size(); ++t) {
@@ -76,39 +77,55 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
       if (at < 0) return Fail(CdxError("tag " + tags[t].spec.name + " has no entries to carry"));
       CdxIndexLock lock(source, false);
       source.SetKeyType(at, tags[t].spec.type);
-      keys[t] = CdxAllEntries(source.file(), source.Tree(at));
+      carried[t] = CdxAllEntries(source.file(), source.Tree(at));
     }
   } catch (const CdxError& e) {
     return Fail(e);
   }
-  // One pass over the rows, read in blocks: the caller holds writers off.
-  int32_t count = 0;
-  for (size_t t = 0; t < tags.size(); ++t) {
-    if (tags[t].Usable()) keys[t].reserve(static_cast<size_t>(table_.RecordCount()));
-  }
-  try {
+  // Each tag's keys come from a pass over the rows, read in blocks (the
+  // caller holds writers off), so that one tag's keys are in memory at a
+  // time. The first tag's pass runs before the file is touched: a table
+  // that cannot be read leaves the index as it was.
+  const int32_t count = table_.RecordCount();
+  const auto scan = [&](size_t t, CdxPackedKeys& out) {
+    out.Reserve(static_cast<size_t>(count));
     const int r = table_.ScanRecords([&](int32_t recno, const char* record) {
-      count = recno;
-      for (size_t t = 0; t < tags.size(); ++t) {
-        if (!tags[t].Usable() || !CdxRecordInTag(tags[t], record, recno)) continue;
-        keys[t].push_back(
-            CdxEntry{CdxRecordKey(tags[t], record, recno), static_cast<uint32_t>(recno), 0});
-      }
+      if (recno > count) return false;
+      if (CdxRecordInTag(tags[t], record, recno))
+        CdxRecordKeyInto(tags[t], record, recno, out.Append(static_cast<uint32_t>(recno)));
       return true;
     });
-    if (r != kOk) return r;
+    if (r != kOk) throw CdxError("table " + table_.Path() + " cannot be read");
+  };
+  size_t first = 0;
+  while (first < tags.size() && !tags[first].Usable()) ++first;
+  CdxPackedKeys first_keys;
+  try {
+    if (first < tags.size()) {
+      first_keys.key_length = tags[first].spec.key_length;
+      scan(first, first_keys);
+    }
   } catch (const CdxError& e) {
     return Fail(e);
   }
+  const CdxKeySource keys = [&](size_t t, CdxPackedKeys& out) {
+    if (!tags[t].Usable()) {
+      CdxPack(carried[t], CdxKeyFiller(tags[t].spec.type), &out);
+    } else if (t == first) {
+      std::swap(out, first_keys);
+    } else {
+      scan(t, out);
+    }
+  };
   try {
     const std::string native = os::NativePath(path_);
     if (fresh && !std::filesystem::exists(native)) {
-      index_.Create(native, specs, std::move(keys), static_cast<uint32_t>(count));
+      index_.Create(native, specs, keys, static_cast<uint32_t>(count));
     } else {
       // Rewritten in place, so that other contexts holding the file open
       // see the new tags through the change counter.
       if (!index_.IsOpen()) index_.OpenForRebuild(native);
-      index_.Rebuild(specs, std::move(keys), static_cast<uint32_t>(count));
+      index_.Rebuild(specs, keys, static_cast<uint32_t>(count));
     }
   } catch (const CdxError& e) {
     return Fail(e);

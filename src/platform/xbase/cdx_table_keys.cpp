@@ -1,6 +1,7 @@
 #include "platform/xbase/cdx_table_keys.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
@@ -18,6 +19,7 @@ int CdxCompileTag(const TagDef& def, const RecordLayout& layout, CdxTableTag* ou
     if (error) *error = "tag " + def.name + ": key " + def.expression + ": " + reason;
     return kBadExpression;
   }
+  out->plan = KeyPlan::For(out->key);
   out->filter = Expression();
   if (!def.filter.empty()) {
     if (Expression::Compile(def.filter, layout, &out->filter, &reason) != kOk) {
@@ -90,7 +92,9 @@ auto OfTag(const CdxTableTag& tag, const char* what, Evaluate evaluate) {
 
 }  // namespace
 
-std::string CdxRecordKey(const CdxTableTag& tag, const char* record, int32_t recno) {
+namespace {
+
+std::string EvaluatedKey(const CdxTableTag& tag, const char* record, int32_t recno) {
   return OfTag(tag, "key", [&] {
     const Value value = tag.key.Evaluate(record, recno);
     switch (tag.spec.type) {
@@ -104,6 +108,57 @@ std::string CdxRecordKey(const CdxTableTag& tag, const char* record, int32_t rec
         return CdxCharacterKey(value.text, tag.spec.key_length);
     }
   });
+}
+
+// Keys of a planned tag: the same bytes EvaluatedKey gives.
+void PlannedKey(const CdxTableTag& tag, const KeyPlan& plan, const char* record, char* out) {
+  const size_t kl = static_cast<size_t>(tag.spec.key_length);
+  switch (tag.spec.type) {
+    case CdxKeyType::Numeric: {
+      const std::string key = CdxNumericKey(plan.BuildNumber(record));
+      std::memcpy(out, key.data(), kl);
+      return;
+    }
+    case CdxKeyType::Date: {
+      char text[kCdxNumericKeyLength];
+      plan.BuildText(record, text);
+      const std::string key = CdxDateKey(std::string_view(text, sizeof text));
+      std::memcpy(out, key.data(), kl);
+      return;
+    }
+    default:
+      break;
+  }
+  const size_t length = static_cast<size_t>(plan.Length());
+  if (length <= kl) {
+    plan.BuildText(record, out);
+    std::memset(out + length, ' ', kl - length);
+    return;
+  }
+  std::string text(length, ' ');
+  plan.BuildText(record, text.data());
+  std::memcpy(out, text.data(), kl);
+}
+
+}  // namespace
+
+std::string CdxRecordKey(const CdxTableTag& tag, const char* record, int32_t recno) {
+  if (!tag.plan) return EvaluatedKey(tag, record, recno);
+  std::string key(static_cast<size_t>(tag.spec.key_length), '\0');
+  PlannedKey(tag, *tag.plan, record, key.data());
+  return key;
+}
+
+void CdxRecordKeyInto(const CdxTableTag& tag, const char* record, int32_t recno, char* out) {
+  if (tag.plan) {
+    PlannedKey(tag, *tag.plan, record, out);
+    return;
+  }
+  const std::string key = EvaluatedKey(tag, record, recno);
+  const size_t kl = static_cast<size_t>(tag.spec.key_length);
+  const size_t n = key.size() < kl ? key.size() : kl;
+  std::memcpy(out, key.data(), n);
+  std::memset(out + n, CdxKeyFiller(tag.spec.type), kl - n);
 }
 
 bool CdxRecordInTag(const CdxTableTag& tag, const char* record, int32_t recno) {

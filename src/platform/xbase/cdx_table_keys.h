@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/xbase/cdx_index.h"
 #include "platform/xbase/expression.h"
+#include "platform/xbase/expression_plan.h"
 #include "platform/xbase/schema.h"
 
 namespace skx::xbase {
@@ -15,6 +17,8 @@ struct CdxTableTag {
   TagDef def;
   CdxTagSpec spec;
   Expression key;
+  // The key built straight from the record bytes, when its shape allows.
+  std::optional<KeyPlan> plan;
   Expression filter;  // not valid when the tag has none
   // Why the kit cannot evaluate the tag (a function it does not know, a key
   // length that does not fit); empty for a tag it keeps. Such a tag is
@@ -37,6 +41,8 @@ CdxTableTag CdxUnusableTag(const CdxTagSpec& spec, const std::string& problem);
 // and whether the record belongs in the tag (its filter, deleted rows
 // included).
 std::string CdxRecordKey(const CdxTableTag& tag, const char* record, int32_t recno);
+// The same key into `out`, exactly spec.key_length bytes.
+void CdxRecordKeyInto(const CdxTableTag& tag, const char* record, int32_t recno, char* out);
 bool CdxRecordInTag(const CdxTableTag& tag, const char* record, int32_t recno);
 
 // The key to seek for a text: character tags take it as it is (a shorter

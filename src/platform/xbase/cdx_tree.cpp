@@ -613,42 +613,48 @@ CdxBulkBuilder::CdxBulkBuilder(CdxFile& file, int key_length, char filler, uint3
       layout_(CdxLayoutFor(key_length, max_recno)),
       first_page_(first_page) {}
 
-void CdxBulkBuilder::Add(std::string key, uint32_t recno) {
+void CdxBulkBuilder::Add(std::string_view key, uint32_t recno) {
   if (leaf_.offset == 0) {
     leaf_.offset = first_page_ ? first_page_ : file_.AllocatePage();
     leaf_.used = kCdxLeafHeaderSize;
   }
+  // Entries of a damaged file (a page of another tag, a row beyond the
+  // table) never reach the page, whose encoding trusts their sizes.
+  if (key.size() != static_cast<size_t>(key_length_))
+    Damaged(file_, leaf_.offset, "a key of another length would be written");
+  if (recno > layout_.RecMask()) Damaged(file_, leaf_.offset, "the entries do not fit the page");
   const int t = CdxTrailCount(key, filler_);
-  int d = leaf_.entries.empty()
+  int d = leaf_.items.empty()
               ? 0
-              : CdxDupCount(leaf_.entries.back().key, leaf_.previous_trail, key, t);
+              : CdxDupCount(leaf_.items.back().key, leaf_.items.back().trail, key, t);
   size_t need = static_cast<size_t>(layout_.bytes + key_length_ - d - t);
   if (leaf_.used + need > kCdxPageSize) {
     const uint32_t next = file_.AllocatePage();
     const uint32_t current = leaf_.offset;
     CloseLeaf(next);
-    leaf_ = Level();
+    leaf_.items.clear();  // keeps its room for the next leaf
     leaf_.offset = next;
     leaf_.left = current;
     leaf_.used = kCdxLeafHeaderSize;
     d = 0;
     need = static_cast<size_t>(layout_.bytes + key_length_ - t);
   }
-  leaf_.entries.push_back(CdxEntry{std::move(key), recno, 0});
+  leaf_.items.push_back(LeafItem{key, recno, d, t});
   leaf_.used += need;
-  leaf_.previous_trail = t;
+}
+
+void CdxBulkBuilder::WriteLeaf(uint16_t attributes, uint32_t right) {
+  unsigned char page[kCdxPageSize];
+  CdxLeafEncoder encoder(page, attributes, leaf_.left, right, layout_, key_length_);
+  for (const LeafItem& item : leaf_.items) encoder.Put(item.key, item.recno, item.dup, item.trail);
+  encoder.Finish();
+  file_.Write(leaf_.offset, page, sizeof page);
 }
 
 void CdxBulkBuilder::CloseLeaf(uint32_t right) {
-  CdxNode node;
-  node.attributes = kCdxAttrLeaf;
-  node.left = leaf_.left;
-  node.right = right;
-  node.layout = layout_;
-  node.entries = std::move(leaf_.entries);
-  CdxTree tree{0, key_length_, filler_, false, 0};
-  CdxWriteNode(file_, tree, leaf_.offset, node);
-  PushUp(0, CdxEntry{node.entries.back().key, node.entries.back().recno, leaf_.offset});
+  WriteLeaf(kCdxAttrLeaf, right);
+  const LeafItem& last = leaf_.items.back();
+  PushUp(0, CdxEntry{std::string(last.key), last.recno, leaf_.offset});
 }
 
 void CdxBulkBuilder::PushUp(size_t level, const CdxEntry& entry) {
@@ -669,14 +675,9 @@ void CdxBulkBuilder::PushUp(size_t level, const CdxEntry& entry) {
 uint32_t CdxBulkBuilder::Finish() {
   CdxTree tree{0, key_length_, filler_, false, 0};
   if (leaf_.offset == 0 || levels_.empty()) {
-    CdxNode root;
-    root.attributes = kCdxAttrRoot | kCdxAttrLeaf;
-    root.layout = layout_;
-    root.entries = std::move(leaf_.entries);
-    const uint32_t offset =
-        leaf_.offset ? leaf_.offset : (first_page_ ? first_page_ : file_.AllocatePage());
-    CdxWriteNode(file_, tree, offset, root);
-    return offset;
+    if (leaf_.offset == 0) leaf_.offset = first_page_ ? first_page_ : file_.AllocatePage();
+    WriteLeaf(kCdxAttrRoot | kCdxAttrLeaf, kCdxNoPage);
+    return leaf_.offset;
   }
   CloseLeaf(kCdxNoPage);
   uint32_t root = 0;

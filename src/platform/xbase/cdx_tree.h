@@ -82,23 +82,30 @@ CdxLeafPos CdxAtFraction(const CdxFile& file, const CdxTree& tree, double fracti
 
 // Writes a whole tree in one pass from entries sorted by (key, recno): full
 // leaves, then the levels above. Pages are taken from the end of the file,
-// the first leaf at `first_page` when given. Returns the root.
+// the first leaf at `first_page` when given. Returns the root. The bytes of
+// added keys must stay in place until Finish.
 class CdxBulkBuilder {
  public:
   CdxBulkBuilder(CdxFile& file, int key_length, char filler, uint32_t max_recno,
                  uint32_t first_page = 0);
-  void Add(std::string key, uint32_t recno);
+  void Add(std::string_view key, uint32_t recno);
   uint32_t Finish();
 
  private:
-  struct Level {
+  struct LeafItem {
+    std::string_view key;
+    uint32_t recno = 0;
+    int dup = 0;
+    int trail = 0;
+  };
+  struct Leaf {
     uint32_t offset = 0;
     uint32_t left = kCdxNoPage;
-    std::vector<CdxEntry> entries;
+    std::vector<LeafItem> items;
     size_t used = 0;
-    int previous_trail = 0;
   };
   void PushUp(size_t level, const CdxEntry& entry);
+  void WriteLeaf(uint16_t attributes, uint32_t right);
   void CloseLeaf(uint32_t right);
 
   CdxFile& file_;
@@ -106,7 +113,7 @@ class CdxBulkBuilder {
   char filler_;
   CdxLeafLayout layout_;
   uint32_t first_page_;
-  Level leaf_;
+  Leaf leaf_;
   // Interior levels stay in memory until Finish, so that a level's last page
   // can borrow an entry instead of standing with a single one.
   struct InteriorPage {

@@ -64,6 +64,7 @@ class Expression {
   bool IsTrue(const char* record, int32_t recno = 0) const;
 
  private:
+  friend class KeyPlan;  // reads the compiled form to find the shapes it builds directly
   std::shared_ptr<const ExpressionNode> root_;
   std::string source_;
 };

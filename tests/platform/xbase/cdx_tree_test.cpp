@@ -204,6 +204,34 @@ TEST(CdxTree, ChangesOfOneContextReachAnother) {
   EXPECT_THROW(reader.Insert(0, "ZZZZ", 9), CdxError);
 }
 
+// Keys that tie over many bytes (two letters, 3 to 21 bytes long, so that
+// ties reach past every eight-byte step), rows in random order.
+TEST(CdxTree, PackedKeysSortAsEntriesDo) {
+  std::mt19937 rng(99);
+  for (const int length : {3, 8, 9, 16, 21}) {
+    for (const bool unique : {false, true}) {
+      SCOPED_TRACE(std::to_string(length) + (unique ? " unique" : ""));
+      CdxKeyList entries;
+      for (int i = 0; i < 3000; ++i) {
+        std::string key(static_cast<size_t>(length), 'A');
+        for (char& c : key) c = rng() % 8 == 0 ? 'B' : 'A';
+        entries.push_back(CdxEntry{key, 1 + static_cast<uint32_t>(rng() % 100000), 0});
+      }
+      CdxPackedKeys packed;
+      packed.key_length = length;
+      CdxPack(entries, ' ', &packed);
+      std::vector<uint32_t> order;
+      CdxSortedOrder(packed, unique, &order);
+      CdxSortKeys(entries, unique);
+      ASSERT_EQ(order.size(), entries.size());
+      for (size_t i = 0; i < order.size(); ++i) {
+        ASSERT_EQ(packed.Key(order[i]), entries[i].key) << i;
+        ASSERT_EQ(packed.recnos[order[i]], entries[i].recno) << i;
+      }
+    }
+  }
+}
+
 TEST(CdxTree, DamagedFilesAreRefusedWithAMessage) {
   TempFolder dir;
   CdxIndex index;
