@@ -40,14 +40,20 @@ void CdxFile::Create(const std::string& path) {
   ++generation_;
 }
 
-void CdxFile::Open(const std::string& path, bool writable) {
+void CdxFile::Open(const std::string& path, bool writable, bool sole) {
   Close();
   file_ = os::File::Open(path, writable ? O_RDWR : O_RDONLY);
   if (!file_.is_open()) throw CdxError(Describe("cannot open", path));
   path_ = path;
   writable_ = writable;
-  ReadState(free_head_, version_);
+  // The free-list head and the counter are read under the first lock.
+  free_head_ = 0;
+  version_ = 0;
   ++generation_;
+  if (sole && writable) {
+    Lock(true);
+    sole_ = true;
+  }
 }
 
 void CdxFile::Close() {
@@ -63,6 +69,14 @@ void CdxFile::Close() {
   deferred_.clear();
   deferred_end_ = 0;
   ForgetSize();
+  prefetch_.clear();
+  if (sole_ && file_.is_open()) {
+    // Let go before the close, as a child process may share the file.
+    sole_ = false;
+    Unlock();
+  }
+  sole_ = false;
+  state_known_ = false;
   (void)file_.Close();  // closing drops this description's locks
   ++generation_;
   depth_ = 0;
@@ -72,7 +86,19 @@ void CdxFile::Close() {
 
 uint64_t CdxFile::TotalPageReads() { return g_page_reads.load(); }
 
+void CdxFile::Prefetch(uint32_t size) {
+  prefetch_.assign(size, '\0');
+  CountKitRead();
+  const ssize_t n = file_.ReadAt(0, prefetch_.data(), size);
+  prefetch_.resize(n > 0 ? static_cast<size_t>(n) : 0);
+}
+
 void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
+  if (!prefetch_.empty() && !batching_ && deferred_.empty() &&
+      uint64_t(offset) + size <= prefetch_.size()) {
+    std::memcpy(bytes, prefetch_.data() + offset, size);
+    return;
+  }
   if (batching_ && offset >= batch_start_) {
     if (uint64_t(offset) + size > uint64_t(batch_start_) + batch_.size())
       throw CdxError("index " + path_ + ": page " + std::to_string(offset) +
@@ -166,6 +192,7 @@ void CdxFile::FlushWrites() {
 
 void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
   if (!writable_) throw CdxError("index " + path_ + " is open for reading only");
+  prefetch_.clear();
   if (batching_ && offset >= batch_start_) {
     const size_t at = offset - batch_start_;
     if (batch_.size() < at + size) batch_.resize(at + size, '\0');
@@ -191,7 +218,7 @@ uint32_t CdxFile::Size() const {
   if (size < 0) {
     size = file_.Size();
     if (size < 0) throw CdxError(Describe("cannot stat", path_));
-    if (depth_ > 0) known_size_ = size;
+    if (depth_ > 0 || ending_) known_size_ = size;
   }
   return std::max(static_cast<uint32_t>(size), deferred_end_);
 }
@@ -305,12 +332,14 @@ void CdxFile::ReadState(uint32_t& free_head, uint32_t& version) const {
 }
 
 void CdxFile::Lock(bool write) {
+  if (sole_) return;
   const auto kind = write ? os::File::LockKind::kExclusive : os::File::LockKind::kShared;
   CountKitLock();
   if (!file_.Lock(kLockOffset, 1, kind)) throw CdxError(Describe("cannot lock", path_));
 }
 
 void CdxFile::Unlock() {
+  if (sole_) return;
   CountKitLock();
   file_.Unlock(kLockOffset, 1);
 }
@@ -328,6 +357,7 @@ bool CdxFile::Begin(bool write) {
   write_lock_ = write;
   modified_ = false;
   ForgetSize();
+  if (sole_ && state_known_) return false;
   uint32_t free_head = 0, version = 0;
   try {
     ReadState(free_head, version);
@@ -336,6 +366,7 @@ bool CdxFile::Begin(bool write) {
     Unlock();
     throw;
   }
+  state_known_ = sole_;
   const bool changed = free_head != free_head_ || version != version_;
   free_head_ = free_head;
   version_ = version;
@@ -353,6 +384,7 @@ void CdxFile::WriteState() {
 void CdxFile::End() {
   if (depth_ == 0) return;
   if (--depth_ > 0) return;
+  ending_ = true;
   try {
     if (write_lock_ && modified_ && Size() >= 12) {
       if (count_changes_) ++version_;
@@ -362,6 +394,7 @@ void CdxFile::End() {
     }
     WriteDeferred();
   } catch (...) {
+    ending_ = false;
     deferred_.clear();
     deferred_end_ = 0;
     ForgetSize();
@@ -370,6 +403,7 @@ void CdxFile::End() {
     modified_ = false;
     throw;
   }
+  ending_ = false;
   ForgetSize();
   Unlock();
   write_lock_ = false;

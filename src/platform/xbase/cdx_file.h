@@ -32,7 +32,10 @@ class CdxFile {
 
   // Creates a new, empty file (never overwrites one) or opens an existing one.
   void Create(const std::string& path);
-  void Open(const std::string& path, bool writable);
+  // `sole`: the context has its table exclusively and holds the index's
+  // write lock from here to Close, so that others wait; its own locks and
+  // unlocks then take no lock calls, and the change counter is read once.
+  void Open(const std::string& path, bool writable, bool sole = false);
   void Close();
   bool IsOpen() const { return file_.is_open(); }
   bool IsWritable() const { return writable_; }
@@ -101,6 +104,11 @@ class CdxFile {
   // touches little fresh memory). Reads of them are served from memory.
   void BeginBatch();
   void FlushBatch();
+  // The first `size` bytes read in one go and served from memory until
+  // DropPrefetch or the next write: the headers and the tag directory,
+  // which a new file keeps together at its start.
+  void Prefetch(uint32_t size);
+  void DropPrefetch() { prefetch_.clear(); }
   void EndBatch();
   // Forgets a batch that failed half way.
   void DropBatch();
@@ -126,6 +134,9 @@ class CdxFile {
   bool write_lock_ = false;
   bool modified_ = false;
   bool count_changes_ = true;
+  bool sole_ = false;
+  std::string prefetch_;      // the file's first bytes (Prefetch)
+  bool state_known_ = false;  // sole: free_head_ and version_ are the file's
   uint32_t free_head_ = 0;
   uint32_t version_ = 0;
   uint64_t generation_ = 0;
@@ -137,6 +148,7 @@ class CdxFile {
   // The file's size as learnt under the lock, which keeps other writers
   // out (-1: not known).
   mutable off_t known_size_ = -1;
+  bool ending_ = false;  // End is writing out: the size is still ours to know
   bool batching_ = false;
   uint32_t batch_start_ = 0;  // file offset of batch_[0]
   std::string batch_;         // the bytes from batch_start_ on

@@ -18,6 +18,10 @@ namespace {
 // programs write them.
 std::string UpperName(std::string_view name) { return os::UpperAscii(name); }
 
+// The start of the file read at once when the tags are read: the compound
+// header, the tag directory and the first tag's header.
+constexpr uint32_t kPrefetchBytes = 2560;
+
 CdxTree DirectoryTree(uint32_t root) { return CdxTree{root, kCdxTagNameLength, ' ', false, 0}; }
 
 }  // namespace
@@ -212,9 +216,9 @@ void CdxIndex::Create(const std::string& path, const std::vector<CdxTagSpec>& sp
   ReadTags();
 }
 
-void CdxIndex::Open(const std::string& path, bool writable) {
+void CdxIndex::Open(const std::string& path, bool writable, bool sole) {
   tags_.clear();
-  file_.Open(path, writable);
+  file_.Open(path, writable, sole);
   CdxLock lock(file_, false);
   ReadTags();
 }
@@ -270,6 +274,13 @@ void CdxIndex::ReadTags() {
   unsigned char bytes[kCdxHeaderSize];
   const uint32_t size = file_.Size();
   if (size < 1536) throw CdxError("index " + file_.path() + " is too short");
+  // The compound header, the directory and the first tag's header in one
+  // read.
+  struct PrefetchScope {
+    CdxFile& file;
+    ~PrefetchScope() { file.DropPrefetch(); }
+  } prefetched{file_};
+  file_.Prefetch(std::min<uint32_t>(size, kPrefetchBytes));
   const auto damaged = [&](const std::string& what) {
     return CdxError("index " + file_.path() + ": " + what);
   };

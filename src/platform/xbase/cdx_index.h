@@ -82,7 +82,8 @@ class CdxIndex {
   void Create(const std::string& path, const std::vector<CdxTagSpec>& tags,
               const CdxKeySource& keys, uint32_t max_recno);
   // Throws CdxError when the file is missing or unusable.
-  void Open(const std::string& path, bool writable);
+  // `sole`: see CdxFile::Open.
+  void Open(const std::string& path, bool writable, bool sole = false);
   // Opens a file only to write it anew with Rebuild, whatever it holds now.
   void OpenForRebuild(const std::string& path);
   void Close() {

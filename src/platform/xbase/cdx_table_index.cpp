@@ -10,7 +10,8 @@
 
 namespace skx::xbase {
 
-CdxTableIndex::CdxTableIndex(Table& table) : table_(table), path_(CdxIndexPathOf(table.Path())) {}
+CdxTableIndex::CdxTableIndex(Table& table)
+    : table_(table), path_(CdxIndexPathOf(table.Path(), &found_)) {}
 
 int CdxTableIndex::Fail(const CdxError& error) {
   last_error_ = error.what();
@@ -18,11 +19,11 @@ int CdxTableIndex::Fail(const CdxError& error) {
 }
 
 int CdxTableIndex::Open() {
-  if (!os::FindExistingPath(path_)) return kNoIndex;
+  if (!found_) return kNoIndex;
   const std::string native = os::NativePath(path_);
   try {
     try {
-      index_.Open(native, true);
+      index_.Open(native, true, table_.Sole());
     } catch (const CdxError&) {
       // A folder we may only read: the index is read like the table.
       index_.Open(native, false);

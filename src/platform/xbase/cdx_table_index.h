@@ -72,6 +72,7 @@ class CdxTableIndex : public TableIndex {
   int BuildAll(const std::vector<CdxTableTag>& tags, bool fresh, CdxIndex* carried_from);
 
   Table& table_;
+  bool found_ = false;  // whether path_ named an existing file when the index was made
   std::string path_;
   CdxIndex index_;
   std::vector<CdxTableTag> tags_;

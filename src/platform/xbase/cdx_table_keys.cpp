@@ -186,7 +186,7 @@ std::string CdxSeekKey(const CdxTableTag& tag, std::string_view text) {
   }
 }
 
-std::string CdxIndexPathOf(const std::string& table_path) {
+std::string CdxIndexPathOf(const std::string& table_path, bool* exists) {
   std::string base = table_path;
   const size_t slash = base.find_last_of('/');
   const size_t dot = base.find_last_of('.');
@@ -197,8 +197,9 @@ std::string CdxIndexPathOf(const std::string& table_path) {
     base.erase(dot);
   }
   const std::string wanted = base + "." + extension;
-  if (auto found = os::FindExistingPath(wanted)) return *found;
-  return os::ResolvePath(wanted);
+  auto found = os::FindExistingPath(wanted);
+  if (exists) *exists = found.has_value();
+  return found ? *found : os::ResolvePath(wanted);
 }
 
 }  // namespace skx::xbase

@@ -52,6 +52,7 @@ std::string CdxSeekKey(const CdxTableTag& tag, std::string_view text);
 
 // The structural index of a table: an existing file with the table's base
 // name and extension CDX in any letter case, or the name a new one gets.
-std::string CdxIndexPathOf(const std::string& table_path);
+// *exists (when given) says which of the two it is.
+std::string CdxIndexPathOf(const std::string& table_path, bool* exists = nullptr);
 
 }  // namespace skx::xbase

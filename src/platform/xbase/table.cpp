@@ -258,6 +258,8 @@ int32_t Table::CountNow() {
 
 int32_t Table::RecordCount() { return CountNow(); }
 
+bool Table::Sole() const { return file_ && file_->sole; }
+
 std::string Table::BlankRow() const {
   return std::string(static_cast<size_t>(layout_.record_length), ' ');
 }

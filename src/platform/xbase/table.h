@@ -72,6 +72,9 @@ class Table {
   // caller works out from a table's layout and keeps under this number is
   // never taken for another table that later got the same address.
   uint64_t Serial() const { return serial_; }
+  // Whether this context alone uses the files (opened exclusively, for
+  // writing): its index then takes no lock calls.
+  bool Sole() const;
 
   // Fields of the row (null when the table has no such field).
   int FieldCount() const { return static_cast<int>(fields_.size()); }
