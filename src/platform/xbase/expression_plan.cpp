@@ -23,22 +23,20 @@ bool IsNumberField(const ExpressionNode& n) {
 bool AddPieces(const ExpressionNode& n, std::vector<KeyPlan::Piece>* out) {
   if (n.type != ValueType::kCharacter || n.variable) return false;
   KeyPlan::Piece piece;
+  // A field's bytes as they stand: a character field, or a date's yyyymmdd.
+  auto copy_of = [&](const ExpressionNode& field) {
+    piece.offset = field.field.offset;
+    piece.field_length = field.field.length;
+    piece.width = n.length;
+    out->push_back(piece);
+    return true;
+  };
   switch (n.op) {
     case Op::kField:
-      piece.offset = n.field.offset;
-      piece.field_length = n.field.length;
-      piece.width = n.length;
-      out->push_back(piece);
-      return true;
-    case Op::kDtos: {
-      const ExpressionNode& date = *n.args[0];
-      if (date.op != Op::kField) return false;
-      piece.offset = date.field.offset;
-      piece.field_length = date.field.length;
-      piece.width = n.length;
-      out->push_back(piece);
-      return true;
-    }
+      return copy_of(n);
+    case Op::kDtos:
+      if (n.args[0]->op != Op::kField) return false;
+      return copy_of(*n.args[0]);
     case Op::kStr: {
       const ExpressionNode& number = *n.args[0];
       if (!IsNumberField(number) || n.width > kMaxText) return false;
