@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ std::filesystem::path ScenarioTables(const char* scenario) {
   return std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario;
 }
 
+// New data folders; the first also gets the tables of `tables`.
+void MakeFolders(std::initializer_list<const support::TempFolder*> folders,
+                 const std::filesystem::path& tables, const std::string& label) {
+  for (const support::TempFolder* folder : folders)
+    ASSERT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0) << label;
+  ASSERT_EQ(support::LoadTableFiles((*folders.begin())->path(), tables), std::vector<std::string>{})
+      << label;
+}
+
 // The text with everything inside each element of the name left out.
 std::string WithEmptied(std::string text, const std::string& name) {
   const std::string open = "<" + name + ">";
@@ -55,12 +65,10 @@ TEST(RoundTrip, ExportImportExportGivesTheSameBytes) {
   for (const Kind& k : kinds) {
     support::TempFolder source;
     support::TempFolder target;
-    for (const support::TempFolder* folder : {&source, &target})
-      ASSERT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0) << k.kind;
     const std::filesystem::path tables =
         k.scenario ? ScenarioTables(k.tables)
                    : std::filesystem::path(SKX_IMPORT_FIXTURES) / k.tables;
-    ASSERT_EQ(support::LoadTableFiles(source.path(), tables), std::vector<std::string>{}) << k.kind;
+    ASSERT_NO_FATAL_FAILURE(MakeFolders({&source, &target}, tables, k.kind));
     EXPECT_EQ(ExchangeTool(source, std::string("export ") + k.kind + " first.xml"), 0) << k.kind;
     EXPECT_EQ(ExchangeTool(target, "import " + ShellQuoted(source.File("first.xml"))), 0) << k.kind;
     EXPECT_EQ(ExchangeTool(target, std::string("export ") + k.kind + " second.xml"), 0) << k.kind;
@@ -87,10 +95,8 @@ TEST(RoundTrip, AnEventsEntriesKeepTheirClubsInANewFolder) {
   for (const Case& c : cases) {
     support::TempFolder source;
     support::TempFolder target;
-    for (const support::TempFolder* folder : {&source, &target})
-      ASSERT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(source.path(), ScenarioTables(c.scenario)),
-              std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(
+        MakeFolders({&source, &target}, ScenarioTables(c.scenario), c.scenario));
     ASSERT_EQ(ExchangeTool(source, "export event 1 event.xml"), 0) << c.scenario;
     ASSERT_EQ(ExchangeTool(target, "import " + ShellQuoted(source.File("event.xml"))), 0);
     ASSERT_EQ(ExchangeTool(target, "export event 1 again.xml"), 0) << c.scenario;
@@ -128,11 +134,8 @@ TEST(RoundTrip, EventsComeBackFromAFolderTheImportMade) {
     support::TempFolder source;
     support::TempFolder made;
     support::TempFolder again;
-    for (const support::TempFolder* folder : {&source, &made, &again})
-      ASSERT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(source.path(), ScenarioTables(c.scenario)),
-              std::vector<std::string>{})
-        << c.scenario;
+    ASSERT_NO_FATAL_FAILURE(
+        MakeFolders({&source, &made, &again}, ScenarioTables(c.scenario), c.scenario));
     ASSERT_EQ(ExchangeTool(source, "export " + kind + " scenario.xml"), 0) << c.scenario;
     ASSERT_EQ(ExchangeTool(made, "import " + ShellQuoted(source.File("scenario.xml"))), 0);
     ASSERT_EQ(ExchangeTool(made, "export " + kind + " first.xml"), 0) << c.scenario;
@@ -169,11 +172,8 @@ TEST(RoundTrip, CategoriesAndSegmentsComeBackIntoTheEventTheImportMade) {
     support::TempFolder source;
     support::TempFolder made;
     support::TempFolder again;
-    for (const support::TempFolder* folder : {&source, &made, &again})
-      ASSERT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(source.path(), ScenarioTables(c.scenario)),
-              std::vector<std::string>{})
-        << label;
+    ASSERT_NO_FATAL_FAILURE(
+        MakeFolders({&source, &made, &again}, ScenarioTables(c.scenario), label));
     ASSERT_EQ(ExchangeTool(source, "export event 1 event.xml"), 0) << label;
     source.Write("frame.xml",
                  WithEmptied(support::ReadFileBytes(source.File("event.xml")),
