@@ -13,6 +13,9 @@ void SetInternalIdToAccreditationId() { RecordStandInCall("SetInternalIdToAccred
 void SetOrisDataForAll() { RecordStandInCall("SetOrisDataForAll"); }
 void SetRscCodesForCompetition() { RecordStandInCall("SetRscCodesForCompetition"); }
 void SetFederationIdToAccreditationId() { RecordStandInCall("SetFederationIdToAccreditationId"); }
+void SetOfficialsOrisData(int32_t eventId) {
+  RecordStandInCall("SetOfficialsOrisData " + std::to_string(eventId));
+}
 
 std::string MakeAccreditationId(const char* number) {
   RecordStandInCall(std::string("MakeAccreditationId ") + number);

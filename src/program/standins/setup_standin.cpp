@@ -17,13 +17,7 @@ std::string Text(const char* text) { return text ? text : "(none)"; }
 void BrowseNations() { RecordStandInCall("BrowseNations"); }
 void BrowseElements() { RecordStandInCall("BrowseElements"); }
 void BrowseDifficultyGroups() { RecordStandInCall("BrowseDifficultyGroups"); }
-void BrowseTimeSchedule() { RecordStandInCall("BrowseTimeSchedule"); }
 void BrowseParticipants() { RecordStandInCall("BrowseParticipants"); }
-void BrowseEventOfficials() { RecordStandInCall("BrowseEventOfficials"); }
-void BrowseTeamCompetitions() { RecordStandInCall("BrowseTeamCompetitions"); }
-void BrowseTeamCategories() { RecordStandInCall("BrowseTeamCategories"); }
-void BrowseTeams() { RecordStandInCall("BrowseTeams"); }
-void BrowseTeamMembers() { RecordStandInCall("BrowseTeamMembers"); }
 void BrowseVerificationGroups() { RecordStandInCall("BrowseVerificationGroups"); }
 void BrowseCodeConversions() { RecordStandInCall("BrowseCodeConversions"); }
 void EditStartingOrder() { RecordStandInCall("EditStartingOrder"); }

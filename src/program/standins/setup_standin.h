@@ -14,13 +14,7 @@ namespace skx::setup {
 void BrowseNations();
 void BrowseElements();
 void BrowseDifficultyGroups();
-void BrowseTimeSchedule();
 void BrowseParticipants();
-void BrowseEventOfficials();
-void BrowseTeamCompetitions();
-void BrowseTeamCategories();
-void BrowseTeams();
-void BrowseTeamMembers();
 void BrowseVerificationGroups();
 void BrowseCodeConversions();
 

@@ -39,12 +39,18 @@
 #include "scoring/segment/category_recalc.h"
 #include "setup/bests/personal_bests.h"
 #include "setup/entries/entry_numbering.h"
+#include "setup/event_lists/official_browser.h"
+#include "setup/event_lists/schedule_browser.h"
 #include "setup/events/category_browser.h"
 #include "setup/events/event_browser.h"
 #include "setup/events/segment_browser.h"
 #include "setup/names/olympic_names.h"
 #include "setup/persons/person_search.h"
 #include "setup/selection/select_dialogs.h"
+#include "setup/team_lists/team_browser.h"
+#include "setup/team_lists/team_category_browser.h"
+#include "setup/team_lists/team_competition_browser.h"
+#include "setup/team_lists/team_member_browser.h"
 #include "setup/warm_up/warm_up_dialog.h"
 
 namespace skx {
@@ -165,13 +171,13 @@ int HandleMenuCommand(ui::Window* window, int command) {
       (void)setup::BrowseSegments();
       break;
     case CMD_TIME_SCHEDULE:
-      setup::BrowseTimeSchedule();
+      (void)setup::BrowseTimeSchedule();
       break;
     case CMD_PARTICIPANTS:
       setup::BrowseParticipants();
       break;
     case CMD_EVENT_OFFICIALS:
-      setup::BrowseEventOfficials();
+      (void)setup::BrowseEventOfficials();
       break;
     case CMD_STARTING_ORDER:
       setup::EditStartingOrder();
@@ -186,16 +192,16 @@ int HandleMenuCommand(ui::Window* window, int command) {
       setup::ShowRandomJudgesDraw();
       break;
     case CMD_TEAM_COMPETITIONS:
-      setup::BrowseTeamCompetitions();
+      (void)setup::BrowseTeamCompetitions();
       break;
     case CMD_TEAM_CATEGORIES:
-      setup::BrowseTeamCategories();
+      (void)setup::BrowseTeamCategories();
       break;
     case CMD_TEAMS:
-      setup::BrowseTeams();
+      (void)setup::BrowseTeams();
       break;
     case CMD_TEAM_MEMBERS:
-      setup::BrowseTeamMembers();
+      (void)setup::BrowseTeamMembers();
       break;
     case CMD_OUTPUT_SELECT_EVENT:
       if (setup::SelectEventAsCurrent(&eventId, &categoryId, &segmentId, chosen) == 1) {

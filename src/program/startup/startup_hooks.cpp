@@ -40,6 +40,7 @@
 #include "scoring/judges/report_services.h"
 #include "scoring/verify/verification_services.h"
 #include "setup/entries/entry_number_order.h"
+#include "setup/event_lists/official_services.h"
 #include "setup/events_panels/panel_services.h"
 #include "setup/persons/person_services.h"
 #include "setup/segment_setup/setup_template_hook.h"
@@ -142,6 +143,8 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // The person dialogs import planned programs through the XML exchange and
   // make accreditation ids as the Olympic files do (both still stand-ins).
   setup::SetPersonServices({exchange::ImportPlannedElements, olympic::MakeAccreditationId});
+  // The officials list sets their ORIS data through the Olympic files (a stand-in).
+  setup::SetOfficialsOrisDataHook(olympic::SetOfficialsOrisData);
   // The judges' panel finds or creates its test judges as the XML import
   // does; the schedule dialog prints through the outputs (a stand-in).
   setup::SetPanelServices({exchange::FindOrCreatePerson,

@@ -183,7 +183,10 @@ void Edit(ui::Window* dialog, OpenList& list) {
 
 void New(ui::Window* dialog, OpenList& list) {
   if (list.table->appendNew) {
-    if (list.table->appendNew(dialog)) Edit(dialog, list);
+    // The row it made current is edited, not the selected item's.
+    if (!list.table->appendNew(dialog)) return;
+    list.pendingNew = true;
+    Edit(dialog, list);
     return;
   }
   if (list.table->prepareNew) list.table->prepareNew();
@@ -222,6 +225,7 @@ void Delete(ui::Window* dialog, OpenList& list) {
   }
   if (!Ask(dialog, list.table->deleteQuestion, list.table->deleteCaption)) return;
   if (BrowseCurrentId > 0) DeleteRow(*list.table, BrowseCurrentId);
+  if (list.table->packAfterDelete) (void)(*list.table->table)->Pack();  // else stays marked
   BrowseCurrentId = BROWSE_NO_ROW;
   Refill(dialog, list);
 }
@@ -307,6 +311,7 @@ intptr_t Command(ui::Window* dialog, OpenList& list, uintptr_t wParam) {
       return 1;
     case BROWSE_CLOSE_ID:
     case ui::kIdCancel:
+      if (list.table->mayClose && !list.table->mayClose(dialog)) return 1;
       if (list.table->closing) list.table->closing(dialog);
       ui::EndDialog(dialog, id);
       return 1;
@@ -344,6 +349,15 @@ void AddBrowseLine(ui::Window* dialog, const char* text, int32_t id) {
 BrowseRows& CurrentBrowseRows() {
   static BrowseRows none;
   return OpenLists().empty() ? none : OpenLists().back()->rows;
+}
+
+int32_t SelectedBrowseRowId(ui::Window* dialog) {
+  if (OpenLists().empty() || !OpenLists().back()->ListView()) return -1;
+  return SelectedRowId(dialog, *OpenLists().back());
+}
+
+void RefillBrowseList(ui::Window* dialog) {
+  if (!OpenLists().empty()) Refill(dialog, *OpenLists().back());
 }
 
 intptr_t RunBrowseList(const char* resource, BrowseTable& table) {

@@ -76,6 +76,9 @@ struct BrowseTable {
   // The rows of other tables that go with a row (may be empty); the table's
   // current row must stay where it is.
   std::function<void(int32_t id)> deleteDependents;
+  // Packs the table after a single row was deleted, so the row is gone from
+  // the file at once.
+  bool packAfterDelete = false;
 
   // Delete all is offered only with a caption. keepRow (may be empty) spares
   // the rows that are not listed; the dependents go with each row.
@@ -112,6 +115,8 @@ struct BrowseTable {
   // After the shared opening, and before the dialog ends with Close.
   std::function<void(ui::Window* dialog)> opened;
   std::function<void(ui::Window* dialog)> closing;
+  // Asked first on Close (may be empty): false keeps the list open.
+  std::function<bool(ui::Window* dialog)> mayClose;
 };
 
 // Adds one line of a list-box list with the row's id as item data. The first
@@ -124,5 +129,10 @@ intptr_t RunBrowseList(const char* resource, BrowseTable& table);
 
 // The rows of the open list-view list (tests, row commands).
 BrowseRows& CurrentBrowseRows();
+// The id of the row of the selected item of the open list-view list; -1 when
+// none is selected or the row is empty.
+int32_t SelectedBrowseRowId(ui::Window* dialog);
+// Fills the open list again after a command of its own changed its rows.
+void RefillBrowseList(ui::Window* dialog);
 
 }  // namespace skx::setup

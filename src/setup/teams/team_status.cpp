@@ -61,16 +61,19 @@ int32_t SetAllMembers(int16_t store::TemRecord::*mark, int16_t value, int32_t te
   return 1;
 }
 
-int32_t SetSelectedMember(ui::Window* dialog, int16_t store::TemRecord::*mark, int16_t value) {
-  ui::Window* list = ui::GetItem(dialog, TEAM_MEMBER_LIST);
-  const int row = list != nullptr ? ui::ListViewSelected(list) : -1;
-  if (row < 0) return 0;
-  const auto memberId = static_cast<int32_t>(ui::ListViewItemData(list, row));
+int32_t SetMemberMark(int32_t memberId, int16_t store::TemRecord::*mark, int16_t value) {
   store::TemRecord member{};
   if (memberId <= 0 || store::TemAccess(memberId, store::ACCESS_READ, &member) < 0) return 0;
   member.*mark = value;
   (void)store::TemAccess(memberId, store::ACCESS_WRITE, &member);
   return 1;
+}
+
+int32_t SetSelectedMember(ui::Window* dialog, int16_t store::TemRecord::*mark, int16_t value) {
+  ui::Window* list = ui::GetItem(dialog, TEAM_MEMBER_LIST);
+  const int row = list != nullptr ? ui::ListViewSelected(list) : -1;
+  if (row < 0) return 0;
+  return SetMemberMark(static_cast<int32_t>(ui::ListViewItemData(list, row)), mark, value);
 }
 
 }  // namespace
@@ -97,6 +100,14 @@ int32_t SetAllFinalMembers(int16_t value, int32_t teamEntryId) {
 
 int32_t SetAllQualiMembers(int16_t value, int32_t teamEntryId) {
   return SetAllMembers(&store::TemRecord::TEM_QUALI, value, teamEntryId);
+}
+
+int32_t SetFinalMemberById(int32_t memberId, int16_t value) {
+  return SetMemberMark(memberId, &store::TemRecord::TEM_FINAL, value);
+}
+
+int32_t SetQualiMemberById(int32_t memberId, int16_t value) {
+  return SetMemberMark(memberId, &store::TemRecord::TEM_QUALI, value);
 }
 
 int32_t SetFinalMember(ui::Window* dialog, int16_t value) {

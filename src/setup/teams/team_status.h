@@ -28,6 +28,11 @@ void SetTeamEntryStatus(int32_t teamEntryId, char status, bool cascade);
 [[nodiscard]] int32_t SetAllFinalMembers(int16_t value, int32_t teamEntryId);
 [[nodiscard]] int32_t SetAllQualiMembers(int16_t value, int32_t teamEntryId);
 
+// TEM_FINAL (TEM_QUALI) := value in the member with the id. 1, or 0 when the
+// member cannot be read.
+[[nodiscard]] int32_t SetFinalMemberById(int32_t memberId, int16_t value);
+[[nodiscard]] int32_t SetQualiMemberById(int32_t memberId, int16_t value);
+
 // TEM_FINAL (TEM_QUALI) := value in the member of the list's selected row.
 // 1, or 0 when no row is selected or the member cannot be read.
 [[nodiscard]] int32_t SetFinalMember(ui::Window* dialog, int16_t value);
