@@ -73,15 +73,15 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_EVENTS, {}},      // the events list, closed below
       {CMD_CATEGORIES, {}},  // the event choice, cancelled below
       {CMD_SEGMENTS, {}},    // the category choice, cancelled below
-      {CMD_TIME_SCHEDULE, {"BrowseTimeSchedule"}},
+      {CMD_TIME_SCHEDULE, {}},
       {CMD_PARTICIPANTS, {"BrowseParticipants"}},
-      {CMD_EVENT_OFFICIALS, {"BrowseEventOfficials"}},
+      {CMD_EVENT_OFFICIALS, {}},
       {CMD_STARTING_ORDER, {"EditStartingOrder"}},
       {CMD_RANDOM_JUDGES_DRAW, {"ShowRandomJudgesDraw"}},
-      {CMD_TEAM_COMPETITIONS, {"BrowseTeamCompetitions"}},
-      {CMD_TEAM_CATEGORIES, {"BrowseTeamCategories"}},
-      {CMD_TEAMS, {"BrowseTeams"}},
-      {CMD_TEAM_MEMBERS, {"BrowseTeamMembers"}},
+      {CMD_TEAM_COMPETITIONS, {}},
+      {CMD_TEAM_CATEGORIES, {}},
+      {CMD_TEAMS, {}},
+      {CMD_TEAM_MEMBERS, {}},
       {CMD_CREATE_OUTPUT_LIST, {"CreateOutputList 7 8 9", "ShowOutputList"}},
       {CMD_CREATE_ALL_OUTPUT_LISTS, {"CreateAllOutputLists", "ShowOutputList"}},
       {CMD_LOAD_OUTPUT_LIST, {"ShowOutputList"}},
@@ -152,6 +152,11 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   driver_.OnDialog("DBF_BROWSE",
                    [&](ui::Window* dialog) { driver_.Click(dialog, setup::BROWSE_CLOSE_ID); });
   for (const char* choice : {"SELECT_EVT", "SELECT_CAT"})
+    driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
+  // The time schedule, the officials and the four team lists ask for their
+  // event, team competition or team first; each choice is cancelled.
+  for (const char* choice :
+       {"SELECT_EVT", "SELECT_EVT", "SELECT_EVT", "SELECT_TEC", "SELECT_TEC", "SELECT_CTE"})
     driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
   driver_.OnDialog("DBSYNC", [&](ui::Window* dialog) {
     syncDialogShown = true;
