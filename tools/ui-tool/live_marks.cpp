@@ -7,6 +7,8 @@
 #include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
 #include "platform/os/cp1252_text.h"
+#include "run/marks_entry/enter_judge.h"
+#include "run/window/run_window.h"
 #include "script.h"
 #include "setup/fields/number_fields.h"
 
@@ -76,6 +78,15 @@ std::string WriteLiveJudge(int position, const std::string& grades, const std::s
   }
   live.JudgeStates[position].Confirmed = 1;
   return "";
+}
+
+std::string OpenJudgeMarks(int position) {
+  if (!skx::run::RunWindowOpen) return "the run window is not open";
+  if (position < 0 || position >= skx::JUDGE_SLOTS)
+    return "no judge position " + std::to_string(position);
+  skx::run::CurrentJudgePosition = position;
+  (void)skx::run::RunEnterJudgeDialog(block::Live->RunWindowHandle);
+  return {};
 }
 
 }  // namespace ui_tool

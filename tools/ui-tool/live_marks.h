@@ -22,4 +22,8 @@ std::string WriteLiveElements(const std::vector<std::string>& codes);
 // else why not.
 std::string WriteLiveJudge(int position, const std::string& grades, const std::string& components);
 
+// Opens "Enter judge scores" for judge position 0-14 over the run window, as
+// the judges' data dialog's "Send" does. Empty when it ran, else why not.
+std::string OpenJudgeMarks(int position);
+
 }  // namespace ui_tool

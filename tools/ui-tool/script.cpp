@@ -106,6 +106,17 @@ constexpr CommandSpec kCommands[] = {
      "browser does"},
     {"expect-focus", Op::kExpectFocus, "i", "expect-focus ID",
      "the control has the keyboard focus"},
+    {"judge-marks", Op::kJudgeMarks, "n", "judge-marks POSITION",
+     "test only: opens \"Enter judge scores\" of judge position 0-14 (14 the referee) over the "
+     "run window, as the judges' data dialog's Send does"},
+    {"keys", Op::kKeys, "t", "keys TEXT",
+     "type TEXT key by key into whichever control has the keyboard focus at each key, as a "
+     "person typing on does (a field that moves the focus on sends the next key elsewhere)"},
+    {"expect-beeps", Op::kExpectBeeps, "n", "expect-beeps COUNT",
+     "the program gave COUNT warning beeps since the last expect-beeps (or the start)"},
+    {"expect-colour", Op::kExpectColour, "it", "expect-colour ID RRGGBB|default",
+     "the background the window gives its edit or static control ID: a colour in hex, or "
+     "default when it keeps the control's own"},
     {"expect-position", Op::kExpectPosition, "ii", "expect-position X Y",
      "the addressed window's top left corner on the desktop, in pixels"},
     {"wait", Op::kWait, "n", "wait MS",

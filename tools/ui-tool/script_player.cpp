@@ -1,5 +1,6 @@
 #include "script_player.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -80,6 +81,16 @@ bool ChooserPath(const ScriptLine& line, std::string* path) {
   return true;
 }
 
+// Words alike but for the case of their letters.
+bool SameWord(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
 bool OpenModal(ui::Window* dialog, uint64_t serial) {
   return ui::IsWindowWithSerial(dialog, serial) && ui::IsModal(dialog);
 }
@@ -99,6 +110,7 @@ ScriptPlayer::~ScriptPlayer() {
   ui::SetChooserService({});
   ui::SetPopupMenuHook(nullptr);
   ui::SetDialogOpenedHook(nullptr);
+  ui::SetBeepHook(nullptr);
 }
 
 void ScriptPlayer::Install() {
@@ -115,6 +127,7 @@ void ScriptPlayer::Install() {
   ui::SetChooserService(std::move(service));
   ui::SetPopupMenuHook([this](ui::Menu*, ui::Window*) { return AnswerPopup(); });
   ui::SetDialogOpenedHook([this](ui::Window* dialog) { DialogOpened(dialog); });
+  ui::SetBeepHook([this] { ++beeps_; });
 }
 
 void ScriptPlayer::PlayInLoop() {
@@ -166,6 +179,9 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kSegmentDialog:
     case Op::kWait:
     case Op::kScreenshot:
+    case Op::kKeys:
+    case Op::kExpectBeeps:
+    case Op::kJudgeMarks:
       ExecuteOther(line);
       return;
     default:
@@ -188,6 +204,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kExpectRows:
     case Op::kExpectMenu:
     case Op::kExpectFocus:
+    case Op::kExpectColour:
     case Op::kPrint:
       ExecuteCheck(line, target);
       return;
@@ -312,6 +329,19 @@ void ScriptPlayer::ExecuteCheck(const ScriptLine& line, ui::Window* target) {
                        : "the focus on " + std::to_string(found));
       break;
     }
+    case Op::kExpectColour: {
+      ui::ColorRequest request;
+      request.control = ui::GetItem(target, id);
+      request.id = id;
+      const intptr_t answered =
+          ui::SendMessage(target, ui::kMsgCtlColor, static_cast<uintptr_t>(id),
+                          reinterpret_cast<intptr_t>(&request));
+      char found[8] = "default";
+      if (answered && request.setBack)
+        std::snprintf(found, sizeof found, "%06X", static_cast<unsigned>(request.back));
+      Expect(line, SameWord(a[1], found), a[1], found);
+      break;
+    }
     case Op::kPrint: {
       std::string text;
       std::string head = a[0];
@@ -411,6 +441,26 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       if (!refused.empty()) Fail(&line, refused);
       break;
     }
+    case Op::kJudgeMarks: {
+      const std::string refused = OpenJudgeMarks(Number(a[0]));
+      if (!refused.empty()) Fail(&line, refused);
+      break;
+    }
+    case Op::kKeys:
+      for (char ch : Utf8ToCp1252(a[0])) {
+        ui::Window* focus = ui::GetFocus();
+        ui::Window* owner = focus ? ui::GetParentWindow(focus) : nullptr;
+        if (!owner || ui::GetItemId(focus) < 0) {
+          Fail(&line, "no control has the keyboard focus");
+          break;
+        }
+        if (!actions_.Type(owner, ui::GetItemId(focus), std::string(1, ch))) break;
+      }
+      break;
+    case Op::kExpectBeeps:
+      Expect(line, beeps_ == Number(a[0]), a[0] + " beeps", std::to_string(beeps_) + " beeps");
+      beeps_ = 0;
+      break;
     case Op::kWait:
       if (options_.fakeClock) {
         ui::AdvanceFakeClock(Number(a[0]));

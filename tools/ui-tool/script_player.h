@@ -97,6 +97,7 @@ class ScriptPlayer {
   Target target_;
   std::vector<Target> modals_;  // open modal dialogs, innermost last
   bool installed_ = false;
+  int beeps_ = 0;  // warning beeps since the last expect-beeps
   bool playedInLoop_ = false;
   bool stopped_ = false;
   int exitCode_ = kExitPassed;

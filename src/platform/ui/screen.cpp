@@ -6,6 +6,10 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <utility>
+
+#include "platform/ui/test_hooks.h"
+
 #include "platform/ui/app.h"
 
 namespace skx::ui {
@@ -60,7 +64,21 @@ void PopWaitCursor() {
 
 bool WaitCursorShown() { return g_waitDepth > 0; }
 
+namespace {
+BeepHook& Beeps() {
+  static BeepHook hook;
+  return hook;
+}
+}  // namespace
+
+BeepHook SetBeepHook(BeepHook hook) {
+  BeepHook previous = std::move(Beeps());
+  Beeps() = std::move(hook);
+  return previous;
+}
+
 void WarningBeep() {
+  if (Beeps()) Beeps()();
   if (UiStarted()) QApplication::beep();
 }
 

@@ -18,4 +18,8 @@ struct Menu;
 using PopupMenuHook = std::function<int(Menu* popup, Window* owner)>;
 PopupMenuHook SetPopupMenuHook(PopupMenuHook hook);
 
+// Told of every warning beep, before it sounds.
+using BeepHook = std::function<void()>;
+BeepHook SetBeepHook(BeepHook hook);
+
 }  // namespace skx::ui

@@ -33,6 +33,7 @@
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/scoreboard_lines.h"
 #include "run/judges_link/single_lines.h"
+#include "run/marks_entry/marks_dialogs.h"
 #include "run/window/neighbour_calls.h"
 #include "run/window/run_window.h"
 #include "run/window/scoreboard.h"
@@ -82,6 +83,7 @@ void InstallRunWindowHost() {
         (void)run::WriteBackupButton();
         return;
       default:
+        if (run::RunMarksDialog(command, MainWindow)) return;
         standins::RecordStandInCall("RunDialog " + std::to_string(command));
     }
   };

@@ -2,6 +2,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/util/competition_counts.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 #include "run/marks/judge_slot_colour.h"
@@ -34,6 +35,8 @@ void ToggleLock(int judge) {
 bool ShowJudgeSlotMenuAt(RunState& run, ui::Window* control, intptr_t screenPoint) {
   const int field = ui::GetItemId(control);
   if (field < CONFIRMED_ELEMENTS_FIELD || field > kLastSlotField) return false;
+  // The count of confirmed elements belongs to no judge: it has no menu.
+  if (field == CONFIRMED_ELEMENTS_FIELD) return true;
   const ui::Point at = ui::UnpackPoint(screenPoint);
   const ui::Point inside = ui::ScreenToClient(control, at);
   const ui::Rect client = ui::GetClientRect(control);
@@ -43,9 +46,21 @@ bool ShowJudgeSlotMenuAt(RunState& run, ui::Window* control, intptr_t screenPoin
   if (menu == nullptr) return false;
   const int command = ui::TrackPopupMenu(ui::GetSubMenu(menu, 0), at.x, at.y, run.RunWindow, true);
   ui::DestroyMenu(menu);
-  if (command != 0 && field != CONFIRMED_ELEMENTS_FIELD)
-    JudgeSlotCommand(run, field - FIRST_JUDGE_ELEMENTS_FIELD, command);
+  if (command != 0) JudgeSlotCommand(run, field - FIRST_JUDGE_ELEMENTS_FIELD, command);
   return true;
+}
+
+void SetJudgeSlotFields(ui::Window* runWindow, bool on) {
+  for (int field = CONFIRMED_ELEMENTS_FIELD; field <= kLastSlotField; ++field) {
+    ui::Window* slot = ui::GetItem(runWindow, field);
+    if (slot == nullptr) continue;
+    // Typed characters are taken and dropped; keys that type nothing
+    // (Tab, the arrows) keep their work.
+    ui::KeyFilter dropTyped = [](ui::Window*, const ui::KeyPress& key) {
+      return key.ch != 0 || key.key == ui::kKeyBack;
+    };
+    ui::SetKeyFilter(slot, on ? dropTyped : ui::KeyFilter());
+  }
 }
 
 void JudgeSlotCommand(RunState& run, int judge, int command) {

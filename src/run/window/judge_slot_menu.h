@@ -22,6 +22,10 @@ inline constexpr int SLOT_LOCK = 40221;
 // command. True when the click was a judge slot's.
 bool ShowJudgeSlotMenuAt(RunState& run, ui::Window* control, intptr_t screenPoint);
 
+// Gives the judge slots of the run window their behaviour (on), or takes it
+// away (off): typed characters are dropped.
+void SetJudgeSlotFields(ui::Window* runWindow, bool on);
+
 // Command of the menu for judge position j (0-14); field 5000 has none.
 void JudgeSlotCommand(RunState& run, int judge, int command);
 

@@ -42,6 +42,9 @@ NeighbourCalls LoggingCalls() {
   c.terminalBroadcast = [](int code) { Record("terminalBroadcast " + std::to_string(code)); };
   c.backupButton = [](int control) { Record("backupButton " + std::to_string(control)); };
   c.backupEvent = [](char event) { Record("backupEvent " + Letter(event)); };
+  c.backupEventValue = [](char event, int value) {
+    Record("backupEvent " + Letter(event) + " " + std::to_string(value));
+  };
   c.backupTimeCorrection = [](int seconds) {
     Record("backupTimeCorrection " + std::to_string(seconds));
   };
@@ -81,6 +84,7 @@ void SetNeighbourCalls(const NeighbourCalls& calls) {
   Keep(c.terminalBroadcast, calls.terminalBroadcast);
   Keep(c.backupButton, calls.backupButton);
   Keep(c.backupEvent, calls.backupEvent);
+  Keep(c.backupEventValue, calls.backupEventValue);
   Keep(c.backupTimeCorrection, calls.backupTimeCorrection);
   Keep(c.setBackupMarksWindow, calls.setBackupMarksWindow);
   Keep(c.clearBackupMarksWindow, calls.clearBackupMarksWindow);

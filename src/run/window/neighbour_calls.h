@@ -29,6 +29,8 @@ struct NeighbourCalls {
   std::function<void(int code)> terminalBroadcast;
   std::function<void(int control)> backupButton;
   std::function<void(char event)> backupEvent;
+  // A mirror event that carries a number (the judge position of '#').
+  std::function<void(char event, int value)> backupEventValue;
   std::function<void(int seconds)> backupTimeCorrection;
   std::function<void(ui::Window* runWindow)> setBackupMarksWindow;
   std::function<void()> clearBackupMarksWindow;

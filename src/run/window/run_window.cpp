@@ -191,6 +191,7 @@ void InitRunWindow(ui::Window* dialog) {
   RefreshResultLists(run);
   ShowLockCaption(dialog);
   ShowAllCounts(dialog);
+  SetJudgeSlotFields(dialog, true);
   *run.PreviousTick = live;
   ui::SetTimer(dialog, TIMER_SECOND, kTickEvery);
   ui::SetTimer(dialog, TIMER_TENTH, kTickTenth);
@@ -411,6 +412,7 @@ intptr_t EMarks(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t
       return 1;
     }
     case ui::kMsgDestroy:
+      SetJudgeSlotFields(dialog, false);
       block::Live->RunWindowHandle = nullptr;
       run.RunWindow = nullptr;
       SetRunMenus(1);

@@ -436,7 +436,8 @@ TEST_F(RunWindowTest, JudgeSlotMenuActsOnItsJudge) {
   driver_.ExpectPopup(40192);  // the judges' scores come from the marks dialog
   driver_.ContextMenu(window, 5015);
   EXPECT_EQ(dialogs_, std::vector<int>{40192});
-  driver_.ExpectPopup(40187);  // the confirmed-elements field has no judge
+  // The confirmed-elements field belongs to no judge: it shows no menu (an
+  // unexpected popup fails the test) and reaches no judge.
   driver_.ContextMenu(window, 5000);
   EXPECT_TRUE(TakeNeighbourCalls().empty());
 }

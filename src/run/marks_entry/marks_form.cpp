@@ -1,0 +1,113 @@
+#include "run/marks_entry/marks_form.h"
+
+#include "core/util/code_tables.h"
+#include "core/util/competition_counts.h"
+#include "platform/ui/controls.h"
+#include "run/marks_entry/mark_texts.h"
+#include "scoring/calc/judges_line_rules.h"
+#include "setup/fields/number_fields.h"
+
+namespace skx::run {
+
+namespace {
+
+constexpr int kFirstElementCode = 4401;
+constexpr int kFirstComponentName = 4331;
+constexpr int kFirstDeductionName = 4343;
+constexpr int kMajorityDeductions = 3;
+constexpr double kComponentDefault = -1.00;
+constexpr double kDeductionDefault = -0.09;
+constexpr int16_t kDeductionDefaultRead = -9;
+
+}  // namespace
+
+int16_t GoeToStore(const char* text) {
+  const int16_t code = GoeTextToCode(text);
+  return IsGoeCode(code) ? code : block::GOE_EMPTY;
+}
+
+int16_t ComponentToStore(int16_t read) {
+  return scoring::IsValidComponentMark(read) ? read : block::COMPONENT_EMPTY;
+}
+
+int16_t DeductionToStore(int16_t read) {
+  return read == kDeductionDefaultRead ? block::JUDGE_DEDUCTION_EMPTY : read;
+}
+
+void ShowComponentMark(ui::Window* dialog, int id, int16_t mark) {
+  if (mark == block::COMPONENT_EMPTY) {
+    ui::SetItemText(dialog, id, "");
+  } else {
+    setup::SetHundredthsField(dialog, id, mark);
+  }
+}
+
+void ShowDeductionVote(ui::Window* dialog, int id, int16_t vote) {
+  if (vote == block::JUDGE_DEDUCTION_EMPTY) {
+    ui::SetItemText(dialog, id, "");
+  } else {
+    setup::SetHundredthsField(dialog, id, vote);
+  }
+}
+
+bool ComponentUsed(const store::ScpRecord& segment, int component) {
+  return segment.SCP_CRITnn[component][0] != '\0' && !IsBlankText(segment.SCP_CRITnn[component]);
+}
+
+bool ElementExecuted(const block::LiveScoreRecord& live, int element) {
+  return !IsBlankText(live.ExecutedElements[element]);
+}
+
+void FillMarkCaptions(ui::Window* dialog, const block::LiveScoreRecord& live,
+                      const store::ScpRecord& segment) {
+  for (int i = 0; i < PROGRAM_ELEMENTS; ++i)
+    ui::SetItemText(dialog, kFirstElementCode + i, live.ExecutedElements[i]);
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c)
+    ui::SetItemText(dialog, kFirstComponentName + c, segment.SCP_CRITnn[c]);
+  for (int m = 0; m < kMajorityDeductions; ++m) {
+    const int slot = segment.SCP_DEMJnn[m];
+    const bool named = slot >= 0 && slot < DEDUCTION_SLOTS;
+    ui::SetItemText(dialog, kFirstDeductionName + m, named ? segment.SCP_DEDUnn[slot] : "");
+  }
+}
+
+void FillJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,
+                    const block::LiveScoreRecord& live) {
+  if (fields.goe) {
+    for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
+      char text[GOE_TEXT_SIZE];
+      GoeCodeToText(live.GoeMarks[i][judge], text);
+      ui::SetItemText(dialog, fields.goe + i, text);
+    }
+  }
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c)
+    ShowComponentMark(dialog, fields.component + c, live.ComponentMarks[c][judge]);
+  if (fields.deduction && judge < JUDGE_SLOTS) {
+    for (int m = 0; m < kMajorityDeductions; ++m)
+      ShowDeductionVote(dialog, fields.deduction + m, live.JudgeDeductions[m][judge]);
+  }
+}
+
+void ApplyJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,
+                     block::LiveScoreRecord& live, store::PrfRecord& performance) {
+  if (fields.goe) {
+    for (int i = 0; i < PROGRAM_ELEMENTS; ++i) {
+      const int16_t code = GoeToStore(ui::GetItemText(dialog, fields.goe + i).c_str());
+      live.GoeMarks[i][judge] = performance.PRF_EnnJnn[i][judge] = code;
+    }
+  }
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c) {
+    const int16_t mark = ComponentToStore(
+        setup::ReadHundredthsField(dialog, fields.component + c, kComponentDefault));
+    live.ComponentMarks[c][judge] = performance.PRF_CnnJnn[c][judge] = mark;
+  }
+  if (fields.deduction && judge < JUDGE_SLOTS) {
+    for (int m = 0; m < kMajorityDeductions; ++m) {
+      const int16_t vote = DeductionToStore(
+          setup::ReadHundredthsField(dialog, fields.deduction + m, kDeductionDefault));
+      live.JudgeDeductions[m][judge] = performance.PRF_DnnJnn[m][judge] = vote;
+    }
+  }
+}
+
+}  // namespace skx::run

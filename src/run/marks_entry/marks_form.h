@@ -1,0 +1,50 @@
+// One judge position's marks in a marks dialog: the fields they are shown
+// in, how they are filled from the live record and how typed marks are
+// stored into the live record and the current performance.
+#pragma once
+
+#include <cstdint>
+
+#include "core/block/live_score_record.h"
+#include "core/store/records.h"
+#include "platform/ui/messages.h"
+
+namespace skx::run {
+
+// The first field of each kind of one judge position; element i, component
+// c and deduction m follow one by one. 0: the dialog has none of that kind.
+struct JudgeFields {
+  int goe = 0;
+  int component = 0;
+  int deduction = 0;
+};
+
+// The mark stored for a field's text: a GOE code, 9 when the text is no
+// grade; a component mark read with the default -1.00, -9 when it is no valid
+// mark; a deduction vote read with the default -0.09, -99 for that default.
+int16_t GoeToStore(const char* text);
+int16_t ComponentToStore(int16_t read);
+int16_t DeductionToStore(int16_t read);
+
+// Texts of stored marks: empty for no mark.
+void ShowComponentMark(ui::Window* dialog, int id, int16_t mark);
+void ShowDeductionVote(ui::Window* dialog, int id, int16_t vote);
+
+// The element codes (4401-4420), component names (4331-4340) and names of
+// the majority deductions (4343-4345) of the segment.
+void FillMarkCaptions(ui::Window* dialog, const block::LiveScoreRecord& live,
+                      const store::ScpRecord& segment);
+
+void FillJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,
+                    const block::LiveScoreRecord& live);
+
+// Stores the judge's fields into the live record and the performance.
+void ApplyJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,
+                     block::LiveScoreRecord& live, store::PrfRecord& performance);
+
+// The segment uses the component (its name is not empty).
+bool ComponentUsed(const store::ScpRecord& segment, int component);
+// The element was executed (it has a code).
+bool ElementExecuted(const block::LiveScoreRecord& live, int element);
+
+}  // namespace skx::run

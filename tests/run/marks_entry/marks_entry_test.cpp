@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/block/live_score_record.h"
+#include "run/marks_entry/mark_texts.h"
+#include "run/marks_entry/marks_form.h"
+#include "run/marks_entry/typing_rules.h"
+#include "run/window/judge_slot_menu.h"
+#include "run/window/neighbour_calls.h"
+#include "run/window/run_state.h"
+
+namespace skx::run {
+namespace {
+
+TEST(MarkTexts, GradesAndTheirCodes) {
+  struct Case {
+    const char* text;
+    int16_t code;
+  };
+  const Case cases[] = {
+      {"", 9},   {"  ", 9}, {"+", 9},   {"-", 9},   {"0", 4},  {"+0", 4}, {"-0", 4},
+      {"5", 14}, {"+3", 7}, {"-5", 11}, {"-4", 12}, {"4", 13}, {"45", 9}, {"-6", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(GoeToStore(c.text), c.code);
+  }
+  char text[GOE_TEXT_SIZE];
+  for (int grade = -5; grade <= 5; ++grade) {
+    GoeCodeToText(GoeTextToCode(std::to_string(grade).c_str()), text);
+    EXPECT_EQ(std::string(text), std::to_string(grade));
+  }
+  GoeCodeToText(9, text);
+  EXPECT_STREQ(text, "");
+}
+
+TEST(MarkTexts, NumberTexts) {
+  for (const char* yes : {"9", "9.75", ".5", "+1", "-2.5", "10."}) EXPECT_TRUE(IsNumberText(yes));
+  for (const char* no : {"", " ", " 9.75", "9.7.5", "1+", "9,5", "a"})
+    EXPECT_FALSE(IsNumberText(no));
+  EXPECT_TRUE(IsBlankText(" \t"));
+  EXPECT_FALSE(IsBlankText(" !"));
+}
+
+TEST(TypingRules, GoeKeys) {
+  for (char ch : {'0', '3', '5', '\b'}) EXPECT_EQ(GoeKey(ch), KeyVerdict::Accept) << ch;
+  for (char ch : {'+', '-'}) EXPECT_EQ(GoeKey(ch), KeyVerdict::ClearFirst) << ch;
+  for (char ch : {'6', '9', '.', 'a', ' '}) EXPECT_EQ(GoeKey(ch), KeyVerdict::Refuse) << ch;
+  for (char ch : {'0', '9', '.', ',', '\b'}) EXPECT_EQ(ComponentKey(ch), KeyVerdict::Accept) << ch;
+  for (char ch : {'+', '-', 'x', ' '}) EXPECT_EQ(ComponentKey(ch), KeyVerdict::Refuse) << ch;
+}
+
+TEST(TypingRules, GoeFieldMovesOnWithAWholeGrade) {
+  for (const char* text : {"0", "+0", "-3", "5"}) EXPECT_TRUE(GoeFieldComplete(text)) << text;
+  for (const char* text : {"", "+", "-", "55"}) EXPECT_FALSE(GoeFieldComplete(text)) << text;
+}
+
+TEST(TypingRules, ComponentFieldAfterEachKey) {
+  struct Case {
+    const char* typed;
+    bool empty, advance;
+    const char* shown;  // null: the text as typed stays
+  };
+  const Case cases[] = {
+      {"9", false, false, nullptr},   {"97", false, true, " 9.75"},  // a mark without its point
+      {"95", false, true, " 9.50"},   {"30", false, true, " 3.00"},
+      {"10", false, false, nullptr},  // waits for the next key
+      {"100", true, false, nullptr},  // above 97
+      {"11", true, false, nullptr},   // 1.10 is no mark
+      {"8.", false, false, nullptr},  {"8.2", false, true, " 8.25"},
+      {"8.7", false, true, " 8.75"},  {"8.3", true, false, nullptr},
+      {"8.25", false, true, nullptr}, {"8.00", false, true, nullptr},  // four characters move on
+      {"10.0", false, true, nullptr}, {"10.2", false, true, "10.25"},
+      {"8.33", true, true, nullptr},  // emptied, and four characters still move on
+      {".", false, false, nullptr},   {"0.75", false, true, nullptr},
+      {" 9.7", false, true, nullptr},  // not a number: only the length counts
+      {"9999", true, true, nullptr},   // no wrap-around into a valid mark
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const ComponentStep step = ComponentAfterKey(c.typed);
+    EXPECT_EQ(step.empty, c.empty);
+    EXPECT_EQ(step.advance, c.advance);
+    EXPECT_EQ(step.replace, c.shown != nullptr);
+    if (c.shown) {
+      EXPECT_STREQ(step.text, c.shown);
+    }
+  }
+}
+
+TEST(MarksApply, InvalidValuesAreStoredEmpty) {
+  EXPECT_EQ(ComponentToStore(975), 975);
+  EXPECT_EQ(ComponentToStore(75), 75);
+  EXPECT_EQ(ComponentToStore(1025), block::COMPONENT_EMPTY);  // above 10.00
+  EXPECT_EQ(ComponentToStore(-100), block::COMPONENT_EMPTY);  // the blank field's default
+  EXPECT_EQ(ComponentToStore(0), block::COMPONENT_EMPTY);
+  EXPECT_EQ(ComponentToStore(960), block::COMPONENT_EMPTY);  // not a quarter
+  EXPECT_EQ(DeductionToStore(-9), block::JUDGE_DEDUCTION_EMPTY);
+  EXPECT_EQ(DeductionToStore(100), 100);
+  EXPECT_EQ(DeductionToStore(-150), -150);  // kept as read
+}
+
+// The count of confirmed elements (field 5000) is no judge's: a judge
+// computed from it is -1 and must reach no judge's line.
+TEST(JudgeSlotMenu, CountFieldReachesNoJudge) {
+  (void)TakeNeighbourCalls();
+  RunState run;
+  for (int command : {SLOT_SEND_HURRY_UP, SLOT_CHECK_ELEMENTS, SLOT_RESET_HELP, SLOT_LOCK})
+    JudgeSlotCommand(run, 5000 - 5001, command);
+  JudgeSlotCommand(run, 15, SLOT_SEND_HURRY_UP);
+  EXPECT_TRUE(TakeNeighbourCalls().empty());
+}
+
+}  // namespace
+}  // namespace skx::run
