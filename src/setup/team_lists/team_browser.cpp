@@ -23,6 +23,7 @@
 #include "setup/shell_links/shell_links.h"
 #include "setup/team_lists/team_entry_dialog.h"
 #include "setup/team_lists/team_list_commands.h"
+#include "setup/team_lists/team_list_frame.h"
 #include "setup/team_lists/team_list_rows.h"
 #include "setup/team_lists/team_marks.h"
 #include "setup/teams/team_status.h"
@@ -96,13 +97,9 @@ bool RunTeamCommand(ui::Window* dialog, int id, int32_t teamCompetitionId) {
 }  // namespace
 
 intptr_t BrowseTeams() {
-  int32_t eventId = block::Live->LoadedEventId;
-  int32_t teamCompetitionId = block::Live->LoadedTeamCompetitionId;
-  if (SelectTeamCompetition(&eventId, &teamCompetitionId, SelectionCaption) != 1)
-    return ui::kIdCancel;
-  block::Live->LoadedEventId = BrowseEventId = eventId;
-  block::Live->LoadedTeamCompetitionId = BrowseTeamCompetitionId = teamCompetitionId;
-  BrowseCurrentId = BROWSE_NO_ROW;
+  int32_t eventId = 0;
+  int32_t teamCompetitionId = 0;
+  if (!ChooseTeamCompetition(eventId, teamCompetitionId)) return ui::kIdCancel;
   auto entry = std::make_unique<store::CteRecord>();
   BrowseTable table;
   table.caption = "Working with Teams";
@@ -133,10 +130,7 @@ intptr_t BrowseTeams() {
     return RunTeamCommand(dialog, id, teamCompetitionId);
   };
   table.opened = [](ui::Window* dialog) {
-    ui::SetItemText(dialog, BROWSE_CAPTION_ID, SelectionCaption);
-    ui::ShowItem(dialog, BROWSE_IMPORT_ID, false);
-    ui::SetItemText(dialog, BROWSE_NEW_ID, "Assign");
-    ui::SetItemText(dialog, BROWSE_DELETE_ID, "Remove");
+    SetUpAssignButtons(dialog, true);
     TeamListChanged = 0;
   };
   const intptr_t result = RunBrowseList("PAR_BROWSE", table);

@@ -22,6 +22,7 @@
 #include "setup/selection/select_dialogs.h"
 #include "setup/selection/selection_state.h"
 #include "setup/team_lists/team_category_dialog.h"
+#include "setup/team_lists/team_list_frame.h"
 
 namespace skx::setup {
 namespace {
@@ -89,13 +90,9 @@ std::string TeamCategoryLine(const store::TccRecord& link) {
 }
 
 intptr_t BrowseTeamCategories() {
-  int32_t eventId = block::Live->LoadedEventId;
-  int32_t teamCompetitionId = block::Live->LoadedTeamCompetitionId;
-  if (SelectTeamCompetition(&eventId, &teamCompetitionId, SelectionCaption) != 1)
-    return ui::kIdCancel;
-  block::Live->LoadedEventId = BrowseEventId = eventId;
-  block::Live->LoadedTeamCompetitionId = BrowseTeamCompetitionId = teamCompetitionId;
-  BrowseCurrentId = BROWSE_NO_ROW;
+  int32_t eventId = 0;
+  int32_t teamCompetitionId = 0;
+  if (!ChooseTeamCompetition(eventId, teamCompetitionId)) return ui::kIdCancel;
   auto link = std::make_unique<store::TccRecord>();
   BrowseTable table;
   table.caption = "List of Team Categories";
@@ -125,8 +122,7 @@ intptr_t BrowseTeamCategories() {
   };
   table.opened = [](ui::Window* dialog) {
     BrowseCurrentId = BROWSE_NO_ROW;
-    ui::SetItemText(dialog, BROWSE_NEW_ID, "Assign");
-    ui::SetItemText(dialog, BROWSE_DELETE_ID, "Remove");
+    SetUpAssignButtons(dialog, false);
   };
   table.closing = [eventId](ui::Window*) { OrderTeamSegmentsBySchedule(eventId); };
   return RunBrowseList("DBF_BROWSE", table);

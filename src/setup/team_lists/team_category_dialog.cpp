@@ -10,17 +10,17 @@
 #include "platform/ui/window.h"
 #include "setup/fields/text_fields.h"
 #include "setup/names/category_name.h"
-#include "setup/shell_links/shell_links.h"
+#include "setup/team_lists/record_dialog.h"
 #include "setup/team_lists/team_list_commands.h"
 
 namespace skx::setup {
 namespace {
 
-constexpr char kEditProperty[] = "TCC_EDIT";
 constexpr int kCategoryNameId = 2032;
 
-store::TccRecord* EditOf(ui::Window* dialog) {
-  return reinterpret_cast<store::TccRecord*>(ui::GetProp(dialog, kEditProperty));
+void Open(ui::Window* dialog, store::TccRecord& link) {
+  ui::SetItemText(dialog, kCategoryNameId, CategoryNameById(link.CAT_ID));
+  ui::SetItemInt(dialog, TEAM_CATEGORY_POSITION_ID, link.TCC_NWTEC, false);
 }
 
 void Confirm(ui::Window* dialog, store::TccRecord& link) {
@@ -38,34 +38,17 @@ void Confirm(ui::Window* dialog, store::TccRecord& link) {
   ui::EndDialog(dialog, ui::kIdOk);
 }
 
+constexpr RecordDialog<store::TccRecord> kForm{"TCC_EDIT", Open, Confirm, nullptr};
+
 }  // namespace
 
 int EditTeamCategory(store::TccRecord* link) {
-  return static_cast<int>(ui::RunModalDialog("TCC_DLG", ShellMainWindow(), TeamCategoryDialogProc,
-                                             reinterpret_cast<intptr_t>(link)));
+  return RunRecordDialog("TCC_DLG", TeamCategoryDialogProc, link);
 }
 
 intptr_t TeamCategoryDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
                                 intptr_t lParam) {
-  if (message == ui::kMsgInitDialog) {
-    ui::SetProp(dialog, kEditProperty, lParam);
-    const auto* link = reinterpret_cast<store::TccRecord*>(lParam);
-    ui::SetItemText(dialog, kCategoryNameId, CategoryNameById(link->CAT_ID));
-    ui::SetItemInt(dialog, TEAM_CATEGORY_POSITION_ID, link->TCC_NWTEC, false);
-    return 1;
-  }
-  store::TccRecord* link = EditOf(dialog);
-  if (message != ui::kMsgCommand || link == nullptr) return 0;
-  switch (ui::CommandId(wParam)) {
-    case ui::kIdOk:
-      Confirm(dialog, *link);
-      return 1;
-    case ui::kIdCancel:
-      ui::EndDialog(dialog, ui::kIdCancel);
-      return 1;
-    default:
-      return 0;
-  }
+  return RecordDialogMessage(kForm, dialog, message, wParam, lParam);
 }
 
 }  // namespace skx::setup

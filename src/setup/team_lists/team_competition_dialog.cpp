@@ -9,12 +9,11 @@
 #include "setup/events/combo_tables.h"
 #include "setup/fields/combo_items.h"
 #include "setup/fields/text_fields.h"
-#include "setup/shell_links/shell_links.h"
+#include "setup/team_lists/record_dialog.h"
 
 namespace skx::setup {
 namespace {
 
-constexpr char kEditProperty[] = "TEC_EDIT";
 constexpr int kNameId = 1012;
 constexpr int kTvNameId = 2033;
 constexpr int kExternalId = 9110;
@@ -45,17 +44,13 @@ const NumberField kNumbers[] = {
     {TEAM_COMPETITION_QUALIFIED_ID, &store::TecRecord::TEC_QNUM},
 };
 
-store::TecRecord* EditOf(ui::Window* dialog) {
-  return reinterpret_cast<store::TecRecord*>(ui::GetProp(dialog, kEditProperty));
-}
-
 // The number of qualified teams only means something for "Best X".
 void EnableQualifiedCount(ui::Window* dialog) {
   ui::EnableItem(dialog, TEAM_COMPETITION_QUALIFIED_ID,
                  GetComboSelection(dialog, TEAM_COMPETITION_CRITERIA_ID, kDefaultLetter) == kBestX);
 }
 
-void Open(ui::Window* dialog, const store::TecRecord& competition) {
+void Open(ui::Window* dialog, store::TecRecord& competition) {
   // The next choice of a team starts with none.
   BrowseTeamEntryId = BROWSE_NO_ROW;
   ui::SetItemText(dialog, kNameId, competition.TEC_NAME);
@@ -84,36 +79,23 @@ void Confirm(ui::Window* dialog, store::TecRecord& competition) {
   ui::EndDialog(dialog, ui::kIdOk);
 }
 
+bool CriteriaChanged(ui::Window* dialog, int id, int code) {
+  if (id != TEAM_COMPETITION_CRITERIA_ID) return false;
+  if (code == ui::kComboSelChange) EnableQualifiedCount(dialog);
+  return true;
+}
+
+constexpr RecordDialog<store::TecRecord> kForm{"TEC_EDIT", Open, Confirm, CriteriaChanged};
+
 }  // namespace
 
 int EditTeamCompetition(store::TecRecord* competition) {
-  return static_cast<int>(ui::RunModalDialog("TEC_DLG", ShellMainWindow(),
-                                             TeamCompetitionDialogProc,
-                                             reinterpret_cast<intptr_t>(competition)));
+  return RunRecordDialog("TEC_DLG", TeamCompetitionDialogProc, competition);
 }
 
 intptr_t TeamCompetitionDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
                                    intptr_t lParam) {
-  if (message == ui::kMsgInitDialog) {
-    ui::SetProp(dialog, kEditProperty, lParam);
-    Open(dialog, *reinterpret_cast<store::TecRecord*>(lParam));
-    return 1;
-  }
-  store::TecRecord* competition = EditOf(dialog);
-  if (message != ui::kMsgCommand || competition == nullptr) return 0;
-  switch (ui::CommandId(wParam)) {
-    case TEAM_COMPETITION_CRITERIA_ID:
-      if (ui::CommandCode(wParam) == ui::kComboSelChange) EnableQualifiedCount(dialog);
-      return 1;
-    case ui::kIdOk:
-      Confirm(dialog, *competition);
-      return 1;
-    case ui::kIdCancel:
-      ui::EndDialog(dialog, ui::kIdCancel);
-      return 1;
-    default:
-      return 0;
-  }
+  return RecordDialogMessage(kForm, dialog, message, wParam, lParam);
 }
 
 }  // namespace skx::setup

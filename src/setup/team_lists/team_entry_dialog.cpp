@@ -11,13 +11,12 @@
 #include "setup/fields/combo_items.h"
 #include "setup/fields/shared_fillers.h"
 #include "setup/fields/text_fields.h"
-#include "setup/shell_links/shell_links.h"
+#include "setup/team_lists/record_dialog.h"
 #include "setup/teams/team_status.h"
 
 namespace skx::setup {
 namespace {
 
-constexpr char kEditProperty[] = "CTE_EDIT";
 constexpr int kCodeId = 9116;
 constexpr int kWorldRankId = 9114;
 constexpr int kWorldPointsId = 9115;
@@ -30,11 +29,7 @@ constexpr int kSecondPointsIds = 9132;  // second column
 constexpr int kCategoryColumns = 8;
 constexpr char kDefaultStatus = 'A';
 
-store::CteRecord* EditOf(ui::Window* dialog) {
-  return reinterpret_cast<store::CteRecord*>(ui::GetProp(dialog, kEditProperty));
-}
-
-void Open(ui::Window* dialog, const store::CteRecord& entry) {
+void Open(ui::Window* dialog, store::CteRecord& entry) {
   store::PctRecord team{};
   if (store::PctAccess(entry.PCT_ID, store::ACCESS_READ, &team) == 0)
     ui::SetItemText(dialog, TEAM_ENTRY_NAME_ID, team.PCT_CNAME);
@@ -75,32 +70,17 @@ void Confirm(ui::Window* dialog, store::CteRecord& entry) {
   ui::EndDialog(dialog, ui::kIdOk);
 }
 
+constexpr RecordDialog<store::CteRecord> kForm{"CTE_EDIT", Open, Confirm, nullptr};
+
 }  // namespace
 
 int EditTeamEntry(store::CteRecord* entry) {
-  return static_cast<int>(ui::RunModalDialog("CTE_DLG", ShellMainWindow(), TeamEntryDialogProc,
-                                             reinterpret_cast<intptr_t>(entry)));
+  return RunRecordDialog("CTE_DLG", TeamEntryDialogProc, entry);
 }
 
 intptr_t TeamEntryDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
                              intptr_t lParam) {
-  if (message == ui::kMsgInitDialog) {
-    ui::SetProp(dialog, kEditProperty, lParam);
-    Open(dialog, *reinterpret_cast<store::CteRecord*>(lParam));
-    return 1;
-  }
-  store::CteRecord* entry = EditOf(dialog);
-  if (message != ui::kMsgCommand || entry == nullptr) return 0;
-  switch (ui::CommandId(wParam)) {
-    case ui::kIdOk:
-      Confirm(dialog, *entry);
-      return 1;
-    case ui::kIdCancel:
-      ui::EndDialog(dialog, ui::kIdCancel);
-      return 1;
-    default:
-      return 0;
-  }
+  return RecordDialogMessage(kForm, dialog, message, wParam, lParam);
 }
 
 }  // namespace skx::setup

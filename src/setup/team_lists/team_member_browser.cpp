@@ -20,6 +20,7 @@
 #include "setup/selection/selection_state.h"
 #include "setup/team_lists/participant_pick_list.h"
 #include "setup/team_lists/team_list_commands.h"
+#include "setup/team_lists/team_list_frame.h"
 #include "setup/team_lists/team_list_rows.h"
 #include "setup/team_lists/team_member_check.h"
 #include "setup/team_lists/team_member_dialog.h"
@@ -141,12 +142,7 @@ intptr_t BrowseTeamMembers() {
   table.command = [teamEntryId](ui::Window* dialog, int id, int) {
     return RunMemberCommand(dialog, id, teamEntryId);
   };
-  table.opened = [](ui::Window* dialog) {
-    ui::SetItemText(dialog, BROWSE_CAPTION_ID, SelectionCaption);
-    ui::ShowItem(dialog, BROWSE_IMPORT_ID, false);
-    ui::SetItemText(dialog, BROWSE_NEW_ID, "Assign");
-    ui::SetItemText(dialog, BROWSE_DELETE_ID, "Remove");
-  };
+  table.opened = [](ui::Window* dialog) { SetUpAssignButtons(dialog, true); };
   table.mayClose = [eventId, teamEntryId](ui::Window* dialog) {
     return MayCloseTeamMemberList(dialog, eventId, teamEntryId);
   };

@@ -10,12 +10,11 @@
 #include "setup/fields/shared_fillers.h"
 #include "setup/fields/text_fields.h"
 #include "setup/names/person_lookups.h"
-#include "setup/shell_links/shell_links.h"
+#include "setup/team_lists/record_dialog.h"
 
 namespace skx::setup {
 namespace {
 
-constexpr char kEditProperty[] = "TEM_EDIT";
 constexpr int kNameId = 9120;
 constexpr int kEntryNumberId = 9118;
 constexpr int kSortOrderId = 9119;
@@ -23,10 +22,6 @@ constexpr char kDefaultType = 'S';
 constexpr char kDefaultStatus = 'A';
 constexpr char kSubstitute = 'S';
 constexpr char kActive = 'A';
-
-store::TemRecord* EditOf(ui::Window* dialog) {
-  return reinterpret_cast<store::TemRecord*>(ui::GetProp(dialog, kEditProperty));
-}
 
 void Open(ui::Window* dialog, store::TemRecord& member) {
   SetSubstituteFlag(member);
@@ -49,6 +44,8 @@ void Confirm(ui::Window* dialog, store::TemRecord& member) {
   ui::EndDialog(dialog, ui::kIdOk);
 }
 
+constexpr RecordDialog<store::TemRecord> kForm{"TEM_EDIT", Open, Confirm, nullptr};
+
 }  // namespace
 
 void SetSubstituteFlag(store::TemRecord& member) {
@@ -57,29 +54,12 @@ void SetSubstituteFlag(store::TemRecord& member) {
 }
 
 int EditTeamMember(store::TemRecord* member) {
-  return static_cast<int>(ui::RunModalDialog("TEM_DLG", ShellMainWindow(), TeamMemberDialogProc,
-                                             reinterpret_cast<intptr_t>(member)));
+  return RunRecordDialog("TEM_DLG", TeamMemberDialogProc, member);
 }
 
 intptr_t TeamMemberDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
                               intptr_t lParam) {
-  if (message == ui::kMsgInitDialog) {
-    ui::SetProp(dialog, kEditProperty, lParam);
-    Open(dialog, *reinterpret_cast<store::TemRecord*>(lParam));
-    return 1;
-  }
-  store::TemRecord* member = EditOf(dialog);
-  if (message != ui::kMsgCommand || member == nullptr) return 0;
-  switch (ui::CommandId(wParam)) {
-    case ui::kIdOk:
-      Confirm(dialog, *member);
-      return 1;
-    case ui::kIdCancel:
-      ui::EndDialog(dialog, ui::kIdCancel);
-      return 1;
-    default:
-      return 0;
-  }
+  return RecordDialogMessage(kForm, dialog, message, wParam, lParam);
 }
 
 }  // namespace skx::setup
