@@ -1,5 +1,6 @@
 #include "setup/team_lists/team_competition_dialog.h"
 
+#include "core/block/competition_block.h"
 #include "core/store/records.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -53,6 +54,7 @@ void EnableQualifiedCount(ui::Window* dialog) {
 void Open(ui::Window* dialog, store::TecRecord& competition) {
   // The next choice of a team starts with none.
   BrowseTeamEntryId = BROWSE_NO_ROW;
+  if (block::Live != nullptr) block::Live->SelectedTeamEntryId = BROWSE_NO_ROW;
   ui::SetItemText(dialog, kNameId, competition.TEC_NAME);
   ui::SetItemText(dialog, kTvNameId, competition.TEC_TVNAME);
   ui::SetItemText(dialog, kExternalId, competition.TEC_EXTDT);
