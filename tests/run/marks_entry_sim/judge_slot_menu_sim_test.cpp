@@ -1,0 +1,81 @@
+// The whole program with the simulator of the judges' scoring system on a
+// TCP line: a judge's help request turns the judge's slot blue, and the
+// commands of the slot's menu reach the line as the judges' system reads
+// them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "support/file_bytes.h"
+#include "support/loopback.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using skx::support::ReadFileBytes;
+using skx::support::ShellQuoted;
+
+TEST(JudgeSlotMenuOverTheLine, HelpRequestAndEveryCommandOfTheMenu) {
+  skx::support::TempFolder folder;
+  const std::string ready = folder.File("ready");
+  skx::support::CommandOutput sim;
+  std::thread simThread([&] {
+    sim = skx::support::RunCommand(
+        ShellQuoted(skx::support::ToolPath("judges-sim")) +
+        " --listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(ready) +
+        " --transcript " + ShellQuoted(folder.File("transcript")) + " " +
+        ShellQuoted(std::string(SKX_SLOT_SCENARIOS) + "/judge_slot_menu.sim") + " 2>&1");
+  });
+  std::string port;
+  for (int i = 0; i < 10000 && port.empty(); ++i) {
+    port = ReadFileBytes(ready);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  port = port.substr(0, port.find('\n'));
+  ASSERT_FALSE(port.empty());
+
+  const std::string workdir = folder.File("work");
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(
+                workdir, "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + port + "\n"),
+            "");
+  skx::support::WriteFileBytes(folder.File("run.script"),
+                               "menu 40010\n"
+                               "select 1094 1\n"
+                               "press 1\n"
+                               "select 1090 0\n"
+                               "press 1\n"
+                               "window RUNEVENT\n"
+                               "wait 3000\n"
+                               "expect-colour 5001 0000FF\n"  // help requested
+                               "right-click 5001\n"
+                               "popup 40187\n"
+                               "right-click 5001\n"
+                               "popup 40189\n"
+                               "right-click 5001\n"
+                               "popup 40190\n"
+                               "right-click 5001\n"
+                               "popup 40218\n"
+                               "expect-colour 5001 default\n"
+                               "right-click 5001\n"
+                               "popup 40221\n"
+                               "expect-colour 5001 000000\n"  // out from this position on
+                               "press 2\n"
+                               "box \"Close Competition\" Yes\n");
+  const skx::support::CommandOutput ui = skx::support::RunCommand(
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
+      ShellQuoted(workdir) + " --switch /datadir:data " + ShellQuoted(folder.File("run.script")) +
+      " 2>&1");
+  simThread.join();
+  EXPECT_EQ(ui.status, 0) << ui.out;
+  EXPECT_EQ(sim.status, 0) << sim.out;
+  const std::string transcript = ReadFileBytes(folder.File("transcript"));
+  for (const char* line :
+       {"YH01\n", "YM01Please check the element list.\n", "YM01Please check the components.\n",
+        "L010\n", "YM01Judges panel is locked.\n"})
+    EXPECT_NE(transcript.find(line), std::string::npos) << line << transcript;
+}
+
+}  // namespace
