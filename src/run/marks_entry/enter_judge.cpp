@@ -62,22 +62,14 @@ void Apply(ui::Window* dialog, int judge) {
 
 bool Colour(ui::Window* dialog, ui::ColorRequest* request) {
   const int id = request->id;
-  // A disabled field shows as disabled, whatever it holds.
-  if (!ui::IsWindowEnabled(request->control)) return false;
-  const std::string text = ui::GetItemText(dialog, id);
-  MarkFieldColourQuery query{MarkFieldKind::Other, false, false, text.c_str()};
-  if (id >= kFields.goe && id < kFields.goe + PROGRAM_ELEMENTS) {
-    query.kind = MarkFieldKind::Goe;
-    query.markInUse = ElementExecuted(*block::Live, id - kFields.goe);
-  } else if (id >= kFields.component && id < kFields.component + PROGRAM_COMPONENTS) {
-    query.kind = MarkFieldKind::Component;
-    query.markInUse = ComponentUsed(*block::CurrentSegment, id - kFields.component);
-  }
-  uint32_t rgb = 0;
-  if (!MarkFieldColour(query, &rgb)) return false;
-  request->back = rgb;
-  request->setBack = true;
-  return true;
+  if (id >= kFields.goe && id < kFields.goe + PROGRAM_ELEMENTS)
+    return AnswerMarkFieldColour(dialog, request, MarkFieldKind::Goe,
+                                 ElementExecuted(*block::Live, id - kFields.goe), false);
+  if (id >= kFields.component && id < kFields.component + PROGRAM_COMPONENTS)
+    return AnswerMarkFieldColour(dialog, request, MarkFieldKind::Component,
+                                 ComponentUsed(*block::CurrentSegment, id - kFields.component),
+                                 false);
+  return false;
 }
 
 void Init(ui::Window* dialog) {

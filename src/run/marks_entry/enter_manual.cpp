@@ -82,23 +82,15 @@ void Apply(ui::Window* dialog) {
 // The position and kind of a marks field, for its colour.
 bool Colour(ui::Window* dialog, ui::ColorRequest* request) {
   const int id = request->id;
-  // A disabled field shows as disabled, whatever it holds.
-  if (!ui::IsWindowEnabled(request->control)) return false;
-  const std::string text = ui::GetItemText(dialog, id);
-  MarkFieldColourQuery query{MarkFieldKind::Other, false, true, text.c_str()};
-  if (id >= kFirstGoe && id < kFirstComponent) {
-    query.kind = MarkFieldKind::Goe;
-    query.markInUse = ElementExecuted(*block::Live, (id - kFirstGoe) % PROGRAM_ELEMENTS);
-  } else if (id >= kFirstComponent && id < kFirstDeduction) {
-    query.kind = MarkFieldKind::Component;
-    query.markInUse =
-        ComponentUsed(*block::CurrentSegment, (id - kFirstComponent) % PROGRAM_COMPONENTS);
-  }
-  uint32_t rgb = 0;
-  if (!MarkFieldColour(query, &rgb)) return false;
-  request->back = rgb;
-  request->setBack = true;
-  return true;
+  if (id >= kFirstGoe && id < kFirstComponent)
+    return AnswerMarkFieldColour(dialog, request, MarkFieldKind::Goe,
+                                 ElementExecuted(*block::Live, (id - kFirstGoe) % PROGRAM_ELEMENTS),
+                                 true);
+  if (id >= kFirstComponent && id < kFirstDeduction)
+    return AnswerMarkFieldColour(
+        dialog, request, MarkFieldKind::Component,
+        ComponentUsed(*block::CurrentSegment, (id - kFirstComponent) % PROGRAM_COMPONENTS), true);
+  return false;
 }
 
 }  // namespace

@@ -131,4 +131,15 @@ bool MarkFieldColour(const MarkFieldColourQuery& query, uint32_t* rgb) {
   return false;
 }
 
+bool AnswerMarkFieldColour(ui::Window* dialog, ui::ColorRequest* request, MarkFieldKind kind,
+                           bool markInUse, bool yellowBelowOne) {
+  if (kind == MarkFieldKind::Other || !ui::IsWindowEnabled(request->control)) return false;
+  const std::string text = ui::GetItemText(dialog, request->id);
+  uint32_t rgb = 0;
+  if (!MarkFieldColour({kind, markInUse, yellowBelowOne, text.c_str()}, &rgb)) return false;
+  request->back = rgb;
+  request->setBack = true;
+  return true;
+}
+
 }  // namespace skx::run

@@ -35,4 +35,9 @@ struct MarkFieldColourQuery {
 };
 bool MarkFieldColour(const MarkFieldColourQuery& query, uint32_t* rgb);
 
+// Answers the dialog's colour request of a marks field with MarkFieldColour
+// of its text; a disabled field shows as disabled. False: the default.
+bool AnswerMarkFieldColour(ui::Window* dialog, ui::ColorRequest* request, MarkFieldKind kind,
+                           bool markInUse, bool yellowBelowOne);
+
 }  // namespace skx::run

@@ -4,10 +4,9 @@
 // them.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
+#include "judges_sim/judges_sim_run.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -21,20 +20,10 @@ using skx::support::ShellQuoted;
 TEST(JudgeSlotMenuOverTheLine, HelpRequestAndEveryCommandOfTheMenu) {
   skx::support::TempFolder folder;
   const std::string ready = folder.File("ready");
-  skx::support::CommandOutput sim;
-  std::thread simThread([&] {
-    sim = skx::support::RunCommand(
-        ShellQuoted(skx::support::ToolPath("judges-sim")) +
-        " --listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(ready) +
-        " --transcript " + ShellQuoted(folder.File("transcript")) + " " +
-        ShellQuoted(std::string(SKX_SLOT_SCENARIOS) + "/judge_slot_menu.sim") + " 2>&1");
-  });
-  std::string port;
-  for (int i = 0; i < 10000 && port.empty(); ++i) {
-    port = ReadFileBytes(ready);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  port = port.substr(0, port.find('\n'));
+  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(ready) +
+                      " --transcript " + ShellQuoted(folder.File("transcript")) + " " +
+                      ShellQuoted(std::string(SKX_SLOT_SCENARIOS) + "/judge_slot_menu.sim"));
+  const std::string port = judges_sim::WaitForReady(ready);
   ASSERT_FALSE(port.empty());
 
   const std::string workdir = folder.File("work");
@@ -68,9 +57,9 @@ TEST(JudgeSlotMenuOverTheLine, HelpRequestAndEveryCommandOfTheMenu) {
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
       ShellQuoted(workdir) + " --switch /datadir:data " + ShellQuoted(folder.File("run.script")) +
       " 2>&1");
-  simThread.join();
   EXPECT_EQ(ui.status, 0) << ui.out;
-  EXPECT_EQ(sim.status, 0) << sim.out;
+  const skx::support::CommandOutput& simmed = sim.Wait();
+  EXPECT_EQ(simmed.status, 0) << simmed.out;
   const std::string transcript = ReadFileBytes(folder.File("transcript"));
   for (const char* line :
        {"YH01\n", "YM01Please check the element list.\n", "YM01Please check the components.\n",
