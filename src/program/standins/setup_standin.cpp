@@ -17,14 +17,10 @@ std::string Text(const char* text) { return text ? text : "(none)"; }
 void BrowseNations() { RecordStandInCall("BrowseNations"); }
 void BrowseElements() { RecordStandInCall("BrowseElements"); }
 void BrowseDifficultyGroups() { RecordStandInCall("BrowseDifficultyGroups"); }
-void BrowseParticipants() { RecordStandInCall("BrowseParticipants"); }
 void BrowseVerificationGroups() { RecordStandInCall("BrowseVerificationGroups"); }
 void BrowseCodeConversions() { RecordStandInCall("BrowseCodeConversions"); }
 void EditStartingOrder() { RecordStandInCall("EditStartingOrder"); }
-void EraseSegmentScores() { RecordStandInCall("EraseSegmentScores"); }
 void ShowRandomJudgesDraw() { RecordStandInCall("ShowRandomJudgesDraw"); }
-void ExportStartListText() { RecordStandInCall("ExportStartListText"); }
-void ImportPersonsText() { RecordStandInCall("ImportPersonsText"); }
 void AssignAccreditationNumbers() { RecordStandInCall("AssignAccreditationNumbers"); }
 
 void ClearCrsPersonData(const char* type, const char* function) {
@@ -46,8 +42,6 @@ void SetRegistrationNumbers(const char* type, const char* function) {
 void SetOfficialRegistrationNumbers(const char* type, const char* function) {
   RecordStandInCall("SetOfficialRegistrationNumbers " + Text(type) + " " + Text(function));
 }
-
-void ExportEntriesSeq(int ask) { RecordStandInCall("ExportEntriesSeq " + std::to_string(ask)); }
 
 void ClearWorldStandings(char categoryType, char gender) {
   RecordStandInCall(std::string("ClearWorldStandings ") + categoryType + " " + gender);

@@ -14,16 +14,11 @@ namespace skx::setup {
 void BrowseNations();
 void BrowseElements();
 void BrowseDifficultyGroups();
-void BrowseParticipants();
 void BrowseVerificationGroups();
 void BrowseCodeConversions();
 
 void EditStartingOrder();
-void EraseSegmentScores();
 void ShowRandomJudgesDraw();
-void ExportStartListText();
-void ImportPersonsText();
-void ExportEntriesSeq(int ask);
 void ClearWorldStandings(char categoryType, char gender);
 void ClearCrsPersonData(const char* type, const char* function);
 void ClearOdfPersonData(const char* type, const char* function);

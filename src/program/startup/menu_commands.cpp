@@ -39,6 +39,7 @@
 #include "scoring/segment/category_recalc.h"
 #include "setup/bests/personal_bests.h"
 #include "setup/entries/entry_numbering.h"
+#include "setup/entries_list/participant_browser.h"
 #include "setup/event_lists/official_browser.h"
 #include "setup/event_lists/schedule_browser.h"
 #include "setup/events/category_browser.h"
@@ -51,6 +52,9 @@
 #include "setup/team_lists/team_category_browser.h"
 #include "setup/team_lists/team_competition_browser.h"
 #include "setup/team_lists/team_member_browser.h"
+#include "setup/text_files/erase_scores.h"
+#include "setup/text_files/person_import.h"
+#include "setup/text_files/text_exports.h"
 #include "setup/warm_up/warm_up_dialog.h"
 
 namespace skx {
@@ -174,7 +178,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       (void)setup::BrowseTimeSchedule();
       break;
     case CMD_PARTICIPANTS:
-      setup::BrowseParticipants();
+      (void)setup::BrowseParticipants();
       break;
     case CMD_EVENT_OFFICIALS:
       (void)setup::BrowseEventOfficials();
@@ -420,7 +424,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       ActualizeOnDemand(window);
       break;
     case CMD_ERASE_SEGMENT_SCORES:
-      setup::EraseSegmentScores();
+      (void)setup::EraseSegmentScores();
       break;
     case CMD_PROGRAM_VERIFICATION:
       setup::BrowseVerificationGroups();
@@ -449,16 +453,16 @@ int HandleMenuCommand(ui::Window* window, int command) {
       PurgeLogFiles(LogsFolder, 1);
       break;
     case CMD_EXPORT_ENTRIES_SEQ:
-      setup::ExportEntriesSeq(0);
+      (void)setup::ExportEntriesSeq();
       break;
     case CMD_SORT_ENTRIES:
       setup::SortEntries();
       break;
     case CMD_EXPORT_START_LIST_TEXT:
-      setup::ExportStartListText();
+      (void)setup::ExportStartListText();
       break;
     case CMD_IMPORT_PERSONS_TEXT:
-      WithWaitWindow([] { setup::ImportPersonsText(); });
+      WithWaitWindow([] { (void)setup::ImportPersonsText(); });
       break;
     case CMD_CODE_CONVERSIONS:
       setup::BrowseCodeConversions();

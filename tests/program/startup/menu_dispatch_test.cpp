@@ -74,7 +74,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_CATEGORIES, {}},  // the event choice, cancelled below
       {CMD_SEGMENTS, {}},    // the category choice, cancelled below
       {CMD_TIME_SCHEDULE, {}},
-      {CMD_PARTICIPANTS, {"BrowseParticipants"}},
+      {CMD_PARTICIPANTS, {}},  // the category choice, cancelled below
       {CMD_EVENT_OFFICIALS, {}},
       {CMD_STARTING_ORDER, {"EditStartingOrder"}},
       {CMD_RANDOM_JUDGES_DRAW, {"ShowRandomJudgesDraw"}},
@@ -127,15 +127,15 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_HTML_OFFICIALS, {"ExportHtmlOfficials 1"}},
       {CMD_HTML_RESULTS, {"ExportHtmlResults 1"}},
       {CMD_HTML_RESULT_DETAILS, {"ExportHtmlResultDetails 1"}},
-      {CMD_RECALC_CATEGORY, {}},  // the recalculation's category chooser, checked below
-      {CMD_ERASE_SEGMENT_SCORES, {"EraseSegmentScores"}},
+      {CMD_RECALC_CATEGORY, {}},       // the recalculation's category chooser, checked below
+      {CMD_ERASE_SEGMENT_SCORES, {}},  // the segment choice, cancelled below
       {CMD_PROGRAM_VERIFICATION, {"BrowseVerificationGroups"}},
       {CMD_CHECK_SYNCHRO_ELEMENTS, {}},
       {CMD_BATCH_PRINT, {"ShowBatchPrint"}},
-      {CMD_DATABASE_SYNC, {}},  // the dialog DBSYNC, closed below
-      {CMD_EXPORT_ENTRIES_SEQ, {"ExportEntriesSeq 0"}},
-      {CMD_EXPORT_START_LIST_TEXT, {"ExportStartListText"}},
-      {CMD_IMPORT_PERSONS_TEXT, {"ImportPersonsText"}},
+      {CMD_DATABASE_SYNC, {}},           // the dialog DBSYNC, closed below
+      {CMD_EXPORT_ENTRIES_SEQ, {}},      // the category choice, cancelled below
+      {CMD_EXPORT_START_LIST_TEXT, {}},  // the segment choice, cancelled below
+      {CMD_IMPORT_PERSONS_TEXT, {}},     // the event choice, cancelled below
       {CMD_CODE_CONVERSIONS, {"BrowseCodeConversions"}},
       {CMD_ACCREDITATION_NUMBERS, {"AssignAccreditationNumbers"}},
       {CMD_OUTPUT_MENU_BASE, {}},
@@ -157,6 +157,10 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   // event, team competition or team first; each choice is cancelled.
   for (const char* choice :
        {"SELECT_EVT", "SELECT_EVT", "SELECT_EVT", "SELECT_TEC", "SELECT_TEC", "SELECT_CTE"})
+    driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
+  // The entries' list, exports, import and erasing ask for their category,
+  // segment or event first.
+  for (const char* choice : {"SELECT_CAT", "SELECT_CAT", "SELECT_SCP", "SELECT_SCP", "SELECT_EVT"})
     driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
   driver_.OnDialog("DBSYNC", [&](ui::Window* dialog) {
     syncDialogShown = true;

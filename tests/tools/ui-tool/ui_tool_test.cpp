@@ -74,6 +74,11 @@ TEST_P(Scenario, Passes) {
   // A NAME.data file names the fixture of tests/fixtures/scenarios whose tables
   // are loaded into the new data folder.
   if (fs::exists(base + ".data")) LoadFixture(skx::support::ReadFileBytes(base + ".data"));
+  // The files of a NAME.files folder are put into the working folder.
+  if (fs::is_directory(base + ".files")) {
+    for (const fs::directory_entry& file : fs::directory_iterator(base + ".files"))
+      fs::copy_file(file.path(), Path(file.path().filename().string()));
+  }
   // A NAME.options file holds further options of ui-tool (--fake-clock).
   std::string options;
   if (fs::exists(base + ".options")) options = skx::support::ReadFileBytes(base + ".options");

@@ -1,0 +1,40 @@
+// The person import of a "|"-separated text file: each line a person with,
+// optionally, its club, the couple or team it belongs to and that one's club,
+// an entry into a category of the event and the event official row. Persons
+// found by their registration key are taken as they are stored; clubs,
+// couples and categories found by name are used, the missing ones made.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace skx::setup {
+
+inline constexpr int PERSON_IMPORT_FIELDS = 25;
+inline constexpr int PERSON_IMPORT_LINE_SIZE = 500;
+
+// The first person whose PCT_REGNO is the text; 0 when none, and always for
+// an empty or blank key (persons without a key are not one person).
+int32_t FindPersonByRegNo(const std::string& key);
+// The first person, club, couple or team whose PCT_CNAME is the text; 0 when none.
+int32_t FindPersonByName(const std::string& name);
+// The first category of the event with that name; 0 when none.
+int32_t FindCategoryByName(const std::string& name, int32_t eventId);
+// The first entry of the person in the category; 0 when none.
+int32_t FindEntry(int32_t personId, int32_t categoryId);
+// The first official row of the person in the event; 0 when none.
+int32_t FindEventOfficial(int32_t personId, int32_t eventId);
+
+// Imports one line (without its line end) into the event. A line of fewer
+// than 25 fields is logged with its number and skipped; false then.
+bool ImportPersonLine(const std::string& line, int lineNumber, int32_t eventId);
+
+// Imports every line of the file; the number of lines imported.
+int ImportPersonLines(std::FILE* file, int32_t eventId);
+
+// Asks for the event and the file and imports it. 0; -1 when nothing was
+// chosen or the file cannot be opened.
+int32_t ImportPersonsText();
+
+}  // namespace skx::setup
