@@ -19,12 +19,5 @@ void BrowseCodeConversions();
 
 void EditStartingOrder();
 void ShowRandomJudgesDraw();
-void ClearWorldStandings(char categoryType, char gender);
-void ClearCrsPersonData(const char* type, const char* function);
-void ClearOdfPersonData(const char* type, const char* function);
-void SetTestCrsData(const char* type, const char* function);
-void SetRegistrationNumbers(const char* type, const char* function);
-void SetOfficialRegistrationNumbers(const char* type, const char* function);
-void AssignAccreditationNumbers();
 
 }  // namespace skx::setup

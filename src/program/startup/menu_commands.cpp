@@ -47,6 +47,9 @@
 #include "setup/events/segment_browser.h"
 #include "setup/names/olympic_names.h"
 #include "setup/persons/person_search.h"
+#include "setup/registration/accreditation_numbers.h"
+#include "setup/registration/person_data_clearing.h"
+#include "setup/registration/registration_numbers.h"
 #include "setup/selection/select_dialogs.h"
 #include "setup/team_lists/team_browser.h"
 #include "setup/team_lists/team_category_browser.h"
@@ -259,43 +262,43 @@ int HandleMenuCommand(ui::Window* window, int command) {
       exchange::ImportCrsMessage(window);
       break;
     case CMD_CRS_DELETE_X01:
-      setup::ClearCrsPersonData("PER", "CMP");
+      (void)setup::ClearCrsPersonData("PER", "CMP");
       break;
     case CMD_CRS_DELETE_X02:
-      setup::ClearCrsPersonData("PER", "JDG");
+      (void)setup::ClearCrsPersonData("PER", "JDG");
       break;
     case CMD_CRS_DELETE_X30:
-      setup::ClearCrsPersonData("COU", "");
+      (void)setup::ClearCrsPersonData("COU", "");
       break;
     case CMD_DELETE_WORLD_STANDING_MEN:
-      setup::ClearWorldStandings('S', 'M');
+      (void)setup::ClearWorldStandings('S', 'M');
       break;
     case CMD_DELETE_WORLD_STANDING_WOMEN:
-      setup::ClearWorldStandings('S', 'F');
+      (void)setup::ClearWorldStandings('S', 'F');
       break;
     case CMD_DELETE_WORLD_STANDING_PAIRS:
-      setup::ClearWorldStandings('P', ' ');
+      (void)setup::ClearWorldStandings('P', ' ');
       break;
     case CMD_DELETE_WORLD_STANDING_DANCE:
-      setup::ClearWorldStandings('D', ' ');
+      (void)setup::ClearWorldStandings('D', ' ');
       break;
     case CMD_CRS_SET_TEST_X01:
-      setup::SetTestCrsData("PER", "CMP");
+      (void)setup::SetTestCrsData("PER", "CMP");
       break;
     case CMD_CRS_SET_TEST_X02:
-      setup::SetTestCrsData("PER", "JDG");
+      (void)setup::SetTestCrsData("PER", "JDG");
       break;
     case CMD_CRS_SET_TEST_X30:
-      setup::SetTestCrsData("COU", "");
+      (void)setup::SetTestCrsData("COU", "");
       break;
     case CMD_REGISTRATION_NUMBERS_SINGLES:
-      setup::SetRegistrationNumbers("PER", "CMP");
+      (void)setup::SetRegistrationNumbers("PER", "CMP");
       break;
     case CMD_REGISTRATION_NUMBERS_COUPLES:
-      setup::SetRegistrationNumbers("COU", "");
+      (void)setup::SetRegistrationNumbers("COU", "");
       break;
     case CMD_REGISTRATION_NUMBERS_OFFICIALS:
-      setup::SetOfficialRegistrationNumbers("PER", "JDG");
+      (void)setup::SetOfficialRegistrationNumbers("PER", "JDG");
       break;
     case CMD_IMPORT_PARTIC_COMPETITORS:
       exchange::ImportOdfInitialDownload(window, "DT_PARTIC", "CMP");
@@ -310,14 +313,14 @@ int HandleMenuCommand(ui::Window* window, int command) {
       exchange::ImportOdfInitialDownload(window, "DT_SCHEDULE", "");
       break;
     case CMD_DELETE_PARTIC_COMPETITORS:
-      setup::ClearOdfPersonData("PER", "CMP");
+      (void)setup::ClearOdfPersonData("PER", "CMP");
       break;
     case CMD_DELETE_PARTIC_OFFICIALS:
-      setup::ClearOdfPersonData("PER", "JDG");
+      (void)setup::ClearOdfPersonData("PER", "JDG");
       break;
     case CMD_DELETE_PARTIC_TEAMS:
-      setup::ClearOdfPersonData("COU", "");
-      setup::ClearOdfPersonData("TEA", "");
+      (void)setup::ClearOdfPersonData("COU", "");
+      (void)setup::ClearOdfPersonData("TEA", "");
       break;
     case CMD_INTERNAL_ID_TO_ACCREDITATION_ID:
       olympic::SetInternalIdToAccreditationId();
@@ -468,7 +471,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       setup::BrowseCodeConversions();
       break;
     case CMD_ACCREDITATION_NUMBERS:
-      setup::AssignAccreditationNumbers();
+      setup::AssignAccreditationNumbersAsking(window);
       break;
     case CMD_DATABASE_OUT_OF_DATE:
       AskDatabaseOutOfDate(window);

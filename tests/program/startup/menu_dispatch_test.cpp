@@ -94,26 +94,26 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_CRS_IMPORT_X01, {"ImportCrsMessage"}},
       {CMD_CRS_IMPORT_X02, {"ImportCrsMessage"}},
       {CMD_CRS_IMPORT_X30, {"ImportCrsMessage"}},
-      {CMD_CRS_DELETE_X01, {"ClearCrsPersonData PER CMP"}},
-      {CMD_CRS_DELETE_X02, {"ClearCrsPersonData PER JDG"}},
-      {CMD_CRS_DELETE_X30, {"ClearCrsPersonData COU "}},
-      {CMD_DELETE_WORLD_STANDING_MEN, {"ClearWorldStandings S M"}},
-      {CMD_DELETE_WORLD_STANDING_WOMEN, {"ClearWorldStandings S F"}},
-      {CMD_DELETE_WORLD_STANDING_PAIRS, {"ClearWorldStandings P  "}},
-      {CMD_DELETE_WORLD_STANDING_DANCE, {"ClearWorldStandings D  "}},
-      {CMD_CRS_SET_TEST_X01, {"SetTestCrsData PER CMP"}},
-      {CMD_CRS_SET_TEST_X02, {"SetTestCrsData PER JDG"}},
-      {CMD_CRS_SET_TEST_X30, {"SetTestCrsData COU "}},
-      {CMD_REGISTRATION_NUMBERS_SINGLES, {"SetRegistrationNumbers PER CMP"}},
-      {CMD_REGISTRATION_NUMBERS_COUPLES, {"SetRegistrationNumbers COU "}},
-      {CMD_REGISTRATION_NUMBERS_OFFICIALS, {"SetOfficialRegistrationNumbers PER JDG"}},
+      {CMD_CRS_DELETE_X01, {}},                  // run on the empty person table
+      {CMD_CRS_DELETE_X02, {}},                  // run on the empty person table
+      {CMD_CRS_DELETE_X30, {}},                  // run on the empty person table
+      {CMD_DELETE_WORLD_STANDING_MEN, {}},       // run on the empty person table
+      {CMD_DELETE_WORLD_STANDING_WOMEN, {}},     // run on the empty person table
+      {CMD_DELETE_WORLD_STANDING_PAIRS, {}},     // run on the empty person table
+      {CMD_DELETE_WORLD_STANDING_DANCE, {}},     // run on the empty person table
+      {CMD_CRS_SET_TEST_X01, {}},                // run on the empty person table
+      {CMD_CRS_SET_TEST_X02, {}},                // run on the empty person table
+      {CMD_CRS_SET_TEST_X30, {}},                // run on the empty person table
+      {CMD_REGISTRATION_NUMBERS_SINGLES, {}},    // run on the empty person table
+      {CMD_REGISTRATION_NUMBERS_COUPLES, {}},    // run on the empty person table
+      {CMD_REGISTRATION_NUMBERS_OFFICIALS, {}},  // run on the empty person table
       {CMD_IMPORT_PARTIC_COMPETITORS, {"ImportOdfInitialDownload DT_PARTIC CMP"}},
       {CMD_IMPORT_PARTIC_OFFICIALS, {"ImportOdfInitialDownload DT_PARTIC JDG"}},
       {CMD_IMPORT_PARTIC_TEAMS, {"ImportOdfInitialDownload DT_PARTIC_TEAMS "}},
       {CMD_IMPORT_SCHEDULE, {"ImportOdfInitialDownload DT_SCHEDULE "}},
-      {CMD_DELETE_PARTIC_COMPETITORS, {"ClearOdfPersonData PER CMP"}},
-      {CMD_DELETE_PARTIC_OFFICIALS, {"ClearOdfPersonData PER JDG"}},
-      {CMD_DELETE_PARTIC_TEAMS, {"ClearOdfPersonData COU ", "ClearOdfPersonData TEA "}},
+      {CMD_DELETE_PARTIC_COMPETITORS, {}},  // run on the empty person table
+      {CMD_DELETE_PARTIC_OFFICIALS, {}},    // run on the empty person table
+      {CMD_DELETE_PARTIC_TEAMS, {}},        // run on the empty person table
       {CMD_INTERNAL_ID_TO_ACCREDITATION_ID, {"SetInternalIdToAccreditationId"}},
       {CMD_ORIS_DATA_FOR_ALL, {"SetOrisDataForAll"}},
       {CMD_RSC_CODES_FOR_COMPETITION, {"SetRscCodesForCompetition"}},
@@ -137,7 +137,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_EXPORT_START_LIST_TEXT, {}},  // the segment choice, cancelled below
       {CMD_IMPORT_PERSONS_TEXT, {}},     // the event choice, cancelled below
       {CMD_CODE_CONVERSIONS, {"BrowseCodeConversions"}},
-      {CMD_ACCREDITATION_NUMBERS, {"AssignAccreditationNumbers"}},
+      {CMD_ACCREDITATION_NUMBERS, {}},  // run on the empty person table
       {CMD_OUTPUT_MENU_BASE, {}},
       {CMD_OUTPUT_MENU_BASE + 1, {"RunOutputMenuCommand 60001 0"}},
       {CMD_OUTPUT_MENU_END - 1, {"RunOutputMenuCommand 60999 0"}},

@@ -5,7 +5,8 @@
 // appear on the second, a peer the first does not allow changes nothing, and
 // a change made while the second is gone reaches it when it comes back; a
 // channel that only receives takes the peer's changes and answers nothing; a
-// person deleted with its rows is deleted with them on the peer.
+// person deleted with its rows is deleted with them on the peer, and so are the
+// persons that accreditation numbers delete.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -259,6 +260,39 @@ expect-row PCT PCT_ID=10 PCT_SNAME=LAINE
   EXPECT_EQ(first.status, 0) << first.out << Logs(a);
   const std::string logs = Logs(b);
   EXPECT_NE(logs.find("Receive DBSync U|BST"), std::string::npos) << logs;
+}
+
+// Accreditation numbers delete the persons left without a number on the peer
+// as well: each deletion sends its delete record, like every other delete.
+TEST_F(TwoInstances, PersonsDeletedByAccreditationNumbersGoOnThePeer) {
+  const int port = skx::support::FreeLoopbackPort();
+  const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
+  Prepare(a, ServerIni(port), {});
+  Prepare(b, ClientIni(port), {});
+
+  skx::support::CommandOutput first;
+  std::thread server([&] {
+    first = Play(a, R"(command 40347
+expect-log "SyncA Connection from 127.0.0.1 accepted" 30000
+command 40376
+box "8 persons without registration number" Yes
+expect-no-row PCT PCT_ID=1
+expect-row PCT PCT_ID=9 PCT_REGNUM=4060000
+wait 8000  # the second instance ends first
+)");
+  });
+  ASSERT_TRUE(skx::support::LoopbackListening(port));
+
+  const skx::support::CommandOutput second = Play(b, R"(command 40347
+expect-log "Receive DBSync D|PCT 28" 60000  # 20 rows numbered, then 8 clubs deleted
+expect-no-row PCT PCT_ID=1
+expect-no-row PCT PCT_ID=8
+expect-row PCT PCT_ID=9 PCT_REGNUM=4060000 PCT_ACCSTA=A
+expect-row PCT PCT_ID=28 PCT_REGNUM=4060019
+)");
+  EXPECT_EQ(second.status, 0) << second.out << Logs(b);
+  server.join();
+  EXPECT_EQ(first.status, 0) << first.out << Logs(a);
 }
 
 }  // namespace
