@@ -6,11 +6,6 @@ namespace skx::setup {
 
 using standins::RecordStandInCall;
 
-void BrowseNations() { RecordStandInCall("BrowseNations"); }
-void BrowseElements() { RecordStandInCall("BrowseElements"); }
-void BrowseDifficultyGroups() { RecordStandInCall("BrowseDifficultyGroups"); }
-void BrowseVerificationGroups() { RecordStandInCall("BrowseVerificationGroups"); }
-void BrowseCodeConversions() { RecordStandInCall("BrowseCodeConversions"); }
 void EditStartingOrder() { RecordStandInCall("EditStartingOrder"); }
 void ShowRandomJudgesDraw() { RecordStandInCall("ShowRandomJudgesDraw"); }
 

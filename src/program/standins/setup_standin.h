@@ -11,11 +11,6 @@ struct Window;
 
 namespace skx::setup {
 
-void BrowseNations();
-void BrowseElements();
-void BrowseDifficultyGroups();
-void BrowseVerificationGroups();
-void BrowseCodeConversions();
 
 void EditStartingOrder();
 void ShowRandomJudgesDraw();

@@ -66,13 +66,13 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_COMPETITORS_SYNCHRO, {}},  // the person search, cancelled below
       {CMD_COMPETITORS_TEAMS, {}},    // the person search, cancelled below
       {CMD_OFFICIALS, {}},            // the person search, cancelled below
-      {CMD_NATIONS, {"BrowseNations"}},
-      {CMD_CLUBS, {}},  // the person search, cancelled below
-      {CMD_ELEMENTS, {"BrowseElements"}},
-      {CMD_DIFFICULTY_GROUPS, {"BrowseDifficultyGroups"}},
-      {CMD_EVENTS, {}},      // the events list, closed below
-      {CMD_CATEGORIES, {}},  // the event choice, cancelled below
-      {CMD_SEGMENTS, {}},    // the category choice, cancelled below
+      {CMD_NATIONS, {}},              // the nations list, closed below
+      {CMD_CLUBS, {}},                // the person search, cancelled below
+      {CMD_ELEMENTS, {}},             // the element list, closed below
+      {CMD_DIFFICULTY_GROUPS, {}},    // the difficulty-group list, closed below
+      {CMD_EVENTS, {}},               // the events list, closed below
+      {CMD_CATEGORIES, {}},           // the event choice, cancelled below
+      {CMD_SEGMENTS, {}},             // the category choice, cancelled below
       {CMD_TIME_SCHEDULE, {}},
       {CMD_PARTICIPANTS, {}},  // the category choice, cancelled below
       {CMD_EVENT_OFFICIALS, {}},
@@ -129,15 +129,15 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_HTML_RESULT_DETAILS, {"ExportHtmlResultDetails 1"}},
       {CMD_RECALC_CATEGORY, {}},       // the recalculation's category chooser, checked below
       {CMD_ERASE_SEGMENT_SCORES, {}},  // the segment choice, cancelled below
-      {CMD_PROGRAM_VERIFICATION, {"BrowseVerificationGroups"}},
+      {CMD_PROGRAM_VERIFICATION, {}},  // the verification-group list, closed below
       {CMD_CHECK_SYNCHRO_ELEMENTS, {}},
       {CMD_BATCH_PRINT, {"ShowBatchPrint"}},
       {CMD_DATABASE_SYNC, {}},           // the dialog DBSYNC, closed below
       {CMD_EXPORT_ENTRIES_SEQ, {}},      // the category choice, cancelled below
       {CMD_EXPORT_START_LIST_TEXT, {}},  // the segment choice, cancelled below
       {CMD_IMPORT_PERSONS_TEXT, {}},     // the event choice, cancelled below
-      {CMD_CODE_CONVERSIONS, {"BrowseCodeConversions"}},
-      {CMD_ACCREDITATION_NUMBERS, {}},  // run on the empty person table
+      {CMD_CODE_CONVERSIONS, {}},        // the code-conversion list, closed below
+      {CMD_ACCREDITATION_NUMBERS, {}},   // run on the empty person table
       {CMD_OUTPUT_MENU_BASE, {}},
       {CMD_OUTPUT_MENU_BASE + 1, {"RunOutputMenuCommand 60001 0"}},
       {CMD_OUTPUT_MENU_END - 1, {"RunOutputMenuCommand 60999 0"}},
@@ -149,8 +149,10 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   // The six master-data commands open the person search; each is cancelled.
   for (int i = 0; i < 6; ++i)
     driver_.OnDialog("PCT_FIND", [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
-  driver_.OnDialog("DBF_BROWSE",
-                   [&](ui::Window* dialog) { driver_.Click(dialog, setup::BROWSE_CLOSE_ID); });
+  // The events list and the five master-data lists are closed.
+  for (int i = 0; i < 6; ++i)
+    driver_.OnDialog("DBF_BROWSE",
+                     [&](ui::Window* dialog) { driver_.Click(dialog, setup::BROWSE_CLOSE_ID); });
   for (const char* choice : {"SELECT_EVT", "SELECT_CAT"})
     driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
   // The time schedule, the officials and the four team lists ask for their
