@@ -73,14 +73,8 @@ intptr_t BrowseDifficultyGroups() {
   auto group = std::make_unique<store::DgrRecord>();
   BrowseTable table;
   table.caption = "Working with Difficulty groups";
-  table.table = &store::DgrTable;
-  table.idTag = "DGR_ID";
-  table.access = [&group](int32_t id, char mode) {
-    return store::DgrAccess(id, mode, group.get());
-  };
-  table.setBufferId = [&group](int32_t id) { group->DGR_ID = id; };
-  table.lastId = store::LastDgrId;
-  table.prepareNew = [&group] { std::memset(group.get(), 0, sizeof *group); };
+  BindRecord(table, &store::DgrTable, "DGR_ID", *group, store::DgrAccess, store::LastDgrId,
+             &store::DgrRecord::DGR_ID);
   table.edit = [&group] { return EditDifficultyGroup(group.get()); };
   table.deleteQuestion = "Are You sure?";
   table.deleteCaption = "Delete difficulty group";

@@ -24,6 +24,7 @@
 #include "setup/masterdata/element_dialog.h"
 #include "setup/masterdata/element_groups.h"
 #include "setup/masterdata/element_levels.h"
+#include "setup/masterdata/table_lines.h"
 
 namespace skx::setup {
 namespace {
@@ -81,18 +82,12 @@ intptr_t BrowseElements() {
   ElementList list;
   BrowseTable table;
   table.caption = "Elements - Scale of Values";
-  table.table = &store::ElmTable;
-  table.idTag = "ELM_ID";
-  table.access = [&element](int32_t id, char mode) {
-    return store::ElmAccess(id, mode, element.get());
-  };
-  table.setBufferId = [&element](int32_t id) { element->ELM_ID = id; };
-  table.lastId = store::LastElmId;
-  table.prepareNew = [&element, &list] {
-    std::memset(element.get(), 0, sizeof *element);
-    element->ELM_GROUP = ChosenGroup(list.dialog);
-    element->ELM_TYPE = ' ';
-  };
+  BindRecord<store::ElmRecord>(table, &store::ElmTable, "ELM_ID", *element, store::ElmAccess,
+                               store::LastElmId, &store::ElmRecord::ELM_ID,
+                               [&list](store::ElmRecord& fresh) {
+                                 fresh.ELM_GROUP = ChosenGroup(list.dialog);
+                                 fresh.ELM_TYPE = ' ';
+                               });
   table.edit = [&element] { return EditElement(element.get()); };
   table.deleteQuestion = "Are You sure?";
   table.deleteCaption = "Delete element";

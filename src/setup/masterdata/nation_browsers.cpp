@@ -27,14 +27,8 @@ intptr_t BrowseNations() {
   auto nation = std::make_unique<store::NatRecord>();
   BrowseTable table;
   table.caption = "Working with Nations";
-  table.table = &store::NatTable;
-  table.idTag = "NAT_ID";
-  table.access = [&nation](int32_t id, char mode) {
-    return store::NatAccess(id, mode, nation.get());
-  };
-  table.setBufferId = [&nation](int32_t id) { nation->NAT_ID = id; };
-  table.lastId = store::LastNatId;
-  table.prepareNew = [&nation] { std::memset(nation.get(), 0, sizeof *nation); };
+  BindRecord(table, &store::NatTable, "NAT_ID", *nation, store::NatAccess, store::LastNatId,
+             &store::NatRecord::NAT_ID);
   table.edit = [&nation] { return EditNation(nation.get()); };
   table.deleteQuestion = "Are You sure ?";
   table.deleteCaption = "Delete nation";
@@ -56,14 +50,8 @@ intptr_t BrowseCodeConversions() {
   BrowseCurrentId = BROWSE_NO_ROW;
   auto conversion = std::make_unique<store::CvmRecord>();
   BrowseTable table;
-  table.table = &store::CvmTable;
-  table.idTag = "CVM_ID";
-  table.access = [&conversion](int32_t id, char mode) {
-    return store::CvmAccess(id, mode, conversion.get());
-  };
-  table.setBufferId = [&conversion](int32_t id) { conversion->CVM_ID = id; };
-  table.lastId = store::LastCvmId;
-  table.prepareNew = [&conversion] { std::memset(conversion.get(), 0, sizeof *conversion); };
+  BindRecord(table, &store::CvmTable, "CVM_ID", *conversion, store::CvmAccess, store::LastCvmId,
+             &store::CvmRecord::CVM_ID);
   table.edit = [&conversion] { return EditCodeConversion(conversion.get()); };
   table.deleteQuestion = " Are You sure ?";
   table.deleteCaption = "Delete record";

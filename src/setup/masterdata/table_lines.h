@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,24 @@ int AddTableLines(ui::Window* dialog, xbase::Table* table, const char* tag,
     if (lineOf(*row, line, id)) AddBrowseLine(dialog, line.c_str(), id);
   }
   return 0;
+}
+
+// Binds the list to its record buffer: the table's accessor and highest id,
+// the buffer's id member, and a new record that starts cleared (prepare,
+// when given, sets the table's defaults after the clearing).
+template <typename R>
+void BindRecord(BrowseTable& table, xbase::Table** handle, const char* idTag, R& record,
+                int32_t (*access)(int32_t, char, R*), int32_t (*lastId)(), int32_t R::*id,
+                std::function<void(R&)> prepare = {}) {
+  table.table = handle;
+  table.idTag = idTag;
+  table.access = [&record, access](int32_t row, char mode) { return access(row, mode, &record); };
+  table.setBufferId = [&record, id](int32_t value) { record.*id = value; };
+  table.lastId = lastId;
+  table.prepareNew = [&record, prepare] {
+    std::memset(&record, 0, sizeof record);
+    if (prepare) prepare(record);
+  };
 }
 
 }  // namespace skx::setup

@@ -110,18 +110,13 @@ intptr_t BrowseVerificationGroups() {
   auto group = std::make_unique<store::WbgRecord>();
   BrowseTable table;
   table.caption = "Working with Program Verification Groups";
-  table.table = &store::WbgTable;
-  table.idTag = "WBG_ID";
-  table.access = [&group](int32_t id, char mode) {
-    return store::WbgAccess(id, mode, group.get());
-  };
-  table.setBufferId = [&group](int32_t id) { group->WBG_ID = id; };
-  table.lastId = store::LastWbgId;  // at least 2: new groups count from 3
-  table.prepareNew = [&group] {
-    std::memset(group.get(), 0, sizeof *group);
-    group->CAT_TYPE = kDefaultType;
-    group->SCP_TYPE = kDefaultType;
-  };
+  // LastWbgId is at least 2: new groups count from 3.
+  BindRecord<store::WbgRecord>(table, &store::WbgTable, "WBG_ID", *group, store::WbgAccess,
+                               store::LastWbgId, &store::WbgRecord::WBG_ID,
+                               [](store::WbgRecord& fresh) {
+                                 fresh.CAT_TYPE = kDefaultType;
+                                 fresh.SCP_TYPE = kDefaultType;
+                               });
   table.edit = [&group] { return EditVerificationGroup(group.get()); };
   table.deleteQuestion = "Are You sure?";
   table.deleteCaption = "Delete verification group";

@@ -37,16 +37,12 @@ intptr_t BrowseVerificationRules(int32_t groupId, char categoryType, char segmen
   auto rule = std::make_unique<store::WbpRecord>();
   BrowseTable table;
   table.caption = "Working with Program Verification Rules";
-  table.table = &store::WbpTable;
-  table.idTag = "WBP_ID";
-  table.access = [&rule](int32_t id, char mode) { return store::WbpAccess(id, mode, rule.get()); };
-  table.setBufferId = [&rule](int32_t id) { rule->WBP_ID = id; };
-  table.lastId = store::LastWbpId;
-  table.prepareNew = [&] {
-    std::memset(rule.get(), 0, sizeof *rule);
-    rule->WBP_WBG_ID = groupId;
-    rule->WBP_PRIO = NextRulePriority(highest);
-  };
+  BindRecord<store::WbpRecord>(table, &store::WbpTable, "WBP_ID", *rule, store::WbpAccess,
+                               store::LastWbpId, &store::WbpRecord::WBP_ID,
+                               [groupId, &highest](store::WbpRecord& fresh) {
+                                 fresh.WBP_WBG_ID = groupId;
+                                 fresh.WBP_PRIO = NextRulePriority(highest);
+                               });
   table.edit = [&] { return EditVerificationRule(rule.get(), categoryType, segmentType); };
   table.deleteQuestion = "Are You sure?";
   table.deleteCaption = "Delete verification rule";
