@@ -28,6 +28,9 @@ constexpr int kEdit = 3077;
 constexpr int kDelete = 3076;
 constexpr int kDetailTitle = 3078;
 constexpr int kDetailText = 1001;
+// A detail of the field's full width would not be stored (below), so the
+// detail field takes one character less: nothing typed is dropped on OK.
+constexpr int kDetailInputChars = LEVEL_DETAIL_CHARS - 1;
 
 // The ids of the element's ELL rows in tag order; false without the tag.
 bool ElementLevelIds(int32_t elementId, std::vector<int32_t>& ids) {
@@ -47,11 +50,11 @@ bool EditDetail(const char* title, std::string& text) {
   RecordDialog dialog;
   dialog.open = [&](ui::Window* d) {
     ui::SetItemText(d, kDetailTitle, title);
-    ui::SetEditLimit(d, kDetailText, LEVEL_DETAIL_CHARS);
+    ui::SetEditLimit(d, kDetailText, kDetailInputChars);
     ui::SetItemText(d, kDetailText, text);
   };
   dialog.confirm = [&](ui::Window* d) {
-    text = ui::GetItemText(d, kDetailText).substr(0, LEVEL_DETAIL_CHARS);
+    text = ui::GetItemText(d, kDetailText).substr(0, kDetailInputChars);
     return true;
   };
   return RunRecordDialog("ELL_DETAILS", dialog) == ui::kIdOk;
