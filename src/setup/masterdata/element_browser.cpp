@@ -74,8 +74,6 @@ bool OtherGroup(ui::Window* dialog) {
 
 }  // namespace
 
-char ElementListGroup() { return RememberedGroup; }
-
 intptr_t BrowseElements() {
   BrowseCurrentId = BROWSE_NO_ROW;
   auto element = std::make_unique<store::ElmRecord>();

@@ -9,9 +9,6 @@
 
 namespace skx::setup {
 
-// The group the element list shows ('S' until another is chosen).
-char ElementListGroup();
-
 // The end code of the list.
 intptr_t BrowseElements();
 
