@@ -346,10 +346,6 @@ void AddBrowseLine(ui::Window* dialog, const char* text, int32_t id) {
     OpenLists().back()->rememberedLine = line;
 }
 
-void RefillBrowseList(ui::Window* dialog) {
-  if (!OpenLists().empty()) Refill(dialog, *OpenLists().back());
-}
-
 BrowseRows& CurrentBrowseRows() {
   static BrowseRows none;
   return OpenLists().empty() ? none : OpenLists().back()->rows;

@@ -127,10 +127,6 @@ void AddBrowseLine(ui::Window* dialog, const char* text, int32_t id);
 // modal over the main window; the end code (the command that closed it).
 intptr_t RunBrowseList(const char* resource, BrowseTable& table);
 
-// Fills the innermost open list again, the current row selected (a list's
-// own commands, such as a filter that changed).
-void RefillBrowseList(ui::Window* dialog);
-
 // The rows of the open list-view list (tests, row commands).
 BrowseRows& CurrentBrowseRows();
 // The id of the row of the selected item of the open list-view list; -1 when
