@@ -39,9 +39,9 @@ bool ElementLevelIds(int32_t elementId, std::vector<int32_t>& ids) {
   xbase::Field* id = rows->FieldByName("ELL_ID");
   xbase::Field* element = rows->FieldByName("ELL_ELM_ID");
   if (id == nullptr || element == nullptr) return false;
-  for (rows->Top(); !rows->Eof(); rows->Skip(1)) {
-    if (element->Int() == elementId) ids.push_back(id->Int());
-  }
+  // The element's rows stand together in the tag, from the first one sought.
+  if (rows->SeekNumber(elementId) != xbase::kOk) return true;
+  for (; !rows->Eof() && element->Int() == elementId; rows->Skip(1)) ids.push_back(id->Int());
   return true;
 }
 
