@@ -292,7 +292,7 @@ int Table::Load(int32_t recno, bool index_held) {
   }
   std::string row(static_cast<size_t>(layout_.record_length), ' ');
   if (!index_held && !file_->LockRecord(recno, false)) return kError;
-  TableFile::ReadResult read = file_->ReadRow(recno, row.data());
+  TableFile::ReadResult read = file_->ReadRow(recno, row.data(), index_held && read_run_held_);
   if (!index_held) file_->UnlockRecord(recno);
   if (read == TableFile::ReadResult::kShort) {
     GoEof();
@@ -629,7 +629,26 @@ void Table::HoldIndexIfSole() {
   index_held_ = index_->Hold(true) == kOk;
 }
 
+void Table::BeginReadRun() {
+  if (read_run_depth_++ > 0 || !file_ || !index_) return;
+  read_run_held_ = index_->Hold(false) == kOk;
+  if (read_run_held_) file_->KeepRows();
+}
+
+void Table::EndReadRun() {
+  if (read_run_depth_ == 0 || --read_run_depth_ > 0) return;
+  EndReadRunHold();
+}
+
+void Table::EndReadRunHold() {
+  if (!read_run_held_) return;
+  read_run_held_ = false;
+  if (file_) file_->StopKeepingRows();
+  if (index_) index_->Release();
+}
+
 void Table::DropIndex() {
+  EndReadRunHold();
   if (index_ && index_held_) index_->Release();
   index_held_ = false;
   index_.reset();

@@ -172,6 +172,17 @@ class Table {
   [[nodiscard]] int LockAppend();
   [[nodiscard]] int UnlockAppend();
 
+  // A run of moves and reads that sees the table hold still, such as a walk
+  // through a whole tag: the index's read lock is taken once for the run
+  // rather than on every move, so other contexts' row and key changes wait
+  // until it ends and nothing written before it began is missed; the rows
+  // it reaches through the index are read in blocks and kept until the end.
+  // Runs nest. A row change or append of this context fails (kError) while
+  // the run lasts. Without an index, or when its lock cannot be had, every
+  // move locks and reads as usual.
+  void BeginReadRun();
+  void EndReadRun();
+
   // The raw bytes of a row (for the index): kOk, or kEof beyond the last row.
   int ReadRecord(int32_t recno, std::string* record);
   // Every row in record order, read in large blocks without row locks (for
@@ -198,6 +209,8 @@ class Table {
   // The index held for good by a sole context, and let go before it goes.
   void HoldIndexIfSole();
   void DropIndex();
+  // Lets go of what a read run holds (the index goes, or the run ends).
+  void EndReadRunHold();
   int StepTag(int direction);
   int Settle(int commit_result, int move_result) const;
   int32_t CountNow();
@@ -233,12 +246,26 @@ class Table {
   // written or left (nobody else can look meanwhile).
   bool unindexed_ = false;
   bool index_held_ = false;
+  int read_run_depth_ = 0;
+  bool read_run_held_ = false;  // the outermost run holds the index
   int32_t recno_ = 0;
   bool eof_ = true;
   bool bof_ = true;
   int tag_ = -1;
   std::vector<std::string> id_tags_;  // upper case
   uint64_t serial_;
+};
+
+// BeginReadRun / EndReadRun for a scope.
+class ReadRun {
+ public:
+  explicit ReadRun(Table& table) : table_(table) { table_.BeginReadRun(); }
+  ~ReadRun() { table_.EndReadRun(); }
+  ReadRun(const ReadRun&) = delete;
+  ReadRun& operator=(const ReadRun&) = delete;
+
+ private:
+  Table& table_;
 };
 
 }  // namespace skx::xbase

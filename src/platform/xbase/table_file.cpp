@@ -152,15 +152,18 @@ int32_t TableFile::RowsPerBlock() const {
   return std::max<int32_t>(1, static_cast<int32_t>(kRowBlockBytes / header.record_length));
 }
 
-TableFile::ReadResult TableFile::ReadRow(int32_t recno, char* row) {
+TableFile::ReadResult TableFile::ReadRow(int32_t recno, char* row, bool under_run_hold) {
   const size_t rl = static_cast<size_t>(header.record_length);
-  if (!sole) return ReadWhole(RecordOffset(recno), row, rl);
+  if (!sole && !(keep_rows_ && under_run_hold)) return ReadWhole(RecordOffset(recno), row, rl);
   const int32_t per_block = RowsPerBlock();
   const int32_t block = (recno - 1) / per_block;
   const int32_t first = block * per_block + 1;
   auto it = row_blocks_.find(block);
   if (it == row_blocks_.end() || recno >= first + it->second.rows) {
-    const int32_t wanted = std::max(1, std::min(per_block, header.record_count - first + 1));
+    // A sole context knows the count; a shared one reads what the file
+    // holds (rows beyond its count are never reached through the index).
+    const int32_t wanted =
+        sole ? std::max(1, std::min(per_block, header.record_count - first + 1)) : per_block;
     std::string bytes(static_cast<size_t>(wanted) * rl, '\0');
     const ssize_t got = ReadSome(RecordOffset(first), bytes.data(), bytes.size());
     if (got < 0) return ReadResult::kFailed;

@@ -103,8 +103,19 @@ struct TableFile {
   }
   // One row (record_length bytes). A sole context reads the rows around it
   // with it and keeps them: nobody else changes them, and its own writes go
-  // through WriteAt, which keeps the copies in step.
-  ReadResult ReadRow(int32_t recno, char* row);
+  // through WriteAt, which keeps the copies in step. So does a context in a
+  // read run (KeepRows) for the rows it reaches under the index lock it
+  // holds for the run (`under_run_hold`): writers of keyed rows wait for
+  // that lock, so the rows stay as read until the run ends.
+  ReadResult ReadRow(int32_t recno, char* row, bool under_run_hold = false);
+  // A read run starts and ends: rows read in blocks are kept from here on
+  // and dropped at the end (a sole context keeps its own anyway).
+  void KeepRows() { keep_rows_ = true; }
+  void StopKeepingRows() {
+    keep_rows_ = false;
+    if (!sole) DropRowBlocks();
+  }
+  bool KeepsRows() const { return keep_rows_; }
   off_t RecordOffset(int32_t recno) const {
     return static_cast<off_t>(header.header_length) +
            static_cast<off_t>(recno - 1) * header.record_length;
@@ -124,6 +135,7 @@ struct TableFile {
 
   std::unordered_map<int32_t, RowBlock> row_blocks_;  // by block number
   size_t row_block_bytes_ = 0;
+  bool keep_rows_ = false;
 };
 
 }  // namespace skx::xbase

@@ -30,6 +30,9 @@ int32_t LoadElementList() {
   xbase::Table* table = store::ElmTable;
   if (table == nullptr || store::SelectTag(table, "ELM_SORT") != 0) return -1;
   int32_t count = 0;
+  // One index lock and block reads for the whole walk, not a lock and a
+  // read per row.
+  xbase::ReadRun run(*table);
   table->Top();
   while (!table->Eof() && count < ELEMENT_LIST_SLOTS) {
     store::ElmAccess(-1, store::ACCESS_READ, &ElementList[count++]);
@@ -50,6 +53,7 @@ int32_t LoadElementDetailList() {
   int32_t count = 0;
   bool first = true;
   int32_t previous = 0;
+  xbase::ReadRun run(*table);
   for (table->Top(); !table->Eof() && count < ELEMENT_DETAIL_SLOTS; table->Skip(1)) {
     store::EllRecord row{};
     store::EllAccess(-1, store::ACCESS_READ, &row);
@@ -67,6 +71,7 @@ int32_t LoadDifficultyGroups() {
   xbase::Table* table = store::DgrTable;
   if (table == nullptr || store::SelectTag(table, "DGR_ID") != 0) return -1;
   int32_t count = 0;
+  xbase::ReadRun run(*table);
   table->Top();
   while (!table->Eof() && count < DIFFICULTY_GROUP_SLOTS) {
     store::DgrAccess(-1, store::ACCESS_READ, &DifficultyGroupList[count++]);

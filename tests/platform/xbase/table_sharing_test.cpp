@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <set>
 #include <thread>
 
 #include "dbf_test_support.h"
+#include "platform/xbase/io_count.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "support/temp_folder.h"
@@ -178,6 +180,113 @@ TEST(TableSharing, ExclusiveAndDenyWriteModesKeepWritersOut) {
   auto check = Open(path);
   check->Go(2);
   EXPECT_EQ(check->FieldByName("CHECK")->Int(), -1);
+}
+
+// A queue table with a tag in descending id order, so that a walk through
+// the tag reaches the rows out of record order.
+std::string CreateIndexedQueue(const TempFolder& folder, int rows) {
+  const std::string path = folder.File("IQU.DBF");
+  int result = kError;
+  auto table = Table::Create(path, {{"ID", 'N', 8, 0}, {"TEXT", 'C', kTextWidth, 0}},
+                             {{"BYID", "ID", "", false, true}}, &result);
+  EXPECT_EQ(result, kOk);
+  for (int id = 1; table && id <= rows; ++id) {
+    EXPECT_EQ(table->AppendBlank(), kOk);
+    table->FieldByName("ID")->AssignInt(id);
+    table->FieldByName("TEXT")->Assign(TextOf(id));
+  }
+  EXPECT_EQ(table->Close(), kOk);
+  return path;
+}
+
+// The ids and texts a walk through the tag finds, "id:letter" each.
+std::string WalkTag(Table& table) {
+  std::string seen;
+  for (int r = table.Top(); r == kOk; r = table.Skip()) {
+    const int id = table.FieldByName("ID")->Int();
+    seen += std::to_string(id) + ":" + table.FieldByName("TEXT")->Str().substr(0, 1) + " ";
+  }
+  return seen;
+}
+
+TEST(TableSharing, AReadRunLocksTheIndexOnceAndReadsRowsInBlocks) {
+  TempFolder folder;
+  const int rows = 500;
+  const std::string path = CreateIndexedQueue(folder, rows);
+  auto reader = Open(path);
+  ASSERT_TRUE(reader);
+  ASSERT_EQ(reader->SelectTag("BYID"), kOk);
+  const std::string row_by_row = WalkTag(*reader);
+  const IoCount before = KitIoCount();
+  std::string in_run;
+  {
+    ReadRun run(*reader);
+    ReadRun nested(*reader);
+    in_run = WalkTag(*reader);
+  }
+  const IoCount cost = KitIoCount() - before;
+  EXPECT_EQ(in_run, row_by_row);
+  EXPECT_EQ(in_run.substr(0, 6), "500:G ");
+  EXPECT_EQ(cost.locks, 2u) << "one lock and one unlock for the whole walk";
+  EXPECT_LT(cost.reads, 20u) << "rows come in blocks, not one by one";
+  EXPECT_EQ(cost.writes, 0u);
+}
+
+TEST(TableSharing, AReadRunSeesEarlierChangesAndKeepsWritersWaiting) {
+  TempFolder folder;
+  const std::string path = CreateIndexedQueue(folder, 40);
+  auto reader = Open(path);
+  ASSERT_TRUE(reader);
+  ASSERT_EQ(reader->SelectTag("BYID"), kOk);
+  {
+    ReadRun run(*reader);  // the rows go into the run's blocks
+    WalkTag(*reader);
+  }
+  // Another context changes a row's text and another row's key between two
+  // runs: the next run reads both.
+  auto writer = Open(path);
+  ASSERT_TRUE(writer);
+  ASSERT_EQ(writer->Go(7), kOk);
+  writer->FieldByName("TEXT")->Assign("changed");
+  ASSERT_EQ(writer->Go(8), kOk);
+  writer->FieldByName("ID")->AssignInt(99);
+  ASSERT_EQ(writer->Flush(), kOk);
+  {
+    ReadRun run(*reader);
+    const std::string seen = WalkTag(*reader);
+    EXPECT_EQ(seen.substr(0, 5), "99:I ");
+    EXPECT_NE(seen.find("7:c "), std::string::npos) << seen;
+    EXPECT_EQ(seen.find(" 8:"), std::string::npos) << seen;
+  }
+
+  // While a run lasts, a writer of another context waits for its end, and
+  // this context's own writes are refused.
+  std::atomic<bool> writing{false}, written{false};
+  std::thread other;
+  {
+    ReadRun run(*reader);
+    EXPECT_EQ(reader->Top(), kOk);
+    other = std::thread([&] {
+      auto t = Open(path);
+      writing = true;  // (also when it fails, so that the walk goes on)
+      if (!t || t->Go(9) != kOk) return;
+      t->FieldByName("TEXT")->Assign("late");
+      if (t->Flush() == kOk) written = true;
+    });
+    while (!writing) std::this_thread::yield();
+    const std::string during = WalkTag(*reader);
+    EXPECT_FALSE(written) << "the writer must wait for the run";
+    EXPECT_NE(during.find("9:J "), std::string::npos) << during;
+    EXPECT_EQ(reader->Go(10), kOk);
+    reader->FieldByName("TEXT")->Assign("mine");
+    EXPECT_EQ(reader->Flush(), kError);
+    EXPECT_FALSE(written);
+  }
+  other.join();
+  EXPECT_TRUE(written);
+  const std::string after = WalkTag(*reader);
+  EXPECT_NE(after.find("9:l "), std::string::npos) << after;
+  EXPECT_NE(after.find("10:K "), std::string::npos) << after;
 }
 
 }  // namespace
