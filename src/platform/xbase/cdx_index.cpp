@@ -19,8 +19,9 @@ namespace {
 std::string UpperName(std::string_view name) { return os::UpperAscii(name); }
 
 // The start of the file read at once when the tags are read: the compound
-// header, the tag directory and the first tag's header.
-constexpr uint32_t kPrefetchBytes = 2560;
+// header, the tag directory and the headers of the first few tags, which a
+// file the kit wrote keeps right after them.
+constexpr uint32_t kPrefetchBytes = 8192;
 
 CdxTree DirectoryTree(uint32_t root) { return CdxTree{root, kCdxTagNameLength, ' ', false, 0}; }
 

@@ -7,14 +7,25 @@
 // compare them.
 namespace skx::xbase {
 
+namespace {
+
+// Layouts of up to this many fields are searched by a scan, which costs no
+// more than hashing the name.
+constexpr size_t kScannedFields = 8;
+
+}  // namespace
+
 int RecordLayout::FindField(std::string_view name) const {
-  if (name_index.size() == fields.size() && name.size() < 32) {
-    char upper[32];
-    for (size_t i = 0; i < name.size(); ++i) {
-      upper[i] = os::ToUpperAscii(name[i]);
+  if (fields.size() > kScannedFields && name.size() < 32) {
+    if (!names_indexed) BuildNameIndex();
+    if (name_index.size() == fields.size()) {
+      char upper[32];
+      for (size_t i = 0; i < name.size(); ++i) {
+        upper[i] = os::ToUpperAscii(name[i]);
+      }
+      auto found = name_index.find(std::string(upper, name.size()));
+      return found == name_index.end() ? -1 : found->second;
     }
-    auto found = name_index.find(std::string(upper, name.size()));
-    return found == name_index.end() ? -1 : found->second;
   }
   for (size_t i = 0; i < fields.size(); ++i) {
     if (os::SameTextAscii(fields[i].name, name)) return static_cast<int>(i);
@@ -22,8 +33,10 @@ int RecordLayout::FindField(std::string_view name) const {
   return -1;
 }
 
-void RecordLayout::IndexNames() {
+void RecordLayout::BuildNameIndex() const {
+  names_indexed = true;
   name_index.clear();
+  name_index.reserve(fields.size());
   for (size_t i = 0; i < fields.size(); ++i) {
     name_index.emplace(os::UpperAscii(fields[i].name), static_cast<int>(i));
   }

@@ -49,15 +49,24 @@ struct FieldLayout {
 struct RecordLayout {
   std::vector<FieldLayout> fields;
   int record_length = 1;
-  // Upper-case name -> first field of that name; built by IndexNames once
-  // the fields are complete. Records of a thousand fields are moved field by
-  // field by name, so a scan per lookup would cost a million comparisons.
-  std::unordered_map<std::string, int> name_index;
+  // Upper-case name -> first field of that name, for layouts of many
+  // fields: records of a thousand fields are moved field by field by name,
+  // so a scan per lookup would cost a million comparisons. Built by the
+  // first lookup, so that a table never searched by name (most of those a
+  // reopen of the data folder opens) never pays for it.
+  mutable std::unordered_map<std::string, int> name_index;
+  mutable bool names_indexed = false;
 
   // Index of the field with this name in any letter case, -1 when none.
   int FindField(std::string_view name) const;
-  // (Re)builds name_index from fields.
-  void IndexNames();
+  // The fields are complete (or changed): the next lookup indexes them anew.
+  void IndexNames() {
+    name_index.clear();
+    names_indexed = false;
+  }
+
+ private:
+  void BuildNameIndex() const;
 };
 
 // The layout of records with these fields (offsets from their lengths).

@@ -138,7 +138,8 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   table->mode_ = options.mode;
   table->read_only_ = read_only;
   for (const std::string& name : options.id_tags) table->id_tags_.push_back(os::UpperAscii(name));
-  table->layout_ = file->header.layout;
+  // The table's own copy; the file's keeps only what the header needs.
+  table->layout_ = std::move(file->header.layout);
   for (int i = 0; i < static_cast<int>(table->layout_.fields.size()); ++i)
     table->fields_.emplace_back(table.get(), i);
   table->file_ = std::move(file);
