@@ -87,6 +87,16 @@ std::string OpenJudgeMarks(int position) {
   skx::run::CurrentJudgePosition = position;
   (void)skx::run::RunEnterJudgeDialog(block::Live->RunWindowHandle);
   return {};
+
+std::string CheckScoreboard(const std::string& letter, const std::string& parameter) {
+  if (!block::Live) return "no live record";
+  const block::LiveScoreRecord& live = *block::Live;
+  const char found = live.LastScoreboardCommand;
+  const int foundParameter =
+      found == 'J' ? int(live.SelectedOfficialId) : int(live.ScoreboardArgument);
+  if (letter == std::string(1, found) && parameter == std::to_string(foundParameter)) return "";
+  return "expected " + letter + " " + parameter + ", found " + std::string(1, found) + " " +
+         std::to_string(foundParameter);
 }
 
 }  // namespace ui_tool

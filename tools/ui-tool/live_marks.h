@@ -26,4 +26,9 @@ std::string WriteLiveJudge(int position, const std::string& grades, const std::s
 // the judges' data dialog's "Send" does. Empty when it ran, else why not.
 std::string OpenJudgeMarks(int position);
 
+// The last scoreboard letter of the live record and its parameter: the
+// official's id for 'J', the choice for 'T' and 'V'. Empty when both are as
+// expected, else what was found.
+std::string CheckScoreboard(const std::string& letter, const std::string& parameter);
+
 }  // namespace ui_tool

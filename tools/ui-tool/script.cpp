@@ -98,6 +98,9 @@ constexpr CommandSpec kCommands[] = {
      "test only: judge position 0-14 (14 the referee) gives the grades -5..5 of the elements "
      "from the first (\"1,0,-1\"; an empty place is no grade) and the component marks "
      "(\"7.50,7.25\") and confirms, written into the live record as the scoring system would"},
+    {"expect-scoreboard", Op::kExpectScoreboard, "tt", "expect-scoreboard LETTER PARAMETER",
+     "test only: the live record's last scoreboard letter is LETTER and its parameter (the "
+     "official's id for J, the choice for T and V) is PARAMETER"},
     {"segment-dialog", Op::kSegmentDialog, "nt",
      "segment-dialog SEGMENT_ID judges|parameters|time-data",
      "test only: opens the judges' panel, the parameters or the time data of a segment as its "

@@ -45,6 +45,7 @@ enum class Op {
   kWriteRow,
   kLiveElements,
   kLiveJudge,
+  kExpectScoreboard,
   kSegmentDialog,
   kExpectPosition,
   kExpectFocus,

@@ -176,6 +176,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kWriteRow:
     case Op::kLiveElements:
     case Op::kLiveJudge:
+    case Op::kExpectScoreboard:
     case Op::kSegmentDialog:
     case Op::kWait:
     case Op::kScreenshot:
@@ -433,6 +434,11 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
     }
     case Op::kLiveJudge: {
       const std::string refused = WriteLiveJudge(Number(a[0]), a[1], a[2]);
+      if (!refused.empty()) Fail(&line, refused);
+      break;
+    }
+    case Op::kExpectScoreboard: {
+      const std::string refused = CheckScoreboard(Utf8ToCp1252(a[0]), a[1]);
       if (!refused.empty()) Fail(&line, refused);
       break;
     }

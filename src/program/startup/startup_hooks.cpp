@@ -29,6 +29,7 @@
 #include "program/startup/main_window.h"
 #include "program/startup/program_terminals.h"
 #include "program/startup/run_menus.h"
+#include "run/dialogs/run_dialogs.h"
 #include "run/judges_link/backup_buttons.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/scoreboard_lines.h"
@@ -64,8 +65,9 @@ void InstallDatabaseSyncHooks(ui::Window* mainWindow) {
 
 // The run window belongs to the main window, greys its run menus while it
 // is open and switches the two live calculations in its menu. Its buttons
-// "Read Bck." and "Write Bck." belong to the judges' link; its dialogs of
-// marks, elements and judges are still stand-ins.
+// "Read Bck." and "Write Bck." belong to the judges' link; the dialogs of
+// elements, statuses and officials are the run's own; those of the marks
+// are still stand-ins.
 void InstallRunWindowHost() {
   run::RunWindowHost host;
   host.mainWindow = [] { return MainWindow; };
@@ -83,7 +85,7 @@ void InstallRunWindowHost() {
         (void)run::WriteBackupButton();
         return;
       default:
-        if (run::RunMarksDialog(command, MainWindow)) return;
+        if (run::RunMarksDialog(command, MainWindow) || run::RunDialogButton(command)) return;
         standins::RecordStandInCall("RunDialog " + std::to_string(command));
     }
   };

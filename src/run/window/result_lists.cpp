@@ -14,9 +14,8 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/window.h"
+#include "run/window/element_value.h"
 #include "run/window/run_state.h"
-#include "scoring/calc/base_value.h"
-#include "scoring/calc/element_kind.h"
 
 namespace skx::run {
 
@@ -27,7 +26,6 @@ constexpr int kCommandRefillElements = 1005;
 constexpr int kCommandRefillScores = 2368;
 constexpr int kSeparatorLength = 67;
 constexpr int kColumns = 6;
-constexpr int kFullPercent = 100;
 constexpr int kCalcResultTabStops[] = {10,  120, 134, 148, 162, 176, 188, 198, 208,
                                        218, 228, 238, 248, 258, 268, 278, 288, 298,
                                        308, 318, 328, 338, 348, 358, 368};
@@ -153,15 +151,7 @@ void FillPerformanceElementList(int mode) {
     row.texts[3] = prf.PRF_EnnINF[i];
     row.texts[4] = block::Live->ElementReviews[i] >= 1 ? "R" : "";
     row.texts[5] = prf.PRF_EnnHLF[i] == 2 ? "x" : "";
-    const char* code = prf.PRF_XNAEnn[i];
-    if (code[0] != '\0') {
-      const char dance = scoring::EffectiveDanceCode(segment, prf);
-      const char kind = scoring::ClassifyElement(category.CAT_TYPE, segment.SCP_TYPE, code, dance);
-      const int16_t value = scoring::ElementBaseValue(
-          category.CAT_TYPE, segment.SCP_TYPE, code, dance, kind, kFullPercent,
-          scoring::DanceElementFactor(category, segment, kind));
-      if (value == 0) row.image = 0;
-    }
+    if (ElementWithoutValue(category, segment, prf, prf.PRF_XNAEnn[i])) row.image = 0;
   }
   if (ui::Window* window = Run().ElementListWindow)
     ui::ListViewRefresh(ui::GetItem(window, ELEMENT_LIST_VIEW));

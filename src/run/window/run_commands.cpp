@@ -21,12 +21,10 @@
 #include "run/window/live_copy.h"
 #include "run/window/live_html.h"
 #include "run/window/neighbour_calls.h"
+#include "run/window/rerank.h"
 #include "run/window/run_tick.h"
 #include "run/window/run_window.h"
 #include "run/window/scoreboard.h"
-#include "scoring/calc/category_ranking.h"
-#include "scoring/calc/segment_calc.h"
-#include "scoring/segment/segment_save.h"
 #include "scoring/verify/verify_program.h"
 #include "setup/fields/number_fields.h"
 
@@ -92,13 +90,7 @@ void StopRunningClock() {
   }
 }
 
-void Recalculate() {
-  (void)scoring::UpdateSegmentResult();
-  (void)scoring::UpdateCategoryResult();
-  if (scoring::SaveSegment() != 0) {
-    LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "EMarks: the segment could not be saved.");
-  }
-}
+void Recalculate() { RecalculateAndSave(); }
 
 int ConfirmationCount() {
   const block::LiveScoreRecord& live = *block::Live;
