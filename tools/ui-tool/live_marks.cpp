@@ -87,6 +87,7 @@ std::string OpenJudgeMarks(int position) {
   skx::run::CurrentJudgePosition = position;
   (void)skx::run::RunEnterJudgeDialog(block::Live->RunWindowHandle);
   return {};
+}
 
 std::string CheckScoreboard(const std::string& letter, const std::string& parameter) {
   if (!block::Live) return "no live record";

@@ -101,11 +101,7 @@ intptr_t SendVictoryProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
     Neighbours().terminalBroadcast(TERMINAL_BUTTONS);
     return 1;
   }
-  if (id == ui::kIdOk || id == ui::kIdCancel) {
-    ui::EndDialog(dialog, id);
-    return 1;
-  }
-  return 0;
+  return EndOnOkOrCancel(dialog, id) ? 1 : 0;
 }
 
 intptr_t WriteTextBlockProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t) {
@@ -119,11 +115,7 @@ intptr_t WriteTextBlockProc(ui::Window* dialog, unsigned message, uintptr_t wPar
   const int id = ui::CommandId(wParam);
   if (id == ui::kIdOk)
     SendWithParameter('T', char(setup::GetComboSelection(dialog, kTextCombo, kNoChoice)));
-  if (id == ui::kIdOk || id == ui::kIdCancel) {
-    ui::EndDialog(dialog, id);
-    return 1;
-  }
-  return 0;
+  return EndOnOkOrCancel(dialog, id) ? 1 : 0;
 }
 
 void ShowTextBlocks() {

@@ -223,7 +223,7 @@ intptr_t EditElementsCommand(ui::Window* dialog, int id, int code) {
         ui::EndDialog(dialog, ui::kIdOk);
       }
       return 1;
-    case SAVE_AND_CHECK:
+    case SAVE_AND_CHECK_ELEMENTS:
       if (ApplyEditElements(dialog, true)) FillEditElements(dialog);
       return 1;
     case ui::kIdCancel:
@@ -298,11 +298,7 @@ intptr_t ElementDeductionsProc(ui::Window* dialog, unsigned message, uintptr_t w
   if (message != ui::kMsgCommand) return 0;
   const int id = ui::CommandId(wParam);
   if (id == ui::kIdOk) ApplyElementDeductions(dialog);
-  if (id == ui::kIdOk || id == ui::kIdCancel) {
-    ui::EndDialog(dialog, id);
-    return 1;
-  }
-  return 0;
+  return EndOnOkOrCancel(dialog, id) ? 1 : 0;
 }
 
 }  // namespace skx::run

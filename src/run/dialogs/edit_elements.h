@@ -10,7 +10,7 @@
 namespace skx::run {
 
 inline constexpr int EDIT_ELEMENTS_BUTTON = 2009;
-inline constexpr int SAVE_AND_CHECK = 3;
+inline constexpr int SAVE_AND_CHECK_ELEMENTS = 3;
 inline constexpr int INSERT_PLANNED = 4;
 inline constexpr int DELETE_PERFORMANCE_DATA = 2343;
 inline constexpr int FIRST_CODE_FIELD = 4401;

@@ -1,20 +1,17 @@
 #include "run/dialogs/officials_dialogs.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "core/block/competition_block.h"
-#include "core/log/log.h"
 #include "core/store/letter_codes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
 #include "run/dialogs/run_dialog_base.h"
+#include "run/marks_entry/enter_judge.h"
 #include "run/window/scoreboard.h"
 
 namespace skx::run {
-
-int32_t JudgesDataPosition = 0;
 
 namespace {
 
@@ -26,14 +23,6 @@ constexpr int kLastJudgesDataSeat = 15;  // the referee
 constexpr int kSelectJudgeSeats = 17;    // the judges, the coordinator, the referee, the controller
 constexpr int kSelectJudgeButtons = 14;  // the buttons that end Select Judge
 constexpr int32_t kAllJudges = -1;
-
-std::function<void(ui::Window*, int)>& EnterJudge() {
-  static std::function<void(ui::Window*, int)> open = [](ui::Window*, int position) {
-    LogMessage(0, LOG_GROUP_WINDOW, LOG_INFO, 0,
-               "Run: the marks of judge position %d are not offered yet", position);
-  };
-  return open;
-}
 
 void ShowTitle(ui::Window* dialog) {
   char title[200];
@@ -49,21 +38,11 @@ void ShowSeat(ui::Window* dialog, int seat) {
   ui::SetItemText(dialog, FIRST_SEAT_NATION + seat, held ? person.PCT_NAT : "");
 }
 
-bool EndsOn(ui::Window* dialog, int id) {
-  if (id != ui::kIdOk && id != ui::kIdCancel) return false;
-  ui::EndDialog(dialog, id);
-  return true;
-}
-
 bool IsSeatButton(int id, int seats) {
   return id >= FIRST_SEAT_BUTTON && id < FIRST_SEAT_BUTTON + seats;
 }
 
 }  // namespace
-
-void SetEnterJudgeDialog(std::function<void(ui::Window* owner, int position)> open) {
-  EnterJudge() = std::move(open);
-}
 
 intptr_t SendJudgeProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t) {
   if (message == ui::kMsgInitDialog) {
@@ -91,7 +70,7 @@ intptr_t SendJudgeProc(ui::Window* dialog, unsigned message, uintptr_t wParam, i
       SendScoreboardCommand('C');
       return 1;
     default:
-      return EndsOn(dialog, id) ? 1 : 0;
+      return EndOnOkOrCancel(dialog, id) ? 1 : 0;
   }
 }
 
@@ -109,14 +88,14 @@ intptr_t JudgesDataProc(ui::Window* dialog, unsigned message, uintptr_t wParam, 
   if (message != ui::kMsgCommand) return 0;
   const int id = ui::CommandId(wParam);
   if (IsSeatButton(id, kLastJudgesDataSeat + 1)) {
-    JudgesDataPosition = id == REFEREE_BUTTON ? REFEREE_COLUMN : id - FIRST_SEAT_BUTTON;
+    CurrentJudgePosition = id == REFEREE_BUTTON ? REFEREE_COLUMN : id - FIRST_SEAT_BUTTON;
     ui::EnableWindow(dialog, false);
-    EnterJudge()(dialog, JudgesDataPosition);
+    (void)RunEnterJudgeDialog(RunDialogOwner());
     ui::EnableWindow(dialog, true);
     ui::SetFocus(dialog);
     return 1;
   }
-  return EndsOn(dialog, id) ? 1 : 0;
+  return EndOnOkOrCancel(dialog, id) ? 1 : 0;
 }
 
 intptr_t SelectJudgeProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t) {
@@ -138,7 +117,7 @@ intptr_t SelectJudgeProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
     ui::EndDialog(dialog, id);
     return 1;
   }
-  return EndsOn(dialog, id) ? 1 : 0;
+  return EndOnOkOrCancel(dialog, id) ? 1 : 0;
 }
 
 }  // namespace skx::run

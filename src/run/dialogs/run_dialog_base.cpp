@@ -17,6 +17,12 @@ bool AskYesNo(ui::Window* owner, std::string_view text, std::string_view caption
          ui::kIdYes;
 }
 
+bool EndOnOkOrCancel(ui::Window* dialog, int id) {
+  if (id != ui::kIdOk && id != ui::kIdCancel) return false;
+  ui::EndDialog(dialog, id);
+  return true;
+}
+
 intptr_t RunNestedDialog(ui::Window* dialog, std::string_view templateName, ui::Window* owner,
                          const ui::Procedure& proc) {
   ui::EnableWindow(dialog, false);

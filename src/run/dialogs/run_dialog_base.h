@@ -16,6 +16,9 @@ ui::Window* RunDialogOwner();
 // A Yes/No question with No as the default button; true for Yes.
 bool AskYesNo(ui::Window* owner, std::string_view text, std::string_view caption, unsigned icon);
 
+// OK and Cancel end the dialog with their ids; false for any other command.
+bool EndOnOkOrCancel(ui::Window* dialog, int id);
+
 // Disables the dialog while a dialog of its own runs, then enables and
 // focuses it again.
 intptr_t RunNestedDialog(ui::Window* dialog, std::string_view templateName, ui::Window* owner,

@@ -7,6 +7,7 @@
 #include "run/dialogs/officials_dialogs.h"
 #include "run/dialogs/run_dialog_base.h"
 #include "run/dialogs/status_dialogs.h"
+#include "run/marks_entry/marks_dialogs.h"
 #include "run/window/neighbour_calls.h"
 
 namespace skx::run {

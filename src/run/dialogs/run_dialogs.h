@@ -4,7 +4,8 @@
 namespace skx::run {
 
 // Runs the dialog of the run window's button; false for a button whose
-// dialog lives elsewhere (in manual mode "Jdg Data" is the marks entry's).
+// dialog lives elsewhere (with marks typed by hand "Jdg Data" opens the
+// marks of every judge).
 bool RunDialogButton(int command);
 
 }  // namespace skx::run

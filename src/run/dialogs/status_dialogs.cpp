@@ -262,11 +262,7 @@ intptr_t SegmentStatusProc(ui::Window* dialog, unsigned message, uintptr_t wPara
     rows.time.TIM_STATUS = char(setup::GetComboSelection(dialog, kScheduleCombo, 'c'));
     rows.team.TEC_STAT = char(setup::GetComboSelection(dialog, kTeamCompetitionCombo, 'A'));
   }
-  if (id == ui::kIdOk || id == ui::kIdCancel) {
-    ui::EndDialog(dialog, id);
-    return 1;
-  }
-  return 0;
+  return EndOnOkOrCancel(dialog, id) ? 1 : 0;
 }
 
 namespace {
