@@ -5,7 +5,8 @@ namespace ui_tool {
 
 inline constexpr const char* kUsage =
     "usage: ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]\n"
-    "               [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] SCRIPT|-\n";
+    "               [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] [--draw-seed N]\n"
+    "               SCRIPT|-\n";
 
 inline constexpr const char* kHelp =
     "\n"
@@ -18,6 +19,8 @@ inline constexpr const char* kHelp =
     "line once more. Each start runs in a child process of its own.\n"
     "--screen gives the program a primary screen of W x H pixels on a desktop V pixels\n"
     "wide (default W), for the windows it places by the screens.\n"
+    "--draw-seed makes the random draws (start numbers, random world ranks) repeat for the\n"
+    "same N.\n"
     "\n"
     "Exit codes: 0 every line passed; 1 the first failed expectation (line, what was\n"
     "expected and what was found go to stderr); 2 a malformed script (with its line\n"

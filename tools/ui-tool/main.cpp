@@ -2,7 +2,8 @@
 // plays a script against it, so that a scenario is a small text file.
 //
 //   ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]
-//           [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] SCRIPT|-
+//           [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] [--draw-seed N]
+//           SCRIPT|-
 //
 // Exit codes: 0 every line passed, 1 the first failed expectation, 2 a
 // script or usage error, a start-up that ended early, or the time-out.
@@ -21,6 +22,7 @@
 #include <thread>
 
 #include "common/harness.h"
+#include "core/util/draw_random.h"
 #include "help_text.h"
 #include "log_lines.h"
 #include "platform/os/cp1252.h"
@@ -119,6 +121,8 @@ int Play(const Options& options, const std::vector<ScriptLine>& lines,
   if (options.screenWidth > 0)
     ui::SetScreenOverride(options.screenWidth, options.screenHeight,
                           {0, 0, options.desktopWidth, options.screenHeight});
+  if (options.drawSeed >= 0)
+    (void)skx::SetDrawSource(skx::SeededDrawSource(static_cast<uint64_t>(options.drawSeed)));
   PlayerOptions playerOptions;
   playerOptions.fakeClock = options.fakeClock;
   ScriptPlayer player(lines, playerOptions, LogLines(skx::os::JoinPath(work, "Logs")));

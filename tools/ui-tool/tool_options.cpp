@@ -30,7 +30,8 @@ bool ParseScreen(const std::string& text, Options* options) {
 
 bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options* options,
                   std::string* error) {
-  if (!harness->Parse(argc, argv, {{"--fake-clock", "--help"}, {"--timeout", "--screen"}})) {
+  if (!harness->Parse(argc, argv,
+                      {{"--fake-clock", "--help"}, {"--timeout", "--screen", "--draw-seed"}})) {
     *error = "an unknown option, or an option without its value";
     return false;
   }
@@ -42,6 +43,14 @@ bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options
        options->timeoutSeconds <= 0)) {
     *error = "--timeout takes a number of seconds";
     return false;
+  }
+  int seed = 0;
+  if (common.Has("--draw-seed")) {
+    if (!ParseInt(common.extra.at("--draw-seed"), &seed) || seed < 0) {
+      *error = "--draw-seed takes a number from 0";
+      return false;
+    }
+    options->drawSeed = seed;
   }
   if (common.Has("--screen") && !ParseScreen(common.extra.at("--screen"), options)) {
     *error = "--screen takes WIDTHxHEIGHT or WIDTHxHEIGHT,DESKTOPWIDTH";

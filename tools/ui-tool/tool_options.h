@@ -2,6 +2,7 @@
 // its own.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace skx::harness {
@@ -15,6 +16,8 @@ struct Options {
   std::string commandLine;  // the program's switches (default /datadir:data)
   std::string iniFile;      // the INI copy carrying the --set overrides; empty: none
   bool fakeClock = false;
+  // --draw-seed N: the random draws repeat for the same N; -1: not given.
+  int64_t drawSeed = -1;
   int timeoutSeconds = 0;  // 0: the default
   // --screen WxH[,V]: the primary screen's size and the desktop's width
   // (default W); 0: the offscreen platform's own screen.

@@ -6,7 +6,5 @@ namespace skx::setup {
 
 using standins::RecordStandInCall;
 
-void EditStartingOrder() { RecordStandInCall("EditStartingOrder"); }
-void ShowRandomJudgesDraw() { RecordStandInCall("ShowRandomJudgesDraw"); }
 
 }  // namespace skx::setup

@@ -12,7 +12,5 @@ struct Window;
 namespace skx::setup {
 
 
-void EditStartingOrder();
-void ShowRandomJudgesDraw();
 
 }  // namespace skx::setup

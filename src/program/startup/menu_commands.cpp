@@ -55,6 +55,8 @@
 #include "setup/registration/person_data_clearing.h"
 #include "setup/registration/registration_numbers.h"
 #include "setup/selection/select_dialogs.h"
+#include "setup/starting_order/judges_draw_dialog.h"
+#include "setup/starting_order/starting_order_dialog.h"
 #include "setup/team_lists/team_browser.h"
 #include "setup/team_lists/team_category_browser.h"
 #include "setup/team_lists/team_competition_browser.h"
@@ -191,7 +193,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       (void)setup::BrowseEventOfficials();
       break;
     case CMD_STARTING_ORDER:
-      setup::EditStartingOrder();
+      (void)setup::EditStartingOrder();
       break;
     case CMD_WARM_UP_GROUPS:
       (void)setup::EditWarmUpGroups();
@@ -200,7 +202,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       if (setup::SelectEvent(&eventId, chosen) == 1) StoreDefaultEvent(eventId);
       break;
     case CMD_RANDOM_JUDGES_DRAW:
-      setup::ShowRandomJudgesDraw();
+      (void)setup::ShowRandomJudgesDraw();
       break;
     case CMD_TEAM_COMPETITIONS:
       (void)setup::BrowseTeamCompetitions();
