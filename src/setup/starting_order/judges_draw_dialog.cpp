@@ -13,11 +13,10 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
-#include "scoring/segment/segment_load.h"
-#include "setup/selection/select_dialogs.h"
 #include "setup/selection/selection_state.h"
 #include "setup/shell_links/shell_links.h"
 #include "setup/starting_order/judges_draw_code.h"
+#include "setup/starting_order/segment_choice.h"
 #include "setup/starting_order/setting_paths.h"
 
 namespace skx::setup {
@@ -155,12 +154,7 @@ intptr_t RandomJudgesDrawDialogProc(ui::Window* dialog, unsigned message, uintpt
 }
 
 int ShowRandomJudgesDraw() {
-  block::LiveScoreRecord& live = *block::Live;
-  if (SelectSegment(&live.LoadedEventId, &live.LoadedCategoryId, &live.LoadedSegmentId,
-                    SelectionCaption) != ui::kIdOk)
-    return 0;
-  if (scoring::LoadSegment(live.LoadedEventId, live.LoadedCategoryId, live.LoadedSegmentId) != 0)
-    return 0;
+  if (!ChooseAndLoadSegment()) return 0;
   const char type = block::LoadedEvent->EVT_TYPE;
   if (type != 'S' && type != 'T') {
     ui::ShowMessageBox(ShellMainWindow(), "Only available for UP29 and UP4 Events!", "Attention!",
@@ -168,7 +162,8 @@ int ShowRandomJudgesDraw() {
     return -1;
   }
   auto segment = std::make_unique<store::ScpRecord>();
-  if (store::ScpAccess(live.LoadedSegmentId, store::ACCESS_READ, segment.get()) != 0) return 0;
+  if (store::ScpAccess(block::Live->LoadedSegmentId, store::ACCESS_READ, segment.get()) != 0)
+    return 0;
   const int result = static_cast<int>(ui::RunModalDialog(
       "RANDOM_JUDGES_DRAW", ShellMainWindow(),
       [&segment](ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t lParam) {

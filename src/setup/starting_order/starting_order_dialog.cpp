@@ -22,9 +22,9 @@
 #include "setup/events_panels/judges_display.h"
 #include "setup/events_panels/second_screen.h"
 #include "setup/events_panels/starting_order_displays.h"
-#include "setup/selection/select_dialogs.h"
 #include "setup/selection/selection_state.h"
 #include "setup/shell_links/shell_links.h"
+#include "setup/starting_order/segment_choice.h"
 #include "setup/starting_order/start_numbers.h"
 #include "setup/starting_order/title_file.h"
 #include "setup/timetable/starting_order_plan.h"
@@ -419,12 +419,7 @@ bool Store(const Session& s) {
 }  // namespace
 
 int EditStartingOrder() {
-  block::LiveScoreRecord& live = *block::Live;
-  if (SelectSegment(&live.LoadedEventId, &live.LoadedCategoryId, &live.LoadedSegmentId,
-                    SelectionCaption) != ui::kIdOk)
-    return 0;
-  if (scoring::LoadSegment(live.LoadedEventId, live.LoadedCategoryId, live.LoadedSegmentId) != 0)
-    return 0;
+  if (!ChooseAndLoadSegment()) return 0;
   Session s;
   const StartingOrderList list = ComposeStartingOrderList();
   s.listCount = list.count;
