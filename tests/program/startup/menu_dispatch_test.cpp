@@ -149,17 +149,11 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   // The six master-data commands open the person search; each is cancelled.
   for (int i = 0; i < 6; ++i)
     driver_.OnDialog("PCT_FIND", [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
-<<<<<<< HEAD
   // The events list and the five master-data lists are closed.
   for (int i = 0; i < 6; ++i)
     driver_.OnDialog("DBF_BROWSE",
                      [&](ui::Window* dialog) { driver_.Click(dialog, setup::BROWSE_CLOSE_ID); });
-  for (const char* choice : {"SELECT_EVT", "SELECT_CAT"})
-=======
-  driver_.OnDialog("DBF_BROWSE",
-                   [&](ui::Window* dialog) { driver_.Click(dialog, setup::BROWSE_CLOSE_ID); });
   for (const char* choice : {"SELECT_EVT", "SELECT_CAT", "SELECT_SCP", "SELECT_SCP"})
->>>>>>> 8cd6283 (Starting order: the dialog with its list for first and later segments and team members, Enter, search, a random draw from an unbiased seeded source, reverse and reset, the checks after storing, the second pattern dance and the timetable; the title file with a name that stays in its folder; the judges' draw from the draw tool's files, loaded only when it is a valid draw; ui-tool --draw-seed)
     driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
   // The time schedule, the officials and the four team lists ask for their
   // event, team competition or team first; each choice is cancelled.
