@@ -8,20 +8,16 @@
 
 #include <string>
 
+#include "support/championship_folder.h"
 #include "support/file_bytes.h"
-#include "support/run_command.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-using skx::support::ShellQuoted;
-
 TEST(ChampionshipDialogs, StatusElementsAndJudgesOnAHundredEntries) {
   skx::support::TempFolder folder;
   const std::string workdir = folder.File("work");
-  const skx::support::CommandOutput built = skx::support::RunCommand(
-      ShellQuoted(std::string(SKX_BINARY_DIR) + "/bench/run_tick/run_tick_bench") +
-      " --ticks 1 --keep " + ShellQuoted(workdir) + " 2>&1");
+  const skx::support::CommandOutput built = skx::support::MakeChampionshipFolder(workdir);
   ASSERT_EQ(built.status, 0) << built.out;
   skx::support::WriteFileBytes(folder.File("dialogs.script"),
                                "menu 40010\n"
@@ -55,10 +51,8 @@ TEST(ChampionshipDialogs, StatusElementsAndJudgesOnAHundredEntries) {
                                "press 1\n"
                                "press 2\n"
                                "box \"Close Competition\" Yes\n");
-  const skx::support::CommandOutput ui = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --fake-clock --workdir " +
-      ShellQuoted(workdir) + " --switch /datadir:data " +
-      ShellQuoted(folder.File("dialogs.script")) + " 2>&1");
+  const skx::support::CommandOutput ui =
+      skx::support::RunUiToolOnChampionshipFolder(workdir, folder.File("dialogs.script"));
   EXPECT_EQ(ui.status, 0) << ui.out;
 }
 

@@ -7,20 +7,16 @@
 
 #include <string>
 
+#include "support/championship_folder.h"
 #include "support/file_bytes.h"
-#include "support/run_command.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-using skx::support::ShellQuoted;
-
 TEST(ChampionshipMarks, AGradeTypedByHandIsScoredAndStored) {
   skx::support::TempFolder folder;
   const std::string workdir = folder.File("work");
-  const skx::support::CommandOutput built = skx::support::RunCommand(
-      ShellQuoted(std::string(SKX_BINARY_DIR) + "/bench/run_tick/run_tick_bench") +
-      " --ticks 1 --keep " + ShellQuoted(workdir) + " 2>&1");
+  const skx::support::CommandOutput built = skx::support::MakeChampionshipFolder(workdir);
   ASSERT_EQ(built.status, 0) << built.out;
   skx::support::WriteFileBytes(folder.File("marks.script"),
                                "menu 40009\n"
@@ -44,10 +40,8 @@ TEST(ChampionshipMarks, AGradeTypedByHandIsScoredAndStored) {
                                "expect-row PRF 1 PRF_STAT=O PRF_E01J01=6\n"
                                "press 2\n"
                                "box \"Close Competition\" Yes\n");
-  const skx::support::CommandOutput ui = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --fake-clock --workdir " +
-      ShellQuoted(workdir) + " --switch /datadir:data " + ShellQuoted(folder.File("marks.script")) +
-      " 2>&1");
+  const skx::support::CommandOutput ui =
+      skx::support::RunUiToolOnChampionshipFolder(workdir, folder.File("marks.script"));
   EXPECT_EQ(ui.status, 0) << ui.out;
 }
 

@@ -1,0 +1,16 @@
+#include "support/championship_folder.h"
+
+namespace skx::support {
+
+CommandOutput MakeChampionshipFolder(const std::string& workdir) {
+  return RunCommand(ShellQuoted(std::string(SKX_BINARY_DIR) + "/bench/run_tick/run_tick_bench") +
+                    " --ticks 1 --keep " + ShellQuoted(workdir) + " 2>&1");
+}
+
+CommandOutput RunUiToolOnChampionshipFolder(const std::string& workdir, const std::string& script) {
+  return RunCommand(ShellQuoted(ToolPath("ui-tool")) + " --timeout 100 --fake-clock --workdir " +
+                    ShellQuoted(workdir) + " --switch /datadir:data " + ShellQuoted(script) +
+                    " 2>&1");
+}
+
+}  // namespace skx::support
