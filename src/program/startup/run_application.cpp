@@ -33,7 +33,6 @@
 #include "program/standins/osis_standin.h"
 #include "program/standins/outputs_standin.h"
 #include "program/standins/run_link_standin.h"
-#include "program/standins/setup_standin.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/affinity_priority.h"
 #include "program/startup/command_line.h"
