@@ -10,7 +10,7 @@
 
 namespace skx::bench {
 
-inline constexpr int BENCH_JUDGES = 13;  // seats 1-13 and the referee by default
+inline constexpr int BENCH_JUDGES = 14;  // every judge's seat (1-14) and the referee by default
 inline constexpr int BENCH_ELEMENTS = 12;
 inline constexpr int BENCH_OFFICIALS = 16;  // persons 1-16: the judges, the referee last
 

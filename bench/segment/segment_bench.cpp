@@ -1,6 +1,6 @@
 // Cost of one score confirmation on a championship-sized data folder: 4,000
-// elements, 5,000 persons, a segment of 100 entries marked by 13 judges and
-// the referee (15 mark columns). The segment's own elements are placed first,
+// elements, 5,000 persons, a segment of 100 entries marked by 14 judges and
+// the referee (every mark column). The segment's own elements are placed first,
 // in the middle, last, or spread over the three places of the element list
 // (ELM_SORT order), since the lookups must not get slower the later an
 // element sorts. Each round times the close and reopen of every table, the
