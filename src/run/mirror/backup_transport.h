@@ -1,0 +1,49 @@
+// The backup mirror's transport: the two channels of the INI sections
+// "CalcBackup1" and "CalcBackup2", texts framed with STX and ETX, the queue
+// of received texts and the thread that hands them one by one to the main
+// window (command CMD_BACKUP_TEXT), which applies them (backup_reader.h).
+//
+// An instance whose backup channel is a TCP server sends; one whose channel
+// is a TCP client or a serial port only receives (IsBackupClient).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace skx {
+struct Channel;
+}
+
+namespace skx::run {
+
+inline constexpr char BACKUP_STX = 0x02;
+inline constexpr char BACKUP_ETX = 0x03;
+// Limits of what a peer can make this instance hold: a longer frame and
+// texts beyond a full queue are dropped with a log line.
+inline constexpr std::size_t MAX_BACKUP_FRAME_BYTES = 1024 * 1024;
+inline constexpr std::size_t MAX_BACKUP_QUEUE_TEXTS = 10000;
+
+// Start-up, after the judges' system lines: configures and opens both
+// channels and starts the receive thread. 1 when the last channel opened,
+// 0 when it failed or none was opened.
+int StartBackupReception();
+// After a restart of the interfaces or a switch of configuration.
+void RestartBackupChannels();
+// Shutdown: stops the receive thread, closes both channels.
+int CloseBackupChannels();
+
+// Frames the text and writes it on every configured channel (nothing for
+// an empty text, nothing when no channel is open).
+void SendBackupText(const std::string& text);
+
+// True on a receive-only instance: its backup channel is a TCP client or a
+// serial port. The writers send nothing there, and only there are received
+// texts applied.
+bool IsBackupClient();
+// Set by the channels as they open; tests set it directly.
+void SetBackupClientMode(bool clientOnly);
+
+// True when a backup channel's link is up (an open serial channel counts).
+bool AnyBackupChannelConnected();
+
+}  // namespace skx::run
