@@ -13,6 +13,7 @@
 #include "core/channels/channel_io.h"
 #include "core/channels/channel_registry.h"
 #include "core/channels/named_configs.h"
+#include "core/channels/owned_channel.h"
 #include "core/log/log.h"
 #include "core/logui/log_ui.h"
 #include "core/settings/settings.h"
@@ -203,27 +204,15 @@ void EmptyLists(SyncEntry& entry) {
   entry.frames.Reset();
 }
 
-// Registers the configured channel, names its callback and owner and opens
-// it; warns when its server accepts any peer.
+// Warns when the channel's server accepts any peer, then opens it.
 int OpenSyncChannel(SyncEntry& entry, const char* section) {
   Channel& channel = entry.channel;
-  RegisterChannel(&channel);
-  channel.receiveCallback = ReceiveSyncBytes;
-  channel.ownerWindow = LogWindow();
-  channel.inUse = 1;
-  DescribeChannel(&channel, section, 0);
   if (IsIpChannel(&channel) && channel.isServer != 0 && channel.allowedPeers.empty()) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
                "%s: AllowedPeers is empty: any host that reaches port %u may write the tables",
                section, channel.tcpPort);
   }
-  return OpenChannel(&channel);
-}
-
-void CloseSyncChannel(SyncEntry& entry) {
-  CloseChannel(&entry.channel);
-  UnregisterChannel(&entry.channel);
-  ClearChannel(&entry.channel);
+  return OpenOwnedChannel(&channel, ReceiveSyncBytes, LogWindow(), section, 0);
 }
 
 bool ValidChannel(int channel) { return channel >= 0 && channel < SYNC_CHANNELS; }
@@ -304,18 +293,12 @@ int StartDatabaseSync() {
 int StopDatabaseSync() {
   StopWorker(SendWorker);
   StopWorker(ReceiveWorker);
-  for (SyncEntry& entry : Entries) CloseSyncChannel(entry);
+  for (SyncEntry& entry : Entries) CloseOwnedChannel(&entry.channel);
   return 0;
 }
 
 void ReconnectSyncChannels() {
-  for (int i = 0; i < SYNC_CHANNELS; ++i) {
-    SyncEntry& entry = Entries[i];
-    char configs[sizeof entry.channel.configs];
-    CopyText(configs, entry.channel.configs);
-    CloseSyncChannel(entry);
-    CopyText(entry.channel.configs, configs);
-  }
+  for (SyncEntry& entry : Entries) CloseOwnedChannel(&entry.channel, true);
   for (int i = 0; i < SYNC_CHANNELS; ++i) {
     SyncEntry& entry = Entries[i];
     if (!ChannelInActiveConfig(entry.channel.configs, true)) continue;

@@ -8,10 +8,6 @@ namespace skx::run {
 
 using standins::RecordStandInCall;
 
-void StartBackupReception() { RecordStandInCall("StartBackupReception"); }
-void CloseBackupChannels() { RecordStandInCall("CloseBackupChannels"); }
-void RestartBackupChannels() { RecordStandInCall("RestartBackupChannels"); }
-
 void ApplyBackupMessage(const char* text) {
   RecordStandInCall(std::string("ApplyBackupMessage ") + (text ? text : ""));
 }

@@ -1,12 +1,9 @@
-// Stand-in for the backup mirror of the competition run: what start-up,
-// shutdown and the menu ask of it. Every call is only logged.
+// Stand-in for the backup mirror's apply of a received text: every call is
+// only logged.
 #pragma once
 
 namespace skx::run {
 
-void StartBackupReception();
-void CloseBackupChannels();
-void RestartBackupChannels();
 // The text stays owned by the caller.
 void ApplyBackupMessage(const char* text);
 

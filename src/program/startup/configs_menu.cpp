@@ -8,7 +8,7 @@
 #include "dbsync/sync_links.h"
 #include "platform/ui/menu.h"
 #include "program/standins/osis_standin.h"
-#include "program/standins/run_link_standin.h"
+#include "run/mirror/backup_transport.h"
 #include "program/startup/main_window.h"
 #include "program/startup/menu_command_ids.h"
 #include "run/judges_link/judges_lines.h"

@@ -4,7 +4,7 @@
 #include "dbsync/sync_links.h"
 #include "platform/ui/message_box.h"
 #include "program/standins/osis_standin.h"
-#include "program/standins/run_link_standin.h"
+#include "run/mirror/backup_transport.h"
 #include "program/startup/main_window.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/performance_sync.h"

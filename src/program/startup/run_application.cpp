@@ -32,7 +32,7 @@
 #include "platform/ui/screen.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/outputs_standin.h"
-#include "program/standins/run_link_standin.h"
+#include "run/mirror/backup_transport.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/affinity_priority.h"
 #include "program/startup/command_line.h"

@@ -1,4 +1,5 @@
 #include "program/startup/startup_hooks.h"
+#include "program/startup/thread_commands.h"
 
 #include <string>
 #include "core/block/competition_block.h"
@@ -35,6 +36,7 @@
 #include "run/judges_link/scoreboard_lines.h"
 #include "run/judges_link/single_lines.h"
 #include "run/marks_entry/marks_dialogs.h"
+#include "run/mirror/backup_transport.h"
 #include "run/window/neighbour_calls.h"
 #include "run/window/run_window.h"
 #include "run/window/scoreboard.h"
@@ -117,6 +119,9 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   SetCommNotifyHandler([](ui::Window* window, uintptr_t wParam, intptr_t lParam) {
     DispatchChannelNotify(window, ui::kMsgCommNotify, wParam, lParam);
   });
+  // The backup mirror's receive thread hands its texts to the main window.
+  static_assert(run::BACKUP_TEXT_COMMAND == CMD_BACKUP_TEXT);
+  run::SetBackupTextWindow(mainWindow);
   // An INI file in an encoding no settings reader understands goes to the log.
   os::SetIniProblemHook([](const std::string& text) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "%s", text.c_str());

@@ -7,6 +7,7 @@
 #include "core/channels/channel_io.h"
 #include "core/channels/channel_registry.h"
 #include "core/channels/named_configs.h"
+#include "core/channels/owned_channel.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
@@ -61,20 +62,14 @@ JudgesLine* LineOf(const Channel* channel) {
 
 // Registers the configured line, makes the window its owner and opens it.
 void OpenLine(JudgesLine& line, const std::string& section) {
-  Channel& channel = line.channel;
-  RegisterChannel(&channel);
-  channel.receiveCallback = IRJudgeReceiveByte;
-  channel.ownerWindow = JudgeOutWindow;
-  channel.inUse = 1;
-  DescribeChannel(&channel, section.c_str(), JUDGES_LINE_LIST_ID);
   line.assembler.Reset();
-  if (OpenChannel(&channel) == 1) ++IRJudgeOpenLines;
+  if (OpenOwnedChannel(&line.channel, IRJudgeReceiveByte, JudgeOutWindow, section.c_str(),
+                       JUDGES_LINE_LIST_ID) == 1)
+    ++IRJudgeOpenLines;
 }
 
 void CloseLine(JudgesLine& line) {
-  CloseChannel(&line.channel);
-  UnregisterChannel(&line.channel);
-  ClearChannel(&line.channel);
+  CloseOwnedChannel(&line.channel);
   line.assembler.Reset();
 }
 
@@ -130,10 +125,8 @@ void CloseIRJudge() {
 
 void RestartIRJudge() {
   for (JudgesLine& line : Lines) {
-    char configs[sizeof line.channel.configs];
-    CopyText(configs, line.channel.configs);
-    CloseLine(line);
-    CopyText(line.channel.configs, configs);
+    CloseOwnedChannel(&line.channel, true);
+    line.assembler.Reset();
   }
   IRJudgeOpenLines = 0;
   for (int n = 0; n < IRJUDGE_LINES; ++n) (void)ReopenIRJudgeLine(n, SectionOf(n).c_str());

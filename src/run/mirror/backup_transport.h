@@ -8,10 +8,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace skx {
 struct Channel;
+}
+namespace skx::ui {
+struct Window;
 }
 
 namespace skx::run {
@@ -22,6 +27,11 @@ inline constexpr char BACKUP_ETX = 0x03;
 // texts beyond a full queue are dropped with a log line.
 inline constexpr std::size_t MAX_BACKUP_FRAME_BYTES = 1024 * 1024;
 inline constexpr std::size_t MAX_BACKUP_QUEUE_TEXTS = 10000;
+// The main window's command that applies one received text (lParam: the
+// zero-terminated text, which stays the sender's).
+inline constexpr int BACKUP_TEXT_COMMAND = 2034;
+// The receive thread's tick: at most one text is delivered per tick.
+inline constexpr int BACKUP_RECEIVE_TICK_MS = 10;
 
 // Start-up, after the judges' system lines: configures and opens both
 // channels and starts the receive thread. 1 when the last channel opened,
@@ -45,5 +55,24 @@ void SetBackupClientMode(bool clientOnly);
 
 // True when a backup channel's link is up (an open serial channel counts).
 bool AnyBackupChannelConnected();
+
+// Where the receive thread hands each text: a blocking BACKUP_TEXT_COMMAND
+// to the main window, named at start-up. Tests may name a function instead,
+// called on the receive thread; an empty one puts the window back.
+void SetBackupTextWindow(ui::Window* mainWindow);
+using BackupTextSink = std::function<void(const std::string& text)>;
+BackupTextSink SetBackupTextSink(BackupTextSink sink);
+
+// The channels' receive callback (the log window relays their
+// notifications): reads what waits and queues every whole text. 0 when the
+// channel is not running, else 1.
+intptr_t BackupReceiveByte(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam);
+
+// The channel record of backup channel 0 or 1 (null for another index).
+Channel* BackupChannel(int index);
+// Texts waiting for delivery.
+std::size_t BackupTextsWaiting();
+// True while the receive thread runs.
+bool BackupReceiveThreadRunning();
 
 }  // namespace skx::run

@@ -190,8 +190,8 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
        "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
        "List of elements empty!", "Stand-in: StartOutputServer", "Stand-in: WriteDefaultOutputMenu",
        "Stand-in: ShowOutputServerMonitor 401 130 400 240", "Stand-in: StartOsis",
-       "IRJudge Map: 1-1 2-2", "Stand-in: StartBackupReception", "Stand-in: BuildOutputMenu",
-       "Stand-in: StopOutputServer", "Stand-in: CloseBackupChannels"});
+       "IRJudge Map: 1-1 2-2", "Portnumber for Section CalcBackup2 undefined!",
+       "Stand-in: BuildOutputMenu", "Stand-in: StopOutputServer"});
 }
 
 TEST_F(ProgramStart, OldVersionIsUpgradedAndEndsWithOne) {
@@ -309,7 +309,7 @@ TEST_F(ProgramStart, ActualizingTheDatabaseEndsThroughTheShutdown) {
                     });
                   }),
             0);
-  ExpectInOrder({"Started!", "Stand-in: StopOutputServer", "Stand-in: CloseBackupChannels"});
+  ExpectInOrder({"Started!", "Stand-in: StopOutputServer"});
   EXPECT_EQ(Start("/datadir:data",
                   [](UiDriver& driver) {
                     ExpectEmptyElementList(driver);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/channels/named_configs.h"
+#include "platform/os/ini.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/messaging.h"
@@ -122,11 +123,13 @@ TEST_F(ConfigsMenu, NamesBecomeCommandsAndASwitchRestartsTheInterfaces) {
   MixedConfigs = 0;
   SwitchConfig(1);
   EXPECT_EQ(ui::GetMenuText(MainMenu, 5, ui::By::Position), "Configs[Rink B]");
-  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels"}));
+  EXPECT_TRUE(Taken().empty());
 
+  // The backup channels' restart reads the switch from the INI file.
+  ASSERT_TRUE(os::IniWriteString(IniFilePath, "GENERAL", "MixedConfigs", "1"));
   MixedConfigs = 1;
   SwitchConfig(0);
-  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartBackupChannels", "RestartOsisChannels"}));
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartOsisChannels"}));
   SwitchConfig(2);  // one past the last name: nothing
   EXPECT_TRUE(Taken().empty());
   MixedConfigs = 0;

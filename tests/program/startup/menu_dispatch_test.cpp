@@ -347,7 +347,7 @@ TEST_F(MenuDispatch, QuestionsGuardTheirActions) {
   EXPECT_EQ(Taken(), Calls{});
   driver_.ExpectBox("Do you wish to continue anyway?", ui::kIdYes, "Restart all Interfaces");
   HandleMenuCommand(MainWindow, CMD_RESTART_ALL_INTERFACES);
-  EXPECT_EQ(Taken(), (Calls{"RestartBackupChannels", "RestartOsisChannels"}));
+  EXPECT_EQ(Taken(), (Calls{"RestartOsisChannels"}));
 
   driver_.ExpectBox("This may take several minutes.", ui::kIdNo, "Reorganize database");
   HandleMenuCommand(MainWindow, CMD_ACTUALIZE_DATABASE);

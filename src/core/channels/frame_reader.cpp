@@ -1,21 +1,20 @@
-#include "dbsync/sync_frames.h"
+#include "core/channels/frame_reader.h"
 
 #include "core/log/log.h"
-#include "dbsync/sync_format.h"
 
-namespace skx::dbsync {
+namespace skx {
 
-void SyncFrameReader::Feed(std::string_view bytes,
-                           const std::function<void(std::string&& text)>& complete) {
+void FrameReader::Feed(std::string_view bytes,
+                       const std::function<void(std::string&& text)>& complete) {
   for (const char byte : bytes) {
-    if (byte == SYNC_FRAME_START) {
+    if (byte == FRAME_START) {
       if (inFrame_) {
         LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
                    "%s: unfinished frame of %zu bytes dropped", label_.c_str(), buffer_.size());
       }
       buffer_.clear();
       inFrame_ = true;
-    } else if (byte == SYNC_FRAME_END) {
+    } else if (byte == FRAME_END) {
       if (inFrame_) {
         std::string text;
         text.swap(buffer_);
@@ -23,9 +22,9 @@ void SyncFrameReader::Feed(std::string_view bytes,
         complete(std::move(text));
       }
     } else if (inFrame_) {
-      if (buffer_.size() >= SYNC_FRAME_LIMIT) {
+      if (buffer_.size() >= limit_) {
         LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "%s: frame over %zu bytes dropped",
-                   label_.c_str(), SYNC_FRAME_LIMIT);
+                   label_.c_str(), limit_);
         buffer_.clear();
         buffer_.shrink_to_fit();
         inFrame_ = false;
@@ -36,9 +35,9 @@ void SyncFrameReader::Feed(std::string_view bytes,
   }
 }
 
-void SyncFrameReader::Reset() {
+void FrameReader::Reset() {
   buffer_.clear();
   inFrame_ = false;
 }
 
-}  // namespace skx::dbsync
+}  // namespace skx

@@ -1,0 +1,66 @@
+// The received side of the backup mirror without its sockets: the bytes of
+// each of the two channels cut into texts, the texts waiting for delivery in
+// the order they arrived, and the copies that the other channel brings.
+//
+// A primary writes every text on both channels, so an instance linked on
+// both receives each text twice, once per channel. A text is dropped only as
+// the copy of one delivered from the other channel: the first equal text of
+// the other channel that has not been matched yet, found in the list or
+// arriving later. A text that repeats on its own channel (two equal steps
+// sent on purpose) is always delivered. The copies still due on a channel
+// are forgotten when its link goes down or comes up.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/channels/frame_reader.h"
+
+namespace skx::run {
+
+inline constexpr int BACKUP_CHANNELS = 2;
+
+class BackupReceiveQueue {
+ public:
+  BackupReceiveQueue();
+
+  // User-interface thread: the bytes read from channel 0 or 1. Every whole
+  // non-empty text is queued.
+  void Feed(int channel, std::string_view bytes);
+  // Queues one text of the channel (an empty one is ignored); false when it
+  // was dropped as a copy or because the list is full.
+  bool Add(int channel, std::string text);
+  // Receive thread: the first waiting text, taken from the list, or nothing
+  // while no channel is linked (the texts then wait).
+  std::optional<std::string> Pop(bool linked);
+  // The link of a channel is up or down now.
+  void SetLinkState(int channel, bool up);
+  // Empties the list, the frames under way and the copies due.
+  void Clear();
+
+  size_t Size() const;
+
+ private:
+  struct Entry {
+    int channel;
+    std::string text;
+    // The other channel's link session when the text came; 0 when it was down.
+    uint64_t otherSession;
+  };
+
+  mutable std::mutex mutex_;  // the list, the copies and the link states
+  std::deque<Entry> list_;
+  bool fullLogged_ = false;
+  std::array<std::deque<std::string>, BACKUP_CHANNELS> copiesDue_;
+  std::array<uint64_t, BACKUP_CHANNELS> session_{};  // 0 while the link is down
+  uint64_t sessions_ = 0;
+  std::array<FrameReader, BACKUP_CHANNELS> frames_;  // user-interface thread only
+};
+
+}  // namespace skx::run

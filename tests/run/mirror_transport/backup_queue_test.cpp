@@ -1,0 +1,142 @@
+// The received side of the backup mirror without sockets: bytes cut into
+// texts however they are split, the limits, the copies that the other
+// channel brings, and texts that wait while no link is up.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/log/log_hooks.h"
+#include "run/mirror/backup_queue.h"
+#include "run/mirror/backup_transport.h"
+
+namespace skx::run {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+Texts Drain(BackupReceiveQueue& queue) {
+  Texts texts;
+  while (std::optional<std::string> text = queue.Pop(true)) texts.push_back(*text);
+  return texts;
+}
+
+TEST(BackupFrames, BytesAreCutIntoTexts) {
+  const std::string big(MAX_BACKUP_FRAME_BYTES + 1, 'x');
+  struct Case {
+    const char* what;
+    Texts reads;
+    Texts expected;
+  } cases[] = {
+      {"two frames in one read", {"\x02<a/>\x03\x02<b/>\x03"}, {"<a/>", "<b/>"}},
+      {"a frame split over three reads", {"\x02<Calc", "Backup Command=\"NXT\"", "/>\x03"},
+       {"<CalcBackup Command=\"NXT\"/>"}},
+      {"STX inside an unfinished frame starts it again", {"\x02<a", "\x02<b/>\x03"}, {"<b/>"}},
+      {"STX inside one read starts it again too", {"\x02<a\x02<b/>\x03"}, {"<b/>"}},
+      {"bytes after ETX are dropped", {"\x02<a/>\x03junk", "\x03\x02<b/>\x03"}, {"<a/>", "<b/>"}},
+      {"a stray ETX queues nothing", {"\x03\x03", "\x02<a/>\x03\x03"}, {"<a/>"}},
+      {"an empty frame queues nothing", {"\x02\x03\x02\x03"}, {}},
+      {"an over-long frame is dropped", {"\x02" + big + "\x03\x02<b/>\x03"}, {"<b/>"}},
+  };
+  for (const Case& c : cases) {
+    BackupReceiveQueue queue;
+    for (const std::string& read : c.reads) queue.Feed(0, read);
+    EXPECT_EQ(Drain(queue), c.expected) << c.what;
+  }
+}
+
+struct LogCapture {
+  Texts lines;
+  LogCapture() {
+    LogWindowHooks hooks;
+    hooks.addLine = [this](const char* text) { lines.push_back(text); };
+    SetLogWindowHooks(hooks);
+  }
+  ~LogCapture() { SetLogWindowHooks({}); }
+  bool Has(const std::string& part) const {
+    for (const std::string& line : lines)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST(BackupFrames, LimitsAreLogged) {
+  LogCapture log;
+  BackupReceiveQueue queue;
+  queue.Feed(1, "\x02" + std::string(MAX_BACKUP_FRAME_BYTES + 1, 'x') + "\x03");
+  EXPECT_TRUE(log.Has("CalcBackup2: frame over 1048576 bytes dropped"));
+  for (size_t i = 0; i < MAX_BACKUP_QUEUE_TEXTS; ++i)
+    ASSERT_TRUE(queue.Add(0, "<t" + std::to_string(i) + "/>"));
+  EXPECT_FALSE(queue.Add(0, "<one more/>"));
+  EXPECT_EQ(queue.Size(), MAX_BACKUP_QUEUE_TEXTS);
+  EXPECT_TRUE(log.Has("CalcBackup1: 10000 received texts wait; further texts are dropped"));
+  EXPECT_EQ(queue.Pop(true), "<t0/>");
+}
+
+TEST(BackupQueue, TextsWaitWhileNoLinkIsUpAndComeInOrder) {
+  BackupReceiveQueue queue;
+  queue.Feed(0, "\x02<a/>\x03\x02<b/>\x03");
+  EXPECT_EQ(queue.Pop(false), std::nullopt);
+  EXPECT_EQ(queue.Size(), 2u);
+  EXPECT_EQ(Drain(queue), (Texts{"<a/>", "<b/>"}));
+}
+
+TEST(BackupQueue, RepeatsOnOneChannelAreAllDelivered) {
+  BackupReceiveQueue queue;
+  queue.SetLinkState(0, true);
+  queue.SetLinkState(1, true);
+  // Two "Next" sent on purpose, on channel 1 only.
+  queue.Feed(0, "\x02<NXT/>\x03\x02<NXT/>\x03");
+  EXPECT_EQ(Drain(queue), (Texts{"<NXT/>", "<NXT/>"}));
+}
+
+TEST(BackupQueue, TheOtherChannelsCopyIsDroppedOnce) {
+  // Both copies wait: each text is delivered once, in order.
+  {
+    BackupReceiveQueue queue;
+    queue.SetLinkState(0, true);
+    queue.SetLinkState(1, true);
+    queue.Feed(0, "\x02<NXT/>\x03\x02<X/>\x03\x02<NXT/>\x03");
+    queue.Feed(1, "\x02<NXT/>\x03\x02<X/>\x03\x02<NXT/>\x03");
+    EXPECT_EQ(Drain(queue), (Texts{"<NXT/>", "<X/>", "<NXT/>"}));
+  }
+  // The copies come after their texts were delivered.
+  {
+    BackupReceiveQueue queue;
+    queue.SetLinkState(0, true);
+    queue.SetLinkState(1, true);
+    queue.Feed(1, "\x02<NXT/>\x03\x02<NXT/>\x03");
+    EXPECT_EQ(Drain(queue), (Texts{"<NXT/>", "<NXT/>"}));
+    queue.Feed(0, "\x02<NXT/>\x03\x02<NXT/>\x03\x02<NXT/>\x03");
+    EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"})) << "a third one was sent after the two";
+  }
+}
+
+TEST(BackupQueue, CopiesAreForgottenWhenTheOtherLinkIsNotUp) {
+  // Down when the text came: no copy is expected.
+  {
+    BackupReceiveQueue queue;
+    queue.SetLinkState(0, true);
+    queue.Feed(0, "\x02<NXT/>\x03");
+    queue.SetLinkState(1, true);
+    EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"}));
+    queue.Feed(1, "\x02<NXT/>\x03");
+    EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"}));
+  }
+  // Its link went down before the copy came: a later equal text is new.
+  {
+    BackupReceiveQueue queue;
+    queue.SetLinkState(0, true);
+    queue.SetLinkState(1, true);
+    queue.Feed(0, "\x02<NXT/>\x03");
+    EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"}));
+    queue.SetLinkState(1, false);
+    queue.SetLinkState(1, true);
+    queue.Feed(1, "\x02<NXT/>\x03");
+    EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"}));
+  }
+}
+
+}  // namespace
+}  // namespace skx::run

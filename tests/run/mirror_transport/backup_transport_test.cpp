@@ -1,0 +1,224 @@
+// The backup channels on real sockets and a pseudo-terminal: a server takes
+// only the peers it allows and frames what the primary sends; a receive-only
+// instance linked twice to its primary applies each text once and in order;
+// an open serial channel counts as linked; stand-alone opens nothing; a
+// restart reopens only the channels of the active configuration.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "channel_fixture.h"
+#include "core/channels/channel.h"
+#include "core/settings/settings.h"
+#include "platform/net/tcp_socket.h"
+#include "run/mirror/backup_transport.h"
+
+namespace skx::run {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::string Frame(const std::string& text) { return "\x02" + text + "\x03"; }
+
+// A client socket bound to another loopback address, connected to the port.
+int ConnectFrom(const char* from, int port) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  ::inet_pton(AF_INET, from, &local.sin_addr);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<uint16_t>(port));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+      ::connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+    ::close(s);
+    return -1;
+  }
+  return s;
+}
+
+class BackupTransport : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    IsStandAlone = 0;
+    SetBackupClientMode(false);
+    SetBackupTextSink([this](const std::string& text) {
+      std::lock_guard<std::mutex> lock(deliveredMutex_);
+      delivered_.push_back(text);
+    });
+  }
+  void TearDown() override {
+    CloseBackupChannels();
+    SetBackupTextSink({});
+    IsStandAlone = 0;
+    SetBackupClientMode(false);
+    for (int s : sockets_) ::close(s);
+    ChannelTest::TearDown();
+  }
+
+  Texts Delivered() {
+    std::lock_guard<std::mutex> lock(deliveredMutex_);
+    return delivered_;
+  }
+
+  // The user-interface thread's part: the channels' notifications.
+  bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
+    return WaitUntil(
+        [&] {
+          Pump();
+          return done();
+        },
+        ms);
+  }
+
+  void Client(const std::string& section, int port) {
+    Ini(section, "Portnum", "1");
+    Ini(section, "IPPort", std::to_string(port));
+    Ini(section, "IPAddress", "127.0.0.1");
+  }
+
+  std::mutex deliveredMutex_;
+  Texts delivered_;
+  std::vector<int> sockets_;
+};
+
+TEST_F(BackupTransport, ServerTakesOnlyAllowedPeersAndFramesItsTexts) {
+  const int port = UnusedPort();
+  Ini("CalcBackup1", "Portnum", "1");
+  Ini("CalcBackup1", "IPPort", std::to_string(port));
+  Ini("CalcBackup1", "IPServer", "1");
+  Ini("CalcBackup1", "AllowedPeers", "127.0.0.1");
+  ASSERT_EQ(StartBackupReception(), 1);
+  EXPECT_FALSE(IsBackupClient());
+  EXPECT_TRUE(BackupReceiveThreadRunning());
+  EXPECT_TRUE(LoggedAnywhere("CalcBackup1: Com1,"));
+
+  const int stranger = ConnectFrom("127.0.0.2", port);
+  ASSERT_GE(stranger, 0);
+  sockets_.push_back(stranger);
+  ASSERT_TRUE(WaitUntil([&] { return LoggedAnywhere("Connection from 127.0.0.2 refused"); }));
+  EXPECT_FALSE(AnyBackupChannelConnected());
+  EXPECT_EQ(ReadFor(stranger, 100), "");
+
+  const int backup = ConnectFrom("127.0.0.1", port);
+  ASSERT_GE(backup, 0);
+  sockets_.push_back(backup);
+  ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
+  SendBackupText("");
+  SendBackupText("<CalcBackup Command=\"NXT\" LoadData=\"0\"/>");
+  const std::string expected = Frame("<CalcBackup Command=\"NXT\" LoadData=\"0\"/>");
+  EXPECT_EQ(ReadFor(backup, 2000, expected.size()), expected);
+}
+
+TEST_F(BackupTransport, ReceiveOnlyInstanceAppliesEachTextOnceAndInOrder) {
+  TestListener primary1, primary2;
+  Client("CalcBackup1", primary1.port);
+  Client("CalcBackup2", primary2.port);
+  ASSERT_EQ(StartBackupReception(), 1);
+  EXPECT_TRUE(IsBackupClient());
+  const int link1 = primary1.Accept();
+  const int link2 = primary2.Accept();
+  ASSERT_GE(link1, 0);
+  ASSERT_GE(link2, 0);
+  sockets_.push_back(link1);
+  sockets_.push_back(link2);
+  ASSERT_TRUE(WaitUntil([] {
+    return BackupChannel(0)->linkUp > 0 && BackupChannel(1)->linkUp > 0;
+  }));
+  // Let the receive thread see both links up.
+  WaitUntil([] { return false; }, 5 * BACKUP_RECEIVE_TICK_MS);
+
+  // The primary writes every text on both channels; two "Next" on purpose.
+  const std::string texts = Frame("<INI/>") + Frame("<NXT/>") + Frame("<NXT/>") + Frame("<BTN/>");
+  ASSERT_EQ(net::SendBytes(link1, texts.data(), static_cast<int>(texts.size())),
+            static_cast<int>(texts.size()));
+  for (size_t at = 0; at < texts.size(); at += 5) {  // the copy comes in pieces
+    const std::string piece = texts.substr(at, 5);
+    ASSERT_EQ(net::SendBytes(link2, piece.data(), static_cast<int>(piece.size())),
+              static_cast<int>(piece.size()));
+  }
+  ASSERT_TRUE(PumpUntil([&] { return Delivered().size() >= 4 && BackupTextsWaiting() == 0; }));
+  PumpUntil([] { return false; }, 200);
+  EXPECT_EQ(Delivered(), (Texts{"<INI/>", "<NXT/>", "<NXT/>", "<BTN/>"}));
+}
+
+// The device side of a pseudo-terminal; the channel opens the other side.
+struct Device {
+  int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
+  std::string path;
+  Device() {
+    if (fd >= 0 && ::grantpt(fd) == 0 && ::unlockpt(fd) == 0) path = ::ptsname(fd);
+  }
+  ~Device() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+TEST_F(BackupTransport, OpenSerialChannelCountsAsLinked) {
+  Device device;
+  ASSERT_FALSE(device.path.empty());
+  Ini("CalcBackup2", "Portnum", "3");
+  Ini("CalcBackup2", "Device", device.path);
+  ASSERT_EQ(StartBackupReception(), 1);
+  EXPECT_TRUE(IsBackupClient());
+  EXPECT_TRUE(AnyBackupChannelConnected());
+  const std::string frame = Frame("<CalcBackup Command=\"PRV\" LoadData=\"0\"/>");
+  ASSERT_EQ(::write(device.fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+  ASSERT_TRUE(PumpUntil([&] { return !Delivered().empty(); }));
+  EXPECT_EQ(Delivered(), (Texts{"<CalcBackup Command=\"PRV\" LoadData=\"0\"/>"}));
+
+  CloseBackupChannels();
+  EXPECT_FALSE(AnyBackupChannelConnected());
+}
+
+TEST_F(BackupTransport, NothingOpensStandAloneOrUnconfigured) {
+  EXPECT_EQ(StartBackupReception(), 0);
+  EXPECT_FALSE(BackupReceiveThreadRunning());
+  EXPECT_TRUE(LoggedAnywhere("Portnumber for Section CalcBackup1 undefined!"));
+
+  IsStandAlone = 1;
+  Client("CalcBackup1", UnusedPort());
+  EXPECT_EQ(StartBackupReception(), 0);
+  EXPECT_FALSE(BackupReceiveThreadRunning());
+  EXPECT_FALSE(IsBackupClient());
+  EXPECT_EQ(BackupChannel(0)->running, 0);
+  SendBackupText("<CalcBackup/>");  // goes nowhere
+}
+
+TEST_F(BackupTransport, RestartReopensOnlyChannelsOfTheActiveConfiguration) {
+  TestListener primary;
+  // Not configured at start-up.
+  EXPECT_EQ(StartBackupReception(), 0);
+  Client("CalcBackup1", primary.port);
+  // Without a list of configurations the channel belongs to none...
+  RestartBackupChannels();
+  EXPECT_EQ(BackupChannel(0)->running, 0);
+  // ...unless mixed configurations are allowed.
+  Ini("GENERAL", "MixedConfigs", "1");
+  RestartBackupChannels();
+  const int link = primary.Accept();
+  ASSERT_GE(link, 0);
+  sockets_.push_back(link);
+  EXPECT_TRUE(IsBackupClient());
+  // The first channel opened by a restart gets its receive thread.
+  EXPECT_TRUE(BackupReceiveThreadRunning());
+  const std::string frame = Frame("<CalcBackup Command=\"NXT\"/>");
+  ASSERT_EQ(net::SendBytes(link, frame.data(), static_cast<int>(frame.size())),
+            static_cast<int>(frame.size()));
+  ASSERT_TRUE(PumpUntil([&] { return !Delivered().empty(); }));
+  EXPECT_EQ(Delivered(), (Texts{"<CalcBackup Command=\"NXT\"/>"}));
+}
+
+}  // namespace
+}  // namespace skx::run
