@@ -37,6 +37,7 @@
 #include "run/judges_link/single_lines.h"
 #include "run/marks_entry/marks_dialogs.h"
 #include "run/mirror/backup_transport.h"
+#include "run/mirror/backup_writer.h"
 #include "run/window/neighbour_calls.h"
 #include "run/window/run_window.h"
 #include "run/window/scoreboard.h"
@@ -110,6 +111,19 @@ void InstallJudgesLink() {
   run::SetReviewAction([] { run::Neighbours().osisCommand('r'); });
 }
 
+// The run window's mirror events and buttons, and every judges' line
+// received or replayed, become CalcBackup texts for the backup instance.
+void InstallBackupMirrorWriter() {
+  run::NeighbourCalls calls = run::Neighbours();
+  calls.backupEvent = [](char letter) { run::SendBackupEvent(letter); };
+  calls.backupEventValue = [](char letter, int value) { run::SendBackupEvent(letter, value); };
+  calls.backupTimeCorrection = [](int seconds) { run::SendBackupEvent(';', seconds); };
+  calls.backupButton = [](int command) { run::SendBackupButton(command); };
+  run::SetNeighbourCalls(calls);
+  (void)run::SetJudgesLineMirror(
+      [](const std::string& line) { run::SendBackupScoreCommand(line); });
+}
+
 void InstallProgramHooks(ui::Window* mainWindow) {
   InstallDatabaseSyncHooks(mainWindow);
   // The log's boxes (owned by the main window) and its window "Info".
@@ -170,6 +184,7 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   SetOsisResendHooks(std::move(resend));
   InstallRunWindowHost();
   InstallJudgesLink();
+  InstallBackupMirrorWriter();
 }
 
 }  // namespace skx

@@ -26,4 +26,8 @@ void InstallRunWindowHost();
 // The run window's calls toward the judges' scoring system go to its link.
 void InstallJudgesLink();
 
+// The run window's mirror calls and the judges' lines go to the backup
+// mirror's writer.
+void InstallBackupMirrorWriter();
+
 }  // namespace skx
