@@ -101,6 +101,9 @@ constexpr CommandSpec kCommands[] = {
     {"expect-scoreboard", Op::kExpectScoreboard, "tt", "expect-scoreboard LETTER PARAMETER",
      "test only: the live record's last scoreboard letter is LETTER and its parameter (the "
      "official's id for J, the choice for T and V) is PARAMETER"},
+    {"expect-backup", Op::kExpectBackup, "t", "expect-backup TEXT",
+     "test only: the last CalcBackup text this instance built for its backup instance reads "
+     "TEXT (* as above), whether or not a backup channel took it"},
     {"segment-dialog", Op::kSegmentDialog, "nt",
      "segment-dialog SEGMENT_ID judges|parameters|time-data",
      "test only: opens the judges' panel, the parameters or the time data of a segment as its "

@@ -46,6 +46,7 @@ enum class Op {
   kLiveElements,
   kLiveJudge,
   kExpectScoreboard,
+  kExpectBackup,
   kSegmentDialog,
   kExpectPosition,
   kExpectFocus,

@@ -20,6 +20,7 @@
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "program/startup/main_window.h"
+#include "run/mirror/backup_writer.h"
 #include "segment_dialogs.h"
 #include "table_rows.h"
 
@@ -177,6 +178,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kLiveElements:
     case Op::kLiveJudge:
     case Op::kExpectScoreboard:
+    case Op::kExpectBackup:
     case Op::kSegmentDialog:
     case Op::kWait:
     case Op::kScreenshot:
@@ -440,6 +442,11 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
     case Op::kExpectScoreboard: {
       const std::string refused = CheckScoreboard(Utf8ToCp1252(a[0]), a[1]);
       if (!refused.empty()) Fail(&line, refused);
+      break;
+    }
+    case Op::kExpectBackup: {
+      const std::string found = skx::run::LastBackupText();
+      Expect(line, TextMatches(Utf8ToCp1252(a[0]), found), "\"" + a[0] + "\"", Quoted(found));
       break;
     }
     case Op::kSegmentDialog: {
