@@ -19,11 +19,11 @@ namespace skx::run {
 namespace {
 
 constexpr char kSynchronizedSkating = 'T';
-// Per element the ten deductions, its own deduction and their sum; three judges' deductions.
-constexpr int kElementDeductionSlots =
-    int(std::extent_v<decltype(block::LiveScoreRecord::ElementDeductions), 1>);
-constexpr int kJudgeDeductions =
-    int(std::extent_v<decltype(block::LiveScoreRecord::JudgeDeductions)>);
+// The format's counts are those of the live record's arrays.
+static_assert(BACKUP_ELEMENT_DEDUCTION_SLOTS ==
+              std::extent_v<decltype(block::LiveScoreRecord::ElementDeductions), 1>);
+static_assert(BACKUP_JUDGE_DEDUCTIONS ==
+              std::extent_v<decltype(block::LiveScoreRecord::JudgeDeductions)>);
 
 // A text field of a record: up to its terminator, never past its end.
 template <size_t N>
@@ -156,7 +156,7 @@ void AddBackupDeductions(xml::XmlDocument& document, xml::XmlNode* parent,
   }
   if (!elementDeductions || block::LoadedCategory->CAT_TYPE != kSynchronizedSkating) return;
   for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
-    for (int s = 0; s < kElementDeductionSlots; ++s) {
+    for (int s = 0; s < BACKUP_ELEMENT_DEDUCTION_SLOTS; ++s) {
       xml::XmlNode* node = AddBackupChild(document, deductions, "ElmDeduction");
       SetNumber(node, "DedIndex", s);
       SetNumber(node, "ElmIndex", e);
@@ -196,7 +196,7 @@ void AddBackupJudgeData(xml::XmlDocument& document, xml::XmlNode* parent,
       }
     }
     if (deductions) {
-      for (int d = 0; d < kJudgeDeductions; ++d) {
+      for (int d = 0; d < BACKUP_JUDGE_DEDUCTIONS; ++d) {
         xml::XmlNode* node = AddBackupChild(document, judge, "Deduction");
         SetNumber(node, "DedIndex", d);
         SetNumber(node, "Value",

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/store/records.h"
+#include "run/mirror/backup_message.h"
 
 namespace skx::xml {
 class XmlDocument;
@@ -16,9 +17,6 @@ class XmlNode;
 }  // namespace skx::xml
 
 namespace skx::run {
-
-// Components whose marks a Judge element carries (a JDA text carries all).
-inline constexpr int BACKUP_JUDGE_COMPONENTS = 5;
 
 // Which parts of a Competitor element are written.
 struct BackupCompetitorParts {

@@ -1,7 +1,6 @@
 #include "run/mirror/backup_messages.h"
 
 #include <cstdint>
-#include <type_traits>
 
 #include "core/block/competition_block.h"
 #include "core/log/log.h"
@@ -109,8 +108,7 @@ void SendBackupJda(int judge) {
                 [&](int e) { return performance.PRF_EnnJnn[e][judge]; });
   AddJudgeGroup(document, root, "GOECriterias", "GOECriteria", judge, PROGRAM_COMPONENTS,
                 [&](int c) { return performance.PRF_CnnJnn[c][judge]; });
-  AddJudgeGroup(document, root, "JudgeDeductions", "JudgeDeduction", judge,
-                int(std::extent_v<decltype(performance.PRF_DnnJnn)>),
+  AddJudgeGroup(document, root, "JudgeDeductions", "JudgeDeduction", judge, BACKUP_JUDGE_DEDUCTIONS,
                 [&](int d) { return performance.PRF_DnnJnn[d][judge]; });
   xml::XmlNode* enter = AddBackupChild(document, root, "Enter");
   xml::SetXmlAttribute(enter, "JudgeNum", judge);

@@ -11,6 +11,7 @@
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "run/mirror/backup_elements.h"
+#include "run/mirror/backup_message.h"
 #include "run/mirror/backup_transport.h"
 #include "run/window/live_copy.h"
 #include "run/window/run_window.h"
@@ -234,6 +235,43 @@ TEST_F(SynchroWriter, ElementDeductionsOfSynchronizedSkating) {
     SendBackupEvent(letter);
     EXPECT_TRUE(support::XmlTextMatchesFile(Expected(file), LastBackupText()));
   }
+}
+
+// What the backup instance reads of the texts: each passes its checks whole.
+TEST_F(SynchroWriter, TheReaderTakesEveryTextWhole) {
+  struct Case {
+    char letter;
+    int value;
+    const char* command;
+  };
+  const Case cases[] = {{'I', 0, "INI"}, {'U', 0, "STA"},  {'_', 0, "CST"},  {'E', 0, "ELM"},
+                        {'f', 0, "DED"}, {'g', 0, "EJG"},  {'#', 14, "JDA"}, {'N', 0, "NXT"},
+                        {'Z', 0, "PRV"}, {';', -5, "TCR"}, {'7', 0, "RRK"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    SendBackupEvent(c.letter, c.value);
+    xml::XmlDocument document;
+    ASSERT_EQ(document.LoadXml(LastBackupText()), 0);
+    const BackupMessage message = ReadBackupMessage(document.FirstChild());
+    EXPECT_EQ(message.command, c.command);
+    EXPECT_EQ(CheckBackupMessage(message, block::Live->EntryCount), "");
+  }
+  // The last, RRK, with the live values of the competitor being skated.
+  xml::XmlDocument document;
+  ASSERT_EQ(document.LoadXml(LastBackupText()), 0);
+  const BackupMessage rerank = ReadBackupMessage(document.FirstChild());
+  ASSERT_EQ(rerank.competitors.size(), 1u);
+  const BackupCompetitorItem& skating = rerank.competitors[0];
+  EXPECT_EQ(skating.startNumber, 2);
+  ASSERT_EQ(skating.elements.size(), size_t(PROGRAM_ELEMENTS));
+  EXPECT_EQ(skating.elements[1].name, "4T+3T");
+  EXPECT_EQ(skating.elements[1].info, "<");
+  ASSERT_EQ(skating.elementDeductions.size(), 240u);
+  EXPECT_EQ(skating.elementDeductions.back().value, -150);
+  ASSERT_EQ(skating.judges.size(), size_t(JUDGE_SLOTS));
+  EXPECT_EQ(skating.judges[0].enter, 1);
+  EXPECT_EQ(skating.judges[1].elementCount, -1);
+  EXPECT_EQ(skating.judges[0].goe[0].value, 13);
 }
 
 TEST_F(TeamEventWriter, StatusesIncludeTheTeamCompetition) {
