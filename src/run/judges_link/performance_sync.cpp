@@ -43,6 +43,22 @@ void SendConfirmedElements(bool infoWithSynchro) {
     if (Confirmed(e)) SendAll(ElementLines(e, dance, InfoCategory(infoWithSynchro)));
 }
 
+bool ElementNeedsUpdate(int e, int16_t force) {
+  const block::LiveScoreRecord& live = *block::Live;
+  const bool synchroCe =
+      CategoryType() == 'T' && std::strstr(live.ExecutedElements[e], "+CE") != nullptr;
+  return live.ElementUpdatePending[e] != 0 || (Confirmed(e) && force == 1) ||
+         live.ElementVerificationFlags[e] == 1 || synchroCe;
+}
+
+void UpdateInfoMark(int e) {
+  if (!InfoCategory(true)) return;
+  block::LiveScoreRecord& live = *block::Live;
+  const std::string info = ElementInfoMark(live.ExecutedElements[e], live.ElementInfos[e],
+                                           CategoryType(), LinkSettings.multiChar);
+  std::snprintf(live.ElementInfos[e], sizeof live.ElementInfos[e], "%s", info.c_str());
+}
+
 }  // namespace
 
 void ResyncIRJudge() {
@@ -80,24 +96,24 @@ void ResendToJudge(int position) {
 }
 
 void SendElementUpdate(int16_t force) {
-  if (IRJudgeOpenLines == 0) return;
+  if (IRJudgeOpenLines == 0) {
+    // The info marks belong to the performance, not to the lines: an
+    // instance without an open line (a backup replaying the primary's
+    // lines) keeps them as the primary does.
+    for (int e = 0; e < PROGRAM_ELEMENTS; ++e)
+      if (ElementNeedsUpdate(e, force)) UpdateInfoMark(e);
+    return;
+  }
   block::LiveScoreRecord& live = *block::Live;
   const char type = CategoryType();
   for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
-    const char* code = live.ExecutedElements[e];
-    const bool synchroCe = type == 'T' && std::strstr(code, "+CE") != nullptr;
-    if (live.ElementUpdatePending[e] != 0 || (Confirmed(e) && force == 1) ||
-        live.ElementVerificationFlags[e] == 1 || synchroCe) {
+    if (ElementNeedsUpdate(e, force)) {
       live.ElementUpdatePending[e] = 0;
-      if (InfoCategory(true)) {
-        const std::string info =
-            ElementInfoMark(code, live.ElementInfos[e], type, LinkSettings.multiChar);
-        std::snprintf(live.ElementInfos[e], sizeof live.ElementInfos[e], "%s", info.c_str());
-      }
+      UpdateInfoMark(e);
       SendAll(ElementLines(e, block::CurrentSegment->SCP_DANCE, InfoCategory(true)));
     } else if (Confirmed(e)) {
       bool noValue = false;
-      (void)CanonicalLine(e, code, block::CurrentSegment->SCP_DANCE, &noValue);
+      (void)CanonicalLine(e, live.ExecutedElements[e], block::CurrentSegment->SCP_DANCE, &noValue);
       SendJudgesLine(LineText("D%2.2d%c", e + 1, noValue ? 'N' : 'V'));
     }
     if (Confirmed(e) && live.SynchroElementFlags[e] == 1 && type == 'T' &&

@@ -141,6 +141,21 @@ TEST_F(SentLinesTest, ResyncSendsTheWholePerformance) {
   EXPECT_EQ(Sent().size(), 8u);
 }
 
+// A backup instance replays the primary's lines without a line of its own:
+// nothing goes out, but the info marks follow the verified codes as on the
+// primary, and the element still goes out once a line is open.
+TEST_F(SentLinesTest, WithoutAnOpenLineOnlyTheInfoMarksFollow) {
+  CopyText(live_.ExecutedElements[1], "3Lo*");
+  live_.ElementConfirmations[1] = 'X';
+  live_.ElementUpdatePending[1] = 1;
+  IRJudgeOpenLines = 0;
+  SendElementUpdate(0);
+  IRJudgeOpenLines = 1;
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_STREQ(live_.ElementInfos[1], "*");
+  EXPECT_EQ(live_.ElementUpdatePending[1], 1);
+}
+
 TEST_F(SentLinesTest, InitialisationOfTheSegment) {
   block::LoadedEvent->EVT_TYPE = 'I';
   CopyText(block::LoadedEvent->EVT_NAME, "Small Cup");
