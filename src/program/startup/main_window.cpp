@@ -8,7 +8,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
-#include "program/standins/run_link_standin.h"
 #include "program/startup/menu_commands.h"
 #include "program/startup/thread_commands.h"
 #include "run/window/run_window.h"

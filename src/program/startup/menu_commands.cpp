@@ -23,7 +23,6 @@
 #include "program/standins/olympic_standin.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/outputs_standin.h"
-#include "program/standins/run_link_standin.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/configs_menu.h"
 #include "program/startup/database_question.h"

@@ -22,7 +22,6 @@
 #include "program/standins/olympic_standin.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/outputs_standin.h"
-#include "program/standins/run_link_standin.h"
 #include "program/standins/standin_calls.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/database_question.h"
@@ -36,6 +35,7 @@
 #include "run/judges_link/scoreboard_lines.h"
 #include "run/judges_link/single_lines.h"
 #include "run/marks_entry/marks_dialogs.h"
+#include "run/mirror/backup_reader.h"
 #include "run/mirror/backup_transport.h"
 #include "run/mirror/backup_writer.h"
 #include "run/window/neighbour_calls.h"
@@ -124,6 +124,15 @@ void InstallBackupMirrorWriter() {
       [](const std::string& line) { run::SendBackupScoreCommand(line); });
 }
 
+// The run window opened from the menu, and closing, tells the backup
+// reader which window the received commands act on.
+void InstallBackupMarksWindow() {
+  run::NeighbourCalls calls = run::Neighbours();
+  calls.setBackupMarksWindow = [](ui::Window* window) { run::SetBackupMarksWindow(window); };
+  calls.clearBackupMarksWindow = [] { run::ClearBackupMarksWindow(); };
+  run::SetNeighbourCalls(calls);
+}
+
 void InstallProgramHooks(ui::Window* mainWindow) {
   InstallDatabaseSyncHooks(mainWindow);
   // The log's boxes (owned by the main window) and its window "Info".
@@ -185,6 +194,7 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   InstallRunWindowHost();
   InstallJudgesLink();
   InstallBackupMirrorWriter();
+  InstallBackupMarksWindow();
 }
 
 }  // namespace skx

@@ -30,4 +30,7 @@ void InstallJudgesLink();
 // mirror's writer.
 void InstallBackupMirrorWriter();
 
+// The run window tells the backup reader which window it is.
+void InstallBackupMarksWindow();
+
 }  // namespace skx

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dbsync/sync_dispatch.h"
-#include "program/standins/run_link_standin.h"
+#include "run/mirror/backup_reader.h"
 
 namespace skx {
 
@@ -12,8 +12,7 @@ void ApplyThreadCommand(int command, intptr_t lParam) {
   if (dbsync::ApplySyncCommand(command, lParam)) return;
   if (command == CMD_BACKUP_TEXT) {
     // The sender keeps its text; the mirror works on a copy.
-    std::string copy(reinterpret_cast<const char*>(lParam));
-    run::ApplyBackupMessage(copy.c_str());
+    run::ApplyBackupMessage(std::string(reinterpret_cast<const char*>(lParam)));
   }
 }
 

@@ -9,7 +9,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
-#include "program/standins/run_link_standin.h"
 #include "program/startup/configs_menu.h"
 #include "program/startup/main_window.h"
 #include "program/startup/menu_command_ids.h"

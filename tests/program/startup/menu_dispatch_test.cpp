@@ -17,7 +17,6 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 #include "platform/xbase/table.h"
-#include "program/standins/run_link_standin.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/desktop_open.h"
 #include "program/startup/main_window.h"

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/log/log_hooks.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/store/sync_link.h"
@@ -87,11 +88,16 @@ TEST_F(ThreadCommands, FinishedNoticeShowsNoBoxAndBackupTextsStayTheSenders) {
   CopyText(finished->code, "RDF");
   SendFromWorker(SYNC_CMD_REQUEST, reinterpret_cast<intptr_t>(finished));
 
-  // The mirror's text stays the sender's: it is still intact afterwards.
+  // The mirror's text reaches the backup reader and stays the sender's: it
+  // is still intact afterwards.
+  std::string logged;
+  LogDebugOutputHook old = SetLogDebugOutputHook([&](const char* line) { logged += line; });
   char text[] = "B|1|2";
   SendFromWorker(CMD_BACKUP_TEXT, reinterpret_cast<intptr_t>(text));
+  SetLogDebugOutputHook(old);
   EXPECT_STREQ(text, "B|1|2");
-  EXPECT_EQ(Taken(), (Calls{"ApplyBackupMessage B|1|2"}));
+  EXPECT_NE(logged.find("Backup: a received text is no CalcBackup message"), std::string::npos);
+  EXPECT_TRUE(Taken().empty());
 }
 
 }  // namespace
