@@ -17,11 +17,14 @@
 #include "run/clock/performance_clock.h"
 #include "run/mirror/backup_apply.h"
 #include "run/mirror/backup_transport.h"
+#include "run/mirror/backup_writer.h"
+#include "run/window/live_copy.h"
 #include "run/window/neighbour_calls.h"
 #include "run/window/run_commands.h"
 #include "run/window/run_state.h"
 #include "run/window/run_window.h"
 #include "scoring/elements/element_list_load.h"
+#include "scoring/segment/segment_load.h"
 #include "setup/scenario_folder.h"
 #include "setup/selection/selection_lists.h"
 
@@ -463,6 +466,113 @@ TEST_F(BackupReaderTest, TheMenuRunWindowReceivesCommandsUntilItCloses) {
   (void)CloseRunWindowQuietly();
   driver_.Pump();
   EXPECT_FALSE(CurrentBackupReaderState().marksWindowOpen);
+}
+
+// The primary's writer and this reader agree: what the writer builds from
+// the primary's competition block gives the same values on the backup.
+TEST_F(BackupReaderTest, TextsOfTheWriterGiveTheSameValuesOnTheBackup) {
+  // The primary: the short program loaded, the second competitor skating.
+  SetBackupClientMode(false);
+  ASSERT_EQ(scoring::LoadSegment(1, 1, 2), 0);
+  block::LiveScoreRecord& live = *block::Live;
+  live.CurrentStartNumber = 2;
+  UpdateCurrentCompetitor();
+  ClearLiveScores(live);
+  CopyText(live.ExecutedElements[0], "3Lz+3T");
+  CopyText(live.ExecutedElements[1], "4T<");
+  CopyText(live.ElementTimes[0], "0:35");
+  CopyText(live.ElementInfos[1], "<");
+  live.ElementHalves[1] = 1;
+  live.Deductions[3] = -100;  // slot 0 is the majority of the judges' votes
+  for (int j = 0; j < JUDGE_SLOTS; ++j) {
+    live.GoeMarks[0][j] = int16_t(1 + j % 7);
+    live.GoeMarks[1][j] = int16_t(11 + j % 2);
+    for (int c = 0; c < 5; ++c) live.ComponentMarks[c][j] = int16_t(600 + 25 * ((c + j) % 9));
+  }
+  live.JudgeDeductions[0][2] = -100;
+  block::LoadedCategory->CAT_STAT = 'B';
+  block::CurrentSegment->SCP_STAT = 'C';
+  SendBackupEvent('I');
+  const std::string ini = LastBackupText();
+  block::Entries[block::StartOrder[2].row].PAR_STAT = 'W';
+  PerformanceOf(4).PRF_STAT = 'D';
+  SendBackupEvent('_');
+  const std::string cst = LastBackupText();
+  store::PrfRecord& current = *block::CurrentPerformance;
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) current.PRF_EnnJnn[e][4] = int16_t(e % 2 ? 3 : 9);
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c) current.PRF_CnnJnn[c][4] = int16_t(500 + 25 * c);
+  current.PRF_DnnJnn[1][4] = -200;
+  live.JudgeStates[4].Confirmed = 1;
+  SendBackupEvent('#', 4);
+  const std::string jda = LastBackupText();
+  const block::LiveScoreRecord sent = live;
+  const store::PrfRecord sentRecord = current;
+  ASSERT_FALSE(ini.empty());
+  ASSERT_FALSE(cst.empty());
+  ASSERT_FALSE(jda.empty());
+
+  // The backup: its own tables and nothing of the primary in memory.
+  SetBackupClientMode(true);
+  ClearLiveScores(live);
+  ASSERT_EQ(scoring::LoadSegment(1, 1, 2), 0);
+  ApplyBackupMessage(ini);
+  driver_.Pump();
+  ASSERT_NE(ui::FindDialogByTemplate("RUNEVENT"), nullptr);
+  EXPECT_EQ(live.CurrentStartNumber, 2);
+  EXPECT_EQ(StoredCategoryStatus(), 'B');
+  EXPECT_EQ(StoredSegmentStatus(), 'C');
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
+    SCOPED_TRACE(e);
+    EXPECT_STREQ(live.ExecutedElements[e], sent.ExecutedElements[e]);
+    EXPECT_STREQ(live.ElementTimes[e], sent.ElementTimes[e]);
+    EXPECT_STREQ(live.ElementInfos[e], sent.ElementInfos[e]);
+    EXPECT_EQ(live.ElementHalves[e], sent.ElementHalves[e]);
+    for (int j = 0; j < JUDGE_SLOTS; ++j) EXPECT_EQ(live.GoeMarks[e][j], sent.GoeMarks[e][j]);
+  }
+  for (int c = 0; c < 5; ++c)
+    for (int j = 0; j < JUDGE_SLOTS; ++j)
+      EXPECT_EQ(live.ComponentMarks[c][j], sent.ComponentMarks[c][j]);
+  EXPECT_EQ(live.Deductions[3], -100);
+  EXPECT_EQ(live.JudgeDeductions[0][2], -100);
+  EXPECT_STREQ(StoredPerformance(5).PRF_XNAEnn[0], "3Lz+3T");  // saved on the backup
+
+  ApplyBackupMessage(cst);
+  EXPECT_EQ(block::Entries[block::StartOrder[2].row].PAR_STAT, 'W');
+  EXPECT_EQ(PerformanceOf(4).PRF_STAT, 'D');
+  EXPECT_EQ(PerformanceOf(1).PRF_STAT, 'L');
+
+  ApplyBackupMessage(jda);
+  for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
+    EXPECT_EQ(live.GoeMarks[e][4], sentRecord.PRF_EnnJnn[e][4]);
+    EXPECT_EQ(block::CurrentPerformance->PRF_EnnJnn[e][4], sentRecord.PRF_EnnJnn[e][4]);
+  }
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c)
+    EXPECT_EQ(live.ComponentMarks[c][4], sentRecord.PRF_CnnJnn[c][4]);
+  EXPECT_EQ(live.JudgeDeductions[1][4], -200);
+  EXPECT_EQ(live.JudgeStates[4].Confirmed, 1);
+
+  // RRK while the run window is open: the live record of the competitor on
+  // the ice, with the judges' counts and Enter flags.
+  SetBackupClientMode(false);
+  CopyText(live.ExecutedElements[2], "CCoSp4");
+  live.JudgeElementCounts[6] = 3;
+  live.JudgeComponentCounts[6] = 5;
+  live.JudgeStates[6].Confirmed = 1;
+  live.GoeMarks[2][6] = 4;
+  SendBackupEvent('7');
+  const std::string rrk = LastBackupText();
+  SetBackupClientMode(true);
+  CopyText(live.ExecutedElements[2], "");
+  live.JudgeElementCounts[6] = 0;
+  live.JudgeComponentCounts[6] = 0;
+  live.JudgeStates[6].Confirmed = 0;
+  live.GoeMarks[2][6] = block::GOE_EMPTY;
+  ApplyBackupMessage(rrk);
+  EXPECT_STREQ(live.ExecutedElements[2], "CCoSp4");
+  EXPECT_EQ(live.JudgeElementCounts[6], 3);
+  EXPECT_EQ(live.JudgeComponentCounts[6], 5);
+  EXPECT_EQ(live.JudgeStates[6].Confirmed, 1);
+  EXPECT_EQ(live.GoeMarks[2][6], 4);
 }
 
 }  // namespace
