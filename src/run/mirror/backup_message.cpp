@@ -18,9 +18,7 @@ constexpr int kMostCompetitors = 100;  // entries a segment holds
 constexpr int kMostTeams = 16;
 constexpr int16_t kEmptyGoe = 9, kEmptyComponent = -9, kEmptyJudgeDeduction = -99;
 
-std::string Text(XmlNode* node, const char* name) {
-  return xml::XmlAttributeText(node, name, 0);
-}
+std::string Text(XmlNode* node, const char* name) { return xml::XmlAttributeText(node, name, 0); }
 
 int32_t Int(XmlNode* node, const char* name, int32_t defaultValue) {
   return xml::XmlAttributeInt(node, name, defaultValue);
@@ -57,7 +55,8 @@ BackupJudgeGroup Group(XmlNode* root, const char* group, const char* child, int3
   if (node == nullptr) return result;
   result.present = true;
   result.judge = Int(node, "JudgeNum", 0);
-  for (XmlNode* value : node->SelectNodes(child)) result.values.push_back(Int(value, "Value", empty));
+  for (XmlNode* value : node->SelectNodes(child))
+    result.values.push_back(Int(value, "Value", empty));
   return result;
 }
 
@@ -111,7 +110,8 @@ std::string Problem(const char* format, long a, long b = 0) {
 bool Beyond(int32_t index, int slots) { return index >= slots; }
 
 std::string CheckValues(const std::vector<BackupValueItem>& items, int slots, const char* what) {
-  if (int(items.size()) > slots) return "more " + std::string(what) + Problem(" than %ld slots", slots);
+  if (int(items.size()) > slots)
+    return "more " + std::string(what) + Problem(" than %ld slots", slots);
   for (const BackupValueItem& item : items)
     if (Beyond(item.index, slots)) return std::string(what) + Problem(" index %ld", item.index);
   return {};
@@ -121,9 +121,12 @@ std::string CheckCompetitor(const BackupCompetitorItem& c) {
   if (int(c.elements.size()) > PROGRAM_ELEMENTS) return "more Element than 20 slots";
   for (const BackupElementItem& e : c.elements) {
     if (Beyond(e.index, PROGRAM_ELEMENTS)) return Problem("Element Index %ld", e.index);
-    if (e.name.size() > BACKUP_ELEMENT_CODE_MAX) return Problem("Elm_Name of element %ld too long", e.index);
-    if (e.time.size() > BACKUP_ELEMENT_TIME_MAX) return Problem("Elm_Time of element %ld too long", e.index);
-    if (e.info.size() > BACKUP_ELEMENT_INFO_MAX) return Problem("Elm_Info of element %ld too long", e.index);
+    if (e.name.size() > BACKUP_ELEMENT_CODE_MAX)
+      return Problem("Elm_Name of element %ld too long", e.index);
+    if (e.time.size() > BACKUP_ELEMENT_TIME_MAX)
+      return Problem("Elm_Time of element %ld too long", e.index);
+    if (e.info.size() > BACKUP_ELEMENT_INFO_MAX)
+      return Problem("Elm_Info of element %ld too long", e.index);
   }
   if (std::string p = CheckValues(c.deductions, DEDUCTION_SLOTS, "Deduction"); !p.empty()) return p;
   if (int(c.elementDeductions.size()) > PROGRAM_ELEMENTS * BACKUP_ELEMENT_DEDUCTION_SLOTS)
@@ -149,7 +152,8 @@ std::string CheckGroup(const BackupJudgeGroup& group, int slots, const char* wha
   if (group.judge < 0 || group.judge >= JUDGE_SLOTS)
     return std::string(what) + Problem(" JudgeNum %ld", group.judge);
   if (int(group.values.size()) > slots)
-    return std::string(what) + Problem(" holds %ld values for %ld slots", long(group.values.size()), slots);
+    return std::string(what) +
+           Problem(" holds %ld values for %ld slots", long(group.values.size()), slots);
   return {};
 }
 
@@ -228,7 +232,8 @@ std::string CheckBackupMessage(const BackupMessage& m, int32_t entryLimit) {
   if (int(m.teams.size()) > kMostTeams) return "more Team than 16 team entries";
   for (const BackupTeamItem& t : m.teams)
     if (Beyond(t.index, kMostTeams)) return Problem("Team Index %ld", t.index);
-  if (std::string p = CheckGroup(m.goeElements, PROGRAM_ELEMENTS, "GOEElements"); !p.empty()) return p;
+  if (std::string p = CheckGroup(m.goeElements, PROGRAM_ELEMENTS, "GOEElements"); !p.empty())
+    return p;
   if (std::string p = CheckGroup(m.goeCriterias, PROGRAM_COMPONENTS, "GOECriterias"); !p.empty())
     return p;
   if (std::string p = CheckGroup(m.judgeDeductions, BACKUP_JUDGE_DEDUCTIONS, "JudgeDeductions");

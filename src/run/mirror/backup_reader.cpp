@@ -41,8 +41,12 @@ constexpr int kCloseOk = 1, kCloseCancel = 2;
 // panel lock and the clock's Time +, Time -, Pause, Stop and Clear. Closing,
 // the 1st score, Next and Prev. have their own entries below.
 constexpr int kMirroredButtons[] = {
-    2004, 3071, 3072, 2901, 2008, 2020, 2359, 2007, 2015, 2006, 2352, 3053, 2358,
-    1902, 2361, 2360, 2362, 2363, 2024, 2025, 2016, 2022, 2026, 3077, 2003,
+    // Buttons that issue their scoreboard letter.
+    3071, 3072, 2901, 2008, 2020, 2359, 2007, 2015, 2006, 2352, 3053, 2358, 2363, 2024, 2025, 2016,
+    2022, 2026, 3077, 2003,
+    // Name, Verify, the judges on and off, the panel lock.
+    CMD_NAME, CMD_VERIFY, CMD_JUDGES_ON, CMD_JUDGES_OFF, CMD_LOCK_PANEL,
+    // The clock.
     CMD_TIME_PLUS, CMD_TIME_MINUS, CMD_CLOCK_PAUSE, CMD_CLOCK_STOP, CMD_CLOCK_CLEAR};
 
 ui::Window* gMarksWindow = nullptr;
@@ -220,8 +224,7 @@ void ReadBackupElements(store::PrfRecord& performance, const BackupCompetitorIte
   }
 }
 
-void ReadBackupDeductions(store::PrfRecord& performance, const BackupCompetitorItem& c,
-                          bool live) {
+void ReadBackupDeductions(store::PrfRecord& performance, const BackupCompetitorItem& c, bool live) {
   block::LiveScoreRecord& l = *block::Live;
   for (const BackupValueItem& d : c.deductions) {
     if (d.index < 0) continue;
@@ -306,8 +309,7 @@ int ApplyBackupData(int load) {
   if (!event || !category || !segment) return 0;
   if (load == 1) {
     if (scoring::LoadSegment(gEventId, gCategoryId, gSegmentId) != 0) {
-      Log(LOG_PROBLEM, "Backup: %s: the segment could not be loaded.",
-          gMessage->command.c_str());
+      Log(LOG_PROBLEM, "Backup: %s: the segment could not be loaded.", gMessage->command.c_str());
       gSegmentId = -1;  // nothing to open
       return 0;
     }

@@ -35,7 +35,8 @@ namespace {
 // with start numbers 1-4; entry n is PAR n with performance PRF 3n-1.
 const std::string kEvent = R"(<Event Evt_ID="1" Code="ST2026"/>)";
 std::string Category(char status = 'B') {
-  return R"(<Category Cat_ID="1" CatStatus=")" + std::string(1, status) + R"(" Name="Senior Men"/>)";
+  return R"(<Category Cat_ID="1" CatStatus=")" + std::string(1, status) +
+         R"(" Name="Senior Men"/>)";
 }
 const std::string kCategory = Category();
 
@@ -145,8 +146,9 @@ class BackupReaderTest : public testing::SmallEventTest {
 
 TEST_F(BackupReaderTest, IniWritesStatusesLoadsAppliesAndSavesTheSegmentThenOpensTheRunWindow) {
   ApplyBackupMessage(
-      Ini(2, Competitor(2, Element(0, "3A") + R"(<JudgeData><Judge JdgIndex="1" JdgEnter="1">)"
-                                              R"(<GOE ElmIndex="0" Value="5"/></Judge></JudgeData>)",
+      Ini(2, Competitor(2,
+                        Element(0, "3A") + R"(<JudgeData><Judge JdgIndex="1" JdgEnter="1">)"
+                                           R"(<GOE ElmIndex="0" Value="5"/></Judge></JudgeData>)",
                         R"( ParStatus="A" PrfStatus="O")")));
   driver_.Pump();
   EXPECT_NE(log_.find("Backup: INI"), std::string::npos);
@@ -264,7 +266,8 @@ TEST_F(BackupReaderTest, AMessageThatDoesNotFitIsDroppedWholeAndNothingOfItIsApp
       Message("STA", Category('Z') + Segment(101, "Short Program", 'Z')),
       Message("JDA", R"(<GOEElements JudgeNum="15"><GOEElement Value="3"/></GOEElements>)"),
       Message("JDA", elevenCriterias),
-      Message("CST", Category('Z') + R"(<Teams><Team CteID="1" Index="16" CteStatus="W"/></Teams>)"),
+      Message("CST",
+              Category('Z') + R"(<Teams><Team CteID="1" Index="16" CteStatus="W"/></Teams>)"),
       "<CalcBackup Command=\"ELM\"",  // no document
       "<Other Command=\"NXT\"/>",
   };
