@@ -11,6 +11,7 @@ Sim::Sim(const std::string& arguments)
         result_ = skx::support::RunCommand(
             skx::support::ShellQuoted(skx::support::ToolPath("judges-sim")) + " " + arguments +
             " 2>&1");
+        done_ = true;
       }) {}
 
 Sim::~Sim() {

@@ -1,6 +1,7 @@
 // judges-sim started by a test: in the background, with its ready file.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -16,10 +17,13 @@ class Sim {
   ~Sim();
   Sim(const Sim&) = delete;
   Sim& operator=(const Sim&) = delete;
+  // True once the simulator has ended.
+  bool Done() const { return done_; }
   const skx::support::CommandOutput& Wait();
 
  private:
   skx::support::CommandOutput result_;
+  std::atomic<bool> done_{false};
   std::thread thread_;
 };
 

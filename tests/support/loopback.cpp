@@ -61,4 +61,13 @@ std::string PrepareInstanceFolder(const std::string& workdir, const std::string&
   return {};
 }
 
+std::string InstanceLogs(const std::string& workdir) {
+  std::string text;
+  const std::filesystem::path logs = std::filesystem::path(workdir) / "Logs";
+  if (std::filesystem::exists(logs))
+    for (const auto& entry : std::filesystem::directory_iterator(logs))
+      text += ReadFileBytes(entry.path().string());
+  return text;
+}
+
 }  // namespace skx::support

@@ -18,4 +18,8 @@ int FreeLoopbackPort();
 std::string PrepareInstanceFolder(const std::string& workdir, const std::string& ini,
                                   const std::vector<std::string>& tables = {});
 
+// The log files of an instance's working folder, one after the other (for a
+// failed test's message, or to count lines).
+std::string InstanceLogs(const std::string& workdir);
+
 }  // namespace skx::support

@@ -10,6 +10,7 @@
 #include "channel_fixture.h"
 #include "core/channels/channel_config.h"
 #include "core/channels/channel_io.h"
+#include "support/pseudo_terminal.h"
 
 namespace skx {
 namespace {
@@ -23,22 +24,10 @@ intptr_t ReadSerial(ui::Window* window, unsigned, uintptr_t, intptr_t lParam) {
   return 0;
 }
 
-// The device side of a pseudo-terminal; the channel opens the other side.
-struct Device {
-  int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
-  std::string path;
-  Device() {
-    if (fd >= 0 && ::grantpt(fd) == 0 && ::unlockpt(fd) == 0) path = ::ptsname(fd);
-  }
-  ~Device() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 using SerialChannel = ChannelTest;
 
 TEST_F(SerialChannel, SettingsAppliedAndBytesBothWays) {
-  Device device;
+  support::PseudoTerminal device;  // the test plays the device
   ASSERT_FALSE(device.path.empty());
   Ini("IRJudge1", "Portnum", "3");
   Ini("IRJudge1", "Device", device.path);

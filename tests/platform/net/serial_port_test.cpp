@@ -1,6 +1,7 @@
 #include "platform/net/serial_port.h"
 
 #include "platform/net/serial_mode.h"
+#include "support/pseudo_terminal.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -14,21 +15,6 @@
 
 namespace skx::net {
 namespace {
-
-// A pseudo-terminal pair: the program opens the terminal side as its port,
-// the test plays the device on the other side.
-struct PseudoTerminal {
-  int device = -1;
-  std::string path;
-  PseudoTerminal() {
-    device = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (device < 0 || ::grantpt(device) != 0 || ::unlockpt(device) != 0) return;
-    path = ::ptsname(device);
-  }
-  ~PseudoTerminal() {
-    if (device >= 0) ::close(device);
-  }
-};
 
 TEST(SerialPort, DefaultDevicesCountFromZero) {
   EXPECT_EQ(DefaultSerialDevice(1), "/dev/ttyS0");
@@ -66,7 +52,7 @@ TEST(SerialPort, SettingsBecomeARawTerminalMode) {
 }
 
 TEST(SerialPort, SettingsReachTheLine) {
-  PseudoTerminal pty;
+  skx::support::PseudoTerminal pty;
   ASSERT_FALSE(pty.path.empty());
   const int port = OpenSerialPort(pty.path);
   ASSERT_GE(port, 0);
@@ -82,7 +68,7 @@ TEST(SerialPort, SettingsReachTheLine) {
 }
 
 TEST(SerialPort, BytesBothWaysAndAnEmptyRead) {
-  PseudoTerminal pty;
+  skx::support::PseudoTerminal pty;
   ASSERT_FALSE(pty.path.empty());
   const int port = OpenSerialPort(pty.path);
   ASSERT_GE(port, 0);
@@ -92,7 +78,7 @@ TEST(SerialPort, BytesBothWaysAndAnEmptyRead) {
   EXPECT_EQ(SerialBytesQueued(port), 0);
   EXPECT_EQ(ReadSerialPort(port, buffer, sizeof buffer, 10), 0);
 
-  ASSERT_EQ(::write(pty.device, "\x02hi\x03", 4), 4);
+  ASSERT_EQ(::write(pty.fd, "\x02hi\x03", 4), 4);
   EXPECT_EQ(ReadSerialPort(port, buffer, sizeof buffer, 2000), 4);
   EXPECT_EQ(std::string(buffer, 4), "\x02hi\x03");
 
@@ -101,7 +87,7 @@ TEST(SerialPort, BytesBothWaysAndAnEmptyRead) {
   char echo[8] = {};
   int got = 0;
   for (int i = 0; i < 100 && got < 4; ++i) {
-    const ssize_t n = ::read(pty.device, echo + got, sizeof echo - got);
+    const ssize_t n = ::read(pty.fd, echo + got, sizeof echo - got);
     if (n > 0) got += static_cast<int>(n);
   }
   EXPECT_EQ(std::string(echo, got), std::string("ok\r\0", 4));

@@ -5,13 +5,11 @@
 // stored marks.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "judges_sim/judges_sim_run.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -52,21 +50,11 @@ std::string Cell(const std::string& table, char separator, const std::string& ke
 TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAsTheSegmentToolScoresIt) {
   skx::support::TempFolder folder;
   const std::string ready = folder.File("ready");
-  skx::support::CommandOutput sim;
-  std::thread simThread([&] {
-    sim = skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("judges-sim")) +
-                                   " --listen 0 --link-timeout 60000 --no-times --ready " +
-                                   ShellQuoted(ready) + " --transcript " +
-                                   ShellQuoted(folder.File("transcript")) + " " +
-                                   ShellQuoted(kScenarios + "/whole_performance.sim") + " 2>&1");
-  });
-  std::string port;
-  for (int i = 0; i < 10000 && port.empty(); ++i) {
-    port = ReadFileBytes(ready);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  port = port.substr(0, port.find('\n'));
-  ASSERT_FALSE(port.empty());
+  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(ready) +
+                      " --transcript " + ShellQuoted(folder.File("transcript")) + " " +
+                      ShellQuoted(kScenarios + "/whole_performance.sim"));
+  const std::string port = judges_sim::WaitForReady(ready);
+  ASSERT_FALSE(port.empty()) << sim.Wait().out;
 
   const std::string workdir = folder.File("work");
   ASSERT_EQ(skx::support::PrepareInstanceFolder(
@@ -90,9 +78,8 @@ TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAsTheSegmentToolScoresIt) {
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
       ShellQuoted(workdir) + " --switch /datadir:data --switch '/affinity 255' --switch " +
       "'/priority 4' " + ShellQuoted(folder.File("run.script")) + " 2>&1");
-  simThread.join();
   EXPECT_EQ(ui.status, 0) << ui.out;
-  EXPECT_EQ(sim.status, 0) << sim.out;
+  EXPECT_EQ(sim.Wait().status, 0) << sim.Wait().out;
   const std::string transcript = ReadFileBytes(folder.File("transcript"));
   EXPECT_NE(transcript.find("G09031\n"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("F151\n"), std::string::npos);

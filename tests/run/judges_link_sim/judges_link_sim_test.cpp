@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/block/competition_block.h"
+#include "judges_sim/judges_sim_run.h"
 #include "core/util/text_copy.h"
 #include "platform/os/clock.h"
 #include "platform/os/ini.h"
@@ -41,29 +42,7 @@ namespace {
 
 const std::string kScenarios = SKX_LINK_SCENARIOS;
 
-// One simulator run in the background.
-class Sim {
- public:
-  explicit Sim(const std::string& arguments)
-      : thread_([this, arguments] {
-          result_ = support::RunCommand(support::ShellQuoted(support::ToolPath("judges-sim")) +
-                                        " " + arguments + " 2>&1");
-          done_ = true;
-        }) {}
-  ~Sim() {
-    if (thread_.joinable()) thread_.join();
-  }
-  bool Done() const { return done_; }
-  const support::CommandOutput& Wait() {
-    if (thread_.joinable()) thread_.join();
-    return result_;
-  }
-
- private:
-  support::CommandOutput result_;
-  std::atomic<bool> done_{false};
-  std::thread thread_;
-};
+using judges_sim::Sim;
 
 class JudgesLinkSimTest : public skx::testing::SmallEventTest {
  protected:

@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "judges_sim/judges_sim_run.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -22,9 +21,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using skx::support::CommandOutput;
-using skx::support::ReadFileBytes;
 using skx::support::ShellQuoted;
 
 const std::string kScenarios = SKX_LINK_SCENARIOS;
@@ -38,13 +35,7 @@ CommandOutput Play(const std::string& workdir, const std::string& switches,
       "'/priority 4'" + switches + " " + ShellQuoted(workdir + "/run.script") + " 2>&1");
 }
 
-std::string Logs(const std::string& workdir) {
-  std::string text;
-  if (fs::exists(workdir + "/Logs"))
-    for (const auto& entry : fs::directory_iterator(workdir + "/Logs"))
-      text += ReadFileBytes(entry.path().string());
-  return text;
-}
+std::string Logs(const std::string& workdir) { return skx::support::InstanceLogs(workdir); }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -91,23 +82,10 @@ std::string Dump(const std::string& workdir, const std::string& table) {
 TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
   skx::support::TempFolder folder;
   const std::string ready = folder.File("ready");
-  CommandOutput sim;
-  std::thread simThread([&] {
-    sim = skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("judges-sim")) +
-                                   " --listen 0 --link-timeout 60000 --no-times --ready " +
-                                   ShellQuoted(ready) + " " +
-                                   ShellQuoted(kScenarios + "/whole_performance.sim") + " 2>&1");
-  });
-  std::string judgesPort;
-  for (int i = 0; i < 10000 && judgesPort.empty(); ++i) {
-    judgesPort = ReadFileBytes(ready);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  judgesPort = judgesPort.substr(0, judgesPort.find('\n'));
-  if (judgesPort.empty()) {
-    simThread.join();
-    FAIL() << "judges-sim never listened: " << sim.out;
-  }
+  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(ready) +
+                      " " + ShellQuoted(kScenarios + "/whole_performance.sim"));
+  const std::string judgesPort = judges_sim::WaitForReady(ready);
+  ASSERT_FALSE(judgesPort.empty()) << "judges-sim never listened: " << sim.Wait().out;
 
   // The backup is linked on both channels: the primary writes every text on
   // each, and the backup applies it once.
@@ -158,10 +136,9 @@ TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
                                     "expect-log \"EMarks: SB Cmd = S\" 60000\n"
                                     "wait 300\n");
   primaryThread.join();
-  simThread.join();
   ASSERT_EQ(first.status, 0) << first.out << Logs(primary);
   ASSERT_EQ(second.status, 0) << second.out << Logs(backup);
-  ASSERT_EQ(sim.status, 0) << sim.out;
+  ASSERT_EQ(sim.Wait().status, 0) << sim.Wait().out;
 
   // Each text came twice, once per channel, and was applied once.
   const std::string backupLog = Logs(backup);

@@ -21,6 +21,7 @@
 #include "core/settings/settings.h"
 #include "platform/net/tcp_socket.h"
 #include "run/mirror/backup_transport.h"
+#include "support/pseudo_terminal.h"
 
 namespace skx::run {
 namespace {
@@ -153,20 +154,8 @@ TEST_F(BackupTransport, ReceiveOnlyInstanceAppliesEachTextOnceAndInOrder) {
   EXPECT_EQ(Delivered(), (Texts{"<INI/>", "<NXT/>", "<NXT/>", "<BTN/>"}));
 }
 
-// The device side of a pseudo-terminal; the channel opens the other side.
-struct Device {
-  int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
-  std::string path;
-  Device() {
-    if (fd >= 0 && ::grantpt(fd) == 0 && ::unlockpt(fd) == 0) path = ::ptsname(fd);
-  }
-  ~Device() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 TEST_F(BackupTransport, OpenSerialChannelCountsAsLinked) {
-  Device device;
+  support::PseudoTerminal device;  // the test plays the device
   ASSERT_FALSE(device.path.empty());
   Ini("CalcBackup2", "Portnum", "3");
   Ini("CalcBackup2", "Device", device.path);

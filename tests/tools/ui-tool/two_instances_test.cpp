@@ -82,14 +82,7 @@ class TwoInstances : public ::testing::Test {
     return run;
   }
 
-  // The day's log lines of the working folder, for a failure's message.
-  static std::string Logs(const std::string& workdir) {
-    std::string text;
-    if (fs::exists(workdir + "/Logs"))
-      for (const auto& entry : fs::directory_iterator(workdir + "/Logs"))
-        text += skx::support::ReadFileBytes(entry.path().string());
-    return text;
-  }
+  static std::string Logs(const std::string& workdir) { return skx::support::InstanceLogs(workdir); }
 
   // Waits until a log file of the working folder holds the text.
   static bool Logged(const std::string& workdir, const std::string& text) {
