@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/os/cp1252.h"
@@ -25,6 +26,16 @@ std::vector<std::string> SplitComponents(std::string_view path) {
   }
   if (!part.empty()) parts.push_back(part);
   return parts;
+}
+
+bool IsAbsolute(std::string_view path) {
+  return !path.empty() && (path[0] == '/' || path[0] == '\\');
+}
+
+std::string Joined(bool absolute, const std::vector<std::string>& parts) {
+  std::string joined = absolute ? "/" : "";
+  for (const std::string& part : parts) joined = joined.empty() ? part : JoinPath(joined, part);
+  return joined;
 }
 
 bool Exists(const std::string& program_path) {
@@ -51,12 +62,11 @@ std::optional<std::string> MatchEntry(const std::string& dir, const std::string&
 
 // Walks the components; *complete tells whether every one was found.
 std::string Walk(std::string_view path, bool* complete) {
-  const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
+  const bool absolute = IsAbsolute(path);
   const std::vector<std::string> parts = SplitComponents(path);
   // A path that exists as written is its own match in every component (an
   // exact match wins): one query instead of one per component.
-  std::string joined = absolute ? "/" : "";
-  for (const std::string& part : parts) joined = joined.empty() ? part : JoinPath(joined, part);
+  const std::string joined = Joined(absolute, parts);
   if (!parts.empty() && Exists(joined)) {
     *complete = true;
     return joined;
@@ -104,6 +114,33 @@ std::optional<std::string> FindExistingPath(std::string_view path) {
 std::string ResolvePath(std::string_view path) {
   bool complete = false;
   return Walk(path, &complete);
+}
+
+std::string AsWrittenPath(std::string_view path) {
+  // Most paths are written so already: no '\\', no doubled or trailing '/'.
+  const bool plain = !path.empty() && path.back() != '/' &&
+                     path.find('\\') == std::string_view::npos &&
+                     path.find("//") == std::string_view::npos;
+  if (plain) return std::string(path);
+  return Joined(IsAbsolute(path), SplitComponents(path));
+}
+
+File OpenResolved(std::string_view path, int flags, std::string* opened_path) {
+  std::string tried = AsWrittenPath(path);
+  File file = File::Open(NativePath(tried), flags);
+  // Anything but a missing name is the file's own answer.
+  const int error = errno;
+  if (!file.is_open() && (error == ENOENT || error == ENOTDIR)) {
+    std::string resolved = ResolvePath(path);
+    if (resolved != tried) {
+      file = File::Open(NativePath(resolved), flags);
+      tried = std::move(resolved);
+    } else {
+      errno = error;
+    }
+  }
+  if (opened_path) *opened_path = std::move(tried);
+  return file;
 }
 
 std::string CurrentFolder() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/file.h"
+
 namespace skx::os {
 
 // The file system's spelling of a program path, and back.
@@ -27,6 +29,17 @@ std::optional<std::string> FindExistingPath(std::string_view path);
 // component that exists takes its spelling on disk, the rest keeps the given
 // spelling, so a new file is created as the program names it.
 std::string ResolvePath(std::string_view path);
+
+// A path as the functions here read it, without asking the file system:
+// '\\' taken as '/', doubled and trailing separators dropped. A path that
+// exists so is its own spelling on disk.
+std::string AsWrittenPath(std::string_view path);
+
+// Opens a file by its program path with the flags of open(2), as
+// ResolvePath finds it; a path that exists as written (as most do) takes a
+// single query. *opened_path gets the program path opened, or last tried
+// when the file cannot be opened (errno says why).
+File OpenResolved(std::string_view path, int flags, std::string* opened_path);
 
 // The current folder of the process, as program text.
 std::string CurrentFolder();

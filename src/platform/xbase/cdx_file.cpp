@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/xbase/cdx_node.h"
+#include "platform/xbase/fork_count.h"
 #include "platform/xbase/io_count.h"
 
 namespace skx::xbase {
@@ -33,6 +34,7 @@ void CdxFile::Create(const std::string& path) {
   Close();
   file_ = os::File::Open(path, O_RDWR | O_CREAT | O_EXCL, 0644);
   if (!file_.is_open()) throw CdxError(Describe("cannot create", path));
+  forks_at_open_ = ForkCount();
   path_ = path;
   writable_ = true;
   free_head_ = 0;
@@ -41,9 +43,15 @@ void CdxFile::Create(const std::string& path) {
 }
 
 void CdxFile::Open(const std::string& path, bool writable, bool sole) {
+  os::File file = os::File::Open(path, writable ? O_RDWR : O_RDONLY);
+  if (!file.is_open()) throw CdxError(Describe("cannot open", path));
+  Open(std::move(file), path, writable, sole);
+}
+
+void CdxFile::Open(os::File file, const std::string& path, bool writable, bool sole) {
   Close();
-  file_ = os::File::Open(path, writable ? O_RDWR : O_RDONLY);
-  if (!file_.is_open()) throw CdxError(Describe("cannot open", path));
+  file_ = std::move(file);
+  forks_at_open_ = ForkCount();
   path_ = path;
   writable_ = writable;
   // The free-list head and the counter are read under the first lock.
@@ -70,7 +78,7 @@ void CdxFile::Close() {
   deferred_end_ = 0;
   ForgetSize();
   prefetch_.clear();
-  if (sole_ && file_.is_open()) {
+  if (sole_ && file_.is_open() && ForkCount() != forks_at_open_) {
     // Let go before the close, as a child process may share the file.
     sole_ = false;
     Unlock();
@@ -325,6 +333,10 @@ void CdxFile::ReadState(uint32_t& free_head, uint32_t& version) const {
     version = 0;
     return;
   }
+  DecodeState(bytes, free_head, version);
+}
+
+void CdxFile::DecodeState(const unsigned char* bytes, uint32_t& free_head, uint32_t& version) {
   free_head = uint32_t(bytes[4]) | (uint32_t(bytes[5]) << 8) | (uint32_t(bytes[6]) << 16) |
               (uint32_t(bytes[7]) << 24);
   version = (uint32_t(bytes[8]) << 24) | (uint32_t(bytes[9]) << 16) | (uint32_t(bytes[10]) << 8) |
@@ -344,7 +356,7 @@ void CdxFile::Unlock() {
   file_.Unlock(kLockOffset, 1);
 }
 
-bool CdxFile::Begin(bool write) {
+bool CdxFile::Begin(bool write, uint32_t prefetch) {
   if (!file_.is_open()) throw CdxError("index is not open");
   if (write && !writable_) throw CdxError("index " + path_ + " is open for reading only");
   if (depth_ > 0) {
@@ -357,12 +369,19 @@ bool CdxFile::Begin(bool write) {
   write_lock_ = write;
   modified_ = false;
   ForgetSize();
-  if (sole_ && state_known_) return false;
   uint32_t free_head = 0, version = 0;
   try {
-    ReadState(free_head, version);
+    // The size is learnt under the lock anyway; the read asks for no byte
+    // beyond it.
+    if (prefetch > 0) Prefetch(std::min(Size(), prefetch));
+    if (sole_ && state_known_) return false;
+    if (prefetch_.size() >= 12)
+      DecodeState(reinterpret_cast<const unsigned char*>(prefetch_.data()), free_head, version);
+    else
+      ReadState(free_head, version);
   } catch (...) {
     depth_ = 0;
+    prefetch_.clear();
     Unlock();
     throw;
   }
@@ -395,6 +414,7 @@ void CdxFile::End() {
     WriteDeferred();
   } catch (...) {
     ending_ = false;
+    prefetch_.clear();
     deferred_.clear();
     deferred_end_ = 0;
     ForgetSize();
@@ -404,6 +424,7 @@ void CdxFile::End() {
     throw;
   }
   ending_ = false;
+  prefetch_.clear();
   ForgetSize();
   Unlock();
   write_lock_ = false;

@@ -36,6 +36,8 @@ class CdxFile {
   // write lock from here to Close, so that others wait; its own locks and
   // unlocks then take no lock calls, and the change counter is read once.
   void Open(const std::string& path, bool writable, bool sole = false);
+  // The same with the file opened already (with O_RDWR when `writable`).
+  void Open(os::File file, const std::string& path, bool writable, bool sole = false);
   void Close();
   bool IsOpen() const { return file_.is_open(); }
   bool IsWritable() const { return writable_; }
@@ -63,8 +65,10 @@ class CdxFile {
   // The index lock (one byte far beyond the data, as other xBase programs
   // lock it). Calls nest; the outermost one locks. Returns true when another
   // context changed the file since this one last held the lock, in which case
-  // everything read before is stale.
-  bool Begin(bool write);
+  // everything read before is stale. `prefetch`: the outermost call reads
+  // the file's first bytes under the lock in the same read as the change
+  // counter, as Prefetch does.
+  bool Begin(bool write, uint32_t prefetch = 0);
   // Releases the lock; after changes, the free-list head and the bumped
   // change counter go to the compound header first.
   void End();
@@ -105,9 +109,10 @@ class CdxFile {
   void BeginBatch();
   void FlushBatch();
   // The first `size` bytes read in one go and served from memory until
-  // DropPrefetch or the next write: the headers and the tag directory,
-  // which a new file keeps together at its start.
+  // DropPrefetch, the next write or the release of the lock: the headers
+  // and the tag directory, which a new file keeps together at its start.
   void Prefetch(uint32_t size);
+  bool Prefetched() const { return !prefetch_.empty(); }
   void DropPrefetch() { prefetch_.clear(); }
   void EndBatch();
   // Forgets a batch that failed half way.
@@ -117,6 +122,8 @@ class CdxFile {
   void Lock(bool write);
   void Unlock();
   void ReadState(uint32_t& free_head, uint32_t& version) const;
+  // The same from the compound header's first 12 bytes.
+  static void DecodeState(const unsigned char* bytes, uint32_t& free_head, uint32_t& version);
   void WriteToFile(uint32_t offset, const unsigned char* bytes, size_t size);
   // The free-list head and the change counter into the compound header.
   void WriteState();
@@ -135,8 +142,9 @@ class CdxFile {
   bool modified_ = false;
   bool count_changes_ = true;
   bool sole_ = false;
-  std::string prefetch_;      // the file's first bytes (Prefetch)
-  bool state_known_ = false;  // sole: free_head_ and version_ are the file's
+  uint64_t forks_at_open_ = 0;  // ForkCount() when the file was opened
+  std::string prefetch_;        // the file's first bytes (Prefetch)
+  bool state_known_ = false;    // sole: free_head_ and version_ are the file's
   uint32_t free_head_ = 0;
   uint32_t version_ = 0;
   uint64_t generation_ = 0;
@@ -170,7 +178,9 @@ class CdxBatch {
 // RAII helper for CdxFile::Begin / End.
 class CdxLock {
  public:
-  CdxLock(CdxFile& file, bool write) : file_(file) { changed_ = file_.Begin(write); }
+  CdxLock(CdxFile& file, bool write, uint32_t prefetch = 0) : file_(file) {
+    changed_ = file_.Begin(write, prefetch);
+  }
   // An error while releasing cannot leave a destructor; the lock itself is
   // released in any case.
   ~CdxLock() {

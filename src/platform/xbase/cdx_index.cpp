@@ -220,7 +220,14 @@ void CdxIndex::Create(const std::string& path, const std::vector<CdxTagSpec>& sp
 void CdxIndex::Open(const std::string& path, bool writable, bool sole) {
   tags_.clear();
   file_.Open(path, writable, sole);
-  CdxLock lock(file_, false);
+  CdxLock lock(file_, false, kPrefetchBytes);
+  ReadTags();
+}
+
+void CdxIndex::Open(os::File file, const std::string& path, bool writable, bool sole) {
+  tags_.clear();
+  file_.Open(std::move(file), path, writable, sole);
+  CdxLock lock(file_, false, kPrefetchBytes);
   ReadTags();
 }
 
@@ -281,7 +288,7 @@ void CdxIndex::ReadTags() {
     CdxFile& file;
     ~PrefetchScope() { file.DropPrefetch(); }
   } prefetched{file_};
-  file_.Prefetch(std::min<uint32_t>(size, kPrefetchBytes));
+  if (!file_.Prefetched()) file_.Prefetch(std::min<uint32_t>(size, kPrefetchBytes));
   const auto damaged = [&](const std::string& what) {
     return CdxError("index " + file_.path() + ": " + what);
   };

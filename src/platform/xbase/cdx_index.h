@@ -84,6 +84,8 @@ class CdxIndex {
   // Throws CdxError when the file is missing or unusable.
   // `sole`: see CdxFile::Open.
   void Open(const std::string& path, bool writable, bool sole = false);
+  // The same with the file opened already (with O_RDWR when `writable`).
+  void Open(os::File file, const std::string& path, bool writable, bool sole = false);
   // Opens a file only to write it anew with Rebuild, whatever it holds now.
   void OpenForRebuild(const std::string& path);
   void Close() {

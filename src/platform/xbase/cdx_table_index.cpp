@@ -1,5 +1,9 @@
 #include "platform/xbase/cdx_table_index.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/os/paths.h"
@@ -10,8 +14,13 @@
 
 namespace skx::xbase {
 
-CdxTableIndex::CdxTableIndex(Table& table)
-    : table_(table), path_(CdxIndexPathOf(table.Path(), &found_)) {}
+CdxTableIndex::CdxTableIndex(Table& table) : table_(table), path_(CdxIndexNameOf(table.Path())) {}
+
+void CdxTableIndex::ResolveIndexPath() {
+  if (resolved_) return;
+  path_ = CdxIndexPathOf(table_.Path());
+  resolved_ = true;
+}
 
 int CdxTableIndex::Fail(const CdxError& error) {
   last_error_ = error.what();
@@ -19,11 +28,18 @@ int CdxTableIndex::Fail(const CdxError& error) {
 }
 
 int CdxTableIndex::Open() {
-  if (!found_) return kNoIndex;
+  // Mostly the file is there as the table's name spells it: one query.
+  std::string opened;
+  os::File file = os::OpenResolved(path_, O_RDWR, &opened);
+  const int error = errno;
+  path_ = std::move(opened);
+  resolved_ = true;
+  if (!file.is_open() && (error == ENOENT || error == ENOTDIR)) return kNoIndex;
   const std::string native = os::NativePath(path_);
   try {
     try {
-      index_.Open(native, true, table_.Sole());
+      if (!file.is_open()) throw CdxError("cannot open " + native + ": " + std::strerror(error));
+      index_.Open(std::move(file), native, true, table_.Sole());
     } catch (const CdxError&) {
       // A folder we may only read: the index is read like the table.
       index_.Open(native, false);
@@ -119,6 +135,7 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
     }
   };
   try {
+    ResolveIndexPath();
     const std::string native = os::NativePath(path_);
     if (fresh && !std::filesystem::exists(native)) {
       index_.Create(native, specs, keys, static_cast<uint32_t>(count));

@@ -72,8 +72,11 @@ class CdxTableIndex : public TableIndex {
   int BuildAll(const std::vector<CdxTableTag>& tags, bool fresh, CdxIndex* carried_from);
 
   Table& table_;
-  bool found_ = false;  // whether path_ named an existing file when the index was made
+  // path_ is the file's spelling on disk (or the name a new one gets) once
+  // resolved; before, the name as the table's spells it.
+  bool resolved_ = false;
   std::string path_;
+  void ResolveIndexPath();
   CdxIndex index_;
   std::vector<CdxTableTag> tags_;
   std::string last_error_;

@@ -187,6 +187,13 @@ std::string CdxSeekKey(const CdxTableTag& tag, std::string_view text) {
 }
 
 std::string CdxIndexPathOf(const std::string& table_path, bool* exists) {
+  const std::string wanted = CdxIndexNameOf(table_path);
+  auto found = os::FindExistingPath(wanted);
+  if (exists) *exists = found.has_value();
+  return found ? *found : os::ResolvePath(wanted);
+}
+
+std::string CdxIndexNameOf(const std::string& table_path) {
   std::string base = table_path;
   const size_t slash = base.find_last_of('/');
   const size_t dot = base.find_last_of('.');
@@ -196,10 +203,7 @@ std::string CdxIndexPathOf(const std::string& table_path, bool* exists) {
     if (lower) extension = "cdx";
     base.erase(dot);
   }
-  const std::string wanted = base + "." + extension;
-  auto found = os::FindExistingPath(wanted);
-  if (exists) *exists = found.has_value();
-  return found ? *found : os::ResolvePath(wanted);
+  return base + "." + extension;
 }
 
 }  // namespace skx::xbase

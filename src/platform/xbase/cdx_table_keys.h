@@ -54,5 +54,9 @@ std::string CdxSeekKey(const CdxTableTag& tag, std::string_view text);
 // name and extension CDX in any letter case, or the name a new one gets.
 // *exists (when given) says which of the two it is.
 std::string CdxIndexPathOf(const std::string& table_path, bool* exists = nullptr);
+// The name it has when it is spelled as the table's name is (base name as
+// given, extension in the letter case of the table's), without asking the
+// file system.
+std::string CdxIndexNameOf(const std::string& table_path);
 
 }  // namespace skx::xbase

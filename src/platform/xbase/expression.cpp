@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/os/cp1252.h"
@@ -39,6 +41,10 @@ class Parser {
   }
 
   const std::string& Error() const { return error_; }
+  // The names of fields the expression looked up, with the field each found.
+  const std::vector<std::pair<std::string, FieldLayout>>& FieldsUsed() const {
+    return fields_used_;
+  }
 
  private:
   NodePtr Fail(const std::string& message) {
@@ -308,6 +314,7 @@ class Parser {
         if (index < 0) return Fail("no field " + name);
         n.op = Op::kField;
         n.field = layout_.fields[static_cast<size_t>(index)];
+        fields_used_.emplace_back(name, n.field);
         switch (n.field.type) {
           case kCharacterField:
             n.type = ValueType::kCharacter;
@@ -343,7 +350,68 @@ class Parser {
   size_t pos_ = 0;
   Token tok_;
   std::string error_;
+  std::vector<std::pair<std::string, FieldLayout>> fields_used_;
 };
+
+// Expressions compiled before, by their text: a table opened again (as the
+// program does all the time) compiles its tags' keys once per process. A
+// compiled tree depends on the layout only through the fields it names, so
+// an entry serves a layout that resolves each of those names to the same
+// field at the same place. Trees are never changed once built: contexts on
+// any thread share them.
+class CompiledExpressions {
+ public:
+  NodePtr Find(std::string_view text, const RecordLayout& layout) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    auto found = entries_.find(std::string(text));
+    if (found == entries_.end()) return nullptr;
+    for (const Entry& entry : found->second) {
+      if (Serves(entry, layout)) return entry.root;
+    }
+    return nullptr;
+  }
+
+  using FieldsUsed = std::vector<std::pair<std::string, FieldLayout>>;
+
+  void Keep(std::string_view text, NodePtr root, FieldsUsed fields_used) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    // Bounded; a full store starts again rather than keep track of use.
+    if (count_ >= kMaxEntries) {
+      entries_.clear();
+      count_ = 0;
+    }
+    entries_[std::string(text)].push_back(Entry{std::move(root), std::move(fields_used)});
+    ++count_;
+  }
+
+ private:
+  static constexpr size_t kMaxEntries = 1024;
+  struct Entry {
+    NodePtr root;
+    FieldsUsed fields_used;
+  };
+
+  static bool Serves(const Entry& entry, const RecordLayout& layout) {
+    for (const auto& [name, used] : entry.fields_used) {
+      const int index = layout.FindField(name);
+      if (index < 0) return false;
+      const FieldLayout& field = layout.fields[static_cast<size_t>(index)];
+      if (field.name != used.name || field.type != used.type || field.offset != used.offset ||
+          field.length != used.length || field.decimals != used.decimals)
+        return false;
+    }
+    return true;
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::vector<Entry>> entries_;
+  size_t count_ = 0;
+};
+
+CompiledExpressions& Compiled() {
+  static CompiledExpressions compiled;
+  return compiled;
+}
 
 int CompareValues(const Value& a, const Value& b, bool prefix) {
   switch (a.type) {
@@ -466,11 +534,15 @@ Expression& Expression::operator=(Expression&&) noexcept = default;
 
 int Expression::Compile(std::string_view text, const RecordLayout& layout, Expression* out,
                         std::string* error) {
-  Parser parser(text, layout);
-  NodePtr root = parser.ParseAll();
+  NodePtr root = Compiled().Find(text, layout);
   if (!root) {
-    if (error) *error = parser.Error().empty() ? "cannot read the expression" : parser.Error();
-    return kBadExpression;
+    Parser parser(text, layout);
+    root = parser.ParseAll();
+    if (!root) {
+      if (error) *error = parser.Error().empty() ? "cannot read the expression" : parser.Error();
+      return kBadExpression;
+    }
+    Compiled().Keep(text, root, parser.FieldsUsed());
   }
   out->root_ = std::move(root);
   out->source_.assign(text);

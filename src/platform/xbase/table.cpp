@@ -13,6 +13,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/dbf_header.h"
 #include "platform/xbase/expression.h"
+#include "platform/xbase/fork_count.h"
 #include "platform/xbase/index.h"
 #include "platform/xbase/notice.h"
 #include "platform/xbase/number_text.h"
@@ -96,17 +97,16 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   int dummy;
   if (!result) result = &dummy;
   *result = kError;
-  std::string program_path = os::ResolvePath(path);
-  std::string native = os::NativePath(program_path);
-
+  std::string program_path;
   auto file = std::make_unique<TableFile>();
   bool read_only = options.read_only;
-  file->file = os::File::Open(native, read_only ? O_RDONLY : O_RDWR);
+  file->file = os::OpenResolved(path, read_only ? O_RDONLY : O_RDWR, &program_path);
   if (!file->file.is_open() && !read_only && (errno == EACCES || errno == EROFS)) {
     read_only = true;
-    file->file = os::File::Open(native, O_RDONLY);
+    file->file = os::File::Open(os::NativePath(program_path), O_RDONLY);
   }
   if (!file->file.is_open()) return nullptr;
+  file->forks_at_open = ForkCount();
   file->writable = !read_only;
 
   // A file that is there but is no table we can read is refused with the
@@ -117,7 +117,9 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   };
   // Most headers come with the first read; a longer one takes a second.
   std::string header_bytes(kFirstHeaderRead, '\0');
-  const ssize_t got = file->ReadSome(0, header_bytes.data(), header_bytes.size());
+  ssize_t got = file->ReadOnce(0, header_bytes.data(), header_bytes.size());
+  if (got < static_cast<ssize_t>(kDbfPrefixLength))
+    got = file->ReadSome(0, header_bytes.data(), header_bytes.size());
   if (got < static_cast<ssize_t>(kDbfPrefixLength))
     return refuse("file too short for a table header");
   int hl = AnnouncedHeaderLength(std::string_view(header_bytes.data(), kDbfPrefixLength));
@@ -145,10 +147,7 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   table->file_ = std::move(file);
   if (options.mode != AccessMode::kShared) {
     if (!table->file_->LockWholeFile(options.mode == AccessMode::kExclusive)) return nullptr;
-    if (options.mode == AccessMode::kExclusive && !read_only) {
-      table->file_->sole = true;
-      table->file_->CountForReading();
-    }
+    if (options.mode == AccessMode::kExclusive && !read_only) table->file_->BecomeSole();
   }
   table->row_ = table->BlankRow();
   table->disk_row_ = table->row_;
@@ -237,7 +236,9 @@ int Table::Close() {
       file_->UnlockHeader();
     }
   }
-  file_->UnlockWholeFile();
+  // Closing drops the access-mode lock with the file, unless a child made
+  // since may share it.
+  if (ForkCount() != file_->forks_at_open) file_->UnlockWholeFile();
   file_.reset();
   eof_ = bof_ = true;
   return r;

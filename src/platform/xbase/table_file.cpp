@@ -1,6 +1,9 @@
 #include "platform/xbase/table_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -112,11 +115,35 @@ int32_t TableFile::HeaderCount() {
 int32_t TableFile::CountForReading() {
   unsigned char bytes[4];
   if (!ReadAt(kCountOffset, reinterpret_cast<char*>(bytes), 4)) return 0;
-  int32_t count = static_cast<int32_t>(GetU32(bytes));
+  return TakeCount(bytes);
+}
+
+int32_t TableFile::TakeCount(const unsigned char* count_bytes) {
+  int32_t count = static_cast<int32_t>(GetU32(count_bytes));
   int32_t by_size = CountBySize();
   if (count < 0 || count > by_size) count = by_size;
   header.record_count = count;
   return count;
+}
+
+void TableFile::BecomeSole() {
+  sole = true;
+  const size_t hl = static_cast<size_t>(header.header_length);
+  const size_t rl = static_cast<size_t>(header.record_length);
+  std::string bytes(hl + rl, '\0');
+  const ssize_t got = ReadOnce(0, bytes.data(), bytes.size());
+  if (got < static_cast<ssize_t>(kCountOffset + 4)) {
+    (void)CountForReading();
+    return;
+  }
+  const int32_t count =
+      TakeCount(reinterpret_cast<const unsigned char*>(bytes.data()) + kCountOffset);
+  if (count < 1 || static_cast<size_t>(got) < bytes.size()) return;
+  bytes.erase(0, hl);
+  RowBlock& first = row_blocks_[0];
+  first.rows = 1;
+  first.bytes = std::move(bytes);
+  row_block_bytes_ += rl;
 }
 
 bool TableFile::WriteCount(int32_t count) {
@@ -139,6 +166,15 @@ bool TableFile::WritePendingCount() {
   if (!count_pending) return true;
   count_pending = false;
   return WriteCount(header.record_count);
+}
+
+ssize_t TableFile::ReadOnce(off_t offset, char* buffer, size_t length) const {
+  CountKitRead();
+  ssize_t n;
+  do {
+    n = ::pread(file.fd(), buffer, length, offset);
+  } while (n < 0 && errno == EINTR);
+  return n;
 }
 
 TableFile::ReadResult TableFile::ReadWhole(off_t offset, char* buffer, size_t length) const {

@@ -29,6 +29,7 @@ struct TableFile {
   bool mode_lock = false;
   int header_lock_depth = 0;
   bool wrote_date = false;
+  uint64_t forks_at_open = 0;  // ForkCount() when the file was opened
   // Opened exclusively for writing: no other context reads or writes the
   // file while this one has it, so the count it keeps is the file's, a row
   // it read is the row on disk, and no row or header lock is needed.
@@ -65,6 +66,10 @@ struct TableFile {
   // Rows as the file holds them: the header's count, never more than the
   // file's size holds complete (a writer updates the count last).
   int32_t CountForReading();
+  // Takes the table as sole (under the exclusive access-mode lock): the
+  // count as CountForReading gives it, read together with the first row,
+  // which is kept, since an open goes to it next.
+  void BecomeSole();
   // The header's count as written, without the size check (-1 when it
   // cannot be read).
   int32_t HeaderCount();
@@ -87,6 +92,9 @@ struct TableFile {
     CountKitRead();
     return file.ReadAt(offset, buffer, length);
   }
+  // One read call: fewer bytes than asked when the file ends first, with no
+  // second call to learn that it does (callers read on where they must).
+  ssize_t ReadOnce(off_t offset, char* buffer, size_t length) const;
   // Like ReadAt, but tells a read that ends at the end of the file (kShort)
   // from a failure.
   enum class ReadResult { kOk, kShort, kFailed };
@@ -127,6 +135,8 @@ struct TableFile {
     std::string bytes;
   };
   int32_t RowsPerBlock() const;
+  // The count from the header's four count bytes, as CountForReading.
+  int32_t TakeCount(const unsigned char* count_bytes);
   void PatchRowBlocks(off_t offset, const char* buffer, size_t length);
   void DropRowBlocks() {
     row_blocks_.clear();

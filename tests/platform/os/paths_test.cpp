@@ -1,7 +1,9 @@
 #include "platform/os/paths.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "support/file_bytes.h"
@@ -49,6 +51,37 @@ TEST(Paths, FindsExistingFilesWithoutRegardToCase) {
   // New files keep the spelling the program gives them, below existing folders.
   EXPECT_EQ(ResolvePath(root + "/DATA/PER.DBF"), root + "/data/PER.DBF");
   EXPECT_EQ(ResolvePath(root + "/Data/New/EVT.DBF"), root + "/data/New/EVT.DBF");
+}
+
+TEST(Paths, OpensFilesAsWrittenOrByTheirSpellingOnDisk) {
+  TempFolder dir;
+  std::filesystem::create_directories(dir.File("data"));
+  WriteFileBytes(dir.File("data/evt.dbf"), "rows");
+  const std::string root = dir.path();
+  struct Case {
+    std::string asked;
+    std::string opened;  // empty: not opened
+  };
+  const Case cases[] = {
+      {root + "/data/evt.dbf", root + "/data/evt.dbf"},
+      {root + "/DATA/Evt.DBF", root + "/data/evt.dbf"},
+      {root + "\\data\\evt.dbf", root + "/data/evt.dbf"},
+      {root + "//data///evt.dbf", root + "/data/evt.dbf"},
+      {root + "/data/per.dbf", ""},
+  };
+  for (const auto& c : cases) {
+    std::string path;
+    File file = OpenResolved(c.asked, O_RDONLY, &path);
+    EXPECT_EQ(file.is_open(), !c.opened.empty()) << c.asked;
+    if (c.opened.empty()) {
+      EXPECT_EQ(errno, ENOENT) << c.asked;
+      EXPECT_EQ(path, ResolvePath(c.asked)) << c.asked;
+    } else {
+      EXPECT_EQ(path, c.opened) << c.asked;
+    }
+  }
+  EXPECT_EQ(AsWrittenPath("a\\b//c/"), "a/b/c");
+  EXPECT_EQ(AsWrittenPath("/work/data/EVT.DBF"), "/work/data/EVT.DBF");
 }
 
 TEST(Paths, RelativePathsAndCurrentFolder) {

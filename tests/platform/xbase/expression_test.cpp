@@ -237,6 +237,36 @@ TEST(Expression, EvaluatesTheFormsOfTheProgramsTags) {
   EXPECT_FALSE(e.IsTrue(active.data()));
 }
 
+// An expression compiled once serves the next table with the same text only
+// where its fields sit in the same places; elsewhere it is compiled anew.
+TEST(Expression, TheSameTextFollowsTheFieldsOfEachLayout) {
+  const RecordLayout narrow = LayoutOf({{"NAME", 'C', 4, 0}, {"ID", 'N', 3, 0}});
+  const RecordLayout wide = LayoutOf({{"ID", 'N', 5, 0}, {"NAME", 'C', 6, 0}});
+  const RecordLayout renamed = LayoutOf({{"name", 'C', 4, 0}, {"ID", 'N', 3, 0}});
+  const RecordLayout without = LayoutOf({{"ID", 'N', 3, 0}});
+  struct Case {
+    const RecordLayout* layout;
+    std::string record;
+    const char* key;  // null: refused
+  } const cases[] = {
+      {&narrow, " Anna 12", "ANNA      12"}, {&wide, "    12Bence ", "BENCE       12"},
+      {&narrow, " Dora  7", "DORA       7"}, {&renamed, " Eva  15", "EVA       15"},
+      {&without, "   9", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    ASSERT_EQ(static_cast<int>(c.record.size()), c.layout->record_length);
+    Expression e;
+    const int r = Expression::Compile("UPPER(NAME)+STR(ID,8)", *c.layout, &e, nullptr);
+    if (!c.key) {
+      EXPECT_EQ(r, kBadExpression);
+      continue;
+    }
+    ASSERT_EQ(r, kOk);
+    EXPECT_EQ(e.Evaluate(c.record.data()).text, c.key);
+  }
+}
+
 TEST(Expression, RefusesWhatItCannotEvaluate) {
   RecordLayout layout = ProgramLikeLayout();
   for (const char* bad :
