@@ -39,6 +39,7 @@ void CdxFile::Create(const std::string& path) {
   writable_ = true;
   free_head_ = 0;
   version_ = 0;
+  size_at_end_ = -1;
   ++generation_;
 }
 
@@ -57,6 +58,7 @@ void CdxFile::Open(os::File file, const std::string& path, bool writable, bool s
   // The free-list head and the counter are read under the first lock.
   free_head_ = 0;
   version_ = 0;
+  size_at_end_ = -1;
   ++generation_;
   if (sole && writable) {
     Lock(true);
@@ -77,6 +79,7 @@ void CdxFile::Close() {
   deferred_.clear();
   deferred_end_ = 0;
   ForgetSize();
+  size_at_end_ = -1;
   prefetch_.clear();
   if (sole_ && file_.is_open() && ForkCount() != forks_at_open_) {
     // Let go before the close, as a child process may share the file.
@@ -374,7 +377,11 @@ bool CdxFile::Begin(bool write, uint32_t prefetch) {
     // The size is learnt under the lock anyway; the read asks for no byte
     // beyond it.
     if (prefetch > 0) Prefetch(std::min(Size(), prefetch));
-    if (sole_ && state_known_) return false;
+    if (sole_ && state_known_) {
+      if (size_at_end_ >= 0) known_size_ = size_at_end_;
+      size_at_end_ = -1;
+      return false;
+    }
     if (prefetch_.size() >= 12)
       DecodeState(reinterpret_cast<const unsigned char*>(prefetch_.data()), free_head, version);
     else
@@ -390,6 +397,9 @@ bool CdxFile::Begin(bool write, uint32_t prefetch) {
   free_head_ = free_head;
   version_ = version;
   if (changed) ++generation_;
+  // Unchanged since this context let go: the size it left is the file's.
+  if (!changed && size_at_end_ >= 0) known_size_ = size_at_end_;
+  size_at_end_ = -1;
   return changed;
 }
 
@@ -425,6 +435,7 @@ void CdxFile::End() {
   }
   ending_ = false;
   prefetch_.clear();
+  size_at_end_ = known_size_;
   ForgetSize();
   Unlock();
   write_lock_ = false;

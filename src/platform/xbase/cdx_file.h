@@ -156,6 +156,10 @@ class CdxFile {
   // The file's size as learnt under the lock, which keeps other writers
   // out (-1: not known).
   mutable off_t known_size_ = -1;
+  // The size as this context left the file at its last End (-1: not
+  // known): nobody writes the file without moving the change counter, so
+  // while the counter stands still the size does too.
+  off_t size_at_end_ = -1;
   bool ending_ = false;  // End is writing out: the size is still ours to know
   bool batching_ = false;
   uint32_t batch_start_ = 0;  // file offset of batch_[0]

@@ -111,9 +111,15 @@ struct Step {
   }
 };
 
-// Writes the page a step edited and hands it to the cache as it now is.
-void WriteStep(CdxFile& file, const CdxTree& tree, Step& step) {
-  CdxWriteNode(file, tree, step.offset, step.own);
+// CdxWriteNode; `fit_checked`: the caller has just seen that the node fits
+// its page, and it is not measured again.
+void WriteNodeThatFits(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node,
+                       bool fit_checked);
+
+// Writes the page a step edited and hands it to the cache as it now is
+// (`fit_checked`: the caller has just seen that it fits its page).
+void WriteStep(CdxFile& file, const CdxTree& tree, Step& step, bool fit_checked = false) {
+  WriteNodeThatFits(file, tree, step.offset, step.own, fit_checked);
   auto shared = std::make_shared<CdxNode>(std::move(step.own));
   if (file.CachesWrites()) file.NodeCache()[step.offset] = shared;
   step.read = std::move(shared);
@@ -321,7 +327,7 @@ void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
   }
   if (CdxNodeFits(node, tree.key_length, tree.filler)) {
     const bool empty = node.entries.empty();
-    WriteStep(file, tree, path[level]);
+    WriteStep(file, tree, path[level], true);
     if (!empty) UpdateSeparators(file, tree, path, level);
     return;
   }
@@ -446,18 +452,27 @@ CdxNodeRef CdxPeekNode(const CdxFile& file, const CdxTree& tree, uint32_t offset
 }
 
 void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node) {
+  WriteNodeThatFits(file, tree, offset, node, false);
+}
+
+namespace {
+
+void WriteNodeThatFits(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node,
+                       bool fit_checked) {
   // Entries read from a damaged file (a page of another tag, another key
   // length) never reach the encoder, which trusts their sizes.
   for (const CdxEntry& e : node.entries) {
     if (e.key.size() != static_cast<size_t>(tree.key_length))
       Damaged(file, offset, "a key of another length would be written");
   }
-  if (!CdxNodeFits(node, tree.key_length, tree.filler))
+  if (!fit_checked && !CdxNodeFits(node, tree.key_length, tree.filler))
     Damaged(file, offset, "the entries do not fit the page");
   unsigned char page[kCdxPageSize];
   CdxEncodeNode(node, tree.key_length, tree.filler, page);
   file.Write(offset, page, sizeof page);
 }
+
+}  // namespace
 
 CdxLeafPos CdxLowerBound(const CdxFile& file, const CdxTree& tree, const CdxTarget& target) {
   const LeafStep leaf = DescendToLeaf(file, tree, target);

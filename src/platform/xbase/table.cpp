@@ -377,6 +377,7 @@ int Table::CommitAppended() {
   const bool write = changed_ && row_ != disk_row_;
   changed_ = false;
   if (!file_ || !index_ || eof_) return kError;
+  if (!file_->sole) return CommitAppendedShared(write);
   if (!write) return index_->Insert(recno_, disk_row_.data());
   const int r = index_->Update(recno_, nullptr, row_.data());
   if (r != kOk) {
@@ -390,6 +391,45 @@ int Table::CommitAppended() {
   disk_row_ = row_;
   wrote_ = true;
   return kOk;
+}
+
+int Table::CommitAppendedShared(bool write) {
+  // The row is in the file (blank) and counted; its keys go in now, with
+  // the row's values, under the row's lock and one index lock.
+  if (!file_->LockRecord(recno_, true)) return kError;
+  if (index_->Hold(true) != kOk) {
+    file_->UnlockRecord(recno_);
+    return kError;
+  }
+  const off_t offset = file_->RecordOffset(recno_);
+  std::string on_disk = disk_row_;
+  int r = file_->ReadAt(offset, on_disk.data(), on_disk.size()) ? kOk : kError;
+  // Another context that wrote the row meanwhile put its keys in (taking
+  // out blank keys that were not there): those are the keys to replace.
+  // Otherwise the row holds none yet.
+  const bool touched = r == kOk && on_disk != disk_row_;
+  if (r == kOk && !write) {
+    if (!touched) r = index_->Insert(recno_, on_disk.data());
+  } else if (r == kOk) {
+    r = index_->Update(recno_, touched ? on_disk.data() : nullptr, row_.data());
+    if (r == kOk) {
+      if (!file_->WriteAt(offset, row_.data(), row_.size())) r = kError;
+    } else if (!touched) {
+      // Refused (another row holds the id): the row stays blank, with the
+      // keys a blank row has.
+      (void)index_->Insert(recno_, on_disk.data());
+    }
+  }
+  index_->Release();
+  file_->UnlockRecord(recno_);
+  if (r == kOk && write) {
+    disk_row_ = row_;
+    wrote_ = true;
+  } else if (r != kError) {
+    row_ = on_disk;
+    disk_row_ = std::move(on_disk);
+  }
+  return r;
 }
 
 int Table::Settle(int commit_result, int move_result) const {
@@ -502,23 +542,17 @@ int Table::AppendBlank() {
   if (!file_->LockHeader()) return kError;
   int32_t recno = (file_->sole ? file_->header.record_count : file_->CountBySize()) + 1;
   int r = kOk;
-  if (!file_->LockRecord(recno, true)) {
-    file_->UnlockHeader();
-    return kError;
-  }
-  // The row first, then the count: a reader never counts a row that is not
-  // all there.
+  // The row, with the end-of-file mark after it, then the count: a reader
+  // never counts a row that is not all there, and no appender writes past
+  // the header's lock. The row's keys go in when it is written or left,
+  // with its values (a blank row's keys would go in and out again).
+  blank += kEndOfFile;
   if (!file_->WriteAt(file_->RecordOffset(recno), blank.data(), blank.size()) ||
       !file_->SetCount(recno)) {
     r = kError;
   }
-  if (r == kOk && index_) {
-    if (file_->sole)
-      unindexed_ = true;
-    else
-      r = index_->Insert(recno, blank.data());
-  }
-  file_->UnlockRecord(recno);
+  blank.pop_back();
+  if (r == kOk && index_) unindexed_ = true;
   file_->UnlockHeader();
   if (r != kOk && r != kUnique) return r;
   wrote_ = true;

@@ -206,6 +206,7 @@ class Table {
   int Commit();  // writes a pending change of the row
   // Commit of a row appended by a sole context: its keys go in now.
   int CommitAppended();
+  int CommitAppendedShared(bool write);
   // The index held for good by a sole context, and let go before it goes.
   void HoldIndexIfSole();
   void DropIndex();
@@ -241,9 +242,9 @@ class Table {
   std::string disk_row_;  // the row as last read or written
   bool changed_ = false;
   bool wrote_ = false;  // this context changed the file
-  // The current row was appended by a sole context and its keys are not in
-  // the index yet: they go in once, with the row's values, when it is
-  // written or left (nobody else can look meanwhile).
+  // The current row was appended and its keys are not in the index yet:
+  // they go in once, with the row's values, when it is written or left
+  // (meanwhile others find it in record order, blank, not through a tag).
   bool unindexed_ = false;
   bool index_held_ = false;
   int read_run_depth_ = 0;
