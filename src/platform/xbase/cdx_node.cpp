@@ -180,32 +180,57 @@ std::string CdxDecodeNode(const unsigned char* page, int key_length, char filler
   return "";
 }
 
-void CdxEncodeNode(const CdxNode& node, int key_length, char filler, unsigned char* page) {
-  std::memset(page, 0, kCdxPageSize);
-  PutU16(page, node.attributes);
-  PutU16(page + 2, static_cast<uint32_t>(node.entries.size()));
-  PutU32(page + 4, node.left);
-  PutU32(page + 8, node.right);
-  const size_t kl = static_cast<size_t>(key_length);
+namespace {
+
+// The encoding of CdxEncodeNode; with `check`, false as soon as the node
+// turns out not to fit (as CdxNodeFits measures it).
+bool EncodeNode(const CdxNode& node, int key_length, char filler, unsigned char* page,
+                bool check) {
   if (!node.IsLeaf()) {
+    if (check && !CdxNodeFits(node, key_length, filler)) return false;
+    std::memset(page, 0, kCdxPageSize);
+    PutU16(page, node.attributes);
+    PutU16(page + 2, static_cast<uint32_t>(node.entries.size()));
+    PutU32(page + 4, node.left);
+    PutU32(page + 8, node.right);
+    const size_t kl = static_cast<size_t>(key_length);
     for (size_t i = 0; i < node.entries.size(); ++i) {
       unsigned char* e = page + 12 + i * (kl + 8);
       std::memcpy(e, node.entries[i].key.data(), kl);
       PutU32Be(e + kl, node.entries[i].recno);
       PutU32Be(e + kl + 4, node.entries[i].child);
     }
-    return;
+    return true;
+  }
+  if (check) {
+    for (const auto& e : node.entries) {
+      if (e.recno > node.layout.RecMask()) return false;
+    }
   }
   CdxLeafEncoder leaf(page, node.attributes, node.left, node.right, node.layout, key_length);
+  size_t used = kCdxLeafHeaderSize;
   int previous_trail = 0;
   for (size_t i = 0; i < node.entries.size(); ++i) {
     const std::string& key = node.entries[i].key;
     const int t = CdxTrailCount(key, filler);
     const int d = i == 0 ? 0 : CdxDupCount(node.entries[i - 1].key, previous_trail, key, t);
     previous_trail = t;
+    used += static_cast<size_t>(node.layout.bytes + key_length - d - t);
+    if (check && used > kCdxPageSize) return false;
     leaf.Put(key, node.entries[i].recno, d, t);
   }
   leaf.Finish();
+  return true;
+}
+
+}  // namespace
+
+void CdxEncodeNode(const CdxNode& node, int key_length, char filler, unsigned char* page) {
+  (void)EncodeNode(node, key_length, filler, page, false);
+}
+
+bool CdxEncodeNodeIfFits(const CdxNode& node, int key_length, char filler, unsigned char* page) {
+  return EncodeNode(node, key_length, filler, page, true);
 }
 
 CdxLeafEncoder::CdxLeafEncoder(unsigned char* page, uint16_t attributes, uint32_t left,

@@ -70,6 +70,9 @@ bool CdxNodeFits(const CdxNode& node, int key_length, char filler);
 
 // Encodes a node into 512 bytes; the node must fit.
 void CdxEncodeNode(const CdxNode& node, int key_length, char filler, unsigned char* page);
+// Encodes a node when it fits (as CdxNodeFits) and returns true; false, with
+// the page's bytes of no use, when it does not. One pass over the keys.
+bool CdxEncodeNodeIfFits(const CdxNode& node, int key_length, char filler, unsigned char* page);
 
 // Trailing filler bytes of a key, and the leading bytes a leaf may share
 // with the previous key: the common prefix, kept out of both keys' trimmed

@@ -111,15 +111,18 @@ struct Step {
   }
 };
 
-// CdxWriteNode; `fit_checked`: the caller has just seen that the node fits
-// its page, and it is not measured again.
+// CdxWriteNode; `encoded`: the node's page as the caller has just encoded
+// it (and so seen that it fits), or null.
+void CheckKeyLengths(const CdxFile& file, const CdxTree& tree, uint32_t offset,
+                     const CdxNode& node);
 void WriteNodeThatFits(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node,
-                       bool fit_checked);
+                       const unsigned char* encoded);
 
 // Writes the page a step edited and hands it to the cache as it now is
-// (`fit_checked`: the caller has just seen that it fits its page).
-void WriteStep(CdxFile& file, const CdxTree& tree, Step& step, bool fit_checked = false) {
-  WriteNodeThatFits(file, tree, step.offset, step.own, fit_checked);
+// (`encoded`: its page, encoded by the caller).
+void WriteStep(CdxFile& file, const CdxTree& tree, Step& step,
+               const unsigned char* encoded = nullptr) {
+  WriteNodeThatFits(file, tree, step.offset, step.own, encoded);
   auto shared = std::make_shared<CdxNode>(std::move(step.own));
   if (file.CachesWrites()) file.NodeCache()[step.offset] = shared;
   step.read = std::move(shared);
@@ -325,9 +328,11 @@ void Store(CdxFile& file, const CdxTree& tree, Path& path, size_t level, bool ap
     node.layout =
         CdxLeafLayoutFor(node.entries, 0, node.entries.size(), tree.key_length, node.layout);
   }
-  if (CdxNodeFits(node, tree.key_length, tree.filler)) {
+  CheckKeyLengths(file, tree, path[level].offset, node);
+  unsigned char page[kCdxPageSize];
+  if (CdxEncodeNodeIfFits(node, tree.key_length, tree.filler, page)) {
     const bool empty = node.entries.empty();
-    WriteStep(file, tree, path[level], true);
+    WriteStep(file, tree, path[level], page);
     if (!empty) UpdateSeparators(file, tree, path, level);
     return;
   }
@@ -452,23 +457,31 @@ CdxNodeRef CdxPeekNode(const CdxFile& file, const CdxTree& tree, uint32_t offset
 }
 
 void CdxWriteNode(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node) {
-  WriteNodeThatFits(file, tree, offset, node, false);
+  WriteNodeThatFits(file, tree, offset, node, nullptr);
 }
 
 namespace {
 
-void WriteNodeThatFits(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node,
-                       bool fit_checked) {
+void CheckKeyLengths(const CdxFile& file, const CdxTree& tree, uint32_t offset,
+                     const CdxNode& node) {
   // Entries read from a damaged file (a page of another tag, another key
   // length) never reach the encoder, which trusts their sizes.
   for (const CdxEntry& e : node.entries) {
     if (e.key.size() != static_cast<size_t>(tree.key_length))
       Damaged(file, offset, "a key of another length would be written");
   }
-  if (!fit_checked && !CdxNodeFits(node, tree.key_length, tree.filler))
-    Damaged(file, offset, "the entries do not fit the page");
+}
+
+void WriteNodeThatFits(CdxFile& file, const CdxTree& tree, uint32_t offset, const CdxNode& node,
+                       const unsigned char* encoded) {
+  if (encoded) {
+    file.Write(offset, encoded, kCdxPageSize);
+    return;
+  }
+  CheckKeyLengths(file, tree, offset, node);
   unsigned char page[kCdxPageSize];
-  CdxEncodeNode(node, tree.key_length, tree.filler, page);
+  if (!CdxEncodeNodeIfFits(node, tree.key_length, tree.filler, page))
+    Damaged(file, offset, "the entries do not fit the page");
   file.Write(offset, page, sizeof page);
 }
 
