@@ -538,6 +538,9 @@ int Table::AppendBlank() {
   int c = Commit();
   if (!file_ || read_only_) return kError;
   if (RefuseWrite()) return Settle(c, kUnusableTag);
+  // Its keys will need the index's write lock, which a read run of this
+  // context keeps from it: refused before anything is written.
+  if (read_run_held_ && index_ && !file_->sole) return Settle(c, kError);
   std::string blank = BlankRow();
   if (!file_->LockHeader()) return kError;
   int32_t recno = (file_->sole ? file_->header.record_count : file_->CountBySize()) + 1;
@@ -667,6 +670,9 @@ void Table::HoldIndexIfSole() {
 
 void Table::BeginReadRun() {
   if (read_run_depth_++ > 0 || !file_ || !index_) return;
+  // A row appended last gets its keys before the run holds the index
+  // (whose write lock they need).
+  if (unindexed_) (void)Commit();
   read_run_held_ = index_->Hold(false) == kOk;
   if (read_run_held_) file_->KeepRows();
 }

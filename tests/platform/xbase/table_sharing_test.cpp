@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "dbf_test_support.h"
+#include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/io_count.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -287,6 +288,67 @@ TEST(TableSharing, AReadRunSeesEarlierChangesAndKeepsWritersWaiting) {
   const std::string after = WalkTag(*reader);
   EXPECT_NE(after.find("9:l "), std::string::npos) << after;
   EXPECT_NE(after.find("10:K "), std::string::npos) << after;
+}
+
+
+// A shared append writes the row and the count under the header's lock
+// alone; its keys go in once, with its values, when it is written. Others
+// count the row at once and find it through the tag from then on.
+TEST(TableSharing, AnAppendedRowsKeysGoInOnceWithItsValues) {
+  TempFolder folder;
+  const std::string path = CreateIndexedQueue(folder, 10);
+  auto writer = Open(path);
+  auto other = Open(path);
+  ASSERT_TRUE(writer && other);
+  ASSERT_EQ(other->SelectTag("BYID"), kOk);
+  IoCount before = KitIoCount();
+  ASSERT_EQ(writer->AppendBlank(), kOk);
+  IoCount cost = KitIoCount() - before;
+  EXPECT_EQ(cost.locks, 2u);
+  EXPECT_EQ(cost.writes, 2u) << "the row with the end-of-file mark, and the count";
+  EXPECT_EQ(other->RecordCount(), 11);
+  writer->FieldByName("ID")->AssignInt(42);
+  writer->FieldByName("TEXT")->Assign("xyz");
+  before = KitIoCount();
+  ASSERT_EQ(writer->Flush(), kOk);
+  cost = KitIoCount() - before;
+  EXPECT_EQ(cost.locks, 4u) << "the row's lock and the index's, once each";
+  EXPECT_EQ(WalkTag(*other).substr(0, 8), "42:x 10:");
+
+  // Another context writes the row before its appender does: the
+  // appender's values replace the other's keys.
+  ASSERT_EQ(writer->AppendBlank(), kOk);
+  ASSERT_EQ(writer->RecNo(), 12);
+  ASSERT_EQ(other->SelectTag(-1), kOk);
+  ASSERT_EQ(other->Go(12), kOk);
+  other->FieldByName("ID")->AssignInt(77);
+  other->FieldByName("TEXT")->Assign("other");
+  ASSERT_EQ(other->Flush(), kOk);
+  writer->FieldByName("ID")->AssignInt(43);
+  writer->FieldByName("TEXT")->Assign("mine");
+  ASSERT_EQ(writer->Flush(), kOk);
+  ASSERT_EQ(other->SelectTag("BYID"), kOk);
+  EXPECT_EQ(WalkTag(*other).substr(0, 13), "43:m 42:x 10:");
+
+  // While a read run of its own holds the index, an append is refused
+  // before anything is written; an append left pending when a run begins
+  // gets its keys first.
+  {
+    ReadRun run(*writer);
+    EXPECT_EQ(writer->AppendBlank(), kError);
+  }
+  EXPECT_EQ(other->RecordCount(), 12);
+  ASSERT_EQ(writer->AppendBlank(), kOk);
+  writer->FieldByName("ID")->AssignInt(44);
+  ASSERT_EQ(writer->SelectTag("BYID"), kOk);
+  {
+    ReadRun run(*writer);
+    EXPECT_EQ(WalkTag(*writer).substr(0, 8), "44:  43:") << "blank text, then row 12";
+  }
+  ASSERT_EQ(writer->Close(), kOk);
+  ASSERT_EQ(other->Close(), kOk);
+  const CdxCheckReport report = CdxCheckTable(path);
+  for (const std::string& e : report.errors) ADD_FAILURE() << e;
 }
 
 }  // namespace
