@@ -21,6 +21,7 @@ constexpr off_t kLockOffset = 0x7FFFFFFE;
 constexpr size_t kMaxDeferredPages = 8192;
 
 std::atomic<uint64_t> g_page_reads{0};
+std::atomic<uint64_t> g_lock_marks{0};
 
 std::string Describe(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
@@ -369,6 +370,8 @@ bool CdxFile::Begin(bool write, uint32_t prefetch) {
   }
   Lock(write);
   depth_ = 1;
+  previous_lock_mark_ = lock_mark_;
+  lock_mark_ = ++g_lock_marks;
   write_lock_ = write;
   modified_ = false;
   ForgetSize();

@@ -73,6 +73,11 @@ class CdxFile {
   // change counter go to the compound header first.
   void End();
   bool InWrite() const { return depth_ > 0 && write_lock_; }
+  bool Held() const { return depth_ > 0; }
+  // Every outermost Begin of any index of the process gets the next number:
+  // that of this file's latest, and of the one before it.
+  uint64_t lock_mark() const { return lock_mark_; }
+  uint64_t previous_lock_mark() const { return previous_lock_mark_; }
 
   uint32_t free_head() const { return free_head_; }
   uint32_t version() const { return version_; }
@@ -160,6 +165,8 @@ class CdxFile {
   // known): nobody writes the file without moving the change counter, so
   // while the counter stands still the size does too.
   off_t size_at_end_ = -1;
+  uint64_t lock_mark_ = 0;
+  uint64_t previous_lock_mark_ = 0;
   bool ending_ = false;  // End is writing out: the size is still ours to know
   bool batching_ = false;
   uint32_t batch_start_ = 0;  // file offset of batch_[0]

@@ -231,8 +231,11 @@ int CdxTableIndex::Flush() {
 }
 
 int CdxTableIndex::Hold(bool write) {
+  unchanged_at_hold_ = false;
   try {
-    index_.Lock(write);
+    const bool outermost = !index_.file().Held();
+    const bool changed = index_.Lock(write);
+    unchanged_at_hold_ = outermost && !changed;
   } catch (const CdxError& e) {
     return Fail(e);
   }

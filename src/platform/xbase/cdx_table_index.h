@@ -41,6 +41,10 @@ class CdxTableIndex : public TableIndex {
   int Flush() override;
   int Hold(bool write) override;
   void Release() override;
+  uint64_t LockMark() const override { return index_.file().lock_mark(); }
+  bool UnchangedSince(uint64_t mark) const override {
+    return unchanged_at_hold_ && mark != 0 && index_.file().previous_lock_mark() == mark;
+  }
   int First(int tag, int32_t* recno) override;
   int Last(int tag, int32_t* recno) override;
   int Step(int tag, const char* record, int32_t recno, int direction, int32_t* out) override;
@@ -80,6 +84,7 @@ class CdxTableIndex : public TableIndex {
   CdxIndex index_;
   std::vector<CdxTableTag> tags_;
   std::string last_error_;
+  bool unchanged_at_hold_ = false;  // the latest Hold's (see UnchangedSince)
 };
 
 }  // namespace skx::xbase

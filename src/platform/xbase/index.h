@@ -73,6 +73,17 @@ class TableIndex {
   // own. Held for good by a table opened exclusively. Hold: kOk or kError.
   virtual int Hold(bool write) = 0;
   virtual void Release() = 0;
+  // A number for the latest lock this context took on the file (Hold, or
+  // the lock of a single call). After a Hold that took the lock (not one
+  // nested in a hold), UnchangedSince(mark) tells that the lock before it
+  // was the one numbered `mark` and that no context has changed the file
+  // since: a row read under or after that lock still has the keys the index
+  // holds for it. False when unsure.
+  virtual uint64_t LockMark() const { return 0; }
+  virtual bool UnchangedSince(uint64_t mark) const {
+    (void)mark;
+    return false;
+  }
 
   // Moves in tag order.
   virtual int First(int tag, int32_t* recno) = 0;

@@ -304,6 +304,7 @@ int Table::Load(int32_t recno, bool index_held) {
   row_ = row;
   disk_row_ = std::move(row);
   recno_ = recno;
+  row_mark_ = index_ ? index_->LockMark() : 0;
   eof_ = false;
   bof_ = false;
   changed_ = false;
@@ -344,15 +345,20 @@ int Table::Commit() {
     }
     // The keys to replace are those of the row as the file holds it now,
     // which another context may have changed since we read it (never so
-    // for a sole context).
+    // for a sole context, nor when nobody changed the index since this
+    // context's lock before, which it held when it read the row or took
+    // later: a change of the row's keys changes the index).
     std::string on_disk = disk_row_;
-    if (!file_->sole && !file_->ReadAt(offset, on_disk.data(), on_disk.size())) {
+    const bool read = !file_->sole && !index_->UnchangedSince(row_mark_);
+    if (read && !file_->ReadAt(offset, on_disk.data(), on_disk.size())) {
       index_->Release();
       file_->UnlockRecord(recno_);
       return kError;
     }
     result = index_->Update(recno_, on_disk.data(), row_.data());
     if (result != kOk) {
+      // The row stays as the file holds it.
+      if (!read && !file_->sole) (void)file_->ReadAt(offset, on_disk.data(), on_disk.size());
       index_->Release();
       file_->UnlockRecord(recno_);
       row_ = on_disk;
@@ -403,10 +409,14 @@ int Table::CommitAppendedShared(bool write) {
   }
   const off_t offset = file_->RecordOffset(recno_);
   std::string on_disk = disk_row_;
-  int r = file_->ReadAt(offset, on_disk.data(), on_disk.size()) ? kOk : kError;
   // Another context that wrote the row meanwhile put its keys in (taking
   // out blank keys that were not there): those are the keys to replace.
-  // Otherwise the row holds none yet.
+  // Otherwise the row holds none yet. A row whose keys another context
+  // changed changed the index, so while the index is as this context left
+  // it, no such write happened and the row need not be read.
+  int r = index_->UnchangedSince(row_mark_) || file_->ReadAt(offset, on_disk.data(), on_disk.size())
+              ? kOk
+              : kError;
   const bool touched = r == kOk && on_disk != disk_row_;
   if (r == kOk && !write) {
     if (!touched) r = index_->Insert(recno_, on_disk.data());
@@ -562,6 +572,7 @@ int Table::AppendBlank() {
   row_ = blank;
   disk_row_ = blank;
   recno_ = recno;
+  row_mark_ = index_ ? index_->LockMark() : 0;
   eof_ = bof_ = false;
   changed_ = false;
   return Settle(c, kOk);

@@ -250,6 +250,8 @@ class Table {
   int read_run_depth_ = 0;
   bool read_run_held_ = false;  // the outermost run holds the index
   int32_t recno_ = 0;
+  // The index's LockMark when the current row was read or appended.
+  uint64_t row_mark_ = 0;
   bool eof_ = true;
   bool bof_ = true;
   int tag_ = -1;

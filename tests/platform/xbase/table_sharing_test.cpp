@@ -345,6 +345,32 @@ TEST(TableSharing, AnAppendedRowsKeysGoInOnceWithItsValues) {
     ReadRun run(*writer);
     EXPECT_EQ(WalkTag(*writer).substr(0, 8), "44:  43:") << "blank text, then row 12";
   }
+
+  // An update reads the row again for its old keys only when another
+  // context changed the index since the row was read.
+  ASSERT_EQ(writer->SelectTag(-1), kOk);
+  ASSERT_EQ(writer->Go(3), kOk);
+  writer->FieldByName("TEXT")->Assign("quiet");
+  before = KitIoCount();
+  ASSERT_EQ(writer->Flush(), kOk);
+  cost = KitIoCount() - before;
+  EXPECT_EQ(cost.reads, 1u) << "the index's change counter, not the row";
+  ASSERT_EQ(writer->Go(4), kOk);
+  ASSERT_EQ(other->SelectTag(-1), kOk);
+  ASSERT_EQ(other->Go(4), kOk);
+  other->FieldByName("ID")->AssignInt(400);
+  ASSERT_EQ(other->Flush(), kOk);
+  // The writer locks the index once more (and learns of the change) before
+  // it writes: the row it read is older than that lock.
+  ASSERT_EQ(writer->SelectTag("BYID"), kOk);
+  (void)writer->Position();
+  writer->FieldByName("TEXT")->Assign("late");
+  ASSERT_EQ(writer->Flush(), kOk);  // ID 4 as it read it, over the other's 400
+  ASSERT_EQ(other->SelectTag("BYID"), kOk);
+  const std::string walk = WalkTag(*other);
+  EXPECT_EQ(walk.find("400:"), std::string::npos) << walk;
+  EXPECT_NE(walk.find(" 4:l 3:q "), std::string::npos) << walk;
+
   ASSERT_EQ(writer->Close(), kOk);
   ASSERT_EQ(other->Close(), kOk);
   const CdxCheckReport report = CdxCheckTable(path);
