@@ -29,6 +29,23 @@ class Sim {
 
 skx::support::CommandOutput RunSim(const std::string& arguments);
 
+// ui-tool steps for a program whose judges' line runs to the simulator: the
+// small event's short program opens in the run window on its first skater,
+// the simulator's marks arrive meanwhile, then 1st Score, and the
+// competition closes.
+inline constexpr const char* kScoreFirstShortProgramSkater =
+    "menu 40010\n"
+    "select 1094 1\n"
+    "press 1\n"
+    "select 1090 0\n"
+    "press 1\n"
+    "window RUNEVENT\n"
+    "wait 4000\n"
+    "press 2001\n"
+    "wait 1000\n"
+    "press 2\n"
+    "box \"Close Competition\" Yes\n";
+
 // The first line of the ready file, once the simulator has written it;
 // empty when it never came.
 std::string WaitForReady(const std::string& path);

@@ -63,17 +63,7 @@ TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAsTheSegmentToolScoresIt) {
   // The run window on the short program's first skater; the marks arrive
   // over the line meanwhile; then 1st Score.
   skx::support::WriteFileBytes(folder.File("run.script"),
-                               "menu 40010\n"
-                               "select 1094 1\n"
-                               "press 1\n"
-                               "select 1090 0\n"
-                               "press 1\n"
-                               "window RUNEVENT\n"
-                               "wait 4000\n"
-                               "press 2001\n"
-                               "wait 1000\n"
-                               "press 2\n"
-                               "box \"Close Competition\" Yes\n");
+                               judges_sim::kScoreFirstShortProgramSkater);
   const skx::support::CommandOutput ui = skx::support::RunCommand(
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
       ShellQuoted(workdir) + " --switch /datadir:data --switch '/affinity 255' --switch " +

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/block/competition_block.h"
-#include "judges_sim/judges_sim_run.h"
 #include "core/util/text_copy.h"
+#include "judges_sim/judges_sim_run.h"
 #include "platform/os/clock.h"
 #include "platform/os/ini.h"
 #include "platform/ui/dialog.h"

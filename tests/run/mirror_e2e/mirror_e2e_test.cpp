@@ -55,7 +55,8 @@ std::string Differences(const std::string& backup, const std::string& primary) {
   const std::vector<std::string> header = Split(backupRows[0], ',');
   std::string differences;
   for (size_t row = 1; row < backupRows.size(); ++row) {
-    const std::vector<std::string> a = Split(backupRows[row], ','), b = Split(primaryRows[row], ',');
+    const std::vector<std::string> a = Split(backupRows[row], ','),
+                                   b = Split(primaryRows[row], ',');
     for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
       const std::string x = i < a.size() ? a[i] : "", y = i < b.size() ? b[i] : "";
       if (x != y)
@@ -90,16 +91,18 @@ TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
   // The backup is linked on both channels: the primary writes every text on
   // each, and the backup applies it once.
   const std::string primary = folder.File("primary"), backup = folder.File("backup");
-  std::string primaryIni = "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + judgesPort + "\n";
+  std::string primaryIni =
+      "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + judgesPort + "\n";
   std::string backupIni;
   int firstPort = 0;
   for (const char* section : {"CalcBackup1", "CalcBackup2"}) {
     const int port = skx::support::FreeLoopbackPort();
     if (firstPort == 0) firstPort = port;
-    primaryIni += std::string("[") + section + "]\nPortnum=1\nIPServer=1\nIPPort=" +
-                  std::to_string(port) + "\nAllowedPeers=127.0.0.1\n";
-    backupIni += std::string("[") + section + "]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" +
-                 std::to_string(port) + "\n";
+    primaryIni += std::string("[") + section +
+                  "]\nPortnum=1\nIPServer=1\nIPPort=" + std::to_string(port) +
+                  "\nAllowedPeers=127.0.0.1\n";
+    backupIni += std::string("[") + section +
+                 "]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + std::to_string(port) + "\n";
   }
   ASSERT_EQ(skx::support::PrepareInstanceFolder(primary, primaryIni), "");
   ASSERT_EQ(skx::support::PrepareInstanceFolder(backup, ""), "");
@@ -112,21 +115,11 @@ TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
   std::thread primaryThread([&] {
     first = Play(primary, "",
                  "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n"
-                 "expect-log \"CalcBackup2 Connection from 127.0.0.1 accepted\" 60000\n"
-                 "menu 40010\n"
-                 "select 1094 1\n"
-                 "press 1\n"
-                 "select 1090 0\n"
-                 "press 1\n"
-                 "window RUNEVENT\n"
-                 "wait 4000\n"
-                 "press 2001\n"
-                 "wait 1000\n"
-                 "press 2\n"
-                 "box \"Close Competition\" Yes\n"
-                 // The backup ends first (a client that loses its server shows
-                 // a box), and the primary before the simulator hangs up.
-                 "expect-log \"CalcBackup2 Connection Reset\" 3500\n");
+                 "expect-log \"CalcBackup2 Connection from 127.0.0.1 accepted\" 60000\n" +
+                     std::string(judges_sim::kScoreFirstShortProgramSkater) +
+                     // The backup ends first (a client that loses its server shows
+                     // a box), and the primary before the simulator hangs up.
+                     "expect-log \"CalcBackup2 Connection Reset\" 3500\n");
   });
   EXPECT_TRUE(skx::support::LoopbackListening(firstPort));
   const CommandOutput second = Play(backup, " --switch /backup",

@@ -134,9 +134,8 @@ TEST_F(BackupTransport, ReceiveOnlyInstanceAppliesEachTextOnceAndInOrder) {
   ASSERT_GE(link2, 0);
   sockets_.push_back(link1);
   sockets_.push_back(link2);
-  ASSERT_TRUE(WaitUntil([] {
-    return BackupChannel(0)->linkUp > 0 && BackupChannel(1)->linkUp > 0;
-  }));
+  ASSERT_TRUE(
+      WaitUntil([] { return BackupChannel(0)->linkUp > 0 && BackupChannel(1)->linkUp > 0; }));
   // Let the receive thread see both links up.
   WaitUntil([] { return false; }, 5 * BACKUP_RECEIVE_TICK_MS);
 

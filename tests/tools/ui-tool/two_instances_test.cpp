@@ -82,7 +82,9 @@ class TwoInstances : public ::testing::Test {
     return run;
   }
 
-  static std::string Logs(const std::string& workdir) { return skx::support::InstanceLogs(workdir); }
+  static std::string Logs(const std::string& workdir) {
+    return skx::support::InstanceLogs(workdir);
+  }
 
   // Waits until a log file of the working folder holds the text.
   static bool Logged(const std::string& workdir, const std::string& text) {
