@@ -30,21 +30,22 @@ class Sim {
 skx::support::CommandOutput RunSim(const std::string& arguments);
 
 // ui-tool steps for a program whose judges' line runs to the simulator: the
-// small event's short program opens in the run window on its first skater,
-// the simulator's marks arrive meanwhile, then 1st Score, and the
-// competition closes.
-inline constexpr const char* kScoreFirstShortProgramSkater =
+// small event's short program opens in the run window on its first skater.
+inline constexpr const char* kOpenFirstShortProgramSkater =
     "menu 40010\n"
     "select 1094 1\n"
     "press 1\n"
     "select 1090 0\n"
     "press 1\n"
-    "window RUNEVENT\n"
-    "wait 4000\n"
-    "press 2001\n"
-    "wait 1000\n"
-    "press 2\n"
-    "box \"Close Competition\" Yes\n";
+    "window RUNEVENT\n";
+// ... then the simulator's marks arrive, then 1st Score, and the competition
+// closes.
+inline const std::string kScoreFirstShortProgramSkater = std::string(kOpenFirstShortProgramSkater) +
+                                                         "wait 4000\n"
+                                                         "press 2001\n"
+                                                         "wait 1000\n"
+                                                         "press 2\n"
+                                                         "box \"Close Competition\" Yes\n";
 
 // The first line of the ready file, once the simulator has written it;
 // empty when it never came.

@@ -31,28 +31,23 @@ TEST(JudgeSlotMenuOverTheLine, HelpRequestAndEveryCommandOfTheMenu) {
                 workdir, "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + port + "\n"),
             "");
   skx::support::WriteFileBytes(folder.File("run.script"),
-                               "menu 40010\n"
-                               "select 1094 1\n"
-                               "press 1\n"
-                               "select 1090 0\n"
-                               "press 1\n"
-                               "window RUNEVENT\n"
-                               "wait 3000\n"
-                               "expect-colour 5001 0000FF\n"  // help requested
-                               "right-click 5001\n"
-                               "popup 40187\n"
-                               "right-click 5001\n"
-                               "popup 40189\n"
-                               "right-click 5001\n"
-                               "popup 40190\n"
-                               "right-click 5001\n"
-                               "popup 40218\n"
-                               "expect-colour 5001 default\n"
-                               "right-click 5001\n"
-                               "popup 40221\n"
-                               "expect-colour 5001 000000\n"  // out from this position on
-                               "press 2\n"
-                               "box \"Close Competition\" Yes\n");
+                               std::string(judges_sim::kOpenFirstShortProgramSkater) +
+                                   "wait 3000\n"
+                                   "expect-colour 5001 0000FF\n"  // help requested
+                                   "right-click 5001\n"
+                                   "popup 40187\n"
+                                   "right-click 5001\n"
+                                   "popup 40189\n"
+                                   "right-click 5001\n"
+                                   "popup 40190\n"
+                                   "right-click 5001\n"
+                                   "popup 40218\n"
+                                   "expect-colour 5001 default\n"
+                                   "right-click 5001\n"
+                                   "popup 40221\n"
+                                   "expect-colour 5001 000000\n"  // out from this position on
+                                   "press 2\n"
+                                   "box \"Close Competition\" Yes\n");
   const skx::support::CommandOutput ui = skx::support::RunCommand(
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
       ShellQuoted(workdir) + " --switch /datadir:data " + ShellQuoted(folder.File("run.script")) +

@@ -116,7 +116,7 @@ TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
     first = Play(primary, "",
                  "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n"
                  "expect-log \"CalcBackup2 Connection from 127.0.0.1 accepted\" 60000\n" +
-                     std::string(judges_sim::kScoreFirstShortProgramSkater) +
+                     judges_sim::kScoreFirstShortProgramSkater +
                      // The backup ends first (a client that loses its server shows
                      // a box), and the primary before the simulator hangs up.
                      "expect-log \"CalcBackup2 Connection Reset\" 3500\n");
