@@ -1,6 +1,8 @@
 #include "platform/xbase/cdx_index.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <set>
@@ -78,6 +80,11 @@ namespace {
 // Eight key bytes from `from` on as one number that sorts as they do
 // (zero bytes past the key's end).
 uint64_t KeyChunk(const char* key, size_t key_length, size_t from) {
+  if (from + 8 <= key_length) {
+    uint64_t word;
+    std::memcpy(&word, key + from, 8);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+  }
   unsigned char bytes[8] = {};
   if (from < key_length) std::memcpy(bytes, key + from, std::min<size_t>(8, key_length - from));
   uint64_t chunk = 0;
@@ -85,19 +92,50 @@ uint64_t KeyChunk(const char* key, size_t key_length, size_t from) {
   return chunk;
 }
 
-struct SortSlot {
-  uint64_t chunk;  // the key's eight bytes at the depth being sorted
-  uint32_t recno;
-  uint32_t at;  // position in the packed keys
-};
+using SortSlot = CdxSortSlot;
+
+// Runs at least this long are sorted by their bytes rather than compared.
+constexpr ptrdiff_t kRadixRun = 256;
+
+// Sorts slots by their chunk, keeping slots of equal chunks in the order
+// they come in; `room` holds as many slots as the run.
+void RadixByChunk(SortSlot* run, SortSlot* room, size_t n) {
+  std::array<std::array<uint32_t, 256>, 8> counts{};
+  for (size_t i = 0; i < n; ++i) {
+    const uint64_t c = run[i].chunk;
+    for (int b = 0; b < 8; ++b) ++counts[static_cast<size_t>(b)][(c >> (8 * b)) & 0xFF];
+  }
+  SortSlot* from = run;
+  SortSlot* to = room;
+  for (int b = 0; b < 8; ++b) {  // the lowest byte first
+    const std::array<uint32_t, 256>& count = counts[static_cast<size_t>(b)];
+    if (count[(from[0].chunk >> (8 * b)) & 0xFF] == n) continue;  // one byte value: nothing moves
+    std::array<uint32_t, 256> next;
+    uint32_t sum = 0;
+    for (size_t v = 0; v < 256; ++v) {
+      next[v] = sum;
+      sum += count[v];
+    }
+    for (size_t i = 0; i < n; ++i) to[next[(from[i].chunk >> (8 * b)) & 0xFF]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != run) std::copy(from, from + n, run);
+}
 
 // Sorts slots by their keys from `depth` on, then by record number: by the
 // chunk at this depth, then each run of equal chunks by the next eight bytes,
-// so that every comparison is one of numbers.
-void SortByKey(SortSlot* begin, SortSlot* end, const CdxPackedKeys& keys, size_t depth) {
-  std::sort(begin, end, [](const SortSlot& a, const SortSlot& b) {
-    return a.chunk != b.chunk ? a.chunk < b.chunk : a.recno < b.recno;
-  });
+// so that every comparison is one of numbers. Long runs, which come in
+// record-number order, are sorted by the chunk's bytes, which keeps that
+// order among equal chunks.
+void SortByKey(SortSlot* begin, SortSlot* end, SortSlot* room, const CdxPackedKeys& keys,
+               size_t depth) {
+  if (end - begin >= kRadixRun) {
+    RadixByChunk(begin, room, static_cast<size_t>(end - begin));
+  } else {
+    std::sort(begin, end, [](const SortSlot& a, const SortSlot& b) {
+      return a.chunk != b.chunk ? a.chunk < b.chunk : a.recno < b.recno;
+    });
+  }
   const size_t kl = static_cast<size_t>(keys.key_length);
   const size_t next = depth + 8;
   if (next >= kl) return;
@@ -106,8 +144,8 @@ void SortByKey(SortSlot* begin, SortSlot* end, const CdxPackedKeys& keys, size_t
     while (run_end != end && run_end->chunk == run->chunk) ++run_end;
     if (run_end - run > 1) {
       for (SortSlot* s = run; s != run_end; ++s)
-        s->chunk = KeyChunk(keys.bytes.data() + s->at * kl, kl, next);
-      SortByKey(run, run_end, keys, next);
+        s->chunk = KeyChunk(keys.data() + s->at * kl, kl, next);
+      SortByKey(run, run_end, room, keys, next);
     }
     run = run_end;
   }
@@ -115,16 +153,28 @@ void SortByKey(SortSlot* begin, SortSlot* end, const CdxPackedKeys& keys, size_t
 
 }  // namespace
 
-void CdxSortedOrder(const CdxPackedKeys& keys, bool unique, std::vector<uint32_t>* order) {
+void CdxSortedOrder(const CdxPackedKeys& keys, bool unique, std::vector<uint32_t>* order,
+                    std::vector<CdxSortSlot>* room) {
   const size_t kl = static_cast<size_t>(keys.key_length);
-  std::vector<SortSlot> slots(keys.size());
-  for (size_t i = 0; i < keys.size(); ++i) {
-    slots[i] = SortSlot{KeyChunk(keys.bytes.data() + i * kl, kl, 0), keys.recnos[i],
-                        static_cast<uint32_t>(i)};
+  std::vector<SortSlot> own;
+  std::vector<SortSlot>& both = room ? *room : own;
+  // The slots, then as many again for the sort to move them through.
+  const size_t n = keys.size();
+  both.resize(2 * n);
+  SortSlot* slots = both.data();
+  bool in_recno_order = true;
+  for (size_t i = 0; i < n; ++i) {
+    slots[i] =
+        SortSlot{KeyChunk(keys.data() + i * kl, kl, 0), keys.recnos[i], static_cast<uint32_t>(i)};
+    in_recno_order = in_recno_order && (i == 0 || keys.recnos[i - 1] <= keys.recnos[i]);
   }
-  SortByKey(slots.data(), slots.data() + slots.size(), keys, 0);
+  if (!in_recno_order) {
+    std::stable_sort(slots, slots + n,
+                     [](const SortSlot& a, const SortSlot& b) { return a.recno < b.recno; });
+  }
+  SortByKey(slots, slots + n, slots + n, keys, 0);
   order->clear();
-  for (size_t i = 0; i < slots.size(); ++i) {
+  for (size_t i = 0; i < n; ++i) {
     if (unique && i > 0 && keys.Key(slots[i].at) == keys.Key(slots[i - 1].at)) continue;
     order->push_back(slots[i].at);
   }
@@ -144,6 +194,7 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, const CdxKeySource
   CdxBatch batch(file_);
   CdxPackedKeys packed;
   std::vector<uint32_t> order;
+  std::vector<CdxSortSlot> slots;
   const uint32_t compound = file_.AllocateHeader();
   const uint32_t directory = file_.AllocatePage();
   std::vector<CdxEntry> directory_entries;
@@ -153,7 +204,7 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, const CdxKeySource
     const uint32_t header_offset = file_.AllocateHeader();
     packed.Clear(spec.key_length);
     keys(i, packed);
-    CdxSortedOrder(packed, spec.unique, &order);
+    CdxSortedOrder(packed, spec.unique, &order, &slots);
     CdxBulkBuilder builder(file_, spec.key_length, CdxKeyFiller(spec.type), max_recno);
     for (const uint32_t at : order) builder.Add(packed.Key(at), packed.recnos[at]);
     CdxHeader header;

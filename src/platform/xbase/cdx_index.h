@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,31 +40,43 @@ using CdxKeyList = std::vector<CdxEntry>;
 // one after the other, with its record number beside it.
 struct CdxPackedKeys {
   int key_length = 0;
-  std::string bytes;  // room for at least size() keys
   std::vector<uint32_t> recnos;
 
   size_t size() const { return recnos.size(); }
+  const char* data() const { return bytes_.get(); }
   std::string_view Key(size_t i) const {
     const size_t kl = static_cast<size_t>(key_length);
-    return std::string_view(bytes.data() + i * kl, kl);
+    return std::string_view(bytes_.get() + i * kl, kl);
   }
   // Room for the next key, whose bytes the caller writes.
   char* Append(uint32_t recno) {
     const size_t kl = static_cast<size_t>(key_length);
     const size_t at = recnos.size() * kl;
-    if (bytes.size() < at + kl) bytes.resize(2 * (at + kl));
+    if (capacity_ < at + kl) Grow(2 * (at + kl));
     recnos.push_back(recno);
-    return bytes.data() + at;
+    return bytes_.get() + at;
   }
   void Reserve(size_t count) {
     recnos.reserve(count);
-    if (bytes.size() < count * static_cast<size_t>(key_length))
-      bytes.resize(count * static_cast<size_t>(key_length));
+    if (capacity_ < count * static_cast<size_t>(key_length))
+      Grow(count * static_cast<size_t>(key_length));
   }
   void Clear(int length) {
     key_length = length;
     recnos.clear();
   }
+
+ private:
+  // The room is not cleared first: every key is written before it is read.
+  void Grow(size_t bytes) {
+    std::unique_ptr<char[]> fresh = std::make_unique_for_overwrite<char[]>(bytes);
+    if (!recnos.empty())
+      std::memcpy(fresh.get(), bytes_.get(), recnos.size() * static_cast<size_t>(key_length));
+    bytes_ = std::move(fresh);
+    capacity_ = bytes;
+  }
+  std::unique_ptr<char[]> bytes_;
+  size_t capacity_ = 0;
 };
 
 // Entries of a key list packed at the key length, short keys filled.
@@ -154,7 +168,15 @@ std::string CdxCheckSpec(const CdxTagSpec& spec);
 // Sorts a build's keys by (key, record number) and, for unique tags, keeps
 // the first record of each key.
 void CdxSortKeys(CdxKeyList& keys, bool unique);
-// The same order for packed keys, as positions in `keys`, into *order.
-void CdxSortedOrder(const CdxPackedKeys& keys, bool unique, std::vector<uint32_t>* order);
+// A key's place while packed keys are sorted.
+struct CdxSortSlot {
+  uint64_t chunk;  // the key's eight bytes at the depth being sorted
+  uint32_t recno;
+  uint32_t at;  // position in the packed keys
+};
+// The same order for packed keys, as positions in `keys`, into *order;
+// `slots` is room the sort may keep for the next call.
+void CdxSortedOrder(const CdxPackedKeys& keys, bool unique, std::vector<uint32_t>* order,
+                    std::vector<CdxSortSlot>* slots = nullptr);
 
 }  // namespace skx::xbase

@@ -1,5 +1,6 @@
 #include "platform/xbase/cdx_node.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/xbase/cdx_key.h"
@@ -33,6 +34,37 @@ int BitsFor(int value) {
 
 }  // namespace
 
+void CdxKey::Assign(const char* bytes, size_t n) {
+  // `bytes` may lie in this key.
+  if (n <= kInline) {
+    if (size_ > kInline) {
+      char* held = heap_;
+      std::memmove(inline_, bytes, n);
+      delete[] held;
+    } else {
+      std::memmove(inline_, bytes, n);
+    }
+  } else if (size_ == n) {
+    std::memmove(heap_, bytes, n);
+  } else {
+    char* fresh = new char[n];
+    std::memcpy(fresh, bytes, n);
+    if (size_ > kInline) delete[] heap_;
+    heap_ = fresh;
+  }
+  size_ = static_cast<uint32_t>(n);
+}
+
+void CdxKey::assign(size_t n, char c) {
+  if (n != size_) {
+    if (size_ > kInline) delete[] heap_;
+    size_ = 0;
+    if (n > kInline) heap_ = new char[n];
+    size_ = static_cast<uint32_t>(n);
+  }
+  std::memset(data(), c, n);
+}
+
 uint32_t CdxLeafLayout::RecMask() const {
   return rec_bits >= 32 ? 0xFFFFFFFFu : (uint32_t{1} << rec_bits) - 1;
 }
@@ -53,21 +85,44 @@ CdxLeafLayout CdxLayoutFor(int key_length, uint32_t max_recno) {
 
 int CdxInteriorCapacity(int key_length) { return 500 / (key_length + 8); }
 
+static_assert(std::endian::native == std::endian::little,
+              "the key byte counts read eight bytes as one little-endian word");
+
+// Both counts run over keys eight bytes at a time: they are taken for every
+// entry each time a page is encoded or measured.
 int CdxTrailCount(std::string_view key, char filler) {
-  int t = 0;
-  for (size_t i = key.size(); i > 0 && key[i - 1] == filler; --i) ++t;
-  return t;
+  const uint64_t fill = 0x0101010101010101ULL * static_cast<unsigned char>(filler);
+  size_t end = key.size();
+  while (end >= 8) {
+    uint64_t word;
+    std::memcpy(&word, key.data() + end - 8, 8);
+    const uint64_t diff = word ^ fill;
+    if (diff != 0) {
+      // The highest differing byte is the last one that is no filler.
+      return static_cast<int>(key.size() - end) + (std::countl_zero(diff) >> 3);
+    }
+    end -= 8;
+  }
+  while (end > 0 && key[end - 1] == filler) --end;
+  return static_cast<int>(key.size() - end);
 }
 
 int CdxDupCount(std::string_view previous, int previous_trail, std::string_view key, int trail) {
   const int kl = static_cast<int>(key.size());
   const int cap = kl - (trail > previous_trail ? trail : previous_trail);
   int d = 0;
+  while (d + 8 <= cap) {
+    uint64_t a, b;
+    std::memcpy(&a, previous.data() + d, 8);
+    std::memcpy(&b, key.data() + d, 8);
+    if (a != b) return d + (std::countr_zero(a ^ b) >> 3);
+    d += 8;
+  }
   while (d < cap && previous[d] == key[d]) ++d;
   return d;
 }
 
-int CdxCompareEntry(const CdxEntry& entry, const std::string& key, uint32_t recno) {
+int CdxCompareEntry(const CdxEntry& entry, std::string_view key, uint32_t recno) {
   const int c = CdxCompareKeys(entry.key, key);
   if (c != 0) return c;
   if (entry.recno == recno) return 0;
@@ -151,7 +206,6 @@ std::string CdxDecodeNode(const unsigned char* page, int key_length, char filler
   if (table_end > kCdxPageSize) return "leaf entry table does not fit";
   node.entries.resize(static_cast<size_t>(count));
   size_t cursor = kCdxPageSize;
-  std::string previous(kl, filler);
   for (int i = 0; i < count; ++i) {
     const unsigned char* e = page + kCdxLeafHeaderSize + static_cast<size_t>(i) * layout.bytes;
     uint64_t v = 0;
@@ -170,11 +224,12 @@ std::string CdxDecodeNode(const unsigned char* page, int key_length, char filler
     cursor -= stored;
     CdxEntry& entry = node.entries[static_cast<size_t>(i)];
     entry.recno = recno;
-    entry.key.reserve(kl);
-    entry.key.assign(previous, 0, static_cast<size_t>(d));
-    entry.key.append(reinterpret_cast<const char*>(page + cursor), stored);
-    entry.key.append(static_cast<size_t>(t), filler);
-    previous = entry.key;
+    // The shared head comes from the entry before (the first has none).
+    entry.key.assign(kl, filler);
+    if (d > 0)
+      std::memcpy(entry.key.data(), node.entries[static_cast<size_t>(i) - 1].key.data(),
+                  static_cast<size_t>(d));
+    std::memcpy(entry.key.data() + d, page + cursor, stored);
   }
   node.computed_free = static_cast<int>(cursor - table_end);
   return "";
@@ -184,8 +239,7 @@ namespace {
 
 // The encoding of CdxEncodeNode; with `check`, false as soon as the node
 // turns out not to fit (as CdxNodeFits measures it).
-bool EncodeNode(const CdxNode& node, int key_length, char filler, unsigned char* page,
-                bool check) {
+bool EncodeNode(const CdxNode& node, int key_length, char filler, unsigned char* page, bool check) {
   if (!node.IsLeaf()) {
     if (check && !CdxNodeFits(node, key_length, filler)) return false;
     std::memset(page, 0, kCdxPageSize);
@@ -211,7 +265,7 @@ bool EncodeNode(const CdxNode& node, int key_length, char filler, unsigned char*
   size_t used = kCdxLeafHeaderSize;
   int previous_trail = 0;
   for (size_t i = 0; i < node.entries.size(); ++i) {
-    const std::string& key = node.entries[i].key;
+    const std::string_view key = node.entries[i].key;
     const int t = CdxTrailCount(key, filler);
     const int d = i == 0 ? 0 : CdxDupCount(node.entries[i - 1].key, previous_trail, key, t);
     previous_trail = t;

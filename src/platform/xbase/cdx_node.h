@@ -18,8 +18,82 @@ constexpr uint32_t kCdxLeafHeaderSize = 24;
 constexpr uint16_t kCdxAttrRoot = 1;
 constexpr uint16_t kCdxAttrLeaf = 2;
 
+// A key as a page holds it. Keys up to kInline bytes are held in the key
+// itself, so that the keys of a page lie together with its entries and a
+// decoded page costs one allocation; longer keys are held apart.
+class CdxKey {
+ public:
+  static constexpr size_t kInline = 32;
+
+  CdxKey() noexcept : inline_{} {}
+  CdxKey(std::string_view text) : inline_{} { Assign(text.data(), text.size()); }
+  CdxKey(const std::string& text) : CdxKey(std::string_view(text)) {}
+  CdxKey(const char* text) : CdxKey(std::string_view(text)) {}
+  CdxKey(const CdxKey& other) : inline_{} { Assign(other.data(), other.size_); }
+  CdxKey(CdxKey&& other) noexcept : inline_{} { Take(other); }
+  CdxKey& operator=(const CdxKey& other) {
+    if (this != &other) Assign(other.data(), other.size_);
+    return *this;
+  }
+  CdxKey& operator=(CdxKey&& other) noexcept {
+    if (this != &other) {
+      Free();
+      Take(other);
+    }
+    return *this;
+  }
+  CdxKey& operator=(std::string_view text) {
+    Assign(text.data(), text.size());
+    return *this;
+  }
+  CdxKey& operator=(const std::string& text) { return *this = std::string_view(text); }
+  ~CdxKey() { Free(); }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const char* data() const { return size_ > kInline ? heap_ : inline_; }
+  char* data() { return size_ > kInline ? heap_ : inline_; }
+  std::string_view view() const { return {data(), size_}; }
+  operator std::string_view() const { return view(); }
+  std::string str() const { return std::string(view()); }
+
+  void assign(const char* bytes, size_t n) { Assign(bytes, n); }
+  // n bytes of c.
+  void assign(size_t n, char c);
+  int compare(std::string_view other) const { return view().compare(other); }
+  int compare(size_t pos, size_t n, std::string_view other) const {
+    return view().compare(pos, n, other);
+  }
+
+  friend bool operator==(const CdxKey& a, const CdxKey& b) { return a.view() == b.view(); }
+  friend bool operator==(const CdxKey& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const CdxKey& a, const std::string& b) { return a.view() == b; }
+
+ private:
+  void Assign(const char* bytes, size_t n);
+  void Free() {
+    if (size_ > kInline) delete[] heap_;
+    size_ = 0;
+  }
+  void Take(CdxKey& other) {
+    size_ = other.size_;
+    if (size_ > kInline) {
+      heap_ = other.heap_;
+    } else {
+      __builtin_memcpy(inline_, other.inline_, kInline);
+    }
+    other.size_ = 0;
+  }
+
+  uint32_t size_ = 0;
+  union {
+    char inline_[kInline];
+    char* heap_;
+  };
+};
+
 struct CdxEntry {
-  std::string key;     // always the full key length
+  CdxKey key;          // always the full key length
   uint32_t recno = 0;  // record number (tag directory: tag header offset)
   uint32_t child = 0;  // interior pages only
 };
@@ -100,6 +174,6 @@ class CdxLeafEncoder {
 };
 
 // Order of entries: key bytes, then record number.
-int CdxCompareEntry(const CdxEntry& entry, const std::string& key, uint32_t recno);
+int CdxCompareEntry(const CdxEntry& entry, std::string_view key, uint32_t recno);
 
 }  // namespace skx::xbase

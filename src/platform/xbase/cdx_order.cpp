@@ -17,9 +17,9 @@ CdxLeafPos CdxOrderStep(const CdxFile& file, const CdxOrder& order, const CdxLea
   return forward ? CdxNextPos(file, order.tree, pos) : CdxPrevPos(file, order.tree, pos);
 }
 
-CdxLeafPos CdxOrderSeek(const CdxFile& file, const CdxOrder& order, const std::string& key,
+CdxLeafPos CdxOrderSeek(const CdxFile& file, const CdxOrder& order, std::string_view key,
                         bool* found) {
-  std::string target = key.substr(0, static_cast<size_t>(order.tree.key_length));
+  std::string target(key.substr(0, static_cast<size_t>(order.tree.key_length)));
   CdxLeafPos pos;
   if (!order.descending) {
     pos = CdxLowerBound(file, order.tree, CdxTarget{target, 0, false});

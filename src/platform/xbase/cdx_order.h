@@ -25,7 +25,7 @@ CdxLeafPos CdxOrderStep(const CdxFile& file, const CdxOrder& order, const CdxLea
 // The logically first entry whose key begins with `key` (all of a key as
 // long as the tag's keys), *found = true; else the entry that follows the
 // key's place in logical order (at end when none), *found = false.
-CdxLeafPos CdxOrderSeek(const CdxFile& file, const CdxOrder& order, const std::string& key,
+CdxLeafPos CdxOrderSeek(const CdxFile& file, const CdxOrder& order, std::string_view key,
                         bool* found);
 
 // The entry next to the place (key, recno) has in logical order, whether or

@@ -16,7 +16,7 @@
 namespace skx::xbase {
 namespace {
 
-std::string Printable(const std::string& key) {
+std::string Printable(std::string_view key) {
   std::string out;
   for (unsigned char c : key) {
     if (c >= 0x20 && c < 0x7F) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,14 @@
 #include "platform/xbase/table.h"
 
 namespace skx::xbase {
+
+namespace {
+
+// Bytes the keys of all tags may take together to be gathered in one pass
+// over the rows.
+constexpr size_t kKeysInOnePass = size_t{64} << 20;
+
+}  // namespace
 
 CdxTableIndex::CdxTableIndex(Table& table) : table_(table), path_(CdxIndexNameOf(table.Path())) {}
 
@@ -99,40 +108,57 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
   } catch (const CdxError& e) {
     return Fail(e);
   }
-  // Each tag's keys come from a pass over the rows, read in blocks (the
-  // caller holds writers off), so that one tag's keys are in memory at a
-  // time. The first tag's pass runs before the file is touched: a table
-  // that cannot be read leaves the index as it was.
+  // The keys come from passes over the rows, read in blocks (the caller
+  // holds writers off): one pass for every tag when their keys fit the
+  // budget together, else one pass per tag, so that one tag's keys are in
+  // memory at a time. The first pass runs before the file is touched: a
+  // table that cannot be read leaves the index as it was.
   const int32_t count = table_.RecordCount();
-  const auto scan = [&](size_t t, CdxPackedKeys& out) {
-    out.Reserve(static_cast<size_t>(count));
+  std::vector<size_t> usable;
+  size_t all_bytes = 0;
+  for (size_t t = 0; t < tags.size(); ++t) {
+    if (!tags[t].Usable()) continue;
+    usable.push_back(t);
+    all_bytes += static_cast<size_t>(count) *
+                 (static_cast<size_t>(tags[t].spec.key_length) + sizeof(uint32_t));
+  }
+  const size_t per_pass = all_bytes <= kKeysInOnePass ? std::max<size_t>(1, usable.size()) : 1;
+  std::vector<CdxPackedKeys> scanned(tags.size());
+  const auto scan = [&](size_t first_of_pass) {
+    const size_t end = std::min(usable.size(), first_of_pass + per_pass);
+    for (size_t u = first_of_pass; u < end; ++u) {
+      CdxPackedKeys& out = scanned[usable[u]];
+      out.Clear(tags[usable[u]].spec.key_length);
+      out.Reserve(static_cast<size_t>(count));
+    }
     const int r = table_.ScanRecords([&](int32_t recno, const char* record) {
       if (recno > count) return false;
-      if (CdxRecordInTag(tags[t], record, recno))
-        CdxRecordKeyInto(tags[t], record, recno, out.Append(static_cast<uint32_t>(recno)));
+      for (size_t u = first_of_pass; u < end; ++u) {
+        const CdxTableTag& tag = tags[usable[u]];
+        if (CdxRecordInTag(tag, record, recno)) {
+          CdxRecordKeyInto(tag, record, recno,
+                           scanned[usable[u]].Append(static_cast<uint32_t>(recno)));
+        }
+      }
       return true;
     });
     if (r != kOk) throw CdxError("table " + table_.Path() + " cannot be read");
   };
-  size_t first = 0;
-  while (first < tags.size() && !tags[first].Usable()) ++first;
-  CdxPackedKeys first_keys;
   try {
-    if (first < tags.size()) {
-      first_keys.key_length = tags[first].spec.key_length;
-      scan(first, first_keys);
-    }
+    if (!usable.empty()) scan(0);
   } catch (const CdxError& e) {
     return Fail(e);
   }
   const CdxKeySource keys = [&](size_t t, CdxPackedKeys& out) {
     if (!tags[t].Usable()) {
       CdxPack(carried[t], CdxKeyFiller(tags[t].spec.type), &out);
-    } else if (t == first) {
-      std::swap(out, first_keys);
-    } else {
-      scan(t, out);
+      return;
     }
+    const size_t u =
+        static_cast<size_t>(std::find(usable.begin(), usable.end(), t) - usable.begin());
+    if (u % per_pass == 0 && u > 0) scan(u);
+    std::swap(out, scanned[t]);
+    scanned[t] = CdxPackedKeys();
   };
   try {
     ResolveIndexPath();

@@ -574,8 +574,8 @@ CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string&
   return CdxInsertResult::Inserted;
 }
 
-bool CdxRemove(CdxFile& file, const CdxTree& tree, const std::string& key, uint32_t recno) {
-  Path path = Descend(file, tree, CdxTarget{key, recno, false});
+bool CdxRemove(CdxFile& file, const CdxTree& tree, std::string_view key, uint32_t recno) {
+  Path path = Descend(file, tree, CdxTarget{std::string(key), recno, false});
   Step& leaf = path.back();
   std::vector<CdxEntry>& entries = leaf.edit(file).entries;
   if (leaf.index >= entries.size()) return false;

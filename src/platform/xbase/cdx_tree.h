@@ -71,7 +71,7 @@ enum class CdxInsertResult { Inserted, Duplicate };
 CdxInsertResult CdxInsert(CdxFile& file, const CdxTree& tree, const std::string& key,
                           uint32_t recno);
 // Removes exactly (key, recno); false when the tree does not hold it.
-bool CdxRemove(CdxFile& file, const CdxTree& tree, const std::string& key, uint32_t recno);
+bool CdxRemove(CdxFile& file, const CdxTree& tree, std::string_view key, uint32_t recno);
 
 // Fraction 0..1 of an entry's place in the tree, found from the path to
 // it (0 for the first, 1 for the last), and the entry at a fraction: the

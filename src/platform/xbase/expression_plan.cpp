@@ -135,9 +135,36 @@ bool FormatDigits(std::string_view bytes, int width, int decimals, char* out) {
   return true;
 }
 
+// A field whose bytes already read as STR() writes them: as wide as the
+// result, blanks, then digits without a leading zero, then the point and
+// the decimals where the width puts them. Most fields a program wrote are
+// so, and their key is then a copy.
+bool CopyWritten(std::string_view bytes, int width, int decimals, char* out) {
+  const size_t n = bytes.size();
+  if (n != static_cast<size_t>(width) || n > static_cast<size_t>(kExactDigits)) return false;
+  size_t whole_end = n;
+  if (decimals > 0) {
+    if (n < static_cast<size_t>(decimals) + 2) return false;
+    whole_end = n - static_cast<size_t>(decimals) - 1;
+    if (bytes[whole_end] != '.') return false;
+    for (size_t k = whole_end + 1; k < n; ++k) {
+      if (!IsDigit(bytes[k])) return false;
+    }
+  }
+  size_t i = 0;
+  while (i < whole_end && bytes[i] == ' ') ++i;
+  if (i == whole_end || (bytes[i] == '0' && i + 1 != whole_end)) return false;
+  for (size_t k = i; k < whole_end; ++k) {
+    if (!IsDigit(bytes[k])) return false;
+  }
+  std::memcpy(out, bytes.data(), n);
+  return true;
+}
+
 }  // namespace
 
 void FormatFieldNumber(std::string_view bytes, int width, int decimals, char* out) {
+  if (CopyWritten(bytes, width, decimals, out)) return;
   if (FormatDigits(bytes, width, decimals, out)) return;
   const std::string text = FormatNumber(LeadingNumber(bytes), width, decimals);
   std::memcpy(out, text.data(), static_cast<size_t>(width));

@@ -204,7 +204,7 @@ TEST(CdxReference, PartialAndMissingSeeks) {
   const CdxOrder order = OrderOf(index, index.FindTag("NAME"));
   bool found = false;
   // A prefix finds the first key that begins with it.
-  CdxLeafPos pos = CdxOrderSeek(index.file(), order, names[0].key.substr(0, 3), &found);
+  CdxLeafPos pos = CdxOrderSeek(index.file(), order, names[0].key.view().substr(0, 3), &found);
   EXPECT_TRUE(found);
   EXPECT_EQ(CdxEntryAt(index.file(), order.tree, pos).recno, names[0].recno);
   // A key that is not there stands on the next one, or at the end.

@@ -204,29 +204,42 @@ TEST(CdxTree, ChangesOfOneContextReachAnother) {
   EXPECT_THROW(reader.Insert(0, "ZZZZ", 9), CdxError);
 }
 
-// Keys that tie over many bytes (two letters, 3 to 21 bytes long, so that
-// ties reach past every eight-byte step), rows in random order.
+// Keys that tie over many bytes (3 to 21 bytes long, so that ties reach
+// past every eight-byte step): two letters with rows in random order, and
+// letters, digits and bytes above 127 with rows in record order, as a
+// table's rows are read.
 TEST(CdxTree, PackedKeysSortAsEntriesDo) {
   std::mt19937 rng(99);
-  for (const int length : {3, 8, 9, 16, 21}) {
-    for (const bool unique : {false, true}) {
-      SCOPED_TRACE(std::to_string(length) + (unique ? " unique" : ""));
-      CdxKeyList entries;
-      for (int i = 0; i < 3000; ++i) {
-        std::string key(static_cast<size_t>(length), 'A');
-        for (char& c : key) c = rng() % 8 == 0 ? 'B' : 'A';
-        entries.push_back(CdxEntry{key, 1 + static_cast<uint32_t>(rng() % 100000), 0});
-      }
-      CdxPackedKeys packed;
-      packed.key_length = length;
-      CdxPack(entries, ' ', &packed);
-      std::vector<uint32_t> order;
-      CdxSortedOrder(packed, unique, &order);
-      CdxSortKeys(entries, unique);
-      ASSERT_EQ(order.size(), entries.size());
-      for (size_t i = 0; i < order.size(); ++i) {
-        ASSERT_EQ(packed.Key(order[i]), entries[i].key) << i;
-        ASSERT_EQ(packed.recnos[order[i]], entries[i].recno) << i;
+  const std::string kWide = std::string("AZaz09 ") + "\xE9\xFF\x80";
+  for (const bool record_order : {false, true}) {
+    for (const int length : {3, 8, 9, 16, 21}) {
+      for (const bool unique : {false, true}) {
+        SCOPED_TRACE(std::to_string(length) + (unique ? " unique" : "") +
+                     (record_order ? " record order" : ""));
+        CdxKeyList entries;
+        for (int i = 0; i < 3000; ++i) {
+          std::string key(static_cast<size_t>(length), 'A');
+          for (char& c : key) {
+            if (record_order)
+              c = rng() % 4 == 0 ? kWide[rng() % kWide.size()] : 'A';
+            else
+              c = rng() % 8 == 0 ? 'B' : 'A';
+          }
+          const uint32_t recno = record_order ? static_cast<uint32_t>(i / 3 + 1)
+                                              : 1 + static_cast<uint32_t>(rng() % 100000);
+          entries.push_back(CdxEntry{key, recno, 0});
+        }
+        CdxPackedKeys packed;
+        packed.key_length = length;
+        CdxPack(entries, ' ', &packed);
+        std::vector<uint32_t> order;
+        CdxSortedOrder(packed, unique, &order);
+        CdxSortKeys(entries, unique);
+        ASSERT_EQ(order.size(), entries.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+          ASSERT_EQ(packed.Key(order[i]), entries[i].key) << i;
+          ASSERT_EQ(packed.recnos[order[i]], entries[i].recno) << i;
+        }
       }
     }
   }

@@ -76,9 +76,12 @@ std::string RandomText(std::mt19937& rng, int length) {
   return text;
 }
 
-std::string RandomNumber(std::mt19937& rng, int decimals) {
+// A number as another program may have written it, or as this one writes
+// it: as wide as the field, with the field's decimals.
+std::string RandomNumber(std::mt19937& rng, int width, int decimals) {
   if (rng() % 3 == 0) return kNumberTexts[rng() % std::size(kNumberTexts)];
   const double value = (static_cast<double>(rng() % 2000001) - 1000000.0) / 1000.0;
+  if (rng() % 2 == 0) return FormatNumber(value, width, decimals);
   return FormatNumber(value, 20, static_cast<int>(rng() % 2 ? decimals : rng() % 5));
 }
 
@@ -100,7 +103,7 @@ std::string RandomRecord(std::mt19937& rng, const RecordLayout& layout) {
         text = std::string(1, "TFYN ?"[rng() % 6]);
         break;
       default:
-        text = RandomNumber(rng, f.decimals);
+        text = RandomNumber(rng, f.length, f.decimals);
         // Right-aligned as numbers are stored, or left-aligned by hand.
         if (rng() % 4 != 0 && text.size() < static_cast<size_t>(f.length))
           text.insert(0, static_cast<size_t>(f.length) - text.size(), ' ');

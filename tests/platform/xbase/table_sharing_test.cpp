@@ -290,7 +290,6 @@ TEST(TableSharing, AReadRunSeesEarlierChangesAndKeepsWritersWaiting) {
   EXPECT_NE(after.find("10:K "), std::string::npos) << after;
 }
 
-
 // A shared append writes the row and the count under the header's lock
 // alone; its keys go in once, with its values, when it is written. Others
 // count the row at once and find it through the tag from then on.
