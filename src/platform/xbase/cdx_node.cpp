@@ -310,7 +310,13 @@ void CdxLeafEncoder::Put(std::string_view key, uint32_t recno, int dup, int trai
   const uint64_t v = uint64_t{recno} | (uint64_t(dup) << layout_.rec_bits) |
                      (uint64_t(trail) << (layout_.rec_bits + layout_.dup_bits));
   unsigned char* e = page_ + kCdxLeafHeaderSize + count_ * static_cast<size_t>(layout_.bytes);
-  for (int b = 0; b < layout_.bytes; ++b) e[b] = static_cast<unsigned char>(v >> (8 * b));
+  if (e + 8 <= page_ + cursor_) {
+    // All eight bytes at once where they reach no key: the bytes past the
+    // entry are the next entry's or free room.
+    std::memcpy(e, &v, 8);
+  } else {
+    for (int b = 0; b < layout_.bytes; ++b) e[b] = static_cast<unsigned char>(v >> (8 * b));
+  }
   ++count_;
 }
 

@@ -154,6 +154,7 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   // Without its index the table still works in record order; HasIndex says
   // which, and the callers that need the index ask it.
   if (options.open_index) (void)table->OpenIndex();
+  table->file_->counted_before = table->file_->header.record_count;
   table->Top();
   *result = kOk;
   return table;
@@ -285,7 +286,14 @@ int Table::Load(int32_t recno, bool index_held) {
     count = file_->header.record_count;
   } else if (!index_held) {
     bool by_size = file_->header_lock_depth > 0 && file_->writable;
-    count = by_size ? file_->CountBySize() : file_->HeaderCount();
+    if (by_size) {
+      count = file_->CountBySize();
+    } else if (recno >= 1 && recno <= file_->counted_before) {
+      count = file_->counted_before;
+    } else {
+      count = file_->HeaderCount();
+      file_->counted_before = std::max(file_->counted_before, count);
+    }
     if (count < 0) count = CountNow();  // unreadable or nonsense: by size
   }
   if (recno < 1 || recno > count) {

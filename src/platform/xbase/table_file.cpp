@@ -152,6 +152,7 @@ bool TableFile::WriteCount(int32_t count) {
   PutUpdateDate(header.version, bytes);
   PutU32(bytes + 3, static_cast<uint32_t>(count));
   header.record_count = count;
+  counted_before = std::min(counted_before, count);
   return WriteAt(1, reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 

@@ -37,6 +37,11 @@ struct TableFile {
   // The count in `header` is newer than the file's (sole only): written by
   // Flush and Close.
   bool count_pending = false;
+  // The highest count this context has read from the header. A row up to
+  // it was counted then and stays so while others share the file (only a
+  // pack takes rows away, and a row it took away reads short), so a read
+  // of such a row needs no fresh count.
+  int32_t counted_before = 0;
 
   off_t HeaderLockOffset() const;
   off_t RecordLockOffset(int32_t recno) const;

@@ -376,5 +376,36 @@ TEST(TableSharing, AnAppendedRowsKeysGoInOnceWithItsValues) {
   for (const std::string& e : report.errors) ADD_FAILURE() << e;
 }
 
+// A row another context's pack took away is gone for a context that counted
+// it before, and rows appended after the pack are found again: moving to a
+// row reads the count only beyond the highest count read so far.
+TEST(TableSharing, MovesAfterAnotherContextsPackSeeTheNewCount) {
+  TempFolder folder;
+  const std::string path = CreateIndexedQueue(folder, 10);
+  auto reader = Open(path);
+  auto packer = Open(path);
+  ASSERT_TRUE(reader && packer);
+  ASSERT_EQ(reader->Go(10), kOk);
+  IoCount before = KitIoCount();
+  ASSERT_EQ(reader->Go(9), kOk);
+  EXPECT_EQ((KitIoCount() - before).reads, 1u) << "the row, not the count";
+
+  for (int32_t recno = 6; recno <= 10; ++recno) {
+    ASSERT_EQ(packer->Go(recno), kOk);
+    ASSERT_EQ(packer->Delete(), kOk);
+  }
+  ASSERT_EQ(packer->Pack(), kOk);
+  EXPECT_EQ(reader->Go(8), kEof);
+  EXPECT_EQ(reader->Go(5), kOk);
+  EXPECT_EQ(reader->FieldByName("ID")->Int(), 5);
+
+  ASSERT_EQ(packer->AppendBlank(), kOk);
+  packer->FieldByName("ID")->AssignInt(60);
+  ASSERT_EQ(packer->Flush(), kOk);
+  ASSERT_EQ(reader->Go(6), kOk);
+  EXPECT_EQ(reader->FieldByName("ID")->Int(), 60);
+  EXPECT_EQ(reader->Go(7), kEof);
+}
+
 }  // namespace
 }  // namespace skx::xbase
