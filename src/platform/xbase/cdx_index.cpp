@@ -268,18 +268,21 @@ void CdxIndex::Create(const std::string& path, const std::vector<CdxTagSpec>& sp
   ReadTags();
 }
 
-void CdxIndex::Open(const std::string& path, bool writable, bool sole) {
+void CdxIndex::Open(const std::string& path, bool writable, bool sole, bool keep_read_lock) {
   tags_.clear();
   file_.Open(path, writable, sole);
   CdxLock lock(file_, false, kPrefetchBytes);
   ReadTags();
+  if (keep_read_lock) file_.Begin(false);  // one level more than the scope lets go
 }
 
-void CdxIndex::Open(os::File file, const std::string& path, bool writable, bool sole) {
+void CdxIndex::Open(os::File file, const std::string& path, bool writable, bool sole,
+                    bool keep_read_lock) {
   tags_.clear();
   file_.Open(std::move(file), path, writable, sole);
   CdxLock lock(file_, false, kPrefetchBytes);
   ReadTags();
+  if (keep_read_lock) file_.Begin(false);
 }
 
 void CdxIndex::OpenForRebuild(const std::string& path) {

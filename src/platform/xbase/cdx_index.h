@@ -97,9 +97,12 @@ class CdxIndex {
               const CdxKeySource& keys, uint32_t max_recno);
   // Throws CdxError when the file is missing or unusable.
   // `sole`: see CdxFile::Open.
-  void Open(const std::string& path, bool writable, bool sole = false);
+  // keep_read_lock: the read lock the tags were read under stays held (the
+  // caller lets go with Unlock).
+  void Open(const std::string& path, bool writable, bool sole = false, bool keep_read_lock = false);
   // The same with the file opened already (with O_RDWR when `writable`).
-  void Open(os::File file, const std::string& path, bool writable, bool sole = false);
+  void Open(os::File file, const std::string& path, bool writable, bool sole = false,
+            bool keep_read_lock = false);
   // Opens a file only to write it anew with Rebuild, whatever it holds now.
   void OpenForRebuild(const std::string& path);
   void Close() {

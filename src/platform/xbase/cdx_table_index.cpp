@@ -36,7 +36,7 @@ int CdxTableIndex::Fail(const CdxError& error) {
   return kError;
 }
 
-int CdxTableIndex::Open() {
+int CdxTableIndex::Open(bool keep_read_lock) {
   // Mostly the file is there as the table's name spells it: one query.
   std::string opened;
   os::File file = os::OpenResolved(path_, O_RDWR, &opened);
@@ -48,10 +48,10 @@ int CdxTableIndex::Open() {
   try {
     try {
       if (!file.is_open()) throw CdxError("cannot open " + native + ": " + std::strerror(error));
-      index_.Open(std::move(file), native, true, table_.Sole());
+      index_.Open(std::move(file), native, true, table_.Sole(), keep_read_lock);
     } catch (const CdxError&) {
       // A folder we may only read: the index is read like the table.
-      index_.Open(native, false);
+      index_.Open(native, false, false, keep_read_lock);
     }
   } catch (const CdxError& e) {
     // Reported once; the table goes on in record order without its index
@@ -553,9 +553,9 @@ int CdxTableIndex::PositionSet(int tag, double position, int32_t* recno) {
   }
 }
 
-std::unique_ptr<TableIndex> OpenStructuralIndex(Table& table, int* result) {
+std::unique_ptr<TableIndex> OpenStructuralIndex(Table& table, int* result, bool keep_read_lock) {
   auto index = std::make_unique<CdxTableIndex>(table);
-  const int r = index->Open();
+  const int r = index->Open(keep_read_lock);
   if (result) *result = r;
   if (r != kOk) return nullptr;
   return index;

@@ -20,7 +20,9 @@ class CdxTableIndex : public TableIndex {
   explicit CdxTableIndex(Table& table);
 
   // kOk, kNoIndex, kBadExpression or kError (with the reason in last_error).
-  int Open();
+  // keep_read_lock: when opened, the index stays held for reading (as by
+  // Hold(false)) until Release.
+  int Open(bool keep_read_lock = false);
   // A new file (an existing one is rewritten in place).
   int Create(const std::vector<TagDef>& tags);
   // A new file with the tags of another table's index, for a copy of its

@@ -121,7 +121,9 @@ class TableIndex {
 // Open: kOk; kNoIndex when there is no such file; kError when it cannot be
 // used (the caller then builds it anew). A tag the kit cannot evaluate does
 // not make the file unusable: it is logged once (notice.h) and kept.
-std::unique_ptr<TableIndex> OpenStructuralIndex(Table& table, int* result);
+// keep_read_lock: an index opened stays held for reading until Release.
+std::unique_ptr<TableIndex> OpenStructuralIndex(Table& table, int* result,
+                                                bool keep_read_lock = false);
 
 // Create: writes a new structural index with these tags, replacing any
 // existing one, built from the rows the table holds.

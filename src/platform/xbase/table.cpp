@@ -153,9 +153,12 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   table->disk_row_ = table->row_;
   // Without its index the table still works in record order; HasIndex says
   // which, and the callers that need the index ask it.
-  if (options.open_index) (void)table->OpenIndex();
+  // Shared, the index's read lock from reading its tags stays for the first
+  // row: one lock for both.
+  const bool share = !table->file_->sole && !table->file_->mode_lock;
+  if (options.open_index) (void)table->OpenIndexWith(share);
   table->file_->counted_before = table->file_->header.record_count;
-  table->Top();
+  table->TopAtOpen(share && table->index_);
   *result = kOk;
   return table;
 }
@@ -473,6 +476,20 @@ int Table::Top() {
   return Settle(c, r == kOk || r < 0 ? r : (eof_ ? kEof : r));
 }
 
+void Table::TopAtOpen(bool index_read_held) {
+  if (!index_read_held) {
+    (void)Top();
+    return;
+  }
+  // The count was read with the header just now.
+  if (file_->counted_before >= 1)
+    (void)Load(1, true);
+  else
+    GoEof();
+  index_->Release();
+  if (eof_) bof_ = true;
+}
+
 int Table::Bottom() {
   int c = Commit();
   if (!file_) return kError;
@@ -666,13 +683,15 @@ int Table::Flush() {
   return r;
 }
 
-int Table::OpenIndex() {
+int Table::OpenIndex() { return OpenIndexWith(false); }
+
+int Table::OpenIndexWith(bool keep_read_lock) {
   if (!file_) return kError;
   int c = Commit();
   DropIndex();
   tag_ = -1;
   int r = kNoIndex;
-  std::unique_ptr<TableIndex> index = OpenStructuralIndex(*this, &r);
+  std::unique_ptr<TableIndex> index = OpenStructuralIndex(*this, &r, keep_read_lock);
   if (r == kOk && index) {
     index_ = std::move(index);
     HoldIndexIfSole();

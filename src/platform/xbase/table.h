@@ -202,6 +202,12 @@ class Table {
   // came from the index under its lock, which also keeps writers of the row
   // out, so the row is read without its own lock.
   int Load(int32_t recno, bool index_held = false);
+  // OpenIndex; keep_read_lock as OpenStructuralIndex has it.
+  int OpenIndexWith(bool keep_read_lock);
+  // Top in record order as the table opens; index_read_held: the index is
+  // held for reading (rows are written under its lock, so the row needs no
+  // lock of its own).
+  void TopAtOpen(bool index_read_held);
   void GoEof();
   int Commit();  // writes a pending change of the row
   // Commit of a row appended by a sole context: its keys go in now.

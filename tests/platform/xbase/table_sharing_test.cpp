@@ -405,6 +405,14 @@ TEST(TableSharing, MovesAfterAnotherContextsPackSeeTheNewCount) {
   ASSERT_EQ(reader->Go(6), kOk);
   EXPECT_EQ(reader->FieldByName("ID")->Int(), 60);
   EXPECT_EQ(reader->Go(7), kEof);
+
+  // Opening reads the first row under the index's read lock it read the
+  // tags under.
+  before = KitIoCount();
+  auto third = Open(path);
+  ASSERT_TRUE(third);
+  EXPECT_EQ((KitIoCount() - before).locks, 2u);
+  EXPECT_EQ(third->FieldByName("ID")->Int(), 1);
 }
 
 }  // namespace
