@@ -206,7 +206,13 @@ void CdxIndex::WriteAll(const std::vector<CdxTagSpec>& specs, const CdxKeySource
     keys(i, packed);
     CdxSortedOrder(packed, spec.unique, &order, &slots);
     CdxBulkBuilder builder(file_, spec.key_length, CdxKeyFiller(spec.type), max_recno);
-    for (const uint32_t at : order) builder.Add(packed.Key(at), packed.recnos[at]);
+    // Keys are taken in sorted order, all over the packed keys: the ones a
+    // few steps ahead are fetched meanwhile.
+    constexpr size_t kAhead = 16;
+    for (size_t k = 0; k < order.size(); ++k) {
+      if (k + kAhead < order.size()) __builtin_prefetch(packed.Key(order[k + kAhead]).data());
+      builder.Add(packed.Key(order[k]), packed.recnos[order[k]]);
+    }
     CdxHeader header;
     header.root = builder.Finish();
     header.key_length = spec.key_length;

@@ -199,6 +199,34 @@ std::optional<KeyPlan> KeyPlan::For(const Expression& expression) {
   }
 }
 
+namespace {
+
+// UPPER() of n bytes: eight at a time while they are plain ASCII, where
+// only a-z change; through the table otherwise.
+void UpperInto(const char* from, int n, char* out) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHigh = 0x8080808080808080ULL;
+  const char* map = Upper().map;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, from + i, 8);
+    if (w & kHigh) {
+      for (int k = i; k < i + 8; ++k) out[k] = map[static_cast<unsigned char>(from[k])];
+      continue;
+    }
+    // A byte's high bit: at or above 'a', and above 'z'.
+    const uint64_t from_a = w + kOnes * (0x80 - 'a');
+    const uint64_t above_z = w + kOnes * (0x80 - 'z' - 1);
+    const uint64_t lower = from_a & ~above_z & kHigh;
+    w -= lower >> 2;  // 0x80 >> 2 is the 0x20 between the cases
+    std::memcpy(out + i, &w, 8);
+  }
+  for (; i < n; ++i) out[i] = map[static_cast<unsigned char>(from[i])];
+}
+
+}  // namespace
+
 void KeyPlan::BuildText(const char* record, char* out) const {
   for (const Piece& p : pieces_) {
     const char* field = record + p.offset;
@@ -206,8 +234,7 @@ void KeyPlan::BuildText(const char* record, char* out) const {
       case Piece::Kind::kCopy: {
         const int n = p.field_length < p.width ? p.field_length : p.width;
         if (p.upper) {
-          const char* map = Upper().map;
-          for (int i = 0; i < n; ++i) out[i] = map[static_cast<unsigned char>(field[i])];
+          UpperInto(field, n, out);
         } else {
           std::memcpy(out, field, static_cast<size_t>(n));
         }
