@@ -278,7 +278,7 @@ void Table::GoEof() {
   changed_ = false;
 }
 
-int Table::Load(int32_t recno, bool index_held) {
+int Table::Load(int32_t recno, bool index_held, bool found_by_index) {
   if (!file_) return kError;
   // A row counts when the header counts it and the file holds all of it.
   // The second half is the row's own read coming up short, which spares a
@@ -287,7 +287,7 @@ int Table::Load(int32_t recno, bool index_held) {
   int32_t count = INT32_MAX;
   if (file_->sole) {
     count = file_->header.record_count;
-  } else if (!index_held) {
+  } else if (!index_held || !found_by_index) {
     bool by_size = file_->header_lock_depth > 0 && file_->writable;
     if (by_size) {
       count = file_->CountBySize();
@@ -334,7 +334,7 @@ bool Table::StampDate() {
   return file_->WriteAt(1, reinterpret_cast<const char*>(date), sizeof date);
 }
 
-int Table::Commit() {
+int Table::Commit(bool* index_kept) {
   if (unindexed_) return CommitAppended();
   if (!changed_) return kOk;
   changed_ = false;
@@ -377,7 +377,10 @@ int Table::Commit() {
       return result;
     }
     if (!file_->WriteAt(offset, row_.data(), row_.size())) result = kError;
-    index_->Release();
+    if (index_kept && result == kOk && !file_->sole)
+      *index_kept = true;
+    else
+      index_->Release();
   } else if (!file_->WriteAt(offset, row_.data(), row_.size())) {
     result = kError;
   }
@@ -481,11 +484,7 @@ void Table::TopAtOpen(bool index_read_held) {
     (void)Top();
     return;
   }
-  // The count was read with the header just now.
-  if (file_->counted_before >= 1)
-    (void)Load(1, true);
-  else
-    GoEof();
+  (void)Load(1, true, false);
   index_->Release();
   if (eof_) bof_ = true;
 }
@@ -564,9 +563,15 @@ int Table::Skip(int32_t count) {
 }
 
 int Table::Go(int32_t recno) {
-  int c = Commit();
+  // A row written under the index's write lock: the next row is read under
+  // the same lock (one lock for both), with its count checked.
+  bool index_kept = false;
+  int c = Commit(&index_kept);
   if (!file_) return kError;
-  return Settle(c, Load(recno));
+  if (!index_kept) return Settle(c, Load(recno));
+  const int r = Load(recno, true, false);
+  index_->Release();
+  return Settle(c, r);
 }
 
 int Table::AppendBlank() {

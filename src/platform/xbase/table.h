@@ -201,7 +201,11 @@ class Table {
   // Reads a row; kEof (end of file) when none. `index_held`: the number
   // came from the index under its lock, which also keeps writers of the row
   // out, so the row is read without its own lock.
-  int Load(int32_t recno, bool index_held = false);
+  // index_held: the index is held, so no writer of ours is at the row and
+  // it is read without a lock of its own. found_by_index: the index led to
+  // the row, which so was counted before its keys went in; otherwise the
+  // count is checked.
+  int Load(int32_t recno, bool index_held = false, bool found_by_index = true);
   // OpenIndex; keep_read_lock as OpenStructuralIndex has it.
   int OpenIndexWith(bool keep_read_lock);
   // Top in record order as the table opens; index_read_held: the index is
@@ -209,7 +213,10 @@ class Table {
   // lock of its own).
   void TopAtOpen(bool index_read_held);
   void GoEof();
-  int Commit();  // writes a pending change of the row
+  // Writes a pending change of the row. index_kept (shared only): when
+  // given and the row was written under the index's write lock, the lock
+  // stays held for the caller (set true), who lets go with Release.
+  int Commit(bool* index_kept = nullptr);
   // Commit of a row appended by a sole context: its keys go in now.
   int CommitAppended();
   int CommitAppendedShared(bool write);

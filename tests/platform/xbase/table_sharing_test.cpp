@@ -413,6 +413,18 @@ TEST(TableSharing, MovesAfterAnotherContextsPackSeeTheNewCount) {
   ASSERT_TRUE(third);
   EXPECT_EQ((KitIoCount() - before).locks, 2u);
   EXPECT_EQ(third->FieldByName("ID")->Int(), 1);
+
+  // A move that writes the row reads the next one under the index's lock
+  // it wrote under: the row's lock and the index's, once each.
+  ASSERT_EQ(third->Go(2), kOk);
+  third->FieldByName("TEXT")->Assign("moved");
+  before = KitIoCount();
+  ASSERT_EQ(third->Go(3), kOk);
+  EXPECT_EQ((KitIoCount() - before).locks, 4u);
+  EXPECT_EQ(third->FieldByName("ID")->Int(), 3);
+  EXPECT_EQ(third->Go(7), kEof) << "beyond the count, under the index's lock as well";
+  ASSERT_EQ(reader->Go(2), kOk);
+  EXPECT_EQ(reader->FieldByName("TEXT")->Str().substr(0, 5), "moved");
 }
 
 }  // namespace
