@@ -277,18 +277,20 @@ void CdxIndex::Create(const std::string& path, const std::vector<CdxTagSpec>& sp
 void CdxIndex::Open(const std::string& path, bool writable, bool sole, bool keep_read_lock) {
   tags_.clear();
   file_.Open(path, writable, sole);
-  CdxLock lock(file_, false, kPrefetchBytes);
-  ReadTags();
-  if (keep_read_lock) file_.Begin(false);  // one level more than the scope lets go
+  ReadTagsOfOpened(keep_read_lock);
 }
 
 void CdxIndex::Open(os::File file, const std::string& path, bool writable, bool sole,
                     bool keep_read_lock) {
   tags_.clear();
   file_.Open(std::move(file), path, writable, sole);
+  ReadTagsOfOpened(keep_read_lock);
+}
+
+void CdxIndex::ReadTagsOfOpened(bool keep_read_lock) {
   CdxLock lock(file_, false, kPrefetchBytes);
   ReadTags();
-  if (keep_read_lock) file_.Begin(false);
+  if (keep_read_lock) file_.Begin(false);  // one level more than the scope lets go
 }
 
 void CdxIndex::OpenForRebuild(const std::string& path) {

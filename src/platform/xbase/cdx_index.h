@@ -138,6 +138,9 @@ class CdxIndex {
 
  private:
   void ReadTags();
+  // ReadTags of a file just opened, under a read lock that stays held with
+  // keep_read_lock.
+  void ReadTagsOfOpened(bool keep_read_lock);
   void RememberTypes(const std::vector<CdxTagSpec>& specs);
   void WriteAll(const std::vector<CdxTagSpec>& tags, const CdxKeySource& keys, uint32_t max_recno);
 

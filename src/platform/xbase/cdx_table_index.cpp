@@ -122,10 +122,11 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
     all_bytes += static_cast<size_t>(count) *
                  (static_cast<size_t>(tags[t].spec.key_length) + sizeof(uint32_t));
   }
-  const size_t per_pass = all_bytes <= kKeysInOnePass ? std::max<size_t>(1, usable.size()) : 1;
+  const bool one_pass = all_bytes <= kKeysInOnePass;
   std::vector<CdxPackedKeys> scanned(tags.size());
+  // The keys of usable[first_of_pass] (and of all after it in one pass).
   const auto scan = [&](size_t first_of_pass) {
-    const size_t end = std::min(usable.size(), first_of_pass + per_pass);
+    const size_t end = one_pass ? usable.size() : first_of_pass + 1;
     for (size_t u = first_of_pass; u < end; ++u) {
       CdxPackedKeys& out = scanned[usable[u]];
       out.Clear(tags[usable[u]].spec.key_length);
@@ -156,7 +157,7 @@ int CdxTableIndex::BuildAll(const std::vector<CdxTableTag>& tags, bool fresh,
     }
     const size_t u =
         static_cast<size_t>(std::find(usable.begin(), usable.end(), t) - usable.begin());
-    if (u % per_pass == 0 && u > 0) scan(u);
+    if (!one_pass && u > 0) scan(u);
     std::swap(out, scanned[t]);
     scanned[t] = CdxPackedKeys();
   };
