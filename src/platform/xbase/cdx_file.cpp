@@ -79,6 +79,8 @@ void CdxFile::Close() {
   }
   deferred_.clear();
   deferred_end_ = 0;
+  in_change_ = false;
+  undo_.clear();
   ForgetSize();
   size_at_end_ = -1;
   prefetch_.clear();
@@ -89,7 +91,8 @@ void CdxFile::Close() {
   }
   sole_ = false;
   state_known_ = false;
-  (void)file_.Close();  // closing drops this description's locks
+  unfinished_on_disk_ = false;  // a mark left set stays for the next opener
+  (void)file_.Close();          // closing drops this description's locks
   ++generation_;
   depth_ = 0;
   write_lock_ = false;
@@ -146,16 +149,74 @@ void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
   }
 }
 
+void CdxFile::MarkUnfinished() {
+  if (unfinished_on_disk_ || !writable_) return;
+  CountKitWrite();
+  if (!file_.WriteAt(kUnfinishedOffset, &kUnfinishedMark, 1))
+    throw CdxError(Describe("cannot write", path_));
+  unfinished_on_disk_ = true;
+  if (known_size_ >= 0) known_size_ = std::max<off_t>(known_size_, kUnfinishedOffset + 1);
+}
+
+void CdxFile::ClearUnfinished() {
+  if (!unfinished_on_disk_) return;
+  const unsigned char clear = 0;
+  CountKitWrite();
+  if (!file_.WriteAt(kUnfinishedOffset, &clear, 1)) throw CdxError(Describe("cannot write", path_));
+  unfinished_on_disk_ = false;
+}
+
 void CdxFile::WriteToFile(uint32_t offset, const unsigned char* bytes, size_t size) {
+  MarkUnfinished();
+  std::string patched;
+  if (offset <= kUnfinishedOffset && uint64_t(offset) + size > kUnfinishedOffset) {
+    // A compound header written whole keeps the mark until the end.
+    patched.assign(reinterpret_cast<const char*>(bytes), size);
+    patched[kUnfinishedOffset - offset] = static_cast<char>(kUnfinishedMark);
+    bytes = reinterpret_cast<const unsigned char*>(patched.data());
+  }
   CountKitWrite();
   if (!file_.WriteAt(offset, bytes, size)) throw CdxError(Describe("cannot write", path_));
   if (known_size_ >= 0) known_size_ = std::max<off_t>(known_size_, off_t(offset) + off_t(size));
+}
+
+void CdxFile::BeginChange() {
+  in_change_ = true;
+  undo_.clear();
+  undo_free_head_ = free_head_;
+  undo_deferred_end_ = deferred_end_;
+  undo_modified_ = modified_;
+}
+
+void CdxFile::EndChange() {
+  in_change_ = false;
+  undo_.clear();
+}
+
+void CdxFile::RollBack() {
+  if (!in_change_) return;
+  for (auto& [page, before] : undo_) {
+    if (before)
+      deferred_[page] = *before;
+    else
+      deferred_.erase(page);
+  }
+  free_head_ = undo_free_head_;
+  deferred_end_ = undo_deferred_end_;
+  modified_ = undo_modified_;
+  prefetch_.clear();
+  Invalidate();  // decoded pages may hold what was taken back
+  EndChange();
 }
 
 void CdxFile::DeferWrite(uint32_t offset, const unsigned char* bytes, size_t size) {
   const uint64_t end = uint64_t(offset) + size;
   for (uint64_t page = offset / kCdxPageSize * kCdxPageSize; page < end; page += kCdxPageSize) {
     auto held = deferred_.find(static_cast<uint32_t>(page));
+    if (in_change_ && !undo_.count(static_cast<uint32_t>(page))) {
+      undo_[static_cast<uint32_t>(page)] =
+          held == deferred_.end() ? std::nullopt : std::optional<Page>(held->second);
+    }
     if (held == deferred_.end()) {
       Page fresh{};
       const uint64_t lo = std::max<uint64_t>(offset, page);
@@ -198,8 +259,13 @@ void CdxFile::WriteDeferred() {
 
 void CdxFile::FlushWrites() {
   if (!Deferring()) return;
-  if (modified_ && Size() >= 12) WriteState();
+  WriteOut();
+}
+
+void CdxFile::WriteOut() {
   WriteDeferred();
+  if (modified_ && Size() >= 12) WriteState();
+  ClearUnfinished();
 }
 
 void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
@@ -211,7 +277,7 @@ void CdxFile::Write(uint32_t offset, const unsigned char* bytes, size_t size) {
     std::memcpy(batch_.data() + at, bytes, size);
   } else if (Deferring()) {
     DeferWrite(offset, bytes, size);
-    if (deferred_.size() > kMaxDeferredPages) WriteDeferred();
+    if (deferred_.size() > kMaxDeferredPages && !in_change_) WriteDeferred();
   } else {
     WriteToFile(offset, bytes, size);
   }
@@ -242,6 +308,7 @@ void CdxFile::Truncate() {
   deferred_end_ = 0;
   if (!file_.Truncate(0)) throw CdxError(Describe("cannot truncate", path_));
   if (known_size_ >= 0) known_size_ = 0;
+  unfinished_on_disk_ = false;  // went with the bytes; set again by the next write
   free_head_ = 0;
   modified_ = true;
   ++generation_;
@@ -410,7 +477,9 @@ void CdxFile::WriteState() {
   unsigned char bytes[8];
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(free_head_ >> (8 * i));
   for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<unsigned char>(version_ >> (24 - 8 * i));
-  Write(4, bytes, sizeof bytes);
+  // Straight to the file, after the pages it announces.
+  prefetch_.clear();
+  WriteToFile(4, bytes, sizeof bytes);
 }
 
 void CdxFile::End() {
@@ -418,13 +487,10 @@ void CdxFile::End() {
   if (--depth_ > 0) return;
   ending_ = true;
   try {
-    if (write_lock_ && modified_ && Size() >= 12) {
-      if (count_changes_) ++version_;
-      // The pages first, then the counter that tells others to read them.
-      WriteDeferred();
-      WriteState();  // not kept back: the lock is going
-    }
-    WriteDeferred();
+    // The pages first, then the counter that tells others to read them,
+    // then the mark cleared.
+    if (write_lock_ && modified_ && Size() >= 12 && count_changes_) ++version_;
+    WriteOut();
   } catch (...) {
     ending_ = false;
     prefetch_.clear();

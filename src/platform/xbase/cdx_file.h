@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -49,6 +50,14 @@ class CdxFile {
   // writes one page several times writes it once, and nobody can read the
   // file meanwhile. Reads see them.
   void Write(uint32_t offset, const unsigned char* bytes, size_t size);
+  // One change (a row's keys in every tag) that is taken back whole when it
+  // fails half way: from BeginChange on, pages written stay in memory
+  // whatever their number, and RollBack puts them and the free list back
+  // as they were, so the file never sees any of it; EndChange keeps it.
+  // Under the write lock.
+  void BeginChange();
+  void EndChange();
+  void RollBack();
   // Pages kept back, and the free-list head, to the file now (a lock held
   // for long: the file is complete on disk afterwards).
   void FlushWrites();
@@ -78,6 +87,16 @@ class CdxFile {
   // that of this file's latest, and of the one before it.
   uint64_t lock_mark() const { return lock_mark_; }
   uint64_t previous_lock_mark() const { return previous_lock_mark_; }
+
+  // The mark of a change under way (compound-header byte 24, which other
+  // xBase programs leave at zero and never read): set before the first byte
+  // of a change goes out (pages, or the table's rows it goes with) and
+  // cleared once the pages and the counter are all in the file. Found set
+  // by the next opener, it says that a writer stopped half way. Needs the
+  // write lock.
+  void MarkUnfinished();
+  static constexpr uint32_t kUnfinishedOffset = 24;
+  static constexpr unsigned char kUnfinishedMark = 0x57;
 
   uint32_t free_head() const { return free_head_; }
   uint32_t version() const { return version_; }
@@ -132,6 +151,10 @@ class CdxFile {
   void WriteToFile(uint32_t offset, const unsigned char* bytes, size_t size);
   // The free-list head and the change counter into the compound header.
   void WriteState();
+  // Pages kept back, then the counter, then the mark cleared: each step
+  // goes out after the one before it.
+  void WriteOut();
+  void ClearUnfinished();
   bool Deferring() const { return depth_ > 0 && write_lock_; }
   void DeferWrite(uint32_t offset, const unsigned char* bytes, size_t size);
   // Pages kept back go to the file, runs of neighbouring pages in one write.
@@ -167,6 +190,14 @@ class CdxFile {
   off_t size_at_end_ = -1;
   uint64_t lock_mark_ = 0;
   uint64_t previous_lock_mark_ = 0;
+  bool unfinished_on_disk_ = false;  // this context set the mark
+  // A change under way (BeginChange): what each page it wrote held before
+  // (nothing: not kept back then), and the state it started from.
+  bool in_change_ = false;
+  std::map<uint32_t, std::optional<Page>> undo_;
+  uint32_t undo_free_head_ = 0;
+  uint32_t undo_deferred_end_ = 0;
+  bool undo_modified_ = false;
   bool ending_ = false;  // End is writing out: the size is still ours to know
   bool batching_ = false;
   uint32_t batch_start_ = 0;  // file offset of batch_[0]
@@ -181,6 +212,19 @@ class CdxBatch {
   CdxBatch(const CdxBatch&) = delete;
   CdxBatch& operator=(const CdxBatch&) = delete;
   void Finish() { file_.EndBatch(); }
+
+ private:
+  CdxFile& file_;
+};
+
+// A change (CdxFile::BeginChange) taken back unless kept.
+class CdxChange {
+ public:
+  explicit CdxChange(CdxFile& file) : file_(file) { file_.BeginChange(); }
+  ~CdxChange() { file_.RollBack(); }
+  CdxChange(const CdxChange&) = delete;
+  CdxChange& operator=(const CdxChange&) = delete;
+  void Keep() { file_.EndChange(); }
 
  private:
   CdxFile& file_;

@@ -290,6 +290,7 @@ void CdxIndex::Open(os::File file, const std::string& path, bool writable, bool 
 void CdxIndex::ReadTagsOfOpened(bool keep_read_lock) {
   CdxLock lock(file_, false, kPrefetchBytes);
   ReadTags();
+  unfinished_at_open_ = marked_;
   if (keep_read_lock) file_.Begin(false);  // one level more than the scope lets go
 }
 
@@ -355,6 +356,7 @@ void CdxIndex::ReadTags() {
     return CdxError("index " + file_.path() + ": " + what);
   };
   file_.Read(0, bytes, sizeof bytes);
+  marked_ = bytes[CdxFile::kUnfinishedOffset] == CdxFile::kUnfinishedMark;
   CdxHeader compound;
   std::string error = CdxDecodeHeader(bytes, compound);
   if (!error.empty() || compound.key_length != kCdxTagNameLength) {

@@ -117,6 +117,9 @@ class CdxIndex {
 
   // Tags in the order of their headers in the file (creation order).
   const std::vector<CdxTagInfo>& tags() const { return tags_; }
+  // The file carried the mark of a change under way when it was opened: a
+  // writer stopped before all of a change was in it (CdxFile::MarkUnfinished).
+  bool UnfinishedAtOpen() const { return unfinished_at_open_; }
   int TagCount() const { return static_cast<int>(tags_.size()); }
   int FindTag(std::string_view name) const;
   // The key type comes from the key expression, which the index cannot
@@ -146,6 +149,8 @@ class CdxIndex {
 
   CdxFile file_;
   std::vector<CdxTagInfo> tags_;
+  bool marked_ = false;  // the compound header's mark as ReadTags saw it
+  bool unfinished_at_open_ = false;
 };
 
 // RAII form of CdxIndex::Lock / Unlock.

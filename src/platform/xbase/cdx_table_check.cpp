@@ -37,6 +37,29 @@ bool StructuralFlag(const std::string& table_path) {
          (header[kFlagsOffset] & kFlagStructuralIndex) != 0;
 }
 
+// The rows the file holds against the count its header gives: a writer
+// that stopped half way leaves them apart (empty when they agree).
+std::string CountProblem(const std::string& table_path) {
+  const os::File file = os::File::Open(os::NativePath(table_path), O_RDONLY);
+  unsigned char header[12] = {};
+  if (!file.is_open() || !file.ReadExactAt(0, header, sizeof header)) return "";
+  const off_t size = file.Size();
+  const int64_t count = GetU32(header + kCountOffset);
+  const int64_t hl = header[8] | (header[9] << 8);
+  const int64_t rl = header[10] | (header[11] << 8);
+  if (size < 0 || rl == 0 || size < hl) return "";
+  const int64_t rows = (size - hl) / rl;
+  const int64_t rest = (size - hl) % rl;
+  if (rows == count && rest <= 1) return "";
+  if (rows < count)
+    return "the header counts " + std::to_string(count) + " rows, the file holds " +
+           std::to_string(rows);
+  if (rows > count)
+    return "the file holds " + std::to_string(rows - count) + " rows past the header's count of " +
+           std::to_string(count);
+  return "the last row is cut short";
+}
+
 // The tag holds exactly the rows' keys in order; a unique tag the first row
 // of each key, so a key missing or held twice is a difference like any other.
 void CheckTag(const CdxTableTag& tag, const std::vector<CdxEntry>& have, std::vector<CdxEntry> want,
@@ -78,6 +101,8 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
     report.errors.push_back("cannot open the table");
     return report;
   }
+  if (const std::string problem = CountProblem(table->Path()); !problem.empty())
+    report.errors.push_back(problem);
   const std::string index_path = CdxIndexPathOf(table->Path());
   const bool exists = os::FindExistingPath(index_path).has_value();
   const bool flag = StructuralFlag(table->Path());
@@ -94,6 +119,8 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
     report.errors.push_back(e.what());
     return report;
   }
+  if (index.UnfinishedAtOpen())
+    report.errors.push_back("the index carries the mark of a change that was never finished");
   for (int t = 0; t < index.TagCount(); ++t) {
     const CdxTagSpec& spec = index.tags()[static_cast<size_t>(t)].spec;
     CdxTableTag tag;

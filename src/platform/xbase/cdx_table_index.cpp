@@ -257,6 +257,15 @@ int CdxTableIndex::Flush() {
   return kOk;
 }
 
+int CdxTableIndex::MarkWrite() {
+  try {
+    index_.file().MarkUnfinished();
+  } catch (const CdxError& e) {
+    return Fail(e);
+  }
+  return kOk;
+}
+
 int CdxTableIndex::Hold(bool write) {
   unchanged_at_hold_ = false;
   try {
@@ -290,6 +299,8 @@ int CdxTableIndex::Insert(int32_t recno, const char* record) {
   }
   try {
     CdxIndexLock lock(index_, true);
+    // All tags or none: a tag that fails takes back the keys the others got.
+    CdxChange change(index_.file());
     for (size_t t = 0; t < tags_.size(); ++t) {
       if (!CdxRecordInTag(tags_[t], record, recno)) continue;
       // A unique key already held leaves the new row out of that tag: the
@@ -297,6 +308,7 @@ int CdxTableIndex::Insert(int32_t recno, const char* record) {
       CdxInsert(index_.file(), index_.Tree(static_cast<int>(t)),
                 CdxRecordKey(tags_[t], record, recno), static_cast<uint32_t>(recno));
     }
+    change.Keep();
   } catch (const CdxError& e) {
     return Fail(e);
   }
@@ -368,6 +380,8 @@ int CdxTableIndex::Update(int32_t recno, const char* old_record, const char* new
         }
       }
     }
+    // All tags or none: a tag that fails takes back what the others did.
+    CdxChange change(index_.file());
     for (size_t t = 0; t < tags_.size(); ++t) {
       const Change& c = changes[t];
       if (c.old_in == c.new_in && c.old_key == c.new_key) continue;
@@ -379,6 +393,7 @@ int CdxTableIndex::Update(int32_t recno, const char* old_record, const char* new
       if (c.old_in) CdxRemove(index_.file(), tree, c.old_key, r);
       if (c.new_in) CdxInsert(index_.file(), tree, c.new_key, r);
     }
+    change.Keep();
   } catch (const CdxError& e) {
     return Fail(e);
   }

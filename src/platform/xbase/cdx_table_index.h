@@ -47,6 +47,8 @@ class CdxTableIndex : public TableIndex {
   bool UnchangedSince(uint64_t mark) const override {
     return unchanged_at_hold_ && mark != 0 && index_.file().previous_lock_mark() == mark;
   }
+  bool UnfinishedAtOpen() const override { return index_.UnfinishedAtOpen(); }
+  int MarkWrite() override;
   int First(int tag, int32_t* recno) override;
   int Last(int tag, int32_t* recno) override;
   int Step(int tag, const char* record, int32_t recno, int direction, int32_t* out) override;

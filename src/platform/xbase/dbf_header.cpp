@@ -131,6 +131,22 @@ bool ParseDbfHeader(std::string_view bytes, DbfHeader* out, std::string* error) 
   return true;
 }
 
+bool RowsStartAtHeaderEnd(std::string_view bytes, const DbfHeader& header, int first_flag,
+                          std::string* error) {
+  const int hl = header.header_length;
+  const char before = hl >= 1 && static_cast<size_t>(hl) <= bytes.size() ? bytes[hl - 1] : '\0';
+  const bool flag_before = before == kActiveFlag || before == kDeletedFlag;
+  const bool flag_first = first_flag < 0 || first_flag == kActiveFlag ||
+                          first_flag == kDeletedFlag ||
+                          first_flag == static_cast<unsigned char>(kEndOfFile);
+  if (!flag_before && flag_first) return true;
+  if (error) {
+    *error = "header length " + std::to_string(hl) +
+             " does not lead to the first row: its rows would be read shifted";
+  }
+  return false;
+}
+
 bool ValidFieldList(const std::vector<FieldDef>& fields, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;

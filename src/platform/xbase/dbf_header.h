@@ -42,6 +42,14 @@ int AnnouncedHeaderLength(std::string_view prefix);
 // in *error for a file that is not a table we can read.
 bool ParseDbfHeader(std::string_view bytes, DbfHeader* out, std::string* error);
 
+// Whether the rows begin where the header's length says: a length one byte
+// off passes ParseDbfHeader (writers end the field list with one or two
+// bytes), but the byte before the rows is then a row's deletion flag, or
+// the first row's flag (`first_flag`, -1 when not read) is a byte of data.
+// False with the reason in *error.
+bool RowsStartAtHeaderEnd(std::string_view bytes, const DbfHeader& header, int first_flag,
+                          std::string* error);
+
 // Checks a field list for a new table: names 1..10 characters of letters,
 // digits and '_' starting with a letter, no two alike; types C, N, F, D, L
 // with lengths they can hold; record and header within 64 KB.

@@ -85,6 +85,15 @@ class TableIndex {
     return false;
   }
 
+  // A change under way is marked in the index file from before its first
+  // byte goes out (a row of the table written under the write lock, or a
+  // page) until all of it is there. UnfinishedAtOpen: the mark was found
+  // set when the index was opened (a writer stopped half way). MarkWrite:
+  // sets it now, under Hold(true), before the table writes a row; 0, or
+  // negative when it cannot be written.
+  virtual bool UnfinishedAtOpen() const { return false; }
+  [[nodiscard]] virtual int MarkWrite() { return 0; }
+
   // Moves in tag order.
   virtual int First(int tag, int32_t* recno) = 0;
   virtual int Last(int tag, int32_t* recno) = 0;

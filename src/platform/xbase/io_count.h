@@ -25,4 +25,9 @@ void CountKitRead();
 void CountKitWrite();
 void CountKitLock();
 
+// For tests of what a writer that stops half way leaves: the process kills
+// itself (SIGKILL, as kill -9 or a crash stops it) right before the kit's
+// n-th write from now; 0 turns it off.
+void KillBeforeKitWrite(uint64_t n);
+
 }  // namespace skx::xbase

@@ -106,6 +106,9 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
     file->file = os::File::Open(os::NativePath(program_path), O_RDONLY);
   }
   if (!file->file.is_open()) return nullptr;
+  // Taken before anything is read: a context putting right what a stopped
+  // writer left holds it exclusively meanwhile.
+  (void)file->HoldInUse();
   file->forks_at_open = ForkCount();
   file->writable = !read_only;
 
@@ -129,9 +132,13 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
     if (!file->ReadAt(0, header_bytes.data(), header_bytes.size()))
       return refuse("the header is longer than the file");
   }
+  // The first row's deletion flag, when the first read brought it.
+  const int first_flag = got > hl ? static_cast<unsigned char>(header_bytes[hl]) : -1;
   header_bytes.resize(static_cast<size_t>(hl));
   std::string why;
   if (!ParseDbfHeader(header_bytes, &file->header, &why)) return refuse(why);
+  if (!RowsStartAtHeaderEnd(header_bytes, file->header, first_flag, &why)) return refuse(why);
+  const int32_t announced = file->header.record_count;
   file->index_layout = (file->header.flags & kFlagStructuralIndex) != 0;
 
   std::unique_ptr<Table> table(new Table());
@@ -159,6 +166,7 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
   if (options.open_index) (void)table->OpenIndexWith(share);
   table->file_->counted_before = table->file_->header.record_count;
   table->TopAtOpen(share && table->index_);
+  if (table->RecoverAtOpen(announced)) (void)table->Top();
   *result = kOk;
   return table;
 }
@@ -242,7 +250,10 @@ int Table::Close() {
   }
   // Closing drops the access-mode lock with the file, unless a child made
   // since may share it.
-  if (ForkCount() != file_->forks_at_open) file_->UnlockWholeFile();
+  if (ForkCount() != file_->forks_at_open) {
+    file_->UnlockWholeFile();
+    file_->DropInUse();
+  }
   file_.reset();
   eof_ = bof_ = true;
   return r;
@@ -268,6 +279,12 @@ bool Table::Sole() const { return file_ && file_->sole; }
 
 std::string Table::BlankRow() const {
   return std::string(static_cast<size_t>(layout_.record_length), ' ');
+}
+
+std::string Table::PendingRow() const {
+  std::string row = BlankRow();
+  row[0] = kDeletedFlag;
+  return row;
 }
 
 void Table::GoEof() {
@@ -299,9 +316,10 @@ int Table::Load(int32_t recno, bool index_held, bool found_by_index) {
     }
     if (count < 0) count = CountNow();  // unreadable or nonsense: by size
   }
+  const bool led_by_index = index_held && found_by_index;
   if (recno < 1 || recno > count) {
     GoEof();
-    return kEof;
+    return led_by_index ? LedPastTheRows(recno) : kEof;
   }
   std::string row(static_cast<size_t>(layout_.record_length), ' ');
   if (!index_held && !file_->LockRecord(recno, false)) return kError;
@@ -309,7 +327,7 @@ int Table::Load(int32_t recno, bool index_held, bool found_by_index) {
   if (!index_held) file_->UnlockRecord(recno);
   if (read == TableFile::ReadResult::kShort) {
     GoEof();
-    return kEof;
+    return led_by_index ? LedPastTheRows(recno) : kEof;
   }
   if (read != TableFile::ReadResult::kOk) return kError;
   row_ = row;
@@ -320,6 +338,16 @@ int Table::Load(int32_t recno, bool index_held, bool found_by_index) {
   bof_ = false;
   changed_ = false;
   return kOk;
+}
+
+int Table::LedPastTheRows(int32_t recno) {
+  // Rows only go with a pack, which builds the index anew: an index that
+  // leads past them is damaged, and saying "end of file" would pass a
+  // lost row over in silence.
+  NoticeOnce("Index of " + path_ + " leads to record " + std::to_string(recno) +
+             ", but the table holds " + std::to_string(file_->CountBySize()) +
+             " rows: the index is damaged.");
+  return kError;
 }
 
 std::string* Table::MutableRow() {
@@ -376,7 +404,8 @@ int Table::Commit(bool* index_kept) {
       disk_row_ = std::move(on_disk);
       return result;
     }
-    if (!file_->WriteAt(offset, row_.data(), row_.size())) result = kError;
+    if (index_->MarkWrite() != kOk || !file_->WriteAt(offset, row_.data(), row_.size()))
+      result = kError;
     if (index_kept && result == kOk && !file_->sole)
       *index_kept = true;
     else
@@ -398,19 +427,28 @@ int Table::CommitAppended() {
   changed_ = false;
   if (!file_ || !index_ || eof_) return kError;
   if (!file_->sole) return CommitAppendedShared(write);
-  if (!write) return index_->Insert(recno_, disk_row_.data());
-  const int r = index_->Update(recno_, nullptr, row_.data());
-  if (r != kOk) {
-    // Refused (another row holds the id): the row stays blank, with the
-    // keys a blank row has, as if it had been in the index all along.
-    row_ = disk_row_;
-    (void)index_->Insert(recno_, disk_row_.data());
+  int r = write ? index_->Update(recno_, nullptr, row_.data())
+                : index_->Insert(recno_, disk_row_.data());
+  if (r == kError) {
+    // The index took none of the row's keys: the row goes again.
+    DropAppended();
     return r;
   }
-  if (!file_->WriteAt(file_->RecordOffset(recno_), row_.data(), row_.size())) return kError;
+  if (!write) return r;
+  if (r != kOk) {
+    // Refused (another row holds the id): the row stays blank, with the
+    // keys a blank row has, as if it had been in the index all along; a
+    // blank row itself is never refused.
+    r = row_ == BlankRow() ? kOk : r;
+    row_ = BlankRow();
+    (void)index_->Insert(recno_, row_.data());
+  }
+  if (index_->MarkWrite() != kOk ||
+      !file_->WriteAt(file_->RecordOffset(recno_), row_.data(), row_.size()))
+    return kError;
   disk_row_ = row_;
   wrote_ = true;
-  return kOk;
+  return r;
 }
 
 int Table::CommitAppendedShared(bool write) {
@@ -432,28 +470,60 @@ int Table::CommitAppendedShared(bool write) {
               ? kOk
               : kError;
   const bool touched = r == kOk && on_disk != disk_row_;
+  bool keys_failed = false;  // the index took none of the row's keys
   if (r == kOk && !write) {
-    if (!touched) r = index_->Insert(recno_, on_disk.data());
+    if (!touched) keys_failed = (r = index_->Insert(recno_, on_disk.data())) == kError;
   } else if (r == kOk) {
     r = index_->Update(recno_, touched ? on_disk.data() : nullptr, row_.data());
-    if (r == kOk) {
-      if (!file_->WriteAt(offset, row_.data(), row_.size())) r = kError;
-    } else if (!touched) {
+    keys_failed = r == kError && !touched;
+    if (r != kOk && r != kError && !touched) {
       // Refused (another row holds the id): the row stays blank, with the
-      // keys a blank row has.
-      (void)index_->Insert(recno_, on_disk.data());
+      // keys a blank row has; a blank row itself is never refused.
+      r = row_ == BlankRow() ? kOk : r;
+      row_ = BlankRow();
+      (void)index_->Insert(recno_, row_.data());
     }
+    if ((r == kOk || !touched) && r != kError &&
+        (index_->MarkWrite() != kOk || !file_->WriteAt(offset, row_.data(), row_.size())))
+      r = kError;
   }
   index_->Release();
   file_->UnlockRecord(recno_);
-  if (r == kOk && write) {
-    disk_row_ = row_;
+  if (keys_failed) {
+    DropAppended();
+    return r;
+  }
+  if (r != kError && write && (r == kOk || !touched)) {
+    disk_row_ = row_;  // its values, or blank when refused
     wrote_ = true;
   } else if (r != kError) {
     row_ = on_disk;
     disk_row_ = std::move(on_disk);
   }
   return r;
+}
+
+void Table::DropAppended() {
+  // Still the last row: it goes, and the count with it (the count first,
+  // so that a stop in between leaves a row past the count, never a counted
+  // row missing). Otherwise rows appended since keep their numbers, and it
+  // stays in the file as it is: blank and deleted.
+  if (file_->LockHeader()) {
+    const int32_t last = file_->sole ? file_->header.record_count : file_->CountBySize();
+    if (last == recno_) {
+      const off_t end = file_->RecordOffset(recno_);
+      const char eof = kEndOfFile;
+      if (file_->sole) {
+        file_->header.record_count = recno_ - 1;
+      } else {
+        (void)file_->WriteCount(recno_ - 1);
+      }
+      (void)file_->Truncate(end);
+      (void)file_->WriteAt(end, &eof, 1);
+    }
+    file_->UnlockHeader();
+  }
+  GoEof();
 }
 
 int Table::Settle(int commit_result, int move_result) const {
@@ -581,30 +651,32 @@ int Table::AppendBlank() {
   // Its keys will need the index's write lock, which a read run of this
   // context keeps from it: refused before anything is written.
   if (read_run_held_ && index_ && !file_->sole) return Settle(c, kError);
-  std::string blank = BlankRow();
+  std::string pending = PendingRow();
   if (!file_->LockHeader()) return kError;
   int32_t recno = (file_->sole ? file_->header.record_count : file_->CountBySize()) + 1;
   int r = kOk;
   // The row, with the end-of-file mark after it, then the count: a reader
   // never counts a row that is not all there, and no appender writes past
   // the header's lock. The row's keys go in when it is written or left,
-  // with its values (a blank row's keys would go in and out again).
-  blank += kEndOfFile;
-  if (!file_->WriteAt(file_->RecordOffset(recno), blank.data(), blank.size()) ||
+  // with its values (a blank row's keys would go in and out again). Until
+  // then the file holds it blank and deleted: others pass over it, and a
+  // writer that stops before it is written leaves no blank row behind.
+  pending += kEndOfFile;
+  if (!file_->WriteAt(file_->RecordOffset(recno), pending.data(), pending.size()) ||
       !file_->SetCount(recno)) {
     r = kError;
   }
-  blank.pop_back();
+  pending.pop_back();
   if (r == kOk && index_) unindexed_ = true;
   file_->UnlockHeader();
   if (r != kOk && r != kUnique) return r;
   wrote_ = true;
-  row_ = blank;
-  disk_row_ = blank;
+  row_ = BlankRow();
+  disk_row_ = std::move(pending);
   recno_ = recno;
   row_mark_ = index_ ? index_->LockMark() : 0;
   eof_ = bof_ = false;
-  changed_ = false;
+  changed_ = true;  // the row goes out as the caller leaves it
   return Settle(c, kOk);
 }
 
@@ -875,10 +947,8 @@ int Table::Seek(std::string_view text) {
   IndexReadHold hold(index_.get());
   int32_t recno = 0;
   int r = index_->Seek(tag_, text, &recno);
-  if (recno > 0)
-    Load(recno, hold.held());
-  else
-    GoEof();
+  if (recno > 0 && Load(recno, hold.held()) == kError) r = kError;
+  if (recno <= 0) GoEof();
   return Settle(c, SeekOutcome(r, recno));
 }
 
@@ -889,10 +959,8 @@ int Table::SeekNumber(double value) {
   IndexReadHold hold(index_.get());
   int32_t recno = 0;
   int r = index_->SeekNumber(tag_, value, &recno);
-  if (recno > 0)
-    Load(recno, hold.held());
-  else
-    GoEof();
+  if (recno > 0 && Load(recno, hold.held()) == kError) r = kError;
+  if (recno <= 0) GoEof();
   return Settle(c, SeekOutcome(r, recno));
 }
 
@@ -904,10 +972,8 @@ int Table::SeekNext(std::string_view text) {
   int32_t recno = 0;
   int r = eof_ ? index_->Seek(tag_, text, &recno)
                : index_->SeekNext(tag_, text, disk_row_.data(), recno_, &recno);
-  if (recno > 0)
-    Load(recno, hold.held());
-  else
-    GoEof();
+  if (recno > 0 && Load(recno, hold.held()) == kError) r = kError;
+  if (recno <= 0) GoEof();
   return Settle(c, SeekOutcome(r, recno));
 }
 
@@ -919,10 +985,8 @@ int Table::SeekNextNumber(double value) {
   int32_t recno = 0;
   int r = eof_ ? index_->SeekNumber(tag_, value, &recno)
                : index_->SeekNextNumber(tag_, value, disk_row_.data(), recno_, &recno);
-  if (recno > 0)
-    Load(recno, hold.held());
-  else
-    GoEof();
+  if (recno > 0 && Load(recno, hold.held()) == kError) r = kError;
+  if (recno <= 0) GoEof();
   return Settle(c, SeekOutcome(r, recno));
 }
 
@@ -948,10 +1012,8 @@ int Table::PositionSet(double position) {
     IndexReadHold hold(index_.get());
     int32_t recno = 0;
     int r = index_->PositionSet(tag_, position, &recno);
-    if (recno > 0)
-      Load(recno, hold.held());
-    else
-      GoEof();
+    if (recno > 0 && Load(recno, hold.held()) == kError) r = kError;
+    if (recno <= 0) GoEof();
     return Settle(c, SeekOutcome(r, recno));
   }
   int32_t count = CountNow();

@@ -205,7 +205,9 @@ class Table {
   // it is read without a lock of its own. found_by_index: the index led to
   // the row, which so was counted before its keys went in; otherwise the
   // count is checked.
+  // A row the index led to beyond the rows: kError, reported.
   int Load(int32_t recno, bool index_held = false, bool found_by_index = true);
+  int LedPastTheRows(int32_t recno);
   // OpenIndex; keep_read_lock as OpenStructuralIndex has it.
   int OpenIndexWith(bool keep_read_lock);
   // Top in record order as the table opens; index_read_held: the index is
@@ -213,6 +215,9 @@ class Table {
   // lock of its own).
   void TopAtOpen(bool index_read_held);
   void GoEof();
+  // Puts right what a writer that stopped half way left (table_recovery):
+  // true when it found something. `announced`: the header's count as read.
+  bool RecoverAtOpen(int32_t announced);
   // Writes a pending change of the row. index_kept (shared only): when
   // given and the row was written under the index's write lock, the lock
   // stays held for the caller (set true), who lets go with Release.
@@ -220,6 +225,8 @@ class Table {
   // Commit of a row appended by a sole context: its keys go in now.
   int CommitAppended();
   int CommitAppendedShared(bool write);
+  // An appended row whose keys the index could not take is taken out again.
+  void DropAppended();
   // The index held for good by a sole context, and let go before it goes.
   void HoldIndexIfSole();
   void DropIndex();
@@ -230,6 +237,9 @@ class Table {
   int32_t CountNow();
   bool StampDate();
   std::string BlankRow() const;
+  // A row appended and not written yet, as the file holds it: blank and
+  // deleted.
+  std::string PendingRow() const;
   std::string* MutableRow();  // null when there is no current row
   bool HasDeletedRows();
   // The first `count` rows in record order, read in blocks; visit returns

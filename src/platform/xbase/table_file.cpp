@@ -19,6 +19,8 @@ constexpr off_t kIndexLayoutFileLength = 0x07FFFFFF;
 constexpr off_t kPlainLayoutBase = 0x40000000;
 constexpr off_t kPlainLayoutFileStart = 0x40000001;
 constexpr off_t kPlainLayoutFileLength = 0x3FFFFFFD;
+// Past both layouts' header and file locks.
+constexpr off_t kInUseOffset = 0x7FFFFFFF;
 
 // Rows a sole context keeps: blocks of about this many bytes, and at most
 // this many bytes in all (then it starts again).
@@ -80,6 +82,17 @@ void TableFile::WholeFileRange(off_t* start, off_t* length) const {
   *start = std::min(header, records_start);
   *length = records_length + 1;
 }
+
+bool TableFile::HoldInUse() { return LockRange(kInUseOffset, 1, File::LockKind::kShared); }
+
+bool TableFile::TryAlone() {
+  CountKitLock();
+  return file.TryLock(kInUseOffset, 1, File::LockKind::kExclusive);
+}
+
+void TableFile::BackToShared() { (void)LockRange(kInUseOffset, 1, File::LockKind::kShared); }
+
+void TableFile::DropInUse() { UnlockRange(kInUseOffset, 1); }
 
 bool TableFile::LockWholeFile(bool exclusive) {
   off_t start, length;

@@ -54,6 +54,15 @@ struct TableFile {
   void UnlockHeader();
   bool LockRecord(int32_t recno, bool exclusive);
   void UnlockRecord(int32_t recno);
+  // Every context holds one byte beyond every lock other xBase programs
+  // take, shared, from its open to its close. A context that gets it
+  // exclusively (TryAlone) knows that no other context of ours has the
+  // table open, and keeps others from opening it until BackToShared: what
+  // a writer that stopped half way left can then be put right.
+  bool HoldInUse();
+  bool TryAlone();
+  void BackToShared();
+  void DropInUse();
   // The access-mode lock: header byte and every record byte (one range:
   // they adjoin).
   bool LockWholeFile(bool exclusive);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dbf_test_support.h"
+#include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/csv_listing.h"
 #include "platform/xbase/notice.h"
 #include "platform/xbase/result.h"
@@ -148,6 +149,101 @@ TEST_P(DamagedFiles, GiveACleanErrorOrAPlainResult) {
     }
     case Outcome::kTableRefused:
       break;
+  }
+}
+
+// A row whose keys one damaged tag cannot take is not left behind: the
+// table, the file's count and every tag stay as they were.
+TEST_F(DamagedFiles, AFailedAppendLeavesTableAndTagsAsTheyWere) {
+  const std::string damaged = testing::SharedFixtureFolder("damaged");
+  if (damaged.empty()) GTEST_SKIP() << "damaged tables not found beside the checkout";
+  fs::copy(damaged + "/tag-leaf-loop", folder_.path(), fs::copy_options::recursive);
+  for (const auto& entry : fs::directory_iterator(folder_.path()))
+    fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+  const std::string dbf = folder_.Read("CATS.DBF");
+  const std::string cdx = folder_.Read("CATS.CDX");
+  const CdxCheckReport before = CdxCheckTable(folder_.File("CATS.DBF"));
+
+  for (AccessMode mode : {AccessMode::kShared, AccessMode::kExclusive}) {
+    OpenOptions options;
+    options.mode = mode;
+    int result = kError;
+    auto table = Table::Open(folder_.File("CATS.DBF"), options, &result);
+    ASSERT_TRUE(table);
+    const int32_t rows = table->RecordCount();
+    ASSERT_EQ(table->AppendBlank(), kOk);
+    ASSERT_EQ(table->FieldByName("CAT_NAME")->Assign("Zzz"), kOk);
+    EXPECT_EQ(table->Flush(), kError);
+    EXPECT_EQ(table->RecordCount(), rows);
+    EXPECT_EQ(table->Close(), kOk);
+    // Only the date of the last change (bytes 1..3) may differ.
+    std::string now = folder_.Read("CATS.DBF");
+    ASSERT_EQ(now.size(), dbf.size());
+    now.replace(1, 3, dbf.substr(1, 3));
+    EXPECT_EQ(now, dbf);
+    EXPECT_EQ(folder_.Read("CATS.CDX"), cdx);
+    EXPECT_EQ(CdxCheckTable(folder_.File("CATS.DBF")).errors, before.errors);
+  }
+}
+
+// A header length one byte off, and an index that leads past the rows of a
+// table cut short, are errors, never rows read shifted or passed over.
+TEST_F(DamagedFiles, ReadersOfDamagedTablesGiveClearErrors) {
+  SKX_NEED_REFERENCE(reference);
+  for (const char* name : {"EVENTS", "CATS"}) {
+    for (int off : {1, -1}) {
+      SCOPED_TRACE(std::string(name) + " header length " + std::to_string(off));
+      const std::string file = std::string(name) + ".DBF";
+      fs::copy_file(reference + "/" + file, folder_.File(file),
+                    fs::copy_options::overwrite_existing);
+      std::string bytes = folder_.Read(file);
+      const int hl =
+          static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+      bytes[8] = static_cast<char>((hl + off) & 0xFF);
+      bytes[9] = static_cast<char>((hl + off) >> 8);
+      folder_.Write(file, bytes);
+      Notices().clear();
+      EXPECT_EQ(Open(folder_.File(file)), nullptr);
+      ASSERT_EQ(Notices().size(), 1u);
+      EXPECT_NE(Notices()[0].find("header length"), std::string::npos) << Notices()[0];
+      fs::remove(folder_.File(file));
+    }
+  }
+  // A table cut to fewer rows than its index holds.
+  for (int32_t keep : {0, 5}) {
+    SCOPED_TRACE("rows kept " + std::to_string(keep));
+    fs::copy_file(reference + "/CATS.DBF", folder_.File("CATS.DBF"),
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(reference + "/CATS.CDX", folder_.File("CATS.CDX"),
+                  fs::copy_options::overwrite_existing);
+    std::string bytes = folder_.Read("CATS.DBF");
+    const int hl =
+        static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+    const int rl =
+        static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
+    folder_.Write("CATS.DBF", bytes.substr(0, static_cast<size_t>(hl + rl * keep)));
+    EXPECT_FALSE(CdxCheckTable(folder_.File("CATS.DBF")).ok());
+    OpenOptions read_only;
+    read_only.read_only = true;
+    int result = kError;
+    auto table = Table::Open(folder_.File("CATS.DBF"), read_only, &result);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->SelectTag("CAT_ID"), kOk);
+    EXPECT_EQ(table->SeekNumber(keep + 3), kError);
+    EXPECT_EQ(table->SelectTag("CATNAME"), kOk);
+    int r = table->Top();
+    for (int steps = 0; r == kOk && steps < 100; ++steps) r = table->Skip(1);
+    EXPECT_EQ(r, kError) << "a walk must not pass over the missing rows";
+    // Opened to write, the table is put right: the index follows the rows.
+    table.reset();
+    Notices().clear();
+    table = Open(folder_.File("CATS.DBF"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->RecordCount(), keep);
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find("CATS.DBF"), std::string::npos);
+    table.reset();
+    EXPECT_TRUE(CdxCheckTable(folder_.File("CATS.DBF")).ok());
   }
 }
 

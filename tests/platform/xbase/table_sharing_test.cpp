@@ -407,11 +407,11 @@ TEST(TableSharing, MovesAfterAnotherContextsPackSeeTheNewCount) {
   EXPECT_EQ(reader->Go(7), kEof);
 
   // Opening reads the first row under the index's read lock it read the
-  // tags under.
+  // tags under; the third lock call holds the table in use.
   before = KitIoCount();
   auto third = Open(path);
   ASSERT_TRUE(third);
-  EXPECT_EQ((KitIoCount() - before).locks, 2u);
+  EXPECT_EQ((KitIoCount() - before).locks, 3u);
   EXPECT_EQ(third->FieldByName("ID")->Int(), 1);
 
   // A move that writes the row reads the next one under the index's lock
