@@ -6,6 +6,7 @@
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/store/database_hooks.h"
+#include "core/store/segment_save_mark.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/table_handles.h"
 #include "core/store/table_schema.h"
@@ -141,6 +142,7 @@ int32_t OpenDatabase() {
     *handle = OpenOrCreateTable(code, *FindTableDescription(code));
     if (*handle == nullptr) return -1;
   }
+  (void)CompleteInterruptedSegmentSave();  // logs what it does
   LoadElementLists();
   return 0;
 }

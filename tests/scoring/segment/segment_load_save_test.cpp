@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +10,10 @@
 
 #include "core/block/loaded_segment_state.h"
 #include "core/store/database_open.h"
+#include "core/store/segment_save_mark.h"
 #include "core/store/tag_seek.h"
+#include "platform/xbase/cdx_table_check.h"
+#include "platform/xbase/io_count.h"
 #include "platform/xbase/result.h"
 #include "scoring/segment/category_recalc.h"
 #include "scoring/segment/segment_load.h"
@@ -214,6 +219,64 @@ TEST_F(SegmentLoadSaveTest, MissingTagStopsTheSaveBeforeTheReopen) {
   EXPECT_EQ(SaveSegment(), -1);
   store::ParTable = par;
   EXPECT_NE(store::PrfTable, nullptr);  // no close and reopen happened
+}
+
+// A save killed before each of its table writes in turn: the next open of
+// the folder completes it, so the rows are those of a save that ran through
+// and the indexes agree with them.
+TEST_F(SegmentLoadSaveTest, KilledSaveIsCompletedByTheNextOpen) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(LoadSegment(eventId_, categoryId_, shortId_), 0);
+  store::CloseDatabase();
+  store::CloseCfgTable();
+  const fs::path pristine = fs::path(folder_.path()) / "pristine";
+  fs::copy(data_, pristine);
+  const auto restore = [&] {
+    fs::remove_all(data_);
+    fs::copy(pristine, data_);
+  };
+  // Saves in a child, killed before its n-th table write (0: never).
+  const auto save = [&](uint64_t kill_before) {
+    const pid_t child = fork();
+    if (child == 0) {
+      if (store::OpenCfgTable() != 0 || store::OpenDatabase() != 0) _exit(3);
+      xbase::KillBeforeKitWrite(kill_before);
+      _exit(SaveSegment() == 0 ? 0 : 4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) ? WEXITSTATUS(status) == 0 : WTERMSIG(status) == SIGKILL)
+        << status;
+    return WIFEXITED(status);
+  };
+  const char* const kTables[] = {"PAR", "PRF", "SCP"};
+  ASSERT_TRUE(save(0));
+  ASSERT_FALSE(fs::exists(store::SegmentSaveMarkPath()));
+  std::map<std::string, std::string> saved;
+  for (const char* table : kTables) saved[table] = Bytes((std::string(table) + ".dbf").c_str());
+
+  int completed = 0;
+  for (uint64_t point = 1;; point += 2) {
+    SCOPED_TRACE("killed before write " + std::to_string(point));
+    ASSERT_LT(point, 1000u) << "the save never finished";
+    restore();
+    const bool finished = save(point);
+    log_.clear();
+    ASSERT_EQ(store::OpenCfgTable(), 0);
+    ASSERT_EQ(store::OpenDatabase(), 0);
+    completed += LogCount("it is completed from the 3 entries and 3 performances");
+    store::CloseDatabase();
+    store::CloseCfgTable();
+    EXPECT_FALSE(fs::exists(store::SegmentSaveMarkPath()));
+    for (const char* table : kTables) {
+      const std::string file = std::string(table) + ".dbf";
+      EXPECT_EQ(Bytes(file.c_str()), saved[table]) << table;
+      for (const std::string& e : xbase::CdxCheckTable(File(file)).errors)
+        ADD_FAILURE() << table << ": " << e;
+    }
+    if (finished || HasFailure()) break;
+  }
+  EXPECT_GT(completed, 0);
 }
 
 TEST_F(SegmentLoadSaveTest, RecalculateCategoryScoresAndSavesEverySegment) {
