@@ -3,16 +3,23 @@
 // Lays out a report definition over a data folder's tables and writes the
 // PDF, as the viewer does for a PDF job but without a job record. A formula
 // value is a literal, the text as given; --select replaces the report's own
-// selection formula. Prints the number of pages.
+// selection formula. Prints the number of pages. A definition that cannot
+// be read or laid out (its message names the file and line) ends with
+// status 4, as a failed job does; usage and I/O errors with 2.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "common/harness.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
 #include "platform/report/report.h"
 #include "platform/report/report_pdf.h"
 #include "platform/ui/app.h"
+
+namespace {
+constexpr int kExitReportFailed = 4;
+}
 
 int main(int argc, char** argv) {
   skx::harness::Harness harness(
@@ -27,9 +34,15 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   skx::ui::StartUiDefault();
 
+  const auto refused = [&](const std::string& error) {
+    (void)harness.Fail(skx::os::Cp1252ToUtf8(error));
+    return kExitReportFailed;
+  };
   std::string error;
-  auto report = skx::report::Report::Open(harness.InWorkdir(options.args[1]), &error);
-  if (report == nullptr) return harness.Fail(skx::os::Cp1252ToUtf8(error));
+  const std::string definition = harness.InWorkdir(options.args[1]);
+  if (!skx::os::FindExistingPath(definition)) return harness.Fail(definition + ": no such file");
+  auto report = skx::report::Report::Open(definition, &error);
+  if (report == nullptr) return refused(error);
   if (options.Has("--select") && !report->SetSelectionFormula(options.extra.at("--select"), &error))
     return harness.Fail("invalid selection formula: " + skx::os::Cp1252ToUtf8(error));
   const auto found = options.lists.find("--formula");
@@ -44,8 +57,7 @@ int main(int argc, char** argv) {
   }
   const std::string pdf = harness.InWorkdir(options.extra.at("--pdf"));
   report->SetTitle(pdf.substr(pdf.find_last_of('/') + 1));
-  if (!report->Run(harness.InWorkdir(options.args[0]), &error))
-    return harness.Fail(skx::os::Cp1252ToUtf8(error));
+  if (!report->Run(harness.InWorkdir(options.args[0]), &error)) return refused(error);
   if (!skx::report::WritePdf(report->document(), pdf, &error))
     return harness.Fail(skx::os::Cp1252ToUtf8(error));
   std::printf("pages\n%zu\n", report->document().pages.size());

@@ -47,11 +47,18 @@ struct FormulaNode {
   std::string table;  // kField: upper case
   std::string name;   // kField: the field, upper case; kFormulaRef, kCall: lower case
   int column = -1;    // kField: set when the formula is bound to a row layout
+  int depth = 1;      // levels of the tree below and including this node
   std::vector<std::unique_ptr<FormulaNode>> args;
 };
 
+// Bounds that keep parsing, evaluating and freeing a formula off the end of
+// the stack: its text's length and its tree's depth.
+inline constexpr size_t kMaxFormulaLength = 65536;
+inline constexpr int kMaxFormulaNesting = 200;
+
 struct Formula {
   std::string source;
+  int line = 0;                       // of the definition file; 0 for a formula from outside it
   std::unique_ptr<FormulaNode> root;  // null for an empty formula
   bool empty() const { return root == nullptr; }
 };

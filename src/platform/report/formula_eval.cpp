@@ -35,8 +35,9 @@ Value Compare(Op op, const Value& a, const Value& b, std::string* error) {
 }
 
 Value Arithmetic(Op op, const Value& a, const Value& b, std::string* error) {
-  if (a.IsNull() || b.IsNull()) return {};
+  // A missing joined row leaves a blank in a joined text, not a blank line.
   if (op == Op::kConcat) return Value::Text(ValueText(a) + ValueText(b));
+  if (a.IsNull() || b.IsNull()) return {};
   if (op == Op::kAdd && a.kind == Kind::kText && b.kind == Kind::kText)
     return Value::Text(a.text + b.text);
   if (a.kind != Kind::kNumber || b.kind != Kind::kNumber) {
@@ -79,11 +80,21 @@ Value Logical(Op op, const FormulaNode& node, FormulaContext& context, std::stri
   return unknown ? Value{} : Value::Bool(!decider);
 }
 
+Value ComputeAggregate(const FormulaNode& node, FormulaContext& context, std::string* error);
+
 Value Aggregate(const FormulaNode& node, FormulaContext& context, std::string* error) {
   if (node.args.size() != 1) {
     SetError(error, node.name + " takes one argument");
     return {};
   }
+  bool known = false;
+  Value* slot = context.AggregateSlot(node, &known);
+  if (slot == nullptr) return ComputeAggregate(node, context, error);
+  if (!known) *slot = ComputeAggregate(node, context, error);
+  return *slot;
+}
+
+Value ComputeAggregate(const FormulaNode& node, FormulaContext& context, std::string* error) {
   double total = 0;
   int count = 0;
   Value best;

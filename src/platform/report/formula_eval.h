@@ -27,6 +27,9 @@ class FormulaContext {
   // is being printed, else the whole report) current in turn and calls
   // visit; the current row is restored afterwards.
   virtual void ForEachScopeRow(const std::function<void()>& visit) = 0;
+  // Where the value of this sum or count over the current scope is kept once
+  // computed; null: computed each time.
+  virtual Value* AggregateSlot(const FormulaNode& /*node*/, bool* /*known*/) { return nullptr; }
 };
 
 // Resolves {TABLE.FIELD} (upper case) to a column; -1 when there is none.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -55,15 +56,36 @@ class Parser {
   void Expect(std::string_view symbol) {
     if (!Symbol(symbol)) Fail("expected '" + std::string(symbol) + "'");
   }
-  static NodePtr Make(Node::Op op, NodePtr a = nullptr, NodePtr b = nullptr) {
+  NodePtr Make(Node::Op op, NodePtr a = nullptr, NodePtr b = nullptr) {
     auto node = std::make_unique<Node>();
     node->op = op;
-    if (a) node->args.push_back(std::move(a));
-    if (b) node->args.push_back(std::move(b));
+    if (a) Adopt(node.get(), std::move(a));
+    if (b) Adopt(node.get(), std::move(b));
     return node;
   }
+  // A long chain "1 + 1 + ... + 1" nests as deeply as parentheses do.
+  void Adopt(Node* node, NodePtr child) {
+    node->depth = std::max(node->depth, child->depth + 1);
+    if (node->depth > kMaxFormulaNesting) TooDeep();
+    node->args.push_back(std::move(child));
+  }
+  void TooDeep() {
+    Fail("formula nested more than " + std::to_string(kMaxFormulaNesting) + " deep");
+  }
+
+  // Counts the parser's own nesting while it descends.
+  struct Descent {
+    explicit Descent(Parser* p) : parser(p) {
+      if (++parser->nesting_ > kMaxFormulaNesting) parser->TooDeep();
+    }
+    ~Descent() { --parser->nesting_; }
+    bool tooDeep() const { return parser->nesting_ > kMaxFormulaNesting; }
+    Parser* parser;
+  };
 
   NodePtr Or() {
+    const Descent descent(this);
+    if (descent.tooDeep()) return Make(Node::Op::kLiteral);
     NodePtr left = And();
     while (error_.empty() && Keyword("or")) left = Make(Node::Op::kOr, std::move(left), And());
     return left;
@@ -74,6 +96,8 @@ class Parser {
     return left;
   }
   NodePtr Not() {
+    const Descent descent(this);
+    if (descent.tooDeep()) return Make(Node::Op::kLiteral);
     if (Keyword("not")) return Make(Node::Op::kNot, Not());
     return Comparison();
   }
@@ -125,6 +149,8 @@ class Parser {
     return left;
   }
   NodePtr Unary() {
+    const Descent descent(this);
+    if (descent.tooDeep()) return Make(Node::Op::kLiteral);
     if (Symbol("-")) return Make(Node::Op::kNegate, Unary());
     return Primary();
   }
@@ -148,9 +174,9 @@ class Parser {
     if (Keyword("if")) {
       NodePtr node = Make(Node::Op::kIf, Or());
       if (!Keyword("then")) Fail("expected 'then'");
-      node->args.push_back(Or());
+      Adopt(node.get(), Or());
       if (!Keyword("else")) Fail("expected 'else'");
-      node->args.push_back(Or());
+      Adopt(node.get(), Or());
       return node;
     }
     for (const bool truth : {true, false}) {
@@ -241,7 +267,7 @@ class Parser {
     }
     if (!Symbol(")")) {
       do {
-        node->args.push_back(Or());
+        Adopt(node.get(), Or());
       } while (error_.empty() && Symbol(","));
       Expect(")");
     }
@@ -250,6 +276,7 @@ class Parser {
 
   std::string_view text_;
   size_t pos_ = 0;
+  int nesting_ = 0;
   std::string error_;
 };
 
@@ -260,6 +287,11 @@ bool ParseFormula(std::string_view text, Formula* formula, std::string* error) {
   formula->root.reset();
   if (os::Trim(text, " \t\r\n").empty()) return true;
   std::string why;
+  if (text.size() > kMaxFormulaLength) {
+    if (error != nullptr)
+      *error = "formula longer than " + std::to_string(kMaxFormulaLength) + " characters";
+    return false;
+  }
   formula->root = Parser(text).ParseAll(&why);
   if (formula->root == nullptr) {
     if (error != nullptr) *error = why;

@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 
-#include <set>
+#include <map>
+#include <vector>
 
 #include "platform/os/cp1252_text.h"
 #include "platform/report/formula_eval.h"
@@ -51,6 +52,7 @@ std::unique_ptr<Report> Report::Open(const std::string& path, std::string* error
     *error = why;
     return nullptr;
   }
+  report->selection_.line = report->definition_.selection.line;
   return report;
 }
 
@@ -80,20 +82,23 @@ bool Report::SetFormulaValue(const std::string& name, const std::string& value) 
 }
 
 bool Report::Run(const std::string& dataFolder, std::string* error) {
-  std::set<std::string> fields;
+  std::map<std::string, int> lines;  // each field with the first line naming it
   ForEachFormula(definition_, selection_, [&](Formula& f) {
     ForEachField(f.root.get(),
-                 [&](FormulaNode& node) { fields.insert(node.table + "." + node.name); });
+                 [&](FormulaNode& node) { lines.emplace(node.table + "." + node.name, f.line); });
   });
+  std::vector<FieldUse> fields;
+  for (const auto& [name, line] : lines) fields.push_back({name, line});
   ReportRows rows;
-  if (!LoadReportRows(dataFolder, definition_.sources, {fields.begin(), fields.end()}, &rows,
-                      error))
+  if (!LoadReportRows(definition_.path, dataFolder, definition_.sources, fields, &rows, error))
     return false;
   bool bound = true;
   ForEachFormula(definition_, selection_, [&](Formula& f) {
-    if (bound)
+    if (bound) {
       bound = BindFormula(
           &f, [&](const std::string& t, const std::string& n) { return rows.Column(t, n); }, error);
+      if (!bound) *error = FormulaPlace(definition_, f) + *error;
+    }
   });
   if (!bound) return false;
   return LayoutReport(definition_, selection_, rows, &document_, error);

@@ -34,12 +34,16 @@ std::string KeyOf(const Value& value) {
   return std::string(os::TrimRight(value.text));
 }
 
-bool ReadTable(const std::string& dataFolder, const TableSource& source,
-               const std::vector<std::string>& wanted, LoadedTable* loaded, std::string* error) {
+std::string Where(const std::string& file, int line) {
+  return file + ":" + std::to_string(line) + ": ";
+}
+
+bool ReadTable(const std::string& file, const std::string& dataFolder, const TableSource& source,
+               const std::vector<FieldUse>& wanted, LoadedTable* loaded, std::string* error) {
   const std::string path = os::JoinPath(dataFolder, source.table + ".DBF");
   const auto found = os::FindExistingPath(path);
   if (!found) {
-    *error = "table " + source.table + " not found in " + dataFolder;
+    *error = Where(file, source.line) + "table " + source.table + " not found in " + dataFolder;
     return false;
   }
   xbase::OpenOptions options;
@@ -48,20 +52,21 @@ bool ReadTable(const std::string& dataFolder, const TableSource& source,
   int result = 0;
   std::unique_ptr<xbase::Table> table = xbase::Table::Open(*found, options, &result);
   if (table == nullptr) {
-    *error = "table " + source.table + " cannot be opened";
+    *error = Where(file, source.line) + "table " + source.table + " cannot be opened";
     return false;
   }
   std::vector<const xbase::FieldLayout*> layouts;
-  for (const std::string& field : wanted) {
-    const int index = table->Layout().FindField(field);
+  loaded->alias = source.alias;
+  for (const FieldUse& field : wanted) {
+    const int index = table->Layout().FindField(field.name);
     if (index < 0) {
-      *error = "unknown field {" + source.alias + "." + field + "}";
+      *error = Where(file, field.line) + "the table " + source.table + " has no field {" +
+               source.alias + "." + field.name + "}";
       return false;
     }
     layouts.push_back(&table->Layout().fields[index]);
+    loaded->fields.push_back(field.name);
   }
-  loaded->alias = source.alias;
-  loaded->fields = wanted;
   loaded->columns.assign(wanted.size(), {});
   const int scan = table->ScanRecords([&](int32_t, const char* record) {
     if (record[0] == '*') return true;  // deleted
@@ -71,7 +76,7 @@ bool ReadTable(const std::string& dataFolder, const TableSource& source,
     return true;
   });
   if (scan != xbase::kOk) {
-    *error = "table " + source.table + " cannot be read";
+    *error = Where(file, source.line) + "table " + source.table + " cannot be read";
     return false;
   }
   return true;
@@ -101,30 +106,32 @@ Value ReportRows::At(const std::vector<int32_t>& row, int column) const {
   return tables[t].columns[column & ((1 << kColumnFieldBits) - 1)][r];
 }
 
-bool LoadReportRows(const std::string& dataFolder, const std::vector<TableSource>& sources,
-                    const std::vector<std::string>& fields, ReportRows* rows, std::string* error) {
+bool LoadReportRows(const std::string& file, const std::string& dataFolder,
+                    const std::vector<TableSource>& sources, const std::vector<FieldUse>& fields,
+                    ReportRows* rows, std::string* error) {
   rows->tables.clear();
   rows->rows.clear();
   if (sources.empty()) {
-    *error = "the report names no table";
+    *error = Where(file, 0) + "the report names no table";
     return false;
   }
   // Each source loads its own fields plus the link fields that joins use.
-  std::vector<std::vector<std::string>> wanted(sources.size());
-  auto want = [&](const std::string& alias, const std::string& field) {
+  std::vector<std::vector<FieldUse>> wanted(sources.size());
+  auto want = [&](const std::string& alias, const std::string& field, int line) {
     for (size_t s = 0; s < sources.size(); ++s) {
       if (sources[s].alias != alias) continue;
       for (const auto& w : wanted[s])
-        if (w == field) return true;
-      wanted[s].push_back(field);
+        if (w.name == field) return true;
+      wanted[s].push_back({field, line});
       return true;
     }
     return false;
   };
-  for (const std::string& name : fields) {
-    const size_t dot = name.find('.');
-    if (!want(name.substr(0, dot), name.substr(dot + 1))) {
-      *error = "unknown table " + name.substr(0, dot) + " in {" + name + "}";
+  for (const FieldUse& use : fields) {
+    const size_t dot = use.name.find('.');
+    if (!want(use.name.substr(0, dot), use.name.substr(dot + 1), use.line)) {
+      *error = Where(file, use.line) + "the report reads no table " + use.name.substr(0, dot) +
+               " (in {" + use.name + "})";
       return false;
     }
   }
@@ -132,15 +139,17 @@ bool LoadReportRows(const std::string& dataFolder, const std::vector<TableSource
     for (const JoinCondition& c : sources[s].on) {
       bool earlier = false;
       for (size_t e = 0; e < s; ++e) earlier = earlier || sources[e].alias == c.fromAlias;
-      if (!earlier || !want(c.fromAlias, c.fromField) || !want(sources[s].alias, c.field)) {
-        *error = "the join of " + sources[s].alias + " must link to a table named before it";
+      if (!earlier || !want(c.fromAlias, c.fromField, sources[s].line) ||
+          !want(sources[s].alias, c.field, sources[s].line)) {
+        *error = Where(file, sources[s].line) + "the join of " + sources[s].alias +
+                 " must link to a table named before it";
         return false;
       }
     }
   }
   rows->tables.resize(sources.size());
   for (size_t s = 0; s < sources.size(); ++s) {
-    if (!ReadTable(dataFolder, sources[s], wanted[s], &rows->tables[s], error)) return false;
+    if (!ReadTable(file, dataFolder, sources[s], wanted[s], &rows->tables[s], error)) return false;
   }
 
   for (int32_t r = 0; r < rows->tables[0].rowCount; ++r) rows->rows.push_back({r});
@@ -158,26 +167,41 @@ bool LoadReportRows(const std::string& dataFolder, const std::vector<TableSource
       for (int f : keyFields) key += KeyOf(joined.columns[f][r]) + '\x1f';
       index[key].push_back(r);
     }
-    std::vector<std::vector<int32_t>> next;
-    next.reserve(rows->rows.size());
-    for (auto& row : rows->rows) {
+    // The matches of every row first, so that a join that would give too
+    // many rows is refused before they are made.
+    std::vector<const std::vector<int32_t>*> matches(rows->rows.size(), nullptr);
+    size_t total = 0;
+    for (size_t r = 0; r < rows->rows.size(); ++r) {
       std::string key;
       bool known = true;
       for (int column : fromColumns) {
-        const Value v = rows->At(row, column);
+        const Value v = rows->At(rows->rows[r], column);
         known = known && !v.IsNull();
         key += KeyOf(v) + '\x1f';
       }
       const auto match = known ? index.find(key) : index.end();
-      if (match == index.end()) {
+      if (match != index.end()) matches[r] = &match->second;
+      total += matches[r] != nullptr && sources[s].many ? matches[r]->size() : 1;
+    }
+    if (total > kMaxReportRows) {
+      *error = Where(file, sources[s].line) + "the joins give more than " +
+               std::to_string(kMaxReportRows) + " rows";
+      rows->rows.clear();
+      return false;
+    }
+    std::vector<std::vector<int32_t>> next;
+    next.reserve(total);
+    for (size_t r = 0; r < rows->rows.size(); ++r) {
+      std::vector<int32_t>& row = rows->rows[r];
+      if (matches[r] == nullptr) {
         row.push_back(-1);
         next.push_back(std::move(row));
         continue;
       }
-      const size_t count = sources[s].many ? match->second.size() : 1;
+      const size_t count = sources[s].many ? matches[r]->size() : 1;
       for (size_t m = 0; m < count; ++m) {
         std::vector<int32_t> copy = row;
-        copy.push_back(match->second[m]);
+        copy.push_back((*matches[r])[m]);
         next.push_back(std::move(copy));
       }
     }

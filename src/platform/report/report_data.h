@@ -26,7 +26,11 @@ struct TableSource {
   std::string alias;              // how formulas name it, upper case
   std::vector<JoinCondition> on;  // empty for the master table
   bool many = false;
+  int line = 0;  // of the definition file
 };
+
+// Joins of kind "many" multiply rows; past this many the report is refused.
+inline constexpr size_t kMaxReportRows = 500000;
 
 // Columns read from one table.
 struct LoadedTable {
@@ -46,11 +50,18 @@ struct ReportRows {
   Value At(const std::vector<int32_t>& row, int column) const;
 };
 
-// The fields to load, by alias: "ALIAS.FIELD", upper case.
-// False with *error naming a missing table or field.
-[[nodiscard]] bool LoadReportRows(const std::string& dataFolder,
+// A field to load, by alias: "ALIAS.FIELD", upper case, and the line of the
+// definition that first names it.
+struct FieldUse {
+  std::string name;
+  int line = 0;
+};
+
+// False with *error ("FILE:LINE: what", FILE the definition) naming a
+// missing table or field, or joins that give more than kMaxReportRows rows.
+[[nodiscard]] bool LoadReportRows(const std::string& file, const std::string& dataFolder,
                                   const std::vector<TableSource>& sources,
-                                  const std::vector<std::string>& fields, ReportRows* rows,
+                                  const std::vector<FieldUse>& fields, ReportRows* rows,
                                   std::string* error);
 
 inline constexpr int kColumnFieldBits = 16;

@@ -79,4 +79,8 @@ struct ReportDefinition {
 [[nodiscard]] bool ReadReportDefinition(const std::string& path, ReportDefinition* definition,
                                         std::string* error);
 
+// Where a formula stands, to begin an error message: "FILE:LINE: ", or
+// "FILE: the job's selection formula: " for one from outside the file.
+std::string FormulaPlace(const ReportDefinition& definition, const Formula& formula);
+
 }  // namespace skx::report

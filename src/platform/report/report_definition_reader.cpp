@@ -17,6 +17,13 @@ namespace {
 
 using Doc = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 
+// Bounds on what one definition may ask for, far above any real layout.
+constexpr std::uintmax_t kMaxFileSize = 1 << 20;
+constexpr size_t kMaxElementText = 4096;
+constexpr int kMaxElements = 20000;  // after repeats are laid down
+constexpr int kMaxRepeatCount = 1000;
+constexpr int kMaxRepeatNumber = 99999;
+
 // Attribute and text values in the program's Windows-1252.
 std::string Attr(xmlNode* node, const char* name, const std::string& fallback = "") {
   xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
@@ -56,9 +63,7 @@ class Reader {
   bool ok() const { return error_->empty(); }
 
   void Fail(xmlNode* node, const std::string& what) {
-    if (error_->empty())
-      *error_ =
-          file_ + ":" + std::to_string(node != nullptr ? xmlGetLineNo(node) : 0) + ": " + what;
+    if (error_->empty()) *error_ = file_ + ":" + std::to_string(LineOf(node)) + ": " + what;
   }
 
   std::string Value(xmlNode* node, const char* name, const std::string& fallback = "") {
@@ -85,7 +90,13 @@ class Reader {
   }
   void Parse(xmlNode* node, const std::string& text, Formula* formula) {
     std::string why;
-    if (!ParseFormula(text, formula, &why)) Fail(node, "formula \"" + text + "\": " + why);
+    if (!ParseFormula(text, formula, &why))
+      Fail(node, "formula \"" + Shortened(text) + "\": " + why);
+    formula->line = LineOf(node);
+  }
+  static int LineOf(xmlNode* node) { return node != nullptr ? xmlGetLineNo(node) : 0; }
+  static std::string Shortened(const std::string& text) {
+    return text.size() <= 80 ? text : text.substr(0, 77) + "...";
   }
 
   void ReadBand(xmlNode* node, Band* band, const FontSpec& font) {
@@ -126,7 +137,13 @@ class Reader {
       if (!Value(n, "italic").empty()) e.font.italic = Flag(n, "italic");
       e.lineWidth = Number(n, "width", 0.2);
       Parse(n, Value(n, "suppress"), &e.suppress);
-      if (e.kind == Element::Kind::kText || e.kind == Element::Kind::kPageNumber) e.text = Text(n);
+      if (e.kind == Element::Kind::kText || e.kind == Element::Kind::kPageNumber) {
+        e.text = Text(n);
+        if (e.text.size() > kMaxElementText) {
+          Fail(n, "a text longer than " + std::to_string(kMaxElementText) + " characters");
+          return;
+        }
+      }
       if (e.kind == Element::Kind::kField) {
         Parse(n, Value(n, "value"), &e.value);
         if (e.value.empty()) Fail(n, "a field needs a value");
@@ -136,22 +153,33 @@ class Reader {
         e.blankZero = Flag(n, "blank-zero");
       }
       if (e.kind == Element::Kind::kImage) e.image = Value(n, "file");
+      if (++elements_ > kMaxElements) {
+        Fail(n, "the report has more than " + std::to_string(kMaxElements) + " elements");
+        return;
+      }
       band->elements.push_back(std::move(e));
     }
   }
 
   void ReadRepeat(xmlNode* n, Band* band, double dx, double dy, const FontSpec& font) {
-    const int count = static_cast<int>(Number(n, "count", 0));
-    const int from = static_cast<int>(Number(n, "from", 1));
+    const double count = Number(n, "count", 0);
+    const double from = Number(n, "from", 1);
     const double stepX = Number(n, "dx", 0);
     const double stepY = Number(n, "dy", 0);
     const std::string marker = Attr(n, "marker", "##");
-    if (count < 0 || count > 1000 || marker.empty()) {
-      Fail(n, "a repeat needs a count of 0 to 1000 and a marker");
+    if (!ok()) return;
+    if (!(count >= 0 && count <= kMaxRepeatCount) || count != static_cast<int>(count) ||
+        marker.empty()) {
+      Fail(n, "a repeat needs a whole count of 0 to " + std::to_string(kMaxRepeatCount) +
+                  " and a marker");
+      return;
+    }
+    if (!(from >= 0 && from <= kMaxRepeatNumber) || from != static_cast<int>(from)) {
+      Fail(n, "a repeat's from is a whole number of 0 to " + std::to_string(kMaxRepeatNumber));
       return;
     }
     for (int i = 0; i < count && ok(); ++i) {
-      std::string number = std::to_string(from + i);
+      std::string number = std::to_string(static_cast<int>(from) + i);
       while (number.size() < marker.size()) number.insert(0, "0");
       numbers_.push_back({marker, number});
       ReadElements(n, band, dx + stepX * i, dy + stepY * i, font);
@@ -189,7 +217,12 @@ class Reader {
       source.alias = os::UpperAscii(Attr(n, "alias", source.table));
       source.many = Attr(n, "kind") == "many";
       const std::string link = Attr(n, "link");
+      source.line = LineOf(n);
       if (source.table.empty()) Fail(n, "a table needs a name");
+      for (const TableSource& earlier : d->sources) {
+        if (earlier.alias == source.alias)
+          Fail(n, "the table " + source.alias + " is named twice; give one an alias");
+      }
       if (d->sources.empty() != link.empty())
         Fail(n, "the first table is the master; every other one needs a link");
       // "A.F = G and B.H = K": fields of earlier tables = fields of this one.
@@ -276,15 +309,22 @@ class Reader {
   std::string file_;
   std::string* error_;
   std::vector<std::pair<std::string, std::string>> numbers_;
+  int elements_ = 0;
 };
 
 Doc ParseFile(const std::string& path, std::string* error) {
+  std::error_code failed;
+  const std::uintmax_t size = std::filesystem::file_size(os::NativePath(path), failed);
+  if (!failed && size > kMaxFileSize) {
+    *error = path + ": larger than " + std::to_string(kMaxFileSize >> 10) + " KB";
+    return Doc(nullptr, xmlFreeDoc);
+  }
   Doc doc(xmlReadFile(os::NativePath(path).c_str(), nullptr,
                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
           xmlFreeDoc);
   if (doc == nullptr) {
     const xmlError* e = xmlGetLastError();
-    *error = path + ": " +
+    *error = path + ":" + std::to_string(e != nullptr ? e->line : 0) + ": " +
              (e != nullptr && e->message != nullptr ? std::string(os::TrimRight(e->message, "\n"))
                                                     : std::string("not a report definition"));
   }
@@ -327,6 +367,11 @@ bool ReadFile(const std::string& path, ReportDefinition* d, int depth, std::stri
 }
 
 }  // namespace
+
+std::string FormulaPlace(const ReportDefinition& definition, const Formula& formula) {
+  if (formula.line <= 0) return definition.path + ": the job's selection formula: ";
+  return definition.path + ":" + std::to_string(formula.line) + ": ";
+}
 
 bool ReadReportDefinition(const std::string& path, ReportDefinition* definition,
                           std::string* error) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <numeric>
+#include <tuple>
 
 #include "platform/os/cp1252_text.h"
 #include "platform/report/formula_eval.h"
@@ -12,6 +14,9 @@ namespace skx::report {
 namespace {
 
 constexpr int kMaxFormulaDepth = 16;  // {@A} using {@B} using ...
+// What one report may print, far above any real report.
+constexpr size_t kMaxPages = 5000;
+constexpr size_t kMaxItems = 2000000;
 
 using Row = std::vector<int32_t>;
 
@@ -34,7 +39,9 @@ class Layout : public FormulaContext {
         *value = {};
         --depth_;
       } else {
+        const bool clean = error->empty();
         *value = Evaluate(*f.formula.root, *this, error);
+        if (clean && !error->empty()) Locate(f.formula, error);
         --depth_;
       }
       return true;
@@ -49,11 +56,16 @@ class Layout : public FormulaContext {
     }
     row_ = saved;
   }
+  Value* AggregateSlot(const FormulaNode& node, bool* known) override {
+    const auto [slot, added] = aggregates_.try_emplace({&node, scopeBegin_, scopeEnd_});
+    *known = !added;
+    return &slot->second;
+  }
 
   bool Run(const Formula& selection) {
     for (size_t r = 0; r < rows_.rows.size() && error_->empty(); ++r) {
       row_ = &rows_.rows[r];
-      if (Selects(selection, *this, error_)) order_.push_back(r);
+      if (selection.empty() || Eval(selection).IsTrue()) order_.push_back(r);
     }
     if (!error_->empty()) return false;
     Sort();
@@ -65,7 +77,17 @@ class Layout : public FormulaContext {
   }
 
  private:
-  Value Eval(const Formula& f) { return f.empty() ? Value{} : Evaluate(*f.root, *this, error_); }
+  Value Eval(const Formula& f) {
+    if (f.empty()) return {};
+    const bool clean = error_->empty();
+    Value v = Evaluate(*f.root, *this, error_);
+    if (clean && !error_->empty()) Locate(f, error_);
+    return v;
+  }
+  // Begins the message with the place of the formula, once.
+  void Locate(const Formula& f, std::string* error) const {
+    if (error->rfind(d_.path, 0) != 0) *error = FormulaPlace(d_, f) + *error;
+  }
 
   // Groups sort first, outermost first; then the sort keys. Rows with no
   // value sort before all others; equal rows keep their table order.
@@ -96,6 +118,9 @@ class Layout : public FormulaContext {
   double BodyBottom() const { return d_.pageHeight - d_.marginBottom - d_.pageFooter.height; }
 
   void StartPage() {
+    if (doc_->pages.size() >= kMaxPages && error_->empty())
+      *error_ =
+          d_.path + ": the report would print more than " + std::to_string(kMaxPages) + " pages";
     doc_->pages.emplace_back();
     y_ = d_.marginTop;
     if (doc_->pages.size() == 1) Place(d_.reportHeader, false);
@@ -154,6 +179,12 @@ class Layout : public FormulaContext {
           break;
       }
       if (item.kind == PageItem::Kind::kText && item.text.empty()) continue;
+      if (++items_ > kMaxItems) {
+        if (error_->empty())
+          *error_ = d_.path + ": the report would print more than " + std::to_string(kMaxItems) +
+                    " items";
+        return;
+      }
       doc_->pages.back().push_back(std::move(item));
     }
     y_ += band.height;
@@ -267,6 +298,8 @@ class Layout : public FormulaContext {
   size_t scopeBegin_ = 0, scopeEnd_ = 0;
   double y_ = 0;
   int depth_ = 0;
+  size_t items_ = 0;
+  std::map<std::tuple<const FormulaNode*, size_t, size_t>, Value> aggregates_;
 };
 
 }  // namespace

@@ -93,7 +93,9 @@ void ReportViewer::OnClose() {
   if (closed_) return;
   closed_ = true;
   if (job_ != nullptr)
-    WritePrintStatus(job_, report_ != nullptr ? progress_ : report::kPrintCancelled);
+    WritePrintStatus(job_, report_ != nullptr ? progress_
+                           : openFailed_      ? report::kPrintFailed
+                                              : report::kPrintCancelled);
   job_ = nullptr;
   report_.reset();
   mapping_.Close();
@@ -156,7 +158,9 @@ void ReportViewer::Prepare() {
   std::string error;
   report_ = report::Report::Open(path, &error);
   if (report_ == nullptr) {
+    // A damaged definition fails the job; it was not cancelled.
     Box(error);
+    openFailed_ = true;
     return;
   }
   if (!CheckTables()) return;

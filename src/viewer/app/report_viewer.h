@@ -53,7 +53,8 @@ class ReportViewer {
   ViewerJob* job_ = nullptr;                // null: the job is invalid
   std::unique_ptr<report::Report> report_;  // null: no report is open
   bool laidOut_ = false;
-  int progress_ = 1;  // the printing progress written back while a report is open
+  bool openFailed_ = false;  // the report file is there but no definition
+  int progress_ = 1;         // the printing progress written back while a report is open
   bool closed_ = false;
   std::unique_ptr<report::PreviewWindow> window_;
 };

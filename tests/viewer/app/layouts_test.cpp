@@ -172,6 +172,18 @@ TEST(Layouts, RefusedInput) {
                 .status,
             2);
   EXPECT_EQ(support::RunTool("report-tool", base + "/nonexistent.RPT --pdf " + pdf).status, 2);
+  // A damaged definition fails as a job does, with its file and line, and
+  // leaves no PDF behind.
+  folder.folder().Write("Damaged.RPT",
+                        "<report>\n<data><table name=\"PAR\"/></data>\n<detail>"
+                        "<field value=\"(1\"/></detail></report>");
+  const support::CommandOutput damaged = support::RunCommand(
+      support::ToolPath("report-tool") + " " + base +
+      support::ShellQuoted(folder.folder().File("Damaged.RPT")) + " --pdf " + pdf + " 2>&1");
+  EXPECT_EQ(damaged.status, 4);
+  EXPECT_NE(damaged.out.find("Damaged.RPT:3: formula \"(1\": expected ')'"), std::string::npos)
+      << damaged.out;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_EQ(
       support::RunTool("report-tool", base + support::ShellQuoted(ReportFile("Entries"))).status,
       2);

@@ -175,7 +175,7 @@ TEST_F(ViewerTest, ReportsThatCannotRun) {
   } cases[] = {
       {"/nowhere/Entries.RPT", [] {}, kStatusCancelled,
        "Could not find report file: /nowhere/Entries.RPT"},
-      {broken, [] {}, kStatusCancelled, broken},
+      {broken, [] {}, kStatusFailed, broken + ":1:"},
       {ReportFile("Entries"), [&] { std::filesystem::rename(nat, nat + ".away"); }, kStatusFailed,
        "Incorrect report version"},
       {ReportFile("Entries"),
