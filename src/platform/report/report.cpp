@@ -31,9 +31,29 @@ void ForEachFormula(ReportDefinition& d, Formula& selection, Visit&& visit) {
   }
   band(d.reportHeader);
   band(d.pageHeader);
-  band(d.detail);
+  for (Band& b : d.details) band(b);
   band(d.pageFooter);
   band(d.reportFooter);
+  band(d.noRows);
+}
+
+// The id that the selection sets the level's key field to: a comparison
+// "{ANY.KEY} = number" (either way round) among the selection's "and"s.
+bool FindLevelId(const FormulaNode* node, const std::string& key, double* id) {
+  if (node == nullptr) return false;
+  if (node->op == FormulaNode::Op::kAnd)
+    return FindLevelId(node->args[0].get(), key, id) || FindLevelId(node->args[1].get(), key, id);
+  if (node->op != FormulaNode::Op::kEqual) return false;
+  for (int side = 0; side < 2; ++side) {
+    const FormulaNode& field = *node->args[side];
+    const FormulaNode& value = *node->args[1 - side];
+    if (field.op == FormulaNode::Op::kField && field.name == key &&
+        value.op == FormulaNode::Op::kLiteral && value.literal.kind == Value::Kind::kNumber) {
+      *id = value.literal.number;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool KnowsAlias(const ReportDefinition& d, const std::string& alias) {
@@ -89,8 +109,15 @@ bool Report::Run(const std::string& dataFolder, std::string* error) {
   });
   std::vector<FieldUse> fields;
   for (const auto& [name, line] : lines) fields.push_back({name, line});
+  LevelChoice level;
+  for (const TableSource& s : definition_.sources) {
+    double id = 0;
+    if (!s.levelKey.empty() && FindLevelId(selection_.root.get(), s.levelKey, &id))
+      level[s.levelKey] = id;
+  }
   ReportRows rows;
-  if (!LoadReportRows(definition_.path, dataFolder, definition_.sources, fields, &rows, error))
+  if (!LoadReportRows(definition_.path, dataFolder, definition_.sources, fields, level, &rows,
+                      error))
     return false;
   bool bound = true;
   ForEachFormula(definition_, selection_, [&](Formula& f) {

@@ -88,6 +88,36 @@ int FieldIndex(const LoadedTable& table, const std::string& field) {
   return -1;
 }
 
+// The row of the level table s: the first whose key holds
+// the level's id, or that its link finds from the level's earlier tables;
+// -1 when there is none.
+int32_t LevelRow(const ReportRows& rows, size_t s, const TableSource& source,
+                 const LevelChoice& level) {
+  const LoadedTable& table = rows.tables[s];
+  std::vector<int> fields;
+  std::string wanted;
+  const auto id = level.find(source.levelKey);
+  if (id != level.end()) {
+    fields.push_back(FieldIndex(table, source.levelKey));
+    wanted = KeyOf(Value::Number(id->second)) + '\x1f';
+  } else if (source.on.empty()) {
+    return -1;
+  } else {
+    for (const JoinCondition& c : source.on) {
+      const Value v = rows.At(rows.blank, rows.Column(c.fromAlias, c.fromField));
+      if (v.IsNull()) return -1;
+      fields.push_back(FieldIndex(table, c.field));
+      wanted += KeyOf(v) + '\x1f';
+    }
+  }
+  for (int32_t r = 0; r < table.rowCount; ++r) {
+    std::string key;
+    for (int f : fields) key += KeyOf(table.columns[f][r]) + '\x1f';
+    if (key == wanted) return r;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int ReportRows::Column(const std::string& alias, const std::string& field) const {
@@ -108,9 +138,10 @@ Value ReportRows::At(const std::vector<int32_t>& row, int column) const {
 
 bool LoadReportRows(const std::string& file, const std::string& dataFolder,
                     const std::vector<TableSource>& sources, const std::vector<FieldUse>& fields,
-                    ReportRows* rows, std::string* error) {
+                    const LevelChoice& level, ReportRows* rows, std::string* error) {
   rows->tables.clear();
   rows->rows.clear();
+  rows->blank.clear();
   if (sources.empty()) {
     *error = Where(file, 0) + "the report names no table";
     return false;
@@ -147,14 +178,25 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
       }
     }
   }
+  for (size_t s = 0; s < sources.size(); ++s) {
+    if (!sources[s].levelKey.empty()) want(sources[s].alias, sources[s].levelKey, sources[s].line);
+  }
   rows->tables.resize(sources.size());
   for (size_t s = 0; s < sources.size(); ++s) {
     if (!ReadTable(file, dataFolder, sources[s], wanted[s], &rows->tables[s], error)) return false;
   }
 
   for (int32_t r = 0; r < rows->tables[0].rowCount; ++r) rows->rows.push_back({r});
+  rows->blank.push_back(-1);
   for (size_t s = 1; s < sources.size(); ++s) {
     const LoadedTable& joined = rows->tables[s];
+    if (sources[s].level) {
+      const int32_t found = LevelRow(*rows, s, sources[s], level);
+      for (auto& row : rows->rows) row.push_back(found);
+      rows->blank.push_back(found);
+      continue;
+    }
+    rows->blank.push_back(-1);
     std::vector<int> keyFields;
     std::vector<int> fromColumns;
     for (const JoinCondition& c : sources[s].on) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,13 @@ struct TableSource {
   std::string alias;              // how formulas name it, upper case
   std::vector<JoinCondition> on;  // empty for the master table
   bool many = false;
-  int line = 0;  // of the definition file
+  bool level = false;    // a table of the job's level: one row for every printed row
+  std::string levelKey;  // a level table's field that the job's selection gives an id for
+  int line = 0;          // of the definition file
 };
+
+// The ids that the job's selection gives the level's key fields.
+using LevelChoice = std::map<std::string, double>;
 
 // Joins of kind "many" multiply rows; past this many the report is refused.
 inline constexpr size_t kMaxReportRows = 500000;
@@ -44,6 +50,7 @@ struct LoadedTable {
 struct ReportRows {
   std::vector<LoadedTable> tables;  // in the order of the sources
   std::vector<std::vector<int32_t>> rows;
+  std::vector<int32_t> blank;  // no row of the data tables, the level's rows
 
   // A column id for a field of an alias, -1 when the report did not load it.
   int Column(const std::string& alias, const std::string& field) const;
@@ -61,8 +68,8 @@ struct FieldUse {
 // missing table or field, or joins that give more than kMaxReportRows rows.
 [[nodiscard]] bool LoadReportRows(const std::string& file, const std::string& dataFolder,
                                   const std::vector<TableSource>& sources,
-                                  const std::vector<FieldUse>& fields, ReportRows* rows,
-                                  std::string* error);
+                                  const std::vector<FieldUse>& fields, const LevelChoice& level,
+                                  ReportRows* rows, std::string* error);
 
 inline constexpr int kColumnFieldBits = 16;
 

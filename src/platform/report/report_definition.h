@@ -3,6 +3,7 @@
 // format is documented in reports/README.md.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct Element {
   Align align = Align::kLeft;
   FontSpec font;
   double lineWidth = 0.2;
+  double angle = 0;    // text turned counter-clockwise about the box's centre, degrees
+  uint32_t color = 0;  // 0xRRGGBB of text and lines
+  int64_t fill = -1;   // 0xRRGGBB behind a box or text; -1 none
 };
 
 struct Band {
@@ -45,6 +49,9 @@ struct Band {
 struct Group {
   Formula key;
   bool newPage = false;
+  bool keepTogether = false;  // a group that fits on a page starts on a page where it fits
+  bool repeatHeader = false;  // the header again at the top of a page the group runs onto
+  int keepWithRows = 1;       // the header stays on a page with this many rows of its group
   Band header;
   Band footer;
 };
@@ -70,7 +77,9 @@ struct ReportDefinition {
   Formula selection;  // the definition's own record selection
   std::vector<SortKey> sort;
   std::vector<Group> groups;  // outermost first
-  Band reportHeader, pageHeader, detail, pageFooter, reportFooter;
+  Band reportHeader, pageHeader, pageFooter, reportFooter;
+  std::vector<Band> details;  // printed in order for every row, kept together on a page
+  Band noRows;                // in place of the details when no row is selected
 };
 
 // Reads the definition file; a file that names a family layout

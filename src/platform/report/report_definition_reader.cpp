@@ -23,6 +23,7 @@ constexpr size_t kMaxElementText = 4096;
 constexpr int kMaxElements = 20000;  // after repeats are laid down
 constexpr int kMaxRepeatCount = 1000;
 constexpr int kMaxRepeatNumber = 99999;
+constexpr size_t kMaxBands = 1000;
 
 // Attribute and text values in the program's Windows-1252.
 std::string Attr(xmlNode* node, const char* name, const std::string& fallback = "") {
@@ -84,6 +85,21 @@ class Reader {
     if (*end != '\0') Fail(node, std::string("attribute ") + name + " is not a number");
     return value;
   }
+  // "#RRGGBB" or a few names; fallback when the attribute is absent.
+  int64_t Colour(xmlNode* node, const char* name, int64_t fallback) {
+    const std::string text = os::LowerCase1252(Value(node, name));
+    if (text.empty()) return fallback;
+    static const std::map<std::string, int64_t> names = {
+        {"black", 0x000000}, {"white", 0xFFFFFF},     {"red", 0xC00000},
+        {"green", 0x008000}, {"blue", 0x0000C0},      {"grey", 0x808080},
+        {"gray", 0x808080},  {"lightgrey", 0xD3D3D3}, {"lightgray", 0xD3D3D3}};
+    if (const auto found = names.find(text); found != names.end()) return found->second;
+    if (text.size() == 7 && text[0] == '#' &&
+        text.find_first_not_of("0123456789abcdef", 1) == std::string::npos)
+      return std::stoll(text.substr(1), nullptr, 16);
+    Fail(node, std::string("attribute ") + name + " is no colour (#RRGGBB or a name)");
+    return fallback;
+  }
   bool Flag(xmlNode* node, const char* name) {
     const std::string text = Value(node, name);
     return text == "true" || text == "yes" || text == "1";
@@ -136,6 +152,9 @@ class Reader {
       if (!Value(n, "bold").empty()) e.font.bold = Flag(n, "bold");
       if (!Value(n, "italic").empty()) e.font.italic = Flag(n, "italic");
       e.lineWidth = Number(n, "width", 0.2);
+      e.angle = Number(n, "angle", 0);
+      e.color = static_cast<uint32_t>(Colour(n, "color", 0));
+      e.fill = Colour(n, "fill", -1);
       Parse(n, Value(n, "suppress"), &e.suppress);
       if (e.kind == Element::Kind::kText || e.kind == Element::Kind::kPageNumber) {
         e.text = Text(n);
@@ -161,28 +180,68 @@ class Reader {
     }
   }
 
-  void ReadRepeat(xmlNode* n, Band* band, double dx, double dy, const FontSpec& font) {
-    const double count = Number(n, "count", 0);
-    const double from = Number(n, "from", 1);
-    const double stepX = Number(n, "dx", 0);
-    const double stepY = Number(n, "dy", 0);
-    const std::string marker = Attr(n, "marker", "##");
-    if (!ok()) return;
-    if (!(count >= 0 && count <= kMaxRepeatCount) || count != static_cast<int>(count) ||
-        marker.empty()) {
+  // count, from and marker of a <repeat>; false (failed) when out of bounds.
+  bool RepeatOf(xmlNode* n, int* count, int* from, std::string* marker) {
+    const double c = Number(n, "count", 0);
+    const double f = Number(n, "from", 1);
+    *marker = Attr(n, "marker", "##");
+    if (!ok()) return false;
+    if (!(c >= 0 && c <= kMaxRepeatCount) || c != static_cast<int>(c) || marker->empty()) {
       Fail(n, "a repeat needs a whole count of 0 to " + std::to_string(kMaxRepeatCount) +
                   " and a marker");
-      return;
+      return false;
     }
-    if (!(from >= 0 && from <= kMaxRepeatNumber) || from != static_cast<int>(from)) {
+    if (!(f >= 0 && f <= kMaxRepeatNumber) || f != static_cast<int>(f)) {
       Fail(n, "a repeat's from is a whole number of 0 to " + std::to_string(kMaxRepeatNumber));
+      return false;
+    }
+    *count = static_cast<int>(c);
+    *from = static_cast<int>(f);
+    return true;
+  }
+  static std::string Numbered(int number, const std::string& marker) {
+    std::string text = std::to_string(number);
+    while (text.size() < marker.size()) text.insert(0, "0");
+    return text;
+  }
+
+  void ReadRepeat(xmlNode* n, Band* band, double dx, double dy, const FontSpec& font) {
+    int count = 0, from = 0;
+    std::string marker;
+    if (!RepeatOf(n, &count, &from, &marker)) return;
+    const double stepX = Number(n, "dx", 0);
+    const double stepY = Number(n, "dy", 0);
+    for (int i = 0; i < count && ok(); ++i) {
+      numbers_.push_back({marker, Numbered(from + i, marker)});
+      ReadElements(n, band, dx + stepX * i, dy + stepY * i, font);
+      numbers_.pop_back();
+    }
+  }
+
+  // A <detail>, or a <repeat> of details whose copies number their fields.
+  void ReadDetails(xmlNode* n, ReportDefinition* d, const FontSpec& font) {
+    if (Is(n, "detail")) {
+      if (d->details.size() >= kMaxBands) {
+        Fail(n, "the report has more than " + std::to_string(kMaxBands) + " detail bands");
+        return;
+      }
+      d->details.emplace_back();
+      ReadBand(n, &d->details.back(), font);
       return;
     }
+    int count = 0, from = 0;
+    std::string marker;
+    if (!RepeatOf(n, &count, &from, &marker)) return;
     for (int i = 0; i < count && ok(); ++i) {
-      std::string number = std::to_string(static_cast<int>(from) + i);
-      while (number.size() < marker.size()) number.insert(0, "0");
-      numbers_.push_back({marker, number});
-      ReadElements(n, band, dx + stepX * i, dy + stepY * i, font);
+      numbers_.push_back({marker, Numbered(from + i, marker)});
+      for (xmlNode* c = n->children; c != nullptr && ok(); c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (!Is(c, "detail") && !Is(c, "repeat")) {
+          Fail(c, "a repeat among the bands holds <detail> bands");
+          break;
+        }
+        ReadDetails(c, d, font);
+      }
       numbers_.pop_back();
     }
   }
@@ -205,14 +264,24 @@ class Reader {
     }
   }
 
-  void ReadData(xmlNode* node, ReportDefinition* d) {
+  // <data>, or with level set the tables of <level key="FIELD">: the first
+  // level table's row is the one whose key holds the job's id, the others
+  // link to the level's tables before them.
+  void ReadData(xmlNode* node, ReportDefinition* d, bool level = false) {
+    if (level && (d->sources.empty() || d->sources.back().level)) {
+      Fail(node, "a <level> follows <data>, once");
+      return;
+    }
+    bool first = true;
     for (xmlNode* n = node->children; n != nullptr && ok(); n = n->next) {
       if (n->type != XML_ELEMENT_NODE) continue;
       if (!Is(n, "table")) {
-        Fail(n, "<data> holds <table> elements");
+        Fail(n, std::string("<") + reinterpret_cast<const char*>(node->name) +
+                    "> holds <table> elements");
         return;
       }
       TableSource source;
+      source.level = level;
       source.table = os::UpperAscii(Attr(n, "name"));
       source.alias = os::UpperAscii(Attr(n, "alias", source.table));
       source.many = Attr(n, "kind") == "many";
@@ -223,8 +292,16 @@ class Reader {
         if (earlier.alias == source.alias)
           Fail(n, "the table " + source.alias + " is named twice; give one an alias");
       }
-      if (d->sources.empty() != link.empty())
+      if (!level && d->sources.empty() != link.empty())
         Fail(n, "the first table is the master; every other one needs a link");
+      if (level) {
+        source.levelKey = os::UpperAscii(Attr(n, "key"));
+        if (source.levelKey.empty() && (first || link.empty()))
+          Fail(n, "a level's table has a key, a link to the level's tables before it, or both");
+      } else if (!Attr(n, "key").empty()) {
+        Fail(n, "only a level's table has a key");
+      }
+      first = false;
       // "A.F = G and B.H = K": fields of earlier tables = fields of this one.
       std::string rest = link;
       while (!rest.empty() && ok()) {
@@ -243,9 +320,17 @@ class Reader {
           return;
         }
         source.on.push_back({left.substr(0, dot), left.substr(dot + 1), right});
+        if (level && !IsLevelAlias(*d, left.substr(0, dot)))
+          Fail(n, "a level's table links to a table of the level");
       }
       d->sources.push_back(std::move(source));
     }
+  }
+
+  static bool IsLevelAlias(const ReportDefinition& d, const std::string& alias) {
+    for (const TableSource& s : d.sources)
+      if (s.level && s.alias == alias) return true;
+    return false;
   }
 
   void SetFormula(xmlNode* n, ReportDefinition* d) {
@@ -269,6 +354,10 @@ class Reader {
       if (n->type != XML_ELEMENT_NODE) continue;
       if (Is(n, "data")) {
         ReadData(n, d);
+      } else if (Is(n, "level")) {
+        ReadData(n, d, true);
+      } else if (Is(n, "no-rows")) {
+        ReadBand(n, &d->noRows, font);
       } else if (Is(n, "formula")) {
         SetFormula(n, d);
       } else if (Is(n, "selection")) {
@@ -282,6 +371,12 @@ class Reader {
         Group group;
         Parse(n, Attr(n, "key"), &group.key);
         group.newPage = Flag(n, "new-page");
+        group.keepTogether = Flag(n, "keep-together");
+        group.repeatHeader = Flag(n, "repeat-header");
+        const double keep = Number(n, "keep-with-rows", 1);
+        if (!(keep >= 0 && keep <= 1000) || keep != static_cast<int>(keep))
+          Fail(n, "keep-with-rows is a whole number of 0 to 1000");
+        group.keepWithRows = static_cast<int>(keep);
         for (xmlNode* b = n->children; b != nullptr && ok(); b = b->next) {
           if (Is(b, "header"))
             ReadBand(b, &group.header, font);
@@ -293,8 +388,8 @@ class Reader {
         ReadBand(n, &d->reportHeader, font);
       } else if (Is(n, "page-header")) {
         ReadBand(n, &d->pageHeader, font);
-      } else if (Is(n, "detail")) {
-        ReadBand(n, &d->detail, font);
+      } else if (Is(n, "detail") || Is(n, "repeat")) {
+        ReadDetails(n, d, font);
       } else if (Is(n, "page-footer")) {
         ReadBand(n, &d->pageFooter, font);
       } else if (Is(n, "report-footer")) {

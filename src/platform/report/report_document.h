@@ -17,6 +17,9 @@ struct PageItem {
   Align align = Align::kLeft;
   FontSpec font;
   double lineWidth = 0.2;
+  double angle = 0;
+  uint32_t color = 0;
+  int64_t fill = -1;
   bool pageNumber = false;  // text holds {n} and {m} until the pages are counted
 };
 

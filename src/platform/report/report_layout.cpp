@@ -137,15 +137,57 @@ class Layout : public FormulaContext {
     scopeEnd_ = end;
   }
 
+  // Ends the page and starts the next, with the headers of the open groups
+  // that repeat theirs.
+  void NewPage() {
+    EndPage();
+    StartPage();
+    const Row* row = row_;
+    const size_t begin = scopeBegin_, end = scopeEnd_;
+    for (size_t l = 0; l < openDepth_; ++l) {
+      if (!d_.groups[l].repeatHeader) continue;
+      row_ = &rows_.rows[order_[open_[l].first]];
+      Scope(open_[l].first, open_[l].last);
+      Place(d_.groups[l].header, false);
+    }
+    row_ = row;
+    Scope(begin, end);
+    bodyStart_ = y_;
+  }
+
+  // Room left on this page, and on a new one.
+  double Room() const { return BodyBottom() - y_; }
+  double FreshRoom() const {
+    double top = d_.marginTop + d_.pageHeader.height;
+    for (size_t l = 0; l < openDepth_; ++l)
+      if (d_.groups[l].repeatHeader) top += d_.groups[l].header.height;
+    return BodyBottom() - top;
+  }
+  bool OnFreshPage() const { return y_ <= bodyStart_ + 1e-6; }
+  // A new page when the height does not fit here but would there.
+  void KeepTogether(double height) {
+    if (height > Room() + 1e-6 && !OnFreshPage()) NewPage();
+  }
+
+  // The band's height on the current row: 0 when it is suppressed.
+  double Height(const Band& band) {
+    if (band.height <= 0 && band.elements.empty()) return 0;
+    if (!band.suppress.empty() && Eval(band.suppress).IsTrue()) return 0;
+    return band.height;
+  }
+  double DetailHeight(size_t i) {
+    row_ = &rows_.rows[order_[i]];
+    double height = 0;
+    for (const Band& b : d_.details) height += Height(b);
+    return height;
+  }
+
   // Places the band at the current height; a band that does not fit goes to
   // a new page (page bands never move).
   void Place(const Band& band, bool mayBreak) {
     if (band.height <= 0 && band.elements.empty()) return;
     if (!band.suppress.empty() && Eval(band.suppress).IsTrue()) return;
-    if (mayBreak && y_ + band.height > BodyBottom() + 1e-6 && y_ > TopOfBody() + 1e-6) {
-      EndPage();
-      StartPage();
-    }
+    if (mayBreak && band.height > Room() + 1e-6 && !OnFreshPage()) NewPage();
     for (const Element& e : band.elements) {
       if (!e.suppress.empty() && Eval(e.suppress).IsTrue()) continue;
       PageItem item;
@@ -156,6 +198,9 @@ class Layout : public FormulaContext {
       item.align = e.align;
       item.font = e.font;
       item.lineWidth = e.lineWidth;
+      item.angle = e.angle;
+      item.color = e.color;
+      item.fill = e.fill;
       switch (e.kind) {
         case Element::Kind::kText:
           item.text = e.text;
@@ -178,7 +223,7 @@ class Layout : public FormulaContext {
           item.text = (std::filesystem::path(d_.path).parent_path() / e.image).string();
           break;
       }
-      if (item.kind == PageItem::Kind::kText && item.text.empty()) continue;
+      if (item.kind == PageItem::Kind::kText && item.text.empty() && item.fill < 0) continue;
       if (++items_ > kMaxItems) {
         if (error_->empty())
           *error_ = d_.path + ": the report would print more than " + std::to_string(kMaxItems) +
@@ -190,12 +235,6 @@ class Layout : public FormulaContext {
     y_ += band.height;
   }
 
-  double TopOfBody() const {
-    double top = d_.marginTop + d_.pageHeader.height;
-    if (doc_->pages.size() == 1) top += d_.reportHeader.height;
-    return top;
-  }
-
   std::string FieldText(const Element& e) {
     const Value v = Eval(e.value);
     if (v.kind != Value::Kind::kNumber) return std::string(os::TrimRight(ValueText(v)));
@@ -203,72 +242,119 @@ class Layout : public FormulaContext {
     return FormatNumber(v.number / e.divide, e.picture);
   }
 
+  // Height of the rows [begin, end) of a group of the level with the
+  // headers and footers of it and of the groups inside it.
+  double GroupHeight(size_t begin, size_t end, size_t level) {
+    row_ = &rows_.rows[order_[begin]];
+    double height = Height(d_.groups[level].header);
+    if (level + 1 < d_.groups.size()) {
+      for (size_t i = begin; i < end;) {
+        const size_t next = GroupEnd(i, level + 1);
+        height += GroupHeight(i, next, level + 1);
+        i = next;
+      }
+    } else {
+      for (size_t i = begin; i < end; ++i) height += DetailHeight(i);
+    }
+    row_ = &rows_.rows[order_[end - 1]];
+    return height + Height(d_.groups[level].footer);
+  }
+
+  bool SameGroup(size_t a, size_t b, size_t level) {
+    for (size_t l = 0; l <= level; ++l) {
+      int order = 0;
+      const Value &va = keys_[a][l], &vb = keys_[b][l];
+      if (va.IsNull() || vb.IsNull()) {
+        if (va.IsNull() != vb.IsNull()) return false;
+        continue;
+      }
+      if (!CompareValues(va, vb, &order, error_) || order != 0) return false;
+    }
+    return true;
+  }
+  size_t GroupEnd(size_t begin, size_t level) {
+    size_t end = begin + 1;
+    while (end < order_.size() && SameGroup(begin, end, level)) ++end;
+    return end;
+  }
+
+  // Before a group's header: a new page where asked, where the whole group
+  // would fit on a new page but not here, or where the header and its first
+  // rows do not fit here.
+  void BreakBeforeGroup(size_t i, size_t level, bool outermostStarting) {
+    const Group& g = d_.groups[level];
+    if (g.newPage && i > 0 && outermostStarting) {
+      NewPage();
+      return;
+    }
+    const size_t end = open_[level].last;
+    if (g.keepTogether) {
+      const double whole = GroupHeight(i, end, level);
+      if (whole <= FreshRoom() + 1e-6) {
+        KeepTogether(whole);
+        return;
+      }
+    }
+    row_ = &rows_.rows[order_[i]];
+    double head = 0;
+    for (size_t l = level; l < d_.groups.size(); ++l) head += Height(d_.groups[l].header);
+    for (size_t r = i; r < std::min(end, i + g.keepWithRows); ++r) head += DetailHeight(r);
+    KeepTogether(std::min(head, FreshRoom()));
+  }
+
   void Print() {
     const size_t n = order_.size();
     const size_t levels = d_.groups.size();
     // Group keys per printed row, to find where each group ends.
-    std::vector<std::vector<Value>> keys(n);
+    keys_.assign(n, {});
     for (size_t i = 0; i < n; ++i) {
       row_ = &rows_.rows[order_[i]];
-      for (const Group& g : d_.groups) keys[i].push_back(Eval(g.key));
+      for (const Group& g : d_.groups) keys_[i].push_back(Eval(g.key));
     }
-    auto sameGroup = [&](size_t a, size_t b, size_t level) {
-      for (size_t l = 0; l <= level; ++l) {
-        int order = 0;
-        const Value &va = keys[a][l], &vb = keys[b][l];
-        if (va.IsNull() || vb.IsNull()) {
-          if (va.IsNull() != vb.IsNull()) return false;
-          continue;
-        }
-        if (!CompareValues(va, vb, &order, error_) || order != 0) return false;
-      }
-      return true;
-    };
-    std::vector<size_t> groupBegin(levels, 0);
-    auto groupEnd = [&](size_t begin, size_t level) {
-      size_t end = begin + 1;
-      while (end < n && sameGroup(begin, end, level)) ++end;
-      return end;
-    };
+    open_.assign(levels, {});
 
     Scope(0, n);
-    // Without rows, the headers and footers see fields without value.
-    const Row none(rows_.tables.size(), -1);
-    row_ = n > 0 ? &rows_.rows[order_[0]] : &none;
+    // Without rows, the headers see the level's rows and no data row.
+    row_ = n > 0 ? &rows_.rows[order_[0]] : &rows_.blank;
     StartPage();
+    bodyStart_ = y_;
+    if (n == 0) Place(d_.noRows, true);
     for (size_t i = 0; i < n && error_->empty(); ++i) {
       // The outermost level whose group starts at this row.
       size_t first = levels;
       for (size_t l = 0; l < levels; ++l) {
-        if (i == 0 || !sameGroup(i - 1, i, l)) {
+        if (i == 0 || !SameGroup(i - 1, i, l)) {
           first = l;
           break;
         }
       }
       for (size_t l = first; l < levels; ++l) {
-        groupBegin[l] = i;
+        open_[l] = {i, GroupEnd(i, l)};
+        openDepth_ = l;
+        BreakBeforeGroup(i, l, l == first);
         row_ = &rows_.rows[order_[i]];
-        Scope(i, groupEnd(i, l));
-        if (d_.groups[l].newPage && i > 0 && l == first) {
-          EndPage();
-          StartPage();
-        }
+        Scope(open_[l].first, open_[l].last);
         Place(d_.groups[l].header, true);
       }
-      row_ = &rows_.rows[order_[i]];
+      openDepth_ = levels;
       if (levels > 0)
-        Scope(groupBegin[levels - 1], groupEnd(groupBegin[levels - 1], levels - 1));
+        Scope(open_[levels - 1].first, open_[levels - 1].last);
       else
         Scope(0, n);
-      Place(d_.detail, true);
+      // A row's detail bands stay together where they fit on a page.
+      const double height = DetailHeight(i);
+      if (height <= FreshRoom() + 1e-6) KeepTogether(height);
+      for (const Band& band : d_.details) Place(band, true);
       // Footers of the groups that end here, innermost first.
       for (size_t l = levels; l-- > 0;) {
-        if (i + 1 < n && sameGroup(i, i + 1, l)) break;
-        Scope(groupBegin[l], i + 1);
+        if (i + 1 < n && SameGroup(i, i + 1, l)) break;
+        openDepth_ = l;
+        Scope(open_[l].first, i + 1);
         row_ = &rows_.rows[order_[i]];
         Place(d_.groups[l].footer, true);
       }
     }
+    openDepth_ = 0;
     Scope(0, n);
     if (n > 0) row_ = &rows_.rows[order_[n - 1]];
     Place(d_.reportFooter, true);
@@ -299,6 +385,13 @@ class Layout : public FormulaContext {
   double y_ = 0;
   int depth_ = 0;
   size_t items_ = 0;
+  struct OpenGroup {
+    size_t first = 0, last = 0;  // the group's rows [first, last)
+  };
+  std::vector<OpenGroup> open_;  // by level; the outer openDepth_ have printed their header
+  size_t openDepth_ = 0;
+  std::vector<std::vector<Value>> keys_;
+  double bodyStart_ = 0;  // where the body of this page starts
   std::map<std::tuple<const FormulaNode*, size_t, size_t>, Value> aggregates_;
 };
 

@@ -28,10 +28,10 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   for (const PageItem& item : document.pages[page]) {
-    QPen pen(Qt::black);
+    QPen pen{QColor(static_cast<QRgb>(item.color))};
     pen.setWidthF(std::max(item.lineWidth * scale, 1.0));
     painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    painter.setBrush(item.fill >= 0 ? QBrush(QColor(static_cast<QRgb>(item.fill))) : QBrush());
     switch (item.kind) {
       case PageItem::Kind::kLine:
         painter.drawLine(QPointF(item.x * scale, item.y * scale),
@@ -46,6 +46,7 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
         break;
       }
       case PageItem::Kind::kText: {
+        if (item.fill >= 0) painter.fillRect(rect(item), painter.brush());
         QFont font(kReportFontFamily);
         // Point sizes in device pixels, so every device shows the same page.
         font.setPixelSize(std::max(1, static_cast<int>(item.font.size / 72.0 * dotsPerInch + 0.5)));
@@ -53,7 +54,14 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
         font.setItalic(item.font.italic);
         painter.setFont(font);
         QString text = ToQ(item.text);
-        const QRectF box = rect(item);
+        QRectF box = rect(item);
+        painter.save();
+        if (item.angle != 0) {
+          // Turned about the box's centre; the text runs along the box's width.
+          painter.translate(box.center());
+          painter.rotate(-item.angle);
+          box.moveCenter(QPointF(0, 0));
+        }
         if (box.width() > 0)
           text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
         int flags = Qt::AlignVCenter | Qt::TextSingleLine;
@@ -61,6 +69,7 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
                  : item.align == Align::kCenter ? Qt::AlignHCenter
                                                 : Qt::AlignLeft;
         painter.drawText(box, flags, text);
+        painter.restore();
         break;
       }
     }

@@ -19,10 +19,11 @@ void ScoreShortProgram(const ReportFolder& folder) {
     const char* tes;
     const char* pcs;
     const char* place;
-  } rows[] = {{4, "8812", "4710", "4102", "1"},
-              {1, "7905", "3900", "4105", "2"},
-              {3, "6550", "3650", "3000", "3"},
-              {2, "0", "0", "0", "0"}};
+    const char* fall;  // the deduction for falls
+  } rows[] = {{4, "8812", "4710", "4102", "1", "0"},
+              {1, "7905", "3900", "4105", "2", "0"},
+              {3, "6550", "3650", "3000", "3", "100"},
+              {2, "0", "0", "0", "0", "0"}};
   for (const auto& r : rows) {
     folder.Set("PRF", "PRF_ID", 0, {});
     for (int prf : {3 * r.parId - 1}) {  // the short program row of each entry
@@ -31,6 +32,7 @@ void ScoreShortProgram(const ReportFolder& folder) {
                   {"PRF_M1RES", r.tes},
                   {"PRF_M2RES", r.pcs},
                   {"PRF_PLACE", r.place},
+                  {"PRF_DED01", r.fall},
                   {"PRF_XNAE01", "3Lz+3T"},
                   {"PRF_XBVE01", "1010"},
                   {"PRF_E01PNL", "151"},
@@ -104,8 +106,9 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
       {"JudgesScores_woSJD",
        "({SCP.SCP_ID} = 2 ) and ({JES.JES_PLACE} > 0)",
        {"Judges Details per Skater", "Noah MEIER", "Executed Elements", "3Lz+3T", "10.10", "1.51",
-        "11.61", "J15", "Skating Skills", "31.20"},
-       {"Mikko LAINE"}},
+        "11.61", "J09", "Skating Skills", "31.20", "Deductions", "Falls -1.00", "Factor", "1.67",
+        "Judges Total Program Component Score (factored)"},
+       {"Mikko LAINE", "J10"}},
       {"CompetitionTimeOverview",
        "({EVT.EVT_ID} = 1)",
        {"Competition Time Overview", "12.02.2026", "14.02.2026", "10:00", "Men Qualifying",
@@ -136,10 +139,77 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
     for (const char* not_wanted : c.absent)
       EXPECT_EQ(text.find(not_wanted), std::string::npos) << c.report << ": " << not_wanted;
   }
+  // A segment nobody has been placed in: the sheet's titles from the job's
+  // level, its headings for the seated judges, and a line saying so.
+  const std::string empty = folder.folder().File("empty.pdf");
+  ASSERT_EQ(
+      support::RunTool("report-tool",
+                       support::ShellQuoted(folder.data()) + " " +
+                           support::ShellQuoted(ReportFile("JudgesScores")) +
+                           " --select \"({SCP.SCP_ID} = 3 ) and ({JES.JES_PLACE} > 0)\" --pdf " +
+                           support::ShellQuoted(empty))
+          .status,
+      0);
+  const std::string emptyText = PdfText(empty);
+  for (const char* want : {"Small Trophy 2026", "Senior Men - Free Skating - Judges Details",
+                           "Executed Elements", "J01", "J09", "Scores of Panel",
+                           "No skater has been placed in this segment yet.", "Page 1 of 1"})
+    EXPECT_NE(emptyText.find(want), std::string::npos) << want << "\n" << emptyText;
+  EXPECT_EQ(emptyText.find("J10"), std::string::npos) << emptyText;
+
   // The judges' sheet prints each judge's grade of execution: codes 8 and 9
   // are +2 and +3.
   const std::string judges = PdfText(folder.folder().File("JudgesScores_woSJD.pdf"));
-  EXPECT_TRUE(std::regex_search(judges, std::regex(R"(1\.51\s+2\s+3\s+11\.61)"))) << judges;
+  EXPECT_TRUE(std::regex_search(judges, std::regex(R"(1\.51\s+2\s+3(\s+-){7}\s+11\.61)")))
+      << judges;
+}
+
+// A test job that is also revised says so on every page of every layout; its
+// flags, version and correction are printed too.
+TEST(Layouts, TestAndRevisedMarks) {
+  ReportFolder folder;
+  PlanShortProgram(folder);
+  const struct {
+    const char* report;
+    const char* selection;
+  } cases[] = {
+      {"Entries", "({PAR.CAT_ID} = 1) and ({PAR.PAR_STAT} <> 'W')"},
+      {"StartingOrderWithClubs", "({SCP.SCP_ID} = 2) and ({PRF.PRF_STNUM} >0)"},
+      {"ResultForSegment", "({SCP.SCP_ID} = 2 ) and ({PRF.PRF_PLACE} > 0)"},
+      {"JudgesScores", "({SCP.SCP_ID} = 2 ) and ({JES.JES_PLACE} > 0)"},
+      {"CompetitionTimeOverview", "({EVT.EVT_ID} = 1)"},
+      {"TimeSchedule", "({SCP.SCP_ID} = 2 ) and ({TTM.PAR_STAT} <> 'R')"},
+  };
+  for (const auto& c : cases) {
+    const std::string pdf = folder.folder().File(std::string(c.report) + ".pdf");
+    for (const bool marked : {false, true}) {
+      const std::string flags =
+          marked ? " --formula TestFlag=1 --formula RevisedFlag=1 --formula "
+                   "ReportFlag=\"'F'\" --formula Version=2 --formula Correction=1"
+                 : "";
+      ASSERT_EQ(
+          support::RunTool("report-tool", support::ShellQuoted(folder.data()) + " " +
+                                              support::ShellQuoted(ReportFile(c.report)) +
+                                              " --select " + support::ShellQuoted(c.selection) +
+                                              flags + " --pdf " + support::ShellQuoted(pdf))
+              .status,
+          0)
+          << c.report;
+      // In reading order, so that the turned mark reads as one word.
+      const std::string text =
+          support::RunCommand("pdftotext -raw " + support::ShellQuoted(pdf) + " -").out;
+      size_t pages = 0;
+      for (size_t begin = 0, end; (end = text.find('\f', begin)) != std::string::npos;
+           begin = end + 1, ++pages) {
+        const std::string page = text.substr(begin, end - begin);
+        for (const char* mark : {"TEST", "REVISED", "F Version 2 Correction 1"})
+          EXPECT_EQ(page.find(mark) != std::string::npos, marked)
+              << c.report << " page " << pages + 1 << ": " << mark << "\n"
+              << page;
+      }
+      EXPECT_GE(pages, 1u) << c.report;
+    }
+  }
 }
 
 // A formula value is the text as given: a quote in it is a quote.

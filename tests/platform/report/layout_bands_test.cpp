@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report_fixture.h"
+
+namespace skx::report {
+namespace {
+
+// The job's level: heads read the event and segment that the selection
+// names, with or without rows; "no rows" prints only where none is selected.
+TEST(ReportBands, LevelHeadsAndNoRows) {
+  TinyFolder folder;
+  const std::string xml = TinyReport(
+      "<level><table name=\"SCP\" alias=\"LSCP\" key=\"SCP_ID\"/>"
+      "<table name=\"EVT\" alias=\"LEVT\" key=\"EVT_ID\" link=\"LSCP.EVT_ID = EVT_ID\"/>"
+      "</level>\n"
+      "<report-header height=\"10\"><field x=\"0\" y=\"0\" w=\"90\" h=\"5\" "
+      "value=\"trim({LEVT.EVT_NAME}) &amp; ' - ' &amp; {LSCP.SCP_NAME}\"/></report-header>\n"
+      "<page-header height=\"6\"><text x=\"0\" y=\"0\" w=\"20\" h=\"5\">Name</text></page-header>\n"
+      "<detail height=\"6\"><field x=\"0\" y=\"0\" w=\"60\" h=\"5\" value=\"{SK.SK_NAME}\"/>"
+      "</detail>\n"
+      "<no-rows height=\"6\"><field x=\"0\" y=\"0\" w=\"90\" h=\"5\" "
+      "value=\"'No skater in ' &amp; {LSCP.SCP_NAME}\"/></no-rows>");
+  const struct {
+    const char* selection;
+    const char* page;
+  } cases[] = {
+      {"{SK.SCP_ID} = 2", "Tiny Trophy - Free Skating\nName\nNo skater in Free Skating\n"},
+      {"({SCP.SCP_ID} = 1) and ({SK.SK_NAT} = 'ITA')",
+       "Tiny Trophy - Short Program\nName\nDora Eck\n"},
+      {"({SK.SK_NAT} = 'XXX') and (2 = {SCP.SCP_ID})",
+       "Tiny Trophy - Free Skating\nName\nNo skater in Free Skating\n"},
+      // The event named, not the segment: the event's head, by its own key.
+      {"({EVT.EVT_ID} = 1) and ({SK.SK_NAT} = 'XXX')", "Tiny Trophy -\nName\nNo skater in\n"},
+      // No level named: the heads have no value, the headings stay.
+      {"{SK.SK_NAT} = 'XXX'", " -\nName\nNo skater in\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selection);
+    std::string error;
+    auto report = RunReport(folder, xml, &error, c.selection);
+    ASSERT_NE(report, nullptr) << error;
+    ASSERT_EQ(report->document().pages.size(), 1u);
+    EXPECT_EQ(PageText(report->document(), 0), c.page);
+  }
+}
+
+// 40 skaters in groups of 7 (the last of 5).
+std::vector<Skater> ManySkaters() {
+  std::vector<Skater> skaters;
+  static std::vector<std::string> names;
+  names.clear();
+  for (int i = 1; i <= 40; ++i) names.push_back("Skater " + std::to_string(i));
+  for (int i = 1; i <= 40; ++i)
+    skaters.push_back({i, names[i - 1].c_str(), "AUT", (i - 1) / 7 + 1, 10.0 * i});
+  return skaters;
+}
+
+std::vector<std::vector<std::string>> Pages(const Document& document) {
+  std::vector<std::vector<std::string>> pages;
+  for (size_t p = 0; p < document.pages.size(); ++p) {
+    std::vector<std::string> lines;
+    std::string text = PageText(document, p);
+    for (size_t at; (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
+      lines.push_back(text.substr(0, at));
+    pages.push_back(lines);
+  }
+  return pages;
+}
+
+TEST(ReportBands, GroupsKeepTheirHeaderAndRows) {
+  TinyFolder folder(ManySkaters());
+  // A body of 273 - 30 mm: 10 rows of 22 mm and a header of 15 mm do not
+  // divide it evenly, so groups of 7 rows cross pages.
+  const auto xml = [](const std::string& options) {
+    return TinyReport("<sort key=\"{SK.SK_ID}\"/>\n<group key=\"{SK.SK_GROUP}\" " + options +
+                      "><header height=\"15\"><field x=\"0\" y=\"0\" w=\"50\" h=\"5\" "
+                      "value=\"'Group ' &amp; {SK.SK_GROUP}\"/></header></group>\n"
+                      "<page-header height=\"30\"/>\n<detail height=\"22\"><field x=\"0\" y=\"0\" "
+                      "w=\"50\" h=\"5\" value=\"{SK.SK_NAME}\"/></detail>");
+  };
+  const struct {
+    const char* options;
+    bool headerLeadsEveryPage;  // each page starts with a group's header
+    bool groupsWhole;           // no group crosses a page
+    bool groupPerPage;
+  } cases[] = {
+      {"", false, false, false},
+      {"repeat-header=\"true\"", true, false, false},
+      {"keep-together=\"true\"", true, true, false},
+      {"new-page=\"true\"", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    std::string error;
+    auto report = RunReport(folder, xml(c.options), &error);
+    ASSERT_NE(report, nullptr) << error;
+    const auto pages = Pages(report->document());
+    int rows = 0;
+    std::vector<int> groupPages(7, -1);
+    for (size_t p = 0; p < pages.size(); ++p) {
+      ASSERT_FALSE(pages[p].empty());
+      // A header is never the last line of a page: its first row is with it.
+      EXPECT_NE(pages[p].back().rfind("Group ", 0), 0u) << "page " << p + 1;
+      if (c.headerLeadsEveryPage) {
+        EXPECT_EQ(pages[p].front().rfind("Group ", 0), 0u) << "page " << p + 1;
+      }
+      int headers = 0;
+      for (const std::string& line : pages[p]) {
+        if (line.rfind("Skater ", 0) == 0) {
+          ++rows;
+          const int group = (std::stoi(line.substr(7)) - 1) / 7 + 1;
+          if (c.groupsWhole) {
+            EXPECT_TRUE(groupPages[group] == -1 || groupPages[group] == static_cast<int>(p))
+                << line;
+          }
+          groupPages[group] = static_cast<int>(p);
+        } else {
+          ++headers;
+        }
+      }
+      if (c.groupPerPage) {
+        EXPECT_EQ(headers, 1) << "page " << p + 1;
+      }
+    }
+    EXPECT_EQ(rows, 40);
+  }
+}
+
+// Several detail bands per row, numbered by a repeat, take no room when
+// suppressed; a row's bands stay on one page.
+TEST(ReportBands, DetailBandsShrinkAndStayTogether) {
+  TinyFolder folder(ManySkaters());
+  const std::string xml = TinyReport(
+      "<sort key=\"{SK.SK_ID}\"/>\n"
+      "<detail height=\"10\"><field x=\"0\" y=\"0\" w=\"50\" h=\"5\" value=\"{SK.SK_NAME}\"/>"
+      "</detail>\n"
+      "<repeat count=\"9\" marker=\"#\"><detail height=\"10\" suppress=\"{SK.SK_GROUP} &lt; #\">"
+      "<field x=\"10\" y=\"0\" w=\"50\" h=\"5\" value=\"'line #'\"/></detail></repeat>");
+  std::string error;
+  auto report = RunReport(folder, xml, &error);
+  ASSERT_NE(report, nullptr) << error;
+  const auto pages = Pages(report->document());
+  size_t skaters = 0;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    for (size_t l = 0; l < pages[p].size(); ++l) {
+      if (pages[p][l].rfind("Skater ", 0) != 0) continue;
+      ++skaters;
+      const int group = (std::stoi(pages[p][l].substr(7)) - 1) / 7 + 1;
+      ASSERT_LE(l + group, pages[p].size() - 1) << pages[p][l] << " is cut off";
+      EXPECT_EQ(pages[p][l + group], "line " + std::to_string(group));
+      if (l + group + 1 < pages[p].size()) {
+        EXPECT_EQ(pages[p][l + group + 1].rfind("Skater ", 0), 0u);
+      }
+    }
+  }
+  EXPECT_EQ(skaters, 40u);
+  // Skater i of group g takes 1 + g lines of 10 mm: 175 lines, 27 a page.
+  EXPECT_LE(pages.size(), 8u);
+}
+
+// Turned, coloured and filled text reaches the page as the layout says.
+TEST(ReportBands, ColourFillAndTurnedText) {
+  TinyFolder folder;
+  std::string error;
+  auto report = RunReport(
+      folder,
+      TinyReport(
+          "<formula name=\"TestFlag\">1</formula>\n"
+          "<page-header height=\"0\"><text x=\"20\" y=\"100\" w=\"150\" h=\"40\" size=\"60\" "
+          "angle=\"45\" color=\"#c0c0c0\" suppress=\"{@TestFlag} = 0\">TEST</text>"
+          "<box x=\"0\" y=\"0\" w=\"10\" h=\"10\" fill=\"lightgrey\"/></page-header>"),
+      &error);
+  ASSERT_NE(report, nullptr) << error;
+  const auto& items = report->document().pages.at(0);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].text, "TEST");
+  EXPECT_EQ(items[0].angle, 45);
+  EXPECT_EQ(items[0].color, 0xC0C0C0u);
+  EXPECT_EQ(items[1].fill, 0xD3D3D3);
+  EXPECT_EQ(RunReport(folder,
+                      TinyReport("<page-header height=\"0\">\n<box color=\"teal\"/>"
+                                 "</page-header>"),
+                      &error),
+            nullptr);
+  EXPECT_NE(error.find(":5: attribute color is no colour"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace skx::report
