@@ -1,11 +1,16 @@
-// Cost of a segment's result as a PDF on a championship-sized data folder:
-// 5,000 persons, a segment of 100 placed entries. Each round does what the
-// viewer does for a PDF job: reads the definition, sets the job's selection
+// Cost of a segment's reports as PDFs on a championship-sized data folder:
+// 5,000 persons, a segment of 100 placed entries, a panel of nine judges
+// who marked the first 96 of them (12 elements, 5 components each). Each
+// round does what the viewer does for a PDF job, for the result list and for
+// the judges' scores sheet: reads the definition, sets the job's selection
 // and formula values, reads and joins the tables, lays out the pages and
 // writes the PDF. The median of each step and of the whole is printed in
-// milliseconds, and the whole of the first round.
+// milliseconds per report, and the whole of the first round.
 //
 //   report_bench [--entries N] [--persons N] [--rounds R] [--report PATH] [--keep DIR]
+//
+// --report replaces the result list's definition; --keep leaves the folder
+// (its tables in DIR/data) for report-tool.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +23,7 @@
 #include "common/bench_folder.h"
 #include "core/store/accessors.h"
 #include "core/store/database_open.h"
+#include "core/store/judges_report_rows.h"
 #include "core/store/records.h"
 #include "core/store/sync_link.h"
 #include "core/store/table_handles.h"
@@ -37,12 +43,18 @@ using bench::Put;
 constexpr int32_t kEvent = 1, kCategory = 1, kSegment = 1;
 constexpr int32_t kClubs = 40;  // the first persons are clubs
 constexpr int kMaxTwoDigits = 99;
+constexpr int kMarkedEntries = 96;
+constexpr int kJudges = 9;
+constexpr int kElements = 12;
+constexpr int kComponents = 5;
+constexpr int kWarmUpGroup = 6;
 
 struct Options {
   int entries = 100;
   int persons = 5000;
   int rounds = 11;
   std::string report = std::string(SKX_REPORTS_DIR) + "/ResultForSegment.RPT";
+  std::string judges = std::string(SKX_REPORTS_DIR) + "/JudgesScores.RPT";
   std::string keep;
 };
 
@@ -71,6 +83,17 @@ void BuildFolder(const Options& o) {
   CopyText(segment.SCP_NAME, "Free Skating");
   segment.CAT_ID = kCategory;
   segment.SCP_TYPE = 'F';
+  segment.SCP_FACTOR = 100;
+  segment.SCP_NJUDGP = kJudges;
+  for (int j = 0; j < kJudges; ++j) segment.SCP_JIDnn[j] = j + 1;
+  const char* components[kComponents] = {"Skating Skills", "Transitions", "Performance",
+                                         "Composition", "Interpretation of the Music"};
+  for (int c = 0; c < kComponents; ++c) {
+    CopyText(segment.SCP_CRITnn[c], components[c]);
+    segment.SCP_CRFRnn[c] = 200;
+  }
+  CopyText(segment.SCP_DEDUnn[0], "Falls");
+  CopyText(segment.SCP_DEDUnn[1], "Time violation");
   Put(store::ScpTable, kSegment, store::ScpAccess, segment);
 
   auto person = std::make_unique<store::PctRecord>();
@@ -92,6 +115,7 @@ void BuildFolder(const Options& o) {
   }
 
   auto prf = std::make_unique<store::PrfRecord>();
+  auto jes = std::make_unique<store::JesRecord>();
   for (int n = 0; n < o.entries; ++n) {
     store::ParRecord entry{};
     entry.PCT_ID = kClubs + n + 1;
@@ -110,9 +134,37 @@ void BuildFolder(const Options& o) {
     prf->PRF_PLACE = static_cast<int16_t>(std::min(n + 1, kMaxTwoDigits));
     prf->PRF_M1RES = static_cast<int16_t>(15000 - 97 * n);
     prf->PRF_M2RES = static_cast<int16_t>(9000 - 53 * n);
-    prf->PRF_POINTS =
-        static_cast<int16_t>(prf->PRF_M1RES + prf->PRF_M2RES - (n % 5 == 0 ? 100 : 0));
+    prf->PRF_DEDnn[0] = static_cast<int16_t>(n % 5 == 0 ? 100 : 0);
+    prf->PRF_POINTS = static_cast<int16_t>(prf->PRF_M1RES + prf->PRF_M2RES - prf->PRF_DEDnn[0]);
+    prf->PRF_STGNUM = static_cast<int16_t>((prf->PRF_STNUM - 1) / kWarmUpGroup + 1);
+    const char* names[] = {"4T",        "3A",     "3Lz+3T", "FCSp4", "StSq3", "3F",
+                           "2A+1Eu+3S", "CCoSp4", "3Lo",    "ChSq1", "3Lz",   "FSSp4"};
+    for (int e = 0; e < kElements; ++e) {
+      CopyText(prf->PRF_XNAEnn[e], names[e]);
+      prf->PRF_XBVEnn[e] = static_cast<int16_t>(300 + 37 * e);
+      prf->PRF_EnnPNL[e] = static_cast<int16_t>(50 - 10 * (e % 4));
+      prf->PRF_EnnRES[e] = static_cast<int16_t>(prf->PRF_XBVEnn[e] + prf->PRF_EnnPNL[e]);
+    }
+    for (int c = 0; c < kComponents; ++c)
+      prf->PRF_CnnPNL[c] = static_cast<int16_t>(800 - 5 * n % 200);
     Put(store::PrfTable, n + 1, WritePerformance, *prf);
+
+    if (n >= kMarkedEntries) continue;
+    *jes = store::JesRecord{};
+    jes->PAR_ID = n + 1;
+    jes->SCP_ID = kSegment;
+    jes->JES_STNUM = prf->PRF_STNUM;
+    jes->JES_STGNUM = prf->PRF_STGNUM;
+    jes->JES_PLACE = prf->PRF_PLACE;
+    for (int j = 0; j < kJudges; ++j) {
+      for (int e = 0; e < kElements; ++e)
+        jes->JES_JnnEnn[j][e] = static_cast<int16_t>(6 + (j + e + n) % 5 - 2);
+      for (int c = 0; c < kComponents; ++c)
+        jes->JES_JnnCnn[j][c] = static_cast<int16_t>(775 + 25 * ((j + c + n) % 3));
+    }
+    jes->JES_ID = n + 1;
+    if (store::WriteJesRecord(jes->JES_ID, store::ACCESS_WRITE, jes.get()) != 0)
+      std::fprintf(stderr, "a table write failed\n");
   }
 }
 
@@ -137,25 +189,31 @@ bool ParseOptions(int argc, char** argv, Options* o) {
   return o->entries > 0 && o->persons >= 0 && o->rounds > 0;
 }
 
+// A report of one round: its definition and the job's selection.
+struct Job {
+  const char* name;
+  std::string definition;
+  const char* selection;
+};
+
 struct Figures {
   std::vector<double> open, run, pdf, total;
   size_t pages = 0;
 };
 
 // One PDF job; false with the reason on stderr.
-bool Round(const Options& o, const std::string& data, const std::string& pdf, Figures* f) {
+bool Round(const Job& job, const std::string& data, const std::string& pdf, Figures* f) {
   std::string error;
   const auto start = Clock::now();
-  auto report = report::Report::Open(o.report, &error);
+  auto report = report::Report::Open(job.definition, &error);
   if (report == nullptr) {
     std::fprintf(stderr, "report_bench: %s\n", error.c_str());
     return false;
   }
   const auto opened = Clock::now();
-  report->SetTitle("Result.pdf");
+  report->SetTitle(std::string(job.name) + ".pdf");
   (void)report->SetFormulaValue("MessageLine1", "'Final Result'");
-  if (!report->SetSelectionFormula("({SCP.SCP_ID} = 1 ) and ({PRF.PRF_PLACE} > 0)", &error) ||
-      !report->Run(data, &error)) {
+  if (!report->SetSelectionFormula(job.selection, &error) || !report->Run(data, &error)) {
     std::fprintf(stderr, "report_bench: %s\n", error.c_str());
     return false;
   }
@@ -202,14 +260,20 @@ int main(int argc, char** argv) {
               std::max(o.persons, kClubs + o.entries), o.entries, Ms(Clock::now() - built),
               o.rounds);
 
-  Figures f;
-  for (int r = 0; r < o.rounds; ++r) {
-    if (!Round(o, data, folder + "/Result.pdf", &f)) return 2;
-  }
+  const Job jobs[] = {
+      {"Result", o.report, "({SCP.SCP_ID} = 1 ) and ({PRF.PRF_PLACE} > 0)"},
+      {"JudgesScores", o.judges, "({SCP.SCP_ID} = 1 ) and ({JES.JES_PLACE} > 0)"},
+  };
   // The first round is what a viewer process pays: it renders one job.
-  std::printf("pages\topen\tread_and_layout\tpdf\ttotal\tfirst_total\n");
-  std::printf("%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", f.pages, Median(f.open), Median(f.run),
-              Median(f.pdf), Median(f.total), f.total.front());
+  std::printf("report\tpages\topen\tread_and_layout\tpdf\ttotal\tfirst_total\n");
+  for (const Job& job : jobs) {
+    Figures f;
+    for (int r = 0; r < o.rounds; ++r) {
+      if (!Round(job, data, folder + "/" + job.name + ".pdf", &f)) return 2;
+    }
+    std::printf("%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", job.name, f.pages, Median(f.open),
+                Median(f.run), Median(f.pdf), Median(f.total), f.total.front());
+  }
 
   bench::RemoveBenchFolder(folder, o.keep);
   return 0;

@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
 #include "platform/report/report_paint.h"
 
 namespace skx::report {
@@ -17,8 +18,12 @@ PrintService& Service() {
 
 int PrintOnPrinter(const Document& document, const PrintSettings& s, std::string* error) {
   QPrinter printer(QPrinter::HighResolution);
-  if (!s.printerName.empty())
+  if (!s.outputFile.empty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(os::NativePath(s.outputFile)));
+  } else if (!s.printerName.empty()) {
     printer.setPrinterName(QString::fromStdString(os::Cp1252ToUtf8(s.printerName)));
+  }
   printer.setDocName(QString::fromStdString(os::Cp1252ToUtf8(document.title)));
   printer.setPageSize(
       QPageSize(QSizeF(document.pageWidth, document.pageHeight), QPageSize::Millimeter));

@@ -14,9 +14,10 @@ struct PrintSettings {
   std::string printerName;  // empty: the default printer
   int copies = 1;
   bool collate = false;
-  int duplex = 1;     // 1 simplex, 2 long edge, 3 short edge
-  int firstPage = 0;  // 0: from the first page
-  int lastPage = 0;   // 0 or past the end: to the last page
+  int duplex = 1;          // 1 simplex, 2 long edge, 3 short edge
+  int firstPage = 0;       // 0: from the first page
+  int lastPage = 0;        // 0 or past the end: to the last page
+  std::string outputFile;  // a PDF file in place of the printer; empty: the printer
 };
 
 // Printing progress as the job record reports it.

@@ -69,6 +69,8 @@ bool RealPrinter(Window* owner, PrintChoice* c) {
   c->device = c->printerName;
   c->driver = "CUPS";
   c->port = "";
+  c->outputFile =
+      printer.outputFormat() == QPrinter::PdfFormat ? FromQ(printer.outputFileName()) : "";
   return true;
 }
 

@@ -44,6 +44,7 @@ struct PrintChoice {
   std::string driver;
   std::string device;
   std::string port;
+  std::string outputFile;  // out: the PDF file chosen in place of a printer; empty: a printer
 };
 
 // True with *path (Windows-1252) when the user chose; false on cancel.

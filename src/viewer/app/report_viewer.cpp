@@ -72,6 +72,8 @@ ReportViewer::~ReportViewer() = default;
 void ReportViewer::Start() {
   window_ = std::make_unique<report::PreviewWindow>(kViewerCaption, [this] { OnClose(); });
   window_->AddMenuCommand(kAboutCommand, ShowAbout);
+  window_->AddFileCommand(kPrintCommand, "Ctrl+P", [this] { PrintFromWindow(); });
+  window_->AddFileCommand(kExportCommand, "Ctrl+S", [this] { ExportFromWindow(); });
   Prepare();
   if (IsOpen() && seams_.whileOpen) seams_.whileOpen(*window_);
 }
@@ -278,24 +280,29 @@ void ReportViewer::DeliverPdf() {
   CloseWindow();
 }
 
+// The save-file dialog for a PDF, in the folder chosen last; false when
+// cancelled.
+bool ReportViewer::ChoosePdfTarget(std::string* target) {
+  ui::FileRequest request;
+  request.save = true;
+  request.fileName = Text(job_->Title);
+  request.folder = setup::ReadDialogFolder(kPdfDialogPurpose);
+  request.filters = {{kPdfFileFilter, "*.pdf"}};
+  request.defaultExtension = "pdf";
+  if (!ui::ChooseFile(request, target)) return false;
+  (void)setup::WriteDialogFolder(kPdfDialogPurpose, target->c_str());
+  return true;
+}
+
 void ReportViewer::ExportPdf() {
   std::string target;
   if (job_->PrinterGiven == 1) {
     target = OutputTarget(Text(job_->OutputFolder), Text(job_->Title));
-  } else {
-    ui::FileRequest request;
-    request.save = true;
-    request.fileName = Text(job_->Title);
-    request.folder = setup::ReadDialogFolder(kPdfDialogPurpose);
-    request.filters = {{kPdfFileFilter, "*.pdf"}};
-    request.defaultExtension = "pdf";
-    if (!ui::ChooseFile(request, &target)) {
-      report_.reset();  // cancelled: no report, status 5
-      Box(kCannotOverwrite);
-      CloseWindow();
-      return;
-    }
-    (void)setup::WriteDialogFolder(kPdfDialogPurpose, target.c_str());
+  } else if (!ChoosePdfTarget(&target)) {
+    report_.reset();  // cancelled: no report, status 5
+    Box(kCannotOverwrite);
+    CloseWindow();
+    return;
   }
   (void)Export(target);
   CloseWindow();
@@ -311,6 +318,40 @@ void ReportViewer::ExportSilently() {
 void ReportViewer::ShowReport() {
   window_->ShowDocument(report_->document());
   progress_ = report::kPrintCompleted;
+}
+
+// The window's own print and export act on the report shown; they leave
+// the job's status as the job's mode set it.
+void ReportViewer::PrintFromWindow() {
+  if (report_ == nullptr || !laidOut_) return;
+  ui::PrintChoice choice;
+  if (!ui::ChoosePrinter(nullptr, &choice)) return;
+  report::PrintSettings settings;
+  settings.printerName = choice.printerName;
+  settings.outputFile = choice.outputFile;
+  settings.copies = choice.copies;
+  settings.collate = choice.collate;
+  settings.duplex = choice.duplex ? 2 : 1;
+  if (!choice.allPages) {
+    settings.firstPage = choice.fromPage;
+    settings.lastPage = choice.toPage;
+  }
+  std::string error;
+  const int progress = report::PrintDocument(report_->document(), settings, &error);
+  if (progress != report::kPrintCompleted)
+    if (const char* text = PrintProgressText(progress)) Box(text, 0);
+}
+
+void ReportViewer::ExportFromWindow() {
+  if (report_ == nullptr || !laidOut_) return;
+  std::string target;
+  if (!ChoosePdfTarget(&target)) return;
+  std::string error;
+  if (!ClearTarget(target)) {
+    Box(kCannotOverwrite);
+  } else if (!report::WritePdf(report_->document(), target, &error)) {
+    Box(error);
+  }
 }
 
 int RunReportViewer(ViewerSeams seams) {

@@ -43,7 +43,10 @@ class ReportViewer {
   void ExportPdf();
   void ExportSilently();
   void ShowReport();
+  void PrintFromWindow();
+  void ExportFromWindow();
   [[nodiscard]] bool Export(const std::string& target);
+  [[nodiscard]] bool ChoosePdfTarget(std::string* target);
   void Fail(const std::string& message);
   void CloseWindow();
   void OnClose();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,88 @@ TEST(Layouts, TestAndRevisedMarks) {
       EXPECT_GE(pages, 1u) << c.report;
     }
   }
+}
+
+// The pages of a PDF, each as its lines, as pdftotext lays them out.
+std::vector<std::vector<std::string>> PdfPages(const std::string& pdf) {
+  std::vector<std::vector<std::string>> pages(1);
+  std::istringstream in(PdfText(pdf));
+  for (std::string line; std::getline(in, line);) {
+    for (size_t at; (at = line.find('\f')) != std::string::npos; line.erase(0, at + 1))
+      pages.emplace_back();
+    if (line.find_first_not_of(' ') != std::string::npos) pages.back().push_back(line);
+  }
+  while (!pages.empty() && pages.back().empty()) pages.pop_back();
+  return pages;
+}
+
+// A championship-sized segment, the report benchmark's folder: 100 entries
+// in warm-up groups of six, 96 of them marked by a panel of nine.
+TEST(Layouts, ChampionshipSizedSegment) {
+  support::TempFolder folder;
+  const std::string work = folder.File("bench");
+  ASSERT_EQ(support::RunCommand(
+                support::ShellQuoted(std::string(SKX_BINARY_DIR) + "/bench/report/report_bench") +
+                " --entries 100 --persons 300 --rounds 1 --keep " + support::ShellQuoted(work))
+                .status,
+            0);
+  const auto run = [&](const char* report, const char* selection) {
+    const std::string pdf = folder.File(std::string(report) + ".pdf");
+    EXPECT_EQ(support::RunTool("report-tool", support::ShellQuoted(work + "/data") + " " +
+                                                  support::ShellQuoted(ReportFile(report)) +
+                                                  " --select " + support::ShellQuoted(selection) +
+                                                  " --pdf " + support::ShellQuoted(pdf))
+                  .status,
+              0);
+    return PdfPages(pdf);
+  };
+
+  // No warm-up group's header stands at a page's foot, and no group is split.
+  const auto order = run("StartingOrderWithClubs", "({SCP.SCP_ID} = 1) and ({PRF.PRF_STNUM} >0)");
+  ASSERT_GT(order.size(), 1u);
+  int skaters = 0;
+  for (size_t p = 0; p < order.size(); ++p) {
+    int afterHeader = -1;  // skaters since the page's last group header
+    int groups = 0;
+    for (const std::string& line : order[p]) {
+      if (line.find("Warm-up Group") != std::string::npos) {
+        afterHeader = 0;
+        ++groups;
+      } else if (line.find("SKATER") != std::string::npos) {
+        ++skaters;
+        if (afterHeader >= 0) ++afterHeader;
+      }
+    }
+    EXPECT_GT(groups, 0) << "page " << p + 1;
+    EXPECT_GT(afterHeader, 0) << "page " << p + 1 << " ends with a group's header";
+    if (p > 0) {
+      EXPECT_NE(order[p][1].find("Warm-up Group"), std::string::npos)
+          << "page " << p + 1 << " begins inside a group: " << order[p][1];
+    }
+  }
+  EXPECT_EQ(skaters, 100);
+
+  // Every marked skater with the deductions and the factored components,
+  // two a page below the first page's titles, columns only for the nine
+  // judges seated.
+  const auto sheet = run("JudgesScores", "({SCP.SCP_ID} = 1 ) and ({JES.JES_PLACE} > 0)");
+  int blocks = 0, falls = 0;
+  for (size_t p = 0; p < sheet.size(); ++p) {
+    const auto& page = sheet[p];
+    int onPage = 0;
+    for (const std::string& line : page) {
+      if (line.find("Judges Total Program Component Score (factored)") != std::string::npos) {
+        ++blocks;
+        ++onPage;
+      }
+      if (line.find("Falls -1.00") != std::string::npos) ++falls;
+      EXPECT_EQ(line.find("J10"), std::string::npos) << line;
+    }
+    EXPECT_EQ(onPage, p == 0 || p + 1 == sheet.size() ? 1 : 2) << "page " << p + 1;
+  }
+  EXPECT_EQ(blocks, 96);
+  EXPECT_EQ(falls, 20);  // every fifth entry fell
+  EXPECT_EQ(sheet.size(), 49u);
 }
 
 // A formula value is the text as given: a quote in it is a quote.

@@ -60,6 +60,7 @@ class ViewerTest : public ::testing::Test {
     };
     choosers.printer = [this](ui::Window*, ui::PrintChoice* choice) {
       choice->printerName = "Chosen";
+      choice->outputFile = printTo_;
       return choosePrinter_;
     };
     oldChoosers_ = ui::SetChooserService(choosers);
@@ -123,6 +124,7 @@ class ViewerTest : public ::testing::Test {
   size_t printedPages_ = 0;
   int printResult_ = report::kPrintCompleted;
   std::string chosenFile_;
+  std::string printTo_;  // the PDF file the printer chooser picks in place of a printer
   bool choosePrinter_ = true;
   bool leftOpen_ = false;
   ui::BoxAnswerer oldBoxes_;
@@ -360,6 +362,74 @@ TEST_F(ViewerTest, ScreenModes) {
   EXPECT_EQ(Run(), kStatusCompleted);
   EXPECT_TRUE(leftOpen_);
   EXPECT_FALSE(std::filesystem::exists(Out("Entries.pdf")));
+}
+
+// The preview of a four-page report: keys and tool bar move between pages
+// and zoom; the window's own print goes to a PDF printer target and its
+// export to the file chosen; the job's status stays that of the screen job.
+TEST_F(ViewerTest, PreviewNavigatesZoomsPrintsAndExports) {
+  folder_.folder().Write(
+      "Pages.RPT",
+      "<report><data><table name=\"PAR\"/></data>\n<sort key=\"{PAR.PAR_ID}\"/>\n"
+      "<detail height=\"120\"><field x=\"0\" y=\"0\" w=\"80\" h=\"8\" size=\"14\" "
+      "value=\"'Entry ' &amp; {PAR.PAR_ID}\"/></detail>\n"
+      "<page-footer height=\"8\"><page-number x=\"0\" y=\"0\" w=\"186\" h=\"6\" align=\"right\">"
+      "Page {n} of {m}</page-number></page-footer></report>");
+  ViewerJob* job = MakeJob('D');
+  Put(job->ReportPath, folder_.folder().File("Pages.RPT"));
+  Put(job->SelectionFormula, "");
+  report::SetPrintService({});  // the real printing path, to a PDF file
+  const std::string shot = std::string(SKX_BINARY_DIR) + "/viewer_pages.png";
+  EXPECT_EQ(Run([&](report::PreviewWindow& window) {
+              ASSERT_EQ(window.PageCount(), 4);
+              EXPECT_EQ(window.CurrentPage(), 1);
+              const struct {
+                const char* keys;
+                int page;
+              } moves[] = {{"PgDown", 2}, {"Right", 3}, {"End", 4}, {"PgDown", 4},
+                           {"PgUp", 3},   {"Home", 1},  {"PgUp", 1}};
+              for (const auto& m : moves) {
+                EXPECT_TRUE(window.PressKeys(m.keys)) << m.keys;
+                EXPECT_EQ(window.CurrentPage(), m.page) << m.keys;
+              }
+              EXPECT_TRUE(window.TriggerMenuCommand("Last page"));
+              EXPECT_EQ(window.CurrentPage(), 4);
+              EXPECT_TRUE(window.TriggerMenuCommand("Previous page"));
+              EXPECT_EQ(window.CurrentPage(), 3);
+              window.GoToPage(9);
+              EXPECT_EQ(window.CurrentPage(), 4);
+              window.GoToPage(2);
+
+              const double fitPage = window.Zoom();  // the first view fits the page
+              EXPECT_TRUE(window.PressKeys("Ctrl+2"));
+              EXPECT_GT(window.Zoom(), fitPage);  // a wide window: the width fits later
+              const struct {
+                const char* keys;
+                double zoom;
+              } zooms[] = {{"Ctrl+1", 1.0},  {"Ctrl++", 1.25}, {"Ctrl+=", 1.5},
+                           {"Ctrl+-", 1.25}, {"Ctrl+-", 1.0},  {"Ctrl+-", 0.75}};
+              for (const auto& z : zooms) {
+                EXPECT_TRUE(window.PressKeys(z.keys)) << z.keys;
+                EXPECT_DOUBLE_EQ(window.Zoom(), z.zoom) << z.keys;
+              }
+              EXPECT_TRUE(window.PressKeys("Ctrl+0"));
+              EXPECT_DOUBLE_EQ(window.Zoom(), fitPage);
+              ui::ProcessPendingMessages();
+              EXPECT_TRUE(window.SaveScreenshot(shot));
+
+              printTo_ = Out("printed.pdf");
+              EXPECT_TRUE(window.PressKeys("Ctrl+P"));
+              chosenFile_ = Out("exported.pdf");
+              EXPECT_TRUE(window.TriggerMenuCommand("Export PDF..."));
+            }),
+            kStatusCompleted);
+  EXPECT_TRUE(boxes_.empty()) << boxes_[0];
+  for (const char* pdf : {"printed.pdf", "exported.pdf"}) {
+    const std::string text = testing::PdfText(Out(pdf));
+    EXPECT_NE(text.find("Entry 8"), std::string::npos) << pdf << ": " << text;
+    EXPECT_NE(text.find("Page 4 of 4"), std::string::npos) << pdf << ": " << text;
+  }
+  EXPECT_GT(std::filesystem::file_size(shot), 5000u);
 }
 
 // The program itself, headless, on a job record made here.
