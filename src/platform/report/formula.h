@@ -6,8 +6,8 @@
 // {TABLE.FIELD} (the table by its name or alias, any letter case) and
 // references to the report's formula fields {@Name}; operators, loosest
 // first: or; and; not; = <> < <= > >=; + - & (& joins as texts); * /;
-// unary minus; if ... then ... else ...; and the functions of
-// formula_functions.h.
+// unary minus; if ... then ... else ...; select VALUE case V1: R1 case V2:
+// R2 ... default: R; and the functions of formula_functions.h.
 #pragma once
 
 #include <memory>
@@ -40,6 +40,7 @@ struct FormulaNode {
     kDivide,
     kConcat,
     kIf,
+    kSelect,  // args: value, then case value and result pairs, then the default if any
     kCall,
   };
   Op op = Op::kLiteral;

@@ -122,6 +122,32 @@ Value ComputeAggregate(const FormulaNode& node, FormulaContext& context, std::st
   return Value::Number(total);
 }
 
+bool IsReportFunction(const std::string& name) {
+  return name == "currentdate" || name == "currenttime" || name == "pagenumber" ||
+         name == "totalpages" || name == "previous" || name == "next" || name == "runningsum" ||
+         name == "runningcount";
+}
+
+// The functions that only the report being laid out can answer.
+Value ReportFunction(const FormulaNode& node, FormulaContext& context, std::string* error) {
+  const bool rowFunction = node.name == "previous" || node.name == "next" ||
+                           node.name == "runningsum" || node.name == "runningcount";
+  if (node.args.size() != (rowFunction ? 1u : 0u)) {
+    SetError(error, node.name + ": wrong number of arguments");
+    return {};
+  }
+  Value value;
+  if (node.name == "previous" || node.name == "next") {
+    (void)context.AtRow(node.name == "next" ? 1 : -1,
+                        [&] { value = Evaluate(*node.args[0], context, error); });
+  } else if (node.name == "runningsum" || node.name == "runningcount") {
+    (void)context.Running(node, &value, error);
+  } else if (!context.ReportValue(node.name, &value)) {
+    SetError(error, node.name + " is known only while a report is laid out");
+  }
+  return value;
+}
+
 }  // namespace
 
 bool CompareValues(const Value& a, const Value& b, int* order, std::string* error) {
@@ -209,12 +235,25 @@ Value Evaluate(const FormulaNode& node, FormulaContext& context, std::string* er
     case Op::kConcat:
       return Arithmetic(node.op, Evaluate(*node.args[0], context, error),
                         Evaluate(*node.args[1], context, error), error);
+    case Op::kSelect: {
+      const Value value = Evaluate(*node.args[0], context, error);
+      const bool withDefault = node.literal.IsTrue();
+      const size_t cases = node.args.size() - (withDefault ? 1 : 0);
+      for (size_t c = 1; c + 1 < cases; c += 2) {
+        int order = 0;
+        if (CompareValues(value, Evaluate(*node.args[c], context, error), &order, error) &&
+            order == 0)
+          return Evaluate(*node.args[c + 1], context, error);
+      }
+      return withDefault ? Evaluate(*node.args.back(), context, error) : Value{};
+    }
     case Op::kIf: {
       const Value condition = Evaluate(*node.args[0], context, error);
       return Evaluate(*node.args[condition.IsTrue() ? 1 : 2], context, error);
     }
     case Op::kCall: {
       if (IsAggregate(node.name)) return Aggregate(node, context, error);
+      if (IsReportFunction(node.name)) return ReportFunction(node, context, error);
       std::vector<Value> args;
       args.reserve(node.args.size());
       for (const auto& arg : node.args) args.push_back(Evaluate(*arg, context, error));

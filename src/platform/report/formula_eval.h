@@ -30,7 +30,22 @@ class FormulaContext {
   // Where the value of this sum or count over the current scope is kept once
   // computed; null: computed each time.
   virtual Value* AggregateSlot(const FormulaNode& /*node*/, bool* /*known*/) { return nullptr; }
+  // currentdate, currenttime, pagenumber, totalpages: false where no report
+  // is being laid out.
+  virtual bool ReportValue(const std::string& /*name*/, Value* /*value*/) { return false; }
+  // Makes the row offset rows away from the current one (in printing order)
+  // current while visit runs; false when there is no such row.
+  virtual bool AtRow(int /*offset*/, const std::function<void()>& /*visit*/) { return false; }
+  // runningsum and runningcount of the node's argument over the innermost
+  // group's rows up to the current one; false where there are no rows.
+  virtual bool Running(const FormulaNode& /*node*/, Value* /*value*/, std::string* /*error*/) {
+    return false;
+  }
 };
+
+// The text that totalpages() gives until the pages are counted; a page item
+// holding it gets the number of pages in its place.
+inline constexpr char kTotalPagesMark[] = "\x01pages\x01";
 
 // Resolves {TABLE.FIELD} (upper case) to a column; -1 when there is none.
 using FieldResolver = std::function<int(const std::string& table, const std::string& field)>;

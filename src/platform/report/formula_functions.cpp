@@ -8,6 +8,7 @@
 
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
+#include "platform/report/picture.h"
 
 namespace skx::report {
 namespace {
@@ -77,6 +78,24 @@ Value DateText(const Args& a) {
   return Value::Text(out);
 }
 
+// Texts that functions make are bounded, so that no formula can ask for
+// more memory than a line can show.
+constexpr int kMaxMadeText = 4096;
+
+Value Replicate(const Args& a) {
+  const int times = std::clamp(Int(a[1]), 0, kMaxMadeText);
+  std::string out;
+  for (int i = 0; i < times && out.size() + a[0].text.size() <= kMaxMadeText; ++i) out += a[0].text;
+  return Value::Text(out);
+}
+
+Value Pad(const Args& a, bool left) {
+  const size_t width = static_cast<size_t>(std::clamp(Int(a[1]), 0, kMaxMadeText));
+  if (a[0].text.size() >= width) return a[0];
+  const std::string fill(width - a[0].text.size(), ' ');
+  return Value::Text(left ? fill + a[0].text : a[0].text + fill);
+}
+
 const std::map<std::string, Function>& Functions() {
   static const std::map<std::string, Function> functions = {
       {"instr", {2, 2, Instr}},
@@ -109,6 +128,16 @@ const std::map<std::string, Function>& Functions() {
       {"abs", {1, 1, [](const Args& a) { return Value::Number(std::fabs(a[0].number)); }}},
       {"isnull", {1, 1, [](const Args& a) { return Value::Bool(a[0].IsNull()); }}},
       {"datetext", {2, 2, DateText}},
+      {"format",
+       {2, 2, [](const Args& a) { return Value::Text(FormatNumber(a[0].number, a[1].text)); }}},
+      {"space",
+       {1, 1,
+        [](const Args& a) {
+          return Value::Text(std::string(std::clamp(Int(a[0]), 0, kMaxMadeText), ' '));
+        }}},
+      {"replicate", {2, 2, Replicate}},
+      {"padleft", {2, 2, [](const Args& a) { return Pad(a, true); }}},
+      {"padright", {2, 2, [](const Args& a) { return Pad(a, false); }}},
   };
   return functions;
 }
@@ -116,9 +145,11 @@ const std::map<std::string, Function>& Functions() {
 // Which arguments must be texts (t) or numbers (n); others take any value.
 const std::map<std::string, std::string>& ArgumentKinds() {
   static const std::map<std::string, std::string> kinds = {
-      {"instr", "tt"},  {"trim", "t"},   {"trimleft", "t"}, {"trimright", "t"}, {"upper", "t"},
-      {"lower", "t"},   {"len", "t"},    {"left", "tn"},    {"right", "tn"},    {"mid", "tnn"},
-      {"totext", "?n"}, {"round", "nn"}, {"abs", "n"},      {"datetext", "tt"},
+      {"instr", "tt"},     {"trim", "t"},      {"trimleft", "t"},  {"trimright", "t"},
+      {"upper", "t"},      {"lower", "t"},     {"len", "t"},       {"left", "tn"},
+      {"right", "tn"},     {"mid", "tnn"},     {"totext", "?n"},   {"round", "nn"},
+      {"abs", "n"},        {"datetext", "tt"}, {"format", "nt"},   {"space", "n"},
+      {"replicate", "tn"}, {"padleft", "tn"},  {"padright", "tn"},
   };
   return kinds;
 }

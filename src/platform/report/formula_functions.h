@@ -6,8 +6,12 @@
 //   tonumber(text), round(number [, decimals]), abs(number)
 //   isnull(value)
 //   datetext(yyyyMMdd, pattern)  pattern with dd, MM, yyyy, yy
-// sum, count, avg, min and max work on the rows of a scope and are handled
-// by the evaluator itself.
+//   format(number, picture)      one printf conversion, as a field's picture
+//   space(n), replicate(text, n), padleft(text, n), padright(text, n)
+// sum, count, avg, min and max work on the rows of a scope, and
+// currentdate, currenttime, pagenumber, totalpages, previous, next,
+// runningsum and runningcount on the report being laid out; the evaluator
+// handles them itself.
 #pragma once
 
 #include <string>

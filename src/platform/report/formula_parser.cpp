@@ -171,6 +171,22 @@ class Parser {
     if (c == '{') return Reference();
     if (c == '\'' || c == '"') return Text(c);
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return Number();
+    if (Keyword("select")) {
+      // select VALUE case V: R ... [default: R]
+      NodePtr node = Make(Node::Op::kSelect, Or());
+      while (error_.empty() && Keyword("case")) {
+        Adopt(node.get(), Or());
+        Expect(":");
+        Adopt(node.get(), Or());
+      }
+      if (error_.empty() && Keyword("default")) {
+        Expect(":");
+        Adopt(node.get(), Or());
+        node->literal = Value::Bool(true);  // the last argument is the default
+      }
+      if (node->args.size() < 3 && error_.empty()) Fail("select needs a case");
+      return node;
+    }
     if (Keyword("if")) {
       NodePtr node = Make(Node::Op::kIf, Or());
       if (!Keyword("then")) Fail("expected 'then'");

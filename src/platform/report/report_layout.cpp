@@ -1,6 +1,7 @@
 #include "platform/report/report_layout.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <numeric>
@@ -23,7 +24,16 @@ using Row = std::vector<int32_t>;
 class Layout : public FormulaContext {
  public:
   Layout(const ReportDefinition& d, const ReportRows& rows, Document* doc, std::string* error)
-      : d_(d), rows_(rows), doc_(doc), error_(error) {}
+      : d_(d), rows_(rows), doc_(doc), error_(error) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y%m%d", &local);
+    date_ = text;
+    std::strftime(text, sizeof text, "%H:%M", &local);
+    time_ = text;
+  }
 
   // FormulaContext
   Value Field(int column) override { return rows_.At(*row_, column); }
@@ -50,11 +60,71 @@ class Layout : public FormulaContext {
   }
   void ForEachScopeRow(const std::function<void()>& visit) override {
     const Row* saved = row_;
+    const long current = current_;
     for (size_t i = scopeBegin_; i < scopeEnd_; ++i) {
       row_ = &rows_.rows[order_[i]];
+      current_ = static_cast<long>(i);
       visit();
     }
     row_ = saved;
+    current_ = current;
+  }
+  bool ReportValue(const std::string& name, Value* value) override {
+    if (name == "currentdate") {
+      *value = Value::Text(date_);
+    } else if (name == "currenttime") {
+      *value = Value::Text(time_);
+    } else if (name == "pagenumber") {
+      *value = Value::Number(static_cast<double>(doc_->pages.size()));
+    } else {
+      *value = Value::Text(kTotalPagesMark);
+    }
+    return true;
+  }
+  bool AtRow(int offset, const std::function<void()>& visit) override {
+    if (current_ < 0) return false;
+    const long at = current_ + offset;
+    if (at < 0 || at >= static_cast<long>(order_.size())) return false;
+    const Row* saved = row_;
+    const long savedCurrent = current_;
+    row_ = &rows_.rows[order_[static_cast<size_t>(at)]];
+    current_ = at;
+    visit();
+    row_ = saved;
+    current_ = savedCurrent;
+    return true;
+  }
+  // Kept per node and group: the next row adds to the last row's total.
+  bool Running(const FormulaNode& node, Value* value, std::string* error) override {
+    if (current_ < 0) return false;
+    RunningTotal& run = running_[{&node, scopeBegin_}];
+    const size_t upTo = static_cast<size_t>(current_);
+    if (!run.started || run.last > upTo)
+      run = {true, scopeBegin_, 0, 0};
+    else if (run.last == upTo) {
+      *value = node.name == "runningcount" ? Value::Number(run.count) : Value::Number(run.sum);
+      return true;
+    } else {
+      ++run.last;
+    }
+    const Row* saved = row_;
+    for (; run.last <= upTo && error->empty(); ++run.last) {
+      row_ = &rows_.rows[order_[run.last]];
+      const Value v = Evaluate(*node.args[0], *this, error);
+      if (v.IsNull()) continue;
+      ++run.count;
+      if (node.name == "runningsum") {
+        if (v.kind != Value::Kind::kNumber) {
+          if (error->empty()) *error = "runningsum needs numbers";
+          break;
+        }
+        run.sum += v.number;
+      }
+    }
+    run.last = upTo;
+    row_ = saved;
+    *value = node.name == "runningcount" ? Value::Number(run.count) : Value::Number(run.sum);
+    return true;
   }
   Value* AggregateSlot(const FormulaNode& node, bool* known) override {
     const auto [slot, added] = aggregates_.try_emplace({&node, scopeBegin_, scopeEnd_});
@@ -143,14 +213,17 @@ class Layout : public FormulaContext {
     EndPage();
     StartPage();
     const Row* row = row_;
+    const long current = current_;
     const size_t begin = scopeBegin_, end = scopeEnd_;
     for (size_t l = 0; l < openDepth_; ++l) {
       if (!d_.groups[l].repeatHeader) continue;
       row_ = &rows_.rows[order_[open_[l].first]];
+      current_ = static_cast<long>(open_[l].first);
       Scope(open_[l].first, open_[l].last);
       Place(d_.groups[l].header, false);
     }
     row_ = row;
+    current_ = current;
     Scope(begin, end);
     bodyStart_ = y_;
   }
@@ -177,6 +250,7 @@ class Layout : public FormulaContext {
   }
   double DetailHeight(size_t i) {
     row_ = &rows_.rows[order_[i]];
+    current_ = static_cast<long>(i);
     double height = 0;
     for (const Band& b : d_.details) height += Height(b);
     return height;
@@ -224,6 +298,7 @@ class Layout : public FormulaContext {
           break;
       }
       if (item.kind == PageItem::Kind::kText && item.text.empty() && item.fill < 0) continue;
+      if (item.text.find(kTotalPagesMark) != std::string::npos) item.pageNumber = true;
       if (++items_ > kMaxItems) {
         if (error_->empty())
           *error_ = d_.path + ": the report would print more than " + std::to_string(kMaxItems) +
@@ -246,6 +321,7 @@ class Layout : public FormulaContext {
   // headers and footers of it and of the groups inside it.
   double GroupHeight(size_t begin, size_t end, size_t level) {
     row_ = &rows_.rows[order_[begin]];
+    current_ = static_cast<long>(begin);
     double height = Height(d_.groups[level].header);
     if (level + 1 < d_.groups.size()) {
       for (size_t i = begin; i < end;) {
@@ -257,6 +333,7 @@ class Layout : public FormulaContext {
       for (size_t i = begin; i < end; ++i) height += DetailHeight(i);
     }
     row_ = &rows_.rows[order_[end - 1]];
+    current_ = static_cast<long>(end) - 1;
     return height + Height(d_.groups[level].footer);
   }
 
@@ -296,6 +373,7 @@ class Layout : public FormulaContext {
       }
     }
     row_ = &rows_.rows[order_[i]];
+    current_ = static_cast<long>(i);
     double head = 0;
     for (size_t l = level; l < d_.groups.size(); ++l) head += Height(d_.groups[l].header);
     for (size_t r = i; r < std::min(end, i + g.keepWithRows); ++r) head += DetailHeight(r);
@@ -320,6 +398,7 @@ class Layout : public FormulaContext {
     bodyStart_ = y_;
     if (n == 0) Place(d_.noRows, true);
     for (size_t i = 0; i < n && error_->empty(); ++i) {
+      current_ = static_cast<long>(i);
       // The outermost level whose group starts at this row.
       size_t first = levels;
       for (size_t l = 0; l < levels; ++l) {
@@ -333,6 +412,7 @@ class Layout : public FormulaContext {
         openDepth_ = l;
         BreakBeforeGroup(i, l, l == first);
         row_ = &rows_.rows[order_[i]];
+        current_ = static_cast<long>(i);
         Scope(open_[l].first, open_[l].last);
         Place(d_.groups[l].header, true);
       }
@@ -343,6 +423,7 @@ class Layout : public FormulaContext {
         Scope(0, n);
       // A row's detail bands stay together where they fit on a page.
       const double height = DetailHeight(i);
+      current_ = static_cast<long>(i);
       if (height <= FreshRoom() + 1e-6) KeepTogether(height);
       for (const Band& band : d_.details) Place(band, true);
       // Footers of the groups that end here, innermost first.
@@ -351,12 +432,14 @@ class Layout : public FormulaContext {
         openDepth_ = l;
         Scope(open_[l].first, i + 1);
         row_ = &rows_.rows[order_[i]];
+        current_ = static_cast<long>(i);
         Place(d_.groups[l].footer, true);
       }
     }
     openDepth_ = 0;
     Scope(0, n);
     if (n > 0) row_ = &rows_.rows[order_[n - 1]];
+    current_ = static_cast<long>(n) - 1;
     Place(d_.reportFooter, true);
     EndPage();
   }
@@ -371,6 +454,9 @@ class Layout : public FormulaContext {
           item.text.replace(at, 3, number);
         for (size_t at; (at = item.text.find("{m}")) != std::string::npos;)
           item.text.replace(at, 3, total);
+        const std::string mark = kTotalPagesMark;
+        for (size_t at; (at = item.text.find(mark)) != std::string::npos;)
+          item.text.replace(at, mark.size(), total);
       }
     }
   }
@@ -393,6 +479,14 @@ class Layout : public FormulaContext {
   std::vector<std::vector<Value>> keys_;
   double bodyStart_ = 0;  // where the body of this page starts
   std::map<std::tuple<const FormulaNode*, size_t, size_t>, Value> aggregates_;
+  struct RunningTotal {
+    bool started = false;
+    size_t last = 0;  // the last row added
+    double count = 0, sum = 0;
+  };
+  std::map<std::pair<const FormulaNode*, size_t>, RunningTotal> running_;
+  long current_ = -1;        // the printed row (index into order_) that bands see; -1 none
+  std::string date_, time_;  // when the layout began: yyyyMMdd, HH:mm
 };
 
 }  // namespace

@@ -188,5 +188,46 @@ TEST(ReportBands, ColourFillAndTurnedText) {
   EXPECT_NE(error.find(":5: attribute color is no colour"), std::string::npos) << error;
 }
 
+// The functions that read the report being laid out, select-case and the
+// text functions, each in the detail of the tiny folder's four skaters
+// (sorted by id, grouped by warm-up group: 1 and 2, then 3 and 4).
+TEST(ReportBands, FunctionsOfTheLayout) {
+  TinyFolder folder;
+  const struct {
+    const char* formula;
+    const char* lines;
+  } cases[] = {
+      {"previous(trim({SK.SK_NAME}))", "Anna Berg\nBea Cole\nCleo Dunn\n"},
+      {"'>' &amp; next({SK.SK_ID})", ">2\n>3\n>4\n>\n"},
+      {"runningcount({SK.SK_ID})", "1\n2\n1\n2\n"},
+      {"runningsum({SK.SK_PTS})", "50.50\n111.75\n40\n95\n"},
+      {"pagenumber() &amp; ' of ' &amp; totalpages()", "1 of 1\n1 of 1\n1 of 1\n1 of 1\n"},
+      {"select {SK.SK_NAT} case 'AUT': 'Austria' case 'GER': 'Germany' default: '?'",
+       "Austria\nGermany\nAustria\n?\n"},
+      {"select {SK.SK_GROUP} case 2: 'second'", "second\nsecond\n"},
+      {"format({SK.SK_PTS}, '%06.1f')", "0050.5\n0061.2\n0040.0\n0055.0\n"},
+      {"padleft({SK.SK_NAT}, 5) &amp; padright('|', 3) &amp; replicate('ab', 2) &amp; '.'",
+       "  AUT|  abab.\n  GER|  abab.\n  AUT|  abab.\n  ITA|  abab.\n"},
+      {"len(currentdate()) &amp; len(currenttime()) &amp; mid(currenttime(), 3, 1)",
+       "85:\n85:\n85:\n85:\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    std::string error;
+    auto report = RunReport(
+        folder,
+        TinyReport(std::string("<sort key=\"{SK.SK_ID}\"/><group key=\"{SK.SK_GROUP}\"/>\n") +
+                   "<detail height=\"6\"><field x=\"0\" y=\"0\" w=\"90\" h=\"5\" value=\"" +
+                   c.formula + "\"/></detail>"),
+        &error);
+    ASSERT_NE(report, nullptr) << error;
+    EXPECT_EQ(PageText(report->document(), 0), c.lines);
+  }
+  std::string error;
+  EXPECT_EQ(RunReport(folder, TinyReport("<selection>select 1 default: true</selection>"), &error),
+            nullptr);
+  EXPECT_NE(error.find("select needs a case"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace skx::report
