@@ -15,10 +15,14 @@ namespace skx::report {
 
 enum class Align { kLeft, kCenter, kRight };
 
+// The pinned fonts a report may use (fonts-dejavu-core).
+enum class FontFamily { kSans, kSerif, kMono, kCondensed };
+
 struct FontSpec {
   double size = 9;  // points
   bool bold = false;
   bool italic = false;
+  FontFamily family = FontFamily::kSans;
 };
 
 struct Element {
@@ -31,7 +35,10 @@ struct Element {
   double divide = 1;                  // kField: a number is divided by this first
   bool blankZero = false;             // kField: a number 0 prints nothing
   std::string image;                  // kImage: path beside the definition file
-  Formula suppress;                   // printed only when this is not true
+  // kImage chosen by a field: the value names the file FOLDER/VALUE EXTENSION
+  // of the working folder (value a plain name: letters, digits, - and _).
+  std::string imageFolder, imageExtension;
+  Formula suppress;  // printed only when this is not true
   Align align = Align::kLeft;
   FontSpec font;
   double lineWidth = 0.2;

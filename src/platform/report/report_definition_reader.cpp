@@ -171,7 +171,27 @@ class Reader {
         if (e.divide == 0) Fail(n, "divide by 0");
         e.blankZero = Flag(n, "blank-zero");
       }
-      if (e.kind == Element::Kind::kImage) e.image = Value(n, "file");
+      if (e.kind == Element::Kind::kImage) {
+        e.image = Value(n, "file");
+        Parse(n, Value(n, "value"), &e.value);
+        e.imageFolder = Value(n, "folder");
+        e.imageExtension = Value(n, "extension");
+        if (e.image.empty() == e.value.empty())
+          Fail(n, "an image has a file or a value, one of them");
+      }
+      const std::string family = Value(n, "font");
+      if (!family.empty()) {
+        static const std::map<std::string, FontFamily> families = {
+            {"sans", FontFamily::kSans},
+            {"serif", FontFamily::kSerif},
+            {"mono", FontFamily::kMono},
+            {"condensed", FontFamily::kCondensed}};
+        const auto found = families.find(family);
+        if (found == families.end())
+          Fail(n, "font is one of sans, serif, mono, condensed");
+        else
+          e.font.family = found->second;
+      }
       if (++elements_ > kMaxElements) {
         Fail(n, "the report has more than " + std::to_string(kMaxElements) + " elements");
         return;

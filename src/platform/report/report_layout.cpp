@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/os/cp1252_text.h"
+#include "platform/os/paths.h"
 #include "platform/report/formula_eval.h"
 #include "platform/report/picture.h"
 
@@ -294,7 +295,9 @@ class Layout : public FormulaContext {
           break;
         case Element::Kind::kImage:
           item.kind = PageItem::Kind::kImage;
-          item.text = (std::filesystem::path(d_.path).parent_path() / e.image).string();
+          item.text = e.value.empty()
+                          ? (std::filesystem::path(d_.path).parent_path() / e.image).string()
+                          : PictureOf(e);
           break;
       }
       if (item.kind == PageItem::Kind::kText && item.text.empty() && item.fill < 0) continue;
@@ -308,6 +311,18 @@ class Layout : public FormulaContext {
       doc_->pages.back().push_back(std::move(item));
     }
     y_ += band.height;
+  }
+
+  // The file a picture's value names, or "" (an empty box) when the value
+  // is no plain name or no such file exists.
+  std::string PictureOf(const Element& e) {
+    const std::string name(os::Trim(ValueText(Eval(e.value))));
+    if (name.empty() || name.find_first_not_of(
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_") !=
+                            std::string::npos)
+      return {};
+    const auto found = os::FindExistingPath(os::JoinPath(e.imageFolder, name + e.imageExtension));
+    return found ? *found : std::string();
   }
 
   std::string FieldText(const Element& e) {

@@ -47,7 +47,10 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
       }
       case PageItem::Kind::kText: {
         if (item.fill >= 0) painter.fillRect(rect(item), painter.brush());
-        QFont font(kReportFontFamily);
+        QFont font(item.font.family == FontFamily::kSerif       ? kReportSerifFamily
+                   : item.font.family == FontFamily::kMono      ? kReportMonoFamily
+                   : item.font.family == FontFamily::kCondensed ? kReportCondensedFamily
+                                                                : kReportFontFamily);
         // Point sizes in device pixels, so every device shows the same page.
         font.setPixelSize(std::max(1, static_cast<int>(item.font.size / 72.0 * dotsPerInch + 0.5)));
         font.setBold(item.font.bold);

@@ -9,6 +9,9 @@ class QPainter;
 namespace skx::report {
 
 inline constexpr char kReportFontFamily[] = "DejaVu Sans";
+inline constexpr char kReportSerifFamily[] = "DejaVu Serif";
+inline constexpr char kReportMonoFamily[] = "DejaVu Sans Mono";
+inline constexpr char kReportCondensedFamily[] = "DejaVu Sans Condensed";
 
 void PaintPage(QPainter& painter, const Document& document, size_t page, double dotsPerInch);
 

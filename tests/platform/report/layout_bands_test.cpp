@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,41 @@ TEST(ReportBands, ColourFillAndTurnedText) {
                       &error),
             nullptr);
   EXPECT_NE(error.find(":5: attribute color is no colour"), std::string::npos) << error;
+}
+
+// A picture chosen by a field: the nation's flag where its file exists, an
+// empty box where it does not or where the value is no plain name; and the
+// pinned fonts by name.
+TEST(ReportBands, PicturesByValueAndFonts) {
+  TinyFolder folder(
+      {{1, "Anna Berg", "AUT", 1, 1}, {2, "Bea Cole", "GER", 1, 1}, {3, "Cleo Dunn", "../", 1, 1}});
+  std::filesystem::create_directory(folder.data() + "/flags");
+  const std::string flags = folder.Definition("flags/AUT.bmp", "BM");
+  const std::string flagFolder = flags.substr(0, flags.rfind('/'));
+  std::string error;
+  auto report = RunReport(
+      folder,
+      TinyReport("<sort key=\"{SK.SK_ID}\"/>\n<detail height=\"6\"><image x=\"0\" y=\"0\" w=\"8\" "
+                 "h=\"5\" value=\"trim({SK.SK_NAT})\" folder=\"" +
+                 flagFolder +
+                 "\" extension=\".bmp\"/><field x=\"10\" y=\"0\" w=\"50\" h=\"5\" "
+                 "font=\"serif\" value=\"{SK.SK_NAME}\"/></detail>"),
+      &error);
+  ASSERT_NE(report, nullptr) << error;
+  const auto& items = report->document().pages.at(0);
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[0].kind, PageItem::Kind::kImage);
+  EXPECT_EQ(items[0].text, flags);
+  EXPECT_EQ(items[2].text, "");  // GER: no file
+  EXPECT_EQ(items[4].text, "");  // ../: no plain name
+  EXPECT_EQ(items[1].font.family, FontFamily::kSerif);
+  EXPECT_EQ(RunReport(folder,
+                      TinyReport("<detail height=\"6\">\n<text font=\"comic\">x</text>"
+                                 "</detail>"),
+                      &error),
+            nullptr);
+  EXPECT_NE(error.find(":5: font is one of sans, serif, mono, condensed"), std::string::npos)
+      << error;
 }
 
 // The functions that read the report being laid out, select-case and the
