@@ -34,7 +34,8 @@ struct Element {
   std::string picture;                // kField: printf picture of a number, e.g. "%.2f"
   double divide = 1;                  // kField: a number is divided by this first
   bool blankZero = false;             // kField: a number 0 prints nothing
-  std::string image;                  // kImage: path beside the definition file
+  bool wrap = false;  // kText, kField: lines wrap in the width, the band grows to hold them
+  std::string image;  // kImage: path beside the definition file
   // kImage chosen by a field: the value names the file FOLDER/VALUE EXTENSION
   // of the working folder (value a plain name: letters, digits, - and _).
   std::string imageFolder, imageExtension;

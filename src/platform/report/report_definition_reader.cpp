@@ -152,6 +152,7 @@ class Reader {
       if (!Value(n, "bold").empty()) e.font.bold = Flag(n, "bold");
       if (!Value(n, "italic").empty()) e.font.italic = Flag(n, "italic");
       e.lineWidth = Number(n, "width", 0.2);
+      e.wrap = Flag(n, "wrap");
       e.angle = Number(n, "angle", 0);
       e.color = static_cast<uint32_t>(Colour(n, "color", 0));
       e.fill = Colour(n, "fill", -1);

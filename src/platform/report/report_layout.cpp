@@ -11,6 +11,7 @@
 #include "platform/os/paths.h"
 #include "platform/report/formula_eval.h"
 #include "platform/report/picture.h"
+#include "platform/report/report_paint.h"
 
 namespace skx::report {
 namespace {
@@ -243,11 +244,42 @@ class Layout : public FormulaContext {
     if (height > Room() + 1e-6 && !OnFreshPage()) NewPage();
   }
 
-  // The band's height on the current row: 0 when it is suppressed.
+  // The band's height on the current row: 0 when it is suppressed, more
+  // where wrapped texts need more lines than their boxes hold.
   double Height(const Band& band) {
     if (band.height <= 0 && band.elements.empty()) return 0;
     if (!band.suppress.empty() && Eval(band.suppress).IsTrue()) return 0;
-    return band.height;
+    return band.height + Growth(band, nullptr);
+  }
+
+  // The text of a text or field element; its wrapped lines when it wraps.
+  std::string ElementText(const Element& e) {
+    return e.kind == Element::Kind::kField ? FieldText(e) : e.text;
+  }
+  std::vector<std::string> Lines(const Element& e) { return WrapText(ElementText(e), e.font, e.w); }
+  // How much each wrapping element grows on this row (in *shift, by
+  // element), and the band's growth: the most that an element grows.
+  double Growth(const Band& band, std::vector<double>* grown) {
+    double most = 0;
+    if (grown != nullptr) grown->assign(band.elements.size(), 0);
+    for (size_t i = 0; i < band.elements.size(); ++i) {
+      const Element& e = band.elements[i];
+      if (!e.wrap || (!e.suppress.empty() && Eval(e.suppress).IsTrue())) continue;
+      const double need = static_cast<double>(Lines(e).size()) * LineHeight(e.font) - e.h;
+      if (need <= 0) continue;
+      if (grown != nullptr) (*grown)[i] = need;
+      most = std::max(most, need);
+    }
+    return most;
+  }
+  // Elements below a grown element move down with it.
+  static double ShiftOf(const Band& band, const std::vector<double>& grown, const Element& e) {
+    double shift = 0;
+    for (size_t i = 0; i < band.elements.size(); ++i) {
+      const Element& w = band.elements[i];
+      if (grown[i] > 0 && e.y >= w.y + w.h - 1e-6) shift = std::max(shift, grown[i]);
+    }
+    return shift;
   }
   double DetailHeight(size_t i) {
     row_ = &rows_.rows[order_[i]];
@@ -262,12 +294,14 @@ class Layout : public FormulaContext {
   void Place(const Band& band, bool mayBreak) {
     if (band.height <= 0 && band.elements.empty()) return;
     if (!band.suppress.empty() && Eval(band.suppress).IsTrue()) return;
-    if (mayBreak && band.height > Room() + 1e-6 && !OnFreshPage()) NewPage();
+    std::vector<double> grown;
+    const double height = band.height + Growth(band, &grown);
+    if (mayBreak && height > Room() + 1e-6 && !OnFreshPage()) NewPage();
     for (const Element& e : band.elements) {
       if (!e.suppress.empty() && Eval(e.suppress).IsTrue()) continue;
       PageItem item;
       item.x = d_.marginLeft + e.x;
-      item.y = y_ + e.y;
+      item.y = y_ + e.y + ShiftOf(band, grown, e);
       item.w = e.w;
       item.h = e.h;
       item.align = e.align;
@@ -276,6 +310,10 @@ class Layout : public FormulaContext {
       item.angle = e.angle;
       item.color = e.color;
       item.fill = e.fill;
+      if (e.wrap && (e.kind == Element::Kind::kText || e.kind == Element::Kind::kField)) {
+        PlaceLines(e, item);
+        continue;
+      }
       switch (e.kind) {
         case Element::Kind::kText:
           item.text = e.text;
@@ -310,7 +348,28 @@ class Layout : public FormulaContext {
       }
       doc_->pages.back().push_back(std::move(item));
     }
-    y_ += band.height;
+    y_ += height;
+  }
+
+  // A wrapping text: one item per line, below one another.
+  void PlaceLines(const Element& e, const PageItem& first) {
+    const double step = LineHeight(e.font);
+    double y = first.y;
+    for (const std::string& line : Lines(e)) {
+      PageItem item = first;
+      item.text = line;
+      item.y = y;
+      item.h = step;
+      y += step;
+      if (line.empty()) continue;
+      if (++items_ > kMaxItems) {
+        if (error_->empty())
+          *error_ = d_.path + ": the report would print more than " + std::to_string(kMaxItems) +
+                    " items";
+        return;
+      }
+      doc_->pages.back().push_back(std::move(item));
+    }
   }
 
   // The file a picture's value names, or "" (an empty box) when the value

@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+
+#include <optional>
 
 #include "platform/os/cp1252.h"
 #include "platform/os/paths.h"
@@ -15,6 +18,21 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 
 QString ToQ(const std::string& text) { return QString::fromStdString(os::Cp1252ToUtf8(text)); }
+
+// Point sizes in device pixels, so every device shows the same page.
+QFont ReportFont(const FontSpec& spec, double dotsPerInch) {
+  QFont font(spec.family == FontFamily::kSerif       ? kReportSerifFamily
+             : spec.family == FontFamily::kMono      ? kReportMonoFamily
+             : spec.family == FontFamily::kCondensed ? kReportCondensedFamily
+                                                     : kReportFontFamily);
+  font.setPixelSize(std::max(1, static_cast<int>(spec.size / 72.0 * dotsPerInch + 0.5)));
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  return font;
+}
+
+// Texts are measured at this resolution.
+constexpr double kMeasureDotsPerInch = 720;
 
 }  // namespace
 
@@ -47,14 +65,7 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
       }
       case PageItem::Kind::kText: {
         if (item.fill >= 0) painter.fillRect(rect(item), painter.brush());
-        QFont font(item.font.family == FontFamily::kSerif       ? kReportSerifFamily
-                   : item.font.family == FontFamily::kMono      ? kReportMonoFamily
-                   : item.font.family == FontFamily::kCondensed ? kReportCondensedFamily
-                                                                : kReportFontFamily);
-        // Point sizes in device pixels, so every device shows the same page.
-        font.setPixelSize(std::max(1, static_cast<int>(item.font.size / 72.0 * dotsPerInch + 0.5)));
-        font.setBold(item.font.bold);
-        font.setItalic(item.font.italic);
+        const QFont font = ReportFont(item.font, dotsPerInch);
         painter.setFont(font);
         QString text = ToQ(item.text);
         QRectF box = rect(item);
@@ -78,6 +89,49 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
     }
   }
   painter.restore();
+}
+
+std::vector<std::string> WrapText(const std::string& text, const FontSpec& spec, double width) {
+  const double room = width / kMmPerInch * kMeasureDotsPerInch;
+  // Fonts are measured in the program's Qt application; without one (a
+  // program that never shows a page) a character is taken as 0.6 em.
+  const bool measured = QGuiApplication::instance() != nullptr;
+  const QFontMetricsF* metrics = nullptr;
+  std::optional<QFontMetricsF> fontMetrics;
+  if (measured) metrics = &fontMetrics.emplace(ReportFont(spec, kMeasureDotsPerInch));
+  const double em = spec.size / 72.0 * kMeasureDotsPerInch;
+  const auto fits = [&](const QString& line) {
+    return (metrics != nullptr ? metrics->horizontalAdvance(line) : 0.6 * em * line.size()) <= room;
+  };
+  std::vector<std::string> lines;
+  for (const QString& paragraph : ToQ(text).split('\n')) {
+    QString line;
+    for (const QString& word : paragraph.split(' ', Qt::SkipEmptyParts)) {
+      const QString longer = line.isEmpty() ? word : line + ' ' + word;
+      if (fits(longer)) {
+        line = longer;
+        continue;
+      }
+      if (!line.isEmpty()) lines.push_back(os::Utf8ToCp1252(line.toStdString()));
+      line = word;
+      // A word wider than the line is broken where it must be.
+      while (!fits(line) && line.size() > 1) {
+        qsizetype cut = line.size() - 1;
+        while (cut > 1 && !fits(line.left(cut))) --cut;
+        lines.push_back(os::Utf8ToCp1252(line.left(cut).toStdString()));
+        line = line.mid(cut);
+      }
+    }
+    lines.push_back(os::Utf8ToCp1252(line.toStdString()));
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+double LineHeight(const FontSpec& spec) {
+  if (QGuiApplication::instance() == nullptr) return spec.size * 1.17 / 72.0 * kMmPerInch;
+  const QFontMetricsF metrics(ReportFont(spec, kMeasureDotsPerInch));
+  return metrics.lineSpacing() / kMeasureDotsPerInch * kMmPerInch;
 }
 
 }  // namespace skx::report

@@ -2,6 +2,9 @@
 // printer, image) at the given resolution, in the pinned report font.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/report/report_document.h"
 
 class QPainter;
@@ -14,5 +17,11 @@ inline constexpr char kReportMonoFamily[] = "DejaVu Sans Mono";
 inline constexpr char kReportCondensedFamily[] = "DejaVu Sans Condensed";
 
 void PaintPage(QPainter& painter, const Document& document, size_t page, double dotsPerInch);
+
+// The lines of a text (Windows-1252) as it wraps at blanks and line breaks
+// into the width (mm) in the font; a word wider than the width is broken.
+std::vector<std::string> WrapText(const std::string& text, const FontSpec& font, double width);
+// The distance of two lines of the font, mm.
+double LineHeight(const FontSpec& font);
 
 }  // namespace skx::report

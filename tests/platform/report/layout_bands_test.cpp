@@ -189,6 +189,68 @@ TEST(ReportBands, ColourFillAndTurnedText) {
   EXPECT_NE(error.find(":5: attribute color is no colour"), std::string::npos) << error;
 }
 
+// A wrapping text keeps every word, one line below the other inside its
+// width; the band grows by the lines it needs, and what lies below the text
+// moves down with it; a text that fits takes its box as it stands.
+TEST(ReportBands, WrappedTextGrowsItsBand) {
+  const std::string longName =
+      "Anna-Maria Constanze Berg von und zu Hohenstein-Wolkenburg Obersteinach";
+  TinyFolder folder({{1, longName.c_str(), "AUT", 1, 1},
+                     {2, "Bea Cole", "GER", 1, 1},
+                     {3, "Supercalifragilisticexpialidociousandmoreandmore", "ITA", 1, 1}});
+  std::string error;
+  auto report = RunReport(
+      folder,
+      TinyReport("<sort key=\"{SK.SK_ID}\"/>\n<detail height=\"6\">"
+                 "<field x=\"0\" y=\"0.5\" w=\"38\" h=\"5\" wrap=\"true\" value=\"{SK.SK_NAME}\"/>"
+                 "<field x=\"40\" y=\"0.5\" w=\"10\" h=\"5\" value=\"{SK.SK_NAT}\"/>"
+                 "<line x=\"0\" y=\"5.8\" w=\"50\" h=\"0\"/></detail>"),
+      &error);
+  ASSERT_NE(report, nullptr) << error;
+  const auto& items = report->document().pages.at(0);
+  // Per row: its name's lines, the nation, the line.
+  struct RowItems {
+    std::vector<const PageItem*> lines;
+    const PageItem* nation = nullptr;
+    const PageItem* rule = nullptr;
+  };
+  std::vector<RowItems> rows(1);
+  for (const PageItem& item : items) {
+    if (item.kind == PageItem::Kind::kLine) {
+      rows.back().rule = &item;
+      rows.emplace_back();
+    } else if (item.x > 40) {
+      rows.back().nation = &item;
+    } else {
+      rows.back().lines.push_back(&item);
+    }
+  }
+  rows.pop_back();
+  ASSERT_EQ(rows.size(), 3u);
+  const double step = rows[0].lines.size() > 1 ? rows[0].lines[1]->y - rows[0].lines[0]->y : 0;
+  EXPECT_GT(step, 2);
+  const struct {
+    bool wraps;
+    std::string text;  // the lines joined with blanks; "" for a broken word
+  } expected[] = {{true, longName}, {false, "Bea Cole"}, {true, ""}};
+  double bottom = 0;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE(r);
+    const RowItems& row = rows[r];
+    ASSERT_EQ(row.lines.size() > 1, expected[r].wraps) << row.lines.size();
+    std::string joined;
+    for (const PageItem* line : row.lines) joined += (joined.empty() ? "" : " ") + line->text;
+    if (!expected[r].text.empty()) {
+      EXPECT_EQ(joined, expected[r].text);
+    }
+    EXPECT_DOUBLE_EQ(row.nation->y, row.lines[0]->y);
+    const double growth = std::max(0.0, row.lines.size() * step - 5);
+    EXPECT_NEAR(row.rule->y, row.lines[0]->y - 0.5 + 5.8 + growth, 1e-9);
+    EXPECT_GE(row.lines[0]->y, bottom);  // below the row before, however it grew
+    bottom = row.lines[0]->y - 0.5 + 6 + growth;
+  }
+}
+
 // A picture chosen by a field: the nation's flag where its file exists, an
 // empty box where it does not or where the value is no plain name; and the
 // pinned fonts by name.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -104,6 +106,13 @@ inline std::string TinyReport(const std::string& body, const std::string& attrib
 inline std::unique_ptr<Report> RunReport(const TinyFolder& folder, const std::string& xml,
                                          std::string* error, const std::string& selection = "",
                                          const std::string& name = "t.RPT") {
+  // Texts are measured in the report's fonts, as the viewer and the tool do.
+  static int argc = 1;
+  static char name0[] = "platform_report_test";
+  static char* argv[] = {name0, nullptr};
+  static QGuiApplication* app =
+      QGuiApplication::instance() == nullptr ? new QGuiApplication(argc, argv) : nullptr;
+  (void)app;
   error->clear();
   auto report = Report::Open(folder.Definition(name, xml), error);
   if (report == nullptr) return nullptr;
