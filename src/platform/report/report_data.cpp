@@ -104,7 +104,9 @@ int32_t LevelRow(const ReportRows& rows, size_t s, const TableSource& source,
     return -1;
   } else {
     for (const JoinCondition& c : source.on) {
-      const Value v = rows.At(rows.blank, rows.Column(c.fromAlias, c.fromField));
+      const Value v = c.fromAlias.empty()
+                          ? c.constant
+                          : rows.At(rows.blank, rows.Column(c.fromAlias, c.fromField));
       if (v.IsNull()) return -1;
       fields.push_back(FieldIndex(table, c.field));
       wanted += KeyOf(v) + '\x1f';
@@ -170,6 +172,10 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
     for (const JoinCondition& c : sources[s].on) {
       bool earlier = false;
       for (size_t e = 0; e < s; ++e) earlier = earlier || sources[e].alias == c.fromAlias;
+      if (c.fromAlias.empty()) {
+        earlier = want(sources[s].alias, c.field, sources[s].line);
+        if (earlier) continue;
+      }
       if (!earlier || !want(c.fromAlias, c.fromField, sources[s].line) ||
           !want(sources[s].alias, c.field, sources[s].line)) {
         *error = Where(file, sources[s].line) + "the join of " + sources[s].alias +
@@ -198,10 +204,10 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
     }
     rows->blank.push_back(-1);
     std::vector<int> keyFields;
-    std::vector<int> fromColumns;
+    std::vector<int> fromColumns;  // -1: the condition's constant
     for (const JoinCondition& c : sources[s].on) {
       keyFields.push_back(FieldIndex(joined, c.field));
-      fromColumns.push_back(rows->Column(c.fromAlias, c.fromField));
+      fromColumns.push_back(c.fromAlias.empty() ? -1 : rows->Column(c.fromAlias, c.fromField));
     }
     std::unordered_map<std::string, std::vector<int32_t>> index;
     for (int32_t r = 0; r < joined.rowCount; ++r) {
@@ -216,8 +222,9 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
     for (size_t r = 0; r < rows->rows.size(); ++r) {
       std::string key;
       bool known = true;
-      for (int column : fromColumns) {
-        const Value v = rows->At(rows->rows[r], column);
+      for (size_t k = 0; k < fromColumns.size(); ++k) {
+        const Value v = fromColumns[k] < 0 ? sources[s].on[k].constant
+                                           : rows->At(rows->rows[r], fromColumns[k]);
         known = known && !v.IsNull();
         key += KeyOf(v) + '\x1f';
       }

@@ -17,9 +17,10 @@
 namespace skx::report {
 
 struct JoinCondition {
-  std::string fromAlias;  // an alias named before this join (upper case)
+  std::string fromAlias;  // an alias named before this join (upper case); empty: a constant
   std::string fromField;
   std::string field;  // of the joined table
+  Value constant;     // the value the field must hold when fromAlias is empty
 };
 
 struct TableSource {

@@ -1,6 +1,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -334,13 +335,29 @@ class Reader {
         std::string right =
             eq == std::string::npos ? "" : os::UpperAscii(os::Trim(part.substr(eq + 1)));
         if (right.rfind(source.alias + ".", 0) == 0) right = right.substr(source.alias.size() + 1);
+        // A constant on the left: a number or a quoted text.
+        Formula constant;
+        std::string why;
+        if (eq != std::string::npos && !left.empty() &&
+            (left[0] == '\'' || left[0] == '"' ||
+             std::isdigit(static_cast<unsigned char>(left[0]))) &&
+            !right.empty() && right.find('.') == std::string::npos) {
+          const std::string text(os::Trim(part.substr(0, eq)));  // as written, not upper-cased
+          if (!ParseFormula(text, &constant, &why) || constant.empty() ||
+              constant.root->op != FormulaNode::Op::kLiteral) {
+            Fail(n, "a link's constant is a number or a quoted text: " + text);
+            return;
+          }
+          source.on.push_back({"", "", right, constant.root->literal});
+          continue;
+        }
         const size_t dot = left.find('.');
         if (eq == std::string::npos || dot == std::string::npos || right.empty() ||
             right.find('.') != std::string::npos) {
-          Fail(n, "a link is ALIAS.FIELD = FIELD");
+          Fail(n, "a link is ALIAS.FIELD = FIELD or CONSTANT = FIELD");
           return;
         }
-        source.on.push_back({left.substr(0, dot), left.substr(dot + 1), right});
+        source.on.push_back({left.substr(0, dot), left.substr(dot + 1), right, {}});
         if (level && !IsLevelAlias(*d, left.substr(0, dot)))
           Fail(n, "a level's table links to a table of the level");
       }

@@ -189,6 +189,32 @@ TEST(ReportBands, ColourFillAndTurnedText) {
   EXPECT_NE(error.find(":5: attribute color is no colour"), std::string::npos) << error;
 }
 
+// Join keys that are constants: every row meets the same joined row.
+TEST(ReportBands, JoinsOnConstants) {
+  TinyFolder folder;
+  std::string error;
+  auto report = RunReport(
+      folder,
+      "<?xml version=\"1.0\"?>\n<report>\n<data><table name=\"SK\"/>"
+      "<table name=\"SCP\" alias=\"FS\" link=\"2 = SCP_ID\"/>"
+      "<table name=\"SK\" alias=\"G\" link=\"'GER' = SK_NAT and SK.SCP_ID = SCP_ID\"/></data>\n"
+      "<sort key=\"{SK.SK_ID}\"/><detail height=\"6\"><field x=\"0\" y=\"0\" w=\"90\" h=\"5\" "
+      "value=\"trim({SK.SK_NAME}) &amp; ' ' &amp; trim({FS.SCP_NAME}) &amp; ' ' &amp; "
+      "{G.SK_NAME}\"/></detail></report>",
+      &error);
+  ASSERT_NE(report, nullptr) << error;
+  EXPECT_EQ(PageText(report->document(), 0),
+            "Anna Berg Free Skating Bea Cole\nBea Cole Free Skating Bea Cole\n"
+            "Cleo Dunn Free Skating Bea Cole\nDora Eck Free Skating Bea Cole\n");
+  EXPECT_EQ(RunReport(folder,
+                      "<report>\n<data><table name=\"SK\"/>\n"
+                      "<table name=\"SCP\" link=\"'2 = SCP_ID\"/></data></report>",
+                      &error),
+            nullptr);
+  EXPECT_NE(error.find(":3: a link's constant is a number or a quoted text"), std::string::npos)
+      << error;
+}
+
 // A wrapping text keeps every word, one line below the other inside its
 // width; the band grows by the lines it needs, and what lies below the text
 // moves down with it; a text that fits takes its box as it stands.
