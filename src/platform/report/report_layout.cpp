@@ -20,6 +20,7 @@ constexpr int kMaxFormulaDepth = 16;  // {@A} using {@B} using ...
 // What one report may print, far above any real report.
 constexpr size_t kMaxPages = 5000;
 constexpr size_t kMaxItems = 2000000;
+constexpr size_t kItemsPerPage = 256;  // room made at once for a page's items
 
 using Row = std::vector<int32_t>;
 
@@ -194,6 +195,7 @@ class Layout : public FormulaContext {
       *error_ =
           d_.path + ": the report would print more than " + std::to_string(kMaxPages) + " pages";
     doc_->pages.emplace_back();
+    doc_->pages.back().reserve(kItemsPerPage);
     y_ = d_.marginTop;
     if (doc_->pages.size() == 1) Place(d_.reportHeader, false);
     Place(d_.pageHeader, false);

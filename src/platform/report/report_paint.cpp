@@ -42,6 +42,25 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
   auto rect = [&](const PageItem& i) {
     return QRectF(i.x * scale, i.y * scale, i.w * scale, i.h * scale);
   };
+  // The fonts of the page, each made and measured once.
+  struct PageFont {
+    FontSpec spec;
+    QFont font;
+    QFontMetricsF metrics;
+    double widest;  // no text of fewer characters than width / widest is cut
+  };
+  std::vector<PageFont> fonts;
+  const auto fontOf = [&](const FontSpec& spec) -> const PageFont& {
+    for (const PageFont& f : fonts) {
+      if (f.spec.size == spec.size && f.spec.bold == spec.bold && f.spec.italic == spec.italic &&
+          f.spec.family == spec.family)
+        return f;
+    }
+    const QFont font = ReportFont(spec, dotsPerInch);
+    const QFontMetricsF metrics(font);
+    fonts.push_back({spec, font, metrics, std::max(metrics.maxWidth(), 1.0)});
+    return fonts.back();
+  };
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -65,25 +84,28 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
       }
       case PageItem::Kind::kText: {
         if (item.fill >= 0) painter.fillRect(rect(item), painter.brush());
-        const QFont font = ReportFont(item.font, dotsPerInch);
-        painter.setFont(font);
+        const PageFont& font = fontOf(item.font);
+        painter.setFont(font.font);
         QString text = ToQ(item.text);
         QRectF box = rect(item);
-        painter.save();
-        if (item.angle != 0) {
+        const bool turned = item.angle != 0;
+        if (turned) {
           // Turned about the box's centre; the text runs along the box's width.
+          painter.save();
           painter.translate(box.center());
           painter.rotate(-item.angle);
           box.moveCenter(QPointF(0, 0));
         }
-        if (box.width() > 0)
-          text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
-        int flags = Qt::AlignVCenter | Qt::TextSingleLine;
+        if (box.width() > 0 && text.size() * font.widest > box.width())
+          text = font.metrics.elidedText(text, Qt::ElideRight, box.width());
+        // The text is cut to its width above; a clip per text would only
+        // make the page's drawing longer.
+        int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
         flags |= item.align == Align::kRight    ? Qt::AlignRight
                  : item.align == Align::kCenter ? Qt::AlignHCenter
                                                 : Qt::AlignLeft;
         painter.drawText(box, flags, text);
-        painter.restore();
+        if (turned) painter.restore();
         break;
       }
     }

@@ -57,6 +57,21 @@ void ShowAbout() {
   (void)ui::ShowMessageBox(nullptr, text, kAboutCaption, ui::kBoxOk | ui::kBoxIconInformation);
 }
 
+// What the user chose in the print dialog, as the printer takes it.
+report::PrintSettings SettingsOf(const ui::PrintChoice& choice) {
+  report::PrintSettings settings;
+  settings.printerName = choice.printerName;
+  settings.outputFile = choice.outputFile;
+  settings.copies = choice.copies;
+  settings.collate = choice.collate;
+  settings.duplex = choice.duplex ? 2 : 1;
+  if (!choice.allPages) {
+    settings.firstPage = choice.fromPage;
+    settings.lastPage = choice.toPage;
+  }
+  return settings;
+}
+
 void OpenWithDesktop(const std::string& path) {
   os::Process opener;
   std::string error;
@@ -232,14 +247,7 @@ void ReportViewer::PrintOnPrinter() {
     if (!ui::ChoosePrinter(nullptr, &choice)) {
       progress_ = report::kPrintCancelled;
     } else {
-      settings.printerName = choice.printerName;
-      settings.copies = choice.copies;
-      settings.collate = choice.collate;
-      settings.duplex = choice.duplex ? 2 : 1;
-      if (!choice.allPages) {
-        settings.firstPage = choice.fromPage;
-        settings.lastPage = choice.toPage;
-      }
+      settings = SettingsOf(choice);
       progress_ = 0;
     }
   }
@@ -326,18 +334,8 @@ void ReportViewer::PrintFromWindow() {
   if (report_ == nullptr || !laidOut_) return;
   ui::PrintChoice choice;
   if (!ui::ChoosePrinter(nullptr, &choice)) return;
-  report::PrintSettings settings;
-  settings.printerName = choice.printerName;
-  settings.outputFile = choice.outputFile;
-  settings.copies = choice.copies;
-  settings.collate = choice.collate;
-  settings.duplex = choice.duplex ? 2 : 1;
-  if (!choice.allPages) {
-    settings.firstPage = choice.fromPage;
-    settings.lastPage = choice.toPage;
-  }
   std::string error;
-  const int progress = report::PrintDocument(report_->document(), settings, &error);
+  const int progress = report::PrintDocument(report_->document(), SettingsOf(choice), &error);
   if (progress != report::kPrintCompleted)
     if (const char* text = PrintProgressText(progress)) Box(text, 0);
 }
