@@ -22,6 +22,8 @@ void ForEachFormula(ReportDefinition& d, Formula& selection, Visit&& visit) {
     for (Element& e : b.elements) {
       visit(e.value);
       visit(e.suppress);
+      visit(e.crossRows);
+      visit(e.crossColumns);
     }
   };
   for (Group& g : d.groups) {

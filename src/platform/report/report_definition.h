@@ -26,7 +26,7 @@ struct FontSpec {
 };
 
 struct Element {
-  enum class Kind { kText, kField, kLine, kBox, kImage, kPageNumber };
+  enum class Kind { kText, kField, kLine, kBox, kImage, kPageNumber, kCrossTab };
   Kind kind = Kind::kText;
   double x = 0, y = 0, w = 0, h = 0;  // a line runs from (x, y) to (x + w, y + h)
   std::string text;                   // kText; kPageNumber: the pattern with {n} and {m}
@@ -39,7 +39,16 @@ struct Element {
   // kImage chosen by a field: the value names the file FOLDER/VALUE EXTENSION
   // of the working folder (value a plain name: letters, digits, - and _).
   std::string imageFolder, imageExtension;
-  Formula suppress;  // printed only when this is not true
+  // kCrossTab: one line (h high) per value of rows, one column (columnWidth
+  // wide, after the first of firstWidth) per value of columns; each cell the
+  // sum of value (or the count of rows where it has one) over the scope's
+  // rows; value's picture and divide as a field's.
+  Formula crossRows, crossColumns;
+  bool crossCount = false;
+  bool crossTotals = true;
+  double firstWidth = 30, columnWidth = 15;
+  std::string corner;  // the text above the row keys
+  Formula suppress;    // printed only when this is not true
   Align align = Align::kLeft;
   FontSpec font;
   double lineWidth = 0.2;

@@ -131,9 +131,10 @@ class Reader {
       }
       Element e;
       static const std::map<std::string, Element::Kind> kinds = {
-          {"text", Element::Kind::kText},   {"field", Element::Kind::kField},
-          {"line", Element::Kind::kLine},   {"box", Element::Kind::kBox},
-          {"image", Element::Kind::kImage}, {"page-number", Element::Kind::kPageNumber}};
+          {"text", Element::Kind::kText},        {"field", Element::Kind::kField},
+          {"line", Element::Kind::kLine},        {"box", Element::Kind::kBox},
+          {"image", Element::Kind::kImage},      {"page-number", Element::Kind::kPageNumber},
+          {"crosstab", Element::Kind::kCrossTab}};
       const auto kind = kinds.find(reinterpret_cast<const char*>(n->name));
       if (kind == kinds.end()) {
         Fail(n, std::string("unknown element <") + reinterpret_cast<const char*>(n->name) + ">");
@@ -164,6 +165,22 @@ class Reader {
           Fail(n, "a text longer than " + std::to_string(kMaxElementText) + " characters");
           return;
         }
+      }
+      if (e.kind == Element::Kind::kCrossTab) {
+        Parse(n, Value(n, "rows"), &e.crossRows);
+        Parse(n, Value(n, "columns"), &e.crossColumns);
+        Parse(n, Value(n, "value"), &e.value);
+        const std::string summary = Value(n, "summary", "sum");
+        e.crossCount = summary == "count";
+        e.crossTotals = Value(n, "totals", "true") != "false";
+        e.firstWidth = Number(n, "first-width", 30);
+        e.columnWidth = Number(n, "column-width", 15);
+        e.corner = Value(n, "corner");
+        e.picture = Value(n, "picture");
+        e.divide = Number(n, "divide", 1);
+        if (e.crossRows.empty() || e.crossColumns.empty() || e.value.empty() ||
+            (summary != "sum" && summary != "count") || e.divide == 0 || e.h <= 0)
+          Fail(n, "a crosstab has rows, columns, value, h, and summary sum or count");
       }
       if (e.kind == Element::Kind::kField) {
         Parse(n, Value(n, "value"), &e.value);

@@ -21,6 +21,7 @@ constexpr int kMaxFormulaDepth = 16;  // {@A} using {@B} using ...
 constexpr size_t kMaxPages = 5000;
 constexpr size_t kMaxItems = 2000000;
 constexpr size_t kItemsPerPage = 256;  // room made at once for a page's items
+constexpr size_t kMaxCrossKeys = 500;  // rows or columns of a crosstab
 
 using Row = std::vector<int32_t>;
 
@@ -266,8 +267,11 @@ class Layout : public FormulaContext {
     if (grown != nullptr) grown->assign(band.elements.size(), 0);
     for (size_t i = 0; i < band.elements.size(); ++i) {
       const Element& e = band.elements[i];
-      if (!e.wrap || (!e.suppress.empty() && Eval(e.suppress).IsTrue())) continue;
-      const double need = static_cast<double>(Lines(e).size()) * LineHeight(e.font) - e.h;
+      const bool grows = e.wrap || e.kind == Element::Kind::kCrossTab;
+      if (!grows || (!e.suppress.empty() && Eval(e.suppress).IsTrue())) continue;
+      const double need = e.kind == Element::Kind::kCrossTab
+                              ? CrossTabHeight(e) - e.h
+                              : static_cast<double>(Lines(e).size()) * LineHeight(e.font) - e.h;
       if (need <= 0) continue;
       if (grown != nullptr) (*grown)[i] = need;
       most = std::max(most, need);
@@ -333,6 +337,9 @@ class Layout : public FormulaContext {
         case Element::Kind::kBox:
           item.kind = PageItem::Kind::kBox;
           break;
+        case Element::Kind::kCrossTab:
+          PlaceCrossTab(e, item);
+          continue;
         case Element::Kind::kImage:
           item.kind = PageItem::Kind::kImage;
           item.text = e.value.empty()
@@ -351,6 +358,117 @@ class Layout : public FormulaContext {
       doc_->pages.back().push_back(std::move(item));
     }
     y_ += height;
+  }
+
+  // The cells of a crosstab over the scope's rows, its keys in order.
+  struct CrossTab {
+    std::vector<Value> rows, columns;
+    std::map<std::pair<size_t, size_t>, double> cells;
+  };
+  static size_t KeyIndex(std::vector<Value>* keys, const Value& key) {
+    for (size_t i = 0; i < keys->size(); ++i) {
+      int order = 0;
+      std::string ignored;
+      if ((*keys)[i].IsNull() == key.IsNull() &&
+          (key.IsNull() || (CompareValues((*keys)[i], key, &order, &ignored) && order == 0)))
+        return i;
+    }
+    keys->push_back(key);
+    return keys->size() - 1;
+  }
+  CrossTab CrossTabOf(const Element& e) {
+    CrossTab t;
+    ForEachScopeRow([&] {
+      if (t.rows.size() > kMaxCrossKeys || t.columns.size() > kMaxCrossKeys) return;
+      const size_t r = KeyIndex(&t.rows, Eval(e.crossRows));
+      const size_t c = KeyIndex(&t.columns, Eval(e.crossColumns));
+      const Value v = Eval(e.value);
+      if (v.IsNull()) return;
+      if (!e.crossCount && v.kind != Value::Kind::kNumber) {
+        if (error_->empty()) *error_ = FormulaPlace(d_, e.value) + "a crosstab sums numbers";
+        return;
+      }
+      t.cells[{r, c}] += e.crossCount ? 1 : v.number;
+    });
+    if ((t.rows.size() > kMaxCrossKeys || t.columns.size() > kMaxCrossKeys) && error_->empty())
+      *error_ = FormulaPlace(d_, e.crossRows) + "a crosstab has more than " +
+                std::to_string(kMaxCrossKeys) + " rows or columns";
+    // Keys in order, the cells following them.
+    const auto sorted = [&](std::vector<Value>* keys) {
+      std::vector<size_t> order(keys->size());
+      std::iota(order.begin(), order.end(), 0);
+      std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        int o = 0;
+        std::string ignored;
+        if ((*keys)[a].IsNull() != (*keys)[b].IsNull()) return (*keys)[a].IsNull();
+        return CompareValues((*keys)[a], (*keys)[b], &o, &ignored) && o < 0;
+      });
+      return order;
+    };
+    const std::vector<size_t> rowOrder = sorted(&t.rows), columnOrder = sorted(&t.columns);
+    CrossTab s;
+    for (size_t r : rowOrder) s.rows.push_back(t.rows[r]);
+    for (size_t c : columnOrder) s.columns.push_back(t.columns[c]);
+    for (size_t r = 0; r < rowOrder.size(); ++r)
+      for (size_t c = 0; c < columnOrder.size(); ++c)
+        if (const auto cell = t.cells.find({rowOrder[r], columnOrder[c]}); cell != t.cells.end())
+          s.cells[{r, c}] = cell->second;
+    return s;
+  }
+  double CrossTabHeight(const Element& e) {
+    const CrossTab t = CrossTabOf(e);
+    return static_cast<double>(t.rows.size() + 1 + (e.crossTotals ? 1 : 0)) * e.h;
+  }
+  // The grid: a line of column keys, a line per row key with its cells,
+  // and the totals of the lines and columns.
+  void PlaceCrossTab(const Element& e, const PageItem& at) {
+    const CrossTab t = CrossTabOf(e);
+    const size_t columns = t.columns.size();
+    const auto put = [&](size_t line, double x, double w, std::string text, bool bold,
+                         Align align) {
+      PageItem item = at;
+      item.x = at.x + x;
+      item.y = at.y + static_cast<double>(line) * e.h;
+      item.w = w;
+      item.h = e.h;
+      item.text = std::move(text);
+      item.font.bold = item.font.bold || bold;
+      item.align = align;
+      if (item.text.empty() || ++items_ > kMaxItems) return;
+      doc_->pages.back().push_back(std::move(item));
+    };
+    const auto number = [&](double v) { return FormatNumber(v / e.divide, e.picture); };
+    const auto columnX = [&](size_t c) {
+      return e.firstWidth + static_cast<double>(c) * e.columnWidth;
+    };
+    put(0, 0, e.firstWidth, e.corner, true, Align::kLeft);
+    for (size_t c = 0; c < columns; ++c)
+      put(0, columnX(c), e.columnWidth, std::string(os::TrimRight(ValueText(t.columns[c]))), true,
+          Align::kRight);
+    if (e.crossTotals) put(0, columnX(columns), e.columnWidth, "Total", true, Align::kRight);
+    std::vector<double> columnTotals(columns, 0);
+    double total = 0;
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+      put(r + 1, 0, e.firstWidth, std::string(os::TrimRight(ValueText(t.rows[r]))), false,
+          Align::kLeft);
+      double lineTotal = 0;
+      for (size_t c = 0; c < columns; ++c) {
+        const auto cell = t.cells.find({r, c});
+        if (cell == t.cells.end()) continue;
+        put(r + 1, columnX(c), e.columnWidth, number(cell->second), false, Align::kRight);
+        lineTotal += cell->second;
+        columnTotals[c] += cell->second;
+      }
+      total += lineTotal;
+      if (e.crossTotals)
+        put(r + 1, columnX(columns), e.columnWidth, number(lineTotal), true, Align::kRight);
+    }
+    if (!e.crossTotals) return;
+    const size_t last = t.rows.size() + 1;
+    put(last, 0, e.firstWidth, "Total", true, Align::kLeft);
+    for (size_t c = 0; c < columns; ++c)
+      put(last, columnX(c), e.columnWidth, number(columnTotals[c]), true, Align::kRight);
+    put(last, columnX(columns), e.columnWidth, number(total), true, Align::kRight);
   }
 
   // A wrapping text: one item per line, below one another.

@@ -215,6 +215,45 @@ TEST(ReportBands, JoinsOnConstants) {
       << error;
 }
 
+// A crosstab in the report footer: a line per nation, a column per warm-up
+// group, counts or sums in the cells, totals; the footer grows by its lines
+// and what lies below it moves down.
+TEST(ReportBands, CrossTabs) {
+  TinyFolder folder;
+  const struct {
+    const char* attributes;
+    const char* page;
+  } cases[] = {
+      {"summary=\"count\" value=\"{SK.SK_ID}\" corner=\"Nation\"",
+       "Nation\n1\n2\nTotal\nAUT\n1\n1\n2\nGER\n1\n1\nITA\n1\n1\nTotal\n2\n2\n4\nbelow\n"},
+      {"value=\"{SK.SK_PTS}\" picture=\"%.1f\" totals=\"false\"",
+       "1\n2\nAUT\n50.5\n40.0\nGER\n61.2\nITA\n55.0\nbelow\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    std::string error;
+    auto report = RunReport(
+        folder,
+        TinyReport(std::string("<report-footer height=\"10\"><crosstab x=\"0\" y=\"2\" h=\"5\" "
+                               "rows=\"{SK.SK_NAT}\" columns=\"{SK.SK_GROUP}\" ") +
+                   c.attributes +
+                   "/><text x=\"0\" y=\"7\" w=\"20\" h=\"3\">below</text></report-footer>"),
+        &error);
+    ASSERT_NE(report, nullptr) << error;
+    EXPECT_EQ(PageText(report->document(), 0), c.page);
+    const PageItem& below = report->document().pages[0].back();
+    const size_t lines = std::string(c.page).find("Total") != std::string::npos ? 5 : 4;
+    EXPECT_DOUBLE_EQ(below.y, 12 + 7 + (lines - 1) * 5.0);
+  }
+  std::string error;
+  EXPECT_EQ(RunReport(folder,
+                      TinyReport("<report-footer height=\"10\">\n<crosstab rows=\"1\" "
+                                 "h=\"5\"/></report-footer>"),
+                      &error),
+            nullptr);
+  EXPECT_NE(error.find(":5: a crosstab has rows, columns, value"), std::string::npos) << error;
+}
+
 // A wrapping text keeps every word, one line below the other inside its
 // width; the band grows by the lines it needs, and what lies below the text
 // moves down with it; a text that fits takes its box as it stands.
