@@ -92,7 +92,7 @@ TEST_P(ProgramOnJudgesLine, GivesTheGoldenTranscript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ProgramOnJudgesLine,
-                         ::testing::Values(LineKind{"TcpClient", "--listen 0", ClientSection, ""},
+                         ::testing::Values(LineKind{"TcpClient", "--listen 0 --link-timeout 60000", ClientSection, ""},
                                            LineKind{
                                                "TcpServer", "--connect", ServerSection,
                                                "command 40385         # Restart All Interfaces\n"

@@ -51,7 +51,7 @@ box "Close Competition" Yes
 TEST(RunDialogsOnJudgesLine, OnlyTheElementUpdateGoesOut) {
   skx::support::TempFolder folder;
   const std::string work = folder.File("work");
-  judges_sim::Sim sim("--listen 0 --no-times --ready " + ShellQuoted(folder.File("ready")) +
+  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(folder.File("ready")) +
                       " --transcript " + ShellQuoted(folder.File("transcript")) + " " +
                       ShellQuoted(std::string(SKX_JUDGES_SIM_SCENARIOS) + "/run_dialogs.sim"));
   const std::string port = judges_sim::WaitForReady(folder.File("ready"));
