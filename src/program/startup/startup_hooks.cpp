@@ -14,7 +14,7 @@
 #include "exchange/import/import_find_or_create.h"
 #include "exchange/import/planned_elements_import.h"
 #include "exchange/setup_file/setup_file.h"
-#include "outputs/report_tables/anonymous_seat_order.h"
+#include "outputs/report_tables/report_table_services.h"
 #include "platform/os/ini.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/messages.h"
@@ -157,9 +157,10 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // segment's rules again.
   setup::RegisterEntryOrderServices();
   verify::RegisterVerificationServices();
-  // The judges' evaluation rows draw the anonymous judges' order of the
-  // outputs (the performance print table is still a stand-in).
-  scoring::SetJudgesReportServices({nullptr, outputs::DrawAnonymousSeatOrder});
+  // The judges' evaluation rows and the segment's panel use the report
+  // tables of the outputs: the performance print table, the anonymous
+  // judges' order and the panel table.
+  outputs::RegisterReportTableServices();
   InstallSetupShellLinks();
   // New segments look for their setup in the template files of the XML
   // exchange, and the segment dialog saves a segment as such a template.

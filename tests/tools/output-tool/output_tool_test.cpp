@@ -1,0 +1,149 @@
+// output-tool on the scored singles scenario: the job record it prepares
+// for a report index and a level, and the PDF the real viewer makes of it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/data_folder_tool.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using skx::support::CommandOutput;
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  std::string field;
+  while (std::getline(in, field, '\t')) fields.push_back(field);
+  return fields;
+}
+
+class OutputTool : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new skx::support::TempFolder();
+    const std::string work = folder_->path();
+    ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
+    ASSERT_EQ(skx::support::LoadTableFiles(
+                  work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
+              std::vector<std::string>{});
+    const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+    fs::copy(reports, work + "/reports", fs::copy_options::recursive);
+    fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", work + "/Lomix");
+    ASSERT_EQ(mkdir((work + "/runtime").c_str(), 0700), 0);
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  // The tool's job record for the arguments: column name -> value.
+  static std::map<std::string, std::string> Job(const std::string& arguments,
+                                                int* status = nullptr) {
+    const CommandOutput run = Tool("job " + arguments);
+    if (status != nullptr) *status = run.status;
+    std::stringstream lines(run.out);
+    std::string head, values;
+    std::getline(lines, head);
+    std::getline(lines, values);
+    const std::vector<std::string> names = Split(head);
+    std::vector<std::string> fields = Split(values);
+    fields.resize(names.size());
+    std::map<std::string, std::string> job;
+    for (size_t i = 0; i < names.size(); ++i) job[names[i]] = fields[i];
+    return job;
+  }
+  static CommandOutput Tool(const std::string& arguments) {
+    const std::string work = folder_->path();
+    return skx::support::RunCommand(
+        "XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
+        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellQuoted(work) + " data " + arguments + " 2>/dev/null");
+  }
+  static std::string Slots(const std::map<std::string, std::string>& job) {
+    std::string text;
+    for (int i = 10; i <= 19; ++i) {
+      char name[4];
+      std::snprintf(name, sizeof name, "F%02d", i);
+      if (!job.at(name).empty()) text += job.at(name) + ";";
+    }
+    return text;
+  }
+
+  static skx::support::TempFolder* folder_;
+};
+
+skx::support::TempFolder* OutputTool::folder_ = nullptr;
+
+TEST_F(OutputTool, ResultForSegmentAsPdfInPlaceOrder) {
+  const std::string pdf = folder_->File("r.pdf");
+  int status = -1;
+  const auto job = Job("34 1 1 2 --pdf " + skx::support::ShellQuoted(pdf), &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(job.at("SELECTION"), "({SCP.SCP_ID} = 2 ) and ({PRF.PRF_PLACE} > 0)");
+  EXPECT_EQ(job.at("REPORT_PATH"), folder_->File("reports/RpXiEn/ResultForSegment.RPT"));
+  EXPECT_EQ(job.at("TITLE"), "ST2026_SeniorMen_SP_ResultForSegment.pdf");
+  EXPECT_EQ(job.at("F01"), "MessageLine1=''");
+  EXPECT_EQ(job.at("F07"), "ExtRef='ST2026_Senior Men_SP'");
+  const CommandOutput text =
+      skx::support::RunCommand("pdftotext " + skx::support::ShellQuoted(pdf) + " -");
+  ASSERT_EQ(text.status, 0);
+  const size_t first = text.out.find("GRUBER");
+  const size_t second = text.out.find("SCHMIDT");
+  const size_t third = text.out.find("LAINE");
+  ASSERT_NE(third, std::string::npos) << text.out;
+  EXPECT_LT(first, second);
+  EXPECT_LT(second, third);
+  EXPECT_EQ(text.out.find("MEIER"), std::string::npos);  // withdrawn
+}
+
+TEST_F(OutputTool, SelectionsOfMedallistsSegmentsAndChosenEntries) {
+  EXPECT_EQ(Job("148 1 1 2").at("SELECTION"),
+            "({PAR.PAR_STAT} = 'A') and ({SCP.SCP_ID} = 2 ) and ({PAR.PAR_TPLACE} < 4) and "
+            "({PAR.PAR_TPLACE} > 0)");
+  EXPECT_EQ(Job("29 1 1 2").at("SELECTION"), "({SCP.SCP_ID} = 2 )");
+  EXPECT_EQ(Job("129 1 1 3 --stnum 2").at("SELECTION"),
+            "({SCP.SCP_ID} = 3) and ({PPRF.PRF_STNUM} = 2)");
+  EXPECT_EQ(Job("129 1 1 3").at("SELECTION"), "({SCP.SCP_ID} = 3) and ({PPRF.PRF_STNUM} > 0)");
+  // Both variants of the result: the category's last segment keeps the qualified.
+  EXPECT_EQ(Job("32 1 1 3").at("SELECTION"), "({SCP.SCP_ID} = 3 ) and ({PAR.PAR_STAT} <> 'W')");
+  EXPECT_EQ(Job("32 1 1 2").at("SELECTION"),
+            "({SCP.SCP_ID} = 2 ) and ({PAR.PAR_STAT} <> 'W') and ({PAR.PAR_STAT} <> 'Q')");
+}
+
+TEST_F(OutputTool, FormulaSlotsAndFlagsOfTheJob) {
+  const auto scores = Job("120 1 2 5");
+  EXPECT_EQ(scores.at("REPORT_PATH"), folder_->File("reports/RpXiEn/JudgesScores.RPT"));
+  EXPECT_EQ(scores.at("F03"), "ReportFlag='F'");
+  EXPECT_EQ(Slots(scores), "MaxGoeValue=5;");
+  EXPECT_EQ(scores.at("TITLE"), "ST2026_JuniorWomen_SP_Scores.pdf");
+  const auto team = Job("133 1 1 2");
+  EXPECT_EQ(Slots(team).rfind("LastSegment=", 0), 0u) << Slots(team);
+  EXPECT_EQ(Slots(team).find("AsOfDate"), std::string::npos);
+  EXPECT_EQ(Slots(Job("145 1 1 2")).find("WOS=1;"), Slots(Job("145 1 1 2")).size() - 6);
+  const auto elements = Job("99 1 1 2");
+  EXPECT_EQ(Slots(elements).find("SysElmVersion='"), 0u) << Slots(elements);
+}
+
+TEST_F(OutputTool, ASelectionTheReportCannotReadIsRefused) {
+  // A report file that reads no segment table, under the name of the result.
+  const std::string work = folder_->path();
+  fs::copy_file(work + "/reports/RpXiEn/Entries.RPT", work + "/reports/RpXiEn/Result.RPT",
+                fs::copy_options::overwrite_existing);
+  int status = -1;
+  Job("32 1 1 2 --pdf " + skx::support::ShellQuoted(folder_->File("refused.pdf")), &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(fs::exists(folder_->File("refused.pdf")));
+  fs::remove(work + "/reports/RpXiEn/Result.RPT");
+}
+
+}  // namespace

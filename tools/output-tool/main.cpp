@@ -1,0 +1,163 @@
+// output-tool DATADIR job INDEX EVT_ID CAT_ID SCP_ID [--stnum N] [--dest LETTER]
+//             [--pdf OUT.pdf] [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
+// Prepares the report job of that index for the level as the Output menu
+// does in batch mode (no level choice, no schedule question; --stnum answers
+// the entry choice of reports 128-132, none cancels it), fills the report
+// tables, and prints the fields of the job record: report path, selection
+// formula, title, the formula slots (NAME=VALUE) and the mode.
+// With --pdf the selection is first checked against the report as the
+// engine reads it, then the job goes to the Lomix of the working folder as
+// a PDF export into OUT.pdf; exit 0 when it reports success, 1 otherwise.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/harness.h"
+#include "core/block/competition_block.h"
+#include "core/settings/settings.h"
+#include "core/store/database_open.h"
+#include "core/util/text_copy.h"
+#include "outputs/report_jobs/job_preparation.h"
+#include "outputs/report_jobs/report_execution.h"
+#include "outputs/report_jobs/report_parameters.h"
+#include "outputs/report_jobs/viewer_launch.h"
+#include "outputs/report_queue/report_queue.h"
+#include "outputs/report_tables/report_table_services.h"
+#include "platform/os/clock.h"
+#include "platform/os/cp1252.h"
+#include "platform/report/report.h"
+#include "platform/ui/app.h"
+#include "scoring/elements/element_list_load.h"
+#include "setup/entries/entry_number_order.h"
+
+namespace {
+
+using skx::harness::EXIT_DIFFERENCE;
+using skx::harness::EXIT_DONE;
+using skx::harness::EXIT_USAGE;
+
+constexpr int64_t kViewerWaitMs = 120000;
+int chosenStartNumber = -1;
+
+bool ParseNumber(const std::string& text, int32_t* value) {
+  char* end = nullptr;
+  const long number = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || number < -1 || number > INT32_MAX) return false;
+  *value = static_cast<int32_t>(number);
+  return true;
+}
+
+std::string Utf8(const char* text) { return skx::os::Cp1252ToUtf8(text); }
+
+void PrintRecord(const skx::viewer::ViewerJob& record) {
+  std::printf("REPORT_PATH\tSELECTION\tTITLE");
+  for (int i = 0; i < skx::viewer::kFormulaSlots - 1; ++i) std::printf("\tF%02d", i + 1);
+  std::printf("\tMODE\n");
+  std::printf("%s\t%s\t%s", Utf8(record.ReportPath).c_str(), Utf8(record.SelectionFormula).c_str(),
+              Utf8(record.Title).c_str());
+  for (int i = 0; i < skx::viewer::kFormulaSlots - 1; ++i) {
+    const skx::viewer::FormulaSlot& slot = record.Formulas[i];
+    std::printf("\t%s",
+                slot.Name[0] == '\0' ? "" : (Utf8(slot.Name) + "=" + Utf8(slot.Value)).c_str());
+  }
+  std::printf("\t%c\n", record.Mode != 0 ? record.Mode : ' ');
+}
+
+// The engine's own reading of the job: the report file, the selection, and
+// every table and field the report reads in the data folder.
+bool CheckAgainstReport(const skx::outputs::PreparedReport& prepared, std::string* error) {
+  auto report = skx::report::Report::Open(prepared.reportPath, error);
+  if (report == nullptr) return false;
+  if (!report->SetSelectionFormula(prepared.formula, error)) return false;
+  return report->Run(skx::DataFolder, error);
+}
+
+// Hands the job to the viewer and waits for its verdict.
+int ExportThroughViewer(skx::outputs::OutputJob& job, skx::outputs::PreparedReport prepared,
+                        const std::string& pdf) {
+  const size_t slash = pdf.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : pdf.substr(0, slash);
+  prepared.title = pdf.substr(slash == std::string::npos ? 0 : slash + 1);
+  job.OQU_ODEST = skx::outputs::DEST_PDF;
+  job.OQU_NODIAG = 1;
+  skx::CopyText(job.OutputFolder, folder.c_str());
+  skx::outputs::StartReportJob(job, prepared);
+  const int64_t start = skx::os::MonotonicMs();
+  while (skx::outputs::GetViewerStatus() == skx::outputs::JOB_RUNNING &&
+         skx::os::MonotonicMs() - start < kViewerWaitMs) {
+    usleep(50 * 1000);
+    skx::outputs::PollViewerStatus();
+  }
+  const char status = skx::outputs::GetViewerStatus();
+  skx::outputs::CloseViewerJobMapping();
+  return status == skx::outputs::JOB_DONE ? EXIT_DONE : EXIT_DIFFERENCE;
+}
+
+int RunJob(skx::harness::Harness& harness, const int32_t ids[4]) {
+  const skx::harness::Options& options = harness.options();
+  skx::block::Live->LoadedEventId = ids[1];
+  skx::block::Live->LoadedCategoryId = ids[2];
+  skx::block::Live->LoadedSegmentId = ids[3];
+  skx::outputs::MenuOutput output;
+  skx::CopyText(output.destination, "");
+  skx::outputs::ClearReportQueue();
+  if (skx::outputs::QueueMenuReport(ids[0], false, true, output) != 0 ||
+      skx::outputs::QueuedJobCount() == 0)
+    return harness.Fail("the report cannot be made for this level");
+  skx::outputs::OutputJob& job = skx::outputs::ReportQueue()[0];
+  if (options.Has("--dest")) job.OQU_ODEST = options.extra.at("--dest")[0];
+  skx::outputs::PreparedReport prepared = skx::outputs::PrepareViewerJob(job);
+  skx::viewer::ViewerJob record{};
+  skx::outputs::FillViewerJob(record, job, prepared);
+  PrintRecord(record);
+  if (!options.Has("--pdf")) return EXIT_DONE;
+  std::string error;
+  if (!CheckAgainstReport(prepared, &error)) {
+    std::fprintf(stderr, "output-tool: %s\n", Utf8(error.c_str()).c_str());
+    return EXIT_DIFFERENCE;
+  }
+  return ExportThroughViewer(job, prepared, harness.InWorkdir(options.extra.at("--pdf")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  skx::harness::Harness harness(
+      "output-tool",
+      "output-tool DATADIR job INDEX EVT_ID CAT_ID SCP_ID [--stnum N] [--dest LETTER]\n"
+      "                   [--pdf OUT.pdf] [--workdir DIR] [--set Section.Key=Value]\n"
+      "                   [--switch /Name]\n");
+  const skx::harness::Options& options = harness.options();
+  if (!harness.Parse(argc, argv, {{}, {"--stnum", "--dest", "--pdf"}}) || options.args.size() < 2)
+    return harness.Usage();
+  int32_t ids[4] = {};
+  if (options.args[1] != "job" || options.args.size() != 6) return harness.Usage();
+  for (int i = 0; i < 4; ++i)
+    if (!ParseNumber(options.args[i + 2], &ids[i])) return harness.Usage();
+  if (options.Has("--stnum") && !ParseNumber(options.extra.at("--stnum"), &chosenStartNumber))
+    return harness.Usage();
+  if (options.Has("--dest") && options.extra.at("--dest").size() != 1) return harness.Usage();
+  harness.ApplyCalculationSwitches();
+  if (!harness.SetUpFolders(options.args[0])) return EXIT_USAGE;
+  skx::CopyText(skx::ReportsFolder, (std::string(skx::WorkingFolder) + "/reports").c_str());
+  // Neither the tool nor the viewer it starts needs a screen.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  skx::ui::StartUiDefault();
+
+  skx::scoring::RegisterElementListLoaders();
+  skx::outputs::SetParticipantChooser([] { return chosenStartNumber; });
+  int result = EXIT_DONE;
+  if (skx::block::AllocateCompetitionBlock() != 0 || skx::store::OpenCfgTable() != 0 ||
+      skx::store::OpenDatabase() != 0) {
+    result = harness.Fail("the data folder cannot be opened");
+  } else {
+    skx::setup::RegisterEntryOrderServices();
+    skx::outputs::RegisterReportTableServices();
+    result = RunJob(harness, ids);
+  }
+  skx::store::CloseDatabase();
+  skx::store::CloseCfgTable();
+  return result;
+}
