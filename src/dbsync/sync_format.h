@@ -39,6 +39,11 @@ std::string BuildStartListRequest(int32_t eventId, int32_t categoryId, int32_t s
 std::string BuildTimeScheduleRequest(int32_t eventId, int32_t categoryId, int32_t segmentId);
 std::string BuildTimeScheduleEntriesRequest(int32_t eventId, int32_t categoryId, int32_t segmentId);
 
+// The receipt a receiver writes back on a connection: it holds the first
+// `count` texts that came on it. Parsing gives false for any other text.
+std::string BuildSyncReceipt(uint64_t count);
+[[nodiscard]] bool ParseSyncReceipt(std::string_view text, uint64_t* count);
+
 // A decimal number of the format ("-" for negative values, digits only) that
 // fits 32 bits; false for anything else.
 [[nodiscard]] bool ParseSyncNumber(std::string_view piece, int32_t* value);

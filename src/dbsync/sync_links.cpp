@@ -14,6 +14,7 @@
 #include "core/channels/channel_registry.h"
 #include "core/channels/named_configs.h"
 #include "core/channels/owned_channel.h"
+#include "core/channels/tcp_link.h"
 #include "core/log/log.h"
 #include "core/logui/log_ui.h"
 #include "core/settings/settings.h"
@@ -32,6 +33,13 @@ constexpr int kTickMs = 10;
 constexpr int kReadChunk = 1000;
 const char* const kSections[SYNC_CHANNELS] = {"DBSync1", "DBSync2"};
 
+// A framed text written on the current connection that the peer has not
+// confirmed yet; number counts the texts written on that connection.
+struct SentText {
+  std::string text;
+  uint64_t number;
+};
+
 struct SyncEntry {
   explicit SyncEntry(const char* label) : frames(label) {}
   Channel channel;
@@ -40,10 +48,21 @@ struct SyncEntry {
   uint64_t sendGeneration = 0;       // counts the emptyings of the send list
   bool sendFullLogged = false;
   bool writeFailureLogged = false;
+  // What went out on the connection the send side follows and may not have
+  // arrived: sent again, first, when another connection carries the link.
+  int32_t sendConnection = 0;
+  uint64_t sentOnConnection = 0;
+  std::deque<SentText> unconfirmed;
+  size_t unconfirmedBytes = 0;
+  bool unconfirmedTrimLogged = false;
+  // The receipt to write next (0: none), for the connection it counts on.
+  uint64_t receiptDue = 0;
+  int32_t receiptConnection = 0;
   std::mutex receiveMutex;
   std::deque<std::string> receiveList;  // texts without their frame
-  bool receiveFullLogged = false;
+  size_t receiveBytes = 0;
   SyncFrameReader frames;
+  uint64_t receivedOnConnection = 0;  // user-interface thread only
   std::atomic<int> receiveOnly{0};
 };
 
@@ -85,21 +104,93 @@ struct Worker {
 Worker SendWorker("Send");
 Worker ReceiveWorker("Receive");
 
-// One text of the send list goes out; a text that cannot be written stays
-// first in the list and goes at the next tick the link is up.
+std::string Framed(const std::string& text) {
+  std::string framed;
+  framed.reserve(text.size() + 2);
+  framed += SYNC_FRAME_START;
+  framed += text;
+  framed += SYNC_FRAME_END;
+  return framed;
+}
+
+// The head of a framed text for a log line: its operation, code and id.
+std::string Head(const std::string& framed) {
+  const std::string_view text(framed.data() + 1, framed.size() >= 2 ? framed.size() - 2 : 0);
+  size_t end = 0;
+  for (int separators = 0; end < text.size(); ++end)
+    if (text[end] == SYNC_FIELD_SEPARATOR && ++separators == 3) break;
+  return std::string(text.substr(0, end));
+}
+
+// Under the send mutex: the send side follows the channel's connection.
+// When another one carries the link, what the peer had not confirmed on the
+// earlier one goes first, in its order: a change carries its record's
+// synchronised fields, so one that did arrive is applied twice, harmlessly.
+void FollowSendConnection(SyncEntry& entry, int32_t connection) {
+  if (connection == entry.sendConnection) return;
+  if (!entry.unconfirmed.empty()) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "%s: %zu texts the peer had not confirmed are sent again (%s ... %s)",
+               entry.channel.section, entry.unconfirmed.size(),
+               Head(entry.unconfirmed.front().text).c_str(),
+               Head(entry.unconfirmed.back().text).c_str());
+    for (auto sent = entry.unconfirmed.rbegin(); sent != entry.unconfirmed.rend(); ++sent)
+      entry.sendList.push_front(std::move(sent->text));
+  }
+  entry.unconfirmed.clear();
+  entry.unconfirmedBytes = 0;
+  entry.unconfirmedTrimLogged = false;
+  entry.sendConnection = connection;
+  entry.sentOnConnection = 0;
+}
+
+// Under the send mutex: a text went out on the followed connection.
+void KeepUnconfirmed(SyncEntry& entry, std::string&& text) {
+  entry.unconfirmedBytes += text.size();
+  entry.unconfirmed.push_back({std::move(text), ++entry.sentOnConnection});
+  // A peer that never confirms (an older instance) would make the list grow
+  // without end; the oldest texts are then the ones given up.
+  while (entry.unconfirmedBytes > SYNC_UNCONFIRMED_LIMIT_BYTES) {
+    if (!entry.unconfirmedTrimLogged) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+                 "%s: the peer confirms nothing; texts older than the last %zu bytes will not be "
+                 "sent again",
+                 entry.channel.section, SYNC_UNCONFIRMED_LIMIT_BYTES);
+      entry.unconfirmedTrimLogged = true;
+    }
+    entry.unconfirmedBytes -= entry.unconfirmed.front().text.size();
+    entry.unconfirmed.pop_front();
+  }
+}
+
+// The waiting receipt goes first, then the texts of the send list in order;
+// a text that cannot be written stays first in the list and goes at the
+// next tick the link is up. Each text goes only to the connection it is
+// counted for.
 void SendWaiting(SyncEntry& entry, const std::atomic<bool>& run) {
   while (run) {
     std::string text;
     uint64_t generation;
+    int32_t connection;
+    bool receipt = false;
     {
       std::lock_guard<std::mutex> lock(entry.sendMutex);
-      if (entry.sendList.empty() || entry.channel.linkUp <= 0) return;
-      text = entry.sendList.front();
+      connection = entry.channel.connection;
+      FollowSendConnection(entry, connection);
+      if (entry.channel.linkUp <= 0) return;
+      if (entry.receiptDue != 0 && entry.receiptConnection == connection) {
+        text = Framed(BuildSyncReceipt(entry.receiptDue));
+        receipt = true;
+        entry.receiptDue = 0;
+      } else {
+        if (entry.sendList.empty()) return;
+        text = entry.sendList.front();
+      }
       generation = entry.sendGeneration;
     }
     const bool written =
         entry.channel.portNumber == 0 ||
-        WriteChannelChecked(&entry.channel, text.data(), static_cast<int>(text.size()));
+        WriteChannelChecked(&entry.channel, text.data(), static_cast<int>(text.size()), connection);
     std::lock_guard<std::mutex> lock(entry.sendMutex);
     if (!written) {
       if (!entry.writeFailureLogged) {
@@ -111,7 +202,14 @@ void SendWaiting(SyncEntry& entry, const std::atomic<bool>& run) {
       return;
     }
     entry.writeFailureLogged = false;
-    if (generation == entry.sendGeneration && !entry.sendList.empty()) entry.sendList.pop_front();
+    if (receipt) continue;
+    // A text written while the other side moved on to a new connection
+    // stays first and goes on that one.
+    if (connection != entry.sendConnection) continue;
+    if (generation == entry.sendGeneration && !entry.sendList.empty()) {
+      KeepUnconfirmed(entry, std::move(entry.sendList.front()));
+      entry.sendList.pop_front();
+    }
   }
 }
 
@@ -124,6 +222,7 @@ void DispatchWaiting(int index, const std::atomic<bool>& run) {
       if (entry.receiveList.empty()) return;
       text = std::move(entry.receiveList.front());
       entry.receiveList.pop_front();
+      entry.receiveBytes -= text.size();
     }
     DispatchSyncMessage(text, index);
     const int count = ++ReceivedCount;
@@ -193,17 +292,6 @@ void StartWorker(Worker& worker, void (*tick)(const std::atomic<bool>&)) {
   }
 }
 
-void EmptyLists(SyncEntry& entry) {
-  {
-    std::lock_guard<std::mutex> lock(entry.sendMutex);
-    entry.sendList.clear();
-    ++entry.sendGeneration;
-  }
-  std::lock_guard<std::mutex> lock(entry.receiveMutex);
-  entry.receiveList.clear();
-  entry.frames.Reset();
-}
-
 // Warns when the channel's server accepts any peer, then opens it.
 int OpenSyncChannel(SyncEntry& entry, const char* section) {
   Channel& channel = entry.channel;
@@ -217,29 +305,36 @@ int OpenSyncChannel(SyncEntry& entry, const char* section) {
 
 bool ValidChannel(int channel) { return channel >= 0 && channel < SYNC_CHANNELS; }
 
-void AddReceived(SyncEntry& entry, std::string&& text) {
+// False when the receive list holds as much as it may: the text is not
+// taken (nor confirmed, so the peer sends it again).
+[[nodiscard]] bool AddReceived(SyncEntry& entry, std::string&& text) {
   std::lock_guard<std::mutex> lock(entry.receiveMutex);
-  if (entry.receiveList.size() >= SYNC_LIST_LIMIT) {
-    if (!entry.receiveFullLogged) {
-      LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
-                 "%s: %zu received texts wait; further texts are dropped", entry.channel.section,
-                 entry.receiveList.size());
-    }
-    entry.receiveFullLogged = true;
-    return;
+  if (entry.receiveList.size() >= SYNC_LIST_LIMIT ||
+      entry.receiveBytes + text.size() > SYNC_RECEIVE_LIMIT_BYTES) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "%s: %zu received texts of %zu bytes wait; the link is dropped",
+               entry.channel.section, entry.receiveList.size(), entry.receiveBytes);
+    return false;
   }
-  entry.receiveFullLogged = false;
+  entry.receiveBytes += text.size();
   entry.receiveList.push_back(std::move(text));
+  return true;
+}
+
+// The peer confirms the first `count` texts it received on the connection.
+void TakeReceipt(SyncEntry& entry, uint64_t count) {
+  std::lock_guard<std::mutex> lock(entry.sendMutex);
+  FollowSendConnection(entry, entry.channel.connection);
+  while (!entry.unconfirmed.empty() && entry.unconfirmed.front().number <= count) {
+    entry.unconfirmedBytes -= entry.unconfirmed.front().text.size();
+    entry.unconfirmed.pop_front();
+  }
 }
 
 }  // namespace
 
 void QueueSyncMessage(const char* text, int target, bool force) {
-  std::string framed;
-  framed.reserve(std::char_traits<char>::length(text) + 2);
-  framed += SYNC_FRAME_START;
-  framed += text;
-  framed += SYNC_FRAME_END;
+  const std::string framed = Framed(text);
   bool queued = false;
   for (int i = 0; i < SYNC_CHANNELS; ++i) {
     SyncEntry& entry = Entries[i];
@@ -275,8 +370,9 @@ int StartDatabaseSync() {
   bool opened = false;
   for (int i = 0; i < SYNC_CHANNELS; ++i) {
     SyncEntry& entry = Entries[i];
+    // What waits to be sent, or to be applied, stays: a restart of the
+    // link loses nothing.
     (void)ConfigureChannel(&entry.channel, kSections[i], 1);
-    EmptyLists(entry);
     if (entry.channel.portNumber != 0 && IsStandAlone == 0) {
       entry.receiveOnly = os::IniReadInt(IniFilePath, kSections[i], "ReceiveOnly", 0);
       result = OpenSyncChannel(entry, kSections[i]);
@@ -315,18 +411,48 @@ intptr_t ReceiveSyncBytes(ui::Window* window, unsigned, uintptr_t, intptr_t lPar
   const int index = FindSyncChannel(channel);
   if (index < 0) return 0;
   SyncEntry& entry = Entries[index];
+  const int32_t connection = channel->connection;
+  if (entry.frames.Follow(connection)) entry.receivedOnConnection = 0;
+  const uint64_t before = entry.receivedOnConnection;
   char buffer[kReadChunk];
-  bool added = false;
-  for (;;) {
+  bool full = false;
+  while (!full) {
     const int read = ReadChannel(window, buffer, sizeof buffer, channel);
     if (read <= 0) break;
     entry.frames.Feed(std::string_view(buffer, static_cast<size_t>(read)), [&](std::string&& text) {
-      AddReceived(entry, std::move(text));
-      added = true;
+      if (full) return;
+      uint64_t confirmed;
+      if (ParseSyncReceipt(text, &confirmed)) {
+        TakeReceipt(entry, confirmed);
+      } else if (AddReceived(entry, std::move(text))) {
+        ++entry.receivedOnConnection;
+      } else {
+        full = true;
+      }
     });
   }
-  if (added) ReceiveWorker.wake.Signal();
+  if (full) DropChannelLink(channel, "the texts received wait to be applied");
+  if (entry.receivedOnConnection != before) {
+    {
+      std::lock_guard<std::mutex> lock(entry.sendMutex);
+      entry.receiptDue = entry.receivedOnConnection;
+      entry.receiptConnection = connection;
+    }
+    SendWorker.wake.Signal();
+    ReceiveWorker.wake.Signal();
+  }
   return 1;
+}
+
+void ReconnectLostSyncChannels() {
+  for (SyncEntry& entry : Entries) {
+    Channel& channel = entry.channel;
+    if (channel.running == 0 || !IsIpChannel(&channel) || channel.isServer != 0 ||
+        channel.linkUp > 0)
+      continue;
+    CloseChannel(&channel);
+    (void)OpenChannel(&channel);
+  }
 }
 
 int ProcessSyncSendLists() {

@@ -17,8 +17,15 @@ struct Window;
 
 namespace skx::dbsync {
 
-// More texts than this waiting in one list are dropped with a log line.
+// More texts than this waiting to be sent are dropped with a log line; a
+// receive list that would hold more texts, or more bytes, than its limit
+// drops the link instead (the peer sends again what this side has not
+// confirmed).
 inline constexpr size_t SYNC_LIST_LIMIT = 10000;
+inline constexpr size_t SYNC_RECEIVE_LIMIT_BYTES = 32 * 1024 * 1024;
+// What was written and not confirmed by the peer is kept for sending again
+// up to this many bytes.
+inline constexpr size_t SYNC_UNCONFIRMED_LIMIT_BYTES = 16 * 1024 * 1024;
 
 // Frames the text and appends it to the send list of channel 0, 1 or both
 // (target 2). A receive-only channel takes only texts queued with force.
@@ -31,6 +38,9 @@ int StartDatabaseSync();
 int StopDatabaseSync();
 // Closes and reopens both channels; lists and threads stay.
 void ReconnectSyncChannels();
+// The reconnect timer of the owner window: reopens each client channel
+// whose connection is gone.
+void ReconnectLostSyncChannels();
 
 // The receive callback of the sync channels (user-interface thread): 1 when
 // it read, 0 when the channel is not a running sync channel.

@@ -7,10 +7,13 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "channel_fixture.h"
 #include "core/settings/settings.h"
@@ -22,6 +25,7 @@
 #include "core/util/text_copy.h"
 #include "dbsync/sync_answers.h"
 #include "dbsync/sync_dialog.h"
+#include "dbsync/sync_frames.h"
 #include "dbsync/sync_install.h"
 #include "dbsync/sync_links.h"
 #include "platform/net/tcp_socket.h"
@@ -75,14 +79,24 @@ class SyncLinks : public ChannelTest {
   }
 
   // What the peer reads until it holds the number of whole texts, or three
-  // seconds pass: a text can come in more than one piece.
-  std::string ReadTexts(size_t count) const {
-    std::string got;
+  // seconds pass: a text can come in more than one piece. The receipts of
+  // what the peer sent are left out.
+  std::string ReadTexts(size_t count) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (static_cast<size_t>(std::count(got.begin(), got.end(), kEtx[0])) < count &&
+    while (static_cast<size_t>(std::count(read_.begin(), read_.end(), kEtx[0])) < count &&
            std::chrono::steady_clock::now() < deadline)
-      got += ReadFor(peer_, 100, 1);
-    return got;
+      read_ = WithoutReceipts(read_ + ReadFor(peer_, 100, 1));
+    return std::exchange(read_, "");
+  }
+
+  // The bytes without whole receipt frames.
+  static std::string WithoutReceipts(std::string bytes) {
+    for (size_t at; (at = bytes.find(kStx + "U|ACK|")) != std::string::npos;) {
+      const size_t end = bytes.find(kEtx, at);
+      if (end == std::string::npos) break;
+      bytes.erase(at, end + 1 - at);
+    }
+    return bytes;
   }
 
   void ConnectPeer() {
@@ -117,6 +131,7 @@ class SyncLinks : public ChannelTest {
   }
 
   static inline int Applied = 0;
+  std::string read_;  // read by ReadTexts, not yet a whole text
   ui::testing::UiDriver driver_;
   int port_ = 0;
   int peer_ = -1;
@@ -173,7 +188,8 @@ TEST_F(SyncLinks, AReceiveOnlyChannelAnswersNothingAndSendsNoChanges) {
   std::string name;
   ASSERT_TRUE(PumpUntil([&] { return NationName(8, &name); }));
   WriteNation(9, "Local");
-  EXPECT_EQ(ReadFor(peer_, 300), "");
+  // Only the receipt of what came goes back.
+  EXPECT_EQ(WithoutReceipts(ReadFor(peer_, 300)), "");
   EXPECT_TRUE(LoggedAnywhere("request RDY not answered"));
 }
 
@@ -318,6 +334,159 @@ TEST_F(SyncRequests, TheDialogAsksThePeerOnTheChosenChannel) {
   }));
   EXPECT_EQ(out, kStx + "R|TIM|1|2|4" + kEtx + kStx + "R|TTM|1|2|4" + kEtx + kStx +
                      "R|RDY|-1|-1|-1" + kEtx);
+}
+
+}  // namespace
+}  // namespace skx::dbsync
+
+namespace skx::dbsync {
+namespace {
+
+TEST_F(SyncLinks, AFrameBegunOnOneConnectionIsNotFinishedByTheNext) {
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  const std::string text = NationText(30, "Spliced");
+  const std::string begun = kStx + text.substr(0, 20);
+  ASSERT_EQ(net::SendBytes(peer_, begun.data(), static_cast<int>(begun.size())),
+            static_cast<int>(begun.size()));
+  PumpUntil([] { return false; }, 100);  // read, and held as an unfinished frame
+  net::CloseSocket(peer_);
+  peer_ = -1;
+  ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
+  ConnectPeer();
+  const std::string rest = text.substr(20) + kEtx;
+  ASSERT_EQ(net::SendBytes(peer_, rest.data(), static_cast<int>(rest.size())),
+            static_cast<int>(rest.size()));
+  Send(NationText(31, "Whole"));
+  std::string name;
+  ASSERT_TRUE(PumpUntil([&] { return NationName(31, &name); }));
+  EXPECT_FALSE(NationName(30, &name));
+  EXPECT_TRUE(
+      LoggedAnywhere("DBSync1: unfinished frame of 20 bytes dropped: the connection changed"));
+}
+
+TEST_F(SyncLinks, WhatThePeerDidNotConfirmIsSentAgainOnTheNextConnection) {
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  // The peer takes the first change and confirms it.
+  WriteNation(40, "Confirmed");
+  EXPECT_NE(ReadTexts(1).find("U|NAT|40|"), std::string::npos);
+  Send("U|ACK|1");
+  PumpUntil([] { return false; }, 100);
+  // Two more go out, unconfirmed, and the link is cut.
+  WriteNation(41, "Lost");
+  WriteNation(42, "Lost too");
+  EXPECT_NE(ReadTexts(2).find("U|NAT|42|"), std::string::npos);
+  net::CloseSocket(peer_);
+  peer_ = -1;
+  ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
+  WriteNation(43, "While down");
+  ConnectPeer();
+  // The unconfirmed ones come first, in order, then what waited; the
+  // confirmed one does not come again.
+  const std::string out = ReadTexts(3);
+  const size_t first = out.find("U|NAT|41|"), second = out.find("U|NAT|42|"),
+               third = out.find("U|NAT|43|");
+  ASSERT_NE(first, std::string::npos) << out;
+  ASSERT_NE(second, std::string::npos) << out;
+  ASSERT_NE(third, std::string::npos) << out;
+  EXPECT_LT(first, second);
+  EXPECT_LT(second, third);
+  EXPECT_EQ(out.find("U|NAT|40|"), std::string::npos);
+  EXPECT_TRUE(LoggedAnywhere(
+      "DBSync1: 2 texts the peer had not confirmed are sent again (U|NAT|41 ... U|NAT|42)"));
+
+  // Confirmed this time: the next connection brings nothing again.
+  Send("U|ACK|3");
+  PumpUntil([] { return false; }, 100);
+  net::CloseSocket(peer_);
+  peer_ = -1;
+  ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
+  ConnectPeer();
+  EXPECT_EQ(WithoutReceipts(ReadFor(peer_, 300)), "");
+}
+
+TEST_F(SyncLinks, TheReceiverConfirmsWhatCameOnTheConnection) {
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  Send(NationText(50, "One"));
+  Send(NationText(51, "Two"));
+  std::string got;
+  ASSERT_TRUE(PumpUntil([&] {
+    got += ReadFor(peer_, 20);
+    return got.find(kStx + "U|ACK|2" + kEtx) != std::string::npos;
+  }));
+  // A receipt is not a change: nothing is applied for it, and a peer
+  // without receipts drops it as a table it does not keep.
+  ASSERT_TRUE(PumpUntil([] { return Applied == 2; }));
+  Send("U|ACK|1");
+  PumpUntil([] { return false; }, 100);
+  EXPECT_EQ(Applied, 2);
+}
+
+TEST_F(SyncLinks, ReconnectingKeepsWhatWaitsToBeSent) {
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  for (int id = 60; id <= 62; ++id) WriteNation(id, "Waiting");
+  ASSERT_EQ(SyncSendListSize(0), 3u);
+  // "Reconnect DBSync"
+  StopDatabaseSync();
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  EXPECT_EQ(SyncSendListSize(0), 3u);
+  ConnectPeer();
+  const std::string out = ReadTexts(3);
+  for (const char* id : {"U|NAT|60|", "U|NAT|61|", "U|NAT|62|"})
+    EXPECT_NE(out.find(id), std::string::npos) << id;
+}
+
+TEST_F(SyncLinks, AClientReconnectsOnItsInterval) {
+  TestListener server;
+  Ini("DBSync1", "IPServer", "0");
+  Ini("DBSync1", "IPAddress", "127.0.0.1");
+  Ini("DBSync1", "IPPort", std::to_string(server.port));
+  Ini("DBSync1", "ReconnectInterval", "700");
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  int peer = server.Accept();
+  ASSERT_GE(peer, 0);
+  ASSERT_TRUE(IsSyncChannelLinked(0));
+  net::CloseSocket(peer);
+  ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
+  ASSERT_TRUE(WaitUntil([&] { return !Timers().empty(); }));
+  EXPECT_EQ(Timers().back(), std::make_pair(RECONNECT_TIMER_ID, 700u));
+  WriteNation(70, "After the loss");
+  // The owner window's reconnect timer.
+  ReconnectLostSyncChannels();
+  peer = server.Accept();
+  ASSERT_GE(peer, 0);
+  EXPECT_TRUE(IsSyncChannelLinked(0));
+  EXPECT_NE(ReadFor(peer, 2000).find("U|NAT|70|"), std::string::npos);
+  net::CloseSocket(peer);
+}
+
+TEST_F(SyncLinks, AReceiveListFullInBytesDropsTheLinkNotTheProcess) {
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  ConnectPeer();
+  // Texts of almost a megabyte each; the user-interface thread does not
+  // apply them (the driver is not pumped), so they stay in the list.
+  const std::string big = kStx + "U|NAT|80|GER||" + std::string(SYNC_FRAME_LIMIT - 20, 'x') + kEtx;
+  std::atomic<bool> stop{false};
+  std::thread sender([&] {
+    for (int i = 0; i < 40 && !stop; ++i)
+      if (net::SendBytes(peer_, big.data(), static_cast<int>(big.size())) < 0) break;
+  });
+  const bool dropped = WaitUntil(
+      [&] {
+        Pump();
+        return LoggedAnywhere("the link is dropped");
+      },
+      20000);
+  stop = true;
+  net::CloseSocket(peer_);
+  peer_ = -1;
+  sender.join();
+  ASSERT_TRUE(dropped);
+  EXPECT_TRUE(LoggedAnywhere("Peer link dropped: the texts received wait to be applied"));
+  EXPECT_LE(SyncReceiveListSize(0) * (SYNC_FRAME_LIMIT - 10), SYNC_RECEIVE_LIMIT_BYTES);
+  EXPECT_FALSE(IsSyncChannelLinked(0));
 }
 
 }  // namespace

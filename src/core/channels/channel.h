@@ -51,6 +51,9 @@ class SharedWord {
   std::atomic<int32_t> value_;
 };
 
+// A connection number that no channel of this process has had before.
+int32_t NewConnectionNumber();
+
 struct ChannelSession;  // the threads of an open channel (channel_session.h)
 
 // The session of a channel, exchanged as a whole so that a sending thread
@@ -99,6 +102,10 @@ struct Channel {
   std::string
       allowedPeers;   // "AllowedPeers" at any length: addresses a server accepts; empty = any
   SharedWord linkUp;  // 1 while a TCP connection is established
+  // The stream the channel carries now: a new number, unique in the process,
+  // for every accepted or connected socket and every opened serial port. A
+  // reader that sees it change starts afresh (NewConnectionNumber).
+  SharedWord connection;
   int32_t osisPrivate = 0;
   int32_t osisIndex = 0;
   uint32_t osisKeepAlive = 0;

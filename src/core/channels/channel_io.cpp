@@ -1,6 +1,7 @@
 #include "core/channels/channel_io.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -73,6 +74,7 @@ int OpenSerialChannel(Channel* channel, ChannelSession& session) {
   net::RaiseModemLines(port);
   std::lock_guard<std::mutex> lock(session.mutex);
   channel->portHandle = port;
+  channel->connection = NewConnectionNumber();
   return 1;
 }
 
@@ -105,6 +107,11 @@ void SerialThread(Channel* channel, ChannelSession& s) {
 }
 
 }  // namespace
+
+int32_t NewConnectionNumber() {
+  static std::atomic<int32_t> last{0};
+  return ++last;
+}
 
 void ChannelThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
   // The worker only waits and hands on; the user-interface thread comes first.
@@ -218,14 +225,16 @@ int WriteChannel(Channel* channel, const void* bytes, int length) {
   return 1;
 }
 
-bool WriteChannelChecked(Channel* channel, const void* bytes, int length) {
+bool WriteChannelChecked(Channel* channel, const void* bytes, int length, int32_t connection) {
   const std::shared_ptr<ChannelSession> session = channel->session.get();
   if (!session) return false;
   if (length <= 0) return true;
   std::lock_guard<std::recursive_mutex> writer(session->writeLock);
-  if (IsIpChannel(channel)) return SendOnSession(channel, *session, nullptr, bytes, length) == 1;
+  if (IsIpChannel(channel))
+    return SendOnSession(channel, *session, nullptr, bytes, length, connection) == 1;
   std::lock_guard<std::mutex> lock(session->mutex);
   if (channel->portHandle < 0) return false;
+  if (connection != 0 && channel->connection != connection) return false;
   return net::WriteSerialPort(channel->portHandle, bytes, length,
                               CurrentChannelTiming().serialWaitMs) == length;
 }

@@ -29,8 +29,11 @@ int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel
 // Writes; a channel that is not open drops the bytes. Always 1.
 int WriteChannel(Channel* channel, const void* bytes, int length);
 // As WriteChannel, for owners that keep what did not go out: true when
-// every byte was handed to the connection or the serial port.
-[[nodiscard]] bool WriteChannelChecked(Channel* channel, const void* bytes, int length);
+// every byte was handed to the connection or the serial port. With a
+// connection number other than 0 the bytes go only to that connection
+// (Channel::connection); false once the channel carries another.
+[[nodiscard]] bool WriteChannelChecked(Channel* channel, const void* bytes, int length,
+                                       int32_t connection = 0);
 int WriteChannelChar(Channel* channel, char byte);
 // The text one byte per write, as one frame. Always 1.
 int WriteChannelText(Channel* channel, const char* text);

@@ -35,6 +35,18 @@ void FrameReader::Feed(std::string_view bytes,
   }
 }
 
+bool FrameReader::Follow(int32_t connection) {
+  if (connection == connection_) return false;
+  if (inFrame_) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "%s: unfinished frame of %zu bytes dropped: the connection changed", label_.c_str(),
+               buffer_.size());
+  }
+  Reset();
+  connection_ = connection;
+  return true;
+}
+
 void FrameReader::Reset() {
   buffer_.clear();
   inFrame_ = false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,12 +25,17 @@ class FrameReader {
   void Feed(std::string_view bytes, const std::function<void(std::string&& text)>& complete);
   // Forgets a frame that is under way (a new link starts afresh).
   void Reset();
+  // Called before each Feed with the channel's connection number
+  // (Channel::connection): bytes of a new connection never finish a frame
+  // that an earlier one began. True when the connection is a new one.
+  bool Follow(int32_t connection);
 
  private:
   std::string label_;
   size_t limit_;
   std::string buffer_;
   bool inFrame_ = false;
+  int32_t connection_ = 0;
 };
 
 }  // namespace skx

@@ -172,6 +172,7 @@ int ConnectSocket(Channel* channel) {
   }
   std::lock_guard<std::mutex> lock(session->mutex);
   channel->dataSocket = socket;
+  channel->connection = NewConnectionNumber();
   channel->connected = 1;
   channel->linkUp = 1;
   return 1;
@@ -208,6 +209,12 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       listening = channel->listenSocket;
     }
 
+    if (data < 0 && listening < 0) {
+      // A client whose connection is gone: the reconnect timer, started as
+      // the connection went, opens a new session; there is nothing to wait
+      // for here.
+      break;
+    }
     if (data < 0) {
       int events = 0;
       net::WaitResult waited = net::WaitResult::Ready;
@@ -235,17 +242,8 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
           if (!s.attached || channel->running != 1) break;
           channel->linkUp = 0;
         }
-        if (error == net::kErrNotSocket) {
-          // A client has no listening socket: its connection is gone.
-          LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0,
-                     "%s Client Connection lost with error %d: %s", name, error,
-                     WinsockErrorText(error));
-          std::lock_guard<std::mutex> lock(s.mutex);
-          if (s.attached && channel->running == 1) StartReconnectTimer(channel);
-        } else {
-          LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Accept failed with error %d: %s", name,
-                     error, WinsockErrorText(error));
-        }
+        LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Accept failed with error %d: %s", name,
+                   error, WinsockErrorText(error));
         result = 0;
         break;
       }
@@ -270,6 +268,7 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
         }
         channel->peerAddress = peer;
         channel->dataSocket = accepted;
+        channel->connection = NewConnectionNumber();
         channel->linkUp = nonBlocking ? 1 : 0;
         channel->connected = nonBlocking ? 1 : 0;
         s.armed = true;
@@ -314,7 +313,8 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       channel->linkUp = 0;
       net::CloseSocket(data);
       channel->dataSocket = -1;
-      if (peeked == 0) StartReconnectTimer(channel);
+      // A client comes back on its interval however its connection ended.
+      if (peeked == 0 || channel->isServer == 0) StartReconnectTimer(channel);
     }
     if (peeked < 0) {
       lastPeekError = error;
@@ -343,7 +343,9 @@ int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* chann
     const int socket = channel->dataSocket;
     if (socket < 0) {
       lock = {};
-      LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s No Socket connection established",
+      // A notification may still come after the worker saw the peer go; the
+      // loss itself was logged then.
+      LogMessage(0, LOG_GROUP_CHANNEL, LOG_DEBUG, 0, "%s No Socket connection established",
                  channel->alias);
       return -1;
     }
@@ -379,7 +381,7 @@ int SendSocket(Channel* channel, const void* bytes, int length) {
 }
 
 int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancelled,
-                  const void* bytes, int length) {
+                  const void* bytes, int length, int32_t connection) {
   using Clock = std::chrono::steady_clock;
   const auto* next = static_cast<const char*>(bytes);
   const SendPolicy policy = CurrentSendPolicy();
@@ -398,6 +400,7 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
       if (!session.attached || (cancelled != nullptr && *cancelled)) return 0;
       socket = channel->dataSocket;
       if (socket < 0 || channel->connected != 1) return 0;
+      if (connection != 0 && channel->connection != connection) return 0;
       result = net::SendBytes(socket, next + sent, length - sent);
       error = net::LastSocketError();
       sectionName = channel->section;
@@ -439,10 +442,33 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
     LogSocketError(LOG_PROBLEM, "%s send failed socket %d connection reset1! (error %d: %s)",
                    sectionName.c_str(), port, error);
   }
-  LogSocketError(error == net::kErrWouldBlock ? LOG_NOTICE : LOG_ERROR,
+  // A peer that went away is an ordinary end of the link, which comes back
+  // by itself: a line, not a box that would hold the sending thread.
+  const bool hungUp = error == net::kErrConnectionReset || error == net::kErrConnectionAborted ||
+                      error == net::kErrShutdown || error == net::kErrNotConnected ||
+                      error == net::kErrNetworkReset;
+  LogSocketError(error == net::kErrWouldBlock ? LOG_NOTICE
+                 : hungUp                     ? LOG_PROBLEM
+                                              : LOG_ERROR,
                  "%s send failed socket %d connection reset2! (error %d: %s)", sectionName.c_str(),
                  port, error);
   return 0;
+}
+
+void DropChannelLink(Channel* channel, const char* why) {
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  if (!session) return;
+  {
+    std::lock_guard<std::mutex> lock(session->mutex);
+    if (!session->attached || channel->dataSocket < 0) return;
+    net::CloseConnection(channel->dataSocket);
+    channel->dataSocket = -1;
+    channel->linkUp = 0;
+    channel->connected = 0;
+    if (channel->isServer == 0) StartReconnectTimer(channel);
+  }
+  session->wake.Signal();
+  LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0, "%s link dropped: %s", channel->alias, why);
 }
 
 int CloseSocketChannel(Channel* channel) {

@@ -34,9 +34,17 @@ int SendSocket(Channel* channel, const void* bytes, int length);
 
 // SendSocket on behalf of a thread of the session: it gives up as soon as
 // the session is detached or *cancelled turns true (under the session's
-// mutex). 1 when every byte went out, 0 when they did not.
+// mutex), and, with a connection number other than 0, as soon as the
+// channel carries another connection. 1 when every byte went out, 0 when
+// they did not.
 int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancelled,
-                  const void* bytes, int length);
+                  const void* bytes, int length, int32_t connection = 0);
+
+// The owner ends the current TCP connection (a peer that overran what this
+// side holds for it, or stayed silent too long): the socket is closed and
+// logged with the reason; a server takes the next peer, a client reconnects
+// on its interval.
+void DropChannelLink(Channel* channel, const char* why);
 
 // Starts the owner's reconnect timer when the channel has an interval.
 void StartReconnectTimer(Channel* channel);

@@ -21,6 +21,7 @@ ui::Window* g_main = nullptr;
 ui::Window* g_logWindow = nullptr;
 std::mutex g_handlerMutex;
 CommNotifyHandler g_handler;
+LogWindowTimerHandler g_timerHandler;  // under g_handlerMutex
 
 // User-interface thread only.
 ui::Window* EnsureLogWindow() {
@@ -68,6 +69,15 @@ intptr_t LogWindowProc(ui::Window* window, unsigned message, uintptr_t wParam, i
       if (handler) handler(window, wParam, lParam);
       return 1;
     }
+    case ui::kMsgTimer: {
+      LogWindowTimerHandler handler;
+      {
+        std::lock_guard<std::mutex> lock(g_handlerMutex);
+        handler = g_timerHandler;
+      }
+      if (handler) handler(window, static_cast<int>(wParam));
+      return 1;
+    }
     case ui::kMsgInitDialog:
       return 1;
     case ui::kMsgSize: {
@@ -86,6 +96,12 @@ CommNotifyHandler SetCommNotifyHandler(CommNotifyHandler handler) {
   CommNotifyHandler old = std::move(g_handler);
   g_handler = std::move(handler);
   return old;
+}
+
+LogWindowTimerHandler SetLogWindowTimerHandler(LogWindowTimerHandler handler) {
+  std::lock_guard<std::mutex> lock(g_handlerMutex);
+  std::swap(g_timerHandler, handler);
+  return handler;
 }
 
 void InstallLogUi(ui::Window* mainWindow) {

@@ -28,6 +28,11 @@ using CommNotifyHandler =
     std::function<void(ui::Window* window, uintptr_t wParam, intptr_t lParam)>;
 CommNotifyHandler SetCommNotifyHandler(CommNotifyHandler handler);
 
+// The log window hands each of its timers (the channels' reconnect timer)
+// to this handler on the user-interface thread; start-up registers it.
+using LogWindowTimerHandler = std::function<void(ui::Window* window, int timerId)>;
+LogWindowTimerHandler SetLogWindowTimerHandler(LogWindowTimerHandler handler);
+
 // The procedure of the log window.
 intptr_t LogWindowProc(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 

@@ -11,6 +11,7 @@
 #include "core/store/database_hooks.h"
 #include "core/store/field_transfer.h"
 #include "dbsync/sync_install.h"
+#include "dbsync/sync_links.h"
 #include "exchange/import/import_find_or_create.h"
 #include "exchange/import/planned_elements_import.h"
 #include "exchange/setup_file/setup_file.h"
@@ -18,6 +19,7 @@
 #include "platform/os/ini.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/timers.h"
 #include "program/standins/exchange_standin.h"
 #include "program/standins/olympic_standin.h"
 #include "program/standins/osis_standin.h"
@@ -141,6 +143,14 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // the feed: their notifications reach the channels' receive callbacks.
   SetCommNotifyHandler([](ui::Window* window, uintptr_t wParam, intptr_t lParam) {
     DispatchChannelNotify(window, ui::kMsgCommNotify, wParam, lParam);
+  });
+  // A client channel of the mirror or the synchronisation whose connection
+  // went comes back on its interval.
+  SetLogWindowTimerHandler([](ui::Window* window, int timerId) {
+    if (timerId != static_cast<int>(RECONNECT_TIMER_ID)) return;
+    ui::KillTimer(window, timerId);
+    dbsync::ReconnectLostSyncChannels();
+    run::ReconnectLostBackupChannels();
   });
   // The backup mirror's receive thread hands its texts to the main window.
   static_assert(run::BACKUP_TEXT_COMMAND == CMD_BACKUP_TEXT);

@@ -19,12 +19,17 @@ BackupReceiveQueue::BackupReceiveQueue()
     : frames_{FrameReader(SectionName(0), MAX_BACKUP_FRAME_BYTES),
               FrameReader(SectionName(1), MAX_BACKUP_FRAME_BYTES)} {}
 
-void BackupReceiveQueue::Feed(int channel, std::string_view bytes) {
-  if (!ValidChannel(channel)) return;
-  frames_[channel].Feed(bytes, [&](std::string&& text) { (void)Add(channel, std::move(text)); });
+bool BackupReceiveQueue::Feed(int channel, int32_t connection, std::string_view bytes) {
+  if (!ValidChannel(channel)) return true;
+  frames_[channel].Follow(connection);
+  bool full = false;
+  frames_[channel].Feed(bytes, [&](std::string&& text) {
+    if (!full) (void)Add(channel, std::move(text), &full);
+  });
+  return !full;
 }
 
-bool BackupReceiveQueue::Add(int channel, std::string text) {
+bool BackupReceiveQueue::Add(int channel, std::string text, bool* full) {
   if (!ValidChannel(channel) || text.empty()) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   std::deque<std::string>& due = copiesDue_[channel];
@@ -32,16 +37,14 @@ bool BackupReceiveQueue::Add(int channel, std::string text) {
     due.erase(copy);
     return false;
   }
-  if (list_.size() >= MAX_BACKUP_QUEUE_TEXTS) {
-    if (!fullLogged_) {
-      LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
-                 "%s: %zu received texts wait; further texts are dropped",
-                 SectionName(channel).c_str(), list_.size());
-    }
-    fullLogged_ = true;
+  if (list_.size() >= MAX_BACKUP_QUEUE_TEXTS || bytes_ + text.size() > MAX_BACKUP_QUEUE_BYTES) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "%s: %zu received texts of %zu bytes wait; the link is dropped",
+               SectionName(channel).c_str(), list_.size(), bytes_);
+    if (full != nullptr) *full = true;
     return false;
   }
-  fullLogged_ = false;
+  bytes_ += text.size();
   list_.push_back(Entry{channel, std::move(text), session_[1 - channel]});
   return true;
 }
@@ -51,11 +54,13 @@ std::optional<std::string> BackupReceiveQueue::Pop(bool linked) {
   if (!linked || list_.empty()) return std::nullopt;
   Entry entry = std::move(list_.front());
   list_.pop_front();
+  bytes_ -= entry.text.size();
   const int other = 1 - entry.channel;
   const auto copy = std::find_if(list_.begin(), list_.end(), [&](const Entry& waiting) {
     return waiting.channel == other && waiting.text == entry.text;
   });
   if (copy != list_.end()) {
+    bytes_ -= copy->text.size();
     list_.erase(copy);
   } else if (entry.otherSession != 0 && entry.otherSession == session_[other]) {
     // The other link was up when the text came and still is: its copy is
@@ -78,7 +83,7 @@ void BackupReceiveQueue::SetLinkState(int channel, bool up) {
 void BackupReceiveQueue::Clear() {
   std::lock_guard<std::mutex> lock(mutex_);
   list_.clear();
-  fullLogged_ = false;
+  bytes_ = 0;
   for (auto& due : copiesDue_) due.clear();
   for (FrameReader& frames : frames_) frames.Reset();
 }

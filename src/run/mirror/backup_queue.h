@@ -30,12 +30,14 @@ class BackupReceiveQueue {
  public:
   BackupReceiveQueue();
 
-  // User-interface thread: the bytes read from channel 0 or 1. Every whole
-  // non-empty text is queued.
-  void Feed(int channel, std::string_view bytes);
+  // User-interface thread: the bytes read from channel 0 or 1 on its
+  // connection (Channel::connection; a new one never finishes a frame of an
+  // earlier one). Every whole non-empty text is queued. False when a text
+  // found the list full: the caller drops the link.
+  [[nodiscard]] bool Feed(int channel, int32_t connection, std::string_view bytes);
   // Queues one text of the channel (an empty one is ignored); false when it
-  // was dropped as a copy or because the list is full.
-  bool Add(int channel, std::string text);
+  // was dropped as a copy or because the list is full (*full then true).
+  bool Add(int channel, std::string text, bool* full = nullptr);
   // Receive thread: the first waiting text, taken from the list, or nothing
   // while no channel is linked (the texts then wait).
   std::optional<std::string> Pop(bool linked);
@@ -56,7 +58,7 @@ class BackupReceiveQueue {
 
   mutable std::mutex mutex_;  // the list, the copies and the link states
   std::deque<Entry> list_;
-  bool fullLogged_ = false;
+  std::size_t bytes_ = 0;  // of the texts in list_
   std::array<std::deque<std::string>, BACKUP_CHANNELS> copiesDue_;
   std::array<uint64_t, BACKUP_CHANNELS> session_{};  // 0 while the link is down
   uint64_t sessions_ = 0;

@@ -15,6 +15,7 @@
 #include "core/channels/channel_io.h"
 #include "core/channels/named_configs.h"
 #include "core/channels/owned_channel.h"
+#include "core/channels/tcp_link.h"
 #include "core/log/log.h"
 #include "core/logui/log_ui.h"
 #include "core/settings/settings.h"
@@ -262,13 +263,28 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned, uintptr_t, intptr_t lPa
   if (channel == nullptr || channel->running == 0) return 0;
   const int index = IndexOf(channel);
   if (index < 0) return 0;
+  const int32_t connection = channel->connection;
   char buffer[kReadChunk];
   for (;;) {
     const int read = ReadChannel(window, buffer, sizeof buffer, channel);
     if (read <= 0) break;
-    Queue().Feed(index, std::string_view(buffer, static_cast<size_t>(read)));
+    if (!Queue().Feed(index, connection, std::string_view(buffer, static_cast<size_t>(read)))) {
+      DropChannelLink(channel, "the texts received wait to be applied");
+      break;
+    }
   }
   return 1;
+}
+
+void ReconnectLostBackupChannels() {
+  for (int i = 0; i < BACKUP_CHANNELS; ++i) {
+    Channel& channel = Channels[i];
+    if (!IsOpen[i] || channel.running == 0 || !IsIpChannel(&channel) || channel.isServer != 0 ||
+        channel.linkUp > 0)
+      continue;
+    CloseChannel(&channel);
+    (void)OpenChannel(&channel);
+  }
 }
 
 Channel* BackupChannel(int index) {

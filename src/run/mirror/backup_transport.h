@@ -23,10 +23,12 @@ namespace skx::run {
 
 inline constexpr char BACKUP_STX = 0x02;
 inline constexpr char BACKUP_ETX = 0x03;
-// Limits of what a peer can make this instance hold: a longer frame and
-// texts beyond a full queue are dropped with a log line.
+// Limits of what a peer can make this instance hold: a longer frame is
+// dropped with a log line; a text that finds the queue full (in texts or in
+// bytes) drops the link, with a log line.
 inline constexpr std::size_t MAX_BACKUP_FRAME_BYTES = 1024 * 1024;
 inline constexpr std::size_t MAX_BACKUP_QUEUE_TEXTS = 10000;
+inline constexpr std::size_t MAX_BACKUP_QUEUE_BYTES = 32 * 1024 * 1024;
 // The main window's command that applies one received text (lParam: the
 // zero-terminated text, which stays the sender's).
 inline constexpr int BACKUP_TEXT_COMMAND = 2034;
@@ -39,6 +41,9 @@ inline constexpr int BACKUP_RECEIVE_TICK_MS = 10;
 int StartBackupReception();
 // After a restart of the interfaces or a switch of configuration.
 void RestartBackupChannels();
+// The reconnect timer of the owner window: reopens each client channel
+// whose connection is gone.
+void ReconnectLostBackupChannels();
 // Shutdown: stops the receive thread, closes both channels.
 int CloseBackupChannels();
 

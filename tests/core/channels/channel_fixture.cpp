@@ -27,8 +27,13 @@ void ChannelTest::SetUp() {
       pending = text;
       return;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    lines_.push_back({pending, false});
+    std::function<void(const std::string&)> wait;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      lines_.push_back({pending, false});
+      wait = lineWait_;
+    }
+    if (wait) wait(pending);
     pending.clear();
   });
   SetMessageBoxHook([this](const char* text, const char* caption, BoxIcon) {

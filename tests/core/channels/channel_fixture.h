@@ -60,6 +60,9 @@ class ChannelTest : public ::testing::Test {
   std::vector<int> pauses_;
   // Boxes wait for this when set (a box the operator has not closed yet).
   std::function<void()> boxWait_;
+  // Called with every logged line on the logging thread, after it is
+  // recorded; set before the channel opens.
+  std::function<void(const std::string& line)> lineWait_;
 };
 
 // A listening socket on a port the system chose, driven by the test.

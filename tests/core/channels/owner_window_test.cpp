@@ -1,6 +1,5 @@
-// Channels with a real owner window: notifications posted from the worker,
-// the reconnect timer on the window, and an error box raised on the worker
-// shown on the user-interface thread.
+// Channels with a real owner window: notifications posted from the worker
+// and the reconnect timer on the window after the peer went, without a box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,7 +67,7 @@ class OwnerWindow : public ChannelTest {
   }
 };
 
-TEST_F(OwnerWindow, NotificationsTimerAndWorkerBoxThroughTheWindowKit) {
+TEST_F(OwnerWindow, NotificationsAndTimerThroughTheWindowKitWithoutABoxWhenThePeerGoes) {
   ui::testing::UiDriver driver;
   ui::Window* owner = ui::CreateMessageWindow(OwnerProc);
   TestListener server;
@@ -94,14 +93,10 @@ TEST_F(OwnerWindow, NotificationsTimerAndWorkerBoxThroughTheWindowKit) {
             "\x02"
             "E1\x03");
 
-  // The peer goes: the worker's box is shown on this thread and answered;
-  // then the reconnect timer runs on the owner window.
-  driver.ExpectBox("IRJudge1 Client Connection lost with error 10038", ui::kIdOk, "ERROR");
+  // The peer goes: a line in the log, no box (the driver fails on one), and
+  // the reconnect timer runs on the owner window.
   net::CloseSocket(peer);
   ASSERT_TRUE(PumpUntil(driver, [&] { return ui::HasTimer(owner, RECONNECT_TIMER_ID); }));
-  ASSERT_TRUE(PumpUntil(driver, [&] { return driver.Boxes().size() == 1; }));
-  EXPECT_TRUE(driver.Boxes()[0].onUiThread);
-  // The worker restarts the timer after its box and ends; let that settle.
   const auto session = OwnedChannel.session.get();
   ASSERT_TRUE(PumpUntil(driver, [&] {
     std::lock_guard<std::mutex> lock(session->mutex);
@@ -118,8 +113,6 @@ TEST_F(OwnerWindow, NotificationsTimerAndWorkerBoxThroughTheWindowKit) {
   ASSERT_EQ(net::SendBytes(peer, "E2", 2), 2);
   EXPECT_TRUE(PumpUntil(driver, [] { return OwnerReceived.size() >= 6; }));
   EXPECT_EQ(OwnerReceived.substr(4), "E2");
-  // The channel goes before its peer: a peer that left first is a lost
-  // connection, whose box the worker may or may not have raised by then.
   CloseChannel(&OwnedChannel);
   net::CloseSocket(peer);
   driver.Pump();

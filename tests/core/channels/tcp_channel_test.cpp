@@ -6,11 +6,13 @@
 #include <thread>
 #include <vector>
 
+#include <sys/socket.h>
 #include <time.h>
 
 #include "channel_fixture.h"
 #include "core/channels/channel_config.h"
 #include "core/channels/channel_io.h"
+#include "core/channels/channel_session.h"
 #include "core/settings/settings.h"
 #include "platform/net/tcp_socket.h"
 
@@ -150,12 +152,22 @@ TEST_F(TcpChannel, ClientNoticesThePeerLeavingAndReconnectsOnTheTimer) {
   ASSERT_TRUE(Receive("abc"));
 
   net::CloseSocket(peer);
-  const std::string lost =
-      "Client Client Connection lost with error 10038: Socket operation on nonsocket";
-  ASSERT_TRUE(WaitUntil([&] { return Logged(lost, true); }));
-  EXPECT_TRUE(
-      Logged("Client Connection Reset on socket " + std::to_string(server.port) + " with error 0: ",
-             false));
+  // One line says so, no box; the worker ends and the owner's read of a
+  // notification still on its way finds no connection, quietly.
+  const std::string reset =
+      "Client Connection Reset on socket " + std::to_string(server.port) + " with error 0: ";
+  ASSERT_TRUE(WaitUntil([&] { return Logged(reset, false); }));
+  const auto session = channel_.session.get();
+  ASSERT_TRUE(WaitUntil([&] {
+    std::lock_guard<std::mutex> lock(session->mutex);
+    return session->workerEnded;
+  }));
+  char byte;
+  EXPECT_EQ(ReadChannel(nullptr, &byte, 1, &channel_), -1);
+  for (const LoggedLine& line : Lines()) {
+    EXPECT_FALSE(line.box) << line.text;
+    EXPECT_EQ(line.text.find("10038"), std::string::npos) << line.text;
+  }
   EXPECT_EQ(channel_.linkUp, 0);
   EXPECT_EQ(channel_.dataSocket, -1);
   ASSERT_TRUE(WaitUntil([&] { return !Timers().empty(); }));
@@ -404,45 +416,57 @@ TEST_F(TcpChannel, CloseUnderLoadEndsNotifications) {
   net::CloseSocket(client);
 }
 
-TEST_F(TcpChannel, CloseLeavesAWorkerInAnErrorBoxBehind) {
+TEST_F(TcpChannel, CloseLeavesAThreadThatHangsBehind) {
   ChannelTiming timing = CurrentChannelTiming();
   timing.closeWaitMs = 50;
+  timing.keepAliveIntervalMs = 20;
   SetChannelTiming(timing);
-  std::mutex boxMutex;
-  std::condition_variable boxClosed;
-  bool operatorClosedBox = false;
-  std::atomic<bool> boxShown{false};
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    boxWait_ = [&] {
-      boxShown = true;
-      std::unique_lock<std::mutex> box(boxMutex);
-      boxClosed.wait(box, [&] { return operatorClosedBox; });
-    };
-  }
+  Ini("General", "KeepAlive", "1");
+  // The keep-alive thread hangs in its log line about the failed send, as a
+  // thread may hang in a box the operator has not closed.
+  std::mutex hangMutex;
+  std::condition_variable released;
+  bool release = false;
+  std::atomic<bool> hanging{false};
+  lineWait_ = [&](const std::string& line) {
+    if (line.find("connection reset2!") == std::string::npos) return;
+    hanging = true;
+    std::unique_lock<std::mutex> hang(hangMutex);
+    released.wait(hang, [&] { return release; });
+  };
   TestListener server;
   Ini("Client", "IPPort", std::to_string(server.port));
   Ini("Client", "IPAddress", "127.0.0.1");
   Ini("Client", "ReconnectInterval", "500");
   ASSERT_EQ(Open("Client"), 1);
-  net::CloseSocket(server.Accept());
-  ASSERT_TRUE(WaitUntil([&] { return boxShown.load(); }));  // "Client Connection lost"
+  // The peer's byte waits to be read, so the worker no longer looks at the
+  // socket; the peer then resets the connection and the keep-alive byte
+  // that follows fails.
+  const int peer = server.Accept();
+  ASSERT_EQ(net::SendBytes(peer, "x", 1), 1);
+  ASSERT_TRUE(WaitForPost());
+  const linger reset{1, 0};
+  ASSERT_EQ(setsockopt(peer, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+  net::CloseSocket(peer);
+  ASSERT_TRUE(WaitUntil([&] { return hanging.load(); }));
 
-  const size_t timersBefore = Timers().size();  // the lost peer's own timer
+  const size_t timersBefore = Timers().size();
   const auto start = std::chrono::steady_clock::now();
   CloseChannel(&channel_);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
   ClearChannel(&channel_);
   {
-    std::lock_guard<std::mutex> lock(boxMutex);
-    operatorClosedBox = true;
+    std::lock_guard<std::mutex> lock(hangMutex);
+    release = true;
   }
-  boxClosed.notify_all();
-  // The worker, back from its box, finds the channel closed: no reconnect
+  released.notify_all();
+  // The thread, going on, finds the channel closed: no reconnect
   // timer for a channel that is gone.
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(Timers().size(), timersBefore);
   EXPECT_EQ(Pump(), 0);
+  std::lock_guard<std::mutex> lock(mutex_);
+  lineWait_ = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/log/log_hooks.h"
@@ -15,6 +16,11 @@ namespace skx::run {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// Bytes of the channel's first connection.
+void Feed(BackupReceiveQueue& queue, int channel, std::string_view bytes) {
+  EXPECT_TRUE(queue.Feed(channel, 1, bytes));
+}
 
 Texts Drain(BackupReceiveQueue& queue) {
   Texts texts;
@@ -30,7 +36,8 @@ TEST(BackupFrames, BytesAreCutIntoTexts) {
     Texts expected;
   } cases[] = {
       {"two frames in one read", {"\x02<a/>\x03\x02<b/>\x03"}, {"<a/>", "<b/>"}},
-      {"a frame split over three reads", {"\x02<Calc", "Backup Command=\"NXT\"", "/>\x03"},
+      {"a frame split over three reads",
+       {"\x02<Calc", "Backup Command=\"NXT\"", "/>\x03"},
        {"<CalcBackup Command=\"NXT\"/>"}},
       {"STX inside an unfinished frame starts it again", {"\x02<a", "\x02<b/>\x03"}, {"<b/>"}},
       {"STX inside one read starts it again too", {"\x02<a\x02<b/>\x03"}, {"<b/>"}},
@@ -41,7 +48,7 @@ TEST(BackupFrames, BytesAreCutIntoTexts) {
   };
   for (const Case& c : cases) {
     BackupReceiveQueue queue;
-    for (const std::string& read : c.reads) queue.Feed(0, read);
+    for (const std::string& read : c.reads) Feed(queue, 0, read);
     EXPECT_EQ(Drain(queue), c.expected) << c.what;
   }
 }
@@ -64,19 +71,49 @@ struct LogCapture {
 TEST(BackupFrames, LimitsAreLogged) {
   LogCapture log;
   BackupReceiveQueue queue;
-  queue.Feed(1, "\x02" + std::string(MAX_BACKUP_FRAME_BYTES + 1, 'x') + "\x03");
+  Feed(queue, 1, "\x02" + std::string(MAX_BACKUP_FRAME_BYTES + 1, 'x') + "\x03");
   EXPECT_TRUE(log.Has("CalcBackup2: frame over 1048576 bytes dropped"));
   for (size_t i = 0; i < MAX_BACKUP_QUEUE_TEXTS; ++i)
     ASSERT_TRUE(queue.Add(0, "<t" + std::to_string(i) + "/>"));
-  EXPECT_FALSE(queue.Add(0, "<one more/>"));
+  bool full = false;
+  EXPECT_FALSE(queue.Add(0, "<one more/>", &full));
+  EXPECT_TRUE(full);
   EXPECT_EQ(queue.Size(), MAX_BACKUP_QUEUE_TEXTS);
-  EXPECT_TRUE(log.Has("CalcBackup1: 10000 received texts wait; further texts are dropped"));
+  EXPECT_TRUE(
+      log.Has("CalcBackup1: 10000 received texts of 78890 bytes wait; the link is dropped"));
   EXPECT_EQ(queue.Pop(true), "<t0/>");
+}
+
+TEST(BackupFrames, TheQueueIsBoundedInBytesAndTheFeedSaysWhenItIsFull) {
+  LogCapture log;
+  BackupReceiveQueue queue;
+  // Texts of a megabyte less a byte: 32 fit, the 33rd does not.
+  const std::string frame = "\x02" + std::string(MAX_BACKUP_FRAME_BYTES - 1, 'x') + "\x03";
+  for (int i = 0; i < 32; ++i) ASSERT_TRUE(queue.Feed(0, 1, frame)) << i;
+  EXPECT_FALSE(queue.Feed(0, 1, frame + frame));
+  EXPECT_EQ(queue.Size(), 32u);
+  EXPECT_TRUE(log.Has("received texts of 33554400 bytes wait; the link is dropped"));
+  // Taking one makes room again.
+  ASSERT_TRUE(queue.Pop(true));
+  EXPECT_TRUE(queue.Feed(0, 1, frame));
+}
+
+TEST(BackupFrames, ANewConnectionNeverFinishesAFrameOfTheLastOne) {
+  LogCapture log;
+  BackupReceiveQueue queue;
+  EXPECT_TRUE(queue.Feed(0, 1, "\x02<CalcBackup Command=\"N"));
+  EXPECT_TRUE(queue.Feed(0, 2, "XT\"/>\x03\x02<b/>\x03"));
+  EXPECT_EQ(Drain(queue), (Texts{"<b/>"}));
+  EXPECT_TRUE(log.Has("CalcBackup1: unfinished frame of 22 bytes dropped: the connection changed"));
+  // The same connection goes on with its frame.
+  EXPECT_TRUE(queue.Feed(1, 3, "\x02<a"));
+  EXPECT_TRUE(queue.Feed(1, 3, "/>\x03"));
+  EXPECT_EQ(Drain(queue), (Texts{"<a/>"}));
 }
 
 TEST(BackupQueue, TextsWaitWhileNoLinkIsUpAndComeInOrder) {
   BackupReceiveQueue queue;
-  queue.Feed(0, "\x02<a/>\x03\x02<b/>\x03");
+  Feed(queue, 0, "\x02<a/>\x03\x02<b/>\x03");
   EXPECT_EQ(queue.Pop(false), std::nullopt);
   EXPECT_EQ(queue.Size(), 2u);
   EXPECT_EQ(Drain(queue), (Texts{"<a/>", "<b/>"}));
@@ -87,7 +124,7 @@ TEST(BackupQueue, RepeatsOnOneChannelAreAllDelivered) {
   queue.SetLinkState(0, true);
   queue.SetLinkState(1, true);
   // Two "Next" sent on purpose, on channel 1 only.
-  queue.Feed(0, "\x02<NXT/>\x03\x02<NXT/>\x03");
+  Feed(queue, 0, "\x02<NXT/>\x03\x02<NXT/>\x03");
   EXPECT_EQ(Drain(queue), (Texts{"<NXT/>", "<NXT/>"}));
 }
 
@@ -97,8 +134,8 @@ TEST(BackupQueue, TheOtherChannelsCopyIsDroppedOnce) {
     BackupReceiveQueue queue;
     queue.SetLinkState(0, true);
     queue.SetLinkState(1, true);
-    queue.Feed(0, "\x02<NXT/>\x03\x02<X/>\x03\x02<NXT/>\x03");
-    queue.Feed(1, "\x02<NXT/>\x03\x02<X/>\x03\x02<NXT/>\x03");
+    Feed(queue, 0, "\x02<NXT/>\x03\x02<X/>\x03\x02<NXT/>\x03");
+    Feed(queue, 1, "\x02<NXT/>\x03\x02<X/>\x03\x02<NXT/>\x03");
     EXPECT_EQ(Drain(queue), (Texts{"<NXT/>", "<X/>", "<NXT/>"}));
   }
   // The copies come after their texts were delivered.
@@ -106,9 +143,9 @@ TEST(BackupQueue, TheOtherChannelsCopyIsDroppedOnce) {
     BackupReceiveQueue queue;
     queue.SetLinkState(0, true);
     queue.SetLinkState(1, true);
-    queue.Feed(1, "\x02<NXT/>\x03\x02<NXT/>\x03");
+    Feed(queue, 1, "\x02<NXT/>\x03\x02<NXT/>\x03");
     EXPECT_EQ(Drain(queue), (Texts{"<NXT/>", "<NXT/>"}));
-    queue.Feed(0, "\x02<NXT/>\x03\x02<NXT/>\x03\x02<NXT/>\x03");
+    Feed(queue, 0, "\x02<NXT/>\x03\x02<NXT/>\x03\x02<NXT/>\x03");
     EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"})) << "a third one was sent after the two";
   }
 }
@@ -118,10 +155,10 @@ TEST(BackupQueue, CopiesAreForgottenWhenTheOtherLinkIsNotUp) {
   {
     BackupReceiveQueue queue;
     queue.SetLinkState(0, true);
-    queue.Feed(0, "\x02<NXT/>\x03");
+    Feed(queue, 0, "\x02<NXT/>\x03");
     queue.SetLinkState(1, true);
     EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"}));
-    queue.Feed(1, "\x02<NXT/>\x03");
+    Feed(queue, 1, "\x02<NXT/>\x03");
     EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"}));
   }
   // Its link went down before the copy came: a later equal text is new.
@@ -129,11 +166,11 @@ TEST(BackupQueue, CopiesAreForgottenWhenTheOtherLinkIsNotUp) {
     BackupReceiveQueue queue;
     queue.SetLinkState(0, true);
     queue.SetLinkState(1, true);
-    queue.Feed(0, "\x02<NXT/>\x03");
+    Feed(queue, 0, "\x02<NXT/>\x03");
     EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"}));
     queue.SetLinkState(1, false);
     queue.SetLinkState(1, true);
-    queue.Feed(1, "\x02<NXT/>\x03");
+    Feed(queue, 1, "\x02<NXT/>\x03");
     EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"}));
   }
 }

@@ -6,11 +6,15 @@
 // a change made while the second is gone reaches it when it comes back; a
 // channel that only receives takes the peer's changes and answers nothing; a
 // person deleted with its rows is deleted with them on the peer, and so are the
-// persons that accreditation numbers delete.
+// persons that accreditation numbers delete; a link cut in the middle of a
+// transfer, twice, leaves both instances' tables equal once it is back.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -291,3 +295,97 @@ expect-row PCT PCT_ID=28 PCT_REGNUM=4060019
 }
 
 }  // namespace
+
+namespace {
+
+// The table's rows as xbase-tool dumps them, from the instance's data folder.
+std::string DumpTable(const std::string& workdir, const std::string& table) {
+  for (const auto& entry : fs::directory_iterator(workdir + "/data")) {
+    std::string name = entry.path().filename().string();
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (name == table + ".DBF")
+      return skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(entry.path().string())).out;
+  }
+  return "no table " + table;
+}
+
+// cut-proxy in the background between a client and the port; killed with
+// the test.
+class CutProxy {
+ public:
+  CutProxy(const std::string& folder, int target, const std::string& cuts) {
+    const std::string ready = folder + "/proxy.port", pid = folder + "/proxy.pid";
+    skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("cut-proxy")) +
+                             " --to 127.0.0.1:" + std::to_string(target) + " --cut " + cuts +
+                             " --ready " + ShellQuoted(ready) + " >/dev/null 2>" +
+                             ShellQuoted(folder + "/proxy.err") + " & echo $! >" +
+                             ShellQuoted(pid));
+    for (int i = 0; i < 500 && port_ == 0; ++i) {
+      const std::string text = skx::support::ReadFileBytes(ready);
+      if (!text.empty() && text.back() == '\n') port_ = std::stoi(text);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pid_ = std::stoi("0" + skx::support::ReadFileBytes(pid));
+  }
+  ~CutProxy() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+  }
+  int port() const { return port_; }
+
+ private:
+  int port_ = 0;
+  int pid_ = 0;
+};
+
+}  // namespace
+
+TEST_F(TwoInstances, ACutInTheMiddleOfATransferLosesNothing) {
+  const int port = skx::support::FreeLoopbackPort();
+  const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
+  // The first connection is cut inside the changes, the second inside what
+  // is sent again; the third carries the rest.
+  CutProxy proxy(folder_.path(), port, "50000,30000");
+  ASSERT_GT(proxy.port(), 0) << skx::support::ReadFileBytes(folder_.path() + "/proxy.err");
+  Prepare(a, ServerIni(port), {});
+  Prepare(b, ClientIni(proxy.port(), "ReconnectInterval=300\n"), {});
+
+  // 20 rounds over the 28 persons: 560 changes, the last round wins.
+  std::string changes;
+  for (int round = 1; round <= 20; ++round)
+    for (int row = 1; row <= 28; ++row)
+      changes += "write-row PCT " + std::to_string(row) + " PCT_FNAME=R" + std::to_string(round) +
+                 "P" + std::to_string(row) + "\n";
+  skx::support::CommandOutput first;
+  std::thread server([&] {
+    first = Play(a,
+                 "command 40347\n"
+                 "expect-log \"SyncA Connection from 127.0.0.1 accepted\" 30000\n" +
+                     changes +
+                     "write-row NAT 1 NAT_NAME=Sentinel\n"
+                     "expect-log \"texts the peer had not confirmed are sent again\" 30000\n"
+                     "expect-log \"Receive DBSync U|NAT\" 60000\n"
+                     "wait 500\n");
+  });
+  ASSERT_TRUE(skx::support::LoopbackListening(port));
+
+  // The sentinel comes after every change; what a cut connection sent again
+  // ends before it. Then the answer tells the first instance it may go.
+  std::string expected;
+  for (int row = 1; row <= 28; ++row)
+    expected +=
+        "expect-row PCT " + std::to_string(row) + " PCT_FNAME=R20P" + std::to_string(row) + "\n";
+  const skx::support::CommandOutput second =
+      Play(b,
+           "command 40347\n"
+           "expect-log \"Receive DBSync U|NAT\" 60000\n"
+           "wait 1000\n"
+           "expect-row NAT 1 NAT_NAME=Sentinel\n" +
+               expected + "write-row NAT 2 NAT_NAME=Answer\nwait 1500\n");
+  EXPECT_EQ(second.status, 0) << second.out << Logs(b);
+  server.join();
+  EXPECT_EQ(first.status, 0) << first.out << Logs(a);
+  EXPECT_NE(skx::support::ReadFileBytes(folder_.path() + "/proxy.err").find("cut after 30000"),
+            std::string::npos);
+  EXPECT_EQ(DumpTable(a, "PCT"), DumpTable(b, "PCT"));
+  EXPECT_EQ(DumpTable(a, "NAT"), DumpTable(b, "NAT"));
+}
