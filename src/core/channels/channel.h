@@ -87,6 +87,9 @@ struct Channel {
   net::SerialSettings serialSettings;
   SharedWord connected;  // TCP: the data socket may be written
   uint32_t reconnectInterval = 0;
+  // A server drops a peer it has heard nothing from (not even a keep-alive
+  // byte) for this many milliseconds; 0 never ("IdleTimeout").
+  uint32_t idleTimeout = 0;
   uint32_t reconnectTimerId = 0;
   uint32_t isServer = 0;
   uint32_t tcpPort = 0;

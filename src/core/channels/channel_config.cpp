@@ -1,11 +1,13 @@
 #include "core/channels/channel_config.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/channels/channel_io.h"
+#include "core/channels/channel_timing.h"
 #include "core/channels/tcp_link.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
@@ -35,6 +37,14 @@ int ConfigureChannel(Channel* channel, const char* section, int reportMissingPor
         static_cast<uint32_t>(os::IniReadInt(IniFilePath, section, "ReconnectInterval", 0));
     channel->configTermServer =
         static_cast<uint32_t>(os::IniReadInt(IniFilePath, section, "ConfigTS", 0));
+    // Peers that send keep-alive bytes are silent a few intervals at most;
+    // without them an idle peer is an ordinary one, kept unless the section
+    // says otherwise.
+    const bool keepAlive = os::IniReadInt(IniFilePath, "General", "KeepAlive", 0) == 1;
+    const int idleDefault =
+        keepAlive ? IDLE_TIMEOUT_KEEP_ALIVES * CurrentChannelTiming().keepAliveIntervalMs : 0;
+    channel->idleTimeout = static_cast<uint32_t>(
+        std::max(0, os::IniReadInt(IniFilePath, section, "IdleTimeout", idleDefault)));
     channel->dataSocket = -1;
     channel->bindAddress = net::SocketAddress{};
     channel->peerAddress = net::SocketAddress{};

@@ -12,6 +12,10 @@ void ClearChannel(Channel* channel);
 // Fills the channel from [section] of the program's INI file. 0 when it is
 // configured; -1 when "Portnum" is missing (logged when reportMissingPort is
 // 1) or the peer's host name does not resolve.
+// Keep-alive intervals a server waits for a word from its peer before it
+// drops it, unless "IdleTimeout" says otherwise.
+inline constexpr int IDLE_TIMEOUT_KEEP_ALIVES = 5;
+
 int ConfigureChannel(Channel* channel, const char* section, int reportMissingPort);
 
 // Stores the display id and logs the channel's settings under the label.

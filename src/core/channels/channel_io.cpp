@@ -14,6 +14,7 @@
 #include "core/channels/tcp_link.h"
 #include "core/log/log.h"
 #include "platform/net/serial_port.h"
+#include "platform/net/tcp_socket.h"
 #include "platform/net/wake_event.h"
 #include "platform/os/thread_priority.h"
 
@@ -208,6 +209,15 @@ int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel
     session->wake.Signal();
   }
   return result;
+}
+
+bool ChannelHasData(Channel* channel) {
+  const std::shared_ptr<ChannelSession> session = channel->session.get();
+  if (!session) return false;
+  std::lock_guard<std::mutex> lock(session->mutex);
+  if (IsIpChannel(channel))
+    return channel->dataSocket >= 0 && net::BytesWaiting(channel->dataSocket) > 0;
+  return channel->portHandle >= 0 && net::SerialBytesQueued(channel->portHandle) > 0;
 }
 
 int WriteChannel(Channel* channel, const void* bytes, int length) {

@@ -26,6 +26,10 @@ int CloseChannel(Channel* channel);
 // The window is not used.
 int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel);
 
+// True when received bytes wait to be read (the worker notifies for them
+// after the next read).
+[[nodiscard]] bool ChannelHasData(Channel* channel);
+
 // Writes; a channel that is not open drops the bytes. Always 1.
 int WriteChannel(Channel* channel, const void* bytes, int length);
 // As WriteChannel, for owners that keep what did not go out: true when

@@ -7,11 +7,14 @@
 // `attached`.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "platform/net/socket_address.h"
 #include "platform/net/wake_event.h"
 
 namespace skx {
@@ -32,6 +35,13 @@ struct ChannelSession {
   // The worker looks for data only while armed; a notification disarms it
   // and the owner's next read arms it again.
   std::atomic<bool> armed{true};
+  // When the peer was last heard from (monotonic milliseconds): bytes came,
+  // or it connected.
+  std::atomic<int64_t> lastHeardMs{0};
+  // A server's allowed peer that came while another held the link, served
+  // next (-1: none).
+  int waitingSocket = -1;
+  net::SocketAddress waitingPeer;
   std::thread worker;
   bool workerEnded = false;
   std::shared_ptr<KeepAliveRun> keepAlive;

@@ -10,23 +10,41 @@
 
 namespace skx {
 
-void LogRefusedPeer(const char* name, const net::SocketAddress& peer) {
+namespace {
+
+enum class Why { Refused, Waits };
+
+// True when the peer's line of this kind is due.
+bool Due(Why why, const net::SocketAddress& peer) {
   static std::mutex mutex;
-  // Peer address -> when its refusal was last logged. Entries older than the
-  // interval are dropped as new refusals come, so the map stays small.
-  static std::map<uint32_t, int64_t> lastLogged;
+  // (kind, peer address) -> when its line was last logged. Entries older
+  // than the interval are dropped as new lines come, so the map stays small.
+  static std::map<std::pair<Why, uint32_t>, int64_t> lastLogged;
   const int64_t now = os::MonotonicMs();
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    auto found = lastLogged.find(peer.address);
-    if (found != lastLogged.end() && now - found->second < kRefusalLogIntervalMs) return;
-    std::erase_if(lastLogged,
-                  [now](const auto& entry) { return now - entry.second >= kRefusalLogIntervalMs; });
-    lastLogged[peer.address] = now;
-  }
+  std::lock_guard<std::mutex> lock(mutex);
+  auto found = lastLogged.find({why, peer.address});
+  if (found != lastLogged.end() && now - found->second < kRefusalLogIntervalMs) return false;
+  std::erase_if(lastLogged,
+                [now](const auto& entry) { return now - entry.second >= kRefusalLogIntervalMs; });
+  lastLogged[{why, peer.address}] = now;
+  return true;
+}
+
+}  // namespace
+
+void LogRefusedPeer(const char* name, const net::SocketAddress& peer) {
+  if (!Due(Why::Refused, peer)) return;
   const std::string from = net::DottedAddress(peer);
   LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0, "%s Connection from %s refused", name,
              from.c_str());
+}
+
+void LogPeerWaits(const char* name, const net::SocketAddress& peer,
+                  const net::SocketAddress& holder) {
+  if (!Due(Why::Waits, peer)) return;
+  const std::string from = net::DottedAddress(peer), by = net::DottedAddress(holder);
+  LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0, "%s Connection from %s waits: %s holds the link",
+             name, from.c_str(), by.c_str());
 }
 
 }  // namespace skx

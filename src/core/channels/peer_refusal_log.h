@@ -15,4 +15,9 @@ inline constexpr int64_t kRefusalLogIntervalMs = 60 * 1000;
 // was logged less than a minute ago (on the monotonic clock).
 void LogRefusedPeer(const char* name, const net::SocketAddress& peer);
 
+// Logs, as rarely, "<name> Connection from <peer> waits: <holder> holds the
+// link" for an allowed peer that came while another was served.
+void LogPeerWaits(const char* name, const net::SocketAddress& peer,
+                  const net::SocketAddress& holder);
+
 }  // namespace skx

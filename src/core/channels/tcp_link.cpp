@@ -4,6 +4,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "core/channels/channel_config.h"
 #include "core/channels/channel_session.h"
@@ -18,6 +19,7 @@
 #include "platform/net/socket_error.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/net/wake_event.h"
+#include "platform/os/clock.h"
 #include "platform/os/ini.h"
 
 namespace skx {
@@ -67,6 +69,56 @@ int DropOnNonBlockingFailure(Channel* channel, int socket) {
   LogSocketError(LOG_ERROR, "%s Set Status to NonBlocking failed on socket %d with error %d: %s",
                  channel->alias, TcpPort(channel), error);
   return 0;
+}
+
+// How often a server that holds a link looks for another peer knocking.
+constexpr int kHeldSlotLookMs = 250;
+
+// An allowed peer that connects while another holds the link is taken and
+// kept waiting, with a line in the log: it is served as soon as the link is
+// free. One waits so; later ones stay in the listen queue. A peer that is
+// not allowed is refused as ever.
+void NoteWaitingPeer(Channel* channel, ChannelSession& s, int listening, const char* name) {
+  net::SocketAddress peer, holder;
+  bool allowed;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.attached || channel->running != 1 || channel->listenSocket != listening ||
+        s.waitingSocket >= 0)
+      return;
+    const int waiting = net::AcceptConnection(listening, &peer);
+    if (waiting < 0) return;
+    allowed = PeerAllowed(channel, peer);
+    holder = channel->peerAddress;
+    if (allowed) {
+      s.waitingSocket = waiting;
+      s.waitingPeer = peer;
+    } else {
+      net::CloseSocket(waiting);
+    }
+  }
+  if (allowed)
+    LogPeerWaits(name, peer, holder);
+  else
+    LogRefusedPeer(name, peer);
+}
+
+// The server's peer sent nothing, not even a keep-alive byte, for the idle
+// time: its link is dropped so that another peer can take it.
+void DropSilentPeer(Channel* channel, ChannelSession& s, int data, uint32_t idle,
+                    const char* name) {
+  std::string from;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.attached || channel->running != 1 || channel->dataSocket != data) return;
+    net::CloseSocket(data);
+    channel->dataSocket = -1;
+    channel->linkUp = 0;
+    channel->connected = 0;
+    from = net::DottedAddress(channel->peerAddress);
+  }
+  LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0,
+             "%s Connection from %s dropped: nothing received for %u ms", name, from.c_str(), idle);
 }
 
 }  // namespace
@@ -216,19 +268,26 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       break;
     }
     if (data < 0) {
+      net::SocketAddress peer;
+      int accepted = -1;
+      int error = 0;
+      {
+        // A peer kept waiting while the link was held comes first.
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.attached || channel->running != 1) break;
+        std::swap(accepted, s.waitingSocket);
+        peer = s.waitingPeer;
+      }
       int events = 0;
       net::WaitResult waited = net::WaitResult::Ready;
-      if (listening >= 0) {
+      if (accepted < 0 && listening >= 0) {
         waited = net::WaitForEvent(listening, net::kEventReadable, s.wake, -1, &events);
       }
       if (waited == net::WaitResult::Woken) {
         s.wake.Drain();
         continue;
       }
-      net::SocketAddress peer;
-      int accepted = -1;
-      int error = 0;
-      {
+      if (accepted < 0) {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (!s.attached || channel->running != 1) break;
         if (channel->listenSocket != listening) continue;
@@ -267,6 +326,7 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
           break;
         }
         channel->peerAddress = peer;
+        s.lastHeardMs = os::MonotonicMs();
         channel->dataSocket = accepted;
         channel->connection = NewConnectionNumber();
         channel->linkUp = nonBlocking ? 1 : 0;
@@ -288,10 +348,31 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
     }
 
     const bool armed = s.armed.load();
+    uint32_t idle = 0;
+    {
+      std::lock_guard<std::mutex> lock(s.mutex);
+      idle = channel->idleTimeout;
+    }
+    // A server looks now and then for a peer that came while this one holds
+    // the link, and for silence from this one.
+    int timeout = -1;
+    if (listening >= 0) {
+      timeout = kHeldSlotLookMs;
+      if (idle > 0 && armed) {
+        const int64_t left = s.lastHeardMs + idle - os::MonotonicMs();
+        timeout = static_cast<int>(std::clamp<int64_t>(left, 0, timeout));
+      }
+    }
     const net::WaitResult waited =
-        net::WaitForEvent(armed ? data : -1, net::kEventReadable, s.wake, -1, nullptr);
+        net::WaitForEvent(armed ? data : -1, net::kEventReadable, s.wake, timeout, nullptr);
     if (waited == net::WaitResult::Woken) {
       s.wake.Drain();
+      continue;
+    }
+    if (waited == net::WaitResult::TimedOut) {
+      NoteWaitingPeer(channel, s, listening, name);
+      if (idle > 0 && armed && os::MonotonicMs() - s.lastHeardMs >= idle)
+        DropSilentPeer(channel, s, data, idle, name);
       continue;
     }
     if (waited != net::WaitResult::Ready) continue;
@@ -306,6 +387,7 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       error = net::LastSocketError();
       if (peeked < 0 && error == net::kErrWouldBlock) continue;
       if (peeked > 0) {
+        s.lastHeardMs = os::MonotonicMs();
         s.armed = false;
         PostChannelNotify(channel->ownerWindow, channel->openCount, channel);
         continue;
@@ -360,6 +442,7 @@ int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* chann
       // Nothing there after all: a non-blocking receive finds no data.
       if (received < 0 && error == net::kErrWouldBlock) received = 0;
       if (received < 0) channel->linkUp = 0;
+      if (received > 0 && session) session->lastHeardMs = os::MonotonicMs();
     }
   }
   if (ioctlFailed) {
@@ -480,6 +563,10 @@ int CloseSocketChannel(Channel* channel) {
   channel->dataSocket = -1;
   if (channel->listenSocket >= 0) net::CloseSocket(channel->listenSocket);
   channel->listenSocket = -1;
+  if (session && session->waitingSocket >= 0) {
+    net::CloseSocket(session->waitingSocket);
+    session->waitingSocket = -1;
+  }
   if (session) session->wake.Signal();
   return 0;
 }

@@ -11,6 +11,19 @@
 
 #include "platform/ui/window_impl.h"
 
+// The toolkit's event queue hands work from one thread to the other under
+// its own locks, which the thread sanitizer does not see (the toolkit is
+// not built with it); the work's hand-over is told to it here instead.
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#define SKX_HANDOVER_RELEASE(address) __tsan_release(address)
+#define SKX_HANDOVER_ACQUIRE(address) __tsan_acquire(address)
+#else
+#define SKX_HANDOVER_RELEASE(address) ((void)(address))
+#define SKX_HANDOVER_ACQUIRE(address) ((void)(address))
+#endif
+
 namespace skx::ui {
 namespace {
 
@@ -32,11 +45,15 @@ struct Waiter {
 class WorkEvent : public QEvent {
  public:
   WorkEvent(std::function<void()> work, std::shared_ptr<Waiter> waiter)
-      : QEvent(kWorkEvent), work_(std::move(work)), waiter_(std::move(waiter)) {}
+      : QEvent(kWorkEvent), work_(std::move(work)), waiter_(std::move(waiter)) {
+    SKX_HANDOVER_RELEASE(this);
+  }
   ~WorkEvent() override {
+    SKX_HANDOVER_ACQUIRE(this);
     if (waiter_) waiter_->Finish();
   }
   void Run() {
+    SKX_HANDOVER_ACQUIRE(this);
     if (work_) work_();
   }
 

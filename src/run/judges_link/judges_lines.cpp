@@ -1,11 +1,14 @@
 #include "run/judges_link/judges_lines.h"
 
 #include <cstdio>
+#include <deque>
+#include <string>
 
 #include "core/block/competition_block.h"
 #include "core/channels/channel_config.h"
 #include "core/channels/channel_io.h"
 #include "core/channels/channel_registry.h"
+#include "core/channels/channel_window.h"
 #include "core/channels/named_configs.h"
 #include "core/channels/owned_channel.h"
 #include "core/log/log.h"
@@ -36,11 +39,14 @@ constexpr int kReadChunk = 100;
 struct JudgesLine {
   Channel channel;
   LineAssembler assembler;
+  // Whole lines read and not applied yet: at most one turn's worth and the
+  // lines of one chunk.
+  std::deque<std::string> pending;
 };
 
 JudgesLine Lines[IRJUDGE_LINES] = {
-    JudgesLine{{}, LineAssembler("IRJudge1")}, JudgesLine{{}, LineAssembler("IRJudge2")},
-    JudgesLine{{}, LineAssembler("IRJudge3")}, JudgesLine{{}, LineAssembler("IRJudge4")}};
+    JudgesLine{{}, LineAssembler("IRJudge1"), {}}, JudgesLine{{}, LineAssembler("IRJudge2"), {}},
+    JudgesLine{{}, LineAssembler("IRJudge3"), {}}, JudgesLine{{}, LineAssembler("IRJudge4"), {}}};
 
 JudgesLineMirror& Mirror() {
   static JudgesLineMirror mirror;
@@ -71,6 +77,7 @@ void OpenLine(JudgesLine& line, const std::string& section) {
 void CloseLine(JudgesLine& line) {
   CloseOwnedChannel(&line.channel);
   line.assembler.Reset();
+  line.pending.clear();
 }
 
 void ReopenLinks(ui::Window* window) {
@@ -127,6 +134,7 @@ void RestartIRJudge() {
   for (JudgesLine& line : Lines) {
     CloseOwnedChannel(&line.channel, true);
     line.assembler.Reset();
+    line.pending.clear();
   }
   IRJudgeOpenLines = 0;
   for (int n = 0; n < IRJUDGE_LINES; ++n) (void)ReopenIRJudgeLine(n, SectionOf(n).c_str());
@@ -146,13 +154,31 @@ intptr_t IRJudgeReceiveByte(ui::Window*, unsigned, uintptr_t, intptr_t lParam) {
   if (channel == nullptr || channel->running == 0) return 0;
   JudgesLine* line = LineOf(channel);
   if (line == nullptr) return 0;
+  // A turn of the event loop applies at most JUDGES_LINES_PER_TURN lines, so
+  // the window answers while a flood lasts; what is not read yet waits in
+  // the socket, and the next notification comes for it (or for the lines
+  // still pending) as the next turn.
+  // One read a turn: each read lets the worker notify once more, so the
+  // notifications never outnumber the turns.
   char chunk[kReadChunk];
-  for (;;) {
-    const int read = ReadChannel(nullptr, chunk, sizeof chunk, channel);
-    if (read <= 0) break;
-    line->assembler.Feed(chunk, static_cast<size_t>(read), ProcessReceivedLine);
+  bool read = false;
+  if (line->pending.size() < JUDGES_LINES_PER_TURN) {
+    const int got = ReadChannel(nullptr, chunk, sizeof chunk, channel);
+    read = true;
+    if (got > 0)
+      line->assembler.Feed(chunk, static_cast<size_t>(got),
+                           [line](const std::string& text) { line->pending.push_back(text); });
+  }
+  for (size_t applied = 0; applied < JUDGES_LINES_PER_TURN && !line->pending.empty(); ++applied) {
+    const std::string text = std::move(line->pending.front());
+    line->pending.pop_front();
+    ProcessReceivedLine(text);
   }
   block::Live->Calculated = 0;
+  // Lines still pending get a turn of their own unless the worker brings
+  // one for the bytes that wait.
+  if (!line->pending.empty() && (!read || !ChannelHasData(channel)))
+    (void)PostChannelNotify(channel->ownerWindow, channel->openCount, channel);
   return 1;
 }
 

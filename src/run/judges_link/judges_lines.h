@@ -3,6 +3,8 @@
 // that receives their notifications and the link's timers.
 #pragma once
 
+#include <cstddef>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,8 +40,12 @@ void RestartIRJudge();
 // Configures and opens one line when it belongs to the active configuration.
 int ReopenIRJudgeLine(int line, const char* section);
 
-// The lines' receive callback: reads the channel until it has nothing more
-// and processes each complete line. 0 when the channel does not run.
+// Lines of one judges' line applied in one turn of the event loop.
+inline constexpr size_t JUDGES_LINES_PER_TURN = 16;
+
+// The lines' receive callback: reads and processes up to
+// JUDGES_LINES_PER_TURN complete lines and asks for another turn while more
+// wait. 0 when the channel does not run.
 intptr_t IRJudgeReceiveByte(ui::Window* window, unsigned message, uintptr_t wParam,
                             intptr_t lParam);
 

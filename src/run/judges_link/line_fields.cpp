@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/block/live_score_record.h"
+#include "core/log/log.h"
 
 namespace skx::run {
 
@@ -75,5 +76,30 @@ int16_t DeductionVoteFromValue(float value) {
 }
 
 int16_t BonusFromValue(float value) { return Clamp16(static_cast<double>(value * 100.0f)); }
+
+namespace {
+
+// The most points a value may carry, and half a hundredth for the rounding.
+constexpr float kMostPoints = LINE_POINTS_LIMIT / 100.0f + 0.005f;
+
+}  // namespace
+
+bool DeductionInRange(float value) {
+  // NaN fails both comparisons.
+  return value <= 0.0f && value > -kMostPoints;
+}
+
+bool BonusInRange(float value) { return value >= 0.0f && value < kMostPoints; }
+
+bool ElementTimeInRange(const std::string& time) {
+  const auto digit = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(time[i])); };
+  return time.empty() ||
+         (time.size() == 4 && digit(0) && time[1] == '.' && digit(2) && digit(3) && time[2] < '6');
+}
+
+void LogValueOutOfRange(const std::string& line, const char* what) {
+  LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "FromIVR >%s< refused: %s out of range",
+             line.c_str(), what);
+}
 
 }  // namespace skx::run

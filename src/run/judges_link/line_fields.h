@@ -30,4 +30,15 @@ int16_t DeductionVoteFromValue(float value);
 // Bonus points in hundredths.
 int16_t BonusFromValue(float value);
 
+// What a line may carry, in points: a deduction (given negative) or a bonus
+// of at most LINE_POINTS_LIMIT hundredths; an element time "m.ss".
+inline constexpr int LINE_POINTS_LIMIT = 9999;
+[[nodiscard]] bool DeductionInRange(float value);
+[[nodiscard]] bool BonusInRange(float value);
+[[nodiscard]] bool ElementTimeInRange(const std::string& time);
+
+// Logs that the line was refused because its value is out of range; nothing
+// of it is stored.
+void LogValueOutOfRange(const std::string& line, const char* what);
+
 }  // namespace skx::run

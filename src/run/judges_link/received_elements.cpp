@@ -101,7 +101,9 @@ void ReceiveElementTime(const std::string& line) {
   if (line.size() < 3) return;
   const int e = ElementField(line, 1);
   if (e < 0) return;
-  SetElementTime(e, TextField(line, 3, kElementTimeChars));
+  const std::string time = TextField(line, 3, line.size());
+  if (!ElementTimeInRange(time)) return LogValueOutOfRange(line, "element time");
+  SetElementTime(e, time);
 }
 
 void ReceiveElementInfo(const std::string& line, int live) {
@@ -138,7 +140,9 @@ void ReceiveElementDeduction(const std::string& line, int live) {
   if (line.size() < 3) return;
   const int e = ElementField(line, 2);
   if (e < 0) return;
-  SetElementDeduction(e, kOwnDeduction, DeductionFromValue(ValueField(line, 4, 0.0f)));
+  const float value = ValueField(line, 4, 0.0f);
+  if (!DeductionInRange(value)) return LogValueOutOfRange(line, "deduction");
+  SetElementDeduction(e, kOwnDeduction, DeductionFromValue(value));
   Echo(line, live);
 }
 
@@ -149,7 +153,9 @@ void ReceiveElementDeductionKind(const std::string& line, int live) {
   // The kind has one digit; 0 stands for kind 10, which BackupOut files
   // write so that it reads back as kind 10.
   const int kind = line[4] == '0' ? kDeductionKinds : line[4] - '0';
-  SetElementDeduction(e, kind - 1, DeductionFromValue(ValueField(line, 5, 0.0f)));
+  const float value = ValueField(line, 5, 0.0f);
+  if (!DeductionInRange(value)) return LogValueOutOfRange(line, "deduction");
+  SetElementDeduction(e, kind - 1, DeductionFromValue(value));
   Echo(line, live);
 }
 

@@ -97,7 +97,9 @@ void ReceiveDeductionVote(const std::string& line, int live) {
   if (deduction < 0) return;
   const int m = scoring::MajorityDeductionIndex(deduction);
   if (m < 0) return;
-  const int16_t vote = DeductionVoteFromValue(ValueField(line, 6, -99.0f));
+  const float value = ValueField(line, 6, -99.0f);
+  if (value != -99.0f && !DeductionInRange(value)) return LogValueOutOfRange(line, "deduction");
+  const int16_t vote = DeductionVoteFromValue(value);
   if (slot >= 0) {
     Live().JudgeDeductions[m][slot] = vote;
     Echo(line, live);
@@ -113,6 +115,7 @@ void ReceiveDeduction(const std::string& line, int live) {
   if (!code) return;
   float value = ValueField(line, 3, 0.0f);
   if (*code == kBonusCode) {
+    if (!BonusInRange(value)) return LogValueOutOfRange(line, "bonus");
     Live().BonusPoints = BonusFromValue(value);
     Echo(line, live);
     return;
@@ -120,9 +123,12 @@ void ReceiveDeduction(const std::string& line, int live) {
   const int slot = scoring::DeductionSlotForCode(block::LoadedCategory->CAT_TYPE, *code);
   if (*code == FALLS_DEDUCTION_CODE && CarriesFalls()) {
     const int falls = NumberField(line, 4).value_or(0);
+    if (falls < 0) return LogValueOutOfRange(line, "falls");
     value = static_cast<float>(scoring::FallDeductionPoints(static_cast<int16_t>(falls)));
+    if (!DeductionInRange(value)) return LogValueOutOfRange(line, "falls");
   }
   if (slot < 0 || slot >= DEDUCTION_SLOTS) return;
+  if (!DeductionInRange(value)) return LogValueOutOfRange(line, "deduction");
   Live().Deductions[slot] = DeductionFromValue(value);
   Echo(line, live);
   if (*code == FALLS_DEDUCTION_CODE)

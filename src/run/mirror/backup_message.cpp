@@ -226,6 +226,10 @@ std::string CheckBackupStartNumbers(const BackupMessage& m, int32_t entryLimit) 
 
 std::string CheckBackupMessage(const BackupMessage& m, int32_t entryLimit) {
   if (int(m.competitors.size()) > kMostCompetitors) return "more Competitor than 100 entries";
+  if (m.timeCorrection && (*m.timeCorrection > MAX_TIME_CORRECTION_SECONDS ||
+                           *m.timeCorrection < -MAX_TIME_CORRECTION_SECONDS))
+    return Problem("TimeCorrection %ld beyond %ld seconds", *m.timeCorrection,
+                   MAX_TIME_CORRECTION_SECONDS);
   if (std::string p = CheckBackupStartNumbers(m, entryLimit); !p.empty()) return p;
   for (const BackupCompetitorItem& c : m.competitors)
     if (std::string p = CheckCompetitor(c); !p.empty()) return p;

@@ -26,6 +26,9 @@ inline constexpr int BACKUP_ELEMENT_DEDUCTION_SLOTS = 12;
 // Components a Judge element carries; JDA carries all ten.
 inline constexpr int BACKUP_JUDGE_COMPONENTS = 5;
 inline constexpr int BACKUP_JUDGE_DEDUCTIONS = 3;
+// The clock shows at most 99.59: a time correction beyond that many
+// seconds, either way, is refused with its message.
+inline constexpr long MAX_TIME_CORRECTION_SECONDS = 99 * 60 + 59;
 
 struct BackupElementItem {
   int32_t index = 0;

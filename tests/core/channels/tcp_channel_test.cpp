@@ -14,7 +14,10 @@
 #include "core/channels/channel_io.h"
 #include "core/channels/channel_session.h"
 #include "core/settings/settings.h"
+#include "core/util/text_copy.h"
 #include "platform/net/tcp_socket.h"
+#include "platform/os/ini.h"
+#include "support/temp_folder.h"
 
 namespace skx {
 namespace {
@@ -467,6 +470,96 @@ TEST_F(TcpChannel, CloseLeavesAThreadThatHangsBehind) {
   EXPECT_EQ(Pump(), 0);
   std::lock_guard<std::mutex> lock(mutex_);
   lineWait_ = nullptr;
+}
+
+}  // namespace
+}  // namespace skx
+
+namespace skx {
+namespace {
+
+TEST_F(TcpChannel, AServerDropsASilentPeerAndKeepsOneThatSpeaks) {
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  Ini("Server", "IdleTimeout", "400");
+  ASSERT_EQ(Open("Server"), 1);
+  EXPECT_EQ(channel_.idleTimeout, 400u);
+
+  // A peer that sends a keep-alive byte now and then stays.
+  const int talker = ConnectLoopback(port);
+  ASSERT_GE(talker, 0);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_EQ(net::SendBytes(talker, "", 1), 1);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    WaitUntil([&] {
+      Pump();
+      return std::chrono::steady_clock::now() >= until;
+    });
+  }
+  EXPECT_EQ(channel_.linkUp, 1);
+  net::CloseSocket(talker);
+  ASSERT_TRUE(WaitUntil([&] {
+    Pump();
+    return channel_.linkUp == 0;
+  }));
+  TakeReceived();  // the keep-alive bytes
+
+  // A silent one is dropped after the idle time, and the next one served.
+  const int silent = ConnectLoopback(port);
+  ASSERT_GE(silent, 0);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WaitUntil([&] { return ReadFor(silent, 50) == "" && channel_.linkUp == 0; }));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+  EXPECT_TRUE(
+      LoggedAnywhere("Server Connection from 127.0.0.1 dropped: nothing received for 400 ms"));
+  char byte;
+  EXPECT_EQ(::recv(silent, &byte, 1, 0), 0);  // closed from the server's side
+  net::CloseSocket(silent);
+  const int next = ConnectLoopback(port);
+  ASSERT_GE(next, 0);
+  ASSERT_EQ(net::SendBytes(next, "next", 4), 4);
+  ASSERT_TRUE(Receive("next"));
+  net::CloseSocket(next);
+}
+
+TEST_F(TcpChannel, APeerThatComesWhileTheLinkIsHeldIsLoggedAndServedNext) {
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  Ini("Server", "AllowedPeers", "127.0.0.1");
+  ASSERT_EQ(Open("Server"), 1);
+  EXPECT_EQ(channel_.idleTimeout, 0u);  // without keep-alive bytes: none
+  const int holder = ConnectLoopback(port);
+  ASSERT_GE(holder, 0);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  const int waiting = ConnectLoopback(port);
+  ASSERT_GE(waiting, 0);
+  ASSERT_TRUE(WaitUntil([&] {
+    return LoggedAnywhere("Server Connection from 127.0.0.1 waits: 127.0.0.1 holds the link");
+  }));
+  ASSERT_EQ(net::SendBytes(waiting, "queued", 6), 6);
+  net::CloseSocket(holder);
+  ASSERT_TRUE(Receive("queued"));
+  net::CloseSocket(waiting);
+}
+
+TEST(ChannelIdleTimeout, DefaultsToAFewKeepAlivesWhenThoseAreSent) {
+  ChannelTiming timing;
+  timing.keepAliveIntervalMs = 1000;
+  const ChannelTiming old = SetChannelTiming(timing);
+  support::TempFolder folder;
+  const std::string ini = folder.path() + "/QEVSkorix.INI";
+  CopyText(IniFilePath, ini.c_str());
+  ASSERT_TRUE(os::IniWriteString(ini, "S", "Portnum", "1"));
+  ASSERT_TRUE(os::IniWriteString(ini, "S", "IPPort", "4000"));
+  ASSERT_TRUE(os::IniWriteString(ini, "General", "KeepAlive", "1"));
+  Channel channel;
+  ASSERT_EQ(ConfigureChannel(&channel, "S", 0), 0);
+  EXPECT_EQ(channel.idleTimeout, IDLE_TIMEOUT_KEEP_ALIVES * 1000u);
+  SetChannelTiming(old);
 }
 
 }  // namespace

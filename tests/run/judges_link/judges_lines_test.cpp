@@ -11,12 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "link_fixture.h"
+#include "platform/ui/app.h"
 #include "platform/uitest/driver.h"
 #include "run/judges_link/pump_until.h"
 #include "run/judges_link/received_lines.h"
@@ -172,6 +179,84 @@ TEST_F(JudgesLinesTest, ClientServerAndSerialLinesCarryLinesBothWays) {
   EXPECT_STREQ(live.ExecutedElements[0], "");
   driver_.Advance(100);
   EXPECT_STREQ(live.ExecutedElements[0], "3T");
+}
+
+}  // namespace
+}  // namespace skx::run
+
+namespace skx::run {
+namespace {
+
+// How many lines a flood brings: a few seconds in the suite; the figure of
+// the benchmark README comes from SKX_FLOOD_LINES=50000.
+int FloodLines() {
+  const char* lines = std::getenv("SKX_FLOOD_LINES");
+  return lines != nullptr ? std::atoi(lines) : 20000;
+}
+
+TEST_F(JudgesLinesTest, AFloodOfLinesLeavesTheEventLoopAnsweringAndDropsNothing) {
+  int port = 0;
+  listener_ = ListenLoopback(&port);
+  ASSERT_GE(listener_, 0);
+  Ini("IRJudge1", "Portnum", "1");
+  Ini("IRJudge1", "IPAddress", "127.0.0.1");
+  Ini("IRJudge1", "IPPort", std::to_string(port).c_str());
+  ASSERT_EQ(OpenIRJudge(0), 0);
+  client_ = Accept();
+  ASSERT_GE(client_, 0);
+  int applied = 0;
+  const JudgesLineMirror previous = SetJudgesLineMirror([&](const std::string&) { ++applied; });
+
+  // Element times need no answer, so the peer only writes.
+  const int total = FloodLines();
+  std::string flood;
+  for (int i = 0; i < total; ++i) flood += "e" + std::string(i % 2 ? "01" : "02") + "1.23\r";
+  std::thread writer([&] { Put(client_, flood); });
+
+  // A probe posted every few milliseconds measures how long the event loop
+  // takes to come to it (and notes how far the flood had come).
+  using Clock = std::chrono::steady_clock;
+  std::mutex mutex;
+  std::vector<double> waits;
+  std::vector<int> appliedAt;
+  std::atomic<bool> stop{false};
+  std::thread prober([&] {
+    while (!stop) {
+      const auto posted = Clock::now();
+      ui::RunOnUiThread(
+          [&, posted] {
+            std::lock_guard<std::mutex> lock(mutex);
+            waits.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - posted).count());
+            appliedAt.push_back(applied);
+          },
+          false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const bool all = testing::PumpUntil(
+      driver_, [&] { return applied == total; }, 120);
+  stop = true;
+  prober.join();
+  writer.join();
+  driver_.Pump();
+  SetJudgesLineMirror(previous);
+  ASSERT_TRUE(all) << applied << " of " << total;
+
+  std::lock_guard<std::mutex> lock(mutex);
+  ASSERT_GE(waits.size(), 3u);
+  int mostBetweenProbes = 0;
+  for (size_t i = 1; i < appliedAt.size(); ++i)
+    mostBetweenProbes = std::max(mostBetweenProbes, appliedAt[i] - appliedAt[i - 1]);
+  std::vector<double> sorted = waits;
+  std::sort(sorted.begin(), sorted.end());
+  const double median = sorted[sorted.size() / 2];
+  std::printf(
+      "flood of %d lines: %zu probes, wait median %.1f ms, max %.1f ms, at most %d lines "
+      "between two probes\n",
+      total, sorted.size(), median, sorted.back(), mostBetweenProbes);
+  // Applied all at once, the flood would keep every probe waiting for it.
+  EXPECT_LT(median, 100.0);
 }
 
 }  // namespace

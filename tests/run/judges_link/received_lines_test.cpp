@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/log/log_hooks.h"
 #include "link_fixture.h"
 #include "platform/ui/dialog.h"
 #include "platform/uitest/driver.h"
@@ -179,6 +180,46 @@ TEST_F(ReceivedLinesTest, DeductionsBonusAndVotes) {
   (void)Receive("KJ0310-99.0");
   EXPECT_EQ(live_.JudgeDeductions[1][2], block::JUDGE_DEDUCTION_EMPTY);
   EXPECT_EQ(Receive("KJ0301-1.00"), Lines{});  // not a majority deduction
+}
+
+TEST_F(ReceivedLinesTest, ValuesOutOfRangeAreRefusedWithALineAndNothingIsStored) {
+  std::vector<std::string> logged;
+  SetLogDebugOutputHook([&](const char* text) { logged.emplace_back(text); });
+  block::CurrentSegment->SCP_DEMJnn[1] = 4;
+  live_.BonusPoints = 50;
+  live_.Deductions[0] = 100;
+  live_.Deductions[4] = 200;
+  live_.ElementDeductions[0][0] = 100;
+  live_.ElementDeductions[0][10] = 100;
+  live_.JudgeDeductions[1][2] = 100;
+  CopyText(live_.ElementTimes[0], "1.00");
+  const auto unchanged = [&] {
+    return live_.BonusPoints == 50 && live_.Deductions[0] == 100 && live_.Deductions[4] == 200 &&
+           live_.ElementDeductions[0][0] == 100 && live_.ElementDeductions[0][10] == 100 &&
+           live_.JudgeDeductions[1][2] == 100 && std::string(live_.ElementTimes[0]) == "1.00";
+  };
+  for (const char* line : {"K99-99999999", "K99-0.5", "K99100.00", "K10-99", "K10-36", "K01-100.00",
+                           "K011.0", "KE01-1000", "KM011-100.0", "KJ0310-100.0", "KJ03100.5",
+                           "e0199.99", "e011.75", "e01x.00"}) {
+    logged.clear();
+    EXPECT_EQ(Receive(line), Lines{}) << line;
+    EXPECT_TRUE(unchanged()) << line;
+    bool named = false;
+    for (const std::string& text : logged)
+      named = named || (text.find(std::string(">") + line + "< refused") != std::string::npos &&
+                        text.find("out of range") != std::string::npos);
+    EXPECT_TRUE(named) << line;
+  }
+  // The edges are taken.
+  EXPECT_EQ(Receive("K9999.99"), (Lines{"K9999.99"}));
+  EXPECT_EQ(live_.BonusPoints, 9999);
+  EXPECT_EQ(Receive("K10-35"), (Lines{"K10-35", "K25-99"}));  // 35 falls: 99 points
+  EXPECT_EQ(live_.Deductions[4], 9900);
+  EXPECT_EQ(Receive("K01-99.99"), (Lines{"K01-99.99"}));
+  EXPECT_EQ(live_.Deductions[0], 9999);
+  (void)Receive("e019.59");
+  EXPECT_STREQ(live_.ElementTimes[0], "9.59");
+  SetLogDebugOutputHook(nullptr);
 }
 
 TEST_F(ReceivedLinesTest, ConfirmationsHelpAndLock) {

@@ -422,6 +422,16 @@ TEST_F(BackupReaderTest, TimeCorrectionsApplyBothWaysAndZeroChangesNothing) {
   ApplyBackupMessage(Message("TCR", R"(<TimeCorrection/>)"));
   EXPECT_EQ(block::Live->ElapsedSeconds, 7);
   EXPECT_EQ(clock->ElapsedSeconds, 7);
+  // Beyond what the clock can show (99.59), either way: refused whole.
+  for (const char* code : {"2147483647", "6000", "-6000"}) {
+    log_.clear();
+    ApplyBackupMessage(Message("TCR", std::string(R"(<TimeCorrection Code=")") + code + "\"/>"));
+    EXPECT_NE(log_.find("TimeCorrection"), std::string::npos) << code << log_;
+    EXPECT_NE(log_.find("dropped"), std::string::npos) << code << log_;
+    EXPECT_EQ(clock->ElapsedSeconds, 7) << code;
+  }
+  ApplyBackupMessage(Message("TCR", R"(<TimeCorrection Code="5992"/>)"));
+  EXPECT_EQ(clock->ElapsedSeconds, 5999);
 }
 
 TEST_F(BackupReaderTest, CommandsBeforeAnyIniAndTextsToAPrimaryChangeNothing) {
