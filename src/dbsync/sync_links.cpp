@@ -445,14 +445,7 @@ intptr_t ReceiveSyncBytes(ui::Window* window, unsigned, uintptr_t, intptr_t lPar
 }
 
 void ReconnectLostSyncChannels() {
-  for (SyncEntry& entry : Entries) {
-    Channel& channel = entry.channel;
-    if (channel.running == 0 || !IsIpChannel(&channel) || channel.isServer != 0 ||
-        channel.linkUp > 0)
-      continue;
-    CloseChannel(&channel);
-    (void)OpenChannel(&channel);
-  }
+  for (SyncEntry& entry : Entries) (void)ReopenLostClient(&entry.channel);
 }
 
 int ProcessSyncSendLists() {

@@ -127,6 +127,10 @@ constexpr CommandSpec kCommands[] = {
      "the addressed window's top left corner on the desktop, in pixels"},
     {"wait", Op::kWait, "n", "wait MS",
      "let MS milliseconds of real time pass, or move the fake clock on by MS with --fake-clock"},
+    {"measure-response", Op::kMeasureResponse, "n?n", "measure-response MS [LIMIT]",
+     "for MS milliseconds of real time, post a probe to the event loop every 10 ms and print how "
+     "long the probes waited (median and most) to stderr; with LIMIT, fail when the median "
+     "exceeds LIMIT ms"},
     {"screenshot", Op::kScreenshot, "t?t", "screenshot FILE [main|dialog|TEMPLATE]",
      "save a PNG of the addressed (or the named) window"},
     {"print", Op::kPrint, "i?nn", "print ID [ROW COLUMN]",

@@ -55,6 +55,7 @@ enum class Op {
   kExpectBeeps,
   kExpectColour,
   kWait,
+  kMeasureResponse,
   kScreenshot,
   kPrint,
 };

@@ -20,6 +20,7 @@
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "program/startup/main_window.h"
+#include "response_probe.h"
 #include "run/mirror/backup_writer.h"
 #include "segment_dialogs.h"
 #include "table_rows.h"
@@ -33,6 +34,8 @@ using skx::os::Utf8ToCp1252;
 
 constexpr int kDefaultWaitMs = 5000;
 constexpr int kPollMs = 2;
+// How often measure-response posts a probe.
+constexpr int kProbeIntervalMs = 10;
 
 int Number(const std::string& word) {
   int value = 0;
@@ -181,6 +184,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kExpectBackup:
     case Op::kSegmentDialog:
     case Op::kWait:
+    case Op::kMeasureResponse:
     case Op::kScreenshot:
     case Op::kKeys:
     case Op::kExpectBeeps:
@@ -482,6 +486,19 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
         Pump(Number(a[0]));
       }
       break;
+    case Op::kMeasureResponse: {
+      ResponseProbe probe;
+      probe.Start(kProbeIntervalMs);
+      Pump(Number(a[0]));
+      const ResponseFigures figures = probe.Stop();
+      std::fprintf(stderr,
+                   "ui-tool: line %d: %zu probes waited %.1f ms at the median, %.1f ms at most\n",
+                   line.number, figures.probes, figures.medianMs, figures.maxMs);
+      if (a.size() > 1 && (figures.probes == 0 || figures.medianMs > Number(a[1])))
+        Fail(&line, "the event loop answered after " + std::to_string(figures.medianMs) +
+                        " ms at the median");
+      break;
+    }
     case Op::kScreenshot: {
       ui::Window* w = a.size() > 1 ? Resolve(a[1], line) : CurrentTarget(line);
       if (w && !actions_.Screenshot(w, Utf8ToCp1252(a[0])))

@@ -211,6 +211,15 @@ int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel
   return result;
 }
 
+bool ReopenLostClient(Channel* channel) {
+  if (channel->running == 0 || !IsIpChannel(channel) || channel->isServer != 0 ||
+      channel->linkUp > 0)
+    return false;
+  CloseChannel(channel);
+  (void)OpenChannel(channel);
+  return true;
+}
+
 bool ChannelHasData(Channel* channel) {
   const std::shared_ptr<ChannelSession> session = channel->session.get();
   if (!session) return false;

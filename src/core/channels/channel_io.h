@@ -26,6 +26,10 @@ int CloseChannel(Channel* channel);
 // The window is not used.
 int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel);
 
+// For an owner's reconnect timer: a TCP client channel that is open but has
+// lost its connection is closed and opened again. True when it was.
+bool ReopenLostClient(Channel* channel);
+
 // True when received bytes wait to be read (the worker notifies for them
 // after the next read).
 [[nodiscard]] bool ChannelHasData(Channel* channel);

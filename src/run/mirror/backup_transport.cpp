@@ -277,14 +277,8 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned, uintptr_t, intptr_t lPa
 }
 
 void ReconnectLostBackupChannels() {
-  for (int i = 0; i < BACKUP_CHANNELS; ++i) {
-    Channel& channel = Channels[i];
-    if (!IsOpen[i] || channel.running == 0 || !IsIpChannel(&channel) || channel.isServer != 0 ||
-        channel.linkUp > 0)
-      continue;
-    CloseChannel(&channel);
-    (void)OpenChannel(&channel);
-  }
+  for (int i = 0; i < BACKUP_CHANNELS; ++i)
+    if (IsOpen[i]) (void)ReopenLostClient(&Channels[i]);
 }
 
 Channel* BackupChannel(int index) {

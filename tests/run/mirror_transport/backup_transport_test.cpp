@@ -210,3 +210,42 @@ TEST_F(BackupTransport, RestartReopensOnlyChannelsOfTheActiveConfiguration) {
 
 }  // namespace
 }  // namespace skx::run
+
+namespace skx::run {
+namespace {
+
+TEST_F(BackupTransport, AClientReconnectsOnItsIntervalAndAFrameDoesNotSpanTwoConnections) {
+  TestListener primary;
+  Client("CalcBackup1", primary.port);
+  Ini("CalcBackup1", "ReconnectInterval", "600");
+  ASSERT_EQ(StartBackupReception(), 1);
+  int link = primary.Accept();
+  ASSERT_GE(link, 0);
+  ASSERT_TRUE(WaitUntil([] { return BackupChannel(0)->linkUp > 0; }));
+  // A frame begun, then the primary goes.
+  const std::string begun = "\x02<CalcBackup Command=\"N";
+  ASSERT_EQ(net::SendBytes(link, begun.data(), static_cast<int>(begun.size())),
+            static_cast<int>(begun.size()));
+  PumpUntil([] { return false; }, 100);
+  ::close(link);
+  ASSERT_TRUE(PumpUntil([] { return BackupChannel(0)->linkUp == 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return !Timers().empty(); }));
+  EXPECT_EQ(Timers().back(), std::make_pair(RECONNECT_TIMER_ID, 600u));
+
+  // The owner window's reconnect timer.
+  ReconnectLostBackupChannels();
+  link = primary.Accept();
+  ASSERT_GE(link, 0);
+  sockets_.push_back(link);
+  ASSERT_TRUE(WaitUntil([] { return BackupChannel(0)->linkUp > 0; }));
+  const std::string rest = "XT\"/>" + Frame("<NXT/>");
+  ASSERT_EQ(net::SendBytes(link, rest.data(), static_cast<int>(rest.size())),
+            static_cast<int>(rest.size()));
+  ASSERT_TRUE(PumpUntil([&] { return !Delivered().empty(); }));
+  PumpUntil([] { return false; }, 100);
+  EXPECT_EQ(Delivered(), Texts{"<NXT/>"});
+  EXPECT_TRUE(LoggedAnywhere("CalcBackup1: unfinished frame of 22 bytes dropped"));
+}
+
+}  // namespace
+}  // namespace skx::run
