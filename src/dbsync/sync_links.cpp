@@ -444,6 +444,33 @@ intptr_t ReceiveSyncBytes(ui::Window* window, unsigned, uintptr_t, intptr_t lPar
   return 1;
 }
 
+void DiscardSyncLists() {
+  for (SyncEntry& entry : Entries) {
+    size_t sent, unconfirmed, received;
+    {
+      std::lock_guard<std::mutex> lock(entry.sendMutex);
+      sent = entry.sendList.size();
+      unconfirmed = entry.unconfirmed.size();
+      entry.sendList.clear();
+      ++entry.sendGeneration;
+      entry.unconfirmed.clear();
+      entry.unconfirmedBytes = 0;
+      entry.receiptDue = 0;
+    }
+    {
+      std::lock_guard<std::mutex> lock(entry.receiveMutex);
+      received = entry.receiveList.size();
+      entry.receiveList.clear();
+      entry.receiveBytes = 0;
+    }
+    if (sent + unconfirmed + received > 0) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+                 "%s: discarded %zu texts to send, %zu unconfirmed, %zu received",
+                 entry.channel.section, sent, unconfirmed, received);
+    }
+  }
+}
+
 void ReconnectLostSyncChannels() {
   for (SyncEntry& entry : Entries) (void)ReopenLostClient(&entry.channel);
 }

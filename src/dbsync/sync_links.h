@@ -38,6 +38,9 @@ int StartDatabaseSync();
 int StopDatabaseSync();
 // Closes and reopens both channels; lists and threads stay.
 void ReconnectSyncChannels();
+// Empties both channels' lists: what waits to be sent, what the peer has
+// not confirmed and what waits to be applied (logged with the counts).
+void DiscardSyncLists();
 // The reconnect timer of the owner window: reopens each client channel
 // whose connection is gone.
 void ReconnectLostSyncChannels();

@@ -61,6 +61,7 @@ class SyncLinks : public ChannelTest {
   }
   void TearDown() override {
     StopDatabaseSync();
+    DiscardSyncLists();  // "Reconnect DBSync" keeps them; the next test starts empty
     if (peer_ >= 0) net::CloseSocket(peer_);
     store::CloseDatabase();
     ChannelTest::TearDown();
@@ -487,6 +488,24 @@ TEST_F(SyncLinks, AReceiveListFullInBytesDropsTheLinkNotTheProcess) {
   EXPECT_TRUE(LoggedAnywhere("Peer link dropped: the texts received wait to be applied"));
   EXPECT_LE(SyncReceiveListSize(0) * (SYNC_FRAME_LIMIT - 10), SYNC_RECEIVE_LIMIT_BYTES);
   EXPECT_FALSE(IsSyncChannelLinked(0));
+}
+
+}  // namespace
+}  // namespace skx::dbsync
+
+namespace skx::dbsync {
+namespace {
+
+TEST_F(SyncLinks, DiscardingEmptiesWhatWaitsAndSaysSo) {
+  ASSERT_EQ(StartDatabaseSync(), 1);
+  WriteNation(90, "Waiting");
+  WriteNation(91, "Waiting");
+  ASSERT_EQ(SyncSendListSize(0), 2u);
+  DiscardSyncLists();
+  EXPECT_EQ(SyncSendListSize(0), 0u);
+  EXPECT_TRUE(LoggedAnywhere("discarded 2 texts to send, 0 unconfirmed, 0 received"));
+  ConnectPeer();
+  EXPECT_EQ(WithoutReceipts(ReadFor(peer_, 300)), "");
 }
 
 }  // namespace

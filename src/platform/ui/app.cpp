@@ -65,6 +65,9 @@ class WorkEvent : public QEvent {
 class Dispatcher : public QObject {
  public:
   bool event(QEvent* e) override {
+    // Before the event is read at all: a work event was made on the thread
+    // that posted it.
+    SKX_HANDOVER_ACQUIRE(e);
     if (e->type() == kWorkEvent) {
       static_cast<WorkEvent*>(e)->Run();
       return true;

@@ -430,12 +430,15 @@ TEST_F(TcpChannel, CloseLeavesAThreadThatHangsBehind) {
   std::mutex hangMutex;
   std::condition_variable released;
   bool release = false;
-  std::atomic<bool> hanging{false};
+  std::atomic<bool> hanging{false}, goneOn{false};
   lineWait_ = [&](const std::string& line) {
     if (line.find("connection reset2!") == std::string::npos) return;
     hanging = true;
-    std::unique_lock<std::mutex> hang(hangMutex);
-    released.wait(hang, [&] { return release; });
+    {
+      std::unique_lock<std::mutex> hang(hangMutex);
+      released.wait(hang, [&] { return release; });
+    }
+    goneOn = true;
   };
   TestListener server;
   Ini("Client", "IPPort", std::to_string(server.port));
@@ -465,6 +468,7 @@ TEST_F(TcpChannel, CloseLeavesAThreadThatHangsBehind) {
   released.notify_all();
   // The thread, going on, finds the channel closed: no reconnect
   // timer for a channel that is gone.
+  ASSERT_TRUE(WaitUntil([&] { return goneOn.load(); }));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(Timers().size(), timersBefore);
   EXPECT_EQ(Pump(), 0);
