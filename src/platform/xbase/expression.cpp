@@ -216,6 +216,9 @@ class Parser {
         n.op = Op::kConcat;
         n.type = ValueType::kCharacter;
         n.length = left->length + right->length;
+        // A trimmed part keeps its own length through every later join, so
+        // the next part follows its last byte, not its widest place.
+        n.variable = left->variable || right->variable;
       } else if (left->type == ValueType::kNumeric && right->type == ValueType::kNumeric) {
         n.op = plus ? Op::kAdd : Op::kSubtract;
         n.type = ValueType::kNumeric;

@@ -90,7 +90,7 @@ TEST(ForeignTags, EveryTagReadsInOrderSeeksAndChecks) {
   ScratchFolder folder;
   auto table = OpenTable(CopyTable(folder, "FOREIGN"));
   ASSERT_TRUE(table);
-  ASSERT_EQ(table->TagCount(), 22);
+  ASSERT_EQ(table->TagCount(), 26);
   for (int t = 0; t < table->TagCount(); ++t) {
     const std::string name = table->TagAt(t)->name;
     SCOPED_TRACE(name + " " + table->TagAt(t)->expression);
@@ -247,6 +247,21 @@ TEST(ForeignTags, CopyWritesEveryTag) {
     EXPECT_EQ(copy_tags.status, 0);
     EXPECT_EQ(copy_tags.out, source_tags.out);
   }
+  // The copy's keys are the other program's, byte for byte.
+  const std::string copied_index = folder.File("FOREIGN2.CDX");
+  auto copied = OpenTable(folder.File("FOREIGN2.DBF"));
+  ASSERT_TRUE(copied);
+  for (int t = 0; t < copied->TagCount(); ++t) {
+    const std::string name = copied->TagAt(t)->name;
+    SCOPED_TRACE(name);
+    std::vector<std::pair<uint32_t, std::string>> written, source;
+    for (const CdxEntry& e : EntriesOf(copied_index, name))
+      written.push_back({e.recno, e.key.str()});
+    for (const CdxEntry& e : EntriesOf(kFixtures + "/FOREIGN.CDX", name))
+      source.push_back({e.recno, e.key.str()});
+    EXPECT_EQ(written, source);
+  }
+  EXPECT_EQ(copied->Close(), kOk);
   const Outcome o = Tool("check '" + folder.path() + "'");
   EXPECT_EQ(o.status, 0) << o.out;
   EXPECT_NE(o.out.find("UNKNOWN2.DBF\twarning\ttag PROPERN"), std::string::npos) << o.out;
