@@ -2,7 +2,7 @@
 //
 //   xbase-tool [--workdir DIR] dump T.dbf      every row as CSV (record order)
 //   xbase-tool [--workdir DIR] fields T.dbf    name, type, length, decimals
-//   xbase-tool [--workdir DIR] copy S.dbf D.dbf  new table D with S's fields
+//   xbase-tool [--workdir DIR] copy S.dbf D.dbf  new table D with S's header
 //                                              and tags, every row appended
 //   xbase-tool [--workdir DIR] tags T.dbf      the tags of the structural index
 //   xbase-tool [--workdir DIR] check DIR       every table's tags against its rows

@@ -59,9 +59,6 @@ int Fields(const std::string& table_path) {
 int Copy(const std::string& source_path, const std::string& dest_path) {
   std::unique_ptr<Table> source = OpenForReading(source_path);
   if (!source) return 2;
-  std::vector<skx::xbase::FieldDef> fields;
-  for (const skx::xbase::FieldLayout& f : source->Layout().fields)
-    fields.push_back({f.name, f.type, f.length, f.decimals});
   if (!source->HasIndex() &&
       skx::os::FindExistingPath(skx::xbase::CdxIndexPathOf(source->Path()))) {
     std::fprintf(stderr,
@@ -72,9 +69,10 @@ int Copy(const std::string& source_path, const std::string& dest_path) {
 
   // The tags are built once every row is in: a unique tag then keeps the
   // first row of each key as the source's does, where building them row by
-  // row would refuse the later rows' keys.
+  // row would refuse the later rows' keys. The copy keeps the source's
+  // header: its table type, code page and field descriptors.
   int result = skx::xbase::kError;
-  std::unique_ptr<Table> dest = Table::Create(dest_path, fields, {}, &result);
+  std::unique_ptr<Table> dest = Table::CreateLike(dest_path, *source, &result);
   if (!dest) {
     std::fprintf(stderr, "xbase-tool: cannot create %s: %s\n",
                  skx::os::Cp1252ToUtf8(dest_path).c_str(), skx::xbase::ResultText(result));

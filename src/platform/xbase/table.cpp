@@ -181,7 +181,28 @@ std::unique_ptr<Table> Table::Create(const std::string& path, const std::vector<
   }
   RecordLayout layout = LayoutOf(fields);
   if (!ValidTagList(tags, layout, result)) return nullptr;
+  // The structural-index flag is set once the index file exists.
+  return CreateWithHeader(path, BuildDbfHeader(fields, 0), tags, result);
+}
 
+std::unique_ptr<Table> Table::CreateLike(const std::string& path, const Table& source,
+                                         int* result) {
+  int dummy;
+  if (!result) result = &dummy;
+  std::string header(static_cast<size_t>(source.file_->header.header_length), '\0');
+  if (header.size() < kDbfPrefixLength || !source.file_->ReadAt(0, header.data(), header.size())) {
+    *result = kError;
+    return nullptr;
+  }
+  auto* p = reinterpret_cast<unsigned char*>(header.data());
+  PutUpdateDate(p[0], p + 1);
+  PutU32(p + kCountOffset, 0);
+  p[kFlagsOffset] &= static_cast<unsigned char>(~kFlagStructuralIndex);
+  return CreateWithHeader(path, std::move(header), {}, result);
+}
+
+std::unique_ptr<Table> Table::CreateWithHeader(const std::string& path, std::string bytes,
+                                               const std::vector<TagDef>& tags, int* result) {
   // A file of the same name in another letter case counts as existing.
   if (os::FindExistingPath(path)) {
     *result = kExists;
@@ -194,8 +215,6 @@ std::unique_ptr<Table> Table::Create(const std::string& path, const std::vector<
     *result = errno == EEXIST ? kExists : kError;
     return nullptr;
   }
-  // The structural-index flag is set once the index file exists.
-  std::string bytes = BuildDbfHeader(fields, 0);
   bytes += kEndOfFile;
   const bool ok = created.WriteAt(0, bytes.data(), bytes.size());
   (void)created.Close();

@@ -59,6 +59,11 @@ class Table {
   [[nodiscard]] static std::unique_ptr<Table> Create(const std::string& path,
                                                      const std::vector<FieldDef>& fields,
                                                      const std::vector<TagDef>& tags, int* result);
+  // Creates a new, empty table with the header of `source`: its version,
+  // code page, flags and field descriptors (a table of another program
+  // stays of its type), no rows and no index yet. Never overwrites.
+  [[nodiscard]] static std::unique_ptr<Table> CreateLike(const std::string& path,
+                                                         const Table& source, int* result);
 
   // Writes a pending change and closes; later calls do nothing.
   [[nodiscard]] int Close();
@@ -195,6 +200,10 @@ class Table {
   const std::string& Row() const { return row_; }
 
  private:
+  // Writes `header` (a whole DBF header, terminator included) as a new file
+  // at `path` and opens it; with tags, builds its structural index.
+  static std::unique_ptr<Table> CreateWithHeader(const std::string& path, std::string header,
+                                                 const std::vector<TagDef>& tags, int* result);
   friend class Field;
   Table();
 

@@ -246,6 +246,16 @@ TEST(ForeignTags, CopyWritesEveryTag) {
     const Outcome copy_tags = Tool("tags '" + copy + "'");
     EXPECT_EQ(copy_tags.status, 0);
     EXPECT_EQ(copy_tags.out, source_tags.out);
+    // The copy's header is the source's (version 0x30, code page, the
+    // descriptors and the area after them), but for the date of the update.
+    std::string source_header = ReadFileBytes(source), copy_header = ReadFileBytes(copy);
+    const size_t header_length = static_cast<unsigned char>(source_header[8]) +
+                                 256u * static_cast<unsigned char>(source_header[9]);
+    source_header.resize(header_length);
+    copy_header.resize(header_length);
+    source_header.replace(1, 3, "   ");
+    copy_header.replace(1, 3, "   ");
+    EXPECT_EQ(copy_header, source_header);
   }
   // The copy's keys are the other program's, byte for byte.
   const std::string copied_index = folder.File("FOREIGN2.CDX");
