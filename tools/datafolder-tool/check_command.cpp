@@ -12,6 +12,7 @@
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
 #include "platform/xbase/cdx_table_check.h"
+#include "platform/xbase/dbf_header.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -87,7 +88,10 @@ bool CheckTable(const char* code) {
   int result = skx::xbase::kOk;
   std::unique_ptr<skx::xbase::Table> table = skx::xbase::Table::Open(path, options, &result);
   if (!table) {
-    std::printf("%s\terror\tcannot be opened: %s\n", code, skx::xbase::ResultText(result));
+    // The header's own fault where it has one, else the kit's result.
+    const std::string why = skx::xbase::DbfFileProblem(path);
+    std::printf("%s\terror\tcannot be opened: %s\n", code,
+                why.empty() ? skx::xbase::ResultText(result) : why.c_str());
     return false;
   }
   // The fields are compared whether or not the index opens.

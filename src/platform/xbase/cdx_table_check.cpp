@@ -98,7 +98,9 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
   int result = kError;
   std::unique_ptr<Table> table = Table::Open(table_path, options, &result);
   if (!table) {
-    report.errors.push_back("cannot open the table");
+    const std::string why = DbfFileProblem(table_path);
+    report.errors.push_back(why.empty() ? "cannot open the table"
+                                        : "cannot open the table: " + why);
     return report;
   }
   if (const std::string problem = CountProblem(table->Path()); !problem.empty())

@@ -1,5 +1,7 @@
 #include "platform/xbase/dbf_header.h"
 
+#include <fcntl.h>
+
 #include <cctype>
 #include <cstring>
 #include <ctime>
@@ -7,6 +9,8 @@
 #include <string>
 
 #include "platform/os/cp1252.h"
+#include "platform/os/file.h"
+#include "platform/os/paths.h"
 
 namespace skx::xbase {
 
@@ -121,11 +125,22 @@ bool ParseDbfHeader(std::string_view bytes, DbfHeader* out, std::string* error) 
       !(visual && (slack == kBacklinkLength || slack == kBacklinkLength + 1))) {
     if (error) {
       *error = "header length " + std::to_string(h.header_length) + " does not match its " +
-               std::to_string(h.layout.fields.size()) + " fields";
+               std::to_string(h.layout.fields.size()) + " fields (they take " +
+               std::to_string(descriptors_end) +
+               (visual ? " bytes, " + std::to_string(descriptors_end + kBacklinkLength) +
+                             " with the backlink area)"
+                       : " bytes)");
     }
     return false;
   }
-  if (offset != h.record_length) return fail("record length differs from the sum of the fields");
+  if (offset != h.record_length) {
+    if (error) {
+      *error = "record length " + std::to_string(h.record_length) +
+               " does not match the sum of the fields, " + std::to_string(offset) +
+               " with the deletion flag";
+    }
+    return false;
+  }
   h.layout.record_length = h.record_length;
   *out = std::move(h);
   return true;
@@ -237,6 +252,20 @@ void PutUpdateDate(uint8_t version, unsigned char* bytes3) {
   bytes3[0] = static_cast<unsigned char>(year & 0xFF);
   bytes3[1] = static_cast<unsigned char>(tm.tm_mon + 1);
   bytes3[2] = static_cast<unsigned char>(tm.tm_mday);
+}
+
+std::string DbfFileProblem(const std::string& path) {
+  const os::File file = os::File::Open(os::NativePath(path), O_RDONLY);
+  if (!file.is_open()) return "the file cannot be read";
+  std::string bytes(kDbfPrefixLength, '\0');
+  if (!file.ReadExactAt(0, bytes.data(), bytes.size())) return "file too short for a table header";
+  const int hl = AnnouncedHeaderLength(bytes);
+  if (hl == 0) return "header length out of range";
+  bytes.resize(static_cast<size_t>(hl));
+  if (!file.ReadExactAt(0, bytes.data(), bytes.size())) return "the header is longer than the file";
+  DbfHeader header;
+  std::string why;
+  return ParseDbfHeader(bytes, &header, &why) ? std::string() : why;
 }
 
 }  // namespace skx::xbase

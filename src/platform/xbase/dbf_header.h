@@ -67,4 +67,9 @@ void PutUpdateDate(uint8_t version, unsigned char* bytes3);
 void PutU32(unsigned char* p, uint32_t v);
 uint32_t GetU32(const unsigned char* p);
 
+// Why the file at `path` is no table the kit reads: its header's first
+// fault as ParseDbfHeader names it, or that the file cannot be read; empty
+// when the header is sound.
+std::string DbfFileProblem(const std::string& path);
+
 }  // namespace skx::xbase

@@ -15,6 +15,7 @@
 #include "core/store/table_schema.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -98,6 +99,55 @@ TEST_F(DatafolderToolTest, CheckFindsAWrongStructure) {
   EXPECT_NE(check.out.find("WBG\terror\tno usable index"), std::string::npos) << check.out;
   EXPECT_NE(check.out.find("WBG\terror\thas "), std::string::npos) << check.out;
   EXPECT_EQ(Tool("check").status, 2);
+}
+
+// A header whose lengths disagree with its fields is named for what does
+// not match, by both checks.
+TEST_F(DatafolderToolTest, CheckNamesAHeaderThatDoesNotMatchItsFields) {
+  ASSERT_EQ(Tool("create data").status, 0);
+  const std::string path = Data("WBG.dbf");
+  {
+    // Rows enough that a header announced one descriptor longer still
+    // lies within the file.
+    xbase::OpenOptions options;
+    int result = 0;
+    auto table = xbase::Table::Open(path, options, &result);
+    ASSERT_NE(table, nullptr);
+    for (int row = 0; row < 32; ++row) ASSERT_EQ(table->AppendBlank(), xbase::kOk);
+    ASSERT_EQ(table->Close(), xbase::kOk);
+  }
+  const std::string original = support::ReadFileBytes(path);
+  ASSERT_GT(original.size(), 12u);
+  const auto u16 = [&](size_t at) {
+    return static_cast<unsigned char>(original[at]) +
+           256 * static_cast<unsigned char>(original[at + 1]);
+  };
+  const int header_length = u16(8), record_length = u16(10);
+  struct Case {
+    size_t at;
+    int value;
+    std::string says;
+  } const cases[] = {
+      {10, record_length + 3,
+       "record length " + std::to_string(record_length + 3) +
+           " does not match the sum of the fields, " + std::to_string(record_length)},
+      {8, header_length + 32,
+       "header length " + std::to_string(header_length + 32) + " does not match its " +
+           std::to_string((header_length - 33) / 32) + " fields"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::string bytes = original;
+    bytes[c.at] = static_cast<char>(c.value & 0xFF);
+    bytes[c.at + 1] = static_cast<char>(c.value >> 8);
+    support::WriteFileBytes(path, bytes);
+    support::CommandOutput check = Tool("check data");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("WBG\terror\tcannot be opened: " + c.says), std::string::npos)
+        << check.out;
+    support::CommandOutput kit = support::RunTool("xbase-tool", "check '" + Data("") + "'");
+    EXPECT_NE(kit.out.find("cannot open the table: " + c.says), std::string::npos) << kit.out;
+  }
 }
 
 TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
