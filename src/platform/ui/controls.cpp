@@ -7,9 +7,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "platform/ui/widgets.h"
 #include "platform/ui/window.h"
@@ -135,11 +139,49 @@ int GetDefaultButton(Window* dialog) {
   return dialog->defaultId > 0 ? dialog->defaultId : kIdOk;
 }
 
+namespace {
+
+constexpr int kNoLimit = 32767;
+constexpr const char* kLimitProperty = "skxEditLimit";
+
+// A multi-line edit keeps at most its limit: what an insertion brings past
+// it is taken back from the end of what was inserted, so the text already
+// there stays and nothing beyond the limit is ever read from the edit.
+void LimitMultiLine(QPlainTextEdit* e, int maxChars) {
+  const bool watched = e->property(kLimitProperty).isValid();
+  e->setProperty(kLimitProperty, maxChars > 0 ? maxChars : kNoLimit);
+  if (watched) return;
+  QTextDocument* document = e->document();
+  auto insertEnd = std::make_shared<int>(-1);
+  QObject::connect(document, &QTextDocument::contentsChange, e,
+                   [insertEnd](int position, int, int added) {
+                     if (added > 0) *insertEnd = position + added;
+                   });
+  QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, document, insertEnd] {
+    const int limit = e->property(kLimitProperty).toInt();
+    const int excess = static_cast<int>(e->toPlainText().size()) - limit;
+    const int end = *insertEnd;
+    *insertEnd = -1;
+    if (excess <= 0) return;
+    QTextCursor cut(document);
+    const int stop = end >= excess ? end : document->characterCount() - 1;
+    cut.setPosition(stop - excess);
+    cut.setPosition(stop, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+  });
+}
+
+}  // namespace
+
 bool SetEditLimit(Window* dialog, int id, int maxChars) {
   Window* c = ItemOfKind(dialog, id, ControlKind::Edit);
   if (!c) return false;
   if (auto* e = qobject_cast<QLineEdit*>(c->widget)) {
-    e->setMaxLength(maxChars > 0 ? maxChars : 32767);
+    e->setMaxLength(maxChars > 0 ? maxChars : kNoLimit);
+    return true;
+  }
+  if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget)) {
+    LimitMultiLine(e, maxChars);
     return true;
   }
   return false;
@@ -164,6 +206,16 @@ bool SelectEditText(Window* dialog, int id, int from, int to) {
     if (from < 0) from = 0;
     if (from > to) from = to;
     e->setSelection(from, to - from);
+    return true;
+  }
+  if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget)) {
+    const int len = e->document()->characterCount() - 1;
+    if (to < 0 || to > len) to = len;
+    from = std::clamp(from, 0, to);
+    QTextCursor cursor(e->document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    e->setTextCursor(cursor);
     return true;
   }
   return false;

@@ -36,6 +36,8 @@ bool SetDefaultButton(Window* dialog, int id);
 int GetDefaultButton(Window* dialog);
 
 // Edits.
+// The most characters the edit takes, single- or multi-line (0: the
+// largest); typing or pasting past it keeps the text within it.
 bool SetEditLimit(Window* dialog, int id, int maxChars);
 bool SetEditReadOnly(Window* dialog, int id, bool readOnly);
 // Selects characters from..to (to -1: to the end).

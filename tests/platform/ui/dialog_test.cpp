@@ -166,6 +166,20 @@ TEST_F(SampleDialog, EditsFilterCaseLimitAndNumbers) {
   EXPECT_STREQ(small, "lon");
 }
 
+TEST_F(SampleDialog, MultiLineEditsKeepTheirLimit) {
+  ASSERT_TRUE(SetEditLimit(dialog, kSampleNote, 8));
+  SetItemText(dialog, kSampleNote, "abcdef");
+  SelectEditText(dialog, kSampleNote, 3, 3);
+  driver.Type(dialog, kSampleNote, "XYZW");
+  EXPECT_EQ(driver.Text(dialog, kSampleNote), "abcXYdef") << "the insertion is cut, not the end";
+  driver.Type(dialog, kSampleNote, "Q");
+  EXPECT_EQ(driver.Text(dialog, kSampleNote), "abcXYdef");
+  ASSERT_TRUE(SetEditLimit(dialog, kSampleNote, 10));
+  SelectEditText(dialog, kSampleNote, 0, -1);
+  driver.Type(dialog, kSampleNote, "one two three four");
+  EXPECT_EQ(driver.Text(dialog, kSampleNote), "one two th");
+}
+
 TEST_F(SampleDialog, ButtonsChecksAndRadioGroups) {
   driver.Click(dialog, kSampleCheck);
   EXPECT_EQ(driver.Checked(dialog, kSampleCheck), 1);

@@ -182,6 +182,10 @@ TEST_F(PersonDialog, ClubKeepsShortNameAndCity) {
 TEST_F(PersonDialog, ProgramTextsAndAdditionalNames) {
   driver_.OnDialog("PCT_TEXTINFO_DLG", [&](ui::Window* d) {
     driver_.Type(d, PROGRAM_TEXT_FIELD_IDS[1], std::string(450, 'a'));
+    // The edit takes what its three parts store and no more: what is typed
+    // past it never shows, so nothing shown is lost on OK.
+    driver_.Type(d, PROGRAM_TEXT_FIELD_IDS[2], std::string(700, 'b'));
+    EXPECT_EQ(driver_.Text(d, PROGRAM_TEXT_FIELD_IDS[2]), std::string(600, 'b'));
     Shot(d, "pct_textinfo");
     driver_.Click(d, ui::kIdOk);
   });
@@ -214,6 +218,8 @@ TEST_F(PersonDialog, ProgramTextsAndAdditionalNames) {
   EXPECT_EQ(std::string(texts.PCD_nESTn[1][0]).size(), 200u);
   EXPECT_EQ(std::string(texts.PCD_nESTn[1][1]).size(), 200u);
   EXPECT_EQ(std::string(texts.PCD_nESTn[1][2]).size(), 50u);
+  for (int part = 0; part < PROGRAM_TEXT_PARTS; ++part)
+    EXPECT_EQ(std::string(texts.PCD_nESTn[2][part]), std::string(200, 'b'));
   EXPECT_STREQ(texts.PCD_nESTn[0][0], "");
 }
 
