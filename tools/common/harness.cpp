@@ -1,5 +1,6 @@
 #include "common/harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,17 @@ Harness::~Harness() {
 }
 
 bool Harness::Parse(int argc, char** argv, const ExtraOptions& extra) {
+  // --help anywhere prints the usage and ends the run as done, unless the
+  // tool answers it itself with a longer text.
+  const bool ownHelp =
+      std::find(extra.flags.begin(), extra.flags.end(), "--help") != extra.flags.end();
+  for (int i = 1; i < argc && !ownHelp; ++i) {
+    if (std::string(argv[i]) == "--help") {
+      std::printf("usage: %s", usage_);
+      std::fflush(stdout);
+      std::exit(EXIT_DONE);
+    }
+  }
   return ParseOptions(argc, argv, extra, &options_);
 }
 

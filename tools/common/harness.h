@@ -29,6 +29,8 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
+  // --help (unless the tool takes it as its own flag) prints the usage on
+  // standard output and exits with EXIT_DONE.
   [[nodiscard]] bool Parse(int argc, char** argv, const ExtraOptions& extra = {});
   const Options& options() const { return options_; }
 
