@@ -54,8 +54,14 @@ constexpr int kReferee = REFEREE_COLUMN;
 constexpr int kRefereeSeat = REFEREE_SEAT;  // SCP_JID16
 constexpr int kHiddenJudgePositions[] = {12, 13};
 constexpr int kTerminalAll = 1;
-constexpr int kJudgesHeaderTabStops[] = {22,  42,  62,  82,  102, 122, 142, 162, 182,
-                                         202, 222, 242, 262, 286, 316, 336, 10,  120};
+// The header list starts above judge 1's boxes and its stops step as the
+// boxes do (24 dialog units), so each label and nation stands above its
+// judge's boxes; the referee's stands above the referee's box.
+constexpr int kJudgeBoxStep = 24;
+constexpr int kJudgesHeaderTabStops[] = {
+    1 * kJudgeBoxStep, 2 * kJudgeBoxStep,  3 * kJudgeBoxStep,  4 * kJudgeBoxStep,
+    5 * kJudgeBoxStep, 6 * kJudgeBoxStep,  7 * kJudgeBoxStep,  8 * kJudgeBoxStep,
+    9 * kJudgeBoxStep, 10 * kJudgeBoxStep, 11 * kJudgeBoxStep, 12 * kJudgeBoxStep};
 constexpr int kTickEvery = 1000, kTickTenth = 100;
 constexpr int kSegmentsPerCategory = 6;
 
