@@ -65,7 +65,7 @@ const std::vector<BrowseColumn>& ParticipantColumns() {
       {"Name", 200},
       {"Status", 55},
       {"Rank", 30, ui::ColumnAlign::Right},
-      {"Random", 30, ui::ColumnAlign::Right},
+      {"Random", 50, ui::ColumnAlign::Right},
       {"Points", 45, ui::ColumnAlign::Right},
       {"Draw Group", 120},
   };

@@ -23,7 +23,7 @@ std::string Cut(std::string text, size_t capacity) {
 }  // namespace
 
 const std::vector<BrowseColumn> TIME_SCHEDULE_COLUMNS = {
-    {"Date", 65, ui::ColumnAlign::Right},       {"Time", 55, ui::ColumnAlign::Right},
+    {"Date", 80, ui::ColumnAlign::Right},       {"Time", 65, ui::ColumnAlign::Right},
     {"Category", 100, ui::ColumnAlign::Left},   {"Segment", 100, ui::ColumnAlign::Left},
     {"Description", 75, ui::ColumnAlign::Left}, {"Status", 75, ui::ColumnAlign::Left},
     {"Duration", 55, ui::ColumnAlign::Right},   {"Participants", 30, ui::ColumnAlign::Right},
