@@ -1,6 +1,8 @@
 #include "load_command.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,6 +13,7 @@
 
 #include "core/store/accessors.h"
 #include "core/store/database_open.h"
+#include "core/store/field_transfer_xml.h"
 #include "core/store/judges_report_rows.h"
 #include "core/store/last_ids.h"
 #include "core/store/record_mappings.h"
@@ -19,6 +22,7 @@
 #include "core/store/table_descriptions.h"
 #include "core/store/table_handles.h"
 #include "core/xml/xml_document.h"
+#include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
@@ -101,6 +105,25 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+// The largest id the id field keeps in its digits (and a 32-bit id holds).
+int32_t LargestId(const FieldDescription& idField) {
+  int64_t largest = 1;
+  for (int digit = 0; digit < idField.length && largest <= INT32_MAX; ++digit) largest *= 10;
+  return static_cast<int32_t>(std::min<int64_t>(largest - 1, INT32_MAX));
+}
+
+// An id cell: blank (0, a new id is given) or digits the id field keeps.
+bool ReadId(const std::string& cell, int32_t largest, int32_t* id) {
+  const std::string text(skx::os::Trim(cell));
+  *id = 0;
+  if (text.empty()) return true;
+  if (text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int64_t value = std::stoll(text);
+  if (value > largest) return false;
+  *id = static_cast<int32_t>(value);
+  return true;
+}
+
 }  // namespace
 
 int Load(const std::string& code, const std::string& file) {
@@ -119,6 +142,7 @@ int Load(const std::string& code, const std::string& file) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   std::vector<std::string> header = skx::os::Split(skx::os::Utf8ToCp1252(line), '\t');
   const char* idField = description->fields[0].name;
+  const int32_t largestId = LargestId(description->fields[0]);
   for (const std::string& name : header) {
     if (FindFieldDescription(*description, name.c_str()) == nullptr)
       return Fail(code + " has no field " + name);
@@ -161,15 +185,34 @@ int Load(const std::string& code, const std::string& file) {
     document.AppendChild(element);
     int32_t id = 0;
     for (size_t i = 0; i < header.size() && i < cells.size(); ++i) {
-      if (header[i] == idField) id = std::atoi(cells[i].c_str());
+      if (header[i] == idField && !ReadId(cells[i], largestId, &id)) {
+        close();
+        return Fail("row " + std::to_string(row) + ": the id \"" + cells[i] + "\" is no number " +
+                    idField + " keeps (1 to " + std::to_string(largestId) +
+                    "); nothing was written");
+      }
       if (!cells[i].empty()) skx::xml::SetXmlAttribute(element, header[i], cells[i]);
+    }
+    const std::string unfitTime = UnfitTimeAttribute(*mapping, *element);
+    if (!unfitTime.empty()) {
+      const std::string value = element->AttributeText(unfitTime, 0);
+      close();
+      return Fail("row " + std::to_string(row) + ": " + unfitTime + " \"" + value +
+                  "\" is no time the table keeps (up to 99:59:59); nothing was written");
     }
     if (id > 0 && (used.count(id) != 0 || IdExists(table, idField, id))) {
       close();
       return Fail("row " + std::to_string(row) + ": " + code + " already has the id " +
                   std::to_string(id) + "; nothing was written");
     }
-    if (id <= 0) id = highest + 1;
+    if (id <= 0) {
+      if (highest >= largestId) {
+        close();
+        return Fail("row " + std::to_string(row) + ": no id is left after " +
+                    std::to_string(highest) + " in " + idField + "; nothing was written");
+      }
+      id = highest + 1;
+    }
     highest = std::max(highest, id);
     used.insert(id);
     PendingRow pending{row, id, std::unique_ptr<char[]>(new char[mapping->size])};

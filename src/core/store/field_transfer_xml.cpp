@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/store/record_mappings.h"
 #include "core/store/time_text.h"
+#include "core/util/times.h"
 #include "core/xml/xml_attribute_readers.h"
 #include "core/xml/xml_attribute_value.h"
 #include "core/xml/xml_node.h"
@@ -137,6 +139,21 @@ void ReadXmlAttribute(void* member, char code, xml::XmlNode& element, const char
     default:  // memo members are not read from XML
       break;
   }
+}
+
+std::string UnfitTimeAttribute(const RecordMapping& mapping, xml::XmlNode& element) {
+  for (const MemberMap& map : mapping.Maps()) {
+    if (map.code != 'T') continue;
+    const int firstCount = map.dims[0].stored > 0 ? map.dims[0].stored : 1;
+    const int secondCount = map.dims[1].stored > 0 ? map.dims[1].stored : 1;
+    for (int i = 0; i < firstCount; ++i) {
+      for (int k = 0; k < secondCount; ++k) {
+        const std::string name = MapFieldName(map, i, k);
+        if (!name.empty() && !HmsFits(element.AttributeText(name.c_str(), 0))) return name;
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace skx::store

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace skx::xml {
 class XmlNode;
@@ -21,5 +22,11 @@ void WriteXmlAttribute(const void* member, char code, xml::XmlNode& element, con
 // Mode 'Y': a missing attribute reads as an empty text.
 void ReadXmlAttribute(void* member, char code, xml::XmlNode& element, const char* name,
                       size_t capacity);
+
+struct RecordMapping;
+
+// The name of the first time attribute of the element that no time field
+// keeps (see HmsFits), empty when every one fits.
+std::string UnfitTimeAttribute(const RecordMapping& mapping, xml::XmlNode& element);
 
 }  // namespace skx::store

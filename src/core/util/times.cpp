@@ -1,5 +1,7 @@
 #include "core/util/times.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "core/util/text_copy.h"
@@ -11,10 +13,53 @@ char TimeBuffer[15];
 
 }  // namespace
 
+namespace {
+
+// Beyond any time a part can mean; a longer number saturates here.
+constexpr int64_t kPartLimit = 1000000000000LL;
+// What "%02d:%02d:%02d" keeps in the eight places of a time field.
+constexpr int64_t kFittingSeconds = 100LL * 3600;
+
+// The parts of "h:m:s" read as sscanf("%d:%d:%d") reads them (blanks before
+// a number, a sign, digits; reading stops at the first mismatch), each
+// saturated rather than overflowing; the count read.
+int ReadHms(const char* text, int64_t parts[3]) {
+  int count = 0;
+  const char* p = text;
+  while (count < 3) {
+    if (count > 0) {
+      if (*p != ':') break;
+      ++p;
+    }
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    if (*p < '0' || *p > '9') break;
+    int64_t value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) value = std::min(kPartLimit, value * 10 + (*p - '0'));
+    parts[count++] = negative ? -value : value;
+  }
+  return count;
+}
+
+int64_t HmsSeconds(const char* text) {
+  int64_t parts[3] = {0, 0, 0};
+  (void)ReadHms(text, parts);
+  return parts[0] * 3600 + parts[1] * 60 + parts[2];
+}
+
+}  // namespace
+
 int32_t HmsToSeconds(const char* text) {
-  int h = 0, m = 0, s = 0;
-  std::sscanf(text, "%d:%d:%d", &h, &m, &s);
-  return h * 3600 + m * 60 + s;
+  const int64_t seconds = HmsSeconds(text);
+  return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
+}
+
+bool HmsFits(const char* text) {
+  int64_t parts[3] = {0, 0, 0};
+  (void)ReadHms(text, parts);
+  if (parts[0] < 0 || parts[1] < 0 || parts[2] < 0) return false;
+  return parts[0] * 3600 + parts[1] * 60 + parts[2] < kFittingSeconds;
 }
 
 int32_t MinSecToSeconds(const char* text) {

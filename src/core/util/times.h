@@ -7,8 +7,13 @@
 
 namespace skx {
 
-// "h:m:s" -> h * 3600 + m * 60 + s; missing parts count 0.
+// "h:m:s" -> h * 3600 + m * 60 + s; missing parts count 0; a time beyond
+// what 32 bits hold gives the nearest they hold.
 int32_t HmsToSeconds(const char* text);
+
+// Whether "h:m:s" is a time the tables keep: no part negative, and less than
+// 100 hours, which "%02d:%02d:%02d" writes in a time field's eight places.
+bool HmsFits(const char* text);
 
 // "m.ss" -> m * 60 + ss, ss read as a whole number ("1.5" gives 65).
 int32_t MinSecToSeconds(const char* text);

@@ -48,6 +48,12 @@ bool ImportOwnFormat(xml::XmlDocument& document, const OpenedDocument& opened, c
                          "\" carries none of the fields of its table.\nNothing was imported.");
     return false;
   }
+  const std::string unfitTime = UnfitTimeElement(document);
+  if (!unfitTime.empty()) {
+    RefuseImportDocument(std::string("The file ") + path + " holds a time no table keeps: " +
+                         unfitTime + " (up to 99:59:59).\nNothing was imported.");
+    return false;
+  }
   ImportWalkState& state = ProgramImportWalkState();
   ClearWalkFlags(state);
   block::ResetCompetitionBlock();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/store/field_transfer_xml.h"
 #include "core/store/record_mappings.h"
 #include "core/xml/xml_attribute_readers.h"
 #include "core/xml/xml_document.h"
@@ -85,6 +86,19 @@ std::string ForeignRecordElement(xml::XmlDocument& document) {
     const std::string name = xml::XmlNodeName(element);
     const char* table = TableOfRecordElement(name.c_str());
     if (table != nullptr && !CarriesItsFields(element, table)) return name;
+  }
+  return {};
+}
+
+std::string UnfitTimeElement(xml::XmlDocument& document) {
+  for (xml::XmlNode* element : document.SelectNodes("/*//*")) {
+    const std::string name = xml::XmlNodeName(element);
+    const char* table = TableOfRecordElement(name.c_str());
+    const store::RecordMapping* mapping = table ? store::FindRecordMapping(table) : nullptr;
+    if (mapping == nullptr) continue;
+    const std::string attribute = store::UnfitTimeAttribute(*mapping, *element);
+    if (!attribute.empty())
+      return name + " " + attribute + " \"" + element->AttributeText(attribute, 0) + "\"";
   }
   return {};
 }

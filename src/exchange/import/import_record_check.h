@@ -24,4 +24,9 @@ const char* TableOfRecordElement(const char* elementName);
 // every record element is sound.
 std::string ForeignRecordElement(xml::XmlDocument& document);
 
+// "Element ATTRIBUTE "value"" of the first record element below the root, in
+// document order, whose time attribute no time field keeps (up to
+// 99:59:59); empty when every time fits.
+std::string UnfitTimeElement(xml::XmlDocument& document);
+
 }  // namespace skx::exchange

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
 #include "core/util/dates.h"
@@ -40,6 +42,12 @@ TEST(Times, TextToSeconds) {
   EXPECT_EQ(HmsToSeconds("01:02:03"), 3723);
   EXPECT_EQ(HmsToSeconds("1:30"), 5400);
   EXPECT_EQ(HmsToSeconds(""), 0);
+  EXPECT_EQ(HmsToSeconds(" 2: 3: 4x"), 7384) << "read as sscanf reads it";
+  EXPECT_EQ(HmsToSeconds("99999999999:00:00"), INT32_MAX) << "saturated, never overflowing";
+  EXPECT_EQ(HmsToSeconds("-99999999999"), INT32_MIN);
+  for (const char* fits : {"", "99:59:59", "0:0:0", "10:75"}) EXPECT_TRUE(HmsFits(fits)) << fits;
+  for (const char* unfit : {"100:00:00", "99:60:00", "99999999999:00:00", "-1:00:00", "1:-5"})
+    EXPECT_FALSE(HmsFits(unfit)) << unfit;
   EXPECT_EQ(MinSecToSeconds("1.5"), 65);
   EXPECT_EQ(MinSecToSeconds("2.01"), 121);
   EXPECT_EQ(MinSecToSeconds(""), 0);

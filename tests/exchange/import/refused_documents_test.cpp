@@ -76,6 +76,21 @@ TEST_F(RefusedDocuments, ResultFilesSharingTheRootAreRefusedNamingTheElement) {
   }
 }
 
+TEST_F(RefusedDocuments, ATimeNoTimeFieldKeepsIsRefusedNamingItsElement) {
+  for (const char* time : {"99999999999:00:00", "100:00:00"}) {
+    boxes_.clear();
+    const std::string text = std::string(
+                                 "<QEVSkorix><Nation_List><Nation NAT_QEV=\"CAN\"/></Nation_List>"
+                                 "<Event EVT_NAME=\"Cup\"><TimeSchedule TIM_BEGTIM=\"") +
+                             time + "\"/></Event></QEVSkorix>";
+    EXPECT_EQ(ImportText(text), ImportOutcome::kRefused) << time;
+    ASSERT_EQ(boxes_.size(), 1u) << time;
+    EXPECT_NE(boxes_[0].find(std::string("TimeSchedule TIM_BEGTIM \"") + time), std::string::npos)
+        << boxes_[0];
+    ExpectNothingWritten(time);
+  }
+}
+
 TEST_F(RefusedDocuments, AFileThatCannotBeOpenedIsNotRead) {
   EXPECT_EQ(Import(folder_.File("missing.xml")), ImportOutcome::kUnreadable);
   EXPECT_TRUE(boxes_.empty()) << (boxes_.empty() ? "" : boxes_[0]);

@@ -191,6 +191,41 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   EXPECT_EQ(Tool("load data OBO nat.tsv").status, 2);
 }
 
+// Numbers a loaded row cannot keep are refused with their row, and nothing
+// of the file is written: an id wider than its field, a new id past the
+// largest the field keeps, a time of more hours than a time field holds.
+TEST_F(DatafolderToolTest, LoadRefusesNumbersItsFieldsCannotKeep) {
+  ASSERT_EQ(Tool("create data").status, 0);
+  struct Case {
+    const char* table;
+    const char* rows;
+    const char* says;
+  } const cases[] = {
+      {"NAT", "NAT_ID\tNAT_QEV\n\tSUI\n123456789\tAUT\n", "row 2: the id \"123456789\""},
+      {"NAT", "NAT_ID\tNAT_QEV\n2147483647\tAUT\n", "row 1: the id \"2147483647\""},
+      {"NAT", "NAT_ID\tNAT_QEV\n99999999\tAUT\n\tSUI\n", "row 2: no id is left after 99999999"},
+      {"NAT", "NAT_ID\tNAT_QEV\n-5\tAUT\n", "row 1: the id \"-5\""},
+      {"TIM", "TIM_ID\tTIM_BEGTIM\n\t10:00:00\n\t99999999999:00:00\n",
+       "row 2: TIM_BEGTIM \"99999999999:00:00\""},
+      {"TIM", "TIM_ID\tTIM_ENDTIM\n\t100:00:00\n", "row 1: TIM_ENDTIM \"100:00:00\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    std::ofstream(folder_.path() + "/rows.tsv") << c.rows;
+    support::CommandOutput refused =
+        support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir '" + folder_.path() +
+                            "' load data " + c.table + " rows.tsv 2>&1 >/dev/null");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.out.find(c.says), std::string::npos) << refused.out;
+    auto table = ReadTable(c.table);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->RecordCount(), 0);
+  }
+  // The largest times a field keeps still load.
+  std::ofstream(folder_.path() + "/rows.tsv") << "TIM_ID\tTIM_BEGTIM\n\t99:59:59\n";
+  EXPECT_EQ(Tool("load data TIM rows.tsv").status, 0);
+}
+
 // Two loads at once on one folder: each takes the next id under the append
 // lock, so every row is kept and no id is given twice.
 void DatafolderToolTest::ExpectConcurrentLoadsKeepEveryRow(const std::string& code,
