@@ -183,8 +183,14 @@ int32_t OpeAccess(int32_t id, char mode, OpeRecord* record) {
 }
 
 int32_t ParAccess(int32_t id, char mode, ParRecord* record) {
-  static const AccessSpec spec =
-      Spec<ParRecord>("PAR", &ParTable, "PAR_ID", Mapped<ParRecord, TransferParFields>, true);
+  // Entries and performances are read with their segment, which writes
+  // them back at every score.
+  static const AccessSpec spec = [] {
+    AccessSpec s =
+        Spec<ParRecord>("PAR", &ParTable, "PAR_ID", Mapped<ParRecord, TransferParFields>, true);
+    s.roomOnRead = true;
+    return s;
+  }();
   return AccessRow(spec, id, mode, record, false);
 }
 
@@ -223,8 +229,12 @@ int32_t PerAccess(int32_t id, char mode, PerRecord* record) {
 }
 
 int32_t PrfAccess(int32_t id, char mode, PrfRecord* record, int16_t flush) {
-  static const AccessSpec spec = Spec<PrfRecord>(
-      "PRF", &PrfTable, "PRF_ID", Mapped<PrfRecord, TransferPrfFields>, true, false, PrfAfterRead);
+  static const AccessSpec spec = [] {
+    AccessSpec s = Spec<PrfRecord>("PRF", &PrfTable, "PRF_ID", Mapped<PrfRecord, TransferPrfFields>,
+                                   true, false, PrfAfterRead);
+    s.roomOnRead = true;
+    return s;
+  }();
   return AccessRow(spec, id, mode, record, flush == 1);
 }
 

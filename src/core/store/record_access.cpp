@@ -45,6 +45,8 @@ int32_t AccessRow(const AccessSpec& spec, int32_t id, char mode, void* record,
   } else if (flushAfterWrite && table->Flush() != xbase::kOk) {
     return -1;
   }
+  if (transfer == ACCESS_READ && spec.roomOnRead)
+    MakeRoomForWrittenRow(spec.mapper, *table, spec.recordSize);
   if (transfer == ACCESS_READ && spec.afterRead != nullptr) spec.afterRead(record);
   return 0;
 }

@@ -30,6 +30,7 @@ struct AccessSpec {
   bool clearBeforeRead;              // '<' zeroes the record first, also when the id is missing
   AfterReadRule afterRead;           // may be null
   bool noSyncWritesNothing = false;  // '/' stays '/' for the mapper (which then transfers nothing)
+  bool roomOnRead = false;           // a read makes room to remember the row's next write
 };
 
 // id -1 is the current row. Result 0, or -1 when the table is not open, lacks

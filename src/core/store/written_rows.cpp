@@ -17,6 +17,7 @@ constexpr size_t kMaxRememberedBytes = 32u << 20;
 struct WrittenRow {
   std::string row;
   std::string record;
+  bool known = false;  // false: room made for the row, nothing remembered yet
 };
 
 struct TableRows {
@@ -64,28 +65,55 @@ bool WriteWouldChangeNothing(RecordMapper mapper, const xbase::Table& table, con
   auto found = rows.byRecno.find(table.RecNo());
   if (found == rows.byRecno.end()) return false;
   const WrittenRow& written = found->second;
-  return written.row == table.Row() && written.record.size() == recordSize &&
+  return written.known && written.row == table.Row() && written.record.size() == recordSize &&
          std::memcmp(written.record.data(), record, recordSize) == 0;
 }
+
+namespace {
+
+// The entry of the current row, its memory made ready for a row and a
+// record of these sizes (reused where the entry has it already).
+WrittenRow& EntryOf(TableRows& rows, const xbase::Table& table, size_t recordSize) {
+  auto found = rows.byRecno.find(table.RecNo());
+  if (found == rows.byRecno.end()) {
+    if (rows.bytes > kMaxRememberedBytes) {
+      rows.byRecno.clear();
+      rows.bytes = 0;
+    }
+    found = rows.byRecno.emplace(table.RecNo(), WrittenRow()).first;
+  }
+  WrittenRow& entry = found->second;
+  rows.bytes -= entry.row.size() + entry.record.size();
+  entry.row.resize(table.Row().size());
+  entry.record.resize(recordSize);
+  rows.bytes += entry.row.size() + entry.record.size();
+  return entry;
+}
+
+}  // namespace
 
 void RememberWrittenRow(RecordMapper mapper, const xbase::Table& table, const void* record,
                         size_t recordSize, bool remember) {
   if (table.Eof()) return;
   TableRows& rows = RowsOf(mapper, table);
-  auto found = rows.byRecno.find(table.RecNo());
-  if (found != rows.byRecno.end()) {
-    rows.bytes -= found->second.row.size() + found->second.record.size();
-    rows.byRecno.erase(found);
+  if (!remember) {
+    auto found = rows.byRecno.find(table.RecNo());
+    if (found != rows.byRecno.end()) found->second.known = false;
+    return;
   }
-  if (!remember) return;
-  if (rows.bytes > kMaxRememberedBytes) {
-    rows.byRecno.clear();
-    rows.bytes = 0;
-  }
-  WrittenRow& written = rows.byRecno[table.RecNo()];
-  written.row = table.Row();
+  WrittenRow& written = EntryOf(rows, table, recordSize);
+  written.row.assign(table.Row());
   written.record.assign(static_cast<const char*>(record), recordSize);
-  rows.bytes += written.row.size() + written.record.size();
+  written.known = true;
+}
+
+void MakeRoomForWrittenRow(RecordMapper mapper, const xbase::Table& table, size_t recordSize) {
+  if (table.Eof()) return;
+  TableRows& rows = RowsOf(mapper, table);
+  if (rows.byRecno.count(table.RecNo()) != 0) return;
+  // The memory is touched now, where the row is read, rather than at its
+  // first write.
+  (void)EntryOf(rows, table, recordSize);
 }
 
 }  // namespace skx::store

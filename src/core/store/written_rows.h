@@ -26,4 +26,10 @@ bool WriteWouldChangeNothing(RecordMapper mapper, const xbase::Table& table, con
 void RememberWrittenRow(RecordMapper mapper, const xbase::Table& table, const void* record,
                         size_t recordSize, bool remember);
 
+// Makes the memory ready to remember a write of the current row, without
+// remembering anything: a table whose rows are read to be written back soon
+// (a loaded segment's entries and performances) pays for that memory when it
+// reads them, not at the first write, which the operator waits for.
+void MakeRoomForWrittenRow(RecordMapper mapper, const xbase::Table& table, size_t recordSize);
+
 }  // namespace skx::store

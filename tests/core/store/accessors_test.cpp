@@ -318,6 +318,27 @@ TEST_F(AccessorTest, WritingTheSameRecordAgainKeepsTheRowAsWritten) {
   EXPECT_NE(sent[0].find("|50|"), std::string::npos) << sent[0];
 }
 
+// A read of a performance makes room to remember its next write, and
+// remembers nothing: the first write after it is done whatever the row holds.
+TEST_F(AccessorTest, APerformanceReadIsWrittenAtItsFirstWrite) {
+  auto performance = std::make_unique<PrfRecord>();
+  performance->PRF_STNUM = 3;
+  const int32_t id = Insert<PrfRecord>(
+      PrfTable, LastPrfId,
+      [](int32_t row, char mode, PrfRecord* record) { return PrfAccess(row, mode, record, 1); },
+      *performance);
+  CloseDatabase();
+  ASSERT_EQ(OpenDatabase(), 0);
+  ASSERT_EQ(PrfAccess(id, ACCESS_READ, performance.get(), 0), 0);
+  int result = 0;
+  auto other = xbase::Table::Open(File("PRF.dbf"), {}, &result);
+  ASSERT_EQ(other->Top(), xbase::kOk);
+  ASSERT_EQ(other->FieldByName("PRF_STNUM")->Assign("9"), xbase::kOk);
+  ASSERT_EQ(other->Close(), xbase::kOk);
+  ASSERT_EQ(PrfAccess(id, ACCESS_WRITE, performance.get(), 1), 0);
+  EXPECT_EQ(OnDisk("PRF", "PRF_ID", id, "PRF_STNUM"), "3");
+}
+
 // A table that lacks a field reports it at every write, the same record or not.
 TEST_F(AccessorTest, AMissingFieldIsReportedAtEveryWrite) {
   static std::vector<std::string> missing;
