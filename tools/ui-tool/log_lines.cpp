@@ -15,6 +15,15 @@ LogLines::LogLines(std::string logsFolder) : logsFolder_(std::move(logsFolder)) 
   std::error_code error;
   const auto size = std::filesystem::file_size(skx::os::NativePath(startPath_), error);
   startOffset_ = error ? 0 : size;
+  nextPath_ = startPath_;
+  nextOffset_ = startOffset_;
+}
+
+std::string LogLines::WrittenFrom(const std::string& path, uint64_t offset) {
+  std::ifstream in(skx::os::NativePath(path), std::ios::binary);
+  if (!in) return {};
+  in.seekg(static_cast<std::streamoff>(offset));
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::string LogLines::Path() const {
@@ -24,11 +33,27 @@ std::string LogLines::Path() const {
 bool LogLines::Holds(const std::string& text) const {
   // After midnight the run goes on in the next day's file, read whole.
   const std::string path = Path();
-  std::ifstream in(skx::os::NativePath(path), std::ios::binary);
-  if (!in) return false;
-  if (path == startPath_) in.seekg(static_cast<std::streamoff>(startOffset_));
-  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return written.find(text) != std::string::npos;
+  return WrittenFrom(path, path == startPath_ ? startOffset_ : 0).find(text) != std::string::npos;
+}
+
+bool LogLines::TakeNext(const std::string& text) {
+  const std::string path = Path();
+  if (path != nextPath_) {
+    // A new day's file: what the last one held after the cursor counts first.
+    if (WrittenFrom(nextPath_, nextOffset_).find(text) != std::string::npos) {
+      nextPath_ = path;
+      nextOffset_ = 0;
+      return true;
+    }
+    nextPath_ = path;
+    nextOffset_ = 0;
+  }
+  const std::string written = WrittenFrom(nextPath_, nextOffset_);
+  const size_t at = written.find(text);
+  if (at == std::string::npos) return false;
+  const size_t end = written.find('\n', at);
+  nextOffset_ += end == std::string::npos ? written.size() : end + 1;
+  return true;
 }
 
 }  // namespace ui_tool

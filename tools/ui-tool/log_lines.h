@@ -15,12 +15,20 @@ class LogLines {
   // True when a line written since then holds text (Windows-1252).
   bool Holds(const std::string& text) const;
 
+  // True when a line after the one the last TakeNext found (at first: since
+  // the run began) holds text; that line is then the one found.
+  bool TakeNext(const std::string& text);
+
  private:
   std::string Path() const;
+  // What the log holds from path/offset on ("" when it cannot be read).
+  static std::string WrittenFrom(const std::string& path, uint64_t offset);
 
   std::string logsFolder_;
   std::string startPath_;
   uint64_t startOffset_ = 0;
+  std::string nextPath_;  // where TakeNext reads on
+  uint64_t nextOffset_ = 0;
 };
 
 }  // namespace ui_tool

@@ -33,25 +33,25 @@ constexpr CommandSpec kCommands[] = {
      "choose a command of the addressed window's menu (the main menu, or a dialog's own menu)"},
     {"command", Op::kCommand, "i", "command COMMAND",
      "send COMMAND to the addressed window as its menu would, also one its menu does not offer"},
-    {"press", Op::kPress, "i", "press ID", "click a button"},
-    {"type", Op::kType, "it", "type ID TEXT", "type TEXT key by key into a control"},
-    {"replace", Op::kReplace, "it", "replace ID TEXT",
+    {"press", Op::kPress, "c", "press ID", "click a button"},
+    {"type", Op::kType, "ct", "type ID TEXT", "type TEXT key by key into a control"},
+    {"replace", Op::kReplace, "ct", "replace ID TEXT",
      "select the whole text of an edit and type TEXT over it (\"\" clears it)"},
-    {"key", Op::kKey, "ik", "key ID KEY",
+    {"key", Op::kKey, "ck", "key ID KEY",
      "press one key in a control: Return Escape Tab Shift+Tab Back Delete Insert Space Home "
      "End Left Right Up Down PageUp PageDown F1..F12"},
-    {"focus", Op::kFocus, "i", "focus ID", "move the keyboard focus to a control"},
-    {"select", Op::kSelect, "in", "select ID INDEX",
+    {"focus", Op::kFocus, "c", "focus ID", "move the keyboard focus to a control"},
+    {"select", Op::kSelect, "cn", "select ID INDEX",
      "select a row of a list box, combo box or list view, or a tab, by index (from 0)"},
-    {"select-data", Op::kSelectData, "ii", "select-data ID DATA",
+    {"select-data", Op::kSelectData, "ci", "select-data ID DATA",
      "select the list or combo item that carries DATA"},
-    {"select-text", Op::kSelectText, "it", "select-text ID TEXT",
+    {"select-text", Op::kSelectText, "ct", "select-text ID TEXT",
      "select the list or combo item whose text is TEXT (any case)"},
-    {"double-click", Op::kDoubleClick, "in", "double-click ID ROW",
+    {"double-click", Op::kDoubleClick, "cn", "double-click ID ROW",
      "double-click a row of a list box or list view"},
-    {"right-click", Op::kRightClick, "i", "right-click ID",
+    {"right-click", Op::kRightClick, "c", "right-click ID",
      "right-click a control; a context menu it opens is answered by a popup line"},
-    {"edit-label", Op::kEditLabel, "int", "edit-label ID ROW TEXT",
+    {"edit-label", Op::kEditLabel, "cnt", "edit-label ID ROW TEXT",
      "edit the label (first column) of a list view row"},
     {"box", Op::kBox, "tb", "box TEXT BUTTON",
      "answer the message box the line before opens: its text or caption holds TEXT; BUTTON "
@@ -64,17 +64,17 @@ constexpr CommandSpec kCommands[] = {
      "answer the print dialog the line before opens"},
     {"popup", Op::kPopup, "n", "popup COMMAND",
      "choose COMMAND in the context menu the line before opens (0: dismiss it)"},
-    {"expect-text", Op::kExpectText, "it", "expect-text ID TEXT",
+    {"expect-text", Op::kExpectText, "ct", "expect-text ID TEXT",
      "a control's text is TEXT; * in TEXT stands for any characters"},
-    {"expect-enabled", Op::kExpectEnabled, "iy", "expect-enabled ID yes|no",
+    {"expect-enabled", Op::kExpectEnabled, "cy", "expect-enabled ID yes|no",
      "a control is enabled, or not"},
-    {"expect-visible", Op::kExpectVisible, "iy", "expect-visible ID yes|no",
+    {"expect-visible", Op::kExpectVisible, "cy", "expect-visible ID yes|no",
      "a control is visible, or not"},
-    {"expect-checked", Op::kExpectChecked, "in", "expect-checked ID 0|1|2",
+    {"expect-checked", Op::kExpectChecked, "cn", "expect-checked ID 0|1|2",
      "a check box or radio button is unchecked, checked or indeterminate"},
-    {"expect-cell", Op::kExpectCell, "innt", "expect-cell ID ROW COLUMN TEXT",
+    {"expect-cell", Op::kExpectCell, "cnnt", "expect-cell ID ROW COLUMN TEXT",
      "a list view cell, or a list or combo item (COLUMN 0), reads TEXT (* as above)"},
-    {"expect-rows", Op::kExpectRows, "in", "expect-rows ID COUNT",
+    {"expect-rows", Op::kExpectRows, "cn", "expect-rows ID COUNT",
      "a list box, combo box, list view or tab control has COUNT rows"},
     {"expect-menu", Op::kExpectMenu, "im", "expect-menu COMMAND STATE",
      "a command of the addressed window's menu is enabled, greyed, checked, unchecked or "
@@ -82,6 +82,10 @@ constexpr CommandSpec kCommands[] = {
     {"expect-log", Op::kExpectLog, "t?n", "expect-log TEXT [MS]",
      "a line of the day's program log written during this run holds TEXT; waits up to MS "
      "milliseconds of real time (default 5000), so a peer outside can be waited for"},
+    {"expect-next-log", Op::kExpectNextLog, "t?n", "expect-next-log TEXT [MS]",
+     "like expect-log, but only a line written after the line the previous expect-next-log "
+     "found (at first: since the run began), so successive lines wait for successive "
+     "events, such as the next marks of a judge"},
     {"expect-row", Op::kExpectRow, "trf+", "expect-row TABLE RECNO|TAG=KEY FIELD=VALUE...",
      "after a flush, the row of the data folder's table (by record number, or the first row "
      "whose TAG key is KEY) holds these values (blanks around texts do not count)"},
@@ -110,7 +114,7 @@ constexpr CommandSpec kCommands[] = {
      "edit dialog's buttons do, over the segment's row (the browse ids name the segment and its "
      "category); an OK of the judges' panel or the parameters writes the row as the segment "
      "browser does"},
-    {"expect-focus", Op::kExpectFocus, "i", "expect-focus ID",
+    {"expect-focus", Op::kExpectFocus, "c", "expect-focus ID",
      "the control has the keyboard focus"},
     {"judge-marks", Op::kJudgeMarks, "n", "judge-marks POSITION",
      "test only: opens \"Enter judge scores\" of judge position 0-14 (14 the referee) over the "
@@ -120,7 +124,7 @@ constexpr CommandSpec kCommands[] = {
      "person typing on does (a field that moves the focus on sends the next key elsewhere)"},
     {"expect-beeps", Op::kExpectBeeps, "n", "expect-beeps COUNT",
      "the program gave COUNT warning beeps since the last expect-beeps (or the start)"},
-    {"expect-colour", Op::kExpectColour, "it", "expect-colour ID RRGGBB|default",
+    {"expect-colour", Op::kExpectColour, "ct", "expect-colour ID RRGGBB|default",
      "the background the window gives its edit or static control ID: a colour in hex, or "
      "default when it keeps the control's own"},
     {"expect-position", Op::kExpectPosition, "ii", "expect-position X Y",
@@ -133,7 +137,7 @@ constexpr CommandSpec kCommands[] = {
      "exceeds LIMIT ms"},
     {"screenshot", Op::kScreenshot, "t?t", "screenshot FILE [main|dialog|TEMPLATE]",
      "save a PNG of the addressed (or the named) window"},
-    {"print", Op::kPrint, "i?nn", "print ID [ROW COLUMN]",
+    {"print", Op::kPrint, "c?nn", "print ID [ROW COLUMN]",
      "write ID and a control's text, or ID ROW COLUMN and a cell, tab-separated to stdout"},
 };
 
@@ -213,6 +217,8 @@ std::string CheckKind(char kind, const std::string& word) {
       return ParseInt(word, &number) ? "" : "\"" + word + "\" is not a number";
     case 'n':
       return ParseInt(word, &number) && number >= 0 ? "" : "\"" + word + "\" is not a number >= 0";
+    case 'c':
+      return word.empty() ? "a control needs its id, caption or label" : "";
     case 'b':
       return ButtonId(word) != 0 ? "" : "\"" + word + "\" is not a box button";
     case 'y':

@@ -40,6 +40,7 @@ enum class Op {
   kExpectRows,
   kExpectMenu,
   kExpectLog,
+  kExpectNextLog,
   kExpectRow,
   kExpectNoRow,
   kWriteRow,

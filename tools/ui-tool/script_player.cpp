@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "control_names.h"
 #include "core/settings/settings.h"
 #include "fake_time_of_day.h"
 #include "live_marks.h"
@@ -175,6 +176,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kWindow:
     case Op::kWaitWindow:
     case Op::kExpectLog:
+    case Op::kExpectNextLog:
     case Op::kExpectRow:
     case Op::kExpectNoRow:
     case Op::kWriteRow:
@@ -220,9 +222,17 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
   }
 }
 
+int ScriptPlayer::TargetControl(const ScriptLine& line, ui::Window* target) {
+  if (line.args.empty()) return 0;
+  const int id = ControlId(target, Utf8ToCp1252(line.args[0]));
+  if (id < 0) Fail(&line, "no control captioned or labelled \"" + line.args[0] + "\"");
+  return id;
+}
+
 void ScriptPlayer::ExecuteAction(const ScriptLine& line, ui::Window* target) {
   const auto& a = line.args;
-  const int id = a.empty() ? 0 : Number(a[0]);
+  const int id = TargetControl(line, target);
+  if (id < 0) return;
   switch (line.op) {
     case Op::kClose:
       actions_.Close(target);
@@ -277,7 +287,8 @@ void ScriptPlayer::ExecuteAction(const ScriptLine& line, ui::Window* target) {
 
 void ScriptPlayer::ExecuteCheck(const ScriptLine& line, ui::Window* target) {
   const auto& a = line.args;
-  const int id = Number(a[0]);
+  const int id = TargetControl(line, target);
+  if (id < 0) return;
   const bool exists = line.op == Op::kExpectMenu || ui::GetItem(target, id) != nullptr;
   if (!exists) {
     Fail(&line, "no control " + ui::drive::UserActions::Describe(target, id));
@@ -392,11 +403,13 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       }
       break;
     }
-    case Op::kExpectLog: {
+    case Op::kExpectLog:
+    case Op::kExpectNextLog: {
       const std::string text = Utf8ToCp1252(a[0]);
+      const bool next = line.op == Op::kExpectNextLog;
       const auto deadline =
           std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitArgument(line, 1));
-      while (!log_.Holds(text)) {
+      while (!(next ? log_.TakeNext(text) : log_.Holds(text))) {
         if (stopped_ || std::chrono::steady_clock::now() >= deadline) {
           Fail(&line, "no log line holding \"" + a[0] + "\" within " +
                           std::to_string(WaitArgument(line, 1)) + " ms");

@@ -66,6 +66,9 @@ class ScriptPlayer {
   template <typename Condition>
   void RunLines(Condition goOn);
   void Execute(const ScriptLine& line);
+  // The control the line's first argument names (an id, caption or label);
+  // -1, with the line failed, when none is.
+  int TargetControl(const ScriptLine& line, skx::ui::Window* target);
   void ExecuteAction(const ScriptLine& line, skx::ui::Window* target);
   void ExecuteCheck(const ScriptLine& line, skx::ui::Window* target);
   void ExecuteOther(const ScriptLine& line);

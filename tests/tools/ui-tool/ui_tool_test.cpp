@@ -126,6 +126,32 @@ TEST_F(UiTool, FailingScriptsSayWhereAndWhy) {
   }
 }
 
+// Controls are named by their caption or by the label before them; each
+// expect-next-log finds a line after the one the previous found.
+TEST_F(UiTool, ControlsByCaptionOrLabelAndLogLinesInTurn) {
+  const std::string start = "box \"List of elements empty!\" OK\nmenu 40001\n";
+  const ToolRun named = ToolText(start +
+                                 "expect-text \"Program version:\" \"1.0.0\"\n"
+                                 "press OK\n"
+                                 "expect-next-log \"List of elements empty!\" 100\n"
+                                 "expect-log \"List of elements empty!\" 100\n");
+  EXPECT_EQ(named.status, 0) << named.err;
+  struct Case {
+    std::string script;
+    std::string says;
+  } const cases[] = {
+      {start + "press Cancel\n", "line 3: press Cancel"},
+      {start + "press OK\nexpect-next-log \"List of elements empty!\" 100\n"
+               "expect-next-log \"List of elements empty!\" 100\n",
+       "line 5: expect-next-log"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = ToolText(c.script);
+    EXPECT_EQ(run.status, 1) << c.script;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+}
+
 TEST_F(UiTool, ScreenshotsAreWrittenAsPng) {
   const ToolRun run = Tool(std::string(SKX_UI_TOOL_SCRIPTS) + "/screenshots.script");
   ASSERT_EQ(run.status, 0) << run.err;
