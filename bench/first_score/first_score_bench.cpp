@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   std::ostringstream script;
   script << "menu 40009\nselect 1094 0\npress 1\nselect 1090 0\npress 1\nwait-window RUNEVENT\n";
   const int scores = std::min(options.scores, std::atoi(options.entries.c_str()));
-  for (int s = 0; s < scores; ++s) script << "press 2001\nwait 50\npress 1110\nwait 50\n";
+  for (int s = 0; s < scores; ++s) script << "press 2001\nwait 100\npress 1110\nwait 100\n";
   script << "press 2\nbox \"Close Competition\" Yes\n";
   const std::string scriptPath = folder + "/scores.script";
   std::ofstream(scriptPath) << script.str();
