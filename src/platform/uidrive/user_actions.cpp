@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -406,6 +408,26 @@ std::string UserActions::Cell(Window* dialog, int id, int row, int column) {
     return {};
   }
   return ListItemText(dialog, id, row);
+}
+
+bool UserActions::ShowsWholeText(Window* dialog, int id, int row, int column) {
+  // Room the frame and padding of a button or a header section take.
+  constexpr int kPadding = 8;
+  Window* c = Existing(dialog, id);
+  if (!c || !c->widget) return false;
+  const QFontMetrics metrics = c->widget->fontMetrics();
+  if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) {
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    return metrics.horizontalAdvance(text) + kPadding <= button->width();
+  }
+  if (c->kind != ControlKind::ListView) return Fault(Describe(dialog, id) + " shows no such text");
+  auto* view = static_cast<ListViewWidget*>(c->widget);
+  const QString text =
+      row < 0 ? view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()
+              : ToQ(view->model()->CellText(row, column));
+  return metrics.horizontalAdvance(text) + kPadding <=
+         view->horizontalHeader()->sectionSize(column);
 }
 
 int UserActions::RowCount(Window* dialog, int id) {

@@ -81,6 +81,9 @@ class UiDriver {
     return actions_.Cell(dialog, id, row, column);
   }
   bool Focused(Window* dialog, int id) { return actions_.Focused(dialog, id); }
+  bool ShowsWholeText(Window* dialog, int id, int row = -1, int column = 0) {
+    return actions_.ShowsWholeText(dialog, id, row, column);
+  }
 
   // Moves the fake clock, firing due timers.
   void Advance(int milliseconds);
