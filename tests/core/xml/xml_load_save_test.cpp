@@ -7,14 +7,14 @@
 #include "core/xml/xml_error.h"
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace skx::xml {
 namespace {
 
+using support::LogCapture;
 using support::TempFolder;
-using test::LogCapture;
 
 // Windows-1252: "Škoda Zoë – €5" with a ™ in an attribute.
 const char kAccented[] =

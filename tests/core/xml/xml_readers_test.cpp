@@ -7,13 +7,13 @@
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_global_docs.h"
 #include "core/xml/xml_node.h"
-#include "log_capture.h"
 #include "platform/os/locale.h"
+#include "support/log_capture.h"
 
 namespace skx::xml {
 namespace {
 
-using test::LogCapture;
+using support::LogCapture;
 
 class XmlReadersTest : public ::testing::Test {
  protected:

@@ -9,14 +9,14 @@
 #include "core/xml/xml_init.h"
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_parse.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace skx::xml {
 namespace {
 
+using support::LogCapture;
 using support::TempFolder;
-using test::LogCapture;
 
 const char kSecret[] = "SECRET-CONTENT-42";
 

@@ -7,14 +7,14 @@
 #include "core/xml/xml_init.h"
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace skx::xml {
 namespace {
 
+using support::LogCapture;
 using support::TempFolder;
-using test::LogCapture;
 
 // A main schema that includes one file and imports another, both beside it.
 void WriteSchemas(const TempFolder& dir) {

@@ -1,11 +1,12 @@
-// Collects what the log writes while a test runs.
+// Collects what the log writes while a test runs (for test programs that
+// link the log).
 #pragma once
 
 #include <string>
 
 #include "core/log/log_hooks.h"
 
-namespace skx::xml::test {
+namespace skx::support {
 
 class LogCapture {
  public:
@@ -20,4 +21,4 @@ class LogCapture {
   LogDebugOutputHook old_;
 };
 
-}  // namespace skx::xml::test
+}  // namespace skx::support
