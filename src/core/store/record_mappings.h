@@ -1,6 +1,7 @@
 // Which member of a table record holds which field. A mapper is this list read
-// in order: every entry names its field (or a numbered run of fields), the
-// member's type code and where the member lies in the record.
+// in order: every entry names its field, the member's type code and where the
+// member lies in the record, in the order of the members in the record. The
+// lists are derived from the tables' column lists (core/store/tables).
 #pragma once
 
 #include <cstddef>
@@ -9,14 +10,14 @@
 #include <string>
 
 #include "core/store/field_numbering.h"
+#include "core/store/table_descriptions.h"
 
 namespace skx::store {
 
 struct MapDim {
-  uint16_t stored;  // indexes 0 .. stored-1 are transferred (fewer than the array holds when its
-                    // last ones are not stored)
-  uint16_t stride;  // bytes from one index to the next
-  Numbering numbering;
+  uint16_t stored = 0;  // indexes 0 .. stored-1 are transferred
+  uint16_t stride = 0;  // bytes from one index to the next
+  Numbering numbering = Numbering::Plain;
 };
 
 enum class MapKind : uint8_t {
@@ -24,15 +25,16 @@ enum class MapKind : uint8_t {
   JudgesOutList,  // the numbers live together in one text field; one attribute per number in XML
 };
 
-// One member, or a run of array elements, and its fields. In the pattern a run
-// of '@' stands for the number of the first index and a run of '#' for the
-// second, each written with as many digits as the run is long.
+// One member and its field; for MapKind::JudgesOutList the array and its
+// attributes. In the pattern a run of '@' stands for the number of the first
+// index and a run of '#' for the second, each written with as many digits as
+// the run is long.
 struct MemberMap {
-  const char* pattern;
-  char code;          // FieldTypeCode of the member
-  uint32_t offset;    // of the member (element [0][0] for arrays) in the record
-  uint16_t capacity;  // text members: bytes including the terminating zero
-  MapDim dims[2];     // stored == 0: dimension not used
+  char pattern[kFieldNameCapacity] = {};
+  char code = 0;          // FieldTypeCode of the member
+  uint32_t offset = 0;    // of the member (element [0][0] for arrays) in the record
+  uint16_t capacity = 0;  // text members: bytes including the terminating zero
+  MapDim dims[2] = {};    // stored == 0: dimension not used
   MapKind kind = MapKind::Field;
 };
 

@@ -99,43 +99,51 @@ TEST(RecordMappings, MapsStayInsideTheirRecords) {
   }
 }
 
-TEST(RecordMappings, SpecialNumberingGivesTheTableNames) {
+// The map of the field with this name, or null.
+const MemberMap* FindMap(const char* table, const std::string& name) {
+  const RecordMapping* layout = FindRecordMapping(table);
+  if (layout == nullptr) return nullptr;
+  for (const MemberMap& map : layout->Maps()) {
+    if (map.kind == MapKind::Field && name == map.pattern) return &map;
+  }
+  return nullptr;
+}
+
+TEST(RecordMappings, SpecialNumberingPlacesEachFieldInItsElement) {
   struct Case {
     const char* table;
-    const char* pattern;
-    int first;
-    int second;
-    const char* name;  // empty: not stored
+    const char* name;
+    size_t offset;  // 0: no member holds the field
   };
   const Case cases[] = {
-      {"JE4", "JE4_SCR@##", 2, 0, "JE4_SCR301"},
-      {"JE4", "JE4_SCR@##", 10, 0, "JE4_SCR001"},
-      {"JE4", "JE4_SCR@##", 9, 0, ""},  // the tenth component lives only in memory
-      {"JE4", "JE4_SNAM@@", 10, 0, "JE4_SNAM00"},
-      {"JE4", "JE4_DIFFV@", 10, 0, "JE4_DIFFV0"},
-      {"PER", "PER_MRK@##", 1, 13, "PER_MRK214"},
-      {"PER", "PER_MRK@##", 4, 14, "PER_MRK5S"},
-      {"PER", "PER_MRK@##", 0, 16, "PER_MRK1A"},
-      {"PER", "PER_DMRK@#", 1, 8, "PER_DMRK29"},
-      {"PER", "PER_DMRK@#", 1, 9, ""},
-      {"CTE", "CTE_POIN2@", 0, 0, "CTE_POIN21"},
-      {"CTE", "CTE_PSTA2@", 7, 0, "CTE_PSTA28"},
-      {"PRF", "PRF_E@@J##", 19, 14, "PRF_E20J15"},
-      {"PRF", "PRF_E@@J##", 0, 15, ""},
-      {"PRF", "PRF_E@@DED", 4, 0, "PRF_E05DED"},
-      {"PCD", "PCD_@EST#", 2, 0, "PCD_3EST1"},
-      {"JES", "JES_J@@E##", 14, 19, "JES_J15E20"},
+      {"JE4", "JE4_SCR301", offsetof(Je4Record, JE4_SCRnnn[2][0])},
+      {"JE4", "JE4_SCR001", offsetof(Je4Record, JE4_SCRnnn[10][0])},
+      {"JE4", "JE4_SNAM00", offsetof(Je4Record, JE4_SNAMnn[10])},
+      {"JE4", "JE4_DIFFV0", offsetof(Je4Record, JE4_DIFFVn[10])},
+      {"PER", "PER_MRK214", offsetof(PerRecord, PER_MRK[1][13])},
+      {"PER", "PER_MRK5S", offsetof(PerRecord, PER_MRK[4][14])},
+      {"PER", "PER_MRK1A", offsetof(PerRecord, PER_MRK[0][16])},
+      {"PER", "PER_DMRK29", offsetof(PerRecord, PER_DMRK[1][8])},
+      {"CTE", "CTE_POIN21", offsetof(CteRecord, CTE_POIN2n[0])},
+      {"CTE", "CTE_PSTA28", offsetof(CteRecord, CTE_PSTA2n[7])},
+      {"PRF", "PRF_E20J15", offsetof(PrfRecord, PRF_EnnJnn[19][14])},
+      {"PRF", "PRF_E05DED", offsetof(PrfRecord, PRF_EnnDnn[4][10])},
+      {"PRF", "PRF_E03D07", offsetof(PrfRecord, PRF_EnnDnn[2][6])},
+      {"PCD", "PCD_3EST1", offsetof(PcdRecord, PCD_nESTn[2][0])},
+      {"JES", "JES_J15E20", offsetof(JesRecord, JES_JnnEnn[14][19])},
+      {"JES", "JES_MINC10", offsetof(JesRecord, JES_MINCnn[9])},
+      {"JES", "JES_MINC11", 0},  // the member holds components 1-10 only
+      {"PRF", "PRF_E01J16", 0},  // the 16th and 17th columns live only in memory
+      {"PER", "PER_DMRK2A", 0},
   };
   for (const Case& c : cases) {
-    const RecordMapping* layout = FindRecordMapping(c.table);
-    ASSERT_NE(layout, nullptr);
-    const MemberMap* found = nullptr;
-    for (const MemberMap& map : layout->Maps()) {
-      if (std::string(map.pattern) == c.pattern) found = &map;
+    const MemberMap* map = FindMap(c.table, c.name);
+    if (c.offset == 0) {
+      EXPECT_EQ(map, nullptr) << c.name;
+      continue;
     }
-    ASSERT_NE(found, nullptr) << c.pattern;
-    EXPECT_EQ(MapFieldName(*found, c.first, c.second), c.name)
-        << c.pattern << " " << c.first << "," << c.second;
+    ASSERT_NE(map, nullptr) << c.name;
+    EXPECT_EQ(map->offset, c.offset) << c.name;
   }
 }
 
