@@ -61,8 +61,7 @@ std::string TableListing(const fs::path& dbf) {
   for (int t = 0; t < table->TagCount(); ++t) {
     const xbase::TagDef* tag = table->TagAt(t);
     out << code << " tag " << tag->name << " [" << tag->expression << "] [" << tag->filter << "] "
-        << (tag->unique ? "unique" : "-") << ' ' << (tag->descending ? "descending" : "-")
-        << '\n';
+        << (tag->unique ? "unique" : "-") << ' ' << (tag->descending ? "descending" : "-") << '\n';
   }
   return out.str();
 }
