@@ -1,12 +1,17 @@
 #include "dbsync/sync_tables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "core/store/accessors.h"
 #include "core/store/field_transfer.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
+#include "core/store/tables/table_columns.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -16,25 +21,36 @@ namespace {
 
 using namespace store;
 
+// An item of a table's change text: a column of the table, named by its
+// pattern ("CAT_SCPID@"), whose kind, width and place in the record come from
+// the column; or an item of the format's own (a member no column has, a
+// placeholder for a field this program does not keep, a member that travels
+// in another form than its column's).
+struct WireItem {
+  const char* column = nullptr;  // null for an item of the format's own
+  uint16_t count = 0;            // items sent; 0: every element of the column's member
+  uint16_t first = 0;            // the member's first element sent
+  SyncField own{};
+};
+
+constexpr WireItem C(const char* column, uint16_t count = 0, uint16_t first = 0) {
+  return {column, count, first, {}};
+}
+constexpr WireItem Own(SyncField field) { return {nullptr, 0, 0, field}; }
+
 // offsetof of a member named with an index is what the compiler gives us;
 // the warning about it is for non-standard-layout types, which no record is.
 #define SKX_AT(R, m) static_cast<uint32_t>(offsetof(R, m))
-#define F_LONG(R, m) \
-  { SyncKind::Long, SKX_AT(R, m), 1, 0, 0, #m }
-#define F_SHORT(R, m) \
-  { SyncKind::Short, SKX_AT(R, m), 1, 0, 0, #m }
 #define F_CHAR(R, m) \
   { SyncKind::Char, SKX_AT(R, m), 1, 0, 0, #m }
-#define F_TEXT(R, m, w) \
-  { SyncKind::Text, SKX_AT(R, m), 1, 0, w, #m }
+#define F_SHORT(R, m) \
+  { SyncKind::Short, SKX_AT(R, m), 1, 0, 0, #m }
 #define F_LONGS(R, m, n) \
   { SyncKind::Long, SKX_AT(R, m), n, 4, 0, #m }
 #define F_SHORTS(R, m, n) \
   { SyncKind::Short, SKX_AT(R, m), n, 2, 0, #m }
 #define F_CHARS(R, m, n) \
   { SyncKind::Char, SKX_AT(R, m), n, 1, 0, #m }
-#define F_TEXTS(R, m, n, w, stride) \
-  { SyncKind::Text, SKX_AT(R, m), n, stride, w, #m }
 #define F_ABSENT_LONG(name) \
   { SyncKind::AbsentLong, 0, 1, 0, 0, name }
 #define F_ABSENT_SHORT(name) \
@@ -60,275 +76,253 @@ bool ReadLocalPel(int32_t id, void* record) {
   return PelAccess(-1, ACCESS_READ, static_cast<PelRecord*>(record)) >= 0;
 }
 
-const SyncField kBst[] = {
-    F_LONG(BstRecord, PCT_ID),
-    F_CHAR(BstRecord, BST_CATTYP),
-    F_LONGS(BstRecord, BST_nPBSCR, 8),
-    F_TEXTS(BstRecord, BST_nPBEVT, 8, 60, 61),
-    F_TEXTS(BstRecord, BST_nPBDAT, 8, 8, 9),
-    F_SHORTS(BstRecord, BestPlaces, 8),
-    F_SHORTS(BstRecord, BestIndexes, 8),
-    F_SHORT(BstRecord, PCT_WSRANK),
-    F_ABSENT_LONG("PCT_WSIDX"),
-    F_SHORT(BstRecord, PCT_WSPTS),
+const WireItem kBst[] = {
+    C("PCT_ID"),
+    C("BST_CATTYP"),
+    C("BST_@PBSCR", 8),
+    C("BST_@PBEVT", 8),
+    C("BST_@PBDAT", 8),
+    Own(F_SHORTS(BstRecord, BestPlaces, 8)),
+    Own(F_SHORTS(BstRecord, BestIndexes, 8)),
+    C("PCT_WSRANK"),
+    Own(F_ABSENT_LONG("PCT_WSIDX")),
+    C("PCT_WSPTS"),
 };
 
-const SyncField kCat[] = {
-    F_LONG(CatRecord, EVT_ID),         F_LONG(CatRecord, TEC_ID),
-    F_TEXT(CatRecord, CAT_NAME, 50),   F_TEXT(CatRecord, CAT_NAME2L, 50),
-    F_TEXT(CatRecord, CAT_TVNAME, 50), F_SHORT(CatRecord, CAT_NENT),
-    F_SHORT(CatRecord, CAT_NPAR),      F_SHORT(CatRecord, CAT_NMEM),
-    F_SHORT(CatRecord, CAT_NQUAL),     F_SHORT(CatRecord, CAT_NDPP),
-    F_LONGS(CatRecord, CAT_SCPIDn, 6), F_TEXTS(CatRecord, CAT_SCPSNn, 6, 3, 4),
-    F_LONG(CatRecord, CAT_LSCPID),     F_CHAR(CatRecord, CAT_LEVEL),
-    F_CHAR(CatRecord, CAT_GENDER),     F_CHAR(CatRecord, CAT_TYPE),
-    F_CHAR(CatRecord, CAT_STAT),       F_SHORT(CatRecord, CAT_SECDRA),
-    F_SHORT(CatRecord, CAT_ANOJDG),    F_TEXT(CatRecord, CAT_EXTDT, 34),
-    F_TEXT(CatRecord, CAT_REGNO, 34),  F_SHORT(CatRecord, CAT_NDGRPT),
-    F_SHORT(CatRecord, CAT_NDGRP2),    F_SHORT(CatRecord, CAT_NDGRPH),
-    F_SHORT(CatRecord, CAT_NDGRPL),    F_SHORT(CatRecord, CAT_DSQAF),
+const WireItem kCat[] = {
+    C("EVT_ID"),        C("TEC_ID"),        C("CAT_NAME"),   C("CAT_NAME2L"), C("CAT_TVNAME"),
+    C("CAT_NENT"),      C("CAT_NPAR"),      C("CAT_NMEM"),   C("CAT_NQUAL"),  C("CAT_NDPP"),
+    C("CAT_SCPID@", 6), C("CAT_SCPSN@", 6), C("CAT_LSCPID"), C("CAT_LEVEL"),  C("CAT_GENDER"),
+    C("CAT_TYPE"),      C("CAT_STAT"),      C("CAT_SECDRA"), C("CAT_ANOJDG"), C("CAT_EXTDT"),
+    C("CAT_REGNO"),     C("CAT_NDGRPT"),    C("CAT_NDGRP2"), C("CAT_NDGRPH"), C("CAT_NDGRPL"),
+    C("CAT_DSQAF"),
 };
 
-const SyncField kCte[] = {
-    F_LONG(CteRecord, TEC_ID),          F_LONG(CteRecord, PCT_ID),
-    F_ABSENT_LONG("CTE_NATID"),         F_TEXT(CteRecord, CTE_NAT, 5),
-    F_CHAR(CteRecord, CTE_STAT),        F_SHORT(CteRecord, CTE_ENTNUM),
-    F_SHORT(CteRecord, CTE_TPOINT),     F_ABSENT_SHORT("CteSpareShort"),
-    F_SHORT(CteRecord, CTE_TPLACE),     F_SHORT(CteRecord, CTE_TINDEX),
-    F_LONG(CteRecord, CTE_WSPTS),       F_LONG(CteRecord, CTE_WRANK),
-    F_LONG(CteRecord, CTE_WRANKR),      F_SHORT(CteRecord, CTE_QUALIF),
-    F_SHORT(CteRecord, CTE_ALRANK),     F_SHORT(CteRecord, CTE_IDXWR),
-    F_SHORTS(CteRecord, CTE_POINTn, 8), F_SHORTS(CteRecord, CTE_POIN2n, 8),
-    F_SHORTS(CteRecord, CTE_PSTATn, 8), F_SHORTS(CteRecord, CTE_PSTA2n, 8),
-    F_SHORTS(CteRecord, CTE_PLACEn, 8), F_SHORTS(CteRecord, CTE_INDEXn, 8),
-    F_CHARS(CteRecord, CTE_STATn, 8),   F_SHORTS(CteRecord, CTE_IPLACn, 6),
-    F_SHORTS(CteRecord, CTE_IINDXn, 6), F_SHORTS(CteRecord, CTE_IPOINn, 8),
-    F_LONGS(CteRecord, CTE_CATRn, 8),   F_ABSENT_CHARS("CteSpareChars", 8),
-    F_LONGS(CteRecord, CTE_TEMIDn, 8),  F_ABSENT_LONG("CteSpareLongs1"),
-    F_ABSENT_LONG("CteSpareLongs2"),    F_ABSENT_LONG("CteSpareLongs3"),
-    F_ABSENT_LONG("CteSpareLongs4"),    F_ABSENT_LONG("CteSpareLongs5"),
-    F_SHORT(CteRecord, CTE_MODE),
+const WireItem kCte[] = {
+    C("TEC_ID"),
+    C("PCT_ID"),
+    Own(F_ABSENT_LONG("CTE_NATID")),
+    C("CTE_NAT"),
+    C("CTE_STAT"),
+    C("CTE_ENTNUM"),
+    C("CTE_TPOINT"),
+    Own(F_ABSENT_SHORT("CteSpareShort")),
+    C("CTE_TPLACE"),
+    C("CTE_TINDEX"),
+    C("CTE_WSPTS"),
+    C("CTE_WRANK"),
+    C("CTE_WRANKR"),
+    C("CTE_QUALIF"),
+    C("CTE_ALRANK"),
+    C("CTE_IDXWR"),
+    C("CTE_POINT@", 8),
+    C("CTE_POIN2@", 8),
+    C("CTE_PSTAT@", 8),
+    C("CTE_PSTA2@", 8),
+    C("CTE_PLACE@", 8),
+    C("CTE_INDEX@", 8),
+    C("CTE_STAT@", 8),
+    C("CTE_IPLAC@", 6),
+    C("CTE_IINDX@", 6),
+    C("CTE_IPOIN@", 8),
+    C("CTE_CATR@", 8),
+    Own(F_ABSENT_CHARS("CteSpareChars", 8)),
+    C("CTE_TEMID@", 8),
+    Own(F_ABSENT_LONG("CteSpareLongs1")),
+    Own(F_ABSENT_LONG("CteSpareLongs2")),
+    Own(F_ABSENT_LONG("CteSpareLongs3")),
+    Own(F_ABSENT_LONG("CteSpareLongs4")),
+    Own(F_ABSENT_LONG("CteSpareLongs5")),
+    C("CTE_MODE"),
 };
 
-const SyncField kDgr[] = {
-    F_TEXT(DgrRecord, DGR_SORT, 8),    F_TEXT(DgrRecord, DGR_NAME, 10),
-    F_TEXT(DgrRecord, DGR_DESC, 50),   F_TEXT(DgrRecord, DGR_CODEL, 10),
-    F_TEXT(DgrRecord, DGR_CODENL, 10), F_TEXT(DgrRecord, DGR_APPLYS, 60),
-    F_TEXT(DgrRecord, DGR_APPLY, 60),  F_SHORT(DgrRecord, DGR_POINTS),
-    F_CHAR(DgrRecord, DGR_LOWEST),     F_CHAR(DgrRecord, DGR_LOWEFP),
+const WireItem kDgr[] = {
+    C("DGR_SORT"),   C("DGR_NAME"),  C("DGR_DESC"),   C("DGR_CODEL"),  C("DGR_CODENL"),
+    C("DGR_APPLYS"), C("DGR_APPLY"), C("DGR_POINTS"), C("DGR_LOWEST"), C("DGR_LOWEFP"),
 };
 
-const SyncField kEll[] = {
-    F_LONG(EllRecord, ELL_ELM_ID),
-    F_TEXT(EllRecord, ELL_DETAIL, 50),
+const WireItem kEll[] = {
+    C("ELL_ELM_ID"),
+    C("ELL_DETAIL"),
 };
 
-const SyncField kElm[] = {
-    F_TEXT(ElmRecord, ELM_SORT, 8),
-    F_TEXT(ElmRecord, ELM_SNAME, 15),
-    F_TEXT(ElmRecord, ELM_SNAMWL, 20),
-    F_TEXT(ElmRecord, ELM_NAME, 50),
-    F_CHAR(ElmRecord, ELM_GROUP),
+const WireItem kElm[] = {
+    C("ELM_SORT"),
+    C("ELM_SNAME"),
+    C("ELM_SNAMWL"),
+    C("ELM_NAME"),
+    C("ELM_GROUP"),
     // The record keeps the first character of this ten-character text.
-    {SyncKind::CharAsText, SKX_AT(ElmRecord, ELM_GRPSYN), 1, 0, 1, "ELM_GRPSYN"},
-    F_CHAR(ElmRecord, ELM_TYPE),
-    F_CHAR(ElmRecord, ELM_CALCGR),
-    F_SHORTS(ElmRecord, ELM_VAL, 11),
-    F_TEXT(ElmRecord, ELM_NAMETV, 50),
+    Own({SyncKind::CharAsText, SKX_AT(ElmRecord, ELM_GRPSYN), 1, 0, 1, "ELM_GRPSYN"}),
+    C("ELM_TYPE"),
+    C("ELM_CALCGR"),
+    C("ELM_VAL8", 11),
+    C("ELM_NAMETV"),
 };
 
-const SyncField kEvt[] = {
-    F_TEXT(EvtRecord, EVT_NAME, 50),      F_TEXT(EvtRecord, EVT_LNAME, 50),
-    F_TEXT(EvtRecord, EVT_SNAME, 10),     F_TEXT(EvtRecord, EVT_PSPONS, 50),
-    F_LONG(EvtRecord, EVT_REPPID),        F_LONG(EvtRecord, EVT_TDnPID[0]),
-    F_LONG(EvtRecord, EVT_TDnPID[1]),     F_LONG(EvtRecord, EVT_TDnPID[2]),
-    F_TEXT(EvtRecord, EVT_PLACE, 50),     F_TEXT(EvtRecord, EVT_BEGDAT, 8),
-    F_TEXT(EvtRecord, EVT_ENDDAT, 8),     F_TEXT(EvtRecord, EVT_R1NAM, 30),
-    F_TEXT(EvtRecord, EVT_R1SIZE, 10),    F_TEXT(EvtRecord, EVT_R1COND, 10),
-    F_CHAR(EvtRecord, EVT_DJN),           F_TEXT(EvtRecord, EVT_TITLEn[0], 30),
-    F_TEXT(EvtRecord, EVT_TITLEn[1], 30), F_TEXT(EvtRecord, EVT_TITLEn[2], 30),
-    F_CHAR(EvtRecord, EVT_PLANG),         F_CHAR(EvtRecord, EVT_TYPE),
-    F_CHAR(EvtRecord, EVT_CMPTYP),        F_CHAR(EvtRecord, EVT_STAT),
-    F_TEXT(EvtRecord, EVT_NATTXT, 10),    F_TEXT(EvtRecord, EVT_EXTDT, 34),
-    F_TEXT(EvtRecord, EVT_REGNO, 34),     F_CHAR(EvtRecord, EVT_CALCTM),
-    F_TEXT(EvtRecord, EVT_NATION, 3),
+const WireItem kEvt[] = {
+    C("EVT_NAME"),         C("EVT_LNAME"),        C("EVT_SNAME"),        C("EVT_PSPONS"),
+    C("EVT_REPPID"),       C("EVT_TD@PID", 1, 0), C("EVT_TD@PID", 1, 1), C("EVT_TD@PID", 1, 2),
+    C("EVT_PLACE"),        C("EVT_BEGDAT"),       C("EVT_ENDDAT"),       C("EVT_R1NAM"),
+    C("EVT_R1SIZE"),       C("EVT_R1COND"),       C("EVT_DJN"),          C("EVT_TITLE@", 1, 0),
+    C("EVT_TITLE@", 1, 1), C("EVT_TITLE@", 1, 2), C("EVT_PLANG"),        C("EVT_TYPE"),
+    C("EVT_CMPTYP"),       C("EVT_STAT"),         C("EVT_NATTXT"),       C("EVT_EXTDT"),
+    C("EVT_REGNO"),        C("EVT_CALCTM"),       C("EVT_NATION"),
 };
 
-const SyncField kMot[] = {
-    F_LONG(MotRecord, TEAM_ID),
-    F_LONG(MotRecord, PCT_ID),
-    F_CHAR(MotRecord, MOT_TYPE),
+const WireItem kMot[] = {
+    C("TEAM_ID"),
+    C("PCT_ID"),
+    C("MOT_TYPE"),
 };
 
-const SyncField kTcc[] = {
-    F_LONG(TccRecord, TEC_ID),
-    F_LONG(TccRecord, CAT_ID),
-    F_SHORT(TccRecord, TCC_NWTEC),
+const WireItem kTcc[] = {
+    C("TEC_ID"),
+    C("CAT_ID"),
+    C("TCC_NWTEC"),
 };
 
-const SyncField kTec[] = {
-    F_LONG(TecRecord, EVT_ID),         F_TEXT(TecRecord, TEC_NAME, 50),
-    F_TEXT(TecRecord, TEC_TVNAME, 50), F_TEXT(TecRecord, TEC_EXTDT, 34),
-    F_TEXT(TecRecord, TEC_REGNO, 34),  F_CHAR(TecRecord, TEC_TYPE),
-    F_SHORT(TecRecord, TEC_MAXPTS),    F_SHORT(TecRecord, TEC_NENT),
-    F_SHORT(TecRecord, TEC_NPAR),      F_CHAR(TecRecord, TEC_STAT),
-    F_CHAR(TecRecord, TEC_QCRIT),      F_SHORT(TecRecord, TEC_QNUM),
-    F_LONGS(TecRecord, TEC_SCPIDn, 8),
+const WireItem kTec[] = {
+    C("EVT_ID"),    C("TEC_NAME"),   C("TEC_TVNAME"),    C("TEC_EXTDT"), C("TEC_REGNO"),
+    C("TEC_TYPE"),  C("TEC_MAXPTS"), C("TEC_NENT"),      C("TEC_NPAR"),  C("TEC_STAT"),
+    C("TEC_QCRIT"), C("TEC_QNUM"),   C("TEC_SCPID@", 8),
 };
 
-const SyncField kTem[] = {
-    F_LONG(TemRecord, TEC_ID),     F_LONG(TemRecord, PCT_ID),     F_LONG(TemRecord, CTE_ID),
-    F_LONG(TemRecord, PAR_ID),     F_CHAR(TemRecord, TEM_CATTYP), F_SHORT(TemRecord, TEM_ENTNUM),
-    F_SHORT(TemRecord, TEM_SORT),  F_CHAR(TemRecord, TEM_STAT),   F_SHORT(TemRecord, TeamEntrySlot),
-    F_SHORT(TemRecord, TEM_QUALI), F_SHORT(TemRecord, TEM_FINAL), F_SHORT(TemRecord, TEM_SUB),
+const WireItem kTem[] = {
+    C("TEC_ID"),    C("PCT_ID"),     C("CTE_ID"),
+    C("PAR_ID"),    C("TEM_CATTYP"), C("TEM_ENTNUM"),
+    C("TEM_SORT"),  C("TEM_STAT"),   Own(F_SHORT(TemRecord, TeamEntrySlot)),
+    C("TEM_QUALI"), C("TEM_FINAL"),  C("TEM_SUB"),
 };
 
-const SyncField kTim[] = {
-    F_LONG(TimRecord, EVT_ID),          F_LONG(TimRecord, SCP_ID),
-    F_TEXT(TimRecord, TIM_NAME, 31),    F_CHAR(TimRecord, TIM_JDW),
-    F_TEXT(TimRecord, TIM_DATE, 8),     F_LONG(TimRecord, TIM_BEGTIM),
-    F_LONG(TimRecord, TIM_ENDTIM),      F_LONG(TimRecord, TIM_RESURF),
-    F_LONG(TimRecord, TIM_WARMUP),      F_LONG(TimRecord, TIM_INTROD),
-    F_LONG(TimRecord, TIM_PERFOR),      F_LONG(TimRecord, TIM_JUDFST),
-    F_LONG(TimRecord, TIM_JUDLST),      F_LONG(TimRecord, TIM_LSTWGR),
-    F_LONG(TimRecord, TIM_PREPVC),      F_LONG(TimRecord, TIM_VC),
-    F_SHORTS(TimRecord, TIM_RAGNMn, 9), F_LONGS(TimRecord, TIM_RESDRn, 9),
-    F_SHORT(TimRecord, TIM_NUMPAR),     F_CHAR(TimRecord, TIM_STATUS),
-    F_CHAR(TimRecord, TIM_OUTSTA),      F_LONG(TimRecord, TIM_BEGTI2),
-    F_SHORT(TimRecord, TIM_LGSTWG),     F_CHAR(TimRecord, TIM_GROUP),
-    F_CHAR(TimRecord, TIM_INTCAT),
+const WireItem kTim[] = {
+    C("EVT_ID"),     C("SCP_ID"),        C("TIM_NAME"),      C("TIM_JDW"),    C("TIM_DATE"),
+    C("TIM_BEGTIM"), C("TIM_ENDTIM"),    C("TIM_RESURF"),    C("TIM_WARMUP"), C("TIM_INTROD"),
+    C("TIM_PERFOR"), C("TIM_JUDFST"),    C("TIM_JUDLST"),    C("TIM_LSTWGR"), C("TIM_PREPVC"),
+    C("TIM_VC"),     C("TIM_RAGNM@", 9), C("TIM_RESDR@", 9), C("TIM_NUMPAR"), C("TIM_STATUS"),
+    C("TIM_OUTSTA"), C("TIM_BEGTI2"),    C("TIM_LGSTWG"),    C("TIM_GROUP"),  C("TIM_INTCAT"),
 };
 
-const SyncField kTtm[] = {
-    F_LONG(TtmRecord, SCP_ID),      F_LONG(TtmRecord, TIM_ID),      F_LONG(TtmRecord, TTM_SORT),
-    F_CHAR(TtmRecord, TTM_TYPE),    F_TEXT(TtmRecord, TTM_DATE, 8), F_LONG(TtmRecord, TTM_BEGTIM),
-    F_LONG(TtmRecord, TTM_ENDTIM),  F_LONG(TtmRecord, PAR_ID),      F_SHORT(TtmRecord, PER_STNUM),
-    F_SHORT(TtmRecord, PER_STGNUM), F_CHAR(TtmRecord, TTM_FLAG),    F_CHAR(TtmRecord, PRF_STAT),
-    F_CHAR(TtmRecord, PAR_STAT),
+const WireItem kTtm[] = {
+    C("SCP_ID"),     C("TIM_ID"),     C("TTM_SORT"), C("TTM_TYPE"),  C("TTM_DATE"),
+    C("TTM_BEGTIM"), C("TTM_ENDTIM"), C("PAR_ID"),   C("PER_STNUM"), C("PER_STGNUM"),
+    C("TTM_FLAG"),   C("PRF_STAT"),   C("PAR_STAT"),
 };
 
-const SyncField kNat[] = {
-    F_TEXT(NatRecord, NAT_QEV, 5),    F_TEXT(NatRecord, NAT_SORT, 5),
-    F_TEXT(NatRecord, NAT_NAME, 100), F_TEXT(NatRecord, NAT_NAMX, 100),
-    F_TEXT(NatRecord, NAT_ISO, 5),    F_TEXT(NatRecord, NAT_TV, 100),
-    F_TEXT(NatRecord, NAT_LOGO, 1),   F_TEXT(NatRecord, NAT_IOC, 5),
-    F_TEXT(NatRecord, NAT_SN10, 100), F_TEXT(NatRecord, NAT_SN15, 100),
+const WireItem kNat[] = {
+    C("NAT_QEV"), C("NAT_SORT"), C("NAT_NAME"), C("NAT_NAMX"), C("NAT_ISO"),
+    C("NAT_TV"),  C("NAT_LOGO"), C("NAT_IOC"),  C("NAT_SN10"), C("NAT_SN15"),
 };
 
-const SyncField kOou[] = {
-    F_LONG(OouRecord, EVT_ID),
-    F_LONG(OouRecord, CAT_ID),
-    F_LONG(OouRecord, SCP_ID),
-    F_SHORT(OouRecord, OOU_EVT),
-    F_SHORT(OouRecord, OOU_CAT),
-    F_SHORT(OouRecord, OOU_SCP),
-    F_CHAR(OouRecord, OOU_CAT_TY),
-    F_SHORT(OouRecord, OOU_SUBLVL),
-    F_SHORT(OouRecord, OOU_TEAM),
-    F_TEXT(OouRecord, OOU_SORT, 8),
-    F_TEXT(OouRecord, OOU_NAME, 50),
-    F_SHORT(OouRecord, OOU_ISPDF),
-    F_SHORT(OouRecord, OOU_ISXML),
-    F_SHORT(OouRecord, OOU_ISCIS),
-    F_SHORT(OouRecord, OOU_ISWNPA),
-    F_SHORT(OouRecord, OOU_ISOBS),
-    F_SHORT(OouRecord, OOU_TEST),
-    F_SHORT(OouRecord, OOU_REVISE),
-    F_TEXT(OouRecord, OOU_ORISID, 10),
-    F_TEXT(OouRecord, OOU_MGTYPE, 10),
-    F_TEXT(OouRecord, OOU_VERSIO, 4),
-    F_TEXT(OouRecord, OOU_CORREC, 4),
-    F_ABSENT_CHARS("OOU_WNCORR", 1),
-    F_CHAR(OouRecord, OOU_WNFLAG),
-    F_TEXT(OouRecord, OOU_NOTEn[0], 255),
-    F_TEXT(OouRecord, OOU_NOTEn[1], 255),
-    F_TEXT(OouRecord, OOU_WNVERS, 4),
-    F_TEXT(OouRecord, OOU_COMMT, 255),
+const WireItem kOou[] = {
+    C("EVT_ID"),
+    C("CAT_ID"),
+    C("SCP_ID"),
+    C("OOU_EVT"),
+    C("OOU_CAT"),
+    C("OOU_SCP"),
+    C("OOU_CAT_TY"),
+    C("OOU_SUBLVL"),
+    C("OOU_TEAM"),
+    C("OOU_SORT"),
+    C("OOU_NAME"),
+    C("OOU_ISPDF"),
+    C("OOU_ISXML"),
+    C("OOU_ISCIS"),
+    C("OOU_ISWNPA"),
+    C("OOU_ISOBS"),
+    C("OOU_TEST"),
+    C("OOU_REVISE"),
+    C("OOU_ORISID"),
+    C("OOU_MGTYPE"),
+    C("OOU_VERSIO"),
+    C("OOU_CORREC"),
+    Own(F_ABSENT_CHARS("OOU_WNCORR", 1)),
+    Own(F_CHAR(OouRecord, OOU_WNFLAG)),
+    C("OOU_NOTE@", 1, 0),
+    C("OOU_NOTE@", 1, 1),
+    C("OOU_WNVERS"),
+    C("OOU_COMMT"),
 };
 
-const SyncField kOpe[] = {
-    F_CHAR(OpeRecord, OPE_TYPE),   F_LONG(OpeRecord, EVT_ID),       F_LONG(OpeRecord, PCT_ID),
-    F_TEXT(OpeRecord, OPE_NAT, 5), F_TEXT(OpeRecord, OPE_SNAME, 8),
+const WireItem kOpe[] = {
+    C("OPE_TYPE"), C("EVT_ID"), C("PCT_ID"), C("OPE_NAT"), C("OPE_SNAME"),
 };
 
-const SyncField kPar[] = {
-    F_LONG(ParRecord, PCT_ID),          F_LONG(ParRecord, CAT_ID),
-    F_CHAR(ParRecord, PAR_STAT),        F_TEXT(ParRecord, PAR_GROUP, 1),
-    F_ABSENT_LONG("PAR_NATID"),         F_ABSENT_LONG("PAR_PNATID"),
-    F_TEXT(ParRecord, PAR_NAT, 5),      F_LONG(ParRecord, PAR_CLBID),
-    F_LONG(ParRecord, PAR_PCLBID),      F_TEXT(ParRecord, PAR_CSNAM, 11),
-    F_SHORT(ParRecord, PAR_ENTNUM),     F_SHORTS(ParRecord, PAR_POINTn, 6),
-    F_SHORTS(ParRecord, PAR_PLACEn, 6), F_SHORTS(ParRecord, PAR_INDEXn, 6),
-    F_CHARS(ParRecord, PAR_STATn, 6),   F_SHORTS(ParRecord, PAR_IPLACn, 6),
-    F_SHORTS(ParRecord, PAR_IINDXn, 6), F_LONG(ParRecord, PAR_TPOINT),
-    F_SHORT(ParRecord, PAR_TPLACE),     F_SHORT(ParRecord, PAR_INDEX),
-    F_SHORT(ParRecord, GroupPlace),     F_SHORT(ParRecord, GroupIndex),
-    F_SHORTS(ParRecord, PAR_ODRYTn, 3), F_TEXT(ParRecord, PAR_ODRYTM, 40),
-    F_TEXT(ParRecord, PAR_FDNAME, 40),  F_LONG(ParRecord, PAR_WRANK),
-    F_LONG(ParRecord, PAR_WRANKR),      F_SHORT(ParRecord, PAR_DGROUP),
-    F_SHORT(ParRecord, PAR_IDXWR),      F_SHORT(ParRecord, PAR_IDXDL),
-    F_LONG(ParRecord, PAR_WSPTS),       F_SHORT(ParRecord, PAR_CSPTS),
-    F_SHORT(ParRecord, PAR_NUMMOT),     F_SHORT(ParRecord, PAR_CSPSP),
-    F_SHORT(ParRecord, PAR_CSPFP),
+const WireItem kPar[] = {
+    C("PCT_ID"),
+    C("CAT_ID"),
+    C("PAR_STAT"),
+    C("PAR_GROUP"),
+    Own(F_ABSENT_LONG("PAR_NATID")),
+    Own(F_ABSENT_LONG("PAR_PNATID")),
+    C("PAR_NAT"),
+    C("PAR_CLBID"),
+    C("PAR_PCLBID"),
+    C("PAR_CSNAM"),
+    C("PAR_ENTNUM"),
+    C("PAR_POINT@", 6),
+    C("PAR_PLACE@", 6),
+    C("PAR_INDEX@", 6),
+    C("PAR_STAT@", 6),
+    C("PAR_IPLAC@", 6),
+    C("PAR_IINDX@", 6),
+    C("PAR_TPOINT"),
+    C("PAR_TPLACE"),
+    C("PAR_INDEX"),
+    Own(F_SHORT(ParRecord, GroupPlace)),
+    Own(F_SHORT(ParRecord, GroupIndex)),
+    C("PAR_ODRYT@", 3),
+    C("PAR_ODRYTM"),
+    C("PAR_FDNAME"),
+    C("PAR_WRANK"),
+    C("PAR_WRANKR"),
+    C("PAR_DGROUP"),
+    C("PAR_IDXWR"),
+    C("PAR_IDXDL"),
+    C("PAR_WSPTS"),
+    C("PAR_CSPTS"),
+    C("PAR_NUMMOT"),
+    C("PAR_CSPSP"),
+    C("PAR_CSPFP"),
 };
 
 constexpr int kPelItems = 2 * PROGRAM_ELEMENTS;
 
-const SyncField kPel[] = {
-    F_LONG(PelRecord, PCT_ID),
-    F_CHARS(PelRecord, PEL_nCATYP, 2),
-    F_ABSENT_CHARS("PelSpareChar", 2),
-    F_TEXTS(PelRecord, PEL_nNAEnn, kPelItems, 100, 101),
-    F_TEXTS(PelRecord, PEL_nNWEnn, kPelItems, 100, 101),
-    F_TEXTS(PelRecord, PEL_nNLEnn, kPelItems, 100, 101),
-    F_TEXTS(PelRecord, PEL_nTCEnn, kPelItems, 4, 5),
-    F_ABSENT_SHORTS("PelSpareShort", 2),
-    F_TEXTS(PelRecord, PEL_nTRAnn, kPelItems, 30, 31),
+const WireItem kPel[] = {
+    C("PCT_ID"),
+    C("PEL_@CATYP", 2),
+    Own(F_ABSENT_CHARS("PelSpareChar", 2)),
+    C("PEL_1NAE@@", kPelItems),
+    C("PEL_@NWE##", kPelItems),
+    C("PEL_1NLE@@", kPelItems),
+    C("PEL_1TCE@@", kPelItems),
+    Own(F_ABSENT_SHORTS("PelSpareShort", 2)),
+    C("PEL_@TRA##", kPelItems),
 };
 
-const SyncField kPct[] = {
-    F_TEXT(PctRecord, PCT_TYPE, 3),       F_TEXT(PctRecord, PCT_AFUNCT, 3),
-    F_CHAR(PctRecord, PCT_STAT),          F_TEXT(PctRecord, PCT_EXTDT, 34),
-    F_TEXT(PctRecord, PCT_REGNO, 34),     F_TEXT(PctRecord, PCT_CNAME, 60),
-    F_TEXT(PctRecord, PCT_SNAME, 8),      F_TEXT(PctRecord, PCT_PLNAME, 73),
-    F_TEXT(PctRecord, PCT_PSNAME, 30),    F_TEXT(PctRecord, PCT_TLNAME, 50),
-    F_TEXT(PctRecord, PCT_TSNAME, 30),    F_TEXT(PctRecord, PCT_SnNAME[0], 40),
-    F_TEXT(PctRecord, PCT_SnNAME[1], 30), F_TEXT(PctRecord, PCT_SnNAME[2], 30),
-    F_TEXT(PctRecord, PCT_SnNAME[3], 30), F_TEXT(PctRecord, PCT_RnNAME[0], 60),
-    F_TEXT(PctRecord, PCT_RnNAME[1], 30), F_TEXT(PctRecord, PCT_COANAM, 40),
-    F_TEXT(PctRecord, PCT_SPMNAM, 40),    F_TEXT(PctRecord, PCT_FSMNAM, 40),
-    F_SHORTS(PctRecord, PCT_ODRYTn, 5),   F_TEXTS(PctRecord, PCT_ODMUSn, 5, 80, 81),
-    F_TEXT(PctRecord, PCT_COMENT, 40),    F_LONG(PctRecord, PCT_CLBID),
-    F_TEXT(PctRecord, PCT_CSNAM, 11),     F_LONG(PctRecord, PCT_NATID),
-    F_TEXT(PctRecord, PCT_NAT, 3),        F_TEXT(PctRecord, PCT_STATE, 8),
-    F_CHAR(PctRecord, PCT_GENDER),        F_SHORT(PctRecord, PCT_ALREP),
-    F_TEXT(PctRecord, PCT_TITLE, 10),     F_TEXT(PctRecord, PCT_GNAME, 30),
-    F_TEXT(PctRecord, PCT_GNAMEI, 10),    F_TEXT(PctRecord, PCT_FNAME, 30),
-    F_TEXT(PctRecord, PCT_FNAMEC, 30),    F_TEXT(PctRecord, PCT_BDAY, 8),
-    F_TEXT(PctRecord, PCT_HEIGHM, 5),     F_TEXT(PctRecord, PCT_HEIGHF, 5),
-    F_LONG(PctRecord, PCT_PCTID),         F_LONG(PctRecord, PCT_PPCTID),
-    F_LONG(PctRecord, PCT_PCLBID),        F_LONG(PctRecord, PCT_PNATID),
-    F_LONG(PctRecord, PCT_COAnID[0]),     F_LONG(PctRecord, PCT_COAnID[1]),
-    F_SHORT(PctRecord, PCT_PALREP),       F_TEXT(PctRecord, PCT_PGNAME, 30),
-    F_TEXT(PctRecord, PCT_PFNAMC, 30),    F_TEXT(PctRecord, PCT_PBDAY, 8),
-    F_CHAR(PctRecord, PCT_ACCSTA),        F_TEXT(PctRecord, PCT_IOCID, 16),
-    F_TEXT(PctRecord, PCT_FEDID, 16),     F_TEXT(PctRecord, PCT_REGNUM, 20),
-    F_TEXT(PctRecord, PCT_WFNAME, 30),    F_TEXT(PctRecord, PCT_WGNAME, 30),
-    F_TEXT(PctRecord, PCT_INAME, 18),     F_TEXT(PctRecord, PCT_RNAME, 73),
-    F_TEXT(PctRecord, PCT_RESCIT, 40),    F_TEXT(PctRecord, PCT_RESNAT, 3),
-    F_TEXT(PctRecord, PCT_BIRCIT, 40),    F_TEXT(PctRecord, PCT_BIRNAT, 3),
-    F_TEXT(PctRecord, PCT_NAMUNI, 125),   F_TEXT(PctRecord, PCT_SHNUNI, 125),
-    F_TEXT(PctRecord, PCT_LOCUNI, 125),   F_TEXT(PctRecord, PCT_ORGID, 12),
-    F_CHAR(PctRecord, PCT_COMPOF),        F_TEXT(PctRecord, PCT_IFCODE, 10),
-    F_TEXT(PctRecord, PCT_MFUNID, 15),    F_TEXT(PctRecord, PCT_MCATID, 6),
-    F_TEXT(PctRecord, PCT_OFUNID, 15),    F_SHORT(PctRecord, PCT_CURFLG),
-    F_SHORT(PctRecord, PCT_SnNAMA[0]),    F_SHORT(PctRecord, PCT_SnNAMA[1]),
-    F_SHORT(PctRecord, PCT_SnNAMA[2]),    F_SHORT(PctRecord, PCT_SnNAMA[3]),
-    F_SHORT(PctRecord, PCT_RnNAMA[0]),    F_SHORT(PctRecord, PCT_RnNAMA[1]),
-    F_SHORT(PctRecord, PCT_PLNAMA),       F_SHORT(PctRecord, PCT_PSNAMA),
-    F_SHORT(PctRecord, PCT_TLNAMA),       F_SHORT(PctRecord, PCT_TSNAMA),
-    F_SHORT(PctRecord, PCT_FNAMA),        F_SHORT(PctRecord, PCT_GNAMA),
-    F_TEXT(PctRecord, PCT_PPNAME, 73),
+const WireItem kPct[] = {
+    C("PCT_TYPE"),         C("PCT_AFUNCT"),       C("PCT_STAT"),         C("PCT_EXTDT"),
+    C("PCT_REGNO"),        C("PCT_CNAME"),        C("PCT_SNAME"),        C("PCT_PLNAME"),
+    C("PCT_PSNAME"),       C("PCT_TLNAME"),       C("PCT_TSNAME"),       C("PCT_S1NAME"),
+    C("PCT_S2NAME"),       C("PCT_S3NAME"),       C("PCT_S4NAME"),       C("PCT_R1NAME"),
+    C("PCT_R2NAME"),       C("PCT_COANAM"),       C("PCT_SPMNAM"),       C("PCT_FSMNAM"),
+    C("PCT_ODRYT@", 5),    C("PCT_ODMUS@", 5),    C("PCT_COMENT"),       C("PCT_CLBID"),
+    C("PCT_CSNAM"),        C("PCT_NATID"),        C("PCT_NAT"),          C("PCT_STATE"),
+    C("PCT_GENDER"),       C("PCT_ALREP"),        C("PCT_TITLE"),        C("PCT_GNAME"),
+    C("PCT_GNAMEI"),       C("PCT_FNAME"),        C("PCT_FNAMEC"),       C("PCT_BDAY"),
+    C("PCT_HEIGHM"),       C("PCT_HEIGHF"),       C("PCT_PCTID"),        C("PCT_PPCTID"),
+    C("PCT_PCLBID"),       C("PCT_PNATID"),       C("PCT_COA@ID", 1, 0), C("PCT_COA@ID", 1, 1),
+    C("PCT_PALREP"),       C("PCT_PGNAME"),       C("PCT_PFNAMC"),       C("PCT_PBDAY"),
+    C("PCT_ACCSTA"),       C("PCT_IOCID"),        C("PCT_FEDID"),        C("PCT_REGNUM"),
+    C("PCT_WFNAME"),       C("PCT_WGNAME"),       C("PCT_INAME"),        C("PCT_RNAME"),
+    C("PCT_RESCIT"),       C("PCT_RESNAT"),       C("PCT_BIRCIT"),       C("PCT_BIRNAT"),
+    C("PCT_NAMUNI"),       C("PCT_SHNUNI"),       C("PCT_LOCUNI"),       C("PCT_ORGID"),
+    C("PCT_COMPOF"),       C("PCT_IFCODE"),       C("PCT_MFUNID"),       C("PCT_MCATID"),
+    C("PCT_OFUNID"),       C("PCT_CURFLG"),       C("PCT_S@NAMA", 1, 0), C("PCT_S@NAMA", 1, 1),
+    C("PCT_S@NAMA", 1, 2), C("PCT_S@NAMA", 1, 3), C("PCT_R@NAMA", 1, 0), C("PCT_R@NAMA", 1, 1),
+    C("PCT_PLNAMA"),       C("PCT_PSNAMA"),       C("PCT_TLNAMA"),       C("PCT_TSNAMA"),
+    C("PCT_FNAMA"),        C("PCT_GNAMA"),        C("PCT_PPNAME"),
 };
 
 constexpr int kElements = PROGRAM_ELEMENTS;
@@ -337,131 +331,138 @@ constexpr int kMarkPlaces = 17;
 constexpr int kElementDeductions = 12;
 constexpr int kJudgeDeductionKinds = 3;
 
-const SyncField kPrf[] = {
-    F_LONG(PrfRecord, PAR_ID),
-    F_LONG(PrfRecord, SCP_ID),
-    F_SHORT(PrfRecord, PRF_STNUM),
-    F_SHORT(PrfRecord, PRF_STGNUM),
-    F_SHORT(PrfRecord, PRF_PLACE),
-    F_SHORT(PrfRecord, PRF_INDEX),
-    F_CHAR(PrfRecord, PRF_STAT),
-    F_SHORT(PrfRecord, PRF_POINTS),
-    F_SHORT(PrfRecord, PRF_M1TOT),
-    F_SHORT(PrfRecord, PRF_M1RES),
-    F_SHORT(PrfRecord, PRF_M2TOT),
-    F_SHORT(PrfRecord, PRF_M2RES),
-    F_SHORT(PrfRecord, PRF_LOCK),
-    F_SHORT(PrfRecord, Calculated),
-    F_ABSENT_SHORT("PrfSpare"),
-    F_TEXTS(PrfRecord, PRF_PTCEnn, kElements, 4, 5),
-    F_TEXTS(PrfRecord, PRF_PNAEnn, kElements, 100, 101),
-    F_TEXTS(PrfRecord, PRF_PNWEnn, kElements, 100, 101),
-    F_SHORT(PrfRecord, PRF_PTOSKA),
-    F_TEXTS(PrfRecord, PRF_INAEnn, kElements, 100, 101),
-    F_TEXTS(PrfRecord, PRF_XNAEnn, kElements, 100, 101),
-    F_TEXTS(PrfRecord, PRF_XTCEnn, kElements, 4, 5),
-    F_CHARS(PrfRecord, PRF_XCFEnn, kElements),
-    F_CHARS(PrfRecord, ElementKinds, kElements),
-    F_SHORTS(PrfRecord, PRF_XBVEnn, kElements),
-    F_SHORTS(PrfRecord, PRF_EnnJnn, kElements* kMarkPlaces),
-    F_SHORTS(PrfRecord, PRF_EnnPNL, kElements),
-    F_SHORTS(PrfRecord, PRF_EnnRES, kElements),
-    F_SHORTS(PrfRecord, PRF_EnnHLF, kElements),
-    F_SHORTS(PrfRecord, PRF_CnnJnn, kComponents* kMarkPlaces),
-    F_SHORTS(PrfRecord, PRF_CnnPNL, kComponents),
-    F_SHORTS(PrfRecord, PRF_CnnRES, kComponents),
-    F_SHORT(PrfRecord, PRF_BONUSP),
-    F_SHORTS(PrfRecord, PRF_EnnBON, kElements),
-    F_SHORTS(PrfRecord, PRF_EnnJBO, kElements),
-    F_SHORTS(PrfRecord, PRF_DEDnn, DEDUCTION_SLOTS),
-    F_SHORT(PrfRecord, DeductionTotal),
-    F_SHORTS(PrfRecord, PRF_EnnDnn, kElements* kElementDeductions),
-    F_ABSENT_SHORTS("PrfElementSpare", kElements),
-    F_SHORTS(PrfRecord, PRF_DnnJnn, kJudgeDeductionKinds* JUDGE_SLOTS),
-    F_SHORTS(PrfRecord, PRF_EnnWBP, kElements),
-    F_TEXTS(PrfRecord, PRF_EnnINF, kElements, 5, 6),
-    F_SHORT(PrfRecord, PRF_PNEEDn[0]),
-    F_SHORT(PrfRecord, PRF_PNEEDn[1]),
-    F_SHORT(PrfRecord, PRF_PNEEDn[2]),
-    F_LONG(PrfRecord, PRF_STRTIM),
-    F_LONG(PrfRecord, PRF_DURTIM),
-    F_LONG(PrfRecord, PRF_JDGTIM),
-    F_LONG(PrfRecord, PRF_PRETIM),
-    F_SHORT(PrfRecord, PRF_QUALIF),
-    F_TEXT(PrfRecord, PRF_AGE, 7),
-    F_CHAR(PrfRecord, PRF_DANCE),
-    F_TEXT(PrfRecord, PRF_RJORD, 15),
+const WireItem kPrf[] = {
+    C("PAR_ID"),
+    C("SCP_ID"),
+    C("PRF_STNUM"),
+    C("PRF_STGNUM"),
+    C("PRF_PLACE"),
+    C("PRF_INDEX"),
+    C("PRF_STAT"),
+    C("PRF_POINTS"),
+    C("PRF_M1TOT"),
+    C("PRF_M1RES"),
+    C("PRF_M2TOT"),
+    C("PRF_M2RES"),
+    C("PRF_LOCK"),
+    Own(F_SHORT(PrfRecord, Calculated)),
+    Own(F_ABSENT_SHORT("PrfSpare")),
+    C("PRF_PTCE@@", kElements),
+    C("PRF_PNAE@@", kElements),
+    C("PRF_PNWE@@", kElements),
+    C("PRF_PTOSKA"),
+    C("PRF_INAE@@", kElements),
+    C("PRF_XNAE@@", kElements),
+    C("PRF_XTCE@@", kElements),
+    C("PRF_XCFE@@", kElements),
+    Own(F_CHARS(PrfRecord, ElementKinds, kElements)),
+    C("PRF_XBVE@@", kElements),
+    C("PRF_E@@J##", kElements* kMarkPlaces),
+    C("PRF_E@@PNL", kElements),
+    C("PRF_E@@RES", kElements),
+    C("PRF_E@@HLF", kElements),
+    C("PRF_C@@J##", kComponents* kMarkPlaces),
+    C("PRF_C@@PNL", kComponents),
+    C("PRF_C@@RES", kComponents),
+    C("PRF_BONUSP"),
+    C("PRF_E@@BON", kElements),
+    C("PRF_E@@JBO", kElements),
+    C("PRF_DED@@", DEDUCTION_SLOTS),
+    Own(F_SHORT(PrfRecord, DeductionTotal)),
+    C("PRF_E##D@@", kElements* kElementDeductions),
+    Own(F_ABSENT_SHORTS("PrfElementSpare", kElements)),
+    C("PRF_D@@J##", kJudgeDeductionKinds* JUDGE_SLOTS),
+    C("PRF_E@@WBP", kElements),
+    C("PRF_E@@INF", kElements),
+    C("PRF_PNEED@", 1, 0),
+    C("PRF_PNEED@", 1, 1),
+    C("PRF_PNEED@", 1, 2),
+    C("PRF_STRTIM"),
+    C("PRF_DURTIM"),
+    C("PRF_JDGTIM"),
+    C("PRF_PRETIM"),
+    C("PRF_QUALIF"),
+    C("PRF_AGE"),
+    C("PRF_DANCE"),
+    C("PRF_RJORD"),
 };
 
 constexpr int kSeats = 22;
 
-const SyncField kScp[] = {
-    F_TEXT(ScpRecord, SCP_NAME, 40),
-    F_TEXT(ScpRecord, SCP_NAME2L, 40),
-    F_TEXT(ScpRecord, SCP_TVNAME, 40),
-    F_TEXT(ScpRecord, SCP_NAMD, 30),
-    F_CHAR(ScpRecord, SCP_DANCE),
-    F_TEXT(ScpRecord, SCP_SNAM, 3),
-    F_CHAR(ScpRecord, SCP_TYPE),
-    F_LONG(ScpRecord, CAT_ID),
-    F_TEXT(ScpRecord, SCP_GROUP, 1),
-    F_SHORT(ScpRecord, SCP_NWCAT),
-    F_SHORT(ScpRecord, SCP_MNUM),
-    F_CHAR(ScpRecord, SCP_MPRIO),
-    F_SHORT(ScpRecord, SCP_FACTOR),
-    F_LONGS(ScpRecord, SCP_JIDnn, kSeats),
-    F_TEXTS(ScpRecord, SCP_JNATnn, kSeats, 5, 6),
-    F_CHARS(ScpRecord, SCP_JWDRnn, 14),
-    F_SHORTS(ScpRecord, SCP_WUGnn, 25),
-    F_TEXTS(ScpRecord, SCP_COMn, 6, 70, 71),
-    F_SHORT(ScpRecord, SCP_TWUG),
-    F_CHAR(ScpRecord, SCP_STAT),
-    F_SHORT(ScpRecord, SCP_OFPTIM),
-    F_CHAR(ScpRecord, SCP_OFPTLI),
-    F_SHORT(ScpRecord, SCP_OFPT2H),
-    F_TEXTS(ScpRecord, SCP_CRITnn, kComponents, 40, 41),
-    F_SHORTS(ScpRecord, SCP_CRFRnn, kComponents),
-    F_TEXT(ScpRecord, SCP_EXTDT, 34),
-    F_TEXT(ScpRecord, SCP_REGNO, 34),
-    F_LONG(ScpRecord, SCP_JSELn[0]),
-    F_LONG(ScpRecord, SCP_JSELn[1]),
-    F_TEXT(ScpRecord, SCP_CRYSEQ, 50),
-    F_CHAR(ScpRecord, SCP_CRYTYP),
-    F_SHORT(ScpRecord, SCP_SSNO),
-    F_SHORT(ScpRecord, SCP_CRFRGN),
-    F_SHORT(ScpRecord, SCP_ELFRH2),
-    F_TEXTS(ScpRecord, SCP_CRSHnn, kComponents, 20, 21),
-    F_TEXTS(ScpRecord, SCP_DEDUnn, DEDUCTION_SLOTS, 40, 41),
-    F_SHORTS(ScpRecord, SCP_DEFRnn, DEDUCTION_SLOTS),
-    F_CHARS(ScpRecord, SCP_DEEDnn, DEDUCTION_SLOTS),
-    F_CHARS(ScpRecord, SCP_DEVCnn, DEDUCTION_SLOTS),
-    F_SHORTS(ScpRecord, SCP_DEMJnn, 3),
-    F_SHORT(ScpRecord, ScpDanceNumber),
-    {SyncKind::ByteNumber, SKX_AT(ScpRecord, SCP_RJORD), 16, 1, 0, "SCP_RJORD"},
-    F_LONG(ScpRecord, SCP_WBG_ID),
-    F_TEXT(ScpRecord, SCP_CHKSET, 32),
-    F_TEXT(ScpRecord, SCP_CHKELM, 32),
-    F_SHORT(ScpRecord, SCP_NJUDGP),
-    F_CHAR(ScpRecord, SCP_QCRITI),
-    F_SHORT(ScpRecord, SCP_QNUM),
-    F_SHORT(ScpRecord, SCP_ELBVF2),
-    F_TEXT(ScpRecord, SCP_REFREP, 80),
-    F_SHORT(ScpRecord, SCP_MED),
-    F_SHORT(ScpRecord, SCP_START),
-    F_SHORT(ScpRecord, SCP_DSQAF),
-    F_SHORT(ScpRecord, SCP_STNUMC),
-    F_SHORT(ScpRecord, SCP_STNUML),
-    F_SHORT(ScpRecord, SCP_STNUMN),
-    F_SHORTS(ScpRecord, SCP_JOUTnn, kSeats),
+const WireItem kScp[] = {
+    C("SCP_NAME"),
+    C("SCP_NAME2L"),
+    C("SCP_TVNAME"),
+    C("SCP_NAMD"),
+    C("SCP_DANCE"),
+    C("SCP_SNAM"),
+    C("SCP_TYPE"),
+    C("CAT_ID"),
+    C("SCP_GROUP"),
+    C("SCP_NWCAT"),
+    C("SCP_MNUM"),
+    C("SCP_MPRIO"),
+    C("SCP_FACTOR"),
+    C("SCP_JID@@", kSeats),
+    C("SCP_JNAT@@", kSeats),
+    C("SCP_JWDR@@", 14),
+    C("SCP_WUG@@", 25),
+    C("SCP_COM@", 6),
+    C("SCP_TWUG"),
+    C("SCP_STAT"),
+    C("SCP_OFPTIM"),
+    C("SCP_OFPTLI"),
+    C("SCP_OFPT2H"),
+    C("SCP_CRIT@@", kComponents),
+    C("SCP_CRFR@@", kComponents),
+    C("SCP_EXTDT"),
+    C("SCP_REGNO"),
+    C("SCP_JSEL@", 1, 0),
+    C("SCP_JSEL@", 1, 1),
+    C("SCP_CRYSEQ"),
+    C("SCP_CRYTYP"),
+    C("SCP_SSNO"),
+    C("SCP_CRFRGN"),
+    C("SCP_ELFRH2"),
+    C("SCP_CRSH@@", kComponents),
+    C("SCP_DEDU@@", DEDUCTION_SLOTS),
+    C("SCP_DEFR@@", DEDUCTION_SLOTS),
+    C("SCP_DEED@@", DEDUCTION_SLOTS),
+    C("SCP_DEVC@@", DEDUCTION_SLOTS),
+    C("SCP_DEMJ@@", 3),
+    Own(F_SHORT(ScpRecord, ScpDanceNumber)),
+    Own({SyncKind::ByteNumber, SKX_AT(ScpRecord, SCP_RJORD), 16, 1, 0, "SCP_RJORD"}),
+    C("SCP_WBG_ID"),
+    C("SCP_CHKSET"),
+    C("SCP_CHKELM"),
+    C("SCP_NJUDGP"),
+    C("SCP_QCRITI"),
+    C("SCP_QNUM"),
+    C("SCP_ELBVF2"),
+    C("SCP_REFREP"),
+    C("SCP_MED"),
+    C("SCP_START"),
+    C("SCP_DSQAF"),
+    C("SCP_STNUMC"),
+    C("SCP_STNUML"),
+    C("SCP_STNUMN"),
+    C("SCP_JOUT", kSeats),
+};
+
+struct WireList {
+  const char* code;
+  size_t recordSize;
+  std::span<const WireItem> items;
+  bool (*readLocal)(int32_t, void*);
 };
 
 template <typename R, size_t N>
-constexpr SyncTable Table(const char* code, const SyncField (&fields)[N],
-                          bool (*readLocal)(int32_t, void*)) {
-  return SyncTable{code, sizeof(R), std::span<const SyncField>(fields, N), readLocal};
+constexpr WireList Table(const char* code, const WireItem (&items)[N],
+                         bool (*readLocal)(int32_t, void*)) {
+  return WireList{code, sizeof(R), std::span<const WireItem>(items, N), readLocal};
 }
 
-const SyncTable kTables[] = {
+const WireList kLists[] = {
     Table<BstRecord>("BST", kBst, ReadLocal<BstRecord, BstAccess>),
     Table<CatRecord>("CAT", kCat, ReadLocal<CatRecord, CatAccess>),
     Table<CteRecord>("CTE", kCte, ReadLocal<CteRecord, CteAccess>),
@@ -485,15 +486,109 @@ const SyncTable kTables[] = {
     Table<TtmRecord>("TTM", kTtm, ReadLocal<TtmRecord, TtmAccess>),
 };
 
+const store::Column* FindColumn(std::span<const store::Column> columns, const char* pattern) {
+  for (const store::Column& column : columns) {
+    if (column.pattern != nullptr && std::strcmp(column.pattern, pattern) == 0) return &column;
+  }
+  return nullptr;
+}
+
+uint32_t ScalarSize(store::MemberScalar scalar) {
+  switch (scalar) {
+    case store::MemberScalar::Char:
+      return 1;
+    case store::MemberScalar::Int16:
+      return 2;
+    case store::MemberScalar::Int32:
+      return 4;
+    case store::MemberScalar::Double:
+      return 8;
+    case store::MemberScalar::None:
+      break;
+  }
+  return 0;
+}
+
+// The item as the column's member holds it: its kind, its first element, the
+// number of elements sent and, for a text, the characters it may hold. An item whose column is
+// missing or has no member has no elements.
+SyncField FromColumn(const store::Column* column, const WireItem& item, const char* name) {
+  SyncField field{SyncKind::AbsentChar, 0, 0, 0, 0, name};
+  if (column == nullptr || column->member.scalar == store::MemberScalar::None) return field;
+  const store::ColumnMember& member = column->member;
+  int numbers = 0;
+  if (std::strchr(column->pattern, '@') != nullptr) ++numbers;
+  if (std::strchr(column->pattern, '#') != nullptr) ++numbers;
+  const bool text = member.scalar == store::MemberScalar::Char && member.rank == numbers + 1;
+  uint32_t elements = 1;
+  for (int d = 0; d < numbers && d < member.rank; ++d) elements *= member.extents[d];
+  const uint32_t element = text ? member.extents[numbers] : ScalarSize(member.scalar);
+  switch (member.scalar) {
+    case store::MemberScalar::Int32:
+      field.kind = SyncKind::Long;
+      break;
+    case store::MemberScalar::Int16:
+      field.kind = SyncKind::Short;
+      break;
+    default:
+      field.kind = text ? SyncKind::Text : SyncKind::Char;
+      break;
+  }
+  field.count = static_cast<uint16_t>(item.count != 0 ? item.count : elements);
+  field.offset = member.offset + item.first * element;
+  field.stride = static_cast<uint16_t>(field.count > 1 ? element : 0);
+  // A text carries no more than its member holds or its field stores.
+  field.width =
+      static_cast<uint16_t>(text ? std::min<uint32_t>(element - 1, column->shape.length) : 0);
+  return field;
+}
+
+// The member's name as the records write it: each number of the pattern as n.
+std::string MemberName(const char* pattern) {
+  std::string name = pattern;
+  for (char& c : name)
+    if (c == '@' || c == '#') c = 'n';
+  return name;
+}
+
+struct ResolvedTables {
+  std::deque<std::string> names;
+  std::vector<std::vector<SyncField>> fields;
+  std::vector<SyncTable> tables;
+};
+
+const ResolvedTables& Resolved() {
+  static const ResolvedTables resolved = [] {
+    ResolvedTables r;
+    for (const WireList& list : kLists) {
+      const std::span<const store::Column> columns = store::TableColumns(list.code);
+      std::vector<SyncField>& fields = r.fields.emplace_back();
+      for (const WireItem& item : list.items) {
+        if (item.column == nullptr) {
+          fields.push_back(item.own);
+          continue;
+        }
+        const char* name = r.names.emplace_back(MemberName(item.column)).c_str();
+        fields.push_back(FromColumn(FindColumn(columns, item.column), item, name));
+      }
+    }
+    for (size_t t = 0; t < std::size(kLists); ++t) {
+      r.tables.push_back({kLists[t].code, kLists[t].recordSize, r.fields[t], kLists[t].readLocal});
+    }
+    return r;
+  }();
+  return resolved;
+}
+
 }  // namespace
 
 const SyncTable* FindSyncTable(const char* code) {
   if (code == nullptr) return nullptr;
-  for (const SyncTable& table : kTables)
+  for (const SyncTable& table : Resolved().tables)
     if (std::strcmp(table.code, code) == 0) return &table;
   return nullptr;
 }
 
-std::span<const SyncTable> SyncTables() { return kTables; }
+std::span<const SyncTable> SyncTables() { return Resolved().tables; }
 
 }  // namespace skx::dbsync

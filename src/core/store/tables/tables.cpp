@@ -7,6 +7,7 @@
 #include "core/store/records.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/tables/derive.h"
+#include "core/store/tables/table_columns.h"
 
 namespace skx::store {
 namespace {
@@ -57,6 +58,32 @@ const RecordMapping kMappings[] = {
     SKX_MAPPING("NEN", Nen), SKX_MAPPING("CFG", Cfg), SKX_MAPPING("PER", Per),
 };
 
+struct ColumnList {
+  const char* code;
+  std::span<const Column> columns;
+};
+
+#define SKX_COLUMNS(code, name) \
+  { code, k##name##Columns }
+
+const ColumnList kColumnLists[] = {
+    SKX_COLUMNS("EVT", Evt),   SKX_COLUMNS("CAT", Cat),   SKX_COLUMNS("SCP", Scp),
+    SKX_COLUMNS("TIM", Tim),   SKX_COLUMNS("TTM", Ttm),   SKX_COLUMNS("PRF", Prf),
+    SKX_COLUMNS("PCT", Pct),   SKX_COLUMNS("PCD", Pcd),   SKX_COLUMNS("PEL", Pel),
+    SKX_COLUMNS("BST", Bst),   SKX_COLUMNS("PAR", Par),   SKX_COLUMNS("PAT", Pat),
+    SKX_COLUMNS("MOT", Mot),   SKX_COLUMNS("TEC", Tec),   SKX_COLUMNS("CTE", Cte),
+    SKX_COLUMNS("TEM", Tem),   SKX_COLUMNS("TCC", Tcc),   SKX_COLUMNS("ELM", Elm),
+    SKX_COLUMNS("ELL", Ell),   SKX_COLUMNS("DGR", Dgr),   SKX_COLUMNS("WBG", Wbg),
+    SKX_COLUMNS("WBP", Wbp),   SKX_COLUMNS("CVM", Cvm),   SKX_COLUMNS("NAT", Nat),
+    SKX_COLUMNS("OPE", Ope),   SKX_COLUMNS("OOU", Oou),   SKX_COLUMNS("OBO", Obo),
+    SKX_COLUMNS("OJE", Oje),   SKX_COLUMNS("JEV", Jev),   SKX_COLUMNS("JES", Jes),
+    SKX_COLUMNS("JE4", Je4),   SKX_COLUMNS("JPS", Jps),   SKX_COLUMNS("PJS", Pjs),
+    SKX_COLUMNS("PPRF", Pprf), SKX_COLUMNS("POAC", Poac), SKX_COLUMNS("MES", Mes),
+    SKX_COLUMNS("NEN", Nen),   SKX_COLUMNS("MED", Med),   SKX_COLUMNS("CFG", Cfg),
+    SKX_COLUMNS("OQU", Oqu),   SKX_COLUMNS("PER", Per),
+};
+
+#undef SKX_COLUMNS
 #undef SKX_MAPPING
 #undef SKX_TABLE
 
@@ -85,6 +112,13 @@ size_t RecordLength(const TableDescription& table) {
 }
 
 std::span<const RecordMapping> RecordMappings() { return kMappings; }
+
+std::span<const Column> TableColumns(const char* code) {
+  for (const ColumnList& list : kColumnLists) {
+    if (std::strcmp(list.code, code) == 0) return list.columns;
+  }
+  return {};
+}
 
 const RecordMapping* FindRecordMapping(const char* code) {
   for (const RecordMapping& layout : kMappings) {
