@@ -119,6 +119,20 @@ struct BrowseTable {
   std::function<bool(ui::Window* dialog)> mayClose;
 };
 
+// The table a list browses, read and written through its accessor into one
+// record: rows are sought by id in idTag, and a row's id goes into the
+// record's idMember before it is read.
+template <typename Record>
+void BindBrowseTable(BrowseTable& table, xbase::Table** handle, const char* idTag,
+                     int32_t (*access)(int32_t, char, Record*), Record* record,
+                     int32_t Record::*idMember, int32_t (*lastId)()) {
+  table.table = handle;
+  table.idTag = idTag;
+  table.access = [access, record](int32_t id, char mode) { return access(id, mode, record); };
+  table.setBufferId = [record, idMember](int32_t id) { record->*idMember = id; };
+  table.lastId = lastId;
+}
+
 // Adds one line of a list-box list with the row's id as item data. The first
 // line becomes the current row while there is none.
 void AddBrowseLine(ui::Window* dialog, const char* text, int32_t id);

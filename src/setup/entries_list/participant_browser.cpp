@@ -163,13 +163,8 @@ intptr_t BrowseParticipants() {
   auto entry = std::make_unique<store::ParRecord>();
 
   BrowseTable table;
-  table.table = &store::ParTable;
-  table.idTag = "PAR_ID";
-  table.access = [&entry](int32_t id, char mode) {
-    return store::ParAccess(id, mode, entry.get());
-  };
-  table.setBufferId = [&entry](int32_t id) { entry->PAR_ID = id; };
-  table.lastId = store::LastParId;
+  BindBrowseTable(table, &store::ParTable, "PAR_ID", store::ParAccess, entry.get(),
+                  &store::ParRecord::PAR_ID, store::LastParId);
   table.prepareNew = [&entry, categoryId] {
     *entry = {};
     scoring::InitParRecord(entry.get());

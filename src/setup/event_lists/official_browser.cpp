@@ -81,13 +81,8 @@ intptr_t BrowseEventOfficials() {
   auto official = std::make_unique<store::OpeRecord>();
   BrowseTable table;
   table.caption = "Event Officials";
-  table.table = &store::OpeTable;
-  table.idTag = "OPE_ID";
-  table.access = [&official](int32_t id, char mode) {
-    return store::OpeAccess(id, mode, official.get());
-  };
-  table.setBufferId = [&official](int32_t id) { official->OPE_ID = id; };
-  table.lastId = store::LastOpeId;
+  BindBrowseTable(table, &store::OpeTable, "OPE_ID", store::OpeAccess, official.get(),
+                  &store::OpeRecord::OPE_ID, store::LastOpeId);
   table.prepareNew = [&official, eventId] {
     std::memset(official.get(), 0, sizeof *official);
     official->EVT_ID = eventId;

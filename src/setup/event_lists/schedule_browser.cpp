@@ -63,13 +63,8 @@ intptr_t BrowseTimeSchedule() {
   auto schedule = std::make_unique<store::TimRecord>();
   BrowseTable table;
   table.caption = "Working with Time Schedule";
-  table.table = &store::TimTable;
-  table.idTag = "TIM_ID";
-  table.access = [&schedule](int32_t id, char mode) {
-    return store::TimAccess(id, mode, schedule.get());
-  };
-  table.setBufferId = [&schedule](int32_t id) { schedule->TIM_ID = id; };
-  table.lastId = store::LastTimId;
+  BindBrowseTable(table, &store::TimTable, "TIM_ID", store::TimAccess, schedule.get(),
+                  &store::TimRecord::TIM_ID, store::LastTimId);
   table.appendNew = [&schedule](ui::Window*) { return AppendScheduleEntry(*schedule); };
   table.edit = [&schedule] { return static_cast<intptr_t>(ShowScheduleEntryDialog(*schedule)); };
   table.deleteQuestion = "Are You sure ?";

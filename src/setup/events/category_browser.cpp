@@ -74,13 +74,8 @@ intptr_t BrowseCategories() {
   auto category = std::make_unique<store::CatRecord>();
   BrowseTable table;
   table.caption = "Working with Categories";
-  table.table = &store::CatTable;
-  table.idTag = "CAT_ID";
-  table.access = [&category](int32_t id, char mode) {
-    return store::CatAccess(id, mode, category.get());
-  };
-  table.setBufferId = [&category](int32_t id) { category->CAT_ID = id; };
-  table.lastId = store::LastCatId;
+  BindBrowseTable(table, &store::CatTable, "CAT_ID", store::CatAccess, category.get(),
+                  &store::CatRecord::CAT_ID, store::LastCatId);
   table.prepareNew = [&category, eventId] { SetNewCategoryDefaults(*category, eventId); };
   table.edit = [&category, &event] {
     const int result = EditCategory(category.get(), *event);

@@ -53,13 +53,8 @@ intptr_t BrowseEvents() {
   auto event = std::make_unique<store::EvtRecord>();
   BrowseTable table;
   table.caption = "Working with Events";
-  table.table = &store::EvtTable;
-  table.idTag = "EVT_ID";
-  table.access = [&event](int32_t id, char mode) {
-    return store::EvtAccess(id, mode, event.get());
-  };
-  table.setBufferId = [&event](int32_t id) { event->EVT_ID = id; };
-  table.lastId = store::LastEvtId;
+  BindBrowseTable(table, &store::EvtTable, "EVT_ID", store::EvtAccess, event.get(),
+                  &store::EvtRecord::EVT_ID, store::LastEvtId);
   table.prepareNew = [&event] { SetNewEventDefaults(*event); };
   table.edit = [&event] { return static_cast<intptr_t>(EditEvent(event.get())); };
   table.deleteQuestion = " Are You sure?";

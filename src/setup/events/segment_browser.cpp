@@ -121,11 +121,8 @@ intptr_t BrowseSegments() {
   SegmentBuffers& b = *buffers;
   BrowseTable table;
   table.caption = "Working with Segments";
-  table.table = &store::ScpTable;
-  table.idTag = "SCP_ID";
-  table.access = [&b](int32_t id, char mode) { return store::ScpAccess(id, mode, &b.segment); };
-  table.setBufferId = [&b](int32_t id) { b.segment.SCP_ID = id; };
-  table.lastId = store::LastScpId;
+  BindBrowseTable(table, &store::ScpTable, "SCP_ID", store::ScpAccess, &b.segment,
+                  &store::ScpRecord::SCP_ID, store::LastScpId);
   table.edit = [&b] {
     (void)store::CatAccess(BrowseCategoryId, store::ACCESS_READ, &b.category);
     SegmentEdit edit = b.Edit('S');

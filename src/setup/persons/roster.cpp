@@ -55,11 +55,8 @@ std::string MemberLine(const store::MotRecord& member) {
 BrowseTable RosterTable() {
   BrowseTable table;
   table.caption = "Working with Team Members";
-  table.table = &store::MotTable;
-  table.idTag = "MOT_ID";
-  table.access = [](int32_t id, char mode) { return store::MotAccess(id, mode, &MemberBuffer()); };
-  table.setBufferId = [](int32_t id) { MemberBuffer().MOT_ID = id; };
-  table.lastId = store::LastMotId;
+  BindBrowseTable(table, &store::MotTable, "MOT_ID", store::MotAccess, &MemberBuffer(),
+                  &store::MotRecord::MOT_ID, store::LastMotId);
   table.prepareNew = [] {
     MemberBuffer() = {};
     MemberBuffer().TEAM_ID = RosterTeamId;

@@ -103,13 +103,8 @@ intptr_t BrowseTeams() {
   auto entry = std::make_unique<store::CteRecord>();
   BrowseTable table;
   table.caption = "Working with Teams";
-  table.table = &store::CteTable;
-  table.idTag = "CTE_ID";
-  table.access = [&entry](int32_t id, char mode) {
-    return store::CteAccess(id, mode, entry.get());
-  };
-  table.setBufferId = [&entry](int32_t id) { entry->CTE_ID = id; };
-  table.lastId = store::LastCteId;
+  BindBrowseTable(table, &store::CteTable, "CTE_ID", store::CteAccess, entry.get(),
+                  &store::CteRecord::CTE_ID, store::LastCteId);
   table.appendNew = [&entry, teamCompetitionId](ui::Window* dialog) {
     return AssignTeam(dialog, *entry, teamCompetitionId);
   };

@@ -96,11 +96,8 @@ intptr_t BrowseTeamCategories() {
   auto link = std::make_unique<store::TccRecord>();
   BrowseTable table;
   table.caption = "List of Team Categories";
-  table.table = &store::TccTable;
-  table.idTag = "TCC_ID";
-  table.access = [&link](int32_t id, char mode) { return store::TccAccess(id, mode, link.get()); };
-  table.setBufferId = [&link](int32_t id) { link->TCC_ID = id; };
-  table.lastId = store::LastTccId;
+  BindBrowseTable(table, &store::TccTable, "TCC_ID", store::TccAccess, link.get(),
+                  &store::TccRecord::TCC_ID, store::LastTccId);
   table.appendNew = [&link, teamCompetitionId](ui::Window*) {
     return AssignCategory(*link, teamCompetitionId);
   };

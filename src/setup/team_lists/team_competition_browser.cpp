@@ -45,13 +45,8 @@ intptr_t BrowseTeamCompetitions() {
   auto competition = std::make_unique<store::TecRecord>();
   BrowseTable table;
   table.caption = "List of Team Competitions";
-  table.table = &store::TecTable;
-  table.idTag = "TEC_ID";
-  table.access = [&competition](int32_t id, char mode) {
-    return store::TecAccess(id, mode, competition.get());
-  };
-  table.setBufferId = [&competition](int32_t id) { competition->TEC_ID = id; };
-  table.lastId = store::LastTecId;
+  BindBrowseTable(table, &store::TecTable, "TEC_ID", store::TecAccess, competition.get(),
+                  &store::TecRecord::TEC_ID, store::LastTecId);
   table.prepareNew = [&competition, eventId] {
     std::memset(competition.get(), 0, sizeof *competition);
     competition->EVT_ID = eventId;

@@ -126,11 +126,8 @@ intptr_t BrowseTeamMembers() {
   MemberList& l = *list;
   BrowseTable table;
   table.caption = "Working with Team Members";
-  table.table = &store::TemTable;
-  table.idTag = "TEM_ID";
-  table.access = [&l](int32_t id, char mode) { return store::TemAccess(id, mode, &l.member); };
-  table.setBufferId = [&l](int32_t id) { l.member.TEM_ID = id; };
-  table.lastId = store::LastTemId;
+  BindBrowseTable(table, &store::TemTable, "TEM_ID", store::TemAccess, &l.member,
+                  &store::TemRecord::TEM_ID, store::LastTemId);
   table.appendNew = [&l](ui::Window* dialog) { return AssignMember(dialog, l); };
   table.edit = [&l] { return static_cast<intptr_t>(EditTeamMember(&l.member)); };
   table.deleteCaption = "Team Member";
