@@ -29,7 +29,9 @@ struct JobDraft {
 };
 JobDraft& CurrentJobDraft();
 
-inline constexpr const char* PDF_WRITER_PRINTER = "Acrobat PDFWriter";
+// The name under which jobs name the PDF printer (no driver of that kind
+// exists here; a PDF job is an export).
+inline constexpr const char* PDF_WRITER_PRINTER = "PDF printer";
 
 // The print dialog: IDOK (1) after it filled the staging job, else IDCANCEL.
 // existingPdf: opened for a PDF that is handed on ("PRD").

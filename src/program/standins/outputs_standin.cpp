@@ -18,18 +18,11 @@ std::string Ids(int32_t a, int32_t b, int32_t c) {
 
 void StartOutputServer() { RecordStandInCall("StartOutputServer"); }
 void StopOutputServer() { RecordStandInCall("StopOutputServer"); }
-void WriteDefaultOutputMenu() { RecordStandInCall("WriteDefaultOutputMenu"); }
-void ClearOutputMenuSection() { RecordStandInCall("ClearOutputMenuSection"); }
-void BuildOutputMenu() { RecordStandInCall("BuildOutputMenu"); }
 void CreateAllOutputLists() { RecordStandInCall("CreateAllOutputLists"); }
 void ShowOutputList() { RecordStandInCall("ShowOutputList"); }
 void OpenOvtpChannels() { RecordStandInCall("OpenOvtpChannels"); }
 void BrowseOutputDefinitions() { RecordStandInCall("BrowseOutputDefinitions"); }
 void ShowBatchPrint() { RecordStandInCall("ShowBatchPrint"); }
-void PrintReportWithDialog(int report, int flags) {
-  RecordStandInCall("PrintReportWithDialog " + std::to_string(report) + " " +
-                    std::to_string(flags));
-}
 void ExportHtmlEntireEvent() { RecordStandInCall("ExportHtmlEntireEvent"); }
 
 void ExportHtmlEventOverview(ui::Window*, int ask) {
@@ -49,16 +42,6 @@ void ExportHtmlResults(ui::Window*, int ask) {
 }
 void ExportHtmlResultDetails(ui::Window*, int ask) {
   RecordStandInCall("ExportHtmlResultDetails " + std::to_string(ask));
-}
-
-void ShowOutputServerMonitor(int left, int top, int width, int height) {
-  RecordStandInCall("ShowOutputServerMonitor " + std::to_string(left) + " " + std::to_string(top) +
-                    " " + std::to_string(width) + " " + std::to_string(height));
-}
-
-void RunOutputMenuCommand(int command, int flags) {
-  RecordStandInCall("RunOutputMenuCommand " + std::to_string(command) + " " +
-                    std::to_string(flags));
 }
 
 void SetReloadBeforeOutput(int reload) {

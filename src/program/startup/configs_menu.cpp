@@ -8,11 +8,11 @@
 #include "dbsync/sync_links.h"
 #include "platform/ui/menu.h"
 #include "program/standins/osis_standin.h"
-#include "run/mirror/backup_transport.h"
 #include "program/startup/main_window.h"
 #include "program/startup/menu_command_ids.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/performance_sync.h"
+#include "run/mirror/backup_transport.h"
 
 namespace skx {
 namespace {

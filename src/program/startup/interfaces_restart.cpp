@@ -4,10 +4,10 @@
 #include "dbsync/sync_links.h"
 #include "platform/ui/message_box.h"
 #include "program/standins/osis_standin.h"
-#include "run/mirror/backup_transport.h"
 #include "program/startup/main_window.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/performance_sync.h"
+#include "run/mirror/backup_transport.h"
 
 namespace skx {
 

@@ -14,6 +14,7 @@
 #include "dbsync/sync_links.h"
 #include "exchange/exports/export_commands.h"
 #include "exchange/import/import_command.h"
+#include "outputs/output_windows/output_menu.h"
 #include "platform/os/ini.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
@@ -126,7 +127,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
   else if (command >= CMD_OSIS_INTERFACE_FIRST && command < CMD_OUTPUT_MENU_BASE)
     ResendOsisInitToInterface(command - CMD_OSIS_INTERFACE_FIRST);
   else if (command > CMD_OUTPUT_MENU_BASE)
-    outputs::RunOutputMenuCommand(command, 0);
+    outputs::RunOutputMenuCommand(command, false);
 
   int32_t& eventId = block::Live->LoadedEventId;
   int32_t& categoryId = block::Live->LoadedCategoryId;

@@ -21,6 +21,9 @@
 #include "core/util/text_copy.h"
 #include "core/xml/xml_global_docs.h"
 #include "dbsync/sync_links.h"
+#include "outputs/output_windows/output_menu.h"
+#include "outputs/output_windows/output_server_monitor.h"
+#include "outputs/output_windows/print_dialog.h"
 #include "platform/os/ini.h"
 #include "platform/os/named_mutex.h"
 #include "platform/os/paths.h"
@@ -32,7 +35,6 @@
 #include "platform/ui/screen.h"
 #include "program/standins/osis_standin.h"
 #include "program/standins/outputs_standin.h"
-#include "run/mirror/backup_transport.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/affinity_priority.h"
 #include "program/startup/command_line.h"
@@ -44,6 +46,7 @@
 #include "program/startup/startup_hooks.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/performance_sync.h"
+#include "run/mirror/backup_transport.h"
 #include "setup/file_dialogs/file_list_dialog.h"
 #include "setup/fingerprints/element_checksum.h"
 #include "setup/level_lists/setup_lists_load.h"
@@ -258,14 +261,15 @@ int RunApplication(const ProgramOptions& options, bool show) {
   // 25-27: outputs, status window, feed, judges' lines, backup mirror, menus.
   outputs::StartOutputServer();
   outputs::WriteDefaultOutputMenu();
-  outputs::ShowOutputServerMonitor(401, 130, 400,
+  outputs::RegisterPrintDialog(MainWindow);
+  outputs::ShowOutputServerMonitor(MainWindow, 401, 130, 400,
                                    block::LoadedEvent->EVT_CMPTYP == 'O' ? 300 : 240);
   OpenConnStatusWindow(MainWindow);
   osis::StartOsis();
   run::OpenIRJudge(0);
   run::StartBackupReception();
   UpdateMainTitle(block::LoadedEvent->EVT_SNAME, DataFolderName);
-  outputs::BuildOutputMenu();
+  outputs::BuildOutputMenu(ui::GetWindowMenu(MainWindow));
   BuildConfigsMenu();
   ui::DrawMenuBar(MainWindow);
 

@@ -15,6 +15,7 @@
 #include "exchange/import/import_find_or_create.h"
 #include "exchange/import/planned_elements_import.h"
 #include "exchange/setup_file/setup_file.h"
+#include "outputs/report_jobs/job_preparation.h"
 #include "outputs/report_tables/report_table_services.h"
 #include "platform/os/ini.h"
 #include "platform/ui/menu.h"
@@ -189,7 +190,7 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // The officials list sets their ORIS data through the Olympic files (a stand-in).
   setup::SetOfficialsOrisDataHook(olympic::SetOfficialsOrisData);
   // The judges' panel finds or creates its test judges as the XML import
-  // does; the schedule dialog prints through the outputs (a stand-in).
+  // does; the schedule dialog prints through the print dialog of the outputs.
   setup::SetPanelServices({exchange::FindOrCreatePerson,
                            [](int report) { outputs::PrintReportWithDialog(report, 0); }});
   // The restructuring of "Actualize Database" shows the UPDATE window.

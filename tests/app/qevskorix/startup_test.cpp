@@ -146,7 +146,7 @@ TEST_F(ProgramStart, FirstStartBuildsTheTablesAndEndsWithOne) {
                  "Ini: " + Path("QEVSkorix.INI"), "Backup: 0",
                  "CALCULATION: BASEVALUE FACTOR COMBO 12",
                  "updates DBFs from DB Version >0< to Version >11149<!",
-                 "update DBFs to Version >11149< completed !", "Stand-in: ClearOutputMenuSection"});
+                 "update DBFs to Version >11149< completed !"});
   EXPECT_EQ(Log().find("CALCULATION: BASEVALUE FACTOR COMBO\n"), std::string::npos);
   EXPECT_EQ(Log().find("Started!"), std::string::npos);
 }
@@ -185,13 +185,11 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
     });
   });
   EXPECT_EQ(code, 0);
-  ExpectInOrder(
-      {"affinity mask (255,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
-       "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
-       "List of elements empty!", "Stand-in: StartOutputServer", "Stand-in: WriteDefaultOutputMenu",
-       "Stand-in: ShowOutputServerMonitor 401 130 400 240", "Stand-in: StartOsis",
-       "IRJudge Map: 1-1 2-2", "Portnumber for Section CalcBackup2 undefined!",
-       "Stand-in: BuildOutputMenu", "Stand-in: StopOutputServer"});
+  ExpectInOrder({"affinity mask (255,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
+                 "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
+                 "List of elements empty!", "Stand-in: StartOutputServer", "Stand-in: StartOsis",
+                 "IRJudge Map: 1-1 2-2", "Portnumber for Section CalcBackup2 undefined!",
+                 "Stand-in: StopOutputServer"});
 }
 
 TEST_F(ProgramStart, OldVersionIsUpgradedAndEndsWithOne) {

@@ -138,8 +138,8 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_CODE_CONVERSIONS, {}},        // the code-conversion list, closed below
       {CMD_ACCREDITATION_NUMBERS, {}},   // run on the empty person table
       {CMD_OUTPUT_MENU_BASE, {}},
-      {CMD_OUTPUT_MENU_BASE + 1, {"RunOutputMenuCommand 60001 0"}},
-      {CMD_OUTPUT_MENU_END - 1, {"RunOutputMenuCommand 60999 0"}},
+      {CMD_OUTPUT_MENU_BASE + 1, {}},  // entries without output items
+      {CMD_OUTPUT_MENU_END - 1, {}},
       {CMD_CONFIG_FIRST, {}},          // no configuration names
       {CMD_OSIS_INTERFACE_FIRST, {}},  // no live-feed interface registered
   };
