@@ -1,5 +1,6 @@
 // output-tool DATADIR job INDEX EVT_ID CAT_ID SCP_ID [--stnum N] [--dest LETTER]
 //             [--pdf OUT.pdf] [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
+// output-tool DATADIR menu [--workdir DIR] [--set Section.Key=Value]
 // Prepares the report job of that index for the level as the Output menu
 // does in batch mode (no level choice, no schedule question; --stnum answers
 // the entry choice of reports 128-132, none cancels it), fills the report
@@ -8,6 +9,8 @@
 // With --pdf the selection is first checked against the report as the
 // engine reads it, then the job goes to the Lomix of the working folder as
 // a PDF export into OUT.pdf; exit 0 when it reports success, 1 otherwise.
+// "menu" prints the entries of the Output menu as the INI file gives them
+// (command, kind, caption), each item followed by its output items.
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
 #include "core/util/text_copy.h"
+#include "outputs/output_windows/output_menu.h"
 #include "outputs/report_jobs/job_preparation.h"
 #include "outputs/report_jobs/report_execution.h"
 #include "outputs/report_jobs/report_parameters.h"
@@ -121,6 +125,19 @@ int RunJob(skx::harness::Harness& harness, const int32_t ids[4]) {
   return ExportThroughViewer(job, prepared, harness.InWorkdir(options.extra.at("--pdf")));
 }
 
+int PrintMenu() {
+  std::printf("COMMAND\tKIND\tTEXT\n");
+  for (const skx::outputs::OutputMenuEntry& entry : skx::outputs::ReadOutputMenuEntries()) {
+    std::printf("%d\t%c\t%s\n", skx::outputs::OUTPUT_MENU_COMMAND_BASE + entry.number, entry.kind,
+                Utf8(entry.text.c_str()).c_str());
+    for (int i = 1; i <= 99; ++i) {
+      const auto item = skx::outputs::OutputMenuValue(entry.number, i);
+      if (item.has_value()) std::printf("\t\t%s\n", Utf8(item->c_str()).c_str());
+    }
+  }
+  return EXIT_DONE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,10 +145,15 @@ int main(int argc, char** argv) {
       "output-tool",
       "output-tool DATADIR job INDEX EVT_ID CAT_ID SCP_ID [--stnum N] [--dest LETTER]\n"
       "                   [--pdf OUT.pdf] [--workdir DIR] [--set Section.Key=Value]\n"
-      "                   [--switch /Name]\n");
+      "                   [--switch /Name]\n"
+      "       output-tool DATADIR menu [--workdir DIR] [--set Section.Key=Value]\n");
   const skx::harness::Options& options = harness.options();
   if (!harness.Parse(argc, argv, {{}, {"--stnum", "--dest", "--pdf"}}) || options.args.size() < 2)
     return harness.Usage();
+  if (options.args[1] == "menu") {
+    if (options.args.size() != 2 || !harness.SetUpFolders(options.args[0])) return harness.Usage();
+    return PrintMenu();
+  }
   int32_t ids[4] = {};
   if (options.args[1] != "job" || options.args.size() != 6) return harness.Usage();
   for (int i = 0; i < 4; ++i)

@@ -111,7 +111,6 @@ std::string Key(int entry, int item) {
   return key;
 }
 
-// The value of a key from [OUTPUT-MENU], else [OUTPUT-MENU-CUSTOM].
 std::optional<std::string> MenuValue(const std::string& key) {
   std::string value = os::IniReadString(IniFilePath, kSection, key, kAbsent);
   if (value == kAbsent) value = os::IniReadString(IniFilePath, kCustomSection, key, kAbsent);
@@ -120,6 +119,10 @@ std::optional<std::string> MenuValue(const std::string& key) {
 }
 
 }  // namespace
+
+std::optional<std::string> OutputMenuValue(int entry, int item) {
+  return MenuValue(Key(entry, item));
+}
 
 int WriteDefaultOutputMenu() {
   if (os::IniReadString(IniFilePath, kSection, "OM01000", kAbsent) != kAbsent) return 0;

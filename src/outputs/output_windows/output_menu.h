@@ -5,6 +5,7 @@
 // file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct OutputMenuEntry {
 // The entries in number order, [OUTPUT-MENU] first, [OUTPUT-MENU-CUSTOM]
 // for the numbers it lacks.
 std::vector<OutputMenuEntry> ReadOutputMenuEntries();
+
+// The value of key OMnnnii from [OUTPUT-MENU], else [OUTPUT-MENU-CUSTOM];
+// nothing when neither has it.
+std::optional<std::string> OutputMenuValue(int entry, int item);
 
 // Fills the menu bar's "&Output" popup (its placeholder item goes). 0.
 int BuildOutputMenu(ui::Menu* menuBar);

@@ -146,4 +146,19 @@ TEST_F(OutputTool, ASelectionTheReportCannotReadIsRefused) {
   fs::remove(work + "/reports/RpXiEn/Result.RPT");
 }
 
+TEST_F(OutputTool, MenuTakesCustomEntriesAtTheirPlace) {
+  folder_->Write("QEVSkorix.INI",
+                 "[OUTPUT-MENU]\r\nOM01000=P,Entries\r\nOM01100=I,Entries\r\n"
+                 "OM01101=O,Entries,1,Dialog\r\nOM01300=E\r\n"
+                 "[OUTPUT-MENU-CUSTOM]\r\nOM01100=I,Not used\r\nOM01200=I,Result twice\r\n"
+                 "OM01201=O,result,2,PRINTER\r\n");
+  const CommandOutput menu = Tool("menu");
+  fs::remove(folder_->File("QEVSkorix.INI"));
+  EXPECT_EQ(menu.status, 0);
+  EXPECT_EQ(menu.out,
+            "COMMAND\tKIND\tTEXT\n60010\tP\tEntries\n60011\tI\tEntries\n"
+            "\t\tO,Entries,1,Dialog\n60012\tI\tResult twice\n\t\tO,result,2,PRINTER\n"
+            "60013\tE\t\n");
+}
+
 }  // namespace
