@@ -14,11 +14,14 @@
 #include "core/store/records.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
+#include "outputs/report_jobs/job_preparation.h"
 #include "outputs/report_jobs/queue_feed.h"
 #include "outputs/report_jobs/report_file.h"
+#include "outputs/report_jobs/report_parameters.h"
 #include "outputs/report_jobs/viewer_launch.h"
 #include "outputs/report_jobs/viewer_record.h"
 #include "outputs/report_queue/report_queue.h"
+#include "platform/os/clock.h"
 #include "platform/os/ini.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -140,6 +143,34 @@ TEST_F(ReportJobTest, RecordCarriesFixedFormulasThenTheJobsPairs) {
   EXPECT_EQ(record.Mode, 'G');
   EXPECT_EQ(record.Copies, 2);
   EXPECT_EQ(record.PrintStatus, 0);
+}
+
+TEST_F(ReportJobTest, LatestPdfVersionAndCorrection) {
+  CopyText(block::Live->TransferSourcePath, folder_.path().c_str());
+  int32_t version = 0, correction = 0;
+  FindLatestPdfVersion(1, "PDF", "ST2026_Men_SP", "73A", &version, &correction);
+  EXPECT_EQ(version, 1);
+  EXPECT_EQ(correction, 0);
+  std::filesystem::create_directories(folder_.File("PDF"));
+  folder_.Write("PDF/ST2026_Men_SP_73A_01_00.PDF", "%PDF");
+  for (const char* c : {"00", "01", "02"})
+    folder_.Write(std::string("PDF/ST2026_Men_SP_73A_02_") + c + ".PDF", "%PDF");
+  folder_.Write("PDF/ST2026_Men_SP_73A_02_03.pdf", "%PDF");  // either case
+  FindLatestPdfVersion(1, "PDF", "ST2026_Men_SP", "73A", &version, &correction);
+  EXPECT_EQ(version, 2);
+  EXPECT_EQ(correction, 3);
+}
+
+TEST_F(ReportJobTest, AsOfDateInEnglishCapitals) {
+  os::LocalTime day{};
+  day.year = 2025;
+  day.month = 1;
+  day.day = 5;
+  day.weekday = 0;
+  os::FixedClock clock(day);
+  os::SetClockSource(&clock);
+  EXPECT_STREQ(AsOfDateText(), "'As of SUN 5 JAN 2025'");
+  os::SetClockSource(nullptr);
 }
 
 // The queue fed to a stand-in viewer placed as the working folder's Lomix.
