@@ -146,6 +146,28 @@ TEST_F(OutputTool, ASelectionTheReportCannotReadIsRefused) {
   fs::remove(work + "/reports/RpXiEn/Result.RPT");
 }
 
+// The team event, whose team competition is of type 'E'.
+TEST(OutputToolTeam, TeamStandingFormulasOfAnEventWithTeamTypeE) {
+  skx::support::TempFolder folder;
+  ASSERT_EQ(skx::support::RunDataFolderTool(folder.path(), "create data").status, 0);
+  ASSERT_EQ(skx::support::LoadTableFiles(folder.path(),
+                                         fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-team"),
+            std::vector<std::string>{});
+  auto job = [&folder](const std::string& arguments) {
+    return skx::support::RunTool(
+               "output-tool",
+               "--workdir " + skx::support::ShellQuoted(folder.path()) + " data job " + arguments)
+        .out;
+  };
+  const std::string standing = job("145 1 1 1");
+  for (const char* formula : {"\tLastSegment=8\t", "\tLastSegmentName=",
+                              "\tAfterXOfYEvents='AFTER ", "\tAsOfDate='As of ", "\tWOS=1\t"})
+    EXPECT_NE(standing.find(formula), std::string::npos) << formula << "\n" << standing;
+  EXPECT_EQ(job("133 1 1 1").find("WOS"), std::string::npos);
+  EXPECT_NE(job("34 1 1 1").find("(({PRF.PRF_PLACE} > 0) or (({PRF.PRF_STAT} = 'I')))"),
+            std::string::npos);
+}
+
 TEST_F(OutputTool, MenuTakesCustomEntriesAtTheirPlace) {
   folder_->Write("QEVSkorix.INI",
                  "[OUTPUT-MENU]\r\nOM01000=P,Entries\r\nOM01100=I,Entries\r\n"
