@@ -18,7 +18,6 @@
 #include "received_lines.h"
 #include "scenario.h"
 #include "scenario_player.h"
-#include "sim_link.h"
 
 namespace {
 
@@ -31,37 +30,6 @@ constexpr const char* kUsage =
     "                  [--workdir DIR] SCENARIO\n";
 
 constexpr int kDefaultLinkTimeoutMs = 10000;
-constexpr const char* kListenHost = "127.0.0.1";
-
-bool ParsePort(const std::string& text, int* port) {
-  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
-    return false;
-  *port = std::stoi(text);
-  return *port <= 65535;
-}
-
-// "[HOST:]PORT" (HOST required when needHost).
-bool ParseEndpoint(const std::string& text, bool needHost, LinkPlan* plan) {
-  const size_t colon = text.rfind(':');
-  if (colon == std::string::npos) return !needHost && ParsePort(text, &plan->port);
-  plan->host = text.substr(0, colon);
-  return !plan->host.empty() && ParsePort(text.substr(colon + 1), &plan->port) &&
-         (!needHost || plan->port > 0);
-}
-
-bool ParsePlan(const harness::Options& options, LinkPlan* plan) {
-  const int modes = options.Has("--listen") + options.Has("--connect") + options.Has("--pty");
-  if (modes != 1) return false;
-  if (options.Has("--pty")) {
-    plan->mode = LinkMode::kPty;
-    return true;
-  }
-  const bool listen = options.Has("--listen");
-  plan->mode = listen ? LinkMode::kListen : LinkMode::kConnect;
-  plan->host = kListenHost;
-  return ParseEndpoint(options.extra.at(listen ? "--listen" : "--connect"), !listen, plan);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +39,7 @@ int main(int argc, char** argv) {
   if (!tool.Parse(argc, argv,
                   {{"--pty", "--no-times"},
                    {"--listen", "--connect", "--transcript", "--ready", "--link-timeout"}}) ||
-      tool.options().args.size() != 1 || !ParsePlan(tool.options(), &plan))
+      tool.options().args.size() != 1 || !harness::ParseLinkPlan(tool.options(), &plan))
     return tool.Usage();
   const harness::Options& options = tool.options();
   if (options.Has("--link-timeout")) {

@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "common/peer_link.h"
 #include "received_lines.h"
 #include "scenario.h"
-#include "sim_link.h"
 
 namespace judges_sim {
+
+using SimLink = skx::harness::PeerLink;
+using skx::harness::LinkMode;
+using skx::harness::LinkPlan;
 
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitExpectation = 1;  // a line differed, did not come, or the link broke

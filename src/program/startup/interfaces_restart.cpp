@@ -2,8 +2,8 @@
 
 #include "core/channels/conn_status_window.h"
 #include "dbsync/sync_links.h"
+#include "osis/osis_transport.h"
 #include "platform/ui/message_box.h"
-#include "program/standins/osis_standin.h"
 #include "program/startup/main_window.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/performance_sync.h"

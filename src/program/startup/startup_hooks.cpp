@@ -16,6 +16,11 @@
 #include "exchange/import/planned_elements_import.h"
 #include "exchange/setup_file/setup_file.h"
 #include "outputs/report_jobs/job_preparation.h"
+#include "osis/osis_clock.h"
+#include "osis/osis_commands.h"
+#include "osis/osis_judges.h"
+#include "osis/osis_live_lists.h"
+#include "osis/osis_transport.h"
 #include "outputs/report_tables/report_table_services.h"
 #include "platform/os/ini.h"
 #include "platform/ui/menu.h"
@@ -23,7 +28,6 @@
 #include "platform/ui/timers.h"
 #include "program/standins/exchange_standin.h"
 #include "program/standins/olympic_standin.h"
-#include "program/standins/osis_standin.h"
 #include "program/standins/outputs_standin.h"
 #include "program/standins/standin_calls.h"
 #include "program/startup/about_dialog.h"
@@ -127,6 +131,18 @@ void InstallBackupMirrorWriter() {
       [](const std::string& line) { run::SendBackupScoreCommand(line); });
 }
 
+// The run window's scoreboard commands, clock, live lists and judge data go
+// to the live feed.
+void InstallLiveFeed() {
+  run::NeighbourCalls calls = run::Neighbours();
+  calls.osisCommand = [](char letter) { (void)osis::SendOsisCommand(letter); };
+  calls.osisClock = [] { (void)osis::SendOsisClock(); };
+  calls.osisElementList = [] { osis::SendOsisElementList('X', true); };
+  calls.osisDeductionList = [] { osis::SendOsisDeductionList(); };
+  calls.osisJudgeData = [](int judge, int reset) { (void)osis::SendOsisJudgeData(judge, reset); };
+  run::SetNeighbourCalls(calls);
+}
+
 // The run window opened from the menu, and closing, tells the backup
 // reader which window the received commands act on.
 void InstallBackupMarksWindow() {
@@ -207,6 +223,7 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   InstallJudgesLink();
   InstallBackupMirrorWriter();
   InstallBackupMarksWindow();
+  InstallLiveFeed();
 }
 
 }  // namespace skx

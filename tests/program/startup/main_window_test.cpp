@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/channels/named_configs.h"
+#include "osis/osis_transport.h"
 #include "platform/os/ini.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/messages.h"
@@ -127,8 +128,11 @@ TEST_F(ConfigsMenu, NamesBecomeCommandsAndASwitchRestartsTheInterfaces) {
   // The backup channels' restart reads the switch from the INI file.
   ASSERT_TRUE(os::IniWriteString(IniFilePath, "GENERAL", "MixedConfigs", "1"));
   MixedConfigs = 1;
+  osis::OsisPublicChannels[3].osisIndex = 0;
   SwitchConfig(0);
-  EXPECT_EQ(Taken(), (std::vector<std::string>{"RestartOsisChannels"}));
+  EXPECT_TRUE(Taken().empty());
+  // The live feed's restart numbered its records again.
+  EXPECT_EQ(osis::OsisPublicChannels[3].osisIndex, 3);
   SwitchConfig(2);  // one past the last name: nothing
   EXPECT_TRUE(Taken().empty());
   MixedConfigs = 0;

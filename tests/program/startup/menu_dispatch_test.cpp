@@ -117,8 +117,8 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_ORIS_DATA_FOR_ALL, {"SetOrisDataForAll"}},
       {CMD_RSC_CODES_FOR_COMPETITION, {"SetRscCodesForCompetition"}},
       {CMD_FEDERATION_ID_TO_ACCREDITATION_ID, {"SetFederationIdToAccreditationId"}},
-      {CMD_RESEND_OSIS_INIT, {"ResetOsisChannelSelection"}},
-      {CMD_IMPORT_XML, {}},  // the import's file choice, cancelled below
+      {CMD_RESEND_OSIS_INIT, {}},  // the live feed: no channel is open
+      {CMD_IMPORT_XML, {}},        // the import's file choice, cancelled below
       {CMD_HTML_ENTIRE_EVENT, {"ExportHtmlEntireEvent"}},
       {CMD_HTML_EVENT_OVERVIEW, {"ExportHtmlEventOverview 1"}},
       {CMD_HTML_ENTRIES, {"ExportHtmlEntries 1"}},
@@ -346,7 +346,7 @@ TEST_F(MenuDispatch, QuestionsGuardTheirActions) {
   EXPECT_EQ(Taken(), Calls{});
   driver_.ExpectBox("Do you wish to continue anyway?", ui::kIdYes, "Restart all Interfaces");
   HandleMenuCommand(MainWindow, CMD_RESTART_ALL_INTERFACES);
-  EXPECT_EQ(Taken(), (Calls{"RestartOsisChannels"}));
+  EXPECT_EQ(Taken(), Calls{});  // the live feed restarts its channels itself
 
   driver_.ExpectBox("This may take several minutes.", ui::kIdNo, "Reorganize database");
   HandleMenuCommand(MainWindow, CMD_ACTUALIZE_DATABASE);

@@ -1,4 +1,4 @@
-// The simulator's end of one judges' system line: a TCP server that takes
+// A test peer's end of one channel of the program: a TCP server that takes
 // one connection, a TCP client, or the controlling side of a pseudo-terminal
 // pair whose other side the program opens as its serial port. Bytes go in
 // and out unchanged; the framing is the scenario's business.
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace judges_sim {
+namespace skx::harness {
 
 enum class LinkMode { kListen, kConnect, kPty };
 
@@ -18,12 +18,19 @@ struct LinkPlan {
   int port = 0;      // kListen: 0 lets the system choose
 };
 
-class SimLink {
+struct Options;
+
+// The link of the options --listen [HOST:]PORT (HOST default 127.0.0.1),
+// --connect HOST:PORT or --pty; false unless exactly one is given, well
+// formed.
+[[nodiscard]] bool ParseLinkPlan(const Options& options, LinkPlan* plan);
+
+class PeerLink {
  public:
-  SimLink() = default;
-  ~SimLink();
-  SimLink(const SimLink&) = delete;
-  SimLink& operator=(const SimLink&) = delete;
+  PeerLink() = default;
+  ~PeerLink();
+  PeerLink(const PeerLink&) = delete;
+  PeerLink& operator=(const PeerLink&) = delete;
 
   // Opens what the peer reaches: the listening socket or the terminal pair
   // (its terminal side set raw, as a serial line carries bytes). *where gets
@@ -57,4 +64,4 @@ class SimLink {
   bool terminalOpened_ = false;  // kPty: the program has had its side open
 };
 
-}  // namespace judges_sim
+}  // namespace skx::harness

@@ -1,4 +1,6 @@
-#include "sim_link.h"
+#include "common/peer_link.h"
+
+#include "common/harness_options.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,11 +18,10 @@
 #include "platform/net/socket_error.h"
 #include "platform/net/tcp_socket.h"
 
-namespace judges_sim {
+namespace skx::harness {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using namespace skx;
 
 // A client tries again this often while the server is not listening yet; a
 // terminal pair whose program side is closed is looked at again as often.
@@ -54,9 +55,38 @@ int PollFor(int fd, short events, int timeoutMs) {
   return ready < 0 ? -1 : ready == 0 ? 0 : watched.revents;
 }
 
+bool ParsePort(const std::string& text, int* port) {
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  *port = std::stoi(text);
+  return *port <= 65535;
+}
+
+// "[HOST:]PORT" (HOST required when needHost).
+bool ParseEndpoint(const std::string& text, bool needHost, LinkPlan* plan) {
+  const size_t colon = text.rfind(':');
+  if (colon == std::string::npos) return !needHost && ParsePort(text, &plan->port);
+  plan->host = text.substr(0, colon);
+  return !plan->host.empty() && ParsePort(text.substr(colon + 1), &plan->port) &&
+         (!needHost || plan->port > 0);
+}
+
 }  // namespace
 
-SimLink::~SimLink() {
+bool ParseLinkPlan(const Options& options, LinkPlan* plan) {
+  const int modes = options.Has("--listen") + options.Has("--connect") + options.Has("--pty");
+  if (modes != 1) return false;
+  if (options.Has("--pty")) {
+    plan->mode = LinkMode::kPty;
+    return true;
+  }
+  const bool listen = options.Has("--listen");
+  plan->mode = listen ? LinkMode::kListen : LinkMode::kConnect;
+  plan->host = "127.0.0.1";
+  return ParseEndpoint(options.extra.at(listen ? "--listen" : "--connect"), !listen, plan);
+}
+
+PeerLink::~PeerLink() {
   if (plan_.mode == LinkMode::kPty) {
     if (fd_ >= 0) ::close(fd_);
   } else {
@@ -65,7 +95,7 @@ SimLink::~SimLink() {
   }
 }
 
-bool SimLink::Prepare(const LinkPlan& plan, std::string* where, std::string* error) {
+bool PeerLink::Prepare(const LinkPlan& plan, std::string* where, std::string* error) {
   plan_ = plan;
   net::IgnoreBrokenPipes();
   if (plan.mode == LinkMode::kPty) return PreparePty(where, error);
@@ -92,7 +122,7 @@ bool SimLink::Prepare(const LinkPlan& plan, std::string* where, std::string* err
   return true;
 }
 
-bool SimLink::PreparePty(std::string* where, std::string* error) {
+bool PeerLink::PreparePty(std::string* where, std::string* error) {
   fd_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   const char* path =
       fd_ >= 0 && ::grantpt(fd_) == 0 && ::unlockpt(fd_) == 0 ? ::ptsname(fd_) : nullptr;
@@ -116,7 +146,7 @@ bool SimLink::PreparePty(std::string* where, std::string* error) {
   return true;
 }
 
-bool SimLink::Establish(int timeoutMs, std::string* error) {
+bool PeerLink::Establish(int timeoutMs, std::string* error) {
   if (plan_.mode == LinkMode::kPty) return true;
   if (plan_.mode == LinkMode::kConnect) return Connect(timeoutMs, error);
   const int seen = PollFor(listener_, POLLIN, timeoutMs);
@@ -137,7 +167,7 @@ bool SimLink::Establish(int timeoutMs, std::string* error) {
   return true;
 }
 
-bool SimLink::Connect(int timeoutMs, std::string* error) {
+bool PeerLink::Connect(int timeoutMs, std::string* error) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   const net::SocketAddress server = AddressOf(address_, plan_.port);
   for (;;) {
@@ -160,7 +190,7 @@ bool SimLink::Connect(int timeoutMs, std::string* error) {
   }
 }
 
-SimLink::Received SimLink::Read(int timeoutMs, std::string* bytes) {
+PeerLink::Received PeerLink::Read(int timeoutMs, std::string* bytes) {
   const int seen = PollFor(fd_, POLLIN, timeoutMs);
   if (seen < 0) return Received::kFailed;
   // The controlling side of a pair reports a hang-up for as long as nobody
@@ -195,7 +225,7 @@ SimLink::Received SimLink::Read(int timeoutMs, std::string* bytes) {
              : Received::kFailed;
 }
 
-bool SimLink::Write(std::string_view bytes, int timeoutMs, std::string* error) {
+bool PeerLink::Write(std::string_view bytes, int timeoutMs, std::string* error) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   while (!bytes.empty()) {
     const int seen = PollFor(fd_, POLLOUT, MsLeft(deadline));
@@ -222,4 +252,4 @@ bool SimLink::Write(std::string_view bytes, int timeoutMs, std::string* error) {
   return true;
 }
 
-}  // namespace judges_sim
+}  // namespace skx::harness
