@@ -1,6 +1,8 @@
 // The feed's messages on the small loaded segment, against golden files
 // (parsed trees, attributes in order) and tables of their edge cases.
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
 
 #include <filesystem>
 #include <fstream>
@@ -421,6 +423,50 @@ TEST_F(OsisMessages, FileTransferCopiesOnlyInsideTheSourceFolder) {
   EXPECT_EQ(TakeOne().publicFrame,
             "\x02"
             "2;%s%n\x03");
+}
+
+// What the schema says of the XML text: empty when it is valid.
+std::string SchemaProblem(const std::string& xml) {
+  static xmlSchemaPtr schema = [] {
+    // Read here: the program's XML layer lets libxml2 load no file itself.
+    std::ifstream in(std::string(SKX_TEST_FIXTURES) + "/schemas/osis.xsd", std::ios::binary);
+    static const std::string text((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+    xmlSchemaParserCtxtPtr parser =
+        xmlSchemaNewMemParserCtxt(text.data(), static_cast<int>(text.size()));
+    xmlSchemaPtr parsed = xmlSchemaParse(parser);
+    xmlSchemaFreeParserCtxt(parser);
+    return parsed;
+  }();
+  if (schema == nullptr) return "the schema does not parse";
+  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (doc == nullptr) return "not well-formed";
+  xmlSchemaValidCtxtPtr check = xmlSchemaNewValidCtxt(schema);
+  xmlSchemaSetValidErrors(check, nullptr, nullptr, nullptr);
+  const int result = xmlSchemaValidateDoc(check, doc);
+  xmlSchemaFreeValidCtxt(check);
+  xmlFreeDoc(doc);
+  return result == 0 ? "" : "invalid: " + xml;
+}
+
+TEST_F(OsisMessages, EveryFrameFollowsTheSchema) {
+  Ini("General", "US_OSIS", "1");
+  block::LoadedCategory->TEC_ID = 4;
+  block::TeamEntries[0].CTE_STAT = 'A';
+  block::Live->ComponentCount = 3;
+  EntryAt(2).StatusChanged = 1;
+  for (const char command : std::string("%1!JVUS,*NXz")) SendOsisCommand(command);
+  const std::vector<SentFrame> sent = Take();
+  EXPECT_GT(sent.size(), 20u);
+  for (const SentFrame& frame : sent)
+    EXPECT_EQ(SchemaProblem(FrameXml(frame.privateFrame)), "") << frame.part;
+  for (const auto& golden :
+       std::filesystem::directory_iterator(std::string(SKX_TEST_FIXTURES) + "/osis")) {
+    std::ifstream in(golden.path(), std::ios::binary);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(SchemaProblem(xml), "") << golden.path();
+  }
 }
 
 }  // namespace
