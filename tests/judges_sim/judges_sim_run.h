@@ -1,30 +1,16 @@
 // judges-sim started by a test: in the background, with its ready file.
 #pragma once
 
-#include <atomic>
 #include <string>
-#include <thread>
 
-#include "support/run_command.h"
+#include "support/background_tool.h"
 
 namespace judges_sim {
 
-// One simulator run in the background; its standard error goes with its
-// standard output, so a failed run shows its message.
-class Sim {
+// One simulator run in the background.
+class Sim : public skx::support::BackgroundTool {
  public:
-  explicit Sim(const std::string& arguments);
-  ~Sim();
-  Sim(const Sim&) = delete;
-  Sim& operator=(const Sim&) = delete;
-  // True once the simulator has ended.
-  bool Done() const { return done_; }
-  const skx::support::CommandOutput& Wait();
-
- private:
-  skx::support::CommandOutput result_;
-  std::atomic<bool> done_{false};
-  std::thread thread_;
+  explicit Sim(const std::string& arguments) : BackgroundTool("judges-sim", arguments) {}
 };
 
 skx::support::CommandOutput RunSim(const std::string& arguments);
@@ -47,8 +33,6 @@ inline const std::string kScoreFirstShortProgramSkater = std::string(kOpenFirstS
                                                          "press 2\n"
                                                          "box \"Close Competition\" Yes\n";
 
-// The first line of the ready file, once the simulator has written it;
-// empty when it never came.
-std::string WaitForReady(const std::string& path);
+using skx::support::WaitForReady;
 
 }  // namespace judges_sim
