@@ -18,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d);
 double Median(std::vector<double> values);
+// The value below which the share (0..1) of the values lie.
+double Percentile(std::vector<double> values, double share);
 
 // The working folder (keep, or a new temporary one named after prefix) with
 // an empty folder "data" as the program's data folder; message boxes are

@@ -73,11 +73,6 @@ bool ParseOptions(int argc, char** argv, Options* o) {
   return true;
 }
 
-double Percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
-}
-
 // A scoreboard that reads and forgets whatever arrives.
 struct DrainingReader {
   int listener = -1;
@@ -191,7 +186,7 @@ int main(int argc, char** argv) {
   std::printf("segment: %d entries, %d judges and the referee, %d elements each; %d rounds\n",
               o.entries, kJudges, kElements, o.rounds);
   std::printf("messages\tmedian_ms\tp99_ms\tbytes\n");
-  std::printf("score_1\t%.3f\t%.3f\t%lld\n", bench::Median(times), Percentile(times, 0.99),
+  std::printf("score_1\t%.3f\t%.3f\t%lld\n", bench::Median(times), bench::Percentile(times, 0.99),
               roundBytes);
 
   CloseChannel(&osis::OsisPublicChannels[0]);

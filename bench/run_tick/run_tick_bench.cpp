@@ -68,11 +68,6 @@ bool ParseOptions(int argc, char** argv, Options* o) {
   return true;
 }
 
-double Percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
-}
-
 // Times `ticks` ticks, each after `change` altered the live record.
 template <typename Change>
 std::vector<double> TimeTicks(int ticks, Change change) {
@@ -87,7 +82,7 @@ std::vector<double> TimeTicks(int ticks, Change change) {
 }
 
 void Print(const char* name, const std::vector<double>& times) {
-  std::printf("%s\t%.3f\t%.3f\n", name, bench::Median(times), Percentile(times, 0.99));
+  std::printf("%s\t%.3f\t%.3f\n", name, bench::Median(times), bench::Percentile(times, 0.99));
 }
 
 }  // namespace

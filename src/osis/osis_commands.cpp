@@ -1,5 +1,6 @@
 #include "osis/osis_commands.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/block/competition_block.h"
@@ -77,22 +78,31 @@ void SendLtv() {
   EndOsisDocument(1);
 }
 
-void SendJdg() {
+// The JDG and VTR text messages: one Action line in the Segment_Running.
+void SendTextAction(const std::string& action) {
   BeginOsisDocument(1, "A01");
   AppendOsisText(1, "<Segment_Running Segment_ID=\"%d\" >\r\n", block::CurrentSegment->SCP_ID);
-  AppendOsisText(1, "<Action Command=\"JDG\"  Current_Start_Number= \"%d\" Judge_ID=\"%d\" />\r\n",
-                 block::Live->CurrentStartNumber, block::Live->SelectedOfficialId);
+  AppendOsisText(1, "%s", action.c_str());
   AppendOsisText(1, "</Segment_Running>\r\n");
   EndOsisDocument(1);
 }
 
+std::string Line(const char* format, int first, int second) {
+  char line[160];
+  std::snprintf(line, sizeof line, format, first, second);
+  return line;
+}
+
+void SendJdg() {
+  SendTextAction(
+      Line("<Action Command=\"JDG\"  Current_Start_Number= \"%d\" Judge_ID=\"%d\" />\r\n",
+           block::Live->CurrentStartNumber, block::Live->SelectedOfficialId));
+}
+
 void SendVtr() {
-  BeginOsisDocument(1, "A01");
-  AppendOsisText(1, "<Segment_Running Segment_ID=\"%d\" >\r\n", block::CurrentSegment->SCP_ID);
-  AppendOsisText(1, "<Action Command=\"VTR\" Current_Start_Number=\"%d\" Sub_Command=\"%d\" />\r\n",
-                 block::Live->CurrentStartNumber, block::Live->ScoreboardArgument);
-  AppendOsisText(1, "</Segment_Running>\r\n");
-  EndOsisDocument(1);
+  SendTextAction(
+      Line("<Action Command=\"VTR\" Current_Start_Number=\"%d\" Sub_Command=\"%d\" />\r\n",
+           block::Live->CurrentStartNumber, block::Live->ScoreboardArgument));
 }
 
 void SendPerformanceMessages(char command) {
