@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/channels/channel_io.h"
+#include "core/channels/channel_registry.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "osis/osis_commands.h"
@@ -239,6 +240,25 @@ TEST_F(OsisClient, APeerOutsideAllowedPeersReceivesNothing) {
   SendOsisCommand('N');
   EXPECT_EQ(ReadFor(client_, 500), "");
   EXPECT_TRUE(WaitUntil([this] { return LoggedAnywhere("Connection from 127.0.0.1 refused"); }));
+}
+
+// Command 52000 + slot: the interface's start-up data, the full refresh, to
+// that one channel, with the selections back to all afterwards.
+TEST_F(OsisClient, ResendToOneInterfaceSendsTheFullRefresh) {
+  Open("0");
+  OsisResendHooks hooks;
+  hooks.selectOsisChannel = [](int32_t osisPrivate, int32_t osisIndex) {
+    SelectOsisChannel(osisPrivate, osisIndex);
+  };
+  hooks.sendScoreboardCommand = [](char command) { SendOsisCommand(command); };
+  hooks.resetOsisChannelSelection = [] { ResetOsisChannelSelection(); };
+  const OsisResendHooks kept = SetOsisResendHooks(hooks);
+  ResendOsisInitToInterface(0);
+  SetOsisResendHooks(kept);
+  const std::string got = Receive(2000);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(AttributeOf(FrameXml(got.substr(0, got.find('\x03') + 1)), "Action", "Command"), "INI");
+  EXPECT_EQ(SendOsisPrivate("x", 1), 1);  // every channel again
 }
 
 TEST_F(OsisTest, ASerialClientIsAnsweredToo) {
