@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "platform/os/cp1252.h"
@@ -47,23 +45,6 @@ long KeyCount(skx::xbase::CdxIndex& index, int tag) {
   return count;
 }
 
-// The keys a tag's rows give (one per distinct key in a unique tag), -1
-// when the rows cannot be read.
-long RowKeyCount(Table& table, const skx::xbase::CdxTableTag& tag) {
-  long count = 0;
-  std::set<std::string> keys;
-  const int r = table.ScanRecords([&](int32_t recno, const char* record) {
-    if (!skx::xbase::CdxRecordInTag(tag, record, recno)) return true;
-    if (tag.spec.unique)
-      keys.insert(skx::xbase::CdxRecordKey(tag, record, recno));
-    else
-      ++count;
-    return true;
-  });
-  if (r != skx::xbase::kOk) return -1;
-  return tag.spec.unique ? static_cast<long>(keys.size()) : count;
-}
-
 }  // namespace
 
 int Tags(const std::string& table_path) {
@@ -80,34 +61,19 @@ int Tags(const std::string& table_path) {
   try {
     index.Open(skx::os::NativePath(*index_path), false);
     std::cout << "NAME\tKEY\tFILTER\tUNIQUE\tDESCENDING\tKEYS\n";
-    std::vector<std::string> damaged;
     for (int t = 0; t < index.TagCount(); ++t) {
       const skx::xbase::CdxTagSpec& spec = index.tags()[static_cast<size_t>(t)].spec;
       skx::xbase::CdxTableTag tag;
       std::string error;
-      const bool usable =
-          skx::xbase::CdxCompileTag(
+      if (skx::xbase::CdxCompileTag(
               {spec.name, spec.key_expr, spec.for_expr, spec.unique, spec.descending},
-              table->Layout(), &tag, &error) == skx::xbase::kOk;
-      if (usable) index.SetKeyType(t, tag.spec.type);
-      const long keys = KeyCount(index, t);
+              table->Layout(), &tag, &error) == skx::xbase::kOk) {
+        index.SetKeyType(t, tag.spec.type);
+      }
       std::cout << Cp1252ToUtf8(spec.name) << '\t' << Cp1252ToUtf8(spec.key_expr) << '\t'
                 << Cp1252ToUtf8(spec.for_expr) << '\t' << (spec.unique ? "T" : "F") << '\t'
-                << (spec.descending ? "T" : "F") << '\t' << keys << '\n';
-      if (usable) {
-        tag.spec.key_length = spec.key_length;
-        const long want = RowKeyCount(*table, tag);
-        // A unique tag may miss a key after updates, as other programs
-        // leave it; never all of them, nor hold more.
-        const bool wrong = spec.unique ? keys > want || (keys == 0 && want > 0) : keys != want;
-        if (want >= 0 && wrong)
-          damaged.push_back("tag " + spec.name + " holds " + std::to_string(keys) +
-                            " keys, its rows give " + std::to_string(want));
-      }
+                << (spec.descending ? "T" : "F") << '\t' << KeyCount(index, t) << '\n';
     }
-    for (const std::string& d : damaged)
-      std::fprintf(stderr, "xbase-tool: %s: the index is damaged\n", Cp1252ToUtf8(d).c_str());
-    if (!damaged.empty()) return 2;
   } catch (const skx::xbase::CdxError& e) {
     std::fprintf(stderr, "xbase-tool: %s\n", e.what());
     return 2;

@@ -459,28 +459,12 @@ int CdxTableIndex::Step(int tag, const char* record, int32_t recno, int directio
   }
 }
 
-void CdxTableIndex::RefuseEmptyTagOfRows(int tag) {
-  if (!CdxOrderFirst(index_.file(), OrderOf(tag)).AtEnd()) return;
-  // An empty tag of a table with rows that belong to it lost its keys:
-  // "not found" would pass a row over in silence.
-  const CdxTableTag& t = tags_[static_cast<size_t>(tag)];
-  bool belongs = false;
-  const int r = table_.ScanRecords([&](int32_t recno, const char* record) {
-    belongs = CdxRecordInTag(t, record, recno);
-    return !belongs;
-  });
-  if (r == kOk && belongs)
-    throw CdxError("index " + path_ + ", tag " + t.spec.name +
-                   ": it holds no key, yet rows of the table belong to it");
-}
-
 int CdxTableIndex::SeekKey(int tag, const std::string& key, int32_t* recno) {
   *recno = 0;
   try {
     CdxIndexLock lock(index_, false);
     bool found = false;
     const CdxLeafPos pos = CdxOrderSeek(index_.file(), OrderOf(tag), key, &found);
-    if (pos.AtEnd()) RefuseEmptyTagOfRows(tag);
     const int r = Report(pos, tag, recno, kEof);
     return r == kOk && !found ? kNotFound : r;
   } catch (const CdxError& e) {

@@ -74,8 +74,6 @@ class CdxTableIndex : public TableIndex {
   CdxOrder OrderOf(int tag) const;
   int Report(const CdxLeafPos& pos, int tag, int32_t* recno, int at_end);
   int SeekKey(int tag, const std::string& key, int32_t* recno);
-  // Throws when the tag is empty although a row of the table belongs to it.
-  void RefuseEmptyTagOfRows(int tag);
   int SeekNextKey(int tag, const std::string& key, const char* record, int32_t recno, int32_t* out);
   // Writes the file with these tags: usable ones from the rows, the others
   // with the entries they hold in `carried_from` (this index when null).

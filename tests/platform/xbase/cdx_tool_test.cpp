@@ -3,12 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "dbf_test_support.h"
-#include "platform/xbase/result.h"
-#include "platform/xbase/table.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -74,32 +70,6 @@ TEST(CdxTool, SeekPrintsTheRecordNumberOrNotFound) {
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "not found\n");
   EXPECT_EQ(Tool("seek '" + dir + "/PEOPLE.DBF' NOTAG 1").status, 2);
-}
-
-// A tag that lost every key of the rows that belong to it: tags and seek
-// say so rather than list 0 keys or answer "not found".
-TEST(CdxTool, AnEmptiedTagOfRowsIsAnError) {
-  TempFolder folder;
-  const std::vector<FieldDef> fields = {{"ID", 'N', 8, 0}, {"NAME", 'C', 10, 0}};
-  const std::vector<TagDef> tags = {{"ID", "ID", "", false, false},
-                                    {"NAME", "NAME", "", false, false}};
-  int result = kError;
-  auto empty = Table::Create(folder.File("EMPTY.DBF"), fields, tags, &result);
-  ASSERT_TRUE(empty);
-  ASSERT_EQ(empty->Close(), kOk);
-  auto rows = Table::Create(folder.File("ROWS.DBF"), fields, tags, &result);
-  ASSERT_TRUE(rows);
-  for (const char* name : {"a", "b", "c"}) {
-    ASSERT_EQ(rows->AppendBlank(), kOk);
-    ASSERT_EQ(rows->FieldByName("NAME")->Assign(name), kOk);
-  }
-  ASSERT_EQ(rows->Close(), kOk);
-  std::filesystem::copy_file(folder.File("EMPTY.CDX"), folder.File("ROWS.CDX"),
-                             std::filesystem::copy_options::overwrite_existing);
-  support::CommandOutput o = Tool("tags '" + folder.File("ROWS.DBF") + "'");
-  EXPECT_EQ(o.status, 2) << o.out;
-  o = Tool("seek '" + folder.File("ROWS.DBF") + "' NAME b");
-  EXPECT_EQ(o.status, 2) << o.out;
 }
 
 }  // namespace
