@@ -46,7 +46,8 @@ const char* TeamDisciplineLetters(const store::CatRecord& category) {
   }
 }
 
-const char* RscGender(char gender) {
+// The gender letter both codes use; `other` stands for any other gender.
+const char* GenderLetter(char gender, const char* other) {
   switch (gender) {
     case 'F':
       return "W";
@@ -55,7 +56,7 @@ const char* RscGender(char gender) {
     case 'T':
       return "X";
     default:
-      return "-";
+      return other;
   }
 }
 
@@ -83,7 +84,7 @@ std::string RscEventPart(const store::CatRecord& category, bool stored) {
   }
   if (IsTeamCategory(category)) return "FSKXTEAM--------------";
   std::string part = "FSK";
-  part += RscGender(category.CAT_GENDER);
+  part += GenderLetter(category.CAT_GENDER, "-");
   part += RscDiscipline(category.CAT_TYPE);
   part += category.CAT_LEVEL == 'J' ? "JUNIOR----" : "----------";
   return part;
@@ -123,19 +124,6 @@ std::string RscNoUnit(const store::CatRecord& category) {
   const std::string letters = TeamDisciplineLetters(category);
   if (!IsTeamCategory(category) || letters.empty()) return "------------";
   return "--------" + letters + "--";
-}
-
-const char* ShortGender(char gender) {
-  switch (gender) {
-    case 'F':
-      return "W";
-    case 'M':
-      return "M";
-    case 'T':
-      return "X";
-    default:
-      return "0";
-  }
 }
 
 const char* ShortDiscipline(char type) {
@@ -238,7 +226,7 @@ std::string MakeEventCode(const store::EvtRecord* event, const store::CatRecord*
   } else if (IsTeamCategory(cat)) {
     code += "X400";
   } else {
-    code += ShortGender(cat.CAT_GENDER);
+    code += GenderLetter(cat.CAT_GENDER, "0");
     code += ShortDiscipline(cat.CAT_TYPE);
   }
   if (type != CODE_CATEGORY && segment != nullptr) {
