@@ -11,6 +11,7 @@
 #include "core/store/field_transfer.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
+#include "core/util/conversions.h"
 #include "dbsync/sync_dialog.h"
 #include "dbsync/sync_fields.h"
 #include "dbsync/sync_format.h"
@@ -167,7 +168,7 @@ void ExpectTimetable(int32_t segmentId, int channel) {
 void ReplaceTimetableBeforeRow(const ReceivedSyncChange& change) {
   if (!Pending.active || Pending.channel != change.channelIndex || change.operation != 'U') return;
   // The row's segment is its first field after the id.
-  const std::vector<std::string_view> pieces = SplitSyncText(change.fields, SYNC_FIELD_SEPARATOR);
+  const std::vector<std::string_view> pieces = SplitTextViews(change.fields, SYNC_FIELD_SEPARATOR);
   int32_t segmentId = 0;
   if (pieces.size() < 2 || !ParseSyncNumber(pieces[1], &segmentId)) return;
   if (segmentId != Pending.segmentId) return;

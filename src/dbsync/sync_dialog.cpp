@@ -1,5 +1,6 @@
 #include "dbsync/sync_dialog.h"
 
+#include "core/fields/combo_items.h"
 #include "dbsync/sync_answers.h"
 #include "dbsync/sync_format.h"
 #include "dbsync/sync_links.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 #include "setup/browse/browse_context.h"
-#include "setup/fields/combo_items.h"
 #include "setup/fillers/sync_combos.h"
 #include "setup/selection/selection_state.h"
 
@@ -23,7 +23,7 @@ constexpr int32_t kNoDevice = -1;
 ui::Window* OpenDialog = nullptr;  // user-interface thread only
 
 void Pull(ui::Window* dialog) {
-  const int32_t device = setup::GetComboSelection(dialog, SYNC_DEVICE_COMBO_ID, kNoDevice);
+  const int32_t device = skx::GetComboSelection(dialog, SYNC_DEVICE_COMBO_ID, kNoDevice);
   if (device == kNoDevice) {
     ui::ShowMessageBox(dialog, "No Device Active", "DBSync Error", ui::kBoxOk);
     return;
@@ -48,31 +48,31 @@ void Pull(ui::Window* dialog) {
 void Chosen(ui::Window* dialog, int id) {
   setup::SelectionState& s = setup::Selection;
   if (id == setup::SYNC_EVENT_COMBO_ID) {
-    s.eventId = setup::GetComboSelection(dialog, id, s.eventId);
+    s.eventId = skx::GetComboSelection(dialog, id, s.eventId);
     setup::FillSyncCategoryCombo(dialog, setup::SYNC_CATEGORY_COMBO_ID, s.eventId);
-    setup::ResetCombo(dialog, setup::SYNC_SEGMENT_COMBO_ID);
+    skx::ResetCombo(dialog, setup::SYNC_SEGMENT_COMBO_ID);
   } else if (id == setup::SYNC_CATEGORY_COMBO_ID) {
-    s.categoryId = setup::GetComboSelection(dialog, id, s.categoryId);
+    s.categoryId = skx::GetComboSelection(dialog, id, s.categoryId);
     setup::FillSyncSegmentCombo(dialog, setup::SYNC_SEGMENT_COMBO_ID, s.categoryId);
   } else if (id == setup::SYNC_SEGMENT_COMBO_ID) {
-    s.segmentId = setup::GetComboSelection(dialog, id, s.segmentId);
+    s.segmentId = skx::GetComboSelection(dialog, id, s.segmentId);
   }
 }
 
 }  // namespace
 
 int FillSyncDeviceCombo(ui::Window* dialog, int id) {
-  setup::ResetCombo(dialog, id);
+  skx::ResetCombo(dialog, id);
   int32_t first = kNoDevice;
   for (int channel = 0; channel < SYNC_CHANNELS; ++channel) {
     if (!IsSyncChannelDefined(channel)) continue;
     char alias[kAliasSize];
     FormatSyncChannelAlias(channel, alias, sizeof alias);
-    setup::AddComboItem(dialog, id, alias, channel);
+    skx::AddComboItem(dialog, id, alias, channel);
     if (first == kNoDevice) first = channel;
   }
-  if (first == kNoDevice) setup::AddComboItem(dialog, id, "No Active DBSync", kNoDevice);
-  setup::SelectComboItem(dialog, id, first);
+  if (first == kNoDevice) skx::AddComboItem(dialog, id, "No Active DBSync", kNoDevice);
+  skx::SelectComboItem(dialog, id, first);
   return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "core/store/received_records.h"
 #include "core/store/row_delete.h"
 #include "core/store/table_handles.h"
+#include "core/util/conversions.h"
 #include "core/util/text_copy.h"
 #include "dbsync/sync_answers.h"
 #include "dbsync/sync_fields.h"
@@ -65,7 +66,7 @@ void DispatchSyncMessage(const std::string& text, int channel) {
     return;
   }
   if (operation == "R") {
-    const std::vector<std::string_view> numbers = SplitSyncText(rest, SYNC_FIELD_SEPARATOR);
+    const std::vector<std::string_view> numbers = SplitTextViews(rest, SYNC_FIELD_SEPARATOR);
     auto request = std::make_unique<ReceivedSyncRequest>();
     int32_t* targets[] = {&request->eventId, &request->categoryId, &request->segmentId};
     for (size_t i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/log/log.h"
+#include "core/util/conversions.h"
 #include "dbsync/sync_format.h"
 
 namespace skx::dbsync {
@@ -151,20 +152,6 @@ void LogRefused(const SyncTable& table, const char* what, size_t found, size_t e
 
 }  // namespace
 
-std::vector<std::string_view> SplitSyncText(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
 std::string EncodeSyncRecord(const SyncTable& table, const void* newRecord, const void* oldRecord,
                              bool sendAll) {
   std::string text = "U|";
@@ -196,7 +183,7 @@ std::string EncodeSyncRecord(const SyncTable& table, const void* newRecord, cons
 SyncDecode DecodeSyncRecord(const SyncTable& table, std::string_view fields, void* record,
                             char operation) {
   std::memset(record, 0, table.recordSize);
-  const std::vector<std::string_view> pieces = SplitSyncText(fields, SYNC_FIELD_SEPARATOR);
+  const std::vector<std::string_view> pieces = SplitTextViews(fields, SYNC_FIELD_SEPARATOR);
   if (pieces[0].empty()) return SyncDecode::Ignored;
   int32_t id = 0;
   if (!ParseSyncNumber(pieces[0], &id)) {
@@ -217,7 +204,7 @@ SyncDecode DecodeSyncRecord(const SyncTable& table, std::string_view fields, voi
   for (size_t f = 0; f < table.fields.size(); ++f) {
     const SyncField& field = table.fields[f];
     if (field.count == 1) continue;
-    items[f] = SplitSyncText(pieces[f + 1], SYNC_ITEM_SEPARATOR);
+    items[f] = SplitTextViews(pieces[f + 1], SYNC_ITEM_SEPARATOR);
     if (items[f].size() != field.count) {
       LogRefused(table, (std::string("items of ") + field.name).c_str(), items[f].size(),
                  field.count);

@@ -66,7 +66,4 @@ enum class SyncDecode {
 SyncDecode DecodeSyncRecord(const SyncTable& table, std::string_view fields, void* record,
                             char operation);
 
-// Splits at every separator: n separators give n + 1 pieces.
-std::vector<std::string_view> SplitSyncText(std::string_view text, char separator);
-
 }  // namespace skx::dbsync

@@ -15,6 +15,7 @@
 #include "core/store/field_transfer.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
+#include "core/util/conversions.h"
 #include "dbsync/sync_fields.h"
 #include "dbsync/sync_format.h"
 #include "dbsync/sync_tables.h"
@@ -142,9 +143,9 @@ TEST_F(ChangeTexts, OnlyChangedFieldsAndItemsTravel) {
   auto prf2 = std::make_unique<store::PrfRecord>(*prf);
   prf2->PRF_EnnJnn[1][2] = 3;
   const std::string marks = EncodeSyncRecord(*FindSyncTable("PRF"), prf2.get(), prf.get(), false);
-  const std::vector<std::string_view> fields = SplitSyncText(marks, '|');
+  const std::vector<std::string_view> fields = SplitTextViews(marks, '|');
   ASSERT_EQ(fields.size(), 3u + 53u);
-  const std::vector<std::string_view> items = SplitSyncText(fields[3 + 25], ',');
+  const std::vector<std::string_view> items = SplitTextViews(fields[3 + 25], ',');
   ASSERT_EQ(items.size(), 340u);
   EXPECT_EQ(items[19], "3");
   EXPECT_EQ(std::count(items.begin(), items.end(), std::string_view(&U, 1)), 339);
@@ -156,7 +157,7 @@ TEST_F(ChangeTexts, OnlyChangedFieldsAndItemsTravel) {
   std::memset(scp2->SCP_RJORD, 0, sizeof scp2->SCP_RJORD);
   CopyText(scp2->SCP_RJORD, "cabed");
   const std::string order = EncodeSyncRecord(*FindSyncTable("SCP"), scp2.get(), scp.get(), false);
-  EXPECT_EQ(SplitSyncText(order, '|')[3 + 41].substr(0, 19), "99,97,98,101,100,0,");
+  EXPECT_EQ(SplitTextViews(order, '|')[3 + 41].substr(0, 19), "99,97,98,101,100,0,");
 }
 
 TEST_F(ChangeTexts, TheReceiverKeepsWhatArrivesUnchangedAndCharsCannotBeCleared) {
@@ -187,7 +188,7 @@ TEST_F(ChangeTexts, TheReceiverKeepsWhatArrivesUnchangedAndCharsCannotBeCleared)
   person->PCT_GENDER = 'F';
   const SyncTable& pct = *FindSyncTable("PCT");
   const std::string text = EncodeSyncRecord(pct, cleared.get(), person.get(), false);
-  EXPECT_EQ(SplitSyncText(text, '|')[3 + 28], "");
+  EXPECT_EQ(SplitTextViews(text, '|')[3 + 28], "");
   EXPECT_EQ(EncodeSyncChar(2), " ");
   EXPECT_EQ(EncodeSyncChar(3), " ");
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/block/competition_block.h"
+#include "core/fields/number_fields.h"
 #include "core/util/code_tables.h"
 #include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
@@ -10,7 +11,6 @@
 #include "run/marks_entry/enter_judge.h"
 #include "run/window/run_window.h"
 #include "script.h"
-#include "setup/fields/number_fields.h"
 
 namespace ui_tool {
 
@@ -74,7 +74,7 @@ std::string WriteLiveJudge(int position, const std::string& grades, const std::s
     if (!marks[c].empty() && !IsDecimal(marks[c]))
       return "\"" + marks[c] + "\" is not a component mark";
     live.ComponentMarks[c][position] =
-        marks[c].empty() ? block::COMPONENT_EMPTY : skx::setup::ParseHundredths(marks[c].c_str());
+        marks[c].empty() ? block::COMPONENT_EMPTY : skx::ParseHundredths(marks[c].c_str());
   }
   live.JudgeStates[position].Confirmed = 1;
   return "";

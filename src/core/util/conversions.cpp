@@ -88,22 +88,30 @@ int32_t TextToInt(const char* text) {
   return static_cast<int32_t>(value);
 }
 
-void SplitText(const char* text, const char* delimiter, std::vector<std::string>& pieces) {
-  const size_t delimiterLength = std::strlen(delimiter);
-  if (delimiterLength == 0) {
-    pieces.emplace_back(text);
-    return;
+std::vector<std::string_view> SplitTextViews(std::string_view text, std::string_view delimiter) {
+  std::vector<std::string_view> pieces;
+  if (delimiter.empty()) {
+    pieces.push_back(text);
+    return pieces;
   }
-  const char* start = text;
+  size_t start = 0;
   for (;;) {
-    const char* found = std::strstr(start, delimiter);
-    if (found == nullptr) {
-      pieces.emplace_back(start);
-      return;
+    const size_t found = text.find(delimiter, start);
+    if (found == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
     }
-    pieces.emplace_back(start, found - start);
+    pieces.push_back(text.substr(start, found - start));
     start = found + 1;  // the scan goes on one character after the delimiter's start
   }
+}
+
+std::vector<std::string_view> SplitTextViews(std::string_view text, char separator) {
+  return SplitTextViews(text, std::string_view(&separator, 1));
+}
+
+void SplitText(const char* text, const char* delimiter, std::vector<std::string>& pieces) {
+  for (std::string_view piece : SplitTextViews(text, delimiter)) pieces.emplace_back(piece);
 }
 
 void FormatText9(char target[9], const char* format, ...) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skx {
@@ -29,8 +30,14 @@ const char* StripLeadingChar(const char* text, char c);  // conv
 // A decimal number after optional blanks and sign; 0 when there is none.
 int32_t TextToInt(const char* text);
 
-// Appends the pieces between delimiters, empty ones included ("" gives one
-// empty piece, "a," gives "a" and "").
+// The pieces between delimiters, empty ones included ("" gives one empty
+// piece, "a," gives "a" and ""): n delimiters give n + 1 pieces. After a
+// delimiter the scan goes on one character after its start, so a delimiter of
+// more than one character leaves its rest at the start of the next piece.
+std::vector<std::string_view> SplitTextViews(std::string_view text, std::string_view delimiter);
+std::vector<std::string_view> SplitTextViews(std::string_view text, char separator);
+
+// Appends the pieces of SplitTextViews as texts.
 void SplitText(const char* text, const char* delimiter, std::vector<std::string>& pieces);
 
 // Formats into a target of 9 characters (at most 8 are kept).

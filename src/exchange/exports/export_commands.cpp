@@ -4,14 +4,14 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/file_dialogs/dialog_folders.h"
+#include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/winhelp/window_helpers.h"
 #include "core/xml/xml_global_docs.h"
 #include "exchange/exports/export_files.h"
 #include "exchange/exports/master_export.h"
 #include "scoring/segment/segment_load.h"
-#include "setup/file_dialogs/dialog_folders.h"
-#include "setup/file_dialogs/file_choosers.h"
 #include "setup/selection/select_dialogs.h"
 
 namespace skx::exchange {
@@ -23,13 +23,13 @@ constexpr int kDialogOk = 1;
 
 // The save dialog preset with the default name; false when cancelled.
 bool ChooseExportFile(ui::Window* owner, const char* defaultName, std::string& path) {
-  char chosen[setup::CHOOSER_PATH_SIZE] = "";
+  char chosen[skx::CHOOSER_PATH_SIZE] = "";
   std::strncat(chosen, defaultName, sizeof(chosen) - 1);
-  if (setup::ChooseSaveFile(owner, {{"XML file (*.xml)", "*.xml"}},
-                            setup::ReadDialogFolder(kExportPurpose), chosen, "xml") != 1) {
+  if (skx::ChooseSaveFile(owner, {{"XML file (*.xml)", "*.xml"}},
+                          skx::ReadDialogFolder(kExportPurpose), chosen, "xml") != 1) {
     return false;
   }
-  setup::WriteDialogFolder(kExportPurpose, chosen);
+  skx::WriteDialogFolder(kExportPurpose, chosen);
   path = chosen;
   return true;
 }

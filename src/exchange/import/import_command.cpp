@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/fields/shared_fillers.h"
+#include "core/file_dialogs/dialog_folders.h"
+#include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_global_docs.h"
@@ -15,9 +18,6 @@
 #include "exchange/import/sort_entries_import.h"
 #include "exchange/import/world_standing_import.h"
 #include "scoring/elements/element_list_load.h"
-#include "setup/fields/shared_fillers.h"
-#include "setup/file_dialogs/dialog_folders.h"
-#include "setup/file_dialogs/file_choosers.h"
 #include "setup/fingerprints/element_checksum.h"
 
 namespace skx::exchange {
@@ -99,14 +99,14 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
 }
 
 int32_t ImportXmlFile(ui::Window* owner) {
-  char path[setup::CHOOSER_PATH_SIZE] = "";
-  if (setup::ChooseOpenFile(owner, {{"XML file (*.xml)", "*.XML"}},
-                            setup::ReadDialogFolder(kFolderPurpose), path) != 1)
+  char path[skx::CHOOSER_PATH_SIZE] = "";
+  if (skx::ChooseOpenFile(owner, {{"XML file (*.xml)", "*.XML"}},
+                          skx::ReadDialogFolder(kFolderPurpose), path) != 1)
     return -1;
-  setup::WriteDialogFolder(kFolderPurpose, path);
-  setup::BeginWaitCursor();
+  skx::WriteDialogFolder(kFolderPurpose, path);
+  skx::BeginWaitCursor();
   const ImportOutcome outcome = ImportXmlPath(path, DialogImportChoices());
-  setup::EndWaitCursor();
+  skx::EndWaitCursor();
   return outcome == ImportOutcome::kUnreadable ? -1 : 0;
 }
 

@@ -1,5 +1,8 @@
 #include "exchange/import/planned_elements_import.h"
 
+#include "core/fields/shared_fillers.h"
+#include "core/file_dialogs/dialog_folders.h"
+#include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/store/records.h"
 #include "core/util/competition_counts.h"
@@ -8,9 +11,6 @@
 #include "core/xml/xml_global_docs.h"
 #include "core/xml/xml_node.h"
 #include "exchange/import/import_document.h"
-#include "setup/fields/shared_fillers.h"
-#include "setup/file_dialogs/dialog_folders.h"
-#include "setup/file_dialogs/file_choosers.h"
 
 namespace skx::exchange {
 
@@ -42,17 +42,17 @@ int32_t ImportPlannedElementsFile(xml::XmlDocument& document, const char* path,
 }
 
 int32_t ImportPlannedElements(ui::Window* owner, store::PelRecord* record, int half) {
-  char path[setup::CHOOSER_PATH_SIZE] = "";
-  if (setup::ChooseOpenFile(owner, {{"Planned Elements (*.xml)", "*.XML"}},
-                            setup::ReadDialogFolder(kFolderPurpose), path) != 1)
+  char path[skx::CHOOSER_PATH_SIZE] = "";
+  if (skx::ChooseOpenFile(owner, {{"Planned Elements (*.xml)", "*.XML"}},
+                          skx::ReadDialogFolder(kFolderPurpose), path) != 1)
     return -1;
-  setup::WriteDialogFolder(kFolderPurpose, path);
+  skx::WriteDialogFolder(kFolderPurpose, path);
   if (!ImportFileReadable(path)) return -1;
-  setup::BeginWaitCursor();
+  skx::BeginWaitCursor();
   int32_t result = -1;
   if (xml::CreateXmlDom1() == 0)
     result = ImportPlannedElementsFile(*xml::XMLDom1, path, record, half);
-  setup::EndWaitCursor();
+  skx::EndWaitCursor();
   return result;
 }
 

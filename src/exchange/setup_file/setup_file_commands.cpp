@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "core/file_dialogs/dialog_folders.h"
+#include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/util/file_search.h"
 #include "core/winhelp/window_helpers.h"
 #include "core/xml/xml_global_docs.h"
 #include "exchange/format/exchange_document.h"
 #include "exchange/setup_file/setup_file.h"
-#include "setup/file_dialogs/dialog_folders.h"
-#include "setup/file_dialogs/file_choosers.h"
 
 namespace skx::exchange {
 
@@ -25,13 +25,13 @@ constexpr size_t kLineChars = 255;
 
 int32_t ExportSegmentSetup(ui::Window* owner, const store::CatRecord& category,
                            const store::ScpRecord& segment) {
-  char path[setup::CHOOSER_PATH_SIZE] = "";
+  char path[skx::CHOOSER_PATH_SIZE] = "";
   std::strncat(path, SETUP_DEFAULT_FILE, sizeof(path) - 1);
-  if (setup::ChooseSaveFile(owner, kXmlFilter, setup::ReadDialogFolder(kSetupPurpose), path,
-                            "xml") != 1) {
+  if (skx::ChooseSaveFile(owner, kXmlFilter, skx::ReadDialogFolder(kSetupPurpose), path, "xml") !=
+      1) {
     return -1;
   }
-  setup::WriteDialogFolder(kSetupPurpose, path);
+  skx::WriteDialogFolder(kSetupPurpose, path);
   if (xml::CreateXmlDom1() != 0) return -1;
   BeginBusyCursor();
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "Started export Segment setup");
@@ -50,12 +50,11 @@ int32_t ImportSegmentSetup(ui::Window* owner, const store::CatRecord& category,
                            const char* fileName) {
   std::string path = fileName != nullptr ? fileName : "";
   if (path.empty()) {
-    char chosen[setup::CHOOSER_PATH_SIZE] = "";
-    if (setup::ChooseOpenFile(owner, kXmlFilter, setup::ReadDialogFolder(kSetupPurpose), chosen) !=
-        1) {
+    char chosen[skx::CHOOSER_PATH_SIZE] = "";
+    if (skx::ChooseOpenFile(owner, kXmlFilter, skx::ReadDialogFolder(kSetupPurpose), chosen) != 1) {
       return -1;
     }
-    setup::WriteDialogFolder(kSetupPurpose, chosen);
+    skx::WriteDialogFolder(kSetupPurpose, chosen);
     path = chosen;
   }
   if (!FileExists(path.c_str())) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/fields/number_fields.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
 #include "exchange/format/exchange_document.h"
@@ -8,7 +9,6 @@
 #include "exchange/setup_file/setup_file.h"
 #include "exchange/setup_file/setup_file_names.h"
 #include "scoring/elements/verification_groups.h"
-#include "setup/fields/number_fields.h"
 
 namespace skx::exchange {
 
@@ -25,18 +25,18 @@ void AppendSegmentParameters(xml::XmlDocument& document, xml::XmlNode* setupNode
   SetXmlAttribute(node, SCP_NAME_ATTRIBUTE, segment.SCP_NAME);
   SetXmlAttribute(node, SCP_SHORT_NAME_ATTRIBUTE, segment.SCP_SNAM);
   SetXmlAttribute(node, SCP_PRINT_NAME_ATTRIBUTE, segment.SCP_NAME2L);
-  SetXmlAttribute(node, SCP_FACTOR_ATTRIBUTE, setup::HundredthsText(segment.SCP_FACTOR));
-  SetXmlAttribute(node, GENERAL_COMPONENT_FACTOR_ATTRIBUTE, setup::TenthsText(segment.SCP_CRFRGN));
-  SetXmlAttribute(node, PRF_TIME_ATTRIBUTE, setup::IntText(segment.SCP_OFPTIM));
+  SetXmlAttribute(node, SCP_FACTOR_ATTRIBUTE, skx::HundredthsText(segment.SCP_FACTOR));
+  SetXmlAttribute(node, GENERAL_COMPONENT_FACTOR_ATTRIBUTE, skx::TenthsText(segment.SCP_CRFRGN));
+  SetXmlAttribute(node, PRF_TIME_ATTRIBUTE, skx::IntText(segment.SCP_OFPTIM));
   SetXmlAttribute(node, PRF_TIME_FINISH_ATTRIBUTE, Letter(segment.SCP_OFPTLI));
-  SetXmlAttribute(node, PRF_TIME_SECOND_HALF_ATTRIBUTE, setup::IntText(segment.SCP_OFPT2H));
-  SetXmlAttribute(node, FACTOR_SECOND_HALF_ATTRIBUTE, setup::TenthsText(segment.SCP_ELFRH2));
-  SetXmlAttribute(node, FACTOR_BASE_VALUE2_ATTRIBUTE, setup::HundredthsText(segment.SCP_ELBVF2));
+  SetXmlAttribute(node, PRF_TIME_SECOND_HALF_ATTRIBUTE, skx::IntText(segment.SCP_OFPT2H));
+  SetXmlAttribute(node, FACTOR_SECOND_HALF_ATTRIBUTE, skx::TenthsText(segment.SCP_ELFRH2));
+  SetXmlAttribute(node, FACTOR_BASE_VALUE2_ATTRIBUTE, skx::HundredthsText(segment.SCP_ELBVF2));
   SetXmlAttribute(node, MARK_PRIO_ATTRIBUTE, Letter(segment.SCP_MPRIO));
   SetXmlAttribute(node, VERIFICATION_GROUP_ATTRIBUTE,
                   scoring::VerificationGroupName(segment.SCP_WBG_ID));
   SetXmlAttribute(node, QCRIT_ATTRIBUTE, Letter(segment.SCP_QCRITI));
-  SetXmlAttribute(node, QNUMBER_ATTRIBUTE, setup::IntText(segment.SCP_QNUM));
+  SetXmlAttribute(node, QNUMBER_ATTRIBUTE, skx::IntText(segment.SCP_QNUM));
 }
 
 void AppendComponents(xml::XmlDocument& document, xml::XmlNode* setupNode,
@@ -48,7 +48,7 @@ void AppendComponents(xml::XmlDocument& document, xml::XmlNode* setupNode,
     SetXmlAttribute(node, COM_INDEX_ATTRIBUTE, n + 1);
     SetXmlAttribute(node, COM_NAME_ATTRIBUTE, segment.SCP_CRITnn[n]);
     SetXmlAttribute(node, COM_SHORT_NAME_ATTRIBUTE, segment.SCP_CRSHnn[n]);
-    SetXmlAttribute(node, COM_FACTOR_ATTRIBUTE, setup::HundredthsText(segment.SCP_CRFRnn[n]));
+    SetXmlAttribute(node, COM_FACTOR_ATTRIBUTE, skx::HundredthsText(segment.SCP_CRFRnn[n]));
   }
 }
 
@@ -60,7 +60,7 @@ void AppendDeductions(xml::XmlDocument& document, xml::XmlNode* setupNode,
     xml::XmlNode* node = AppendListElement(document, list, DEDUCTION_ELEMENT);
     SetXmlAttribute(node, DED_INDEX_ATTRIBUTE, n + 1);
     SetXmlAttribute(node, DED_NAME_ATTRIBUTE, segment.SCP_DEDUnn[n]);
-    SetXmlAttribute(node, DED_FACTOR_ATTRIBUTE, setup::HundredthsText(segment.SCP_DEFRnn[n]));
+    SetXmlAttribute(node, DED_FACTOR_ATTRIBUTE, skx::HundredthsText(segment.SCP_DEFRnn[n]));
     // The majority slots count from 0; the last one holding this slot wins.
     for (int m = 0; m < MAJORITY_DEDUCTIONS; ++m) {
       if (segment.SCP_DEMJnn[m] == n) SetXmlAttribute(node, DED_MAJORITY_ATTRIBUTE, m + 1);

@@ -549,20 +549,24 @@ int Table::Settle(int commit_result, int move_result) const {
   return commit_result != kOk ? commit_result : move_result;
 }
 
-int Table::Top() {
+int Table::Top() { return MoveToEnd(false); }
+
+int Table::Bottom() { return MoveToEnd(true); }
+
+int Table::MoveToEnd(bool last) {
   int c = Commit();
   if (!file_) return kError;
   int r;
   if (tag_ >= 0 && index_) {
     IndexReadHold hold(index_.get());
     int32_t recno = 0;
-    r = index_->First(tag_, &recno);
+    r = last ? index_->Last(tag_, &recno) : index_->First(tag_, &recno);
     if (recno > 0)
       r = Load(recno, hold.held()) == kOk ? r : kError;
     else
       GoEof();
   } else {
-    r = Load(1);
+    r = Load(last ? CountNow() : 1);
   }
   if (eof_) bof_ = true;
   return Settle(c, r == kOk || r < 0 ? r : (eof_ ? kEof : r));
@@ -576,25 +580,6 @@ void Table::TopAtOpen(bool index_read_held) {
   (void)Load(1, true, false);
   index_->Release();
   if (eof_) bof_ = true;
-}
-
-int Table::Bottom() {
-  int c = Commit();
-  if (!file_) return kError;
-  int r;
-  if (tag_ >= 0 && index_) {
-    IndexReadHold hold(index_.get());
-    int32_t recno = 0;
-    r = index_->Last(tag_, &recno);
-    if (recno > 0)
-      r = Load(recno, hold.held()) == kOk ? r : kError;
-    else
-      GoEof();
-  } else {
-    r = Load(CountNow());
-  }
-  if (eof_) bof_ = true;
-  return Settle(c, r == kOk || r < 0 ? r : (eof_ ? kEof : r));
 }
 
 int Table::StepTag(int direction) {

@@ -223,6 +223,9 @@ class Table {
   // held for reading (rows are written under its lock, so the row needs no
   // lock of its own).
   void TopAtOpen(bool index_read_held);
+  // Top (last false) or Bottom (last true): the first or last row of the
+  // selected tag, or of the record order when none is selected.
+  int MoveToEnd(bool last);
   void GoEof();
   // Puts right what a writer that stopped half way left (table_recovery):
   // true when it found something. `announced`: the header's count as read.

@@ -6,6 +6,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/channels/conn_status_window.h"
+#include "core/file_dialogs/file_list_dialog.h"
 #include "core/log/log.h"
 #include "core/log/log_files.h"
 #include "core/log/log_hooks.h"
@@ -47,7 +48,6 @@
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/performance_sync.h"
 #include "run/mirror/backup_transport.h"
-#include "setup/file_dialogs/file_list_dialog.h"
 #include "setup/fingerprints/element_checksum.h"
 #include "setup/level_lists/setup_lists_load.h"
 
@@ -106,8 +106,8 @@ bool ChooseDataFolderName(const ProgramOptions& options) {
     CopyText(DataFolderName, options.dataDir.c_str());
     return true;
   }
-  char name[setup::FILE_LIST_NAME_SIZE] = "data";
-  if (setup::ChooseListedFile("*.", name) < 0) return false;
+  char name[skx::FILE_LIST_NAME_SIZE] = "data";
+  if (skx::ChooseListedFile("*.", name) < 0) return false;
   const size_t length = std::strlen(name);
   if (length >= 2 && name[0] == '[')
     CopyTextN(DataFolderName, sizeof DataFolderName, name + 1, length - 2);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/block/competition_block.h"
+#include "core/fields/combo_items.h"
 #include "core/settings/settings.h"
 #include "core/util/code_tables.h"
 #include "platform/os/ini.h"
@@ -12,7 +13,6 @@
 #include "run/dialogs/run_dialog_base.h"
 #include "run/window/neighbour_calls.h"
 #include "run/window/scoreboard.h"
-#include "setup/fields/combo_items.h"
 
 namespace skx::run {
 
@@ -106,15 +106,15 @@ intptr_t SendVictoryProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
 
 intptr_t WriteTextBlockProc(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t) {
   if (message == ui::kMsgInitDialog) {
-    setup::ResetCombo(dialog, kTextCombo);
+    skx::ResetCombo(dialog, kTextCombo);
     for (const auto& [text, item] : TextBlockItems())
-      setup::AddComboItem(dialog, kTextCombo, text.c_str(), item);
+      skx::AddComboItem(dialog, kTextCombo, text.c_str(), item);
     return 1;
   }
   if (message != ui::kMsgCommand) return 0;
   const int id = ui::CommandId(wParam);
   if (id == ui::kIdOk)
-    SendWithParameter('T', char(setup::GetComboSelection(dialog, kTextCombo, kNoChoice)));
+    SendWithParameter('T', char(skx::GetComboSelection(dialog, kTextCombo, kNoChoice)));
   return EndOnOkOrCancel(dialog, id) ? 1 : 0;
 }
 

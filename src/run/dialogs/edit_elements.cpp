@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/fields/number_fields.h"
+#include "core/fields/text_fields.h"
 #include "core/util/text_copy.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -20,8 +22,6 @@
 #include "run/window/neighbour_calls.h"
 #include "scoring/calc/judges_line_rules.h"
 #include "scoring/elements/element_names.h"
-#include "setup/fields/number_fields.h"
-#include "setup/fields/text_fields.h"
 
 namespace skx::run {
 
@@ -81,11 +81,11 @@ void FillEditElements(ui::Window* dialog) {
     ui::CheckItem(dialog, FIRST_HALF_BOX + i, hasCode && live.ElementHalves[i] == 2 ? 1 : 0);
     ShowDedButton(dialog, i);
   }
-  setup::SetHundredthsField(dialog, BONUS_FIELD, live.BonusPoints);
+  skx::SetHundredthsField(dialog, BONUS_FIELD, live.BonusPoints);
   const int fallsSlot = FallsSlot();
   for (int d = 0; d < DEDUCTION_SLOTS; ++d) {
     ui::SetItemText(dialog, FIRST_DEDUCTION_NAME + d, segment.SCP_DEDUnn[d]);
-    setup::SetHundredthsField(dialog, FIRST_DEDUCTION_FIELD + d, live.Deductions[d]);
+    skx::SetHundredthsField(dialog, FIRST_DEDUCTION_FIELD + d, live.Deductions[d]);
     const bool falls = d == fallsSlot;
     ui::ShowItem(dialog, FIRST_FALLS_FIELD + d, falls);
     ui::EnableItem(dialog, FIRST_DEDUCTION_FIELD + d, !falls);
@@ -110,8 +110,8 @@ void ShowFallDeduction(ui::Window* dialog, int slot) {
   bool ok = false;
   const int32_t falls = ui::GetItemInt(dialog, FIRST_FALLS_FIELD + slot, &ok);
   const double points = scoring::FallDeductionPoints(int16_t(ok ? falls : 0));
-  setup::SetHundredthsFieldInt(dialog, FIRST_DEDUCTION_FIELD + slot,
-                               int32_t(std::lround(points * -100.0)));
+  skx::SetHundredthsFieldInt(dialog, FIRST_DEDUCTION_FIELD + slot,
+                             int32_t(std::lround(points * -100.0)));
 }
 
 // The code of element i as the dialog saves it.
@@ -155,11 +155,11 @@ bool ApplyEditElements(ui::Window* dialog, bool check) {
   run.RunQuiet = false;
   for (int i = 0; i < PROGRAM_ELEMENTS; ++i) ApplyElement(dialog, i, check);
   block::LiveScoreRecord& live = Live();
-  const int16_t bonus = setup::ReadHundredthsField(dialog, BONUS_FIELD, 0);
+  const int16_t bonus = skx::ReadHundredthsField(dialog, BONUS_FIELD, 0);
   live.BonusPoints = bonus < 0 ? 0 : bonus;
   for (int d = 0; d < DEDUCTION_SLOTS; ++d)
     live.Deductions[d] =
-        int16_t(std::abs(setup::ReadHundredthsField(dialog, FIRST_DEDUCTION_FIELD + d, 0)));
+        int16_t(std::abs(skx::ReadHundredthsField(dialog, FIRST_DEDUCTION_FIELD + d, 0)));
   live.ElementsConfirmed = ui::IsItemChecked(dialog, READY_BOX) == 1 ? 1 : 0;
   live.Calculated = 0;
   if (run.RunMode == RUN_MODE_SCORING_SYSTEM &&
@@ -256,10 +256,10 @@ void FillElementDeductions(ui::Window* dialog) {
   const block::LiveScoreRecord& live = Live();
   ui::SetItemText(dialog, COMPETITOR_FIELD, live.ExecutedElements[e]);
   for (int v = 0; v < SHOWN_ELEMENT_DEDUCTIONS; ++v)
-    setup::SetHundredthsField(dialog, kFirstShownValue + v, live.ElementDeductions[e][v]);
-  setup::SetHundredthsField(dialog, kDeductionSumField,
-                            live.ElementDeductions[e][ELEMENT_DEDUCTION_SUM]);
-  setup::SetHundredthsField(dialog, kElementBonusField, live.ElementBonuses[e]);
+    skx::SetHundredthsField(dialog, kFirstShownValue + v, live.ElementDeductions[e][v]);
+  skx::SetHundredthsField(dialog, kDeductionSumField,
+                          live.ElementDeductions[e][ELEMENT_DEDUCTION_SUM]);
+  skx::SetHundredthsField(dialog, kElementBonusField, live.ElementBonuses[e]);
 }
 
 void ApplyElementDeductions(ui::Window* dialog) {
@@ -268,9 +268,9 @@ void ApplyElementDeductions(ui::Window* dialog) {
   block::LiveScoreRecord& live = Live();
   int16_t shown[SHOWN_ELEMENT_DEDUCTIONS];
   for (int v = 0; v < SHOWN_ELEMENT_DEDUCTIONS; ++v)
-    shown[v] = setup::ReadHundredthsField(dialog, kFirstShownValue + v, 0);
+    shown[v] = skx::ReadHundredthsField(dialog, kFirstShownValue + v, 0);
   ApplyShownElementDeductions(live, e, shown);
-  live.ElementBonuses[e] = setup::ReadHundredthsField(dialog, kElementBonusField, 0);
+  live.ElementBonuses[e] = skx::ReadHundredthsField(dialog, kElementBonusField, 0);
   live.Calculated = 0;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/fields/combo_items.h"
+#include "core/fields/shared_fillers.h"
 #include "core/log/log.h"
 #include "core/store/accessors.h"
 #include "core/store/field_transfer.h"
@@ -18,8 +20,6 @@
 #include "run/window/neighbour_calls.h"
 #include "run/window/rerank.h"
 #include "run/window/scoreboard.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/shared_fillers.h"
 #include "setup/selection/selection_state.h"
 
 namespace skx::run {
@@ -82,11 +82,11 @@ int NumberedEntries() {
 
 void FillStatusCombo(ui::Window* dialog, char mode) {
   if (mode == 'P') {
-    setup::ResetCombo(dialog, kStatusCombo);
+    skx::ResetCombo(dialog, kStatusCombo);
     for (char letter : kPerformanceStatuses)
-      setup::AddComboItem(dialog, kStatusCombo, ResultStatusText(letter, 0), letter);
+      skx::AddComboItem(dialog, kStatusCombo, ResultStatusText(letter, 0), letter);
   } else {
-    setup::FillParticipantStatusCombo(dialog, kStatusCombo, 0);
+    skx::FillParticipantStatusCombo(dialog, kStatusCombo, 0);
   }
 }
 
@@ -111,15 +111,14 @@ void FillParticipantStatus(ui::Window* dialog) {
   ui::ListSetCurSel(dialog, kEntryList, StatusRow);
   const int row = EntryRow(StatusRow);
   ui::SetItemText(dialog, kNameField, block::EntryPersons[row].PCT_PSNAME);
-  setup::SelectComboItem(dialog, kStatusCombo, ModeLetter(mode, row));
+  skx::SelectComboItem(dialog, kStatusCombo, ModeLetter(mode, row));
 }
 
 char DefaultLetter(char mode) { return mode == 'P' ? 'O' : 'A'; }
 
 void EnterStatus(ui::Window* dialog) {
   if (StatusRow < 0 || StatusRow >= NumberedEntries()) return;
-  const char letter =
-      char(setup::GetComboSelection(dialog, kStatusCombo, DefaultLetter(StatusMode)));
+  const char letter = char(skx::GetComboSelection(dialog, kStatusCombo, DefaultLetter(StatusMode)));
   ApplyStatusLetter(StatusMode, StatusRow, letter);
   StatusDialogChanged = 1;
   FillParticipantStatus(dialog);
@@ -226,8 +225,8 @@ struct StatusRows {
 StatusRows* gRows = nullptr;
 
 void AddLetters(ui::Window* dialog, int id, const char* const texts[], int count) {
-  setup::ResetCombo(dialog, id);
-  for (int k = 0; k < count; ++k) setup::AddComboItem(dialog, id, texts[k], 'A' + k);
+  skx::ResetCombo(dialog, id);
+  for (int k = 0; k < count; ++k) skx::AddComboItem(dialog, id, texts[k], 'A' + k);
 }
 
 }  // namespace
@@ -244,23 +243,23 @@ intptr_t SegmentStatusProc(ui::Window* dialog, unsigned message, uintptr_t wPara
     AddLetters(dialog, kCategoryCombo, kCategoryTexts, 4);
     AddLetters(dialog, kSegmentCombo, kSegmentTexts, 6);
     AddLetters(dialog, kTeamCompetitionCombo, kCategoryTexts, 4);
-    setup::ResetCombo(dialog, kScheduleCombo);
+    skx::ResetCombo(dialog, kScheduleCombo);
     for (const char* s = kScheduleLetters; *s; ++s)
-      setup::AddComboItem(dialog, kScheduleCombo, ScheduleStatusText(*s, 0), *s);
-    setup::SelectComboItem(dialog, kCategoryCombo, rows.category.CAT_STAT);
-    setup::SelectComboItem(dialog, kSegmentCombo, rows.segment.SCP_STAT);
-    setup::SelectComboItem(dialog, kScheduleCombo, rows.time.TIM_STATUS);
-    setup::SelectComboItem(dialog, kTeamCompetitionCombo, rows.team.TEC_STAT);
+      skx::AddComboItem(dialog, kScheduleCombo, ScheduleStatusText(*s, 0), *s);
+    skx::SelectComboItem(dialog, kCategoryCombo, rows.category.CAT_STAT);
+    skx::SelectComboItem(dialog, kSegmentCombo, rows.segment.SCP_STAT);
+    skx::SelectComboItem(dialog, kScheduleCombo, rows.time.TIM_STATUS);
+    skx::SelectComboItem(dialog, kTeamCompetitionCombo, rows.team.TEC_STAT);
     ui::EnableItem(dialog, kTeamCompetitionCombo, rows.category.TEC_ID > 0);
     return 1;
   }
   if (message != ui::kMsgCommand) return 0;
   const int id = ui::CommandId(wParam);
   if (id == ui::kIdOk) {
-    rows.category.CAT_STAT = char(setup::GetComboSelection(dialog, kCategoryCombo, 'A'));
-    rows.segment.SCP_STAT = char(setup::GetComboSelection(dialog, kSegmentCombo, 'A'));
-    rows.time.TIM_STATUS = char(setup::GetComboSelection(dialog, kScheduleCombo, 'c'));
-    rows.team.TEC_STAT = char(setup::GetComboSelection(dialog, kTeamCompetitionCombo, 'A'));
+    rows.category.CAT_STAT = char(skx::GetComboSelection(dialog, kCategoryCombo, 'A'));
+    rows.segment.SCP_STAT = char(skx::GetComboSelection(dialog, kSegmentCombo, 'A'));
+    rows.time.TIM_STATUS = char(skx::GetComboSelection(dialog, kScheduleCombo, 'c'));
+    rows.team.TEC_STAT = char(skx::GetComboSelection(dialog, kTeamCompetitionCombo, 'A'));
   }
   return EndOnOkOrCancel(dialog, id) ? 1 : 0;
 }

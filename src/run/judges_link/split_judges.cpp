@@ -1,6 +1,5 @@
 #include "run/judges_link/split_judges.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
+#include "platform/os/cp1252.h"
 #include "platform/os/ini.h"
 #include "run/judges_link/judge_maps.h"
 #include "scoring/calc/judges_line_maps.h"
@@ -25,12 +25,6 @@ constexpr const char* kDanceLists[JUDGE_SLOTS] = {
     "SS,TR,PE", "GOE,SS",   "TR,PE,CC", "GOE",    "PE,CC,IT",
     "SS,TR,CC", "GOE,PE",   "SS,TR,IT", "GOE,CC", "SS,PE,IT",
     "GOE,IT",   "TR,CC,IT", "",         "",       "GOE,SS,TR,PE,CC,IT"};
-
-std::string Upper(const char* text) {
-  std::string upper = text;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 bool ValidJudge(int judge) { return judge >= 0 && judge < JUDGE_SLOTS; }
 
@@ -55,7 +49,7 @@ void LoadSplitJudges(char categoryType) {
     if (value[0] == '\0')
       DefaultSplitJudges(slot, categoryType);
     else
-      CopyText(scoring::SplitJudgeTexts[slot], Upper(value).c_str());
+      CopyText(scoring::SplitJudgeTexts[slot], os::UpperAscii(value).c_str());
     text += " " + std::to_string(slot + 1) + "-" + scoring::SplitJudgeTexts[slot];
   }
   if (SplittingJudgesOn()) LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "%s", text.c_str());
@@ -64,13 +58,14 @@ void LoadSplitJudges(char categoryType) {
 bool SplitJudgeScoresGoe(int judge) {
   if (!ValidJudge(judge)) return false;
   char* list = scoring::SplitJudgeTexts[judge];
-  CopyText(scoring::SplitJudgeTexts[judge], Upper(list).c_str());
+  CopyText(scoring::SplitJudgeTexts[judge], os::UpperAscii(list).c_str());
   return std::string(list).find("GOE") != std::string::npos;
 }
 
 bool SplitJudgeScoresComponent(int judge, const char* shortName) {
   if (!ValidJudge(judge) || shortName == nullptr || shortName[0] == '\0') return false;
-  return Upper(scoring::SplitJudgeTexts[judge]).find(Upper(shortName)) != std::string::npos;
+  return os::UpperAscii(scoring::SplitJudgeTexts[judge]).find(os::UpperAscii(shortName)) !=
+         std::string::npos;
 }
 
 bool IsJudgeComplete(int p) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/file_dialogs/dialog_folders.h"
+#include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
@@ -10,8 +12,6 @@
 #include "platform/os/paths.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/received_lines.h"
-#include "setup/file_dialogs/dialog_folders.h"
-#include "setup/file_dialogs/file_choosers.h"
 
 namespace skx::run {
 
@@ -51,15 +51,15 @@ bool ReplayTimingLogFile(const std::string& path) {
 }
 
 int ImportTimingLog(ui::Window* owner) {
-  char folder[setup::DIALOG_FOLDER_SIZE];
-  CopyText(folder, setup::ReadDialogFolder(kPurpose));
+  char folder[skx::DIALOG_FOLDER_SIZE];
+  CopyText(folder, skx::ReadDialogFolder(kPurpose));
   if (folder[0] == '\0')
     os::IniReadString(IniFilePath, "IRJudge", "BackupIn", "", folder, BACKUP_IN_DIR_CHARS + 1);
-  char path[setup::CHOOSER_PATH_SIZE] = "";
+  char path[skx::CHOOSER_PATH_SIZE] = "";
   const int chosen =
-      setup::ChooseOpenFile(owner, {{"Timing Log file (*.tlo)", "*.TLO"}}, folder, path);
+      skx::ChooseOpenFile(owner, {{"Timing Log file (*.tlo)", "*.TLO"}}, folder, path);
   if (chosen != 1) return chosen;
-  (void)setup::WriteDialogFolder(kPurpose, path);
+  (void)skx::WriteDialogFolder(kPurpose, path);
   return ReplayTimingLogFile(path) ? chosen : 0;
 }
 

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/fields/number_fields.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/window.h"
 #include "run/marks_entry/mark_texts.h"
 #include "run/marks_entry/typing_rules.h"
-#include "setup/fields/number_fields.h"
 
 namespace skx::run {
 
@@ -124,7 +124,7 @@ bool MarkFieldColour(const MarkFieldColourQuery& query, uint32_t* rgb) {
     *rgb = ui::Rgb(255, 0, 0);
     return true;
   }
-  if (query.yellowBelowOne && setup::ParseHundredths(text) < kOnePoint) {
+  if (query.yellowBelowOne && skx::ParseHundredths(text) < kOnePoint) {
     *rgb = ui::Rgb(255, 255, 0);
     return true;
   }

@@ -1,11 +1,11 @@
 #include "run/marks_entry/marks_form.h"
 
+#include "core/fields/number_fields.h"
 #include "core/util/code_tables.h"
 #include "core/util/competition_counts.h"
 #include "platform/ui/controls.h"
 #include "run/marks_entry/mark_texts.h"
 #include "scoring/calc/judges_line_rules.h"
-#include "setup/fields/number_fields.h"
 
 namespace skx::run {
 
@@ -38,7 +38,7 @@ void ShowComponentMark(ui::Window* dialog, int id, int16_t mark) {
   if (mark == block::COMPONENT_EMPTY) {
     ui::SetItemText(dialog, id, "");
   } else {
-    setup::SetHundredthsField(dialog, id, mark);
+    skx::SetHundredthsField(dialog, id, mark);
   }
 }
 
@@ -46,7 +46,7 @@ void ShowDeductionVote(ui::Window* dialog, int id, int16_t vote) {
   if (vote == block::JUDGE_DEDUCTION_EMPTY) {
     ui::SetItemText(dialog, id, "");
   } else {
-    setup::SetHundredthsField(dialog, id, vote);
+    skx::SetHundredthsField(dialog, id, vote);
   }
 }
 
@@ -97,14 +97,14 @@ void ApplyJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,
     }
   }
   for (int c = 0; c < PROGRAM_COMPONENTS; ++c) {
-    const int16_t mark = ComponentToStore(
-        setup::ReadHundredthsField(dialog, fields.component + c, kComponentDefault));
+    const int16_t mark =
+        ComponentToStore(skx::ReadHundredthsField(dialog, fields.component + c, kComponentDefault));
     live.ComponentMarks[c][judge] = performance.PRF_CnnJnn[c][judge] = mark;
   }
   if (fields.deduction && judge < JUDGE_SLOTS) {
     for (int m = 0; m < kMajorityDeductions; ++m) {
       const int16_t vote = DeductionToStore(
-          setup::ReadHundredthsField(dialog, fields.deduction + m, kDeductionDefault));
+          skx::ReadHundredthsField(dialog, fields.deduction + m, kDeductionDefault));
       live.JudgeDeductions[m][judge] = performance.PRF_DnnJnn[m][judge] = vote;
     }
   }

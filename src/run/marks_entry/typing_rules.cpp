@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/fields/number_fields.h"
 #include "core/util/code_tables.h"
 #include "core/util/text_copy.h"
 #include "run/marks_entry/mark_texts.h"
-#include "setup/fields/number_fields.h"
 
 namespace skx::run {
 
@@ -21,7 +21,7 @@ bool IsSign(char ch) { return ch == '+' || ch == '-'; }
 // The typed value in hundredths, held in 32 bits so that five digits do not
 // wrap around into a valid mark.
 int32_t TypedHundredths(const char* text) {
-  return setup::CutTypedValue(std::strtod(text, nullptr), kHundredthsThreshold, 100);
+  return skx::CutTypedValue(std::strtod(text, nullptr), kHundredthsThreshold, 100);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ ComponentStep ComponentAfterKey(const char* typed) {
       valid = false;
     }
     if (valid) {
-      if (step.replace) CopyText(step.text, setup::HundredthsText(static_cast<int16_t>(v)));
+      if (step.replace) CopyText(step.text, skx::HundredthsText(static_cast<int16_t>(v)));
     } else {
       step = ComponentStep{};
       step.empty = true;

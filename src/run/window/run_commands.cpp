@@ -6,6 +6,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/block/loaded_segment_state.h"
+#include "core/fields/number_fields.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -26,7 +27,6 @@
 #include "run/window/run_window.h"
 #include "run/window/scoreboard.h"
 #include "scoring/verify/verify_program.h"
-#include "setup/fields/number_fields.h"
 
 namespace skx::run {
 
@@ -278,7 +278,7 @@ intptr_t TimeCorrectProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
   PerformanceClock* clock = RunClock();
   if (message == ui::kMsgInitDialog) {
     ui::SetItemText(dialog, kCorrectionClock, block::Live->ClockText);
-    setup::SetHundredthsFieldInt(
+    skx::SetHundredthsFieldInt(
         dialog, kCorrectionField,
         CorrectionFieldFromSeconds(clock ? clock->TimeCorrectionSeconds : 0));
     return 1;
@@ -287,7 +287,7 @@ intptr_t TimeCorrectProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
   const int id = ui::CommandId(wParam);
   if (id == ui::kIdOk && clock) {
     clock->TimeCorrectionSeconds =
-        CorrectionSecondsFromField(setup::ReadHundredthsFieldInt(dialog, kCorrectionField, 0));
+        CorrectionSecondsFromField(skx::ReadHundredthsFieldInt(dialog, kCorrectionField, 0));
   }
   if (id == ui::kIdOk || id == ui::kIdCancel) {
     ui::EndDialog(dialog, id);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/fields/shared_fillers.h"
 #include "core/store/field_transfer.h"
 #include "core/store/row_delete.h"
 #include "core/store/tag_seek.h"
@@ -20,7 +21,6 @@
 #include "platform/xbase/table.h"
 #include "setup/browse/browse_context.h"
 #include "setup/browse/browse_table.h"
-#include "setup/fields/shared_fillers.h"
 #include "setup/selection/selection_state.h"
 #include "setup/shell_links/shell_links.h"
 

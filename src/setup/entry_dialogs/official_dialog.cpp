@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/dialog_buttons.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
@@ -14,7 +16,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 #include "platform/xbase/table.h"
-#include "setup/fields/combo_items.h"
 #include "setup/names/person_names.h"
 #include "setup/person_links/person_link.h"
 #include "setup/persons/person_search.h"
@@ -98,16 +99,14 @@ intptr_t EventOfficialDialogProc(ui::Window* dialog, unsigned message, uintptr_t
     case OFFICIAL_PERSON_ID:
       ChoosePerson(dialog, official);
       return 1;
-    case ui::kIdOk:
-      ReadNationAndType(dialog, official);
-      official->PCT_ID = GetPersonLink(dialog, OFFICIAL_PERSON_ID);
-      End(dialog, ui::kIdOk);
-      return 1;
-    case ui::kIdCancel:
-      End(dialog, ui::kIdCancel);
-      return 1;
     default:
-      return 0;
+      return OkOrCancel(
+          dialog, ui::CommandId(wParam),
+          [&] {
+            ReadNationAndType(dialog, official);
+            official->PCT_ID = GetPersonLink(dialog, OFFICIAL_PERSON_ID);
+          },
+          End);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/dialog_buttons.h"
+#include "core/fields/shared_fillers.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/util/code_tables.h"
@@ -11,8 +14,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/shared_fillers.h"
 #include "setup/person_links/person_link.h"
 #include "setup/persons/person_rows.h"
 #include "setup/persons/person_search.h"
@@ -169,15 +170,9 @@ intptr_t ParticipantDialogProc(ui::Window* dialog, unsigned message, uintptr_t w
     case PARTICIPANT_SECOND_CLUB_ID:
       (void)SearchPersonLink(dialog, ui::CommandId(wParam), "CLU", nullptr);
       return 1;
-    case ui::kIdOk:
-      Confirm(dialog, edit->entry);
-      End(dialog, ui::kIdOk);
-      return 1;
-    case ui::kIdCancel:
-      End(dialog, ui::kIdCancel);
-      return 1;
     default:
-      return 0;
+      return OkOrCancel(
+          dialog, ui::CommandId(wParam), [&] { Confirm(dialog, edit->entry); }, End);
   }
 }
 

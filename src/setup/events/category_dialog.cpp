@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/shared_fillers.h"
+#include "core/fields/text_fields.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "platform/ui/controls.h"
@@ -13,9 +16,6 @@
 #include "platform/ui/window.h"
 #include "setup/browse/browse_table.h"
 #include "setup/events/combo_tables.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/shared_fillers.h"
-#include "setup/fields/text_fields.h"
 #include "setup/schedule/category_lookups.h"
 #include "setup/schedule/record_lists.h"
 #include "setup/segment_setup/segment_setup.h"

@@ -1,7 +1,7 @@
 #include "setup/events/combo_tables.h"
 
+#include "core/fields/combo_items.h"
 #include "platform/ui/list_items.h"
-#include "setup/fields/combo_items.h"
 
 namespace skx::setup {
 

@@ -1,7 +1,7 @@
 #include "setup/events/dance_combo.h"
 
+#include "core/fields/combo_items.h"
 #include "core/util/setup_lists.h"
-#include "setup/fields/combo_items.h"
 
 namespace skx::setup {
 

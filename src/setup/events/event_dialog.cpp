@@ -1,6 +1,8 @@
 #include "setup/events/event_dialog.h"
 
+#include "core/fields/combo_items.h"
 #include "core/fields/dialog_fields.h"
+#include "core/fields/text_fields.h"
 #include "core/store/last_ids.h"
 #include "core/store/records.h"
 #include "core/util/locale_dates.h"
@@ -11,8 +13,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 #include "setup/events/combo_tables.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/text_fields.h"
 #include "setup/person_links/person_link.h"
 #include "setup/persons/person_search.h"
 #include "setup/segment_setup/segment_setup.h"

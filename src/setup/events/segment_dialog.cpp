@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/number_fields.h"
+#include "core/fields/shared_fillers.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
@@ -14,9 +17,6 @@
 #include "setup/browse/browse_table.h"
 #include "setup/events/segment_fields.h"
 #include "setup/events/segment_links.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/number_fields.h"
-#include "setup/fields/shared_fillers.h"
 #include "setup/fingerprints/element_checksum.h"
 #include "setup/fingerprints/setup_checksum.h"
 #include "setup/schedule/record_lists.h"

@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include "core/fields/combo_items.h"
 #include "core/fields/dialog_fields.h"
+#include "core/fields/number_fields.h"
+#include "core/fields/shared_fillers.h"
+#include "core/fields/text_fields.h"
 #include "core/util/setup_lists.h"
 #include "core/util/times.h"
 #include "platform/ui/controls.h"
@@ -12,10 +16,6 @@
 #include "setup/events/combo_tables.h"
 #include "setup/events/dance_combo.h"
 #include "setup/events/segment_links.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/number_fields.h"
-#include "setup/fields/shared_fillers.h"
-#include "setup/fields/text_fields.h"
 #include "setup/segment_setup/segment_setup.h"
 
 namespace skx::setup {

@@ -1,7 +1,7 @@
 #include "setup/events_panels/panel_fields.h"
 
+#include "core/fields/combo_items.h"
 #include "platform/ui/controls.h"
-#include "setup/fields/combo_items.h"
 
 namespace skx::setup {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/fields/combo_items.h"
 #include "core/fields/dialog_fields.h"
 #include "core/log/log.h"
 #include "core/store/accessors.h"
@@ -18,7 +19,6 @@
 #include "setup/browse/browse_context.h"
 #include "setup/events_panels/panel_fields.h"
 #include "setup/events_panels/panel_services.h"
-#include "setup/fields/combo_items.h"
 #include "setup/shell_links/shell_links.h"
 #include "setup/timetable/anonymous_plan.h"
 #include "setup/timetable/starting_order_plan.h"

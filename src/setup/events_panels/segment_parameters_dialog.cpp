@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/fields/number_fields.h"
+#include "core/fields/shared_fillers.h"
 #include "core/store/accessors.h"
 #include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
@@ -13,8 +15,6 @@
 #include "platform/ui/window.h"
 #include "setup/browse/browse_context.h"
 #include "setup/events_panels/panel_fields.h"
-#include "setup/fields/number_fields.h"
-#include "setup/fields/shared_fillers.h"
 #include "setup/fingerprints/element_checksum.h"
 #include "setup/fingerprints/setup_checksum.h"
 #include "setup/segment_setup/segment_setup.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/block/competition_block.h"
+#include "core/fields/combo_items.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/window.h"
 #include "platform/xbase/table.h"
 #include "setup/browse/browse_context.h"
-#include "setup/fields/combo_items.h"
 #include "setup/schedule/record_lists.h"
 
 namespace skx::setup {

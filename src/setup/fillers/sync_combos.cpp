@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/fields/combo_items.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
 #include "platform/xbase/table.h"
-#include "setup/fields/combo_items.h"
 #include "setup/schedule/record_lists.h"
 
 namespace skx::setup {

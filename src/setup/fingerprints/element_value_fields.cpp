@@ -1,7 +1,7 @@
 #include "setup/fingerprints/element_value_fields.h"
 
+#include "core/fields/number_fields.h"
 #include "core/store/records.h"
-#include "setup/fields/number_fields.h"
 
 namespace skx::setup {
 

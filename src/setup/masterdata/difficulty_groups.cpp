@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/fields/number_fields.h"
+#include "core/fields/text_fields.h"
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
 #include "core/store/records.h"
@@ -12,8 +14,6 @@
 #include "scoring/elements/element_list_load.h"
 #include "setup/browse/browse_context.h"
 #include "setup/browse/browse_table.h"
-#include "setup/fields/number_fields.h"
-#include "setup/fields/text_fields.h"
 #include "setup/masterdata/record_dialog.h"
 #include "setup/masterdata/table_lines.h"
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/fields/combo_items.h"
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
 #include "core/store/records.h"
@@ -19,7 +20,6 @@
 #include "scoring/elements/element_list_load.h"
 #include "setup/browse/browse_context.h"
 #include "setup/browse/browse_table.h"
-#include "setup/fields/combo_items.h"
 #include "setup/fingerprints/element_checksum.h"
 #include "setup/masterdata/element_dialog.h"
 #include "setup/masterdata/element_groups.h"

@@ -3,6 +3,9 @@
 #include <iterator>
 #include <memory>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/number_fields.h"
+#include "core/fields/text_fields.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/current_cfg.h"
@@ -13,9 +16,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "scoring/calc/scale_of_values.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/number_fields.h"
-#include "setup/fields/text_fields.h"
 #include "setup/fingerprints/element_value_fields.h"
 #include "setup/masterdata/element_groups.h"
 #include "setup/masterdata/element_levels.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <span>
 
+#include "core/fields/combo_items.h"
 #include "platform/ui/controls.h"
 #include "setup/events/dance_combo.h"
-#include "setup/fields/combo_items.h"
 
 namespace skx::setup {
 namespace {

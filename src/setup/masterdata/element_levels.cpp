@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/fields/combo_items.h"
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
 #include "core/store/records.h"
@@ -15,7 +16,6 @@
 #include "platform/xbase/field.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
-#include "setup/fields/combo_items.h"
 #include "setup/masterdata/record_dialog.h"
 
 namespace skx::setup {
@@ -106,7 +106,7 @@ void Delete(ui::Window* d) {
 void Store(ui::Window* d, const store::ElmRecord& element) {
   const int count = ListItemCount(d, LEVEL_LIST_ID);
   std::vector<int32_t> kept;
-  for (int row = 0; row < count; ++row) kept.push_back(setup::ListItemData(d, LEVEL_LIST_ID, row));
+  for (int row = 0; row < count; ++row) kept.push_back(skx::ListItemData(d, LEVEL_LIST_ID, row));
   (void)DeleteElementLevels(element.ELM_ID, &kept);
   store::EllRecord level{};
   for (int row = 0; row < count; ++row) {

@@ -1,8 +1,8 @@
 #include "setup/masterdata/nation_dialogs.h"
 
+#include "core/fields/text_fields.h"
 #include "core/store/records.h"
 #include "platform/ui/controls.h"
-#include "setup/fields/text_fields.h"
 #include "setup/masterdata/record_dialog.h"
 
 namespace skx::setup {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/shared_fillers.h"
+#include "core/fields/text_fields.h"
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
 #include "core/store/records.h"
@@ -20,9 +23,6 @@
 #include "setup/browse/browse_context.h"
 #include "setup/browse/browse_table.h"
 #include "setup/events/combo_tables.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/shared_fillers.h"
-#include "setup/fields/text_fields.h"
 #include "setup/masterdata/record_dialog.h"
 #include "setup/masterdata/table_lines.h"
 #include "setup/masterdata/verification_rules.h"

@@ -1,5 +1,7 @@
 #include "setup/masterdata/verification_rule_dialog.h"
 
+#include "core/fields/combo_items.h"
+#include "core/fields/text_fields.h"
 #include "core/settings/settings.h"
 #include "core/store/records.h"
 #include "core/util/code_tables.h"
@@ -8,8 +10,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_items.h"
 #include "scoring/elements/calc_groups.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/text_fields.h"
 #include "setup/masterdata/element_groups.h"
 #include "setup/masterdata/record_dialog.h"
 
@@ -94,7 +94,7 @@ void Confirm(ui::Window* d, const RuleEdit& edit) {
   rule.ELM_GROUP = edit.Group();
   std::vector<char> rows;
   for (int row = 0; row < ListItemCount(d, RULE_TYPE_LIST_ID); ++row)
-    rows.push_back(static_cast<char>(setup::ListItemData(d, RULE_TYPE_LIST_ID, row)));
+    rows.push_back(static_cast<char>(skx::ListItemData(d, RULE_TYPE_LIST_ID, row)));
   CopyText(rule.ELM_TYPE, RuleTypeLetters(rows).c_str());
   rule.ELM_WOLVL = static_cast<int16_t>(ui::IsItemChecked(d, kWithoutLevel) != 0 ? 1 : 0);
   rule.WBP_RTYPE = static_cast<int16_t>(GetComboSelection(d, kRuleType, kDefaultRuleType));

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/dialog_buttons.h"
 #include "core/fields/dialog_fields.h"
+#include "core/fields/number_fields.h"
 #include "core/store/records.h"
 #include "core/util/locale_dates.h"
 #include "core/util/text_copy.h"
@@ -10,8 +13,6 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/number_fields.h"
 
 namespace skx::setup {
 
@@ -137,16 +138,14 @@ intptr_t PersonBestsDialogProc(ui::Window* dialog, unsigned message, uintptr_t w
       if (code == ui::kComboDropDown) StoreShown(dialog, bests);
       if (code == ui::kComboSelChange) RecordTypeChanged(dialog, bests);
       return 1;
-    case ui::kIdOk:
-      StoreShown(dialog, bests);
-      BestRecordType = static_cast<int>(GetComboSelection(dialog, BESTS_RECORD_TYPE_ID, 0));
-      End(dialog, ui::kIdOk);
-      return 1;
-    case ui::kIdCancel:
-      End(dialog, ui::kIdCancel);
-      return 1;
     default:
-      return 0;
+      return OkOrCancel(
+          dialog, id,
+          [&] {
+            StoreShown(dialog, bests);
+            BestRecordType = static_cast<int>(GetComboSelection(dialog, BESTS_RECORD_TYPE_ID, 0));
+          },
+          End);
   }
 }
 

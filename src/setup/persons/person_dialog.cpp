@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/fields/combo_items.h"
 #include "core/fields/dialog_fields.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 #include "platform/xbase/table.h"
-#include "setup/fields/combo_items.h"
 #include "setup/names/olympic_names.h"
 #include "setup/names/person_names.h"
 #include "setup/person_links/person_link.h"

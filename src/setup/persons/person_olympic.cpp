@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/dialog_buttons.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
-#include "setup/fields/combo_items.h"
 #include "setup/persons/person_services.h"
 
 namespace skx::setup {
@@ -130,15 +131,9 @@ intptr_t PersonOrisDialogProc(ui::Window* dialog, unsigned message, uintptr_t wP
       CopyText(person->PCT_FEDID, MakeAccreditationId(person->PCT_EXTDT).substr(0, 16).c_str());
       ui::SetItemText(dialog, ORIS_FEDERATION_ID, person->PCT_FEDID);
       return 1;
-    case ui::kIdOk:
-      StoreOris(dialog, person);
-      End(dialog, ui::kIdOk);
-      return 1;
-    case ui::kIdCancel:
-      End(dialog, ui::kIdCancel);
-      return 1;
     default:
-      return 0;
+      return OkOrCancel(
+          dialog, ui::CommandId(wParam), [&] { StoreOris(dialog, person); }, End);
   }
 }
 

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/dialog_buttons.h"
+#include "core/fields/number_fields.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
 #include "platform/ui/controls.h"
@@ -15,8 +18,6 @@
 #include "scoring/calc/element_kind.h"
 #include "scoring/elements/element_lookup.h"
 #include "scoring/elements/element_names.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/number_fields.h"
 #include "setup/persons/person_services.h"
 
 namespace skx::setup {
@@ -244,15 +245,9 @@ intptr_t PlannedElementsDialogProc(ui::Window* dialog, unsigned message, uintptr
       (void)ImportPlannedElements(dialog, edit->buffer, edit->program);
       Refresh(dialog, edit);
       return 1;
-    case ui::kIdOk:
-      Confirm(dialog, edit);
-      End(dialog, ui::kIdOk);
-      return 1;
-    case ui::kIdCancel:
-      End(dialog, ui::kIdCancel);
-      return 1;
     default:
-      return 0;
+      return OkOrCancel(
+          dialog, id, [&] { Confirm(dialog, edit); }, End);
   }
 }
 

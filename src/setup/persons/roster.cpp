@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fields/combo_items.h"
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
 #include "core/store/records.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/window.h"
 #include "setup/browse/browse_context.h"
 #include "setup/browse/browse_table.h"
-#include "setup/fields/combo_items.h"
 #include "setup/person_links/person_link.h"
 #include "setup/persons/person_search.h"
 #include "setup/rows/rows_by_key.h"

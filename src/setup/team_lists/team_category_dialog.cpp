@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "core/fields/text_fields.h"
 #include "core/store/records.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
-#include "setup/fields/text_fields.h"
 #include "setup/names/category_name.h"
 #include "setup/team_lists/record_dialog.h"
 #include "setup/team_lists/team_list_commands.h"

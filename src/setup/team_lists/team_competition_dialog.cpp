@@ -1,6 +1,8 @@
 #include "setup/team_lists/team_competition_dialog.h"
 
 #include "core/block/competition_block.h"
+#include "core/fields/combo_items.h"
+#include "core/fields/text_fields.h"
 #include "core/store/records.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -8,8 +10,6 @@
 #include "platform/ui/window.h"
 #include "setup/browse/browse_context.h"
 #include "setup/events/combo_tables.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/text_fields.h"
 #include "setup/team_lists/record_dialog.h"
 
 namespace skx::setup {

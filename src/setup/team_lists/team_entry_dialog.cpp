@@ -1,5 +1,8 @@
 #include "setup/team_lists/team_entry_dialog.h"
 
+#include "core/fields/combo_items.h"
+#include "core/fields/shared_fillers.h"
+#include "core/fields/text_fields.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "platform/ui/controls.h"
@@ -8,9 +11,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 #include "setup/browse/browse_context.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/shared_fillers.h"
-#include "setup/fields/text_fields.h"
 #include "setup/team_lists/record_dialog.h"
 #include "setup/teams/team_status.h"
 

@@ -1,14 +1,14 @@
 #include "setup/team_lists/team_member_dialog.h"
 
+#include "core/fields/combo_items.h"
+#include "core/fields/shared_fillers.h"
+#include "core/fields/text_fields.h"
 #include "core/store/records.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 #include "setup/events/combo_tables.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/shared_fillers.h"
-#include "setup/fields/text_fields.h"
 #include "setup/names/person_lookups.h"
 #include "setup/team_lists/record_dialog.h"
 

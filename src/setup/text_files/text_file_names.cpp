@@ -1,9 +1,9 @@
 #include "setup/text_files/text_file_names.h"
 
+#include "core/file_dialogs/file_list_dialog.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "platform/os/paths.h"
-#include "setup/file_dialogs/file_list_dialog.h"
 
 namespace skx::setup {
 namespace {

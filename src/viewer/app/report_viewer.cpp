@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/file_dialogs/dialog_folders.h"
 #include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/choosers.h"
 #include "platform/ui/message_box.h"
 #include "platform/xbase/table.h"
-#include "setup/file_dialogs/dialog_folders.h"
 #include "viewer/app/output_target.h"
 #include "viewer/app/viewer_texts.h"
 
@@ -294,11 +294,11 @@ bool ReportViewer::ChoosePdfTarget(std::string* target) {
   ui::FileRequest request;
   request.save = true;
   request.fileName = Text(job_->Title);
-  request.folder = setup::ReadDialogFolder(kPdfDialogPurpose);
+  request.folder = skx::ReadDialogFolder(kPdfDialogPurpose);
   request.filters = {{kPdfFileFilter, "*.pdf"}};
   request.defaultExtension = "pdf";
   if (!ui::ChooseFile(request, target)) return false;
-  (void)setup::WriteDialogFolder(kPdfDialogPurpose, target->c_str());
+  (void)skx::WriteDialogFolder(kPdfDialogPurpose, target->c_str());
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/block/competition_block.h"
+#include "core/fields/combo_items.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
@@ -18,7 +19,6 @@
 #include "platform/uitest/driver.h"
 #include "platform/xbase/table.h"
 #include "setup/browse/browse_context.h"
-#include "setup/fields/combo_items.h"
 #include "setup/fillers/batch_print_lists.h"
 #include "setup/fillers/sync_combos.h"
 #include "setup/scenario_folder.h"

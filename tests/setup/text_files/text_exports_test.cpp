@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/file_dialogs/file_list_dialog.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
 #include "platform/os/paths.h"
 #include "platform/ui/controls.h"
 #include "platform/uitest/driver.h"
-#include "setup/file_dialogs/file_list_dialog.h"
 #include "setup/scenario_folder.h"
 #include "support/file_bytes.h"
 

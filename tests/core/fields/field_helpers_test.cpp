@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/fields/combo_items.h"
+#include "core/fields/number_fields.h"
+#include "core/fields/shared_fillers.h"
 #include "core/util/setup_lists.h"
 #include "core/util/text_copy.h"
 #include "platform/ui/controls.h"
@@ -10,9 +13,6 @@
 #include "platform/ui/templates.h"
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
-#include "setup/fields/combo_items.h"
-#include "setup/fields/number_fields.h"
-#include "setup/fields/shared_fillers.h"
 #include "setup/level_lists/builtin_lists.h"
 
 namespace skx::setup {
@@ -117,7 +117,7 @@ TEST_F(FieldHelpers, CombosAndListsKeepTextAndData) {
   EXPECT_STREQ(text, "");
   ReplaceListItemText(dialog_, kList, 0, "gamma");
   EXPECT_EQ(ui::ListItemText(dialog_, kList, 0), "gamma");
-  EXPECT_NE(setup::ListItemData(dialog_, kList, 0), 10);
+  EXPECT_NE(skx::ListItemData(dialog_, kList, 0), 10);
   SelectListRow(dialog_, kList, 9);
   EXPECT_EQ(ListSelection(dialog_, kList), 1);
   EXPECT_EQ(DeleteListItem(dialog_, kList, -1), 0);

@@ -1,4 +1,4 @@
-#include "setup/file_dialogs/file_list_dialog.h"
+#include "core/file_dialogs/file_list_dialog.h"
 
 #include <filesystem>
 #include <system_error>
@@ -12,7 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
 
-namespace skx::setup {
+namespace skx {
 namespace {
 
 // Folders never offered: the parent row and the program's own folders.
@@ -110,4 +110,4 @@ int ChooseListedFile(const char* pattern, char name[FILE_LIST_NAME_SIZE]) {
   return 0;
 }
 
-}  // namespace skx::setup
+}  // namespace skx

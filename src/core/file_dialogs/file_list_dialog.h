@@ -11,7 +11,7 @@ namespace skx::ui {
 struct Window;
 }
 
-namespace skx::setup {
+namespace skx {
 
 inline constexpr int FILE_LIST_NAME_SIZE = 64;  // 63 characters and the terminator
 inline constexpr int FILE_LIST_ID = 2201;
@@ -34,4 +34,4 @@ bool MatchesFilePattern(const std::string& name, const char* pattern);
 intptr_t FileListDialogProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
                             intptr_t lParam);
 
-}  // namespace skx::setup
+}  // namespace skx

@@ -1,10 +1,10 @@
-#include "setup/file_dialogs/file_choosers.h"
+#include "core/file_dialogs/file_choosers.h"
 
 #include <string>
 
 #include "core/util/text_copy.h"
 
-namespace skx::setup {
+namespace skx {
 namespace {
 
 int ChooseFile(ui::FileRequest request, const char* initialFolder, char* path) {
@@ -70,4 +70,4 @@ int ChoosePrinter(ui::Window* owner, PrinterChoice* choice) {
   return 1;
 }
 
-}  // namespace skx::setup
+}  // namespace skx

@@ -9,7 +9,7 @@ namespace skx::ui {
 struct Window;
 }
 
-namespace skx::setup {
+namespace skx {
 
 void ResetCombo(ui::Window* dialog, int id);
 // Appends the text (a sorted combo places it) with its data; the index.
@@ -40,4 +40,4 @@ int SelectListItem(ui::Window* dialog, int id, int32_t value);
 // Selects the row, or the last row for an index past the end.
 void SelectListRow(ui::Window* dialog, int id, int index);
 
-}  // namespace skx::setup
+}  // namespace skx

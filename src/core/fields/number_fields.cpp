@@ -1,4 +1,4 @@
-#include "setup/fields/number_fields.h"
+#include "core/fields/number_fields.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "core/util/text_copy.h"
 #include "platform/ui/controls.h"
 
-namespace skx::setup {
+namespace skx {
 namespace {
 
 constexpr double kTenthsThreshold = -0.01;
@@ -116,4 +116,4 @@ int32_t ReadHundredthsFieldInt(ui::Window* dialog, int id, double fallback) {
   return CutTypedValue(ReadField(dialog, id, fallback), kHundredthsThreshold, 100);
 }
 
-}  // namespace skx::setup
+}  // namespace skx

@@ -10,7 +10,7 @@ namespace skx::ui {
 struct Window;
 }
 
-namespace skx::setup {
+namespace skx {
 
 inline constexpr int VALUE_TEXT_SIZE = 20;  // the buffers of the value texts
 inline constexpr int NUMBER_FIELD_CHARS = 20;
@@ -42,4 +42,4 @@ int16_t ReadTenthsField(ui::Window* dialog, int id, float fallback);
 int16_t ReadHundredthsField(ui::Window* dialog, int id, double fallback);
 int32_t ReadHundredthsFieldInt(ui::Window* dialog, int id, double fallback);
 
-}  // namespace skx::setup
+}  // namespace skx

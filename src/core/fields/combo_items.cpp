@@ -1,9 +1,9 @@
-#include "setup/fields/combo_items.h"
+#include "core/fields/combo_items.h"
 
 #include "core/util/text_copy.h"
 #include "platform/ui/list_items.h"
 
-namespace skx::setup {
+namespace skx {
 
 void ResetCombo(ui::Window* dialog, int id) { ui::ListClear(dialog, id); }
 
@@ -83,4 +83,4 @@ void SelectListRow(ui::Window* dialog, int id, int index) {
   ui::ListSetCurSel(dialog, id, index < count ? index : count - 1);
 }
 
-}  // namespace skx::setup
+}  // namespace skx

@@ -13,7 +13,7 @@ namespace skx::ui {
 struct Window;
 }
 
-namespace skx::setup {
+namespace skx {
 
 inline constexpr int CHOOSER_PATH_SIZE = 256;
 inline constexpr int PRINTER_NAME_SIZE = 128;
@@ -49,4 +49,4 @@ struct PrinterChoice {
 // any other result leaves the choice as it was.
 int ChoosePrinter(ui::Window* owner, PrinterChoice* choice);
 
-}  // namespace skx::setup
+}  // namespace skx

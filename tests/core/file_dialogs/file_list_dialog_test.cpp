@@ -1,4 +1,4 @@
-#include "setup/file_dialogs/file_list_dialog.h"
+#include "core/file_dialogs/file_list_dialog.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

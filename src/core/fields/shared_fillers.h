@@ -5,7 +5,7 @@ namespace skx::ui {
 struct Window;
 }
 
-namespace skx::setup {
+namespace skx {
 
 inline constexpr int VERIFICATION_COMBO_ID = 3129;
 inline constexpr int SECOND_HALF_FIELD_ID = 1005;
@@ -36,4 +36,4 @@ void EnableDialogControls(ui::Window* dialog, bool enable);
 void BeginWaitCursor();
 void EndWaitCursor();
 
-}  // namespace skx::setup
+}  // namespace skx

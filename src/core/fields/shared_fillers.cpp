@@ -1,8 +1,9 @@
-#include "setup/fields/shared_fillers.h"
+#include "core/fields/shared_fillers.h"
 
 #include <memory>
 #include <vector>
 
+#include "core/fields/combo_items.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
@@ -14,9 +15,8 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/window.h"
 #include "platform/xbase/table.h"
-#include "setup/fields/combo_items.h"
 
-namespace skx::setup {
+namespace skx {
 
 void FillParticipantStatusCombo(ui::Window* dialog, int id, int withSubstitute) {
   ResetCombo(dialog, id);
@@ -70,4 +70,4 @@ void EnableDialogControls(ui::Window* dialog, bool enable) {
 void BeginWaitCursor() { ui::PushWaitCursor(); }
 void EndWaitCursor() { ui::PopWaitCursor(); }
 
-}  // namespace skx::setup
+}  // namespace skx

@@ -1,11 +1,11 @@
-#include "setup/fields/text_fields.h"
+#include "core/fields/text_fields.h"
 
 #include <string>
 
 #include "core/util/text_copy.h"
 #include "platform/ui/controls.h"
 
-namespace skx::setup {
+namespace skx {
 
 void ReadTextField(ui::Window* dialog, int id, char* target, int chars) {
   const std::string text = ui::GetItemText(dialog, id);
@@ -18,4 +18,4 @@ unsigned ReadUnsignedField(ui::Window* dialog, int id) {
   return ok ? static_cast<unsigned>(value) : 0u;
 }
 
-}  // namespace skx::setup
+}  // namespace skx

@@ -8,7 +8,7 @@ namespace skx::ui {
 struct Window;
 }
 
-namespace skx::setup {
+namespace skx {
 
 // Copies at most chars characters of the control's text into target, which
 // holds chars + 1. A control the dialog does not have gives an empty text.
@@ -22,4 +22,4 @@ void ReadTextField(ui::Window* dialog, int id, char (&target)[N]) {
 // An unsigned number field; 0 when it holds no number or does not exist.
 unsigned ReadUnsignedField(ui::Window* dialog, int id);
 
-}  // namespace skx::setup
+}  // namespace skx

@@ -1,11 +1,11 @@
-#include "setup/file_dialogs/dialog_folders.h"
+#include "core/file_dialogs/dialog_folders.h"
 
 #include <string>
 
 #include "core/util/registry_text.h"
 #include "core/util/text_copy.h"
 
-namespace skx::setup {
+namespace skx {
 
 const char* ReadDialogFolder(const char* purpose) {
   static char folder[DIALOG_FOLDER_SIZE];
@@ -23,4 +23,4 @@ int WriteDialogFolder(const char* purpose, const char* path) {
   return 1;
 }
 
-}  // namespace skx::setup
+}  // namespace skx

@@ -5,7 +5,7 @@
 // where the operator last worked.
 #pragma once
 
-namespace skx::setup {
+namespace skx {
 
 inline constexpr const char* DIALOG_FOLDER_KEY = "Software\\QEVSkorix\\CommDlgPath";
 inline constexpr int DIALOG_FOLDER_SIZE = 256;
@@ -19,4 +19,4 @@ const char* ReadDialogFolder(const char* purpose);
 // store cannot be written.
 int WriteDialogFolder(const char* purpose, const char* path);
 
-}  // namespace skx::setup
+}  // namespace skx
