@@ -25,6 +25,8 @@ void ForEachFormula(ReportDefinition& d, Formula& selection, Visit&& visit) {
       visit(e.crossRows);
       visit(e.crossColumns);
     }
+    for (Subreport& sub : b.subreports)
+      for (SubreportLink& link : sub.links) visit(link.from);
   };
   for (Group& g : d.groups) {
     visit(g.key);
@@ -64,6 +66,78 @@ bool KnowsAlias(const ReportDefinition& d, const std::string& alias) {
   return false;
 }
 
+// Reads the rows of a definition (with the extra fields that subreports'
+// links need), binds its formulas, then does the same for its subreports.
+// The level's ids pass down to the subreports; *budget is the number of
+// rows all of them may still load.
+bool Prepare(ReportDefinition& d, Formula& selection, const std::string& dataFolder,
+             LevelChoice level, const std::vector<FieldUse>& extra, ReportRows* rows,
+             SubreportData* subs, size_t* budget, std::string* error) {
+  std::map<std::string, int> lines;  // each field with the first line naming it
+  ForEachFormula(d, selection, [&](Formula& f) {
+    ForEachField(f.root.get(),
+                 [&](FormulaNode& node) { lines.emplace(node.table + "." + node.name, f.line); });
+  });
+  for (const FieldUse& use : extra) lines.emplace(use.name, use.line);
+  std::vector<FieldUse> fields;
+  for (const auto& [name, line] : lines) fields.push_back({name, line});
+  for (const TableSource& s : d.sources) {
+    double id = 0;
+    if (!s.levelKey.empty() && FindLevelId(selection.root.get(), s.levelKey, &id))
+      level[s.levelKey] = id;
+  }
+  if (!LoadReportRows(d.path, dataFolder, d.sources, fields, level, rows, error, *budget))
+    return false;
+  *budget -= rows->rows.size();
+  bool bound = true;
+  ForEachFormula(d, selection, [&](Formula& f) {
+    if (bound) {
+      bound = BindFormula(
+          &f, [&](const std::string& t, const std::string& n) { return rows->Column(t, n); },
+          error);
+      if (!bound) *error = FormulaPlace(d, f) + *error;
+    }
+  });
+  if (!bound) return false;
+  ForEachSubreport(d, [&](Subreport& sub) {
+    if (!bound) return;
+    ReportDefinition& child = *sub.definition;
+    std::vector<FieldUse> linked;
+    for (const SubreportLink& link : sub.links) {
+      if (!KnowsAlias(child, link.alias)) {
+        *error = d.path + ":" + std::to_string(sub.line) + ": the subreport reads no table " +
+                 link.alias;
+        bound = false;
+        return;
+      }
+      // A missing field is named in the subreport's file, at its first table.
+      linked.push_back(
+          {link.alias + "." + link.field, child.path == d.path ? sub.line : child.sources[0].line});
+    }
+    SubreportRows& data = (*subs)[&sub];
+    bound =
+        Prepare(child, child.selection, dataFolder, level, linked, &data.rows, subs, budget, error);
+    if (!bound) return;
+    for (const SubreportLink& link : sub.links)
+      data.linkColumns.push_back(data.rows.Column(link.alias, link.field));
+  });
+  return bound;
+}
+
+// Gives the formula fields of that name in the subreports the value too.
+bool SetValueInSubreports(ReportDefinition& d, const std::string& name, const Value& value) {
+  bool found = false;
+  ForEachSubreport(d, [&](Subreport& sub) {
+    for (FormulaField& f : sub.definition->formulas) {
+      if (!os::SameTextAscii(f.name, name)) continue;
+      f.fromJob = true;
+      f.literal = value;
+      found = true;
+    }
+    found = SetValueInSubreports(*sub.definition, name, value) || found;
+  });
+  return found;
+}
 }  // namespace
 
 std::unique_ptr<Report> Report::Open(const std::string& path, std::string* error) {
@@ -94,43 +168,23 @@ bool Report::SetSelectionFormula(const std::string& text, std::string* error) {
 }
 
 bool Report::SetFormulaValue(const std::string& name, const std::string& value) {
+  bool found = SetValueInSubreports(definition_, name, LiteralValue(value));
   for (FormulaField& f : definition_.formulas) {
     if (!os::SameTextAscii(f.name, name)) continue;
     f.fromJob = true;
     f.literal = LiteralValue(value);
     return true;
   }
-  return false;
+  return found;
 }
 
 bool Report::Run(const std::string& dataFolder, std::string* error) {
-  std::map<std::string, int> lines;  // each field with the first line naming it
-  ForEachFormula(definition_, selection_, [&](Formula& f) {
-    ForEachField(f.root.get(),
-                 [&](FormulaNode& node) { lines.emplace(node.table + "." + node.name, f.line); });
-  });
-  std::vector<FieldUse> fields;
-  for (const auto& [name, line] : lines) fields.push_back({name, line});
-  LevelChoice level;
-  for (const TableSource& s : definition_.sources) {
-    double id = 0;
-    if (!s.levelKey.empty() && FindLevelId(selection_.root.get(), s.levelKey, &id))
-      level[s.levelKey] = id;
-  }
   ReportRows rows;
-  if (!LoadReportRows(definition_.path, dataFolder, definition_.sources, fields, level, &rows,
-                      error))
+  SubreportData subs;
+  size_t budget = kMaxReportRows;
+  if (!Prepare(definition_, selection_, dataFolder, {}, {}, &rows, &subs, &budget, error))
     return false;
-  bool bound = true;
-  ForEachFormula(definition_, selection_, [&](Formula& f) {
-    if (bound) {
-      bound = BindFormula(
-          &f, [&](const std::string& t, const std::string& n) { return rows.Column(t, n); }, error);
-      if (!bound) *error = FormulaPlace(definition_, f) + *error;
-    }
-  });
-  if (!bound) return false;
-  return LayoutReport(definition_, selection_, rows, &document_, error);
+  return LayoutReport(definition_, selection_, rows, &subs, &document_, error);
 }
 
 }  // namespace skx::report

@@ -11,6 +11,11 @@
 #include "platform/xbase/table.h"
 
 namespace skx::report {
+std::string JoinKey(const Value& value) {
+  if (value.kind == Value::Kind::kNumber) return ValueText(value);
+  return std::string(os::TrimRight(value.text));
+}
+
 namespace {
 
 Value FieldValue(const xbase::FieldLayout& layout, const char* record) {
@@ -26,12 +31,6 @@ Value FieldValue(const xbase::FieldLayout& layout, const char* record) {
     default:
       return Value::Text(std::string(bytes));
   }
-}
-
-// One key text per value, so that a numeric 7 and a text "7  " meet.
-std::string KeyOf(const Value& value) {
-  if (value.kind == Value::Kind::kNumber) return ValueText(value);
-  return std::string(os::TrimRight(value.text));
 }
 
 std::string Where(const std::string& file, int line) {
@@ -99,7 +98,7 @@ int32_t LevelRow(const ReportRows& rows, size_t s, const TableSource& source,
   const auto id = level.find(source.levelKey);
   if (id != level.end()) {
     fields.push_back(FieldIndex(table, source.levelKey));
-    wanted = KeyOf(Value::Number(id->second)) + '\x1f';
+    wanted = JoinKey(Value::Number(id->second)) + '\x1f';
   } else if (source.on.empty()) {
     return -1;
   } else {
@@ -109,12 +108,12 @@ int32_t LevelRow(const ReportRows& rows, size_t s, const TableSource& source,
                           : rows.At(rows.blank, rows.Column(c.fromAlias, c.fromField));
       if (v.IsNull()) return -1;
       fields.push_back(FieldIndex(table, c.field));
-      wanted += KeyOf(v) + '\x1f';
+      wanted += JoinKey(v) + '\x1f';
     }
   }
   for (int32_t r = 0; r < table.rowCount; ++r) {
     std::string key;
-    for (int f : fields) key += KeyOf(table.columns[f][r]) + '\x1f';
+    for (int f : fields) key += JoinKey(table.columns[f][r]) + '\x1f';
     if (key == wanted) return r;
   }
   return -1;
@@ -140,7 +139,8 @@ Value ReportRows::At(const std::vector<int32_t>& row, int column) const {
 
 bool LoadReportRows(const std::string& file, const std::string& dataFolder,
                     const std::vector<TableSource>& sources, const std::vector<FieldUse>& fields,
-                    const LevelChoice& level, ReportRows* rows, std::string* error) {
+                    const LevelChoice& level, ReportRows* rows, std::string* error,
+                    size_t maxRows) {
   rows->tables.clear();
   rows->rows.clear();
   rows->blank.clear();
@@ -192,6 +192,11 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
     if (!ReadTable(file, dataFolder, sources[s], wanted[s], &rows->tables[s], error)) return false;
   }
 
+  if (static_cast<size_t>(rows->tables[0].rowCount) > maxRows) {
+    *error = Where(file, sources[0].line) + "the tables give more than " + std::to_string(maxRows) +
+             " rows";
+    return false;
+  }
   for (int32_t r = 0; r < rows->tables[0].rowCount; ++r) rows->rows.push_back({r});
   rows->blank.push_back(-1);
   for (size_t s = 1; s < sources.size(); ++s) {
@@ -212,7 +217,7 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
     std::unordered_map<std::string, std::vector<int32_t>> index;
     for (int32_t r = 0; r < joined.rowCount; ++r) {
       std::string key;
-      for (int f : keyFields) key += KeyOf(joined.columns[f][r]) + '\x1f';
+      for (int f : keyFields) key += JoinKey(joined.columns[f][r]) + '\x1f';
       index[key].push_back(r);
     }
     // The matches of every row first, so that a join that would give too
@@ -226,15 +231,15 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
         const Value v = fromColumns[k] < 0 ? sources[s].on[k].constant
                                            : rows->At(rows->rows[r], fromColumns[k]);
         known = known && !v.IsNull();
-        key += KeyOf(v) + '\x1f';
+        key += JoinKey(v) + '\x1f';
       }
       const auto match = known ? index.find(key) : index.end();
       if (match != index.end()) matches[r] = &match->second;
       total += matches[r] != nullptr && sources[s].many ? matches[r]->size() : 1;
     }
-    if (total > kMaxReportRows) {
+    if (total > maxRows) {
       *error = Where(file, sources[s].line) + "the joins give more than " +
-               std::to_string(kMaxReportRows) + " rows";
+               std::to_string(maxRows) + " rows";
       rows->rows.clear();
       return false;
     }

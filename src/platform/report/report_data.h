@@ -66,11 +66,15 @@ struct FieldUse {
 };
 
 // False with *error ("FILE:LINE: what", FILE the definition) naming a
-// missing table or field, or joins that give more than kMaxReportRows rows.
+// missing table or field, or joins that give more than maxRows rows.
 [[nodiscard]] bool LoadReportRows(const std::string& file, const std::string& dataFolder,
                                   const std::vector<TableSource>& sources,
                                   const std::vector<FieldUse>& fields, const LevelChoice& level,
-                                  ReportRows* rows, std::string* error);
+                                  ReportRows* rows, std::string* error,
+                                  size_t maxRows = kMaxReportRows);
+
+// One key text per value, so that a numeric 7 and a text "7  " meet in a join.
+std::string JoinKey(const Value& value);
 
 inline constexpr int kColumnFieldBits = 16;
 

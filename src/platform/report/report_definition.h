@@ -57,10 +57,30 @@ struct Element {
   int64_t fill = -1;   // 0xRRGGBB behind a box or text; -1 none
 };
 
+struct ReportDefinition;
+
+// One side of a subreport's link: a formula of the outer report's row
+// (`from`) equals a field of the subreport's rows.
+struct SubreportLink {
+  Formula from;
+  std::string alias, field;  // of the subreport's tables, upper case
+};
+
+// Another definition (a file beside this one, or one written inside the
+// <subreport> element) printed below its band for the rows whose link
+// fields equal the outer row's values; every row without links.
+struct Subreport {
+  std::shared_ptr<ReportDefinition> definition;
+  std::vector<SubreportLink> links;
+  double x = 0;  // the subreport's elements move right by this
+  int line = 0;
+};
+
 struct Band {
   double height = 0;
   Formula suppress;
   std::vector<Element> elements;
+  std::vector<Subreport> subreports;  // flow below the band's own height, in order
 };
 
 struct Group {
@@ -98,6 +118,28 @@ struct ReportDefinition {
   std::vector<Band> details;  // printed in order for every row, kept together on a page
   Band noRows;                // in place of the details when no row is selected
 };
+
+// How deep subreports may run subreports, and how many one report may hold
+// after repeats are laid down.
+inline constexpr int kMaxSubreportDepth = 8;
+inline constexpr int kMaxSubreports = 200;
+
+// Calls visit for every subreport of the definition's bands (not of the
+// subreports' own bands).
+template <typename Visit>
+void ForEachSubreport(ReportDefinition& d, Visit&& visit) {
+  const auto band = [&](Band& b) {
+    for (Subreport& s : b.subreports) visit(s);
+  };
+  band(d.reportHeader);
+  for (Group& g : d.groups) {
+    band(g.header);
+    band(g.footer);
+  }
+  for (Band& b : d.details) band(b);
+  band(d.noRows);
+  band(d.reportFooter);
+}
 
 // Reads the definition file; a file that names a family layout
 // (<report family="Other.RPT">) is that layout with this file's formula

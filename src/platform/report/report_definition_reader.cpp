@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -55,12 +56,65 @@ std::string Replace(std::string text, const std::string& marker, const std::stri
   return text;
 }
 
+// What the reading of one report and its subreports shares: the files being
+// read, outermost first (a subreport may not run one of them), and the
+// elements and subreports read so far.
+struct ReadState {
+  std::vector<std::string> chain;
+  int elements = 0;
+  int subreports = 0;
+};
+
+bool ReadFile(const std::string& path, ReportDefinition* d, int depth, ReadState* state,
+              std::string* error);
+
+// "A = B and C = D": the sides of each comparison, split at " and " and at
+// the last "=" outside quotes, parentheses and braces.
+std::vector<std::pair<std::string, std::string>> SplitLink(const std::string& link) {
+  std::vector<std::pair<std::string, std::string>> parts;
+  std::string part;
+  size_t equal = std::string::npos;
+  int depth = 0;
+  char quote = 0;
+  const auto flush = [&] {
+    if (equal == std::string::npos)
+      parts.push_back({std::string(os::Trim(part)), ""});
+    else
+      parts.push_back({std::string(os::Trim(part.substr(0, equal))),
+                       std::string(os::Trim(part.substr(equal + 1)))});
+    part.clear();
+    equal = std::string::npos;
+  };
+  for (size_t i = 0; i < link.size(); ++i) {
+    const char c = link[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '(' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == '}') {
+      --depth;
+    } else if (depth == 0 && c == '=' && (i == 0 || std::strchr("<>", link[i - 1]) == nullptr)) {
+      equal = part.size();
+    } else if (depth == 0 && quote == 0 && link.compare(i, 5, " and ") == 0) {
+      flush();
+      i += 4;
+      continue;
+    }
+    part += c;
+  }
+  if (!os::Trim(part).empty() || !parts.empty()) flush();
+  return parts;
+}
+
 // Reads one file's elements; numbered copies of a <repeat> replace their
 // marker ("##" by default) in every attribute and text with the number,
 // zero-padded to the marker's width.
 class Reader {
  public:
-  Reader(std::string file, std::string* error) : file_(std::move(file)), error_(error) {}
+  Reader(std::string file, ReadState* state, std::string* error)
+      : file_(std::move(file)), error_(error), state_(state) {}
 
   bool ok() const { return error_->empty(); }
 
@@ -127,6 +181,10 @@ class Reader {
       if (n->type != XML_ELEMENT_NODE) continue;
       if (Is(n, "repeat")) {
         ReadRepeat(n, band, dx, dy, font);
+        continue;
+      }
+      if (Is(n, "subreport")) {
+        ReadSubreport(n, band, dx);
         continue;
       }
       Element e;
@@ -211,12 +269,89 @@ class Reader {
         else
           e.font.family = found->second;
       }
-      if (++elements_ > kMaxElements) {
+      if (++state_->elements > kMaxElements) {
         Fail(n, "the report has more than " + std::to_string(kMaxElements) + " elements");
         return;
       }
       band->elements.push_back(std::move(e));
     }
+  }
+
+  // <subreport file="Other.RPT" link="..."/>, or the definition written
+  // inside the element: <subreport link="..."><data>...</data>...</subreport>.
+  void ReadSubreport(xmlNode* n, Band* band, double dx) {
+    if (++state_->subreports > kMaxSubreports) {
+      Fail(n, "the report has more than " + std::to_string(kMaxSubreports) + " subreports");
+      return;
+    }
+    if (static_cast<int>(state_->chain.size()) >= kMaxSubreportDepth) {
+      Fail(n,
+           "subreports run subreports more than " + std::to_string(kMaxSubreportDepth) + " deep");
+      return;
+    }
+    Subreport sub;
+    sub.line = LineOf(n);
+    sub.x = Number(n, "x", 0) + dx;
+    sub.definition = std::make_shared<ReportDefinition>();
+    const std::string file = Value(n, "file");
+    if (!file.empty()) {
+      if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos ||
+          n->children != nullptr) {
+        Fail(n, "a subreport names a report file beside this one, or holds its definition");
+        return;
+      }
+      const std::string path = (std::filesystem::path(file_).parent_path() / file).string();
+      std::error_code failed;
+      const std::string canonical =
+          std::filesystem::weakly_canonical(os::NativePath(path), failed).string();
+      std::string names;
+      bool loop = false;
+      for (const std::string& open : state_->chain) {
+        loop = loop || open == canonical;
+        if (loop) names += std::filesystem::path(open).filename().string() + " > ";
+      }
+      if (loop) {
+        Fail(n, "the subreport " + file + " runs the report it is in (" + names + file + ")");
+        return;
+      }
+      if (!os::FindExistingPath(path)) {
+        Fail(n, "subreport " + file + " not found");
+        return;
+      }
+      sub.definition->path = path;
+      if (!ReadFile(path, sub.definition.get(), 0, state_, error_)) return;
+    } else {
+      sub.definition->path = file_;
+      state_->chain.push_back(file_ + "#" + std::to_string(sub.line));
+      ReadBody(n, sub.definition.get());
+      state_->chain.pop_back();
+      if (ok() && sub.definition->sources.empty()) Fail(n, "the subreport has no <data>");
+    }
+    if (!ok()) return;
+    for (const auto& [left, right] : SplitLink(Value(n, "link"))) {
+      SubreportLink link;
+      // ALIAS.FIELD of the outer report, or a formula: a constant, {ALIAS.FIELD} ...
+      const bool plain = !left.empty() && left.find_first_of("{}'\"() ") == std::string::npos &&
+                         left.find('.') != std::string::npos &&
+                         !std::isdigit(static_cast<unsigned char>(left[0]));
+      Parse(n, plain ? "{" + left + "}" : left, &link.from);
+      const std::string field = os::UpperAscii(right);
+      const size_t dot = field.find('.');
+      link.alias =
+          dot == std::string::npos ? sub.definition->sources[0].alias : field.substr(0, dot);
+      link.field = dot == std::string::npos ? field : field.substr(dot + 1);
+      if (!ok()) return;
+      if (link.from.empty() || link.field.empty() || link.field.find('.') != std::string::npos) {
+        Fail(n,
+             "a subreport's link is ALIAS.FIELD = FIELD (of the subreport's tables), "
+             "FORMULA = FIELD or CONSTANT = FIELD");
+        return;
+      }
+      sub.links.push_back(std::move(link));
+    }
+    if (!Value(n, "link").empty() && sub.links.empty())
+      Fail(n, "a subreport's link is ALIAS.FIELD = FIELD");
+    band->subreports.push_back(std::move(sub));
   }
 
   // count, from and marker of a <repeat>; false (failed) when out of bounds.
@@ -443,10 +578,12 @@ class Reader {
         ReadBand(n, &d->reportHeader, font);
       } else if (Is(n, "page-header")) {
         ReadBand(n, &d->pageHeader, font);
+        if (!d->pageHeader.subreports.empty()) Fail(n, "a page header holds no subreport");
       } else if (Is(n, "detail") || Is(n, "repeat")) {
         ReadDetails(n, d, font);
       } else if (Is(n, "page-footer")) {
         ReadBand(n, &d->pageFooter, font);
+        if (!d->pageFooter.subreports.empty()) Fail(n, "a page footer holds no subreport");
       } else if (Is(n, "report-footer")) {
         ReadBand(n, &d->reportFooter, font);
       } else {
@@ -459,7 +596,7 @@ class Reader {
   std::string file_;
   std::string* error_;
   std::vector<std::pair<std::string, std::string>> numbers_;
-  int elements_ = 0;
+  ReadState* state_;
 };
 
 Doc ParseFile(const std::string& path, std::string* error) {
@@ -481,11 +618,18 @@ Doc ParseFile(const std::string& path, std::string* error) {
   return doc;
 }
 
-bool ReadFile(const std::string& path, ReportDefinition* d, int depth, std::string* error) {
+bool ReadFile(const std::string& path, ReportDefinition* d, int depth, ReadState* state,
+              std::string* error) {
   Doc doc = ParseFile(path, error);
   if (doc == nullptr) return false;
+  std::error_code failed;
+  state->chain.push_back(std::filesystem::weakly_canonical(os::NativePath(path), failed).string());
+  struct Pop {
+    ReadState* state;
+    ~Pop() { state->chain.pop_back(); }
+  } pop{state};
   xmlNode* root = xmlDocGetRootElement(doc.get());
-  Reader reader(path, error);
+  Reader reader(path, state, error);
   if (root == nullptr || !Is(root, "report")) {
     reader.Fail(root, "the root element is not <report>");
     return false;
@@ -499,7 +643,7 @@ bool ReadFile(const std::string& path, ReportDefinition* d, int depth, std::stri
       return false;
     }
     const std::string familyPath = (std::filesystem::path(path).parent_path() / family).string();
-    if (!ReadFile(familyPath, d, depth + 1, error)) return false;
+    if (!ReadFile(familyPath, d, depth + 1, state, error)) return false;
     for (xmlNode* n = root->children; n != nullptr && reader.ok(); n = n->next) {
       if (Is(n, "formula"))
         reader.SetFormula(n, d);
@@ -528,7 +672,8 @@ bool ReadReportDefinition(const std::string& path, ReportDefinition* definition,
   *definition = ReportDefinition{};
   definition->path = path;
   error->clear();
-  return ReadFile(path, definition, 0, error);
+  ReadState state;
+  return ReadFile(path, definition, 0, &state, error);
 }
 
 }  // namespace skx::report

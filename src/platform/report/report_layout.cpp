@@ -22,13 +22,17 @@ constexpr size_t kMaxPages = 5000;
 constexpr size_t kMaxItems = 2000000;
 constexpr size_t kItemsPerPage = 256;  // room made at once for a page's items
 constexpr size_t kMaxCrossKeys = 500;  // rows or columns of a crosstab
+// Rows laid out, the subreports' rows each time they print counted in.
+constexpr size_t kMaxLaidRows = 1000000;
 
 using Row = std::vector<int32_t>;
 
 class Layout : public FormulaContext {
  public:
-  Layout(const ReportDefinition& d, const ReportRows& rows, Document* doc, std::string* error)
-      : d_(d), rows_(rows), doc_(doc), error_(error) {
+  Layout(const ReportDefinition& d, const ReportRows& rows, SubreportData* subs, Document* doc,
+         std::string* error)
+      : d_(d), rows_(rows), subs_(subs), doc_(doc), error_(error) {
+    originX_ = d.marginLeft;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -37,6 +41,21 @@ class Layout : public FormulaContext {
     date_ = text;
     std::strftime(text, sizeof text, "%H:%M", &local);
     time_ = text;
+  }
+  // A subreport laid out below the outer layout's current band, sharing its
+  // pages: its page breaks are the outer report's.
+  Layout(const ReportDefinition& d, const ReportRows& rows, Layout* outer, double dx)
+      : d_(d),
+        rows_(rows),
+        subs_(outer->subs_),
+        doc_(outer->doc_),
+        error_(outer->error_),
+        outer_(outer),
+        items_(outer->items_),
+        laid_(outer->laid_),
+        date_(outer->date_),
+        time_(outer->time_) {
+    originX_ = outer->originX_ + dx;
   }
 
   // FormulaContext
@@ -60,7 +79,8 @@ class Layout : public FormulaContext {
       }
       return true;
     }
-    return false;
+    // A subreport sees the formula fields of the reports around it.
+    return outer_ != nullptr && outer_->FormulaField(name, value, error);
   }
   void ForEachScopeRow(const std::function<void()>& visit) override {
     const Row* saved = row_;
@@ -137,13 +157,7 @@ class Layout : public FormulaContext {
   }
 
   bool Run(const Formula& selection) {
-    for (size_t r = 0; r < rows_.rows.size() && error_->empty(); ++r) {
-      row_ = &rows_.rows[r];
-      if (selection.empty() || Eval(selection).IsTrue()) order_.push_back(r);
-    }
-    if (!error_->empty()) return false;
-    Sort();
-    if (!error_->empty()) return false;
+    if (!SelectAndSort(selection)) return false;
     Print();
     if (!error_->empty()) return false;
     NumberPages();
@@ -151,6 +165,55 @@ class Layout : public FormulaContext {
   }
 
  private:
+  // The rows the selection selects, in printing order.
+  bool SelectAndSort(const Formula& selection) {
+    for (size_t r = 0; r < rows_.rows.size() && error_->empty(); ++r) {
+      row_ = &rows_.rows[r];
+      if (selection.empty() || Eval(selection).IsTrue()) order_.push_back(r);
+    }
+    if (!error_->empty()) return false;
+    Sort();
+    return error_->empty();
+  }
+
+  // The subreports of a band, below it, each with the rows whose link
+  // fields hold this row's values.
+  void RunSubreports(const Band& band) {
+    for (const Subreport& sub : band.subreports) {
+      if (!error_->empty()) return;
+      SubreportRows& data = (*subs_)[&sub];
+      Layout inner(*sub.definition, data.rows, this, sub.x);
+      if (!data.ordered) {
+        if (!inner.SelectAndSort(sub.definition->selection)) return;
+        for (size_t r : inner.order_) {
+          std::string key;
+          bool known = true;
+          for (int column : data.linkColumns) {
+            const Value v = data.rows.At(data.rows.rows[r], column);
+            known = known && !v.IsNull();
+            key += JoinKey(v) + '\x1f';
+          }
+          if (known) data.byKey[key].push_back(r);
+        }
+        data.ordered = true;
+      }
+      std::string key;
+      bool known = true;
+      for (const SubreportLink& link : sub.links) {
+        const Value v = Eval(link.from);
+        known = known && !v.IsNull();
+        key += JoinKey(v) + '\x1f';
+      }
+      if (!error_->empty()) return;
+      if (const auto rows = data.byKey.find(key); known && rows != data.byKey.end())
+        inner.order_ = rows->second;
+      inner.y_ = y_;
+      inner.bodyStart_ = bodyStart_;
+      inner.Print();
+      y_ = inner.y_;
+    }
+  }
+
   Value Eval(const Formula& f) {
     if (f.empty()) return {};
     const bool clean = error_->empty();
@@ -189,7 +252,10 @@ class Layout : public FormulaContext {
     });
   }
 
-  double BodyBottom() const { return d_.pageHeight - d_.marginBottom - d_.pageFooter.height; }
+  double BodyBottom() const {
+    if (outer_ != nullptr) return outer_->BodyBottom();
+    return d_.pageHeight - d_.marginBottom - d_.pageFooter.height;
+  }
 
   void StartPage() {
     if (doc_->pages.size() >= kMaxPages && error_->empty())
@@ -215,8 +281,13 @@ class Layout : public FormulaContext {
   // Ends the page and starts the next, with the headers of the open groups
   // that repeat theirs.
   void NewPage() {
-    EndPage();
-    StartPage();
+    if (outer_ != nullptr) {
+      outer_->NewPage();
+      y_ = outer_->y_;
+    } else {
+      EndPage();
+      StartPage();
+    }
     const Row* row = row_;
     const long current = current_;
     const size_t begin = scopeBegin_, end = scopeEnd_;
@@ -235,11 +306,13 @@ class Layout : public FormulaContext {
 
   // Room left on this page, and on a new one.
   double Room() const { return BodyBottom() - y_; }
-  double FreshRoom() const {
-    double top = d_.marginTop + d_.pageHeader.height;
+  double FreshRoom() const { return BodyBottom() - FreshTop(); }
+  // Where the body begins on a new page, below the repeated headers.
+  double FreshTop() const {
+    double top = outer_ != nullptr ? outer_->FreshTop() : d_.marginTop + d_.pageHeader.height;
     for (size_t l = 0; l < openDepth_; ++l)
       if (d_.groups[l].repeatHeader) top += d_.groups[l].header.height;
-    return BodyBottom() - top;
+    return top;
   }
   bool OnFreshPage() const { return y_ <= bodyStart_ + 1e-6; }
   // A new page when the height does not fit here but would there.
@@ -297,8 +370,10 @@ class Layout : public FormulaContext {
 
   // Places the band at the current height; a band that does not fit goes to
   // a new page (page bands never move).
+  // Subreports run below a band that may break (not in page bands and
+  // repeated headers).
   void Place(const Band& band, bool mayBreak) {
-    if (band.height <= 0 && band.elements.empty()) return;
+    if (band.height <= 0 && band.elements.empty() && band.subreports.empty()) return;
     if (!band.suppress.empty() && Eval(band.suppress).IsTrue()) return;
     std::vector<double> grown;
     const double height = band.height + Growth(band, &grown);
@@ -306,7 +381,7 @@ class Layout : public FormulaContext {
     for (const Element& e : band.elements) {
       if (!e.suppress.empty() && Eval(e.suppress).IsTrue()) continue;
       PageItem item;
-      item.x = d_.marginLeft + e.x;
+      item.x = originX_ + e.x;
       item.y = y_ + e.y + ShiftOf(band, grown, e);
       item.w = e.w;
       item.h = e.h;
@@ -349,7 +424,7 @@ class Layout : public FormulaContext {
       }
       if (item.kind == PageItem::Kind::kText && item.text.empty() && item.fill < 0) continue;
       if (item.text.find(kTotalPagesMark) != std::string::npos) item.pageNumber = true;
-      if (++items_ > kMaxItems) {
+      if (++*items_ > kMaxItems) {
         if (error_->empty())
           *error_ = d_.path + ": the report would print more than " + std::to_string(kMaxItems) +
                     " items";
@@ -358,6 +433,7 @@ class Layout : public FormulaContext {
       doc_->pages.back().push_back(std::move(item));
     }
     y_ += height;
+    if (mayBreak) RunSubreports(band);
   }
 
   // The cells of a crosstab over the scope's rows, its keys in order.
@@ -434,7 +510,7 @@ class Layout : public FormulaContext {
       item.text = std::move(text);
       item.font.bold = item.font.bold || bold;
       item.align = align;
-      if (item.text.empty() || ++items_ > kMaxItems) return;
+      if (item.text.empty() || ++*items_ > kMaxItems) return;
       doc_->pages.back().push_back(std::move(item));
     };
     const auto number = [&](double v) { return FormatNumber(v / e.divide, e.picture); };
@@ -482,7 +558,7 @@ class Layout : public FormulaContext {
       item.h = step;
       y += step;
       if (line.empty()) continue;
-      if (++items_ > kMaxItems) {
+      if (++*items_ > kMaxItems) {
         if (error_->empty())
           *error_ = d_.path + ": the report would print more than " + std::to_string(kMaxItems) +
                     " items";
@@ -588,10 +664,22 @@ class Layout : public FormulaContext {
     Scope(0, n);
     // Without rows, the headers see the level's rows and no data row.
     row_ = n > 0 ? &rows_.rows[order_[0]] : &rows_.blank;
-    StartPage();
-    bodyStart_ = y_;
+    if (outer_ == nullptr) {
+      StartPage();
+      bodyStart_ = y_;
+      // The report header's subreports follow the first page's header.
+      if (d_.reportHeader.suppress.empty() || !Eval(d_.reportHeader.suppress).IsTrue())
+        RunSubreports(d_.reportHeader);
+    } else {
+      Place(d_.reportHeader, true);
+    }
     if (n == 0) Place(d_.noRows, true);
     for (size_t i = 0; i < n && error_->empty(); ++i) {
+      if (++*laid_ > kMaxLaidRows) {
+        *error_ = d_.path + ": the report and its subreports would lay out more than " +
+                  std::to_string(kMaxLaidRows) + " rows";
+        return;
+      }
       current_ = static_cast<long>(i);
       // The outermost level whose group starts at this row.
       size_t first = levels;
@@ -635,7 +723,7 @@ class Layout : public FormulaContext {
     if (n > 0) row_ = &rows_.rows[order_[n - 1]];
     current_ = static_cast<long>(n) - 1;
     Place(d_.reportFooter, true);
-    EndPage();
+    if (outer_ == nullptr) EndPage();
   }
 
   void NumberPages() {
@@ -657,6 +745,7 @@ class Layout : public FormulaContext {
 
   const ReportDefinition& d_;
   const ReportRows& rows_;
+  SubreportData* subs_;
   Document* doc_;
   std::string* error_;
   const Row* row_ = nullptr;
@@ -664,7 +753,11 @@ class Layout : public FormulaContext {
   size_t scopeBegin_ = 0, scopeEnd_ = 0;
   double y_ = 0;
   int depth_ = 0;
-  size_t items_ = 0;
+  Layout* outer_ = nullptr;  // the report around a subreport
+  double originX_ = 0;       // where x = 0 lies on the page
+  size_t itemCount_ = 0, laidCount_ = 0;
+  size_t* items_ = &itemCount_;  // page items, of all subreports together
+  size_t* laid_ = &laidCount_;   // rows laid out, of all subreports together
   struct OpenGroup {
     size_t first = 0, last = 0;  // the group's rows [first, last)
   };
@@ -686,12 +779,13 @@ class Layout : public FormulaContext {
 }  // namespace
 
 bool LayoutReport(const ReportDefinition& definition, const Formula& selection,
-                  const ReportRows& rows, Document* document, std::string* error) {
+                  const ReportRows& rows, SubreportData* subreports, Document* document,
+                  std::string* error) {
   document->pageWidth = definition.pageWidth;
   document->pageHeight = definition.pageHeight;
   document->pages.clear();
   error->clear();
-  Layout layout(definition, rows, document, error);
+  Layout layout(definition, rows, subreports, document, error);
   return layout.Run(selection);
 }
 

@@ -6,7 +6,10 @@
 // is filled in once the pages are counted.
 #pragma once
 
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/report/report_data.h"
 #include "platform/report/report_definition.h"
@@ -14,9 +17,21 @@
 
 namespace skx::report {
 
+// The rows of one subreport, its formulas bound to them; the selected rows
+// in printing order are found by their link keys once they are first needed.
+struct SubreportRows {
+  ReportRows rows;
+  std::vector<int> linkColumns;  // the subreport's side of each link
+  bool ordered = false;
+  std::unordered_map<std::string, std::vector<size_t>> byKey;  // JoinKey + '\x1f' per link
+};
+// Every subreport of a report, at any depth.
+using SubreportData = std::map<const Subreport*, SubreportRows>;
+
 // Every formula of the definition must be bound to rows' columns. The
 // selection decides which rows print. False with *error on a formula error.
 [[nodiscard]] bool LayoutReport(const ReportDefinition& definition, const Formula& selection,
-                                const ReportRows& rows, Document* document, std::string* error);
+                                const ReportRows& rows, SubreportData* subreports,
+                                Document* document, std::string* error);
 
 }  // namespace skx::report

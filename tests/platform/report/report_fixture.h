@@ -66,6 +66,7 @@ class TinyFolder {
   }
 
   const std::string& data() const { return folder_.path(); }
+  std::string Path(const std::string& name) const { return folder_.File(name); }
   // Writes the definition beside the tables and returns its path.
   std::string Definition(const std::string& name, const std::string& xml) const {
     folder_.Write(name, xml);
@@ -103,9 +104,10 @@ inline std::string TinyReport(const std::string& body, const std::string& attrib
 }
 
 // Opens and runs the definition; null with *error when it is refused.
-inline std::unique_ptr<Report> RunReport(const TinyFolder& folder, const std::string& xml,
-                                         std::string* error, const std::string& selection = "",
-                                         const std::string& name = "t.RPT") {
+inline std::unique_ptr<Report> RunReport(
+    const TinyFolder& folder, const std::string& xml, std::string* error,
+    const std::string& selection = "", const std::string& name = "t.RPT",
+    const std::vector<std::pair<std::string, std::string>>& values = {}) {
   // Texts are measured in the report's fonts, as the viewer and the tool do.
   static int argc = 1;
   static char name0[] = "platform_report_test";
@@ -117,6 +119,7 @@ inline std::unique_ptr<Report> RunReport(const TinyFolder& folder, const std::st
   auto report = Report::Open(folder.Definition(name, xml), error);
   if (report == nullptr) return nullptr;
   if (!selection.empty() && !report->SetSelectionFormula(selection, error)) return nullptr;
+  for (const auto& [formula, value] : values) report->SetFormulaValue(formula, value);
   if (!report->Run(folder.data(), error)) return nullptr;
   return report;
 }
