@@ -74,6 +74,21 @@ const char* PrfStatusCode(char status) {
   }
 }
 
+void SetSegmentSlotAttributes(OsisDom& dom, xml::XmlNode* row, const store::ParRecord& entry,
+                              int slots) {
+  for (int n = 0; n < slots; ++n) {
+    const bool placed = entry.PAR_PLACEn[n] > 0;
+    dom.Set(row, Named("Segment%d_Status", n + 1), LetterText(entry.PAR_STATn[n]));
+    dom.Set(row, Named("Segment%d_Rank", n + 1), Positive(entry.PAR_PLACEn[n]));
+    dom.SetInt(row, Named("Segment%d_Index", n + 1), entry.PAR_INDEXn[n]);
+    dom.Set(row, Named("Segment%d_Points", n + 1),
+            placed ? PointsText(entry.PAR_POINTn[n]) : std::string());
+    dom.SetInt(row, Named("Segment%d_IIndex", n + 1), entry.PAR_IINDXn[n]);
+    dom.Set(row, Named("Segment%d_IRank", n + 1),
+            placed ? IntText(entry.PAR_IPLACn[n]) : std::string());
+  }
+}
+
 void AddSegmentResultList(OsisDom& dom, xml::XmlNode* segmentRunning, int summary) {
   xml::XmlNode* list = dom.Add(segmentRunning, "Segment_Result_List");
   for (int i = 0; i < block::MAX_ENTRIES; ++i) {
@@ -122,17 +137,7 @@ void AddCategoryResultList(OsisDom& dom, xml::XmlNode* segmentRunning) {
     dom.SetInt(row, "TRank", entry.PAR_TPLACE);
     dom.SetPoints(row, "TPoint", entry.PAR_TPOINT);
     dom.Set(row, "Status", ParStatusCode(entry.PAR_STAT));
-    for (int n = 0; n < segments; ++n) {
-      const bool placed = entry.PAR_PLACEn[n] > 0;
-      dom.Set(row, Named("Segment%d_Status", n + 1), LetterText(entry.PAR_STATn[n]));
-      dom.Set(row, Named("Segment%d_Rank", n + 1), Positive(entry.PAR_PLACEn[n]));
-      dom.SetInt(row, Named("Segment%d_Index", n + 1), entry.PAR_INDEXn[n]);
-      dom.Set(row, Named("Segment%d_Points", n + 1),
-              placed ? PointsText(entry.PAR_POINTn[n]) : std::string());
-      dom.SetInt(row, Named("Segment%d_IIndex", n + 1), entry.PAR_IINDXn[n]);
-      dom.Set(row, Named("Segment%d_IRank", n + 1),
-              placed ? IntText(entry.PAR_IPLACn[n]) : std::string());
-    }
+    SetSegmentSlotAttributes(dom, row, entry, segments);
     const int32_t best = listed.bests->BST_nPBSCR[7];
     const bool record = HasRecord(entry.PAR_STAT) && best > 0 && entry.PAR_TPOINT > best;
     dom.Set(row, "Rec", record ? "SB" : "");

@@ -4,6 +4,7 @@
 // the lists and the codes too.
 #pragma once
 
+#include "core/store/records.h"
 #include "osis/osis_document.h"
 
 namespace skx::osis {
@@ -12,6 +13,12 @@ namespace skx::osis {
 const char* ParStatusCode(char status);
 // Performance status letter: IRM (I), REM (L), NIS (M), OK (O), else "???".
 const char* PrfStatusCode(char status);
+
+// The six results of each of the first `slots` segment slots of an entry
+// (status, rank, index, points, interim index and rank); rank, points and
+// interim rank stay empty while the slot is unranked.
+void SetSegmentSlotAttributes(OsisDom& dom, xml::XmlNode* row, const store::ParRecord& entry,
+                              int slots);
 
 // summary 1: scored performances only with ID, Index, Rank, Points, Status
 // and Qualified; 0 adds the totals and each performance's detail block.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/settings/settings.h"
+#include "core/util/conversions.h"
 #include "platform/os/ini.h"
 
 namespace skx::osis {
@@ -73,5 +74,9 @@ std::string PointsText(int32_t hundredths) {
 }
 
 std::string IntText(int32_t value) { return std::to_string(value); }
+
+std::string SecondHalfFactorText(int16_t tenths) {
+  return FloatToText(static_cast<float>(tenths) / 10.0f, false);
+}
 
 }  // namespace skx::osis

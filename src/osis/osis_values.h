@@ -33,6 +33,10 @@ std::string JumpBonusText(const store::PrfRecord& performance, int element,
 // characters and its terminating zero.
 void AppendText256(char* destination, const char* text);
 
+// The second-half factor of a segment (SCP_ELFRH2, the factor times ten) as
+// the shortest decimal text: 11 gives "1.1", 10 "1", 0 "0".
+std::string SecondHalfFactorText(int16_t tenths);
+
 // Hundredths as points with two decimals ("%3.2f" of the value / 100):
 // 1234 "12.34", -150 "-1.50", 0 "0.00".
 std::string PointsText(int32_t hundredths);

@@ -18,7 +18,6 @@
 #include "osis/osis_live_lists.h"
 #include "osis/osis_performance.h"
 #include "osis/osis_result_lists.h"
-#include "osis/osis_snapshot_standins.h"
 #include "osis/osis_transport.h"
 #include "osis_fixture.h"
 
@@ -69,7 +68,9 @@ class OsisMessages : public OsisTest {
     for (const SentFrame& frame : Take()) {
       const std::string xml = FrameXml(frame.privateFrame);
       std::string command = AttributeOf(xml, "Action", "Command");
-      if (command == "<none>" && CountOf(xml, "Judge_Data") == 1) command = "Judge_Data";
+      for (const char* message : {"Judge_Data", "Event_Overview", "Segment_Start", "Prf_Ranking"}) {
+        if (command == "<none>" && CountOf(xml, message) == 1) command = message;
+      }
       commands.push_back(command + " P" + std::to_string(frame.part));
     }
     return commands;
@@ -111,17 +112,16 @@ TEST_F(OsisMessages, CommandsSendTheirMessagesInOrder) {
 }
 
 TEST_F(OsisMessages, FullRefreshRunsInItsOrderAndEndsWithTheJudges) {
-  TakeOsisStandInCalls();
+  // No table is open here, so the event overview, which walks the segment
+  // table, is not sent.
   SendOsisCommand('%');
-  EXPECT_EQ(TakeOsisStandInCalls(),
-            (std::vector<std::string>{"SendOsisEventOverviewByCategory", "SendOsisSegmentStart",
-                                      "SendOsisRanking"}));
   // Three seats hold a judge.
-  EXPECT_EQ(Commands(),
-            (std::vector<std::string>{"INI P1", "ELM P2", "DED P2", "TIM P1", "Judge_Data P2",
-                                      "Judge_Data P2", "Judge_Data P2"}));
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"Segment_Start P1", "Prf_Ranking P1", "INI P1",
+                                                  "ELM P2", "DED P2", "TIM P1", "Judge_Data P2",
+                                                  "Judge_Data P2", "Judge_Data P2"}));
   SendOsisCommand('I');
-  EXPECT_EQ(Commands(), (std::vector<std::string>{"INI P1", "ELM P2", "DED P2", "TIM P1"}));
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"Segment_Start P1", "Prf_Ranking P1", "INI P1",
+                                                  "ELM P2", "DED P2", "TIM P1"}));
 }
 
 TEST_F(OsisMessages, NeighboursInTheStartingOrder) {
