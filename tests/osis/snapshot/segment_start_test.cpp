@@ -12,6 +12,8 @@
 #include "core/store/database_open.h"
 #include "core/store/table_handles.h"
 #include "core/util/text_copy.h"
+#include "osis/osis_document.h"
+#include "osis/osis_segment_start.h"
 #include "osis/osis_start_order.h"
 #include "platform/xbase/table.h"
 #include "snapshot_fixture.h"
@@ -235,6 +237,51 @@ TEST_F(OsisSnapshot, PlannedElementsWithTheirBaseValues) {
   }
   SetUsOsis(false);
   EXPECT_EQ(AttributeAt(SegmentStart(), list + "[@Index='3']", "PBHigh"), "<none>");
+}
+
+class OsisSnapshotChampionship : public SnapshotTest {
+ protected:
+  OsisSnapshotChampionship() : SnapshotTest("championship-entries") {}
+};
+
+// Every text at its field's full length, names with characters the document
+// escapes, 13 planned elements per skater and both coaches: the message
+// still goes out whole, well within one frame.
+TEST_F(OsisSnapshotChampionship, AFullCategoryFitsTheFeed) {
+  Load(1, 1, 3);
+  ASSERT_EQ(block::Live->EntryCount, 96);
+  const auto fill = [](auto& field, char c) {
+    std::fill(std::begin(field), std::end(field) - 1, c);
+    field[sizeof field - 1] = '\0';
+  };
+  for (int n = 0; n < 96; ++n) {
+    block::StartOrder[n].row = static_cast<int16_t>(n);
+    store::PrfRecord& performance = block::Performances[n];
+    performance.PRF_STNUM = static_cast<int16_t>(n + 1);
+    performance.PRF_STGNUM = static_cast<int16_t>(n / 6 + 1);
+    for (int e = 0; e < 13; ++e) CopyText(performance.PRF_PNAEnn[e], "3Lz+3T+2A<<+REP");
+    store::PctRecord& person = block::EntryPersons[n];
+    fill(person.PCT_CNAME, '&');
+    fill(person.PCT_PSNAME, '<');
+    fill(person.PCT_TLNAME, 'T');
+    fill(person.PCT_TSNAME, 'T');
+    for (auto& name : person.PCT_SnNAME) fill(name, 'S');
+    fill(person.PCT_FSMNAM, '"');
+    fill(person.PCT_COANAM, 'C');
+    fill(person.PCT_EXTDT, 'E');
+    fill(person.PCT_FNAMEC, 'F');
+    fill(person.PCT_GNAME, 'G');
+    block::EntryPartners1[n] = person;
+  }
+  SetUsOsis(true);
+  OsisDom dom;
+  BuildOsisSegmentStart(dom);
+  const std::string text = dom.Text();
+  EXPECT_EQ(CountAt(text, "//Segment_Start_List/Performance"), 96);
+  EXPECT_EQ(CountAt(text, "//Planned_Element_List/Element"), 96 * 13);
+  EXPECT_EQ(AttributeAt(text, "//Participant_List/Participant[1]", "Full_Name"),
+            std::string(60, '&'));
+  EXPECT_LT(text.size(), size_t{1} << 20);
 }
 
 TEST(OsisSnapshotRanks, SeasonBestsRankedAgainAmongTheStartList) {

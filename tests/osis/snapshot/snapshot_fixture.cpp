@@ -70,8 +70,7 @@ std::string SnapshotTest::Ranking() {
 }
 
 std::string SnapshotGolden(const std::string& name) {
-  return (std::filesystem::path(SKX_TEST_FIXTURES) / "osis" / "snapshot" / (name + ".xml"))
-      .string();
+  return (std::filesystem::path(SKX_TEST_FIXTURES) / "osis_snapshot" / (name + ".xml")).string();
 }
 
 }  // namespace skx::osis

@@ -26,7 +26,7 @@ class SnapshotTest : public testing::ScenarioTest {
   std::string Ranking();
 };
 
-// The golden file tests/fixtures/osis/snapshot/<name>.xml.
+// The golden file tests/fixtures/osis_snapshot/<name>.xml.
 std::string SnapshotGolden(const std::string& name);
 
 }  // namespace skx::osis
