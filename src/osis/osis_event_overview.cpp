@@ -1,6 +1,7 @@
 #include "osis/osis_event_overview.h"
 
 #include "core/block/competition_block.h"
+#include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
@@ -20,13 +21,7 @@ xml::XmlNode* AddEvent(OsisDom& dom, bool usOsis) {
   const store::EvtRecord& event = *block::LoadedEvent;
   xml::XmlNode* overview = dom.Add(dom.Root(), "Event_Overview");
   xml::XmlNode* element = dom.Add(overview, "Event");
-  dom.SetInt(element, "ID", event.EVT_ID);
-  dom.Set(element, "Name", event.EVT_NAME);
-  dom.Set(element, "Abbreviation", event.EVT_SNAME);
-  dom.Set(element, "Type", CharToText(event.EVT_TYPE));
-  dom.Set(element, "CmpType", CharToText(event.EVT_CMPTYP));
-  dom.Set(element, "ExtDt", event.EVT_EXTDT);
-  if (usOsis) dom.Set(element, "RegNo", event.EVT_REGNO);
+  SetOsisEventAttributes(dom, element, event, false, usOsis);
   return dom.Add(element, "Category_List");
 }
 
@@ -66,6 +61,18 @@ void AddSegment(OsisDom& dom, xml::XmlNode* list, const store::ScpRecord& segmen
 }
 
 }  // namespace
+
+void SetOsisEventAttributes(OsisDom& dom, xml::XmlNode* element, const store::EvtRecord& event,
+                            bool withOdf, bool usOsis) {
+  dom.SetInt(element, "ID", event.EVT_ID);
+  dom.Set(element, "Name", event.EVT_NAME);
+  dom.Set(element, "Abbreviation", event.EVT_SNAME);
+  dom.Set(element, "Type", CharToText(event.EVT_TYPE));
+  dom.Set(element, "CmpType", CharToText(event.EVT_CMPTYP));
+  if (withOdf) dom.SetInt(element, "ODF", OdfEnabled);
+  dom.Set(element, "ExtDt", event.EVT_EXTDT);
+  if (usOsis) dom.Set(element, "RegNo", event.EVT_REGNO);
+}
 
 bool BuildOsisEventOverviewByCategory(OsisDom& dom) {
   xbase::Table* segments = store::ScpTable;

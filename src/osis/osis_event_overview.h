@@ -3,9 +3,15 @@
 // status from the time schedule.
 #pragma once
 
+#include "core/store/records.h"
+#include "osis/osis_document.h"
+
 namespace skx::osis {
 
-class OsisDom;
+// The attributes of an Event element, ID to RegNo: withOdf adds the ODF
+// switch (Segment_Start), usOsis the registration number.
+void SetOsisEventAttributes(OsisDom& dom, xml::XmlNode* element, const store::EvtRecord& event,
+                            bool withOdf, bool usOsis);
 
 // The full form: every category of the loaded event that has segments, in
 // the order of the segment table's CATSCP tag. false when the tag is

@@ -7,6 +7,7 @@
 #include "osis/osis_catalogue.h"
 #include "osis/osis_document.h"
 #include "osis/osis_entries.h"
+#include "osis/osis_event_overview.h"
 #include "osis/osis_segment_list.h"
 #include "osis/osis_standings.h"
 #include "osis/osis_teams.h"
@@ -16,20 +17,6 @@ namespace skx::osis {
 namespace {
 
 constexpr int FIRST_EVENT_OFFICIAL_SEAT = 22;
-
-xml::XmlNode* AddEvent(OsisDom& dom, xml::XmlNode* parent, bool usOsis) {
-  const store::EvtRecord& event = *block::LoadedEvent;
-  xml::XmlNode* element = dom.Add(parent, "Event");
-  dom.SetInt(element, "ID", event.EVT_ID);
-  dom.Set(element, "Name", event.EVT_NAME);
-  dom.Set(element, "Abbreviation", event.EVT_SNAME);
-  dom.Set(element, "Type", CharToText(event.EVT_TYPE));
-  dom.Set(element, "CmpType", CharToText(event.EVT_CMPTYP));
-  dom.SetInt(element, "ODF", OdfEnabled);
-  dom.Set(element, "ExtDt", event.EVT_EXTDT);
-  if (usOsis) dom.Set(element, "RegNo", event.EVT_REGNO);
-  return element;
-}
 
 xml::XmlNode* AddCategory(OsisDom& dom, xml::XmlNode* parent) {
   const store::CatRecord& category = *block::LoadedCategory;
@@ -54,7 +41,8 @@ void BuildOsisSegmentStart(OsisDom& dom) {
   dom.SetInt(start, "Next_Participant", live.NextStartNumber);
   dom.SetInt(start, "LastFinished_Participant", live.LastStartNumber);
 
-  xml::XmlNode* event = AddEvent(dom, start, usOsis);
+  xml::XmlNode* event = dom.Add(start, "Event");
+  SetOsisEventAttributes(dom, event, *block::LoadedEvent, true, usOsis);
   xml::XmlNode* officials = dom.Add(event, "Event_Officials_List");
   for (int seat = FIRST_EVENT_OFFICIAL_SEAT; seat < block::OFFICIAL_SEATS; ++seat) {
     if (block::Officials[seat].PCT_ID > 0) AddOsisOfficial(dom, officials, seat, "QEV");
