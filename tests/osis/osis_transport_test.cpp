@@ -257,7 +257,9 @@ TEST_F(OsisClient, ResendToOneInterfaceSendsTheFullRefresh) {
   SetOsisResendHooks(kept);
   const std::string got = Receive(2000);
   ASSERT_FALSE(got.empty());
-  EXPECT_EQ(AttributeOf(FrameXml(got.substr(0, got.find('\x03') + 1)), "Action", "Command"), "INI");
+  // The refresh's first frame; no table is open here, so the event overview,
+  // which walks the segment table, is not sent before it.
+  EXPECT_EQ(CountOf(FrameXml(got.substr(0, got.find('\x03') + 1)), "Segment_Start"), 1);
   EXPECT_EQ(SendOsisPrivate("x", 1), 1);  // every channel again
 }
 
