@@ -22,8 +22,10 @@
 namespace skx::osis {
 
 void SnapshotTest::SetUp() {
-  ScenarioTest::SetUp();
+  // Registered before the tables open, so that the open reads the element
+  // lists as the program's start-up does.
   scoring::RegisterElementListLoaders();
+  ScenarioTest::SetUp();
   setup::RegisterEntryOrderServices();
   (void)setup::LoadSetupLists();  // the built-in level and pattern-dance names
   SetUsOsis(false);
