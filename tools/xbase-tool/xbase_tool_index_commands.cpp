@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/os/cp1252.h"
@@ -13,6 +16,7 @@
 #include "platform/xbase/cdx_index.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/cdx_table_keys.h"
+#include "platform/xbase/dbf_header.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -45,6 +49,55 @@ long KeyCount(skx::xbase::CdxIndex& index, int tag) {
   return count;
 }
 
+// The keys a tag's rows give (one per distinct key in a unique tag): the
+// fewest, without rows appended and not yet written, and the most, with
+// them (a rebuild gives them keys, an append gives them none yet). False
+// when the rows cannot be read.
+struct RowKeys {
+  long fewest = 0;
+  long most = 0;
+};
+bool CountRowKeys(Table& table, const skx::xbase::CdxTableTag& tag, RowKeys* out) {
+  const size_t length = static_cast<size_t>(table.Layout().record_length);
+  long written = 0;
+  long pending = 0;
+  std::set<std::string> written_keys;
+  std::set<std::string> all_keys;
+  const int r = table.ScanRecords([&](int32_t recno, const char* record) {
+    if (!skx::xbase::CdxRecordInTag(tag, record, recno)) return true;
+    const bool is_pending = skx::xbase::IsPendingRow(std::string_view(record, length));
+    ++(is_pending ? pending : written);
+    if (tag.spec.unique) {
+      std::string key = skx::xbase::CdxRecordKey(tag, record, recno);
+      if (!is_pending) written_keys.insert(key);
+      all_keys.insert(std::move(key));
+    }
+    return true;
+  });
+  if (r != skx::xbase::kOk) return false;
+  if (tag.spec.unique) {
+    out->fewest = static_cast<long>(written_keys.size());
+    out->most = static_cast<long>(all_keys.size());
+  } else {
+    out->fewest = written;
+    out->most = written + pending;
+  }
+  return true;
+}
+
+// What is wrong with a tag of `keys` keys whose rows give `rows`, empty
+// when nothing is. A unique tag may miss a key after updates, as other
+// programs leave it; never all of them, nor hold more.
+std::string KeyCountProblem(bool unique, long keys, const RowKeys& rows) {
+  const bool wrong = unique ? keys > rows.most || (keys == 0 && rows.fewest > 0)
+                            : keys < rows.fewest || keys > rows.most;
+  if (!wrong) return "";
+  return "holds " + std::to_string(keys) + " keys, its rows give " +
+         (rows.fewest == rows.most
+              ? std::to_string(rows.fewest)
+              : std::to_string(rows.fewest) + " to " + std::to_string(rows.most));
+}
+
 }  // namespace
 
 int Tags(const std::string& table_path) {
@@ -61,19 +114,32 @@ int Tags(const std::string& table_path) {
   try {
     index.Open(skx::os::NativePath(*index_path), false);
     std::cout << "NAME\tKEY\tFILTER\tUNIQUE\tDESCENDING\tKEYS\n";
+    std::vector<std::string> damaged;
     for (int t = 0; t < index.TagCount(); ++t) {
       const skx::xbase::CdxTagSpec& spec = index.tags()[static_cast<size_t>(t)].spec;
       skx::xbase::CdxTableTag tag;
       std::string error;
-      if (skx::xbase::CdxCompileTag(
+      const bool usable =
+          skx::xbase::CdxCompileTag(
               {spec.name, spec.key_expr, spec.for_expr, spec.unique, spec.descending},
-              table->Layout(), &tag, &error) == skx::xbase::kOk) {
-        index.SetKeyType(t, tag.spec.type);
-      }
+              table->Layout(), &tag, &error) == skx::xbase::kOk;
+      if (usable) index.SetKeyType(t, tag.spec.type);
+      const long keys = KeyCount(index, t);
       std::cout << Cp1252ToUtf8(spec.name) << '\t' << Cp1252ToUtf8(spec.key_expr) << '\t'
                 << Cp1252ToUtf8(spec.for_expr) << '\t' << (spec.unique ? "T" : "F") << '\t'
-                << (spec.descending ? "T" : "F") << '\t' << KeyCount(index, t) << '\n';
+                << (spec.descending ? "T" : "F") << '\t' << keys << '\n';
+      if (usable) {
+        tag.spec.key_length = spec.key_length;
+        RowKeys rows;
+        if (CountRowKeys(*table, tag, &rows)) {
+          const std::string problem = KeyCountProblem(spec.unique, keys, rows);
+          if (!problem.empty()) damaged.push_back("tag " + spec.name + " " + problem);
+        }
+      }
     }
+    for (const std::string& d : damaged)
+      std::fprintf(stderr, "xbase-tool: %s: the index is damaged\n", Cp1252ToUtf8(d).c_str());
+    if (!damaged.empty()) return 2;
   } catch (const skx::xbase::CdxError& e) {
     std::fprintf(stderr, "xbase-tool: %s\n", e.what());
     return 2;

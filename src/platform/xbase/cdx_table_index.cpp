@@ -9,6 +9,7 @@
 
 #include "platform/os/paths.h"
 #include "platform/xbase/cdx_order.h"
+#include "platform/xbase/dbf_header.h"
 #include "platform/xbase/notice.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -459,12 +460,36 @@ int CdxTableIndex::Step(int tag, const char* record, int32_t recno, int directio
   }
 }
 
+void CdxTableIndex::RefuseEmptyTagOfRows(int tag) {
+  if (!CdxOrderFirst(index_.file(), OrderOf(tag)).AtEnd()) return;
+  // An empty tag of a table with rows that belong to it lost its keys:
+  // "not found" would pass a row over in silence.
+  const CdxFile& file = index_.file();
+  const SoundEmptyTag now{file.generation(), file.version(), table_.RecordCount()};
+  if (sound_empty_.size() < tags_.size()) sound_empty_.resize(tags_.size());
+  SoundEmptyTag& seen = sound_empty_[static_cast<size_t>(tag)];
+  if (seen.rows == now.rows && seen.generation == now.generation && seen.version == now.version)
+    return;
+  const CdxTableTag& t = tags_[static_cast<size_t>(tag)];
+  const size_t length = static_cast<size_t>(table_.Layout().record_length);
+  bool belongs = false;
+  const int r = table_.ScanRecords([&](int32_t recno, const char* record) {
+    belongs = !IsPendingRow(std::string_view(record, length)) && CdxRecordInTag(t, record, recno);
+    return !belongs;
+  });
+  if (r == kOk && belongs)
+    throw CdxError("index " + path_ + ", tag " + t.spec.name +
+                   ": it holds no key, yet rows of the table belong to it");
+  if (r == kOk) seen = now;
+}
+
 int CdxTableIndex::SeekKey(int tag, const std::string& key, int32_t* recno) {
   *recno = 0;
   try {
     CdxIndexLock lock(index_, false);
     bool found = false;
     const CdxLeafPos pos = CdxOrderSeek(index_.file(), OrderOf(tag), key, &found);
+    if (pos.AtEnd()) RefuseEmptyTagOfRows(tag);
     const int r = Report(pos, tag, recno, kEof);
     return r == kOk && !found ? kNotFound : r;
   } catch (const CdxError& e) {

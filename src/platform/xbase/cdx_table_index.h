@@ -74,6 +74,10 @@ class CdxTableIndex : public TableIndex {
   CdxOrder OrderOf(int tag) const;
   int Report(const CdxLeafPos& pos, int tag, int32_t* recno, int at_end);
   int SeekKey(int tag, const std::string& key, int32_t* recno);
+  // Throws when the tag is empty although a row of the table belongs to it
+  // (a row appended and not yet written does not: its keys come with its
+  // values).
+  void RefuseEmptyTagOfRows(int tag);
   int SeekNextKey(int tag, const std::string& key, const char* record, int32_t recno, int32_t* out);
   // Writes the file with these tags: usable ones from the rows, the others
   // with the entries they hold in `carried_from` (this index when null).
@@ -89,6 +93,15 @@ class CdxTableIndex : public TableIndex {
   std::vector<CdxTableTag> tags_;
   std::string last_error_;
   bool unchanged_at_hold_ = false;  // the latest Hold's (see UnchangedSince)
+  // Per tag, the state of the index and the table at which the tag was last
+  // found empty with no row belonging to it: seeks on it read no row again
+  // until the index changes or rows come or go.
+  struct SoundEmptyTag {
+    uint64_t generation = 0;
+    uint32_t version = 0;
+    int32_t rows = -1;
+  };
+  std::vector<SoundEmptyTag> sound_empty_;
 };
 
 }  // namespace skx::xbase

@@ -20,6 +20,13 @@ inline constexpr char kActiveFlag = ' ';
 inline constexpr char kDeletedFlag = '*';
 inline constexpr char kEndOfFile = 0x1A;
 
+// A row appended and not yet written: deleted and blank, as an appender
+// puts it in the file before its count takes it in. Its keys go in with its
+// values, so no tag need hold it yet.
+inline bool IsPendingRow(std::string_view row) {
+  return !row.empty() && row[0] == kDeletedFlag && row.find_first_not_of(' ', 1) == row.npos;
+}
+
 // Where the fields of byte 0..11 and 28..29 sit.
 inline constexpr int kCountOffset = 4;
 inline constexpr int kFlagsOffset = 28;

@@ -24,11 +24,6 @@ namespace skx::xbase {
 
 namespace {
 
-bool IsPendingRow(const std::string& row) {
-  if (row.empty() || row[0] != kDeletedFlag) return false;
-  return row.find_first_not_of(' ', 1) == std::string::npos;
-}
-
 std::string Rows(int32_t n) { return std::to_string(n) + (n == 1 ? " row" : " rows"); }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "dbf_test_support.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -70,6 +74,70 @@ TEST(CdxTool, SeekPrintsTheRecordNumberOrNotFound) {
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "not found\n");
   EXPECT_EQ(Tool("seek '" + dir + "/PEOPLE.DBF' NOTAG 1").status, 2);
+}
+
+// A tag that holds no key while the table has rows is damaged only when a
+// row that belongs to it lost its key: rows its filter leaves out and a row
+// appended and not yet written have none. tags and seek tell the damage
+// rather than list 0 keys or answer "not found", and nothing else.
+TEST(CdxTool, AnEmptyTagIsAnErrorOnlyWhenRowsOfItLostTheirKeys) {
+  TempFolder folder;
+  const std::vector<FieldDef> fields = {{"ID", 'N', 8, 0}, {"NAME", 'C', 10, 0}};
+  const std::vector<TagDef> tags = {{"ALL", "NAME", "", false, false},
+                                    {"LIVE", "NAME", ".NOT. DELETED()", false, false},
+                                    {"UNIQ", "NAME", "", true, false},
+                                    {"BIG", "NAME", "ID > 100", false, true}};
+  const auto make = [&](const std::string& name, int rows, bool deleted) {
+    int result = kError;
+    auto table = Table::Create(folder.File(name + ".DBF"), fields, tags, &result);
+    ASSERT_TRUE(table) << name;
+    for (int i = 0; i < rows; ++i) {
+      ASSERT_EQ(table->AppendBlank(), kOk);
+      ASSERT_EQ(table->FieldByName("ID")->Assign(std::to_string(i + 1)), kOk);
+      ASSERT_EQ(table->FieldByName("NAME")->Assign(std::string(1, static_cast<char>('a' + i))),
+                kOk);
+      if (deleted) {
+        ASSERT_EQ(table->Delete(), kOk);
+      }
+    }
+    ASSERT_EQ(table->Close(), kOk);
+  };
+  make("EMPTY", 0, false);
+  make("ROWS", 3, false);
+  make("DELETED", 3, true);
+  make("PENDING", 0, false);
+  std::filesystem::copy_file(folder.File("EMPTY.CDX"), folder.File("ROWS.CDX"),
+                             std::filesystem::copy_options::overwrite_existing);
+  // Another context appends a row and has not written it yet.
+  int result = kError;
+  auto writer = Table::Open(folder.File("PENDING.DBF"), OpenOptions{}, &result);
+  ASSERT_TRUE(writer);
+  ASSERT_EQ(writer->AppendBlank(), kOk);
+
+  struct Case {
+    const char* table;
+    const char* tag;
+    int seek;  // the tool's exit: 1 not found, 2 an error
+  };
+  for (const Case& c :
+       {Case{"ROWS", "ALL", 2}, Case{"ROWS", "LIVE", 2}, Case{"ROWS", "UNIQ", 2},
+        Case{"ROWS", "BIG", 1}, Case{"DELETED", "LIVE", 1}, Case{"DELETED", "BIG", 1},
+        Case{"PENDING", "ALL", 1}, Case{"PENDING", "UNIQ", 1}, Case{"EMPTY", "ALL", 1}}) {
+    const support::CommandOutput o =
+        Tool("seek '" + folder.File(std::string(c.table) + ".DBF") + "' " + c.tag + " b");
+    EXPECT_EQ(o.status, c.seek) << c.table << " " << c.tag << ": " << o.out;
+  }
+  for (const char* table : {"ROWS", "DELETED", "PENDING", "EMPTY"}) {
+    const support::CommandOutput o =
+        Tool("tags '" + folder.File(std::string(table) + ".DBF") + "'");
+    EXPECT_EQ(o.status, std::string(table) == "ROWS" ? 2 : 0) << table << ": " << o.out;
+  }
+  // The same seek in this process, beside the writer: past the last key.
+  auto reader = Table::Open(folder.File("PENDING.DBF"), OpenOptions{}, &result);
+  ASSERT_TRUE(reader);
+  ASSERT_EQ(reader->SelectTag("ALL"), kOk);
+  EXPECT_EQ(reader->Seek("b"), kEof);
+  ASSERT_EQ(writer->Close(), kOk);
 }
 
 }  // namespace
