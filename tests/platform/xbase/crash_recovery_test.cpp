@@ -139,14 +139,20 @@ void ExpectSound(const std::string& path, const Outcome& outcome, const std::str
   for (const auto& [id, rows] : ids) EXPECT_EQ(rows, 1) << "id " << id;
   for (const std::string& done : outcome.reported) {
     const int id = std::stoi(done.substr(1));
-    if (done[0] == '+') EXPECT_EQ(ids.count(id), 1u) << "reported row " << id << " lost";
-    if (done[0] == '~') EXPECT_EQ(names[id].substr(0, 7), "changed");
-    if (done[0] == '-') EXPECT_EQ(ids.count(id), 0u) << "reported deletion of " << id;
+    if (done[0] == '+') {
+      EXPECT_EQ(ids.count(id), 1u) << "reported row " << id << " lost";
+    } else if (done[0] == '~') {
+      EXPECT_EQ(names[id].substr(0, 7), "changed");
+    } else if (done[0] == '-') {
+      EXPECT_EQ(ids.count(id), 0u) << "reported deletion of " << id;
+    }
   }
   // Every seed row not deleted is found through the id tag.
   ASSERT_EQ(table->SelectTag("ID"), kOk);
   for (int id = 1; id <= kSeedRows; ++id) {
-    if (ids.count(id)) EXPECT_EQ(table->SeekNumber(id), kOk) << "id " << id;
+    if (ids.count(id)) {
+      EXPECT_EQ(table->SeekNumber(id), kOk) << "id " << id;
+    }
   }
   ASSERT_EQ(table->Close(), kOk);
   const CdxCheckReport report = CdxCheckTable(path);
