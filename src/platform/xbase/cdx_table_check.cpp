@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/os/file.h"
 #include "platform/os/paths.h"
@@ -153,6 +156,9 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
   if (!structure.ok()) return report;
 
   std::vector<CdxKeyList> want(tags.size());
+  // A row appended and not yet written has its key once a rebuild gave it
+  // one, and none while its writer has still to write it: either is sound.
+  std::vector<std::set<uint32_t>> pending(tags.size());
   std::string record;
   try {
     for (int32_t recno = 1; recno <= count; ++recno) {
@@ -160,16 +166,23 @@ CdxCheckReport CdxCheckTable(const std::string& table_path) {
         report.errors.push_back("cannot read record " + std::to_string(recno));
         return report;
       }
+      const bool is_pending = IsPendingRow(record);
       for (size_t t = 0; t < tags.size(); ++t) {
         if (tags[t].Usable() && CdxRecordInTag(tags[t], record.data(), recno)) {
           want[t].push_back(CdxEntry{CdxRecordKey(tags[t], record.data(), recno),
                                      static_cast<uint32_t>(recno), 0});
+          if (is_pending) pending[t].insert(static_cast<uint32_t>(recno));
         }
       }
     }
   } catch (const CdxError& e) {
     report.errors.push_back(e.what());
     return report;
+  }
+  for (size_t t = 0; t < tags.size(); ++t) {
+    if (pending[t].empty()) continue;
+    for (const CdxEntry& e : have[t]) pending[t].erase(e.recno);
+    std::erase_if(want[t], [&](const CdxEntry& e) { return pending[t].count(e.recno) > 0; });
   }
   for (size_t t = 0; t < tags.size(); ++t) {
     if (tags[t].Usable()) CheckTag(tags[t], have[t], want[t], report);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dbf_test_support.h"
+#include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "support/run_command.h"
@@ -78,7 +79,7 @@ TEST(CdxTool, SeekPrintsTheRecordNumberOrNotFound) {
 
 // A tag that holds no key while the table has rows is damaged only when a
 // row that belongs to it lost its key: rows its filter leaves out and a row
-// appended and not yet written have none. tags and seek tell the damage
+// appended and not yet written have none. tags, seek and check tell the damage
 // rather than list 0 keys or answer "not found", and nothing else.
 TEST(CdxTool, AnEmptyTagIsAnErrorOnlyWhenRowsOfItLostTheirKeys) {
   TempFolder folder;
@@ -132,6 +133,7 @@ TEST(CdxTool, AnEmptyTagIsAnErrorOnlyWhenRowsOfItLostTheirKeys) {
         Tool("tags '" + folder.File(std::string(table) + ".DBF") + "'");
     EXPECT_EQ(o.status, std::string(table) == "ROWS" ? 2 : 0) << table << ": " << o.out;
   }
+  EXPECT_TRUE(CdxCheckTable(folder.File("PENDING.DBF")).ok());
   // The same seek in this process, beside the writer: past the last key.
   auto reader = Table::Open(folder.File("PENDING.DBF"), OpenOptions{}, &result);
   ASSERT_TRUE(reader);
