@@ -7,6 +7,7 @@
 
 #include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
+#include "platform/report/formula_eval.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -87,11 +88,39 @@ int FieldIndex(const LoadedTable& table, const std::string& field) {
   return -1;
 }
 
+// A link's formula sees the fields of the row joined so far.
+class JoinContext : public FormulaContext {
+ public:
+  JoinContext(const ReportRows& rows, const std::vector<int32_t>& row) : rows_(rows), row_(row) {}
+  Value Field(int column) override { return rows_.At(row_, column); }
+  bool FormulaField(const std::string&, Value*, std::string*) override { return false; }
+  void ForEachScopeRow(const std::function<void()>&) override {}
+
+ private:
+  const ReportRows& rows_;
+  const std::vector<int32_t>& row_;
+};
+
+// The value a condition's field must hold on this row; column is the
+// condition's field of an earlier table, -1 when it has none.
+Value LinkValue(const ReportRows& rows, const std::vector<int32_t>& row, const JoinCondition& c,
+                int column, std::string* error) {
+  if (c.formula != nullptr) {
+    JoinContext context(rows, row);
+    return Evaluate(*c.formula->root, context, error);
+  }
+  return column < 0 ? c.constant : rows.At(row, column);
+}
+
+int FromColumn(const ReportRows& rows, const JoinCondition& c) {
+  return c.fromAlias.empty() ? -1 : rows.Column(c.fromAlias, c.fromField);
+}
+
 // The row of the level table s: the first whose key holds
 // the level's id, or that its link finds from the level's earlier tables;
 // -1 when there is none.
 int32_t LevelRow(const ReportRows& rows, size_t s, const TableSource& source,
-                 const LevelChoice& level) {
+                 const LevelChoice& level, std::string* error) {
   const LoadedTable& table = rows.tables[s];
   std::vector<int> fields;
   std::string wanted;
@@ -103,9 +132,7 @@ int32_t LevelRow(const ReportRows& rows, size_t s, const TableSource& source,
     return -1;
   } else {
     for (const JoinCondition& c : source.on) {
-      const Value v = c.fromAlias.empty()
-                          ? c.constant
-                          : rows.At(rows.blank, rows.Column(c.fromAlias, c.fromField));
+      const Value v = LinkValue(rows, rows.blank, c, FromColumn(rows, c), error);
       if (v.IsNull()) return -1;
       fields.push_back(FieldIndex(table, c.field));
       wanted += JoinKey(v) + '\x1f';
@@ -141,6 +168,7 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
                     const std::vector<TableSource>& sources, const std::vector<FieldUse>& fields,
                     const LevelChoice& level, ReportRows* rows, std::string* error,
                     size_t maxRows) {
+  error->clear();
   rows->tables.clear();
   rows->rows.clear();
   rows->blank.clear();
@@ -170,14 +198,19 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
   }
   for (size_t s = 0; s < sources.size(); ++s) {
     for (const JoinCondition& c : sources[s].on) {
-      bool earlier = false;
-      for (size_t e = 0; e < s; ++e) earlier = earlier || sources[e].alias == c.fromAlias;
-      if (c.fromAlias.empty()) {
-        earlier = want(sources[s].alias, c.field, sources[s].line);
-        if (earlier) continue;
+      std::vector<std::pair<std::string, std::string>> from;  // alias, field
+      if (!c.fromAlias.empty()) from.push_back({c.fromAlias, c.fromField});
+      if (c.formula != nullptr)
+        ForEachField(c.formula->root.get(), [&](const FormulaNode& f) {
+          from.push_back({f.table, f.name});
+        });
+      bool linked = want(sources[s].alias, c.field, sources[s].line);
+      for (const auto& [alias, field] : from) {
+        bool earlier = false;
+        for (size_t e = 0; e < s; ++e) earlier = earlier || sources[e].alias == alias;
+        linked = linked && earlier && want(alias, field, sources[s].line);
       }
-      if (!earlier || !want(c.fromAlias, c.fromField, sources[s].line) ||
-          !want(sources[s].alias, c.field, sources[s].line)) {
+      if (!linked) {
         *error = Where(file, sources[s].line) + "the join of " + sources[s].alias +
                  " must link to a table named before it";
         return false;
@@ -191,6 +224,18 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
   for (size_t s = 0; s < sources.size(); ++s) {
     if (!ReadTable(file, dataFolder, sources[s], wanted[s], &rows->tables[s], error)) return false;
   }
+  for (const TableSource& source : sources) {
+    for (const JoinCondition& c : source.on) {
+      if (c.formula != nullptr &&
+          !BindFormula(
+              c.formula.get(),
+              [&](const std::string& t, const std::string& n) { return rows->Column(t, n); },
+              error)) {
+        *error = Where(file, source.line) + *error;
+        return false;
+      }
+    }
+  }
 
   if (static_cast<size_t>(rows->tables[0].rowCount) > maxRows) {
     *error = Where(file, sources[0].line) + "the tables give more than " + std::to_string(maxRows) +
@@ -202,7 +247,11 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
   for (size_t s = 1; s < sources.size(); ++s) {
     const LoadedTable& joined = rows->tables[s];
     if (sources[s].level) {
-      const int32_t found = LevelRow(*rows, s, sources[s], level);
+      const int32_t found = LevelRow(*rows, s, sources[s], level, error);
+      if (!error->empty()) {
+        *error = Where(file, sources[s].line) + "the link: " + *error;
+        return false;
+      }
       for (auto& row : rows->rows) row.push_back(found);
       rows->blank.push_back(found);
       continue;
@@ -212,7 +261,7 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
     std::vector<int> fromColumns;  // -1: the condition's constant
     for (const JoinCondition& c : sources[s].on) {
       keyFields.push_back(FieldIndex(joined, c.field));
-      fromColumns.push_back(c.fromAlias.empty() ? -1 : rows->Column(c.fromAlias, c.fromField));
+      fromColumns.push_back(FromColumn(*rows, c));
     }
     std::unordered_map<std::string, std::vector<int32_t>> index;
     for (int32_t r = 0; r < joined.rowCount; ++r) {
@@ -228,14 +277,18 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
       std::string key;
       bool known = true;
       for (size_t k = 0; k < fromColumns.size(); ++k) {
-        const Value v = fromColumns[k] < 0 ? sources[s].on[k].constant
-                                           : rows->At(rows->rows[r], fromColumns[k]);
+        const Value v = LinkValue(*rows, rows->rows[r], sources[s].on[k], fromColumns[k], error);
         known = known && !v.IsNull();
         key += JoinKey(v) + '\x1f';
       }
       const auto match = known ? index.find(key) : index.end();
       if (match != index.end()) matches[r] = &match->second;
       total += matches[r] != nullptr && sources[s].many ? matches[r]->size() : 1;
+    }
+    if (!error->empty()) {
+      *error = Where(file, sources[s].line) + "the link: " + *error;
+      rows->rows.clear();
+      return false;
     }
     if (total > maxRows) {
       *error = Where(file, sources[s].line) + "the joins give more than " +

@@ -9,18 +9,23 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/report/formula.h"
 #include "platform/report/formula_value.h"
 
 namespace skx::report {
 
+// The joined table's field equals a field of a table named before it, a
+// formula of such fields, or a constant.
 struct JoinCondition {
-  std::string fromAlias;  // an alias named before this join (upper case); empty: a constant
+  std::string fromAlias;  // an alias named before this join (upper case); empty: no field
   std::string fromField;
-  std::string field;  // of the joined table
-  Value constant;     // the value the field must hold when fromAlias is empty
+  std::string field;                 // of the joined table
+  std::shared_ptr<Formula> formula;  // without fromAlias: the value's formula, if any
+  Value constant;                    // without fromAlias and formula: the value
 };
 
 struct TableSource {

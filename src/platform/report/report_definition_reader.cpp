@@ -108,6 +108,12 @@ std::vector<std::pair<std::string, std::string>> SplitLink(const std::string& li
   return parts;
 }
 
+// A link's side that names a field as ALIAS.FIELD, not as a formula.
+bool PlainField(const std::string& side) {
+  return !side.empty() && side.find_first_of("{}'\"() ") == std::string::npos &&
+         side.find('.') != std::string::npos && !std::isdigit(static_cast<unsigned char>(side[0]));
+}
+
 // Reads one file's elements; numbered copies of a <repeat> replace their
 // marker ("##" by default) in every attribute and text with the number,
 // zero-padded to the marker's width.
@@ -331,10 +337,7 @@ class Reader {
     for (const auto& [left, right] : SplitLink(Value(n, "link"))) {
       SubreportLink link;
       // ALIAS.FIELD of the outer report, or a formula: a constant, {ALIAS.FIELD} ...
-      const bool plain = !left.empty() && left.find_first_of("{}'\"() ") == std::string::npos &&
-                         left.find('.') != std::string::npos &&
-                         !std::isdigit(static_cast<unsigned char>(left[0]));
-      Parse(n, plain ? "{" + left + "}" : left, &link.from);
+      Parse(n, PlainField(left) ? "{" + left + "}" : left, &link.from);
       const std::string field = os::UpperAscii(right);
       const size_t dot = field.find('.');
       link.alias =
@@ -476,42 +479,41 @@ class Reader {
         Fail(n, "only a level's table has a key");
       }
       first = false;
-      // "A.F = G and B.H = K": fields of earlier tables = fields of this one.
-      std::string rest = link;
-      while (!rest.empty() && ok()) {
-        const size_t andAt = rest.find(" and ");
-        const std::string part = rest.substr(0, andAt);
-        rest = andAt == std::string::npos ? "" : rest.substr(andAt + 5);
-        const size_t eq = part.find('=');
-        const std::string left = os::UpperAscii(os::Trim(part.substr(0, eq)));
-        std::string right =
-            eq == std::string::npos ? "" : os::UpperAscii(os::Trim(part.substr(eq + 1)));
+      // "A.F = G and B.H = K": fields of earlier tables, constants or formulas
+      // of them = fields of this one.
+      for (const auto& [left, written] : SplitLink(link)) {
+        std::string right = os::UpperAscii(written);
         if (right.rfind(source.alias + ".", 0) == 0) right = right.substr(source.alias.size() + 1);
-        // A constant on the left: a number or a quoted text.
-        Formula constant;
-        std::string why;
-        if (eq != std::string::npos && !left.empty() &&
-            (left[0] == '\'' || left[0] == '"' ||
-             std::isdigit(static_cast<unsigned char>(left[0]))) &&
-            !right.empty() && right.find('.') == std::string::npos) {
-          const std::string text(os::Trim(part.substr(0, eq)));  // as written, not upper-cased
-          if (!ParseFormula(text, &constant, &why) || constant.empty() ||
-              constant.root->op != FormulaNode::Op::kLiteral) {
-            Fail(n, "a link's constant is a number or a quoted text: " + text);
-            return;
-          }
-          source.on.push_back({"", "", right, constant.root->literal});
-          continue;
-        }
-        const size_t dot = left.find('.');
-        if (eq == std::string::npos || dot == std::string::npos || right.empty() ||
-            right.find('.') != std::string::npos) {
-          Fail(n, "a link is ALIAS.FIELD = FIELD or CONSTANT = FIELD");
+        if (left.empty() || right.empty() || right.find('.') != std::string::npos) {
+          Fail(n, "a link is ALIAS.FIELD = FIELD, CONSTANT = FIELD or FORMULA = FIELD");
           return;
         }
-        source.on.push_back({left.substr(0, dot), left.substr(dot + 1), right, {}});
-        if (level && !IsLevelAlias(*d, left.substr(0, dot)))
-          Fail(n, "a level's table links to a table of the level");
+        JoinCondition condition;
+        condition.field = right;
+        std::vector<std::string> aliases;
+        if (PlainField(left)) {
+          const std::string upper = os::UpperAscii(left);
+          const size_t dot = upper.find('.');
+          condition.fromAlias = upper.substr(0, dot);
+          condition.fromField = upper.substr(dot + 1);
+          aliases.push_back(condition.fromAlias);
+        } else {
+          auto formula = std::make_shared<Formula>();
+          Parse(n, left, formula.get());
+          if (!ok()) return;
+          if (formula->root->op == FormulaNode::Op::kLiteral) {
+            condition.constant = formula->root->literal;
+          } else {
+            ForEachField(formula->root.get(),
+                         [&](FormulaNode& field) { aliases.push_back(field.table); });
+            condition.formula = std::move(formula);
+          }
+        }
+        for (const std::string& alias : aliases) {
+          if (level && !IsLevelAlias(*d, alias))
+            Fail(n, "a level's table links to a table of the level");
+        }
+        source.on.push_back(std::move(condition));
       }
       d->sources.push_back(std::move(source));
     }

@@ -189,30 +189,58 @@ TEST(ReportBands, ColourFillAndTurnedText) {
   EXPECT_NE(error.find(":5: attribute color is no colour"), std::string::npos) << error;
 }
 
-// Join keys that are constants: every row meets the same joined row.
-TEST(ReportBands, JoinsOnConstants) {
+// Join keys that are constants (every row meets the same joined row) or
+// formulas of the tables named before.
+TEST(ReportBands, JoinsOnConstantsAndFormulas) {
   TinyFolder folder;
-  std::string error;
-  auto report = RunReport(
-      folder,
-      "<?xml version=\"1.0\"?>\n<report>\n<data><table name=\"SK\"/>"
-      "<table name=\"SCP\" alias=\"FS\" link=\"2 = SCP_ID\"/>"
-      "<table name=\"SK\" alias=\"G\" link=\"'GER' = SK_NAT and SK.SCP_ID = SCP_ID\"/></data>\n"
-      "<sort key=\"{SK.SK_ID}\"/><detail height=\"6\"><field x=\"0\" y=\"0\" w=\"90\" h=\"5\" "
-      "value=\"trim({SK.SK_NAME}) &amp; ' ' &amp; trim({FS.SCP_NAME}) &amp; ' ' &amp; "
-      "{G.SK_NAME}\"/></detail></report>",
-      &error);
-  ASSERT_NE(report, nullptr) << error;
-  EXPECT_EQ(PageText(report->document(), 0),
-            "Anna Berg Free Skating Bea Cole\nBea Cole Free Skating Bea Cole\n"
-            "Cleo Dunn Free Skating Bea Cole\nDora Eck Free Skating Bea Cole\n");
-  EXPECT_EQ(RunReport(folder,
-                      "<report>\n<data><table name=\"SK\"/>\n"
-                      "<table name=\"SCP\" link=\"'2 = SCP_ID\"/></data></report>",
-                      &error),
-            nullptr);
-  EXPECT_NE(error.find(":3: a link's constant is a number or a quoted text"), std::string::npos)
-      << error;
+  const auto run = [&](const std::string& links, std::string* error) {
+    return RunReport(folder,
+                     "<?xml version=\"1.0\"?>\n<report>\n<data><table name=\"SK\"/>\n" + links +
+                         "</data>\n<sort key=\"{SK.SK_ID}\"/><detail height=\"6\"><field x=\"0\" "
+                         "y=\"0\" w=\"90\" h=\"5\" value=\"trim({SK.SK_NAME}) &amp; ' ' &amp; "
+                         "trim({FS.SCP_NAME}) &amp; ' ' &amp; {G.SK_NAME}\"/></detail></report>",
+                     error);
+  };
+  const struct {
+    const char* links;
+    const char* page;
+  } joins[] = {
+      {"<table name=\"SCP\" alias=\"FS\" link=\"2 = SCP_ID\"/>"
+       "<table name=\"SK\" alias=\"G\" link=\"'GER' = SK_NAT and SK.SCP_ID = SCP_ID\"/>",
+       "Anna Berg Free Skating Bea Cole\nBea Cole Free Skating Bea Cole\n"
+       "Cleo Dunn Free Skating Bea Cole\nDora Eck Free Skating Bea Cole\n"},
+      {"<table name=\"SCP\" alias=\"FS\" link=\"{SK.SK_GROUP} * 1 = SCP_ID\"/>"
+       "<table name=\"SK\" alias=\"G\" link=\"(if {SK.SK_ID} &gt; 2 and {SK.SK_ID} &lt; 4 then "
+       "'GER' else 'ITA') = G.SK_NAT and 1 = SCP_ID\"/>",
+       "Anna Berg Short Program Dora Eck\nBea Cole Short Program Dora Eck\n"
+       "Cleo Dunn Free Skating Bea Cole\nDora Eck Free Skating Dora Eck\n"},
+  };
+  for (const auto& c : joins) {
+    SCOPED_TRACE(c.links);
+    std::string error;
+    auto report = run(c.links, &error);
+    ASSERT_NE(report, nullptr) << error;
+    EXPECT_EQ(PageText(report->document(), 0), c.page);
+  }
+  const struct {
+    const char* links;
+    const char* message;
+  } damaged[] = {
+      {"<table name=\"SCP\" alias=\"FS\" link=\"'2 = SCP_ID\"/>", ":4: a link is"},
+      {"<table name=\"SCP\" alias=\"FS\" link=\"{SK.SK_ID} + = SCP_ID\"/>", ":4: formula"},
+      {"<table name=\"SCP\" alias=\"FS\" link=\"{G.SK_ID} + 1 = SCP_ID\"/>"
+       "<table name=\"SK\" alias=\"G\" link=\"1 = SK_ID\"/>",
+       ":4: the join of FS must link to a table named before it"},
+      {"<table name=\"SCP\" alias=\"FS\" link=\"{SK.SK_NAT} + 1 = SCP_ID\"/>"
+       "<table name=\"SK\" alias=\"G\" link=\"1 = SK_ID\"/>",
+       ":4: the link: "},
+  };
+  for (const auto& c : damaged) {
+    SCOPED_TRACE(c.links);
+    std::string error;
+    EXPECT_EQ(run(c.links, &error), nullptr);
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
 }
 
 // A crosstab in the report footer: a line per nation, a column per warm-up
