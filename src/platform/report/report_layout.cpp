@@ -377,63 +377,87 @@ class Layout : public FormulaContext {
     if (!band.suppress.empty() && Eval(band.suppress).IsTrue()) return;
     std::vector<double> grown;
     const double height = band.height + Growth(band, &grown);
-    if (mayBreak && height > Room() + 1e-6 && !OnFreshPage()) NewPage();
-    for (const Element& e : band.elements) {
-      if (!e.suppress.empty() && Eval(e.suppress).IsTrue()) continue;
-      PageItem item;
-      item.x = originX_ + e.x;
-      item.y = y_ + e.y + ShiftOf(band, grown, e);
-      item.w = e.w;
-      item.h = e.h;
-      item.align = e.align;
-      item.font = e.font;
-      item.lineWidth = e.lineWidth;
-      item.angle = e.angle;
-      item.color = e.color;
-      item.fill = e.fill;
-      if (e.wrap && (e.kind == Element::Kind::kText || e.kind == Element::Kind::kField)) {
-        PlaceLines(e, item);
-        continue;
-      }
-      switch (e.kind) {
-        case Element::Kind::kText:
-          item.text = e.text;
-          break;
-        case Element::Kind::kPageNumber:
-          item.text = e.text;
-          item.pageNumber = true;
-          break;
-        case Element::Kind::kField:
-          item.text = FieldText(e);
-          break;
-        case Element::Kind::kLine:
-          item.kind = PageItem::Kind::kLine;
-          break;
-        case Element::Kind::kBox:
-          item.kind = PageItem::Kind::kBox;
-          break;
-        case Element::Kind::kCrossTab:
-          PlaceCrossTab(e, item);
-          continue;
-        case Element::Kind::kImage:
-          item.kind = PageItem::Kind::kImage;
-          item.text = e.value.empty()
-                          ? (std::filesystem::path(d_.path).parent_path() / e.image).string()
-                          : PictureOf(e);
-          break;
-      }
-      if (item.kind == PageItem::Kind::kText && item.text.empty() && item.fill < 0) continue;
-      if (item.text.find(kTotalPagesMark) != std::string::npos) item.pageNumber = true;
-      if (++*items_ > kMaxItems) {
-        if (error_->empty())
-          *error_ = d_.path + ": the report would print more than " + std::to_string(kMaxItems) +
-                    " items";
-        return;
-      }
-      doc_->pages.back().push_back(std::move(item));
+    const Element* flowing = mayBreak ? FlowingCrossTab(band, height) : nullptr;
+    if (flowing != nullptr) {
+      // What stands above or beside the crosstab prints where the band
+      // begins, what stands below it after the grid's end.
+      const double top = y_;
+      const double below = flowing->y + flowing->h;
+      for (const Element& e : band.elements)
+        if (&e != flowing && e.y < below - 1e-6) PlaceElement(e, top + e.y);
+      PageItem at;
+      at.x = originX_ + flowing->x;
+      at.font = flowing->font;
+      at.color = flowing->color;
+      y_ = top + flowing->y;
+      FlowCrossTab(*flowing, at);
+      const double end = y_;
+      for (const Element& e : band.elements)
+        if (&e != flowing && e.y >= below - 1e-6) PlaceElement(e, end + e.y - below);
+      y_ = end + std::max(0.0, band.height - below);
+      if (mayBreak) RunSubreports(band);
+      return;
     }
+    if (mayBreak && height > Room() + 1e-6 && !OnFreshPage()) NewPage();
+    for (const Element& e : band.elements) PlaceElement(e, y_ + e.y + ShiftOf(band, grown, e));
     y_ += height;
     if (mayBreak) RunSubreports(band);
+  }
+
+  // One element of a band with its top at y.
+  void PlaceElement(const Element& e, double y) {
+    if (!e.suppress.empty() && Eval(e.suppress).IsTrue()) return;
+    PageItem item;
+    item.x = originX_ + e.x;
+    item.y = y;
+    item.w = e.w;
+    item.h = e.h;
+    item.align = e.align;
+    item.font = e.font;
+    item.lineWidth = e.lineWidth;
+    item.angle = e.angle;
+    item.color = e.color;
+    item.fill = e.fill;
+    if (e.wrap && (e.kind == Element::Kind::kText || e.kind == Element::Kind::kField)) {
+      PlaceLines(e, item);
+      return;
+    }
+    switch (e.kind) {
+      case Element::Kind::kText:
+        item.text = e.text;
+        break;
+      case Element::Kind::kPageNumber:
+        item.text = e.text;
+        item.pageNumber = true;
+        break;
+      case Element::Kind::kField:
+        item.text = FieldText(e);
+        break;
+      case Element::Kind::kLine:
+        item.kind = PageItem::Kind::kLine;
+        break;
+      case Element::Kind::kBox:
+        item.kind = PageItem::Kind::kBox;
+        break;
+      case Element::Kind::kCrossTab:
+        PlaceCrossTab(e, item);
+        return;
+      case Element::Kind::kImage:
+        item.kind = PageItem::Kind::kImage;
+        item.text = e.value.empty()
+                        ? (std::filesystem::path(d_.path).parent_path() / e.image).string()
+                        : PictureOf(e);
+        break;
+    }
+    if (item.kind == PageItem::Kind::kText && item.text.empty() && item.fill < 0) return;
+    if (item.text.find(kTotalPagesMark) != std::string::npos) item.pageNumber = true;
+    if (++*items_ > kMaxItems) {
+      if (error_->empty())
+        *error_ =
+            d_.path + ": the report would print more than " + std::to_string(kMaxItems) + " items";
+      return;
+    }
+    doc_->pages.back().push_back(std::move(item));
   }
 
   // The cells of a crosstab over the scope's rows, its keys in order.
@@ -495,56 +519,119 @@ class Layout : public FormulaContext {
     const CrossTab t = CrossTabOf(e);
     return static_cast<double>(t.rows.size() + 1 + (e.crossTotals ? 1 : 0)) * e.h;
   }
-  // The grid: a line of column keys, a line per row key with its cells,
-  // and the totals of the lines and columns.
-  void PlaceCrossTab(const Element& e, const PageItem& at) {
+  // The grid's texts by line: a line of column keys, a line per row key
+  // with its cells, and the totals of the lines and columns. Column 0 holds
+  // the keys, 1 .. n the cells, n + 1 the lines' totals.
+  struct CrossCell {
+    size_t column;
+    std::string text;
+    bool bold;
+  };
+  std::vector<std::vector<CrossCell>> CrossTabLines(const Element& e, size_t* columnCount) {
     const CrossTab t = CrossTabOf(e);
     const size_t columns = t.columns.size();
-    const auto put = [&](size_t line, double x, double w, std::string text, bool bold,
-                         Align align) {
-      PageItem item = at;
-      item.x = at.x + x;
-      item.y = at.y + static_cast<double>(line) * e.h;
-      item.w = w;
-      item.h = e.h;
-      item.text = std::move(text);
-      item.font.bold = item.font.bold || bold;
-      item.align = align;
-      if (item.text.empty() || ++*items_ > kMaxItems) return;
-      doc_->pages.back().push_back(std::move(item));
-    };
+    *columnCount = columns + (e.crossTotals ? 1 : 0);
     const auto number = [&](double v) { return FormatNumber(v / e.divide, e.picture); };
-    const auto columnX = [&](size_t c) {
-      return e.firstWidth + static_cast<double>(c) * e.columnWidth;
-    };
-    put(0, 0, e.firstWidth, e.corner, true, Align::kLeft);
-    for (size_t c = 0; c < columns; ++c)
-      put(0, columnX(c), e.columnWidth, std::string(os::TrimRight(ValueText(t.columns[c]))), true,
-          Align::kRight);
-    if (e.crossTotals) put(0, columnX(columns), e.columnWidth, "Total", true, Align::kRight);
+    const auto key = [](const Value& v) { return std::string(os::TrimRight(ValueText(v))); };
+    std::vector<std::vector<CrossCell>> lines(1);
+    lines[0].push_back({0, e.corner, true});
+    for (size_t c = 0; c < columns; ++c) lines[0].push_back({c + 1, key(t.columns[c]), true});
+    if (e.crossTotals) lines[0].push_back({columns + 1, "Total", true});
     std::vector<double> columnTotals(columns, 0);
     double total = 0;
     for (size_t r = 0; r < t.rows.size(); ++r) {
-      put(r + 1, 0, e.firstWidth, std::string(os::TrimRight(ValueText(t.rows[r]))), false,
-          Align::kLeft);
+      std::vector<CrossCell>& line = lines.emplace_back();
+      line.push_back({0, key(t.rows[r]), false});
       double lineTotal = 0;
       for (size_t c = 0; c < columns; ++c) {
         const auto cell = t.cells.find({r, c});
         if (cell == t.cells.end()) continue;
-        put(r + 1, columnX(c), e.columnWidth, number(cell->second), false, Align::kRight);
+        line.push_back({c + 1, number(cell->second), false});
         lineTotal += cell->second;
         columnTotals[c] += cell->second;
       }
       total += lineTotal;
-      if (e.crossTotals)
-        put(r + 1, columnX(columns), e.columnWidth, number(lineTotal), true, Align::kRight);
+      if (e.crossTotals) line.push_back({columns + 1, number(lineTotal), true});
     }
-    if (!e.crossTotals) return;
-    const size_t last = t.rows.size() + 1;
-    put(last, 0, e.firstWidth, "Total", true, Align::kLeft);
-    for (size_t c = 0; c < columns; ++c)
-      put(last, columnX(c), e.columnWidth, number(columnTotals[c]), true, Align::kRight);
-    put(last, columnX(columns), e.columnWidth, number(total), true, Align::kRight);
+    if (e.crossTotals) {
+      std::vector<CrossCell>& line = lines.emplace_back();
+      line.push_back({0, "Total", true});
+      for (size_t c = 0; c < columns; ++c) line.push_back({c + 1, number(columnTotals[c]), true});
+      line.push_back({columns + 1, number(total), true});
+    }
+    return lines;
+  }
+  // One line of the grid at y, its columns [first, last) of the cells (the
+  // keys always) side by side.
+  void PutCrossLine(const Element& e, const PageItem& at, const std::vector<CrossCell>& line,
+                    double y, size_t first, size_t last) {
+    for (const CrossCell& cell : line) {
+      if (cell.text.empty() || (cell.column != 0 && (cell.column < first || cell.column >= last)))
+        continue;
+      PageItem item = at;
+      item.x = at.x + (cell.column == 0 ? 0
+                                        : e.firstWidth + static_cast<double>(cell.column - first) *
+                                                             e.columnWidth);
+      item.y = y;
+      item.w = cell.column == 0 ? e.firstWidth : e.columnWidth;
+      item.h = e.h;
+      item.text = cell.text;
+      item.font.bold = item.font.bold || cell.bold;
+      item.align = cell.column == 0 ? Align::kLeft : Align::kRight;
+      if (++*items_ > kMaxItems) return;
+      doc_->pages.back().push_back(std::move(item));
+    }
+  }
+  void PlaceCrossTab(const Element& e, const PageItem& at) {
+    size_t columns = 0;
+    const auto lines = CrossTabLines(e, &columns);
+    for (size_t l = 0; l < lines.size(); ++l)
+      PutCrossLine(e, at, lines[l], at.y + static_cast<double>(l) * e.h, 1, columns + 1);
+  }
+  // The right edge of the page's printable area.
+  double PageRight() const {
+    return outer_ != nullptr ? outer_->PageRight() : d_.pageWidth - d_.marginRight;
+  }
+  // A crosstab wider than the page prints its columns in parts, one below
+  // the other, each with the keys; a part longer than the page runs onto
+  // the next pages with its line of column keys again at the top. Starts at
+  // y_ and leaves y_ below the grid.
+  void FlowCrossTab(const Element& e, const PageItem& at) {
+    size_t columns = 0;
+    const auto lines = CrossTabLines(e, &columns);
+    const double room = PageRight() - at.x - e.firstWidth;
+    const size_t perPart =
+        std::max<size_t>(1, static_cast<size_t>(std::max(0.0, room + 1e-6) / e.columnWidth));
+    for (size_t first = 1; first <= std::max<size_t>(columns, 1) && error_->empty();
+         first += perPart) {
+      if (first > 1) y_ += e.h;  // a blank line between the parts
+      const size_t last = first + perPart;
+      for (size_t l = 0; l < lines.size() && error_->empty(); ++l) {
+        if (y_ + e.h > BodyBottom() + 1e-6 && !OnFreshPage()) {
+          NewPage();
+          if (l > 0) {
+            PutCrossLine(e, at, lines[0], y_, first, last);
+            y_ += e.h;
+          }
+        }
+        PutCrossLine(e, at, lines[l], y_, first, last);
+        y_ += e.h;
+      }
+    }
+  }
+  // The band's crosstab that does not fit on a page (nor its width), if any.
+  const Element* FlowingCrossTab(const Band& band, double height) {
+    for (const Element& e : band.elements) {
+      if (e.kind != Element::Kind::kCrossTab) continue;
+      if (!e.suppress.empty() && Eval(e.suppress).IsTrue()) continue;
+      if (height > FreshRoom() + 1e-6) return &e;
+      size_t columns = 0;
+      CrossTabLines(e, &columns);
+      if (originX_ + e.x + e.firstWidth + static_cast<double>(columns) * e.columnWidth >
+          PageRight() + 1e-6)
+        return &e;
+    }
+    return nullptr;
   }
 
   // A wrapping text: one item per line, below one another.

@@ -282,6 +282,64 @@ TEST(ReportBands, CrossTabs) {
   EXPECT_NE(error.find(":5: a crosstab has rows, columns, value"), std::string::npos) << error;
 }
 
+// A crosstab longer than the page runs onto the next with its column keys
+// again at the top; one wider than the page prints its columns in parts,
+// the keys beside each; what stands below the grid follows its end.
+TEST(ReportBands, CrossTabsRunOverPages) {
+  std::vector<Skater> skaters;
+  static std::vector<std::string> names;
+  names.clear();
+  for (int i = 1; i <= 60; ++i) names.push_back((i < 10 ? "S0" : "S") + std::to_string(i));
+  for (int i = 1; i <= 60; ++i) skaters.push_back({i, names[i - 1].c_str(), "AUT", 1, 1});
+  TinyFolder folder(skaters);
+  const auto run = [&](const std::string& rows, const std::string& columns) {
+    std::string error;
+    auto report = RunReport(
+        folder,
+        TinyReport("<page-header height=\"5\"><text x=\"0\" y=\"0\" w=\"20\" h=\"5\">head"
+                   "</text></page-header><report-footer height=\"12\"><text x=\"0\" y=\"0\" "
+                   "w=\"20\" h=\"3\">above</text><crosstab x=\"0\" y=\"3\" h=\"5\" "
+                   "summary=\"count\" value=\"{SK.SK_ID}\" corner=\"K\" rows=\"" +
+                   rows + "\" columns=\"" + columns +
+                   "\"/><text x=\"0\" y=\"10\" w=\"20\" h=\"2\">below</text></report-footer>"),
+        &error);
+    EXPECT_NE(report, nullptr) << error;
+    return report;
+  };
+  // 62 lines of 5 mm from 20 mm: 53 on the first page (to 285 mm), the rest
+  // after a new line of keys.
+  auto tall = run("{SK.SK_NAME}", "{SK.SK_NAT}");
+  ASSERT_NE(tall, nullptr);
+  const auto pages = Pages(tall->document());
+  ASSERT_EQ(pages.size(), 2u);
+  std::vector<std::string> first = {"head", "above", "K", "AUT", "Total"};
+  for (int i = 1; i <= 52; ++i) first.insert(first.end(), {names[i - 1], "1", "1"});
+  EXPECT_EQ(pages[0], first);
+  std::vector<std::string> second = {"head", "K", "AUT", "Total"};
+  for (int i = 53; i <= 60; ++i) second.insert(second.end(), {names[i - 1], "1", "1"});
+  second.insert(second.end(), {"Total", "60", "60", "below"});
+  EXPECT_EQ(pages[1], second);
+  const PageItem& below = tall->document().pages[1].back();
+  EXPECT_DOUBLE_EQ(below.y, 12 + 5 + 10 * 5.0 + 2);
+
+  // 61 columns of 15 mm beside keys of 30 mm in 186 mm: parts of 10.
+  auto wide = run("{SK.SK_NAT}", "{SK.SK_ID}");
+  ASSERT_NE(wide, nullptr);
+  const Document& doc = wide->document();
+  ASSERT_EQ(doc.pages.size(), 1u);
+  int parts = 0;
+  for (const PageItem& item : doc.pages[0]) {
+    EXPECT_LE(item.x + item.w, 210 - 12 + 1e-6) << item.text;
+    if (item.text == "K") ++parts;
+  }
+  EXPECT_EQ(parts, 7);
+  const auto lines = Pages(doc)[0];
+  const std::vector<std::string> part1 = {"K", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  EXPECT_TRUE(std::equal(part1.begin(), part1.end(), lines.begin() + 2));
+  const std::vector<std::string> end = {"K", "Total", "AUT", "60", "Total", "60", "below"};
+  EXPECT_TRUE(std::equal(end.begin(), end.end(), lines.end() - 7));
+}
+
 // A wrapping text keeps every word, one line below the other inside its
 // width; the band grows by the lines it needs, and what lies below the text
 // moves down with it; a text that fits takes its box as it stands.
