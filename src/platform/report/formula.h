@@ -60,6 +60,7 @@ inline constexpr int kMaxFormulaNesting = 200;
 struct Formula {
   std::string source;
   int line = 0;                       // of the definition file; 0 for a formula from outside it
+  std::string file;                   // the file holding the line, when not the report's own
   std::unique_ptr<FormulaNode> root;  // null for an empty formula
   bool empty() const { return root == nullptr; }
 };

@@ -73,14 +73,16 @@ bool KnowsAlias(const ReportDefinition& d, const std::string& alias) {
 bool Prepare(ReportDefinition& d, Formula& selection, const std::string& dataFolder,
              LevelChoice level, const std::vector<FieldUse>& extra, ReportRows* rows,
              SubreportData* subs, size_t* budget, std::string* error) {
-  std::map<std::string, int> lines;  // each field with the first line naming it
+  std::map<std::string, FieldUse> uses;  // each field with the first line naming it
   ForEachFormula(d, selection, [&](Formula& f) {
-    ForEachField(f.root.get(),
-                 [&](FormulaNode& node) { lines.emplace(node.table + "." + node.name, f.line); });
+    ForEachField(f.root.get(), [&](FormulaNode& node) {
+      const std::string name = node.table + "." + node.name;
+      uses.emplace(name, FieldUse{name, f.line, f.file});
+    });
   });
-  for (const FieldUse& use : extra) lines.emplace(use.name, use.line);
+  for (const FieldUse& use : extra) uses.emplace(use.name, use);
   std::vector<FieldUse> fields;
-  for (const auto& [name, line] : lines) fields.push_back({name, line});
+  for (const auto& [name, use] : uses) fields.push_back(use);
   for (const TableSource& s : d.sources) {
     double id = 0;
     if (!s.levelKey.empty() && FindLevelId(selection.root.get(), s.levelKey, &id))
@@ -105,14 +107,16 @@ bool Prepare(ReportDefinition& d, Formula& selection, const std::string& dataFol
     std::vector<FieldUse> linked;
     for (const SubreportLink& link : sub.links) {
       if (!KnowsAlias(child, link.alias)) {
-        *error = d.path + ":" + std::to_string(sub.line) + ": the subreport reads no table " +
+        *error = sub.file + ":" + std::to_string(sub.line) + ": the subreport reads no table " +
                  link.alias;
         bound = false;
         return;
       }
       // A missing field is named in the subreport's file, at its first table.
-      linked.push_back(
-          {link.alias + "." + link.field, child.path == d.path ? sub.line : child.sources[0].line});
+      linked.push_back(child.path == d.path
+                           ? FieldUse{link.alias + "." + link.field, sub.line, sub.file}
+                           : FieldUse{link.alias + "." + link.field, child.sources[0].line,
+                                      child.sources[0].file});
     }
     SubreportRows& data = (*subs)[&sub];
     bound =
@@ -149,6 +153,7 @@ std::unique_ptr<Report> Report::Open(const std::string& path, std::string* error
     return nullptr;
   }
   report->selection_.line = report->definition_.selection.line;
+  report->selection_.file = report->definition_.selection.file;
   return report;
 }
 

@@ -37,13 +37,18 @@ Value FieldValue(const xbase::FieldLayout& layout, const char* record) {
 std::string Where(const std::string& file, int line) {
   return file + ":" + std::to_string(line) + ": ";
 }
+// The place of a line that may stand in another file than the report's.
+std::string Where(const std::string& file, const std::string& own, int line) {
+  return Where(own.empty() ? file : own, line);
+}
 
 bool ReadTable(const std::string& file, const std::string& dataFolder, const TableSource& source,
                const std::vector<FieldUse>& wanted, LoadedTable* loaded, std::string* error) {
   const std::string path = os::JoinPath(dataFolder, source.table + ".DBF");
   const auto found = os::FindExistingPath(path);
   if (!found) {
-    *error = Where(file, source.line) + "table " + source.table + " not found in " + dataFolder;
+    *error = Where(file, source.file, source.line) + "table " + source.table + " not found in " +
+             dataFolder;
     return false;
   }
   xbase::OpenOptions options;
@@ -52,7 +57,7 @@ bool ReadTable(const std::string& file, const std::string& dataFolder, const Tab
   int result = 0;
   std::unique_ptr<xbase::Table> table = xbase::Table::Open(*found, options, &result);
   if (table == nullptr) {
-    *error = Where(file, source.line) + "table " + source.table + " cannot be opened";
+    *error = Where(file, source.file, source.line) + "table " + source.table + " cannot be opened";
     return false;
   }
   std::vector<const xbase::FieldLayout*> layouts;
@@ -60,8 +65,8 @@ bool ReadTable(const std::string& file, const std::string& dataFolder, const Tab
   for (const FieldUse& field : wanted) {
     const int index = table->Layout().FindField(field.name);
     if (index < 0) {
-      *error = Where(file, field.line) + "the table " + source.table + " has no field {" +
-               source.alias + "." + field.name + "}";
+      *error = Where(file, field.file, field.line) + "the table " + source.table +
+               " has no field {" + source.alias + "." + field.name + "}";
       return false;
     }
     layouts.push_back(&table->Layout().fields[index]);
@@ -76,7 +81,7 @@ bool ReadTable(const std::string& file, const std::string& dataFolder, const Tab
     return true;
   });
   if (scan != xbase::kOk) {
-    *error = Where(file, source.line) + "table " + source.table + " cannot be read";
+    *error = Where(file, source.file, source.line) + "table " + source.table + " cannot be read";
     return false;
   }
   return true;
@@ -178,21 +183,22 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
   }
   // Each source loads its own fields plus the link fields that joins use.
   std::vector<std::vector<FieldUse>> wanted(sources.size());
-  auto want = [&](const std::string& alias, const std::string& field, int line) {
+  auto want = [&](const std::string& alias, const std::string& field, int line,
+                  const std::string& in) {
     for (size_t s = 0; s < sources.size(); ++s) {
       if (sources[s].alias != alias) continue;
       for (const auto& w : wanted[s])
         if (w.name == field) return true;
-      wanted[s].push_back({field, line});
+      wanted[s].push_back({field, line, in});
       return true;
     }
     return false;
   };
   for (const FieldUse& use : fields) {
     const size_t dot = use.name.find('.');
-    if (!want(use.name.substr(0, dot), use.name.substr(dot + 1), use.line)) {
-      *error = Where(file, use.line) + "the report reads no table " + use.name.substr(0, dot) +
-               " (in {" + use.name + "})";
+    if (!want(use.name.substr(0, dot), use.name.substr(dot + 1), use.line, use.file)) {
+      *error = Where(file, use.file, use.line) + "the report reads no table " +
+               use.name.substr(0, dot) + " (in {" + use.name + "})";
       return false;
     }
   }
@@ -204,21 +210,22 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
         ForEachField(c.formula->root.get(), [&](const FormulaNode& f) {
           from.push_back({f.table, f.name});
         });
-      bool linked = want(sources[s].alias, c.field, sources[s].line);
+      bool linked = want(sources[s].alias, c.field, sources[s].line, sources[s].file);
       for (const auto& [alias, field] : from) {
         bool earlier = false;
         for (size_t e = 0; e < s; ++e) earlier = earlier || sources[e].alias == alias;
-        linked = linked && earlier && want(alias, field, sources[s].line);
+        linked = linked && earlier && want(alias, field, sources[s].line, sources[s].file);
       }
       if (!linked) {
-        *error = Where(file, sources[s].line) + "the join of " + sources[s].alias +
+        *error = Where(file, sources[s].file, sources[s].line) + "the join of " + sources[s].alias +
                  " must link to a table named before it";
         return false;
       }
     }
   }
   for (size_t s = 0; s < sources.size(); ++s) {
-    if (!sources[s].levelKey.empty()) want(sources[s].alias, sources[s].levelKey, sources[s].line);
+    if (!sources[s].levelKey.empty())
+      want(sources[s].alias, sources[s].levelKey, sources[s].line, sources[s].file);
   }
   rows->tables.resize(sources.size());
   for (size_t s = 0; s < sources.size(); ++s) {
@@ -231,15 +238,15 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
               c.formula.get(),
               [&](const std::string& t, const std::string& n) { return rows->Column(t, n); },
               error)) {
-        *error = Where(file, source.line) + *error;
+        *error = Where(file, source.file, source.line) + *error;
         return false;
       }
     }
   }
 
   if (static_cast<size_t>(rows->tables[0].rowCount) > maxRows) {
-    *error = Where(file, sources[0].line) + "the tables give more than " + std::to_string(maxRows) +
-             " rows";
+    *error = Where(file, sources[0].file, sources[0].line) + "the tables give more than " +
+             std::to_string(maxRows) + " rows";
     return false;
   }
   for (int32_t r = 0; r < rows->tables[0].rowCount; ++r) rows->rows.push_back({r});
@@ -249,7 +256,7 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
     if (sources[s].level) {
       const int32_t found = LevelRow(*rows, s, sources[s], level, error);
       if (!error->empty()) {
-        *error = Where(file, sources[s].line) + "the link: " + *error;
+        *error = Where(file, sources[s].file, sources[s].line) + "the link: " + *error;
         return false;
       }
       for (auto& row : rows->rows) row.push_back(found);
@@ -286,12 +293,12 @@ bool LoadReportRows(const std::string& file, const std::string& dataFolder,
       total += matches[r] != nullptr && sources[s].many ? matches[r]->size() : 1;
     }
     if (!error->empty()) {
-      *error = Where(file, sources[s].line) + "the link: " + *error;
+      *error = Where(file, sources[s].file, sources[s].line) + "the link: " + *error;
       rows->rows.clear();
       return false;
     }
     if (total > maxRows) {
-      *error = Where(file, sources[s].line) + "the joins give more than " +
+      *error = Where(file, sources[s].file, sources[s].line) + "the joins give more than " +
                std::to_string(maxRows) + " rows";
       rows->rows.clear();
       return false;

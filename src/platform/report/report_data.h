@@ -36,6 +36,7 @@ struct TableSource {
   bool level = false;    // a table of the job's level: one row for every printed row
   std::string levelKey;  // a level table's field that the job's selection gives an id for
   int line = 0;          // of the definition file
+  std::string file;      // the file holding the line, when not the report's own
 };
 
 // The ids that the job's selection gives the level's key fields.
@@ -68,6 +69,7 @@ struct ReportRows {
 struct FieldUse {
   std::string name;
   int line = 0;
+  std::string file;  // when not the report's own
 };
 
 // False with *error ("FILE:LINE: what", FILE the definition) naming a

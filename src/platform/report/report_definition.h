@@ -74,6 +74,7 @@ struct Subreport {
   std::vector<SubreportLink> links;
   double x = 0;  // the subreport's elements move right by this
   int line = 0;
+  std::string file;  // holding the line
 };
 
 struct Band {

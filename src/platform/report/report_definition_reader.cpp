@@ -170,6 +170,7 @@ class Reader {
     if (!ParseFormula(text, formula, &why))
       Fail(node, "formula \"" + Shortened(text) + "\": " + why);
     formula->line = LineOf(node);
+    formula->file = file_;
   }
   static int LineOf(xmlNode* node) { return node != nullptr ? xmlGetLineNo(node) : 0; }
   static std::string Shortened(const std::string& text) {
@@ -297,6 +298,7 @@ class Reader {
     }
     Subreport sub;
     sub.line = LineOf(n);
+    sub.file = file_;
     sub.x = Number(n, "x", 0) + dx;
     sub.definition = std::make_shared<ReportDefinition>();
     const std::string file = Value(n, "file");
@@ -464,6 +466,7 @@ class Reader {
       source.many = Attr(n, "kind") == "many";
       const std::string link = Attr(n, "link");
       source.line = LineOf(n);
+      source.file = file_;
       if (source.table.empty()) Fail(n, "a table needs a name");
       for (const TableSource& earlier : d->sources) {
         if (earlier.alias == source.alias)
@@ -666,7 +669,8 @@ bool ReadFile(const std::string& path, ReportDefinition* d, int depth, ReadState
 
 std::string FormulaPlace(const ReportDefinition& definition, const Formula& formula) {
   if (formula.line <= 0) return definition.path + ": the job's selection formula: ";
-  return definition.path + ":" + std::to_string(formula.line) + ": ";
+  return (formula.file.empty() ? definition.path : formula.file) + ":" +
+         std::to_string(formula.line) + ": ";
 }
 
 bool ReadReportDefinition(const std::string& path, ReportDefinition* definition,

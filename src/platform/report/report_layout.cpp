@@ -53,6 +53,7 @@ class Layout : public FormulaContext {
         outer_(outer),
         items_(outer->items_),
         laid_(outer->laid_),
+        located_(outer->located_),
         date_(outer->date_),
         time_(outer->time_) {
     originX_ = outer->originX_ + dx;
@@ -222,8 +223,10 @@ class Layout : public FormulaContext {
     return v;
   }
   // Begins the message with the place of the formula, once.
-  void Locate(const Formula& f, std::string* error) const {
-    if (error->rfind(d_.path, 0) != 0) *error = FormulaPlace(d_, f) + *error;
+  void Locate(const Formula& f, std::string* error) {
+    if (*located_) return;
+    *located_ = true;
+    *error = FormulaPlace(d_, f) + *error;
   }
 
   // Groups sort first, outermost first; then the sort keys. Rows with no
@@ -845,6 +848,8 @@ class Layout : public FormulaContext {
   size_t itemCount_ = 0, laidCount_ = 0;
   size_t* items_ = &itemCount_;  // page items, of all subreports together
   size_t* laid_ = &laidCount_;   // rows laid out, of all subreports together
+  bool locatedFlag_ = false;
+  bool* located_ = &locatedFlag_;  // the error begins with its place
   struct OpenGroup {
     size_t first = 0, last = 0;  // the group's rows [first, last)
   };

@@ -143,5 +143,41 @@ TEST(DamagedDefinition, JobSelectionAndMissingJoinedRows) {
             "Cleo Dunn|\nDora Eck|\n");
 }
 
+// In a family member, a message names the file that holds the failing line:
+// the family layout for its elements, the member for its own formulas.
+TEST(DamagedDefinition, FamilyMembersNameTheFileOfTheLine) {
+  TinyFolder folder;
+  const struct {
+    const char* value;   // of the family layout's field, line 6
+    const char* member;  // the member's formula, line 3
+    const char* file;
+    int line;
+    const char* message;
+  } cases[] = {
+      {"{SK.NOPE}", "1", "Fam.RPT", 6, "has no field {SK.NOPE}"},
+      {"{SK.SK_ID} + 'a'", "1", "Fam.RPT", 6, "a number is required"},
+      {"{@Extra}", "{SK.SK_NAME} + 1", "Member.RPT", 3, "a number is required"},
+      {"{@Extra}", "{SK.NOPE}", "Member.RPT", 3, "has no field {SK.NOPE}"},
+      {"{@Extra}", "{SK.SK_ID} +", "Member.RPT", 3, "formula"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value + std::string(" / ") + c.member);
+    folder.Definition("Fam.RPT", TinyReport(std::string("<formula name=\"Extra\">0</formula>\n"
+                                                        "<detail height=\"5\">\n<field x=\"0\" "
+                                                        "y=\"0\" w=\"9\" h=\"5\" value=\"") +
+                                            c.value + "\"/></detail>"));
+    std::string error;
+    EXPECT_EQ(RunReport(folder,
+                        std::string("<?xml version=\"1.0\"?>\n<report family=\"Fam.RPT\">\n"
+                                    "<formula name=\"Extra\">") +
+                            c.member + "</formula>\n</report>\n",
+                        &error, "", "Member.RPT"),
+              nullptr);
+    const std::string place = folder.Path(c.file) + ":" + std::to_string(c.line) + ":";
+    EXPECT_EQ(error.rfind(place, 0), 0u) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace skx::report
