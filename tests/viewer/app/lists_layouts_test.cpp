@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/cp1252.h"
 #include "report_fixture.h"
 
 namespace skx::testing {
 namespace {
+
+// Chloe Martin of Junior Women, under a name of the tables' code page.
+constexpr const char* kChloe = "Chloé D'ARCY-MÜLLER";
 
 struct ListCase {
   int index;
@@ -25,17 +29,18 @@ struct ListCase {
 
 // What the scored scenarios lack for these reports and a test sets: the
 // versions of the element lists, Senior Men's free skating saved (which
-// makes the category's result final) and in Junior Women an entry placed
-// fourth.
+// makes the category's result final), in Junior Women an entry placed
+// fourth, and a name with an accent, an umlaut and an apostrophe.
 void Prepare(const std::string& scenario, const ReportFolder& folder) {
   if (scenario != "scored-singles") return;
-  folder.Set("CFG", "CFG_ID", 0, {{"CFG_SELVER", "ISU 2026/27"}, {"CFG_ELVER", "Elements 7.3"}});
   ASSERT_EQ(
       support::RunTool("segment-tool",
                        "--workdir " + support::ShellQuoted(folder.folder().path()) + " data 1 1 3")
           .status,
       0);
+  folder.Set("CFG", "CFG_ID", 0, {{"CFG_SELVER", "ISU 2026/27"}, {"CFG_ELVER", "Elements 7.3"}});
   folder.Set("PAR", "PAR_ID", 8, {{"PAR_STAT", "A"}, {"PAR_TPLACE", "4"}});
+  folder.Set("PCT", "PCT_ID", 15, {{"PCT_PLNAME", os::Utf8ToCp1252(kChloe)}});
 }
 
 // Runs the cases on a few workers; each worker has its own copy of each
@@ -151,7 +156,7 @@ std::vector<ListCase> ListsOfTheEvent() {
        1,
        1,
        1,
-       {"Event Report - Competitors", "Senior Men", "Junior Women", "Chloe MARTIN"},
+       {"Event Report - Competitors", "Senior Men", "Junior Women", kChloe},
        {"Noah MEIER"}},
       {9,
        "scored-singles",
@@ -208,7 +213,7 @@ std::vector<ListCase> ListsOfMedallists() {
        1,
        2,
        6,
-       {"Junior Women - Free Skating - Medallists", "Chloe MARTIN"},
+       {"Junior Women - Free Skating - Medallists", kChloe},
        {"Giulia BIANCHI"}},
   };
 }
@@ -222,7 +227,7 @@ std::vector<ListCase> ListsOfDiplomas() {
        1,
        2,
        4,
-       {"Diploma", "Elsa NILSSON", "1. Place", "Emily JOHNSON", "Chloe MARTIN", "Junior Women",
+       {"Diploma", "Elsa NILSSON", "1. Place", "Emily JOHNSON", kChloe, "Junior Women",
         "Page 3 of 3"},
        {"Giulia BIANCHI", "4. Place"}},
       {52,
@@ -294,13 +299,13 @@ std::vector<ListCase> ListsOfBests() {
        2,
        4,
        {"Junior Women - New Season Bests", "Emily JOHNSON"},
-       {"Elsa NILSSON", "Chloe MARTIN"}},
+       {"Elsa NILSSON", kChloe}},
       {89,
        "scored-singles",
        1,
        2,
        5,
-       {"Junior Women - Short Program - Personal Bests", "Chloe MARTIN", "155.30"},
+       {"Junior Women - Short Program - Personal Bests", kChloe, "155.30"},
        {"GRUBER"}},
       {38,
        "scored-singles",
@@ -332,14 +337,222 @@ std::vector<ListCase> ListsOfNations() {
   };
 }
 
+// Team reports of the team event and its segments.
+std::vector<ListCase> ListsOfTeams() {
+  return {
+      {6,
+       "scored-synchro",
+       1,
+       1,
+       1,
+       {"Senior Synchronized - Members of Teams", "Team Aurora", "Skater2 AURORA", "Team Liberty",
+        "Members: 4"},
+       {"Team Thames", "Skater1 THAMES"}},
+      {138,
+       "scored-team",
+       1,
+       1,
+       1,
+       {"Team Competition - Entries of Teams", "Team Canada", "Liam TREMBLAY",
+        "Emma GAGNON / Noah COTE", "Ice Dance", "withdrawn"},
+       {}},
+      {139, "scored-team", 1, 2, 3, {"Entry List - Teams", "Team Japan", "Yui SUZUKI"}, {}},
+      {140,
+       "scored-team",
+       1,
+       1,
+       2,
+       {"Men Free Skating - Medallists", "1.", "Team Italy", "Matteo RICCI", "3.", "Team Japan"},
+       {}},
+  };
+}
+
+// Data checks: registration data and what is missing of it.
+std::vector<ListCase> ListsOfDataChecks() {
+  return {
+      {82,
+       "scored-singles",
+       1,
+       1,
+       1,
+       {"Entry Data Check List - Competitors", "Giulia BIANCHI", "registration number", "26009",
+        "Persons: 8, of them with missing data: 1"},
+       {"Anna BERGER"}},
+      {83,
+       "scored-singles",
+       1,
+       1,
+       1,
+       {"Entry Data Check List - O", "Anna BERGER", "Judge", "date of birth"},
+       {"Lukas GRUBER"}},
+      {85, "scored-singles", 1, 1, 1, {"Paul MILLER", "Judge"}, {"Thomas WEBER", "Referee"}},
+      {84,
+       "scored-ice-dance",
+       1,
+       1,
+       1,
+       {"Entry Data Check List - Couples", "Mia FISCHER / Paul BECKER", "27018", "Paul BECKER"},
+       {"Anna BERGER"}},
+      {151,
+       "scored-team",
+       1,
+       1,
+       1,
+       {"Entry Data Check List - Teams", "Team Canada", "28001"},
+       {"Liam TREMBLAY"}},
+      {8,
+       "scored-singles",
+       1,
+       1,
+       1,
+       {"Event Report - O", "Referee", "Thomas WEBER", "Judge", "Keiko TANAKA", "Number of o"},
+       {}},
+  };
+}
+
+// Element lists with their scale of values, the scoring set-up and the
+// configuration's versions.
+std::vector<ListCase> ListsOfTheSetUp() {
+  return {
+      {99,
+       "scored-singles",
+       1,
+       1,
+       1,
+       {"Elements", "System element list ISU 2026/27", "Element list Elements 7.3", "Singles",
+        "Triple Axel", "8.00", "-4.00", "4.00"},
+       {}},
+      {155,
+       "scored-team",
+       1,
+       3,
+       5,
+       {"Elements of the Category", "Pairs", "Throw Triple Lutz"},
+       {"Triple Axel", "Singles"}},
+      {47,
+       "scored-singles",
+       1,
+       1,
+       1,
+       {"Senior Men - Competition Setup", "Short Program (SP)", "Skating Skills", "1.67", "Falls",
+        "Automatic"},
+       {"Referee        Signature"}},
+      {146,
+       "scored-singles",
+       1,
+       2,
+       4,
+       {"Junior Women - Calculation Setup Veri", "2.67", "The calculation set-up above has been",
+        "Signature"},
+       {"3.33"}},
+      {65,
+       "scored-singles",
+       1,
+       1,
+       1,
+       {"Version", "System element list version", "ISU 2026/27", "Elements 7.3"},
+       {}},
+      {98,
+       "scored-singles",
+       1,
+       1,
+       2,
+       {"Senior Men - Planned Program Content", "Lukas GRUBER", "Short Program", "3A 4T 3Lz"},
+       {"Noah MEIER"}},
+  };
+}
+
+// Every file of the family through report-tool, reading all the rows of its
+// tables: the message line, the marks of a revised test job and the page
+// count on its pages.
+void CheckEveryFileWithMessageAndMarks() {
+  const char* const files[] = {"EntriesOfGroups",
+                               "EntriesWithBirthdate",
+                               "EntriesWithODRhythm",
+                               "MembersOfTeam",
+                               "EntriesWRank",
+                               "EntriesDrawOrder",
+                               "EntriesTeam",
+                               "OWG_EntriesTeam",
+                               "OWG_EntryListByNOC",
+                               "OWG_EntryListByEvent",
+                               "OWG_EntriesDrawOrder",
+                               "PlannedProgramEntries",
+                               "EventReportCompetitors",
+                               "EventReportOfficials",
+                               "EventReportClubs",
+                               "EventReportNations",
+                               "EventReportAthletes",
+                               "EventReportCouples",
+                               "EntryDataCheckList",
+                               "EntryDataCheckListOfficials",
+                               "EntryDataCheckListCouples",
+                               "EntryDataCheckListTeam",
+                               "NumberOfEntries",
+                               "PersonalBest",
+                               "SeasonBest",
+                               "NewPersonalBest",
+                               "NewSeasonBest",
+                               "OWG_PersonalBest",
+                               "WorldStanding",
+                               "MedalStanding",
+                               "MedalistByEvent",
+                               "MedalistOfEvent",
+                               "OWG_MedalistOfEventTeam",
+                               "OWG_MedallistOfEvent",
+                               "DiplomaSingles",
+                               "DiplomaCouples",
+                               "DiplomaTeamMembers",
+                               "Elements",
+                               "ElementsByCategory",
+                               "CompetitionSetup",
+                               "CalculationSetupVerificationforReferee",
+                               "Version"};
+  ReportFolder folder("scored-singles");
+  std::vector<std::future<std::string>> texts;
+  for (const char* name : files) {
+    texts.push_back(std::async(std::launch::async, [&folder, name] {
+      const std::string pdf = folder.folder().File(std::string(name) + ".pdf");
+      const support::CommandOutput run = support::RunTool(
+          "report-tool", support::ShellQuoted(folder.data()) + " " +
+                             support::ShellQuoted(ReportFile(name)) +
+                             " --formula \"MessageLine1='Men's Free'\" --formula TestFlag=1"
+                             " --formula RevisedFlag=1 --formula Version=2 --pdf " +
+                             support::ShellQuoted(pdf));
+      if (run.status != 0) return "exit " + std::to_string(run.status);
+      // In reading order, so that the turned mark reads as one word.
+      return support::RunCommand("pdftotext -raw " + support::ShellQuoted(pdf) + " -").out;
+    }));
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string text = texts[i].get();
+    for (const char* want : {"Men's Free", "TEST", "REVISED", "Version 2", "Page 1 of "})
+      EXPECT_NE(text.find(want), std::string::npos) << files[i] << ": " << want << "\n" << text;
+  }
+}
+
+// A definition that cannot be read stops the job of every list that shares
+// it, with a message naming the file; no PDF is written.
+void CheckADamagedLayoutStopsTheJob() {
+  ReportJobFolder folder("scored-singles");
+  folder.folder().Write("reports/RpXiEn/EntriesWithBirthdate.RPT", "<report><data>");
+  const ReportJobFolder::Job job = folder.Run(24, 1, 1, 1, "damaged");
+  EXPECT_NE(job.status, 0);
+  EXPECT_NE(job.record.find("EntriesWithBirthdate.RPT"), std::string::npos) << job.record;
+  EXPECT_TRUE(job.text.empty());
+}
+
 // One test program, so that each scenario is built once and the jobs of all
 // the lists share the workers.
 TEST(Layouts, Lists) {
   std::vector<ListCase> cases;
-  for (auto family : {ListsOfEntries, ListsOfTheEvent, ListsOfMedallists, ListsOfDiplomas,
-                      ListsOfBests, ListsOfNations})
+  for (auto family :
+       {ListsOfEntries, ListsOfTheEvent, ListsOfMedallists, ListsOfDiplomas, ListsOfBests,
+        ListsOfNations, ListsOfTeams, ListsOfDataChecks, ListsOfTheSetUp})
     for (const ListCase& c : family()) cases.push_back(c);
   Check(cases);
+  CheckEveryFileWithMessageAndMarks();
+  CheckADamagedLayoutStopsTheJob();
 }
 
 }  // namespace
