@@ -19,6 +19,50 @@ namespace {
 // Chloe Martin of Junior Women, under a name of the tables' code page.
 constexpr const char* kChloe = "Chloé D'ARCY-MÜLLER";
 
+// A working folder as the results program has it: the scenario's data
+// folder, the report definitions of the source tree and the report viewer,
+// so that output-tool prepares a job of an index as the Output menu does
+// and the viewer writes its PDF.
+class ListJobFolder : public ReportFolder {
+ public:
+  explicit ListJobFolder(const std::string& scenario) : ReportFolder(scenario) {
+    std::filesystem::create_directory(folder().File("reports"));
+    std::filesystem::copy(kReportsFolder, folder().File("reports/RpXiEn"),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix",
+                                    folder().File("Lomix"));
+    std::filesystem::create_directory(folder().File("runtime"));
+    std::filesystem::permissions(folder().File("runtime"), std::filesystem::perms::owner_all);
+  }
+
+  struct Job {
+    int status = -1;     // output-tool's exit code: 0 when the viewer wrote the PDF
+    std::string text;    // the PDF's text
+    std::string record;  // the job record output-tool printed and its messages
+  };
+
+  // The job of report index INDEX for the level (event, category, segment)
+  // as a PDF named NAME.pdf in the working folder. Jobs of one folder may
+  // run at the same time: each viewer has its own runtime folder.
+  Job Run(int index, int event, int category, int segment, const std::string& name) const {
+    const std::string runtime = folder().File("runtime/" + name);
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::string pdf = folder().File(name + ".pdf");
+    Job job;
+    const support::CommandOutput run = support::RunCommand(
+        "XDG_RUNTIME_DIR=" + support::ShellQuoted(runtime) + " " +
+        support::ShellQuoted(support::ToolPath("output-tool")) + " --workdir " +
+        support::ShellQuoted(folder().path()) + " data job " + std::to_string(index) + " " +
+        std::to_string(event) + " " + std::to_string(category) + " " + std::to_string(segment) +
+        " --pdf " + support::ShellQuoted(pdf) + " 2>&1");
+    job.status = run.status;
+    job.record = run.out;
+    if (std::filesystem::exists(pdf)) job.text = PdfText(pdf);
+    return job;
+  }
+};
+
 struct ListCase {
   int index;
   const char* scenario;
@@ -45,16 +89,16 @@ void Prepare(const std::string& scenario, const ReportFolder& folder) {
 
 // Runs the cases on a few workers; each worker has its own copy of each
 // scenario, since a job's preparation rewrites report tables of its folder.
-std::vector<ReportJobFolder::Job> RunCases(const std::vector<ListCase>& cases) {
+std::vector<ListJobFolder::Job> RunCases(const std::vector<ListCase>& cases) {
   constexpr size_t kWorkers = 4;
-  std::vector<ReportJobFolder::Job> jobs(cases.size());
+  std::vector<ListJobFolder::Job> jobs(cases.size());
   // The folders are made before the workers start (the scenarios are built
   // once per test program).
-  std::vector<std::map<std::string, std::unique_ptr<ReportJobFolder>>> folders(kWorkers);
+  std::vector<std::map<std::string, std::unique_ptr<ListJobFolder>>> folders(kWorkers);
   for (size_t i = 0; i < cases.size(); ++i) {
     auto& folder = folders[i % kWorkers][cases[i].scenario];
     if (folder != nullptr) continue;
-    folder = std::make_unique<ReportJobFolder>(cases[i].scenario);
+    folder = std::make_unique<ListJobFolder>(cases[i].scenario);
     Prepare(cases[i].scenario, *folder);
   }
   std::vector<std::future<void>> workers;
@@ -72,10 +116,10 @@ std::vector<ReportJobFolder::Job> RunCases(const std::vector<ListCase>& cases) {
 }
 
 void Check(const std::vector<ListCase>& cases) {
-  const std::vector<ReportJobFolder::Job> jobs = RunCases(cases);
+  const std::vector<ListJobFolder::Job> jobs = RunCases(cases);
   for (size_t i = 0; i < cases.size(); ++i) {
     const ListCase& c = cases[i];
-    const ReportJobFolder::Job& job = jobs[i];
+    const ListJobFolder::Job& job = jobs[i];
     EXPECT_EQ(job.status, 0) << "index " << c.index << "\n" << job.record;
     for (const char* want : c.expected)
       EXPECT_NE(job.text.find(want), std::string::npos)
@@ -534,9 +578,9 @@ void CheckEveryFileWithMessageAndMarks() {
 // A definition that cannot be read stops the job of every list that shares
 // it, with a message naming the file; no PDF is written.
 void CheckADamagedLayoutStopsTheJob() {
-  ReportJobFolder folder("scored-singles");
+  ListJobFolder folder("scored-singles");
   folder.folder().Write("reports/RpXiEn/EntriesWithBirthdate.RPT", "<report><data>");
-  const ReportJobFolder::Job job = folder.Run(24, 1, 1, 1, "damaged");
+  const ListJobFolder::Job job = folder.Run(24, 1, 1, 1, "damaged");
   EXPECT_NE(job.status, 0);
   EXPECT_NE(job.record.find("EntriesWithBirthdate.RPT"), std::string::npos) << job.record;
   EXPECT_TRUE(job.text.empty());
