@@ -501,7 +501,7 @@ std::vector<ListCase> ListsOfTheSetUp() {
        1,
        1,
        2,
-       {"Senior Men - Planned Program Content", "Lukas GRUBER", "Short Program", "3A 4T 3Lz"},
+       {"Senior Men - Planned Program Content", "Lukas GRUBER", "Free program", "4T 3A 3Lz 3F 3Lo"},
        {"Noah MEIER"}},
   };
 }
