@@ -1,10 +1,9 @@
 #include "run/judges_link/received_lines.h"
 
-#include <cctype>
-
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
+#include "platform/os/cp1252.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
@@ -66,8 +65,7 @@ bool IsJudgeFinished(int slot) {
 
 bool StripDanceLeadLetter(std::string& code, char categoryType) {
   if (categoryType != 'D') return false;
-  std::string upper = code;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string upper = os::UpperAscii(code);
   for (const char* prefix : {"FSTW", "BSTW", "CCIST", "ACIST", "CSEST", "ASEST"}) {
     if (StartsWith(upper, prefix)) {
       code.erase(0, 1);

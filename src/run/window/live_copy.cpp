@@ -1,10 +1,10 @@
 #include "run/window/live_copy.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "core/util/text_copy.h"
+#include "platform/os/cp1252.h"
 #include "run/marks/mark_counts.h"
 #include "scoring/calc/segment_calc.h"
 
@@ -18,9 +18,7 @@ constexpr int kMajorityDeductions = 3;
 }  // namespace
 
 bool HasTransitionCode(const char* code) {
-  std::string upper(code ? code : "");
-  for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return upper.find("+TRANS") != std::string::npos;
+  return os::UpperAscii(code ? code : "").find("+TRANS") != std::string::npos;
 }
 
 void CopyPerformanceToLive(block::LiveScoreRecord& live, const store::PrfRecord& performance,

@@ -1,9 +1,9 @@
 #include "setup/persons/person_dialog.h"
 
-#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/block/competition_block.h"
 #include "core/fields/combo_items.h"
@@ -15,6 +15,7 @@
 #include "core/store/table_handles.h"
 #include "core/util/locale_dates.h"
 #include "core/util/text_copy.h"
+#include "platform/os/cp1252.h"
 #include "platform/os/ini.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -386,8 +387,7 @@ void CalcPersonNamesInDialog(ui::Window* dialog) {
     ui::SetItemText(dialog, PERSON_PLNAME_ID, derived.PCT_PLNAME);
     ui::SetItemText(dialog, PERSON_PSNAME_ID, derived.PCT_PSNAME);
   }
-  std::string search8 = std::string(derived.PCT_SNAME).substr(0, 8);
-  for (char& c : search8) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string search8 = os::UpperAscii(std::string_view(derived.PCT_SNAME).substr(0, 8));
   ui::SetItemText(dialog, PERSON_SNAME_ID, search8);
   ui::RedrawWindow(dialog);
 }
