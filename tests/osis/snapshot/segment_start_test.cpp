@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,53 @@ TEST(OsisSnapshotRanks, SeasonBestsRankedAgainAmongTheStartList) {
       EXPECT_EQ(row.NewTotalPlace, place) << row.BestsId;
       EXPECT_EQ(row.NewTotalIndex, index) << row.BestsId;
     }
+  }
+}
+
+class OsisSnapshotScored : public SnapshotTest {
+ protected:
+  OsisSnapshotScored() : SnapshotTest("scored-singles") {}
+};
+
+// The scored short program as the run window loads it: standings in
+// category order with the withdrawn entry last, every entry of the load in
+// the participants, the starting order with its statuses.
+TEST_F(OsisSnapshotScored, StandingsAndStartListOfAScoredSegment) {
+  Load(1, 1, 2);
+  const std::string xml = SegmentStart();
+  EXPECT_EQ(CountAt(xml, "//Participant_List/Participant"), block::Live->EntryCount);
+  EXPECT_EQ(AttributeAt(xml, "//Participant_List/Participant[@ID='12']", "Status"), "EWD");
+  const struct {
+    const char* id;
+    const char* rank;
+    const char* status;
+    const char* segmentStatus;
+  } standings[] = {{"9", "1", "ACT", "O"},
+                   {"11", "2", "ACT", "O"},
+                   {"10", "3", "ACT", "O"},
+                   {"12", "0", "EWD", "L"}};
+  EXPECT_EQ(CountAt(xml, "//Category_Result_List/Participant"), 4);
+  double previous = 1e9;
+  for (int n = 0; n < 4; ++n) {
+    const auto& want = standings[n];
+    const std::string row = "//Category_Result_List/Participant[" + std::to_string(n + 1) + "]";
+    EXPECT_EQ(AttributeAt(xml, row, "ID"), want.id) << n;
+    EXPECT_EQ(AttributeAt(xml, row, "TRank"), want.rank) << n;
+    EXPECT_EQ(AttributeAt(xml, row, "Status"), want.status) << n;
+    EXPECT_EQ(AttributeAt(xml, row, "Segment2_Status"), want.segmentStatus) << n;
+    EXPECT_EQ(AttributeAt(xml, row, "Segment2_Points"),
+              n < 3 ? AttributeAt(xml, row, "TPoint") : "")
+        << n;
+    const double points = std::atof(AttributeAt(xml, row, "TPoint").c_str());
+    if (n < 3) EXPECT_GT(points, 0.0) << n;
+    EXPECT_LT(points, previous) << n;
+    previous = points;
+  }
+  const char* const statuses[] = {"OK", "OK", "OK", "REM"};
+  for (int n = 0; n < 4; ++n) {
+    const std::string row = "//Segment_Start_List/Performance[" + std::to_string(n + 1) + "]";
+    EXPECT_EQ(AttributeAt(xml, row, "Start_Number"), std::to_string(n + 1));
+    EXPECT_EQ(AttributeAt(xml, row, "Status"), statuses[n]) << n;
   }
 }
 
