@@ -36,9 +36,10 @@ bool WritePdf(const Document& document, const std::string& path, std::string* er
     *error = path + ": the PDF cannot be written";
     return false;
   }
+  PaintCache cache;
   for (size_t p = 0; p < document.pages.size(); ++p) {
     if (p > 0) writer.newPage();
-    PaintPage(painter, document, p, kPdfDotsPerInch);
+    PaintPage(painter, document, p, kPdfDotsPerInch, &cache);
   }
   if (!painter.end()) {
     *error = path + ": the PDF cannot be written";

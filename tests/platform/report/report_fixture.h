@@ -103,18 +103,23 @@ inline std::string TinyReport(const std::string& body, const std::string& attrib
          body + "\n</report>\n";
 }
 
-// Opens and runs the definition; null with *error when it is refused.
-inline std::unique_ptr<Report> RunReport(
-    const TinyFolder& folder, const std::string& xml, std::string* error,
-    const std::string& selection = "", const std::string& name = "t.RPT",
-    const std::vector<std::pair<std::string, std::string>>& values = {}) {
-  // Texts are measured in the report's fonts, as the viewer and the tool do.
+// Texts are measured in the report's fonts, as the viewer and the tool do:
+// in the program's Qt application.
+inline void MeasuringApplication() {
   static int argc = 1;
   static char name0[] = "platform_report_test";
   static char* argv[] = {name0, nullptr};
   static QGuiApplication* app =
       QGuiApplication::instance() == nullptr ? new QGuiApplication(argc, argv) : nullptr;
   (void)app;
+}
+
+// Opens and runs the definition; null with *error when it is refused.
+inline std::unique_ptr<Report> RunReport(
+    const TinyFolder& folder, const std::string& xml, std::string* error,
+    const std::string& selection = "", const std::string& name = "t.RPT",
+    const std::vector<std::pair<std::string, std::string>>& values = {}) {
+  MeasuringApplication();
   error->clear();
   auto report = Report::Open(folder.Definition(name, xml), error);
   if (report == nullptr) return nullptr;
