@@ -49,15 +49,7 @@ TEST(ReportBands, LevelHeadsAndNoRows) {
 }
 
 // 40 skaters in groups of 7 (the last of 5).
-std::vector<Skater> ManySkaters() {
-  std::vector<Skater> skaters;
-  static std::vector<std::string> names;
-  names.clear();
-  for (int i = 1; i <= 40; ++i) names.push_back("Skater " + std::to_string(i));
-  for (int i = 1; i <= 40; ++i)
-    skaters.push_back({i, names[i - 1].c_str(), "AUT", (i - 1) / 7 + 1, 10.0 * i});
-  return skaters;
-}
+std::vector<Skater> ManySkaters() { return NumberedSkaters(40, "Skater ", 0, 7, 10); }
 
 std::vector<std::vector<std::string>> Pages(const Document& document) {
   std::vector<std::vector<std::string>> pages;
@@ -286,11 +278,7 @@ TEST(ReportBands, CrossTabs) {
 // again at the top; one wider than the page prints its columns in parts,
 // the keys beside each; what stands below the grid follows its end.
 TEST(ReportBands, CrossTabsRunOverPages) {
-  std::vector<Skater> skaters;
-  static std::vector<std::string> names;
-  names.clear();
-  for (int i = 1; i <= 60; ++i) names.push_back((i < 10 ? "S0" : "S") + std::to_string(i));
-  for (int i = 1; i <= 60; ++i) skaters.push_back({i, names[i - 1].c_str(), "AUT", 1, 1});
+  const std::vector<Skater> skaters = NumberedSkaters(60, "S", 2, 60, 1);
   TinyFolder folder(skaters);
   const auto run = [&](const std::string& rows, const std::string& columns) {
     std::string error;
@@ -313,10 +301,10 @@ TEST(ReportBands, CrossTabsRunOverPages) {
   const auto pages = Pages(tall->document());
   ASSERT_EQ(pages.size(), 2u);
   std::vector<std::string> first = {"head", "above", "K", "AUT", "Total"};
-  for (int i = 1; i <= 52; ++i) first.insert(first.end(), {names[i - 1], "1", "1"});
+  for (int i = 1; i <= 52; ++i) first.insert(first.end(), {skaters[i - 1].name, "1", "1"});
   EXPECT_EQ(pages[0], first);
   std::vector<std::string> second = {"head", "K", "AUT", "Total"};
-  for (int i = 53; i <= 60; ++i) second.insert(second.end(), {names[i - 1], "1", "1"});
+  for (int i = 53; i <= 60; ++i) second.insert(second.end(), {skaters[i - 1].name, "1", "1"});
   second.insert(second.end(), {"Total", "60", "60", "below"});
   EXPECT_EQ(pages[1], second);
   const PageItem& below = tall->document().pages[1].back();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,21 @@ struct Skater {
   int group;
   double points;
 };
+
+// count skaters named prefix and their number (zero-padded to width), all
+// of AUT, in groups of groupSize, with step points more than the one before.
+inline std::vector<Skater> NumberedSkaters(int count, const std::string& prefix, size_t width,
+                                           int groupSize, double step) {
+  static std::deque<std::string> names;  // the skaters point into it
+  std::vector<Skater> skaters;
+  for (int i = 1; i <= count; ++i) {
+    std::string number = std::to_string(i);
+    if (number.size() < width) number.insert(0, width - number.size(), '0');
+    names.push_back(prefix + number);
+    skaters.push_back({i, names.back().c_str(), "AUT", (i - 1) / groupSize + 1, step * i});
+  }
+  return skaters;
+}
 
 class TinyFolder {
  public:

@@ -83,12 +83,7 @@ TEST(Subreport, PrintsTheLinkedRowsOfAnotherDefinition) {
 // header and footer on every page, the subreport's repeated group header
 // below it, its x moved.
 TEST(Subreport, RunsOntoNewPages) {
-  std::vector<Skater> skaters;
-  static std::vector<std::string> names;
-  names.clear();
-  for (int i = 1; i <= 60; ++i) names.push_back("Skater " + std::to_string(i));
-  for (int i = 1; i <= 60; ++i) skaters.push_back({i, names[i - 1].c_str(), "AUT", 1, 1.0 * i});
-  TinyFolder folder(skaters);
+  TinyFolder folder(NumberedSkaters(60, "Skater ", 0, 60, 1));
   folder.Definition(
       "List.RPT",
       "<report><data><table name=\"SK\"/></data><sort key=\"{SK.SK_ID}\"/>"
@@ -198,9 +193,7 @@ TEST(Subreport, RefusesLoopsDepthAndBadLinks) {
 // Unlinked subreports inside one another multiply the rows they lay out
 // (40^4 here): the layout stops at its bound instead of running on.
 TEST(Subreport, MultipliedRowsAreBounded) {
-  std::vector<Skater> skaters;
-  for (int i = 1; i <= 40; ++i) skaters.push_back({i, "S", "AUT", 1, 1});
-  TinyFolder folder(skaters);
+  TinyFolder folder(NumberedSkaters(40, "S", 0, 40, 1));
   std::string nested = "<data><table name=\"SK\"/></data>";
   for (int i = 0; i < 3; ++i)
     nested = "<data><table name=\"SK\"/></data><detail height=\"0\"><subreport>" + nested +
