@@ -191,7 +191,9 @@ TEST(Subreport, RefusesLoopsDepthAndBadLinks) {
 }
 
 // Unlinked subreports inside one another multiply the rows they lay out
-// (40^4 here): the layout stops at its bound instead of running on.
+// (40^4 here): the layout stops at its bound instead of running on. The
+// bound is a million rows, which takes a second or two under the
+// sanitizers; the time asked is only a guard against a hang.
 TEST(Subreport, MultipliedRowsAreBounded) {
   TinyFolder folder(NumberedSkaters(40, "S", 0, 40, 1));
   std::string nested = "<data><table name=\"SK\"/></data>";
@@ -205,7 +207,7 @@ TEST(Subreport, MultipliedRowsAreBounded) {
                 TinyReport("<detail height=\"0\"><subreport>" + nested + "</subreport></detail>"),
                 &error),
       nullptr);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_NE(error.find("would lay out more than 1000000 rows"), std::string::npos) << error;
 }
 
