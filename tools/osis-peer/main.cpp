@@ -6,6 +6,9 @@
 // such as "!", to NNNN.txt) and prints one line per frame. It can ask "?"
 // every few seconds and send frames of its own.
 //
+// With --raw it is a peer of the notification channels instead: every frame
+// is kept as it came (NNNN.txt), none is taken for XML, and nothing is sent.
+//
 // Exit codes: 0 the run ended (time, frame count or the link closed), 1 a
 // frame is not well-formed XML (unless --lenient) or the link never came,
 // 2 usage or I/O error.
@@ -30,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUsage =
     "osis-peer (--connect HOST:PORT | --listen [HOST:]PORT | --pty LINK)\n"
-    "                 [--out DIR] [--lenient] [--ask-alive SECONDS] [--send FRAME ...]\n"
+    "                 [--out DIR] [--lenient] [--raw] [--ask-alive SECONDS] [--send FRAME ...]\n"
     "                 [--frames N] [--duration SECONDS] [--ready FILE] [--link-timeout MS]\n"
     "                 [--workdir DIR]\n";
 
@@ -94,13 +97,16 @@ FrameFacts Examine(const std::string& frame) {
 int main(int argc, char** argv) {
   harness::Harness tool("osis-peer", kUsage);
   if (!tool.Parse(argc, argv,
-                  {{"--lenient"},
+                  {{"--lenient", "--raw"},
                    {"--connect", "--listen", "--pty", "--out", "--ask-alive", "--frames",
                     "--duration", "--ready", "--link-timeout"},
                    {"--send"}}) ||
       !tool.options().args.empty())
     return tool.Usage();
   const harness::Options& options = tool.options();
+  const bool raw = options.Has("--raw");
+  if (raw && (options.lists.count("--send") != 0 || options.Has("--ask-alive")))
+    return tool.Usage();
   harness::LinkPlan plan;
   if (!harness::ParseLinkPlan(options, &plan)) return tool.Usage();
   int askEvery = 0, maxFrames = 0, durationS = 0, linkTimeoutMs = 10000;
@@ -169,7 +175,7 @@ int main(int argc, char** argv) {
       }
       inFrame = false;
       ++count;
-      const FrameFacts facts = Examine(pending);
+      const FrameFacts facts = raw ? FrameFacts{} : Examine(pending);
       char name[32];
       std::snprintf(name, sizeof name, "%04d.%s", count, facts.xml ? "xml" : "txt");
       if (!skx::os::ReplaceFile(skx::os::JoinPath(out, name), pending))

@@ -1,6 +1,8 @@
 // output-tool DATADIR job INDEX EVT_ID CAT_ID SCP_ID [--stnum N] [--dest LETTER]
 //             [--pdf OUT.pdf] [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
 // output-tool DATADIR menu [--workdir DIR] [--set Section.Key=Value]
+// output-tool DATADIR show|distribute EVT_ID CAT_ID SCP_ID FIELD=VALUE...
+//             [--workdir DIR] [--set Section.Key=Value]
 // Prepares the report job of that index for the level as the Output menu
 // does in batch mode (no level choice, no schedule question; --stnum answers
 // the entry choice of reports 128-132, none cancels it), fills the report
@@ -11,6 +13,12 @@
 // a PDF export into OUT.pdf; exit 0 when it reports success, 1 otherwise.
 // "menu" prints the entries of the Output menu as the INI file gives them
 // (command, kind, caption), each item followed by its output items.
+// "show" and "distribute" make an output definition of the OOU_* fields
+// given (OOU_ORISID=C73B OOU_ISPDF=1 ...), open the notification channels,
+// load the level as the output level and run the definition as the output
+// list's Show (mode 1) or Distribute (mode 2) does; report jobs it queues go
+// to the Lomix of the working folder one after the other. The calls that
+// reached feeds still to come are printed as CALL lines.
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +30,7 @@
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
 #include "core/util/text_copy.h"
+#include "definition_run.h"
 #include "outputs/output_windows/output_menu.h"
 #include "outputs/report_jobs/job_preparation.h"
 #include "outputs/report_jobs/report_execution.h"
@@ -146,7 +155,9 @@ int main(int argc, char** argv) {
       "output-tool DATADIR job INDEX EVT_ID CAT_ID SCP_ID [--stnum N] [--dest LETTER]\n"
       "                   [--pdf OUT.pdf] [--workdir DIR] [--set Section.Key=Value]\n"
       "                   [--switch /Name]\n"
-      "       output-tool DATADIR menu [--workdir DIR] [--set Section.Key=Value]\n");
+      "       output-tool DATADIR menu [--workdir DIR] [--set Section.Key=Value]\n"
+      "       output-tool DATADIR show|distribute EVT_ID CAT_ID SCP_ID FIELD=VALUE...\n"
+      "                   [--workdir DIR] [--set Section.Key=Value]\n");
   const skx::harness::Options& options = harness.options();
   if (!harness.Parse(argc, argv, {{}, {"--stnum", "--dest", "--pdf"}}) || options.args.size() < 2)
     return harness.Usage();
@@ -155,9 +166,20 @@ int main(int argc, char** argv) {
     return PrintMenu();
   }
   int32_t ids[4] = {};
-  if (options.args[1] != "job" || options.args.size() != 6) return harness.Usage();
-  for (int i = 0; i < 4; ++i)
-    if (!ParseNumber(options.args[i + 2], &ids[i])) return harness.Usage();
+  skx::store::OouRecord definition{};
+  const bool runsDefinition = options.args[1] == "show" || options.args[1] == "distribute";
+  if (runsDefinition) {
+    if (options.args.size() < 5) return harness.Usage();
+    for (int i = 0; i < 3; ++i)
+      if (!ParseNumber(options.args[i + 2], &ids[i])) return harness.Usage();
+    for (size_t i = 5; i < options.args.size(); ++i)
+      if (!skx::outputtool::SetDefinitionField(definition, options.args[i]))
+        return harness.Fail("not a field of an output definition: " + options.args[i]);
+  } else {
+    if (options.args[1] != "job" || options.args.size() != 6) return harness.Usage();
+    for (int i = 0; i < 4; ++i)
+      if (!ParseNumber(options.args[i + 2], &ids[i])) return harness.Usage();
+  }
   if (options.Has("--stnum") && !ParseNumber(options.extra.at("--stnum"), &chosenStartNumber))
     return harness.Usage();
   if (options.Has("--dest") && options.extra.at("--dest").size() != 1) return harness.Usage();
@@ -177,7 +199,9 @@ int main(int argc, char** argv) {
   } else {
     skx::setup::RegisterEntryOrderServices();
     skx::outputs::RegisterReportTableServices();
-    result = RunJob(harness, ids);
+    result = runsDefinition ? skx::outputtool::RunDefinition(definition,
+                                                             options.args[1] == "show" ? 1 : 2, ids)
+                            : RunJob(harness, ids);
   }
   skx::store::CloseDatabase();
   skx::store::CloseCfgTable();

@@ -63,7 +63,8 @@ int32_t MesAccess(int32_t id, char mode, MesRecord* record);
 int32_t MotAccess(int32_t id, char mode, MotRecord* record);
 int32_t NatAccess(int32_t id, char mode, NatRecord* record);
 int32_t NenAccess(int32_t id, char mode, NenRecord* record);
-// OOU is never opened: every call returns -1.
+// OOU is opened by the output list only (OpenOutputDefinitions); until then
+// every call returns -1.
 int32_t OouAccess(int32_t id, char mode, OouRecord* record);
 int32_t OpeAccess(int32_t id, char mode, OpeRecord* record);
 // Writes are not flushed (SaveSegment's reopen flushes them).

@@ -1,9 +1,11 @@
 // Stand-in for the Olympic result files: the commands the menu starts over
-// the current event. Every call is only logged.
+// the current event and the two feeds of the output dispatcher. Every call is only logged.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "core/store/records.h"
 
 namespace skx::olympic {
 
@@ -17,5 +19,9 @@ void SetOfficialsOrisData(int32_t eventId);
 // text): logged, and made as the Olympic files will make it, so that the
 // person dialog's "Gen." gives its real result meanwhile.
 std::string MakeAccreditationId(const char* number);
+// The INF / CRS result file and the commentator file of an output
+// definition (feeds of the output dispatcher).
+int WriteResultXmlMessage(const store::OouRecord& definition, int mode);
+int WriteCisMessage(const store::OouRecord& definition, int mode);
 
 }  // namespace skx::olympic

@@ -20,7 +20,6 @@ void StartOutputServer() { RecordStandInCall("StartOutputServer"); }
 void StopOutputServer() { RecordStandInCall("StopOutputServer"); }
 void CreateAllOutputLists() { RecordStandInCall("CreateAllOutputLists"); }
 void ShowOutputList() { RecordStandInCall("ShowOutputList"); }
-void OpenOvtpChannels() { RecordStandInCall("OpenOvtpChannels"); }
 void BrowseOutputDefinitions() { RecordStandInCall("BrowseOutputDefinitions"); }
 void ShowBatchPrint() { RecordStandInCall("ShowBatchPrint"); }
 void ExportHtmlEntireEvent() { RecordStandInCall("ExportHtmlEntireEvent"); }
@@ -42,15 +41,6 @@ void ExportHtmlResults(ui::Window*, int ask) {
 }
 void ExportHtmlResultDetails(ui::Window*, int ask) {
   RecordStandInCall("ExportHtmlResultDetails " + std::to_string(ask));
-}
-
-void SetReloadBeforeOutput(int reload) {
-  RecordStandInCall("SetReloadBeforeOutput " + std::to_string(reload));
-}
-
-void SetOutputLevel(int32_t eventId, int32_t categoryId, int32_t segmentId, int force) {
-  RecordStandInCall("SetOutputLevel " + Ids(eventId, categoryId, segmentId) + " " +
-                    std::to_string(force));
 }
 
 void CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId) {

@@ -12,12 +12,9 @@ namespace skx::outputs {
 
 void StartOutputServer();
 void StopOutputServer();
-void SetReloadBeforeOutput(int reload);
-void SetOutputLevel(int32_t eventId, int32_t categoryId, int32_t segmentId, int force);
 void CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId);
 void CreateAllOutputLists();
 void ShowOutputList();
-void OpenOvtpChannels();
 void BrowseOutputDefinitions();
 void ShowBatchPrint();
 void ExportHtmlEntireEvent();

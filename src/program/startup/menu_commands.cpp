@@ -14,8 +14,10 @@
 #include "dbsync/sync_links.h"
 #include "exchange/exports/export_commands.h"
 #include "exchange/import/import_command.h"
-#include "outputs/output_windows/output_menu.h"
 #include "osis/osis_transport.h"
+#include "outputs/output_defs/output_level.h"
+#include "outputs/output_windows/output_menu.h"
+#include "outputs/ovtp/ovtp_channels.h"
 #include "platform/os/ini.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
@@ -243,7 +245,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       LogMessage(0, LOG_GROUP_WINDOW, LOG_NOTICE, 0, "Finish Load Output List");
       break;
     case CMD_RECONNECT_OVTP:
-      outputs::OpenOvtpChannels();
+      (void)outputs::OpenOvtpChannels();
       break;
     case CMD_RECONNECT_DBSYNC:
       dbsync::StopDatabaseSync();

@@ -15,17 +15,19 @@
 #include "exchange/import/import_find_or_create.h"
 #include "exchange/import/planned_elements_import.h"
 #include "exchange/setup_file/setup_file.h"
-#include "outputs/report_jobs/job_preparation.h"
 #include "osis/osis_clock.h"
 #include "osis/osis_commands.h"
 #include "osis/osis_judges.h"
 #include "osis/osis_live_lists.h"
 #include "osis/osis_transport.h"
+#include "outputs/output_defs/output_level.h"
+#include "outputs/report_jobs/job_preparation.h"
 #include "outputs/report_tables/report_table_services.h"
 #include "platform/os/ini.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/timers.h"
+#include "program/output_feeds/output_feeds.h"
 #include "program/standins/exchange_standin.h"
 #include "program/standins/olympic_standin.h"
 #include "program/standins/outputs_standin.h"
@@ -189,6 +191,8 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   // judges' order and the panel table.
   outputs::RegisterReportTableServices();
   InstallSetupShellLinks();
+  // The output dispatcher's feeds and the output list's settings pages.
+  InstallOutputFeeds();
   // New segments look for their setup in the template files of the XML
   // exchange, and the segment dialog saves a segment as such a template.
   setup::SetImportSegmentSetupHook([](ui::Window* owner, const store::CatRecord& category,

@@ -12,6 +12,7 @@
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
 #include "core/util/text_copy.h"
+#include "outputs/output_defs/output_level.h"
 #include "platform/os/ini.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
@@ -84,7 +85,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_CREATE_OUTPUT_LIST, {"CreateOutputList 7 8 9", "ShowOutputList"}},
       {CMD_CREATE_ALL_OUTPUT_LISTS, {"CreateAllOutputLists", "ShowOutputList"}},
       {CMD_LOAD_OUTPUT_LIST, {"ShowOutputList"}},
-      {CMD_RECONNECT_OVTP, {"OpenOvtpChannels"}},
+      {CMD_RECONNECT_OVTP, {}},        // no [OVTP1] or [OVTP2]: nothing opens
       {CMD_RECONNECT_DBSYNC, {}},      // no [DBSync1] or [DBSync2]: nothing opens
       {CMD_CALC_NAMES_SINGLES, {}},    // derived on the empty person table
       {CMD_CALC_NAMES_COUPLES, {}},    // derived on the empty person table
@@ -288,7 +289,9 @@ TEST_F(MenuDispatch, ChosenEventBecomesTheOutputLevelAndTheTitle) {
   block::Live->LoadedSegmentId = 9;
   driver_.OnDialog("SELECT_EVT", [&](ui::Window* d) { driver_.Click(d, ui::kIdOk); });
   HandleMenuCommand(MainWindow, CMD_OUTPUT_SELECT_EVENT);
-  EXPECT_EQ(Taken(), (Calls{"SetOutputLevel 12 -1 -1 0", "ShowOutputList"}));
+  EXPECT_EQ(Taken(), (Calls{"ShowOutputList"}));
+  EXPECT_EQ(outputs::CurrentOutputLevel().eventId, 12);
+  EXPECT_EQ(block::Live->SelectionLevel, 'E');
   EXPECT_NE(ui::GetWindowText(MainWindow).find(" - E12"), std::string::npos)
       << ui::GetWindowText(MainWindow);
 }

@@ -12,6 +12,7 @@
 #include "core/store/sync_link.h"
 #include "core/util/text_copy.h"
 #include "dbsync/sync_objects.h"
+#include "outputs/output_defs/output_level.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/messaging.h"
 #include "program/startup/main_window.h"
@@ -76,8 +77,7 @@ TEST_F(ThreadCommands, PeerRecordsAreAppliedOnTheUserInterfaceThreadWithoutEcho)
   SendFromWorker(SYNC_CMD_INSERT,
                  reinterpret_cast<intptr_t>(MakeDecodedSyncRecord("XYZ", 1, Nation(1, "x"))));
 
-  EXPECT_EQ(Taken(), (Calls{"SetReloadBeforeOutput 1", "SetReloadBeforeOutput 1",
-                            "SetReloadBeforeOutput 1", "SetReloadBeforeOutput 1"}));
+  EXPECT_TRUE(outputs::ReloadBeforeOutput());         // the outputs reload their level from now on
   EXPECT_TRUE(store::TakeQueuedSyncTexts().empty());  // nothing goes back to the peer
 }
 

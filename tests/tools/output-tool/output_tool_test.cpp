@@ -184,3 +184,14 @@ TEST_F(OutputTool, MenuTakesCustomEntriesAtTheirPlace) {
 }
 
 }  // namespace
+
+TEST_F(OutputTool, DefinitionRunsThroughTheFeedsItNamesInOrder) {
+  const CommandOutput run =
+      Tool("distribute 1 1 2 OOU_ORISID=GBUNI OOU_ISWNPA=1 OOU_ISCIS=1 OOU_ISXML=2");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "CALL\tWriteCisMessage GBUNI 2\nCALL\tSendOdfMessage GBUNI 2\n");
+  EXPECT_EQ(Tool("show 1 -1 -1 OOU_ORISID=X01 OOU_ISXML=1").out,
+            "CALL\tWriteResultXmlMessage X01 1\n");
+  EXPECT_EQ(Tool("show 1 1 2 OOU_NOSUCH=1").status, 2);
+  EXPECT_EQ(Tool("show 1 1 2 OOU_ISPDF=yes").status, 2);
+}

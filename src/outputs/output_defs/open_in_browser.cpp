@@ -1,0 +1,21 @@
+#include "outputs/output_defs/open_in_browser.h"
+
+#include "core/log/log.h"
+#include "core/util/message_box.h"
+#include "platform/os/process.h"
+
+namespace skx::outputs {
+
+int OpenInBrowser(const std::string& path) {
+  os::Process opener;
+  std::string error;
+  if (!opener.Start({"xdg-open", path}, &error)) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "OpenInBrowser: %s", error.c_str());
+    ShowMainWindowBox("No web browser found", "Error", BoxIcon::Error);
+    return -1;
+  }
+  opener.Detach();
+  return 0;
+}
+
+}  // namespace skx::outputs

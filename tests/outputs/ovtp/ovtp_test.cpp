@@ -1,0 +1,197 @@
+// The notification channels on loopback sockets: what the frames carry,
+// which channel a target reaches, what a reconnect does, and which peers a
+// server takes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "channel_fixture.h"
+#include "core/channels/channel_io.h"
+#include "core/settings/settings.h"
+#include "outputs/ovtp/ovtp_channels.h"
+#include "platform/net/tcp_socket.h"
+#include "support/background_tool.h"
+#include "support/loopback.h"
+
+namespace skx::outputs {
+namespace {
+
+const std::string kStx(1, '\x02');
+const std::string kEtx(1, '\x03');
+
+class Ovtp : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    IsStandAlone = 0;
+  }
+  void TearDown() override {
+    (void)CloseOvtpChannels();
+    IsStandAlone = 0;
+    ChannelTest::TearDown();
+  }
+  void Client(int number, int port) {
+    const std::string section = "OVTP" + std::to_string(number);
+    Ini(section, "Portnum", "1");
+    Ini(section, "IPPort", std::to_string(port));
+    Ini(section, "IPAddress", "127.0.0.1");
+  }
+  void Server(int number, int port, const std::string& allowed) {
+    const std::string section = "OVTP" + std::to_string(number);
+    Ini(section, "Portnum", "1");
+    Ini(section, "IPPort", std::to_string(port));
+    Ini(section, "IPServer", "1");
+    Ini(section, "AllowedPeers", allowed);
+  }
+};
+
+TEST(OvtpFrame, TextGoesBetweenStxAndEtxWithControlBytesBlanked) {
+  const struct {
+    std::string text, framed;
+  } cases[] = {
+      {"", ""},
+      {"1;FSW010101_X01.XML;1;0;", "1;FSW010101_X01.XML;1;0;"},
+      {"tab\there\r\nline", "tab\there\r\nline"},
+      {"name\x03"
+       "cut\x02"
+       "off\x01",
+       "name cut off "},       // a name cannot end the frame
+      {"Jos\xe9", "Jos\xe9"},  // 8-bit text as it stands
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FrameOvtpText(c.text.c_str()), kStx + c.framed + kEtx) << c.text;
+}
+
+TEST_F(Ovtp, WithoutSectionsNothingOpensAndNothingIsSent) {
+  EXPECT_EQ(OpenOvtpChannels(), 0);
+  EXPECT_EQ(OpenOvtpChannelCount(), 0);
+  EXPECT_EQ(SendOvtpText("1;x", OVTP_BOTH), 0);
+  EXPECT_TRUE(LoggedAnywhere("Portnumber for Section OVTP1 undefined!"));
+  EXPECT_TRUE(LoggedAnywhere("Portnumber for Section OVTP2 undefined!"));
+}
+
+TEST_F(Ovtp, StandAloneOpensNoChannel) {
+  TestListener listener;
+  Client(1, listener.port);
+  IsStandAlone = 1;
+  EXPECT_EQ(OpenOvtpChannels(), 0);
+  EXPECT_EQ(OpenOvtpChannelCount(), 0);
+  EXPECT_EQ(SendOvtpText("1;x", OVTP_BOTH), 0);
+  EXPECT_EQ(listener.Accept(300), -1);
+}
+
+TEST_F(Ovtp, TargetsReachTheirChannels) {
+  TestListener first, second;
+  Client(1, first.port);
+  Client(2, second.port);
+  ASSERT_EQ(OpenOvtpChannels(), 0);
+  EXPECT_EQ(OpenOvtpChannelCount(), 2);
+  const int one = first.Accept();
+  const int two = second.Accept();
+  ASSERT_GE(one, 0);
+  ASSERT_GE(two, 0);
+  ASSERT_TRUE(WaitUntil([] { return OvtpChannels[0].linkUp && OvtpChannels[1].linkUp; }));
+
+  EXPECT_EQ(SendOvtpText("both", OVTP_BOTH), 1);
+  EXPECT_EQ(SendOvtpText("", OVTP_FIRST), 1);
+  EXPECT_EQ(SendOvtpText("second", OVTP_SECOND), 1);
+  EXPECT_EQ(ReadFor(one, 500), kStx + "both" + kEtx + kStx + kEtx);
+  EXPECT_EQ(ReadFor(two, 500), kStx + "both" + kEtx + kStx + "second" + kEtx);
+  net::CloseSocket(one);
+  net::CloseSocket(two);
+}
+
+TEST_F(Ovtp, OnlyTheSecondOpenStillAcceptsTextsForTheFirst) {
+  TestListener second;
+  Client(2, second.port);
+  ASSERT_EQ(OpenOvtpChannels(), 0);
+  EXPECT_EQ(OpenOvtpChannelCount(), 1);
+  const int two = second.Accept();
+  ASSERT_GE(two, 0);
+  EXPECT_EQ(SendOvtpText("first only", OVTP_FIRST), 1);  // dropped by the channel layer
+  EXPECT_EQ(ReadFor(two, 300), "");
+  net::CloseSocket(two);
+}
+
+TEST_F(Ovtp, ReconnectClosesTheOldLinkBeforeOpeningANewOne) {
+  TestListener first;
+  Client(1, first.port);
+  ASSERT_EQ(OpenOvtpChannels(), 0);
+  const int old = first.Accept();
+  ASSERT_GE(old, 0);
+  ASSERT_EQ(OpenOvtpChannels(), 0);  // "Reconnect OVTP"
+  EXPECT_EQ(OpenOvtpChannelCount(), 1);
+  const int fresh = first.Accept();
+  ASSERT_GE(fresh, 0);
+  ASSERT_TRUE(WaitUntil([] { return OvtpChannels[0].linkUp == 1; }));
+  EXPECT_EQ(SendOvtpText("after", OVTP_BOTH), 1);
+  EXPECT_EQ(ReadFor(old, 300), "");  // the old link was closed, not left dangling
+  EXPECT_EQ(ReadFor(fresh, 500), kStx + "after" + kEtx);
+  net::CloseSocket(old);
+  net::CloseSocket(fresh);
+}
+
+TEST_F(Ovtp, WhatAPeerSendsIsReadAndDropped) {
+  TestListener first;
+  Client(1, first.port);
+  ASSERT_EQ(OpenOvtpChannels(), 0);
+  const int peer = first.Accept();
+  ASSERT_GE(peer, 0);
+  const std::string noise(20000, 'x');
+  ASSERT_EQ(net::SendBytes(peer, noise.data(), static_cast<int>(noise.size())),
+            static_cast<int>(noise.size()));
+  ASSERT_TRUE(WaitForPost());
+  EXPECT_GE(Pump(), 1);
+  EXPECT_FALSE(ChannelHasData(&OvtpChannels[0]));
+  EXPECT_EQ(SendOvtpText("still here", OVTP_FIRST), 1);
+  EXPECT_EQ(ReadFor(peer, 500), kStx + "still here" + kEtx);
+  net::CloseSocket(peer);
+}
+
+TEST_F(Ovtp, ServerTakesOnlyItsAllowedPeers) {
+  const int refusedPort = UnusedPort();
+  Server(1, refusedPort, "127.0.0.9");
+  const int allowedPort = UnusedPort();
+  Server(2, allowedPort, "127.0.0.1");
+  ASSERT_EQ(OpenOvtpChannels(), 0);
+  ASSERT_EQ(OpenOvtpChannelCount(), 2);
+  ASSERT_TRUE(support::LoopbackListening(refusedPort));
+  ASSERT_TRUE(support::LoopbackListening(allowedPort));
+  const int outsider = ConnectLoopback(refusedPort);
+  const int insider = ConnectLoopback(allowedPort);
+  ASSERT_GE(outsider, 0);
+  ASSERT_GE(insider, 0);
+  ASSERT_TRUE(WaitUntil([] { return OvtpChannels[1].linkUp == 1; }));
+  EXPECT_EQ(SendOvtpText("announce", OVTP_BOTH), 1);
+  EXPECT_EQ(ReadFor(insider, 500), kStx + "announce" + kEtx);
+  EXPECT_EQ(ReadFor(outsider, 300), "");
+  EXPECT_TRUE(LoggedAnywhere("Connection from 127.0.0.1"));
+  net::CloseSocket(outsider);
+  net::CloseSocket(insider);
+}
+
+// The announcement peers of the tests: osis-peer --raw on both channels.
+TEST_F(Ovtp, RawPeersRecordTheFramesOfBothChannels) {
+  std::filesystem::create_directory(folder_.File("one"));
+  std::filesystem::create_directory(folder_.File("two"));
+  const int ports[2] = {support::FreeLoopbackPort(), support::FreeLoopbackPort()};
+  support::BackgroundTool first("osis-peer", "--raw --listen " + std::to_string(ports[0]) +
+                                                 " --frames 1 --out " + folder_.File("one"));
+  support::BackgroundTool second("osis-peer", "--raw --listen " + std::to_string(ports[1]) +
+                                                  " --frames 1 --out " + folder_.File("two"));
+  ASSERT_TRUE(support::LoopbackListening(ports[0]));
+  ASSERT_TRUE(support::LoopbackListening(ports[1]));
+  Client(1, ports[0]);
+  Client(2, ports[1]);
+  ASSERT_EQ(OpenOvtpChannels(), 0);
+  ASSERT_TRUE(WaitUntil([] { return OvtpChannels[0].linkUp && OvtpChannels[1].linkUp; }));
+  EXPECT_EQ(SendOvtpText("3;FSW010101_C73B.PDF;1;0;PDF;;", OVTP_BOTH), 1);
+  EXPECT_EQ(first.Wait().status, 0) << first.Wait().out;
+  EXPECT_EQ(second.Wait().status, 0) << second.Wait().out;
+  EXPECT_EQ(folder_.Read("one/0001.txt"), "3;FSW010101_C73B.PDF;1;0;PDF;;");
+  EXPECT_EQ(folder_.Read("two/0001.txt"), "3;FSW010101_C73B.PDF;1;0;PDF;;");
+}
+
+}  // namespace
+}  // namespace skx::outputs

@@ -1,0 +1,116 @@
+#include "definition_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/harness.h"
+#include "core/channels/channel_config.h"
+#include "core/util/text_copy.h"
+#include "outputs/output_defs/output_definitions.h"
+#include "outputs/output_defs/output_level.h"
+#include "outputs/ovtp/ovtp_channels.h"
+#include "platform/os/clock.h"
+#include "platform/os/cp1252.h"
+#include "program/output_feeds/output_feeds.h"
+#include "program/standins/standin_calls.h"
+
+namespace skx::outputtool {
+
+namespace {
+
+constexpr int64_t kLinkWaitMs = 5000;
+
+struct TextField {
+  const char* name;
+  char* (*member)(store::OouRecord&);
+  size_t size;
+};
+
+bool ParseInt(const std::string& text, long* value) {
+  char* end = nullptr;
+  *value = std::strtol(text.c_str(), &end, 10);
+  return !text.empty() && *end == '\0';
+}
+
+#define SKX_TEXT(member)                                                                     \
+  {                                                                                          \
+#member, [](store::OouRecord & r) { return r.member; }, sizeof(store::OouRecord::member) \
+  }
+
+}  // namespace
+
+bool SetDefinitionField(store::OouRecord& record, const std::string& assignment) {
+  const size_t equals = assignment.find('=');
+  if (equals == std::string::npos) return false;
+  const std::string name = assignment.substr(0, equals);
+  const std::string value = assignment.substr(equals + 1);
+  static const TextField texts[] = {
+      SKX_TEXT(OOU_SORT),   SKX_TEXT(OOU_NAME),   SKX_TEXT(OOU_ORISID), SKX_TEXT(OOU_MGTYPE),
+      SKX_TEXT(OOU_VERSIO), SKX_TEXT(OOU_CORREC), SKX_TEXT(OOU_WNVERS), SKX_TEXT(OOU_COMMT),
+  };
+  for (const TextField& text : texts) {
+    if (name == text.name) {
+      CopyText(text.member(record), text.size, value.c_str());
+      return true;
+    }
+  }
+  if (name == "OOU_NOTE1" || name == "OOU_NOTE2") {
+    CopyText(record.OOU_NOTEn[name.back() - '1'], value.c_str());
+    return true;
+  }
+  if (name == "OOU_CAT_TY") {
+    if (value.size() != 1) return false;
+    record.OOU_CAT_TY = value[0];
+    return true;
+  }
+  long number = 0;
+  if (!ParseInt(value, &number)) return false;
+  int32_t* const wide[] = {&record.OOU_ID, &record.EVT_ID, &record.CAT_ID, &record.SCP_ID};
+  const char* const wideNames[] = {"OOU_ID", "EVT_ID", "CAT_ID", "SCP_ID"};
+  for (int i = 0; i < 4; ++i) {
+    if (name == wideNames[i]) {
+      *wide[i] = static_cast<int32_t>(number);
+      return true;
+    }
+  }
+  const struct {
+    const char* name;
+    int16_t* member;
+  } shorts[] = {
+      {"OOU_EVT", &record.OOU_EVT},       {"OOU_CAT", &record.OOU_CAT},
+      {"OOU_SCP", &record.OOU_SCP},       {"OOU_SUBLVL", &record.OOU_SUBLVL},
+      {"OOU_TEAM", &record.OOU_TEAM},     {"OOU_ISPDF", &record.OOU_ISPDF},
+      {"OOU_ISXML", &record.OOU_ISXML},   {"OOU_ISCIS", &record.OOU_ISCIS},
+      {"OOU_ISWNPA", &record.OOU_ISWNPA}, {"OOU_ISOBS", &record.OOU_ISOBS},
+      {"OOU_TEST", &record.OOU_TEST},     {"OOU_REVISE", &record.OOU_REVISE},
+  };
+  for (const auto& field : shorts) {
+    if (name == field.name) {
+      *field.member = static_cast<int16_t>(number);
+      return true;
+    }
+  }
+  return false;
+}
+
+int RunDefinition(const store::OouRecord& definition, int mode, const int32_t level[3]) {
+  InstallOutputFeeds();
+  (void)outputs::OpenOvtpChannels();
+  const int64_t start = os::MonotonicMs();
+  for (Channel& channel : outputs::OvtpChannels) {
+    while (channel.inUse != 0 && IsIpChannel(&channel) && channel.linkUp == 0 &&
+           os::MonotonicMs() - start < kLinkWaitMs)
+      usleep(20 * 1000);
+  }
+  outputs::SetOutputLevel(level[0], level[1], level[2], 1);
+  (void)outputs::RunOutputDefinition(definition, mode);
+  (void)outputs::CloseOvtpChannels();
+  for (const std::string& call : standins::TakeStandInCalls())
+    std::printf("CALL\t%s\n", os::Cp1252ToUtf8(call.c_str()).c_str());
+  return harness::EXIT_DONE;
+}
+
+}  // namespace skx::outputtool
