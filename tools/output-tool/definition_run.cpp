@@ -11,7 +11,11 @@
 #include "core/util/text_copy.h"
 #include "outputs/output_defs/output_definitions.h"
 #include "outputs/output_defs/output_level.h"
+#include "outputs/output_list/output_list_window.h"
 #include "outputs/ovtp/ovtp_channels.h"
+#include "outputs/report_jobs/report_execution.h"
+#include "outputs/report_jobs/viewer_launch.h"
+#include "outputs/report_queue/report_queue.h"
 #include "platform/os/clock.h"
 #include "platform/os/cp1252.h"
 #include "program/output_feeds/output_feeds.h"
@@ -22,6 +26,7 @@ namespace skx::outputtool {
 namespace {
 
 constexpr int64_t kLinkWaitMs = 5000;
+constexpr int64_t kViewerWaitMs = 120000;
 
 struct TextField {
   const char* name;
@@ -96,9 +101,23 @@ bool SetDefinitionField(store::OouRecord& record, const std::string& assignment)
   return false;
 }
 
+bool RunThroughViewer(const outputs::OutputJob& job, const outputs::PreparedReport& prepared) {
+  outputs::StartReportJob(job, prepared);
+  const int64_t start = os::MonotonicMs();
+  while (outputs::GetViewerStatus() == outputs::JOB_RUNNING &&
+         os::MonotonicMs() - start < kViewerWaitMs) {
+    usleep(50 * 1000);
+    outputs::PollViewerStatus();
+  }
+  const char status = outputs::GetViewerStatus();
+  outputs::CloseViewerJobMapping();
+  return status == outputs::JOB_DONE;
+}
+
 int RunDefinition(const store::OouRecord& definition, int mode, const int32_t level[3]) {
   InstallOutputFeeds();
-  (void)outputs::OpenOvtpChannels();
+  outputs::ClearReportQueue();
+  outputs::RegisterOutputFeeds();
   const int64_t start = os::MonotonicMs();
   for (Channel& channel : outputs::OvtpChannels) {
     while (channel.inUse != 0 && IsIpChannel(&channel) && channel.linkUp == 0 &&
@@ -108,9 +127,26 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
   outputs::SetOutputLevel(level[0], level[1], level[2], 1);
   (void)outputs::RunOutputDefinition(definition, mode);
   (void)outputs::CloseOvtpChannels();
+  int result = harness::EXIT_DONE;
+  while (outputs::QueuedJobCount() > 0) {
+    outputs::OutputJob job = outputs::ReportQueue()[0];
+    (void)outputs::RemoveReportJob(0);
+    const outputs::PreparedReport prepared = outputs::PrepareViewerJob(job);
+    const bool done = RunThroughViewer(job, prepared);
+    if (!done) result = harness::EXIT_DIFFERENCE;
+    std::printf("JOB\t%d\t%c\t%s\t%s\t%d.%d\t%d\t%s\n", job.OQU_RPID, job.OQU_ODEST,
+                done ? "done" : "failed", os::Cp1252ToUtf8(prepared.title.c_str()).c_str(),
+                job.OQU_VERSNO, job.OQU_CORRNO, job.OQU_TESTFL,
+                os::Cp1252ToUtf8(job.OQU_MSGLN1).c_str());
+    for (int i = 0; i < outputs::JOB_FORMULA_SLOTS; ++i) {
+      if (job.FormulaNames[i][0] == '\0') continue;
+      std::printf("FORMULA\t%s\t%s\n", os::Cp1252ToUtf8(job.FormulaNames[i]).c_str(),
+                  os::Cp1252ToUtf8(job.FormulaValues[i]).c_str());
+    }
+  }
   for (const std::string& call : standins::TakeStandInCalls())
     std::printf("CALL\t%s\n", os::Cp1252ToUtf8(call.c_str()).c_str());
-  return harness::EXIT_DONE;
+  return result;
 }
 
 }  // namespace skx::outputtool

@@ -51,7 +51,6 @@ using skx::harness::EXIT_DIFFERENCE;
 using skx::harness::EXIT_DONE;
 using skx::harness::EXIT_USAGE;
 
-constexpr int64_t kViewerWaitMs = 120000;
 int chosenStartNumber = -1;
 
 bool ParseNumber(const std::string& text, int32_t* value) {
@@ -96,16 +95,7 @@ int ExportThroughViewer(skx::outputs::OutputJob& job, skx::outputs::PreparedRepo
   job.OQU_ODEST = skx::outputs::DEST_PDF;
   job.OQU_NODIAG = 1;
   skx::CopyText(job.OutputFolder, folder.c_str());
-  skx::outputs::StartReportJob(job, prepared);
-  const int64_t start = skx::os::MonotonicMs();
-  while (skx::outputs::GetViewerStatus() == skx::outputs::JOB_RUNNING &&
-         skx::os::MonotonicMs() - start < kViewerWaitMs) {
-    usleep(50 * 1000);
-    skx::outputs::PollViewerStatus();
-  }
-  const char status = skx::outputs::GetViewerStatus();
-  skx::outputs::CloseViewerJobMapping();
-  return status == skx::outputs::JOB_DONE ? EXIT_DONE : EXIT_DIFFERENCE;
+  return skx::outputtool::RunThroughViewer(job, prepared) ? EXIT_DONE : EXIT_DIFFERENCE;
 }
 
 int RunJob(skx::harness::Harness& harness, const int32_t ids[4]) {

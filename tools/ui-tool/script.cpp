@@ -37,6 +37,8 @@ constexpr CommandSpec kCommands[] = {
     {"type", Op::kType, "ct", "type ID TEXT", "type TEXT key by key into a control"},
     {"replace", Op::kReplace, "ct", "replace ID TEXT",
      "select the whole text of an edit and type TEXT over it (\"\" clears it)"},
+    {"set-date", Op::kSetDate, "ct", "set-date ID D.M.YYYY",
+     "set the date of a date picker (\"\" for no date)"},
     {"key", Op::kKey, "ck", "key ID KEY",
      "press one key in a control: Return Escape Tab Shift+Tab Back Delete Insert Space Home "
      "End Left Right Up Down PageUp PageDown F1..F12"},

@@ -19,6 +19,7 @@ enum class Op {
   kPress,
   kType,
   kReplace,
+  kSetDate,
   kKey,
   kFocus,
   kSelect,

@@ -1,5 +1,7 @@
 #include "script_player.h"
 
+#include "platform/ui/controls.h"
+
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -251,6 +253,11 @@ void ScriptPlayer::ExecuteAction(const ScriptLine& line, ui::Window* target) {
       break;
     case Op::kReplace:
       actions_.Replace(target, id, Utf8ToCp1252(a[1]));
+      break;
+    case Op::kSetDate:
+      if (!ui::SetItemText(target, id, a[1]))
+        Fail(&line, "no date picker " + ui::drive::UserActions::Describe(target, id) +
+                        " that takes the date \"" + a[1] + "\"");
       break;
     case Op::kKey: {
       int key = 0;

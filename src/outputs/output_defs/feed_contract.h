@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/store/records.h"
 
@@ -26,6 +27,10 @@ struct OutputFeeds {
   FeedEntry cis;        // OOU_ISCIS: commentator files
   FeedEntry odf;        // OOU_ISWNPA
   FeedEntry tv;         // OOU_ISOBS
+  // The ODF writer's sending of a produced PDF with the result-system code
+  // of its level (the PDF feed's distribute).
+  std::function<int(const store::OouRecord& definition, const std::string& resultCode)>
+      sendPdfAsOdf;
   // The settings pages, registered when the output list is first made.
   std::function<void()> registerTvPage;
   std::function<void()> registerPdfPage;

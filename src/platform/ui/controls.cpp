@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QDateEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -224,6 +225,24 @@ bool SelectEditText(Window* dialog, int id, int from, int to) {
 bool SetKeyFilter(Window* control, KeyFilter filter) {
   if (!Alive(control) || control->type != WindowType::Control) return false;
   control->keyFilter = std::move(filter);
+  return true;
+}
+
+bool SetDatePickerDate(Window* dialog, int id, int year, int month, int day) {
+  Window* c = ItemOfKind(dialog, id, ControlKind::DatePicker);
+  if (!c) return false;
+  const QDate date = year == 0 && month == 0 && day == 0 ? kNoDate : QDate(year, month, day);
+  if (!date.isValid() || date < kNoDate) return false;
+  static_cast<QDateEdit*>(c->widget)->setDate(date);
+  return true;
+}
+
+bool GetDatePickerDate(Window* dialog, int id, int* year, int* month, int* day) {
+  Window* c = ItemOfKind(dialog, id, ControlKind::DatePicker);
+  *year = *month = *day = 0;
+  if (!c) return false;
+  const QDate date = static_cast<QDateEdit*>(c->widget)->date();
+  if (date > kNoDate) date.getDate(year, month, day);
   return true;
 }
 

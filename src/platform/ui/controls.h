@@ -76,6 +76,11 @@ struct KeyPress {
 using KeyFilter = std::function<bool(Window* control, const KeyPress& key)>;
 bool SetKeyFilter(Window* control, KeyFilter filter);
 
+// Date pickers: a calendar date, or none (all 0). A date that does not
+// exist is refused.
+bool SetDatePickerDate(Window* dialog, int id, int year, int month, int day);
+bool GetDatePickerDate(Window* dialog, int id, int* year, int* month, int* day);
+
 // Progress bars.
 bool SetProgressRange(Window* dialog, int id, int minimum, int maximum);
 bool SetProgressPos(Window* dialog, int id, int position);

@@ -115,6 +115,7 @@ const std::map<std::string_view, KindWord>& KindWords() {
       {"LISTVIEW", {ControlKind::ListView, 0}},
       {"TABCONTROL", {ControlKind::TabControl, 0}},
       {"PROGRESS", {ControlKind::Progress, kStyleNoTabStop}},
+      {"DATEPICKER", {ControlKind::DatePicker, 0}},
   };
   return words;
 }

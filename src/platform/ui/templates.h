@@ -24,6 +24,7 @@ enum class ControlKind {
   ListView,
   TabControl,
   Progress,
+  DatePicker,  // a calendar date, or none
 };
 
 // Style words of controls and dialogs. One set for both keeps the parser small.

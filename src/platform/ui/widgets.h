@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QDate>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPixmap>
@@ -21,6 +22,9 @@ class QPainter;
 class QTabBar;
 
 namespace skx::ui {
+
+// What a date picker holds when it shows no date.
+inline const QDate kNoDate{1752, 9, 14};
 
 struct Canvas {
   QPainter* painter = nullptr;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QDateEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -240,6 +241,16 @@ QWidget* MakeWidget(Window* d, Window* c, const ControlTemplate& t, QWidget* par
         NotifyDialog(w, &h);
       });
       return tw;
+    }
+    case ControlKind::DatePicker: {
+      auto* d = new QDateEdit(parent);
+      d->setCalendarPopup(true);
+      d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+      // The least date stands for "no date" and shows as an empty field.
+      d->setMinimumDate(kNoDate);
+      d->setSpecialValueText(QStringLiteral(" "));
+      d->setDate(kNoDate);
+      return d;
     }
     case ControlKind::Progress: {
       auto* p = new QProgressBar(parent);

@@ -1,5 +1,6 @@
 #include "platform/ui/window.h"
 
+#include <QDateEdit>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -59,6 +60,13 @@ bool SetWindowText(Window* w, std::string_view text) {
         static_cast<QPlainTextEdit*>(q)->setPlainText(ToQ(text));
       }
       return true;
+    case ControlKind::DatePicker: {
+      // "d.M.yyyy"; an empty text is no date.
+      const QDate date = text.empty() ? kNoDate : QDate::fromString(ToQ(text), "d.M.yyyy");
+      if (!date.isValid() || date < kNoDate) return false;
+      static_cast<QDateEdit*>(q)->setDate(date);
+      return true;
+    }
     case ControlKind::ComboBox: {
       auto* c = static_cast<QComboBox*>(q);
       ++w->quiet;
@@ -94,6 +102,10 @@ std::string GetWindowText(Window* w) {
     case ControlKind::Edit:
       if (auto* e = qobject_cast<QLineEdit*>(q)) return FromQ(e->text());
       return FromQ(static_cast<QPlainTextEdit*>(q)->toPlainText());
+    case ControlKind::DatePicker: {
+      const QDate date = static_cast<QDateEdit*>(q)->date();
+      return date > kNoDate ? FromQ(date.toString("d.M.yyyy")) : std::string();
+    }
     case ControlKind::ComboBox: {
       auto* c = static_cast<QComboBox*>(q);
       if (c->isEditable() || c->currentIndex() >= 0) return FromQ(c->currentText());

@@ -8,19 +8,8 @@ namespace skx::outputs {
 
 using standins::RecordStandInCall;
 
-namespace {
-
-std::string Ids(int32_t a, int32_t b, int32_t c) {
-  return std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
-}
-
-}  // namespace
-
 void StartOutputServer() { RecordStandInCall("StartOutputServer"); }
 void StopOutputServer() { RecordStandInCall("StopOutputServer"); }
-void CreateAllOutputLists() { RecordStandInCall("CreateAllOutputLists"); }
-void ShowOutputList() { RecordStandInCall("ShowOutputList"); }
-void BrowseOutputDefinitions() { RecordStandInCall("BrowseOutputDefinitions"); }
 void ShowBatchPrint() { RecordStandInCall("ShowBatchPrint"); }
 void ExportHtmlEntireEvent() { RecordStandInCall("ExportHtmlEntireEvent"); }
 
@@ -41,10 +30,6 @@ void ExportHtmlResults(ui::Window*, int ask) {
 }
 void ExportHtmlResultDetails(ui::Window*, int ask) {
   RecordStandInCall("ExportHtmlResultDetails " + std::to_string(ask));
-}
-
-void CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId) {
-  RecordStandInCall("CreateOutputList " + Ids(eventId, categoryId, segmentId));
 }
 
 }  // namespace skx::outputs

@@ -1,5 +1,5 @@
-// Stand-in for the outputs still to come: the output server, the output
-// lists and the HTML pages. Every call is only logged.
+// Stand-in for the outputs still to come: the output server, the batch
+// print and the HTML pages. Every call is only logged.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,6 @@ namespace skx::outputs {
 
 void StartOutputServer();
 void StopOutputServer();
-void CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId);
-void CreateAllOutputLists();
-void ShowOutputList();
-void BrowseOutputDefinitions();
 void ShowBatchPrint();
 void ExportHtmlEntireEvent();
 void ExportHtmlEventOverview(ui::Window* owner, int ask);

@@ -17,6 +17,9 @@
 #include "osis/osis_transport.h"
 #include "outputs/output_defs/output_level.h"
 #include "outputs/output_windows/output_menu.h"
+#include "outputs/output_list/output_list_creation.h"
+#include "outputs/output_list/output_list_window.h"
+#include "outputs/output_list/template_browser.h"
 #include "outputs/ovtp/ovtp_channels.h"
 #include "platform/os/ini.h"
 #include "platform/ui/dialog.h"
@@ -146,7 +149,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
     case CMD_EXIT:
       return -1;
     case CMD_OUTPUT_DEFINITIONS:
-      outputs::BrowseOutputDefinitions();
+      (void)outputs::BrowseOutputDefinitions(window);
       break;
     case CMD_COMPETITORS_SINGLES:
       setup::FindPerson("PER", "CMP", nullptr, 0, 1);
@@ -232,16 +235,16 @@ int HandleMenuCommand(ui::Window* window, int command) {
       }
       break;
     case CMD_CREATE_OUTPUT_LIST:
-      outputs::CreateOutputList(eventId, categoryId, segmentId);
+      (void)outputs::CreateOutputList(eventId, categoryId, segmentId);
       HandleMenuCommand(window, CMD_LOAD_OUTPUT_LIST);
       break;
     case CMD_CREATE_ALL_OUTPUT_LISTS:
-      outputs::CreateAllOutputLists();
+      (void)outputs::CreateAllOutputLists();
       HandleMenuCommand(window, CMD_LOAD_OUTPUT_LIST);
       break;
     case CMD_LOAD_OUTPUT_LIST:
       LogMessage(0, LOG_GROUP_WINDOW, LOG_NOTICE, 0, "Start Load Output List");
-      outputs::ShowOutputList();
+      (void)outputs::ShowOutputList(window);
       LogMessage(0, LOG_GROUP_WINDOW, LOG_NOTICE, 0, "Finish Load Output List");
       break;
     case CMD_RECONNECT_OVTP:

@@ -18,6 +18,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 #include "platform/xbase/table.h"
+#include "program/output_feeds/output_feeds.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/desktop_open.h"
 #include "program/startup/main_window.h"
@@ -60,7 +61,6 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
     int command;
     Calls calls;
   } table[] = {
-      {CMD_OUTPUT_DEFINITIONS, {"BrowseOutputDefinitions"}},
       {CMD_COMPETITORS_SINGLES, {}},  // the person search, cancelled below
       {CMD_COMPETITORS_COUPLES, {}},  // the person search, cancelled below
       {CMD_COMPETITORS_SYNCHRO, {}},  // the person search, cancelled below
@@ -82,9 +82,6 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_TEAM_CATEGORIES, {}},
       {CMD_TEAMS, {}},
       {CMD_TEAM_MEMBERS, {}},
-      {CMD_CREATE_OUTPUT_LIST, {"CreateOutputList 7 8 9", "ShowOutputList"}},
-      {CMD_CREATE_ALL_OUTPUT_LISTS, {"CreateAllOutputLists", "ShowOutputList"}},
-      {CMD_LOAD_OUTPUT_LIST, {"ShowOutputList"}},
       {CMD_RECONNECT_OVTP, {}},        // no [OVTP1] or [OVTP2]: nothing opens
       {CMD_RECONNECT_DBSYNC, {}},      // no [DBSync1] or [DBSync2]: nothing opens
       {CMD_CALC_NAMES_SINGLES, {}},    // derived on the empty person table
@@ -289,11 +286,34 @@ TEST_F(MenuDispatch, ChosenEventBecomesTheOutputLevelAndTheTitle) {
   block::Live->LoadedSegmentId = 9;
   driver_.OnDialog("SELECT_EVT", [&](ui::Window* d) { driver_.Click(d, ui::kIdOk); });
   HandleMenuCommand(MainWindow, CMD_OUTPUT_SELECT_EVENT);
-  EXPECT_EQ(Taken(), (Calls{"ShowOutputList"}));
+  EXPECT_EQ(Taken(), Calls{});
   EXPECT_EQ(outputs::CurrentOutputLevel().eventId, 12);
+  EXPECT_NE(ui::FindDialogByTemplate("OOU_LIST"), nullptr);  // the list of the level is shown
   EXPECT_EQ(block::Live->SelectionLevel, 'E');
   EXPECT_NE(ui::GetWindowText(MainWindow).find(" - E12"), std::string::npos)
       << ui::GetWindowText(MainWindow);
+}
+
+// The commands of the output lists, which the menu does not offer: the
+// templates' browser, and the list of a level made and shown.
+TEST_F(MenuDispatch, OutputListCommandsOpenTheirWindows) {
+  InstallOutputFeeds();
+  std::string title;
+  driver_.OnDialog("DBF_BROWSE", [&](ui::Window* dialog) {
+    title = ui::GetWindowText(dialog);
+    driver_.Click(dialog, setup::BROWSE_CLOSE_ID);
+  });
+  EXPECT_EQ(HandleMenuCommand(MainWindow, CMD_OUTPUT_DEFINITIONS), 0);
+  EXPECT_EQ(title, "Working with Messages");
+  EXPECT_NE(store::OouTable, nullptr);  // opened, and created with its tags
+  for (const int command : {CMD_CREATE_OUTPUT_LIST, CMD_CREATE_ALL_OUTPUT_LISTS,
+                            CMD_LOAD_OUTPUT_LIST, CMD_RECONNECT_OVTP}) {
+    EXPECT_EQ(HandleMenuCommand(MainWindow, command), 0) << command;
+    ui::Window* list = ui::FindDialogByTemplate("OOU_LIST");
+    ASSERT_NE(list, nullptr) << command;
+    EXPECT_TRUE(ui::IsWindowVisible(list)) << command;
+  }
+  EXPECT_EQ(Taken(), (Calls{"RegisterOdfPage"}));  // the ODF page is a stand-in
 }
 
 TEST_F(MenuDispatch, DefaultEventChosenIsStoredInTheConfiguration) {
