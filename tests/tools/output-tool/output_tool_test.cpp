@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,9 +191,51 @@ TEST_F(OutputTool, DefinitionRunsThroughTheFeedsItNamesInOrder) {
   const CommandOutput run =
       Tool("distribute 1 1 2 OOU_ORISID=GBUNI OOU_ISWNPA=1 OOU_ISCIS=1 OOU_ISXML=2");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "CALL\tWriteCisMessage GBUNI 2\nCALL\tSendOdfMessage GBUNI 2\n");
+  // The ODF page registers as the output list's creation does (a stand-in).
+  EXPECT_EQ(run.out,
+            "CALL\tRegisterOdfPage\nCALL\tWriteCisMessage GBUNI 2\nCALL\tSendOdfMessage GBUNI 2\n");
   EXPECT_EQ(Tool("show 1 -1 -1 OOU_ORISID=X01 OOU_ISXML=1").out,
-            "CALL\tWriteResultXmlMessage X01 1\n");
+            "CALL\tRegisterOdfPage\nCALL\tWriteResultXmlMessage X01 1\n");
   EXPECT_EQ(Tool("show 1 1 2 OOU_NOSUCH=1").status, 2);
   EXPECT_EQ(Tool("show 1 1 2 OOU_ISPDF=yes").status, 2);
+}
+
+// Show of a printed result on the PDF printer: the report goes to the viewer
+// as a PDF of the definition's version, correction and message line, lands
+// in the PDF folder under the job's title and is opened.
+TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
+  const std::string work = folder_->path();
+  fs::create_directories(work + "/bin");
+  fs::create_directories(work + "/pdf");
+  const std::string opened = work + "/opened";
+  {
+    std::ofstream opener(work + "/bin/xdg-open");
+    opener << "#!/bin/sh\nprintf '%s' \"$1\" > " << skx::support::ShellQuoted(opened) << "\n";
+  }
+  fs::permissions(work + "/bin/xdg-open", fs::perms::owner_all);
+  const CommandOutput run = skx::support::RunCommand(
+      "PATH=" + skx::support::ShellQuoted(work + "/bin") + ":\"$PATH\" XDG_RUNTIME_DIR=" +
+      skx::support::ShellQuoted(work + "/runtime") + " " +
+      skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+      skx::support::ShellQuoted(work) + " --set PrdMessages.Printer=FreePDF" +
+      " --set Messages.PdfFilePath=" + skx::support::ShellQuoted(work + "/pdf") +
+      " data show 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1" +
+      " 'OOU_NOTE1=Final result' 2>/dev/null");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string title = "ST2026_SeniorMen_FS_OWG_Result.pdf";
+  EXPECT_NE(run.out.find("JOB\t78\tR\tdone\t" + title + "\t2.1\t0\tFinal result\n"),
+            std::string::npos)
+      << run.out;
+  for (const char* formula : {"AsOfDate\t'As of ", "ReportCreated\t'Report Created  ",
+                              "StartTimeDate\t'SAT 14 FEB 2026     START TIME 13:00'",
+                              "SegmentDate\t'SAT 14 FEB 2026'"})
+    EXPECT_NE(run.out.find(std::string("FORMULA\t") + formula), std::string::npos) << formula;
+  EXPECT_TRUE(fs::exists(work + "/pdf/" + title));
+  // The opener is started and not waited for.
+  for (int i = 0; i < 500 && (!fs::exists(opened) || fs::file_size(opened) == 0); ++i)
+    usleep(10 * 1000);
+  std::ifstream in(opened);
+  std::string path;
+  std::getline(in, path);
+  EXPECT_EQ(path, work + "/pdf/" + title);
 }
