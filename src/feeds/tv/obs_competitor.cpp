@@ -113,8 +113,7 @@ void OBSCompetitor::BuildMessage() {
     const store::ParRecord& entry = block::Entries[i];
     const store::PrfRecord& performance = block::Performances[i];
     const store::PctRecord& person = block::EntryPersons[i];
-    if (performance.PRF_STNUM <= 0 || person.PCT_REGNUM[0] == '\0' ||
-        performance.PRF_STAT == 'M' ||
+    if (performance.PRF_STNUM <= 0 || person.PCT_REGNUM[0] == '\0' || performance.PRF_STAT == 'M' ||
         (std::strcmp(person.PCT_TYPE, "COU") != 0 && std::strcmp(person.PCT_TYPE, "PER") != 0))
       continue;
     if (performance.PRF_STAT != 'L') ++display;
@@ -142,9 +141,10 @@ void OBSCompetitor::BuildMessage() {
     Set(node, "start_rank", startRank);
     Set(node, "start_displaypos", startDisplay);
     Set(node, "start_score", startScore);
-    Set(node, "music_description", segment.SCP_TYPE == 'F'   ? person.PCT_FSMNAM
-                                   : segment.SCP_TYPE == 'S' ? person.PCT_SPMNAM
-                                                             : "");
+    Set(node, "music_description",
+        segment.SCP_TYPE == 'F'   ? person.PCT_FSMNAM
+        : segment.SCP_TYPE == 'S' ? person.PCT_SPMNAM
+                                  : "");
     const bool last = performance.PRF_STNUM == lastStartNumber_;
     Set(node, "current_competitor",
         performance.PRF_STNUM == currentStartNumber_ && !last ? "X" : "");
@@ -203,8 +203,8 @@ void OBSCompetitor::BuildMessage() {
     if (performance.PRF_STAT == 'O' || performance.PRF_STAT == 'I') {
       totalDisplay = NumberText(display, false);
       if (performance.PRF_STAT == 'O' || segment.SCP_DSQAF == 1) {
-        totalScore = team ? PointsText(performance.PRF_POINTS, true)
-                          : PointsText(entry.PAR_TPOINT, true);
+        totalScore =
+            team ? PointsText(performance.PRF_POINTS, true) : PointsText(entry.PAR_TPOINT, true);
         totalRank =
             team ? NumberText(performance.PRF_PLACE, true) : NumberText(entry.PAR_TPLACE, true);
       }

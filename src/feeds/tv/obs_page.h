@@ -14,7 +14,6 @@ inline constexpr int TV_PAGE_DIALOG = 336;
 // Reads the settings and registers the page.
 void RegisterObsSettingsPage();
 
-intptr_t ObsSettingsPageProc(ui::Window* page, unsigned message, uintptr_t wParam,
-                             intptr_t lParam);
+intptr_t ObsSettingsPageProc(ui::Window* page, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 }  // namespace skx::feeds

@@ -26,8 +26,7 @@ void OBSSchedule::BuildMessage() {
   xml::XmlNode* competition = Element("Competition");
   xml::SetXmlAttribute(competition, "gender", GetEventCodePart(code_, CODE_PART_GENDER));
   xml::SetXmlAttribute(competition, "event_code", GetEventCodePart(code_, CODE_PART_EVENT));
-  xml::SetXmlAttribute(competition, "competition_phase",
-                       GetEventCodePart(code_, CODE_PART_PHASE));
+  xml::SetXmlAttribute(competition, "competition_phase", GetEventCodePart(code_, CODE_PART_PHASE));
   xml::SetXmlAttribute(competition, "event_unit", GetEventCodePart(code_, CODE_PART_UNIT));
   store::TimRecord row{};
   if (store::TimAccessBySegment(block::Live->LoadedSegmentId, store::ACCESS_READ, &row) == 0) {

@@ -46,12 +46,12 @@ void WriteObsSettings() {
   const ObsSettings& settings = CurrentObsSettings();
   (void)os::IniWriteString(IniFilePath, "Messages", "OBSFilePath", settings.firstFolder.c_str());
   (void)os::IniWriteString(IniFilePath, "Messages", "OBSBackupFilePath",
-                     settings.secondFolder.c_str());
+                           settings.secondFolder.c_str());
   (void)os::IniWriteString(IniFilePath, "OBSMessages", "SessionName", settings.sessionName.c_str());
   (void)os::IniWriteString(IniFilePath, "OBSMessages", "SessionNumber",
-                     std::to_string(settings.sessionNumber).c_str());
+                           std::to_string(settings.sessionNumber).c_str());
   (void)os::IniWriteString(IniFilePath, "OBSMessages", "SessionDate",
-                     FormatSessionDate(settings.sessionDate).c_str());
+                           FormatSessionDate(settings.sessionDate).c_str());
 }
 
 std::string FormatSessionDate(const SessionDate& date) {

@@ -73,10 +73,9 @@ OBSTeam::OBSTeam(std::string messageCode, std::string code, const ObsSession& se
   for (table->Top(); !table->Eof(); table->Skip(1)) {
     if (store::TimAccess(-1, store::ACCESS_READ, &row) != 0) continue;
     const int32_t recno = table->RecNo();
-    const bool medal = store::ScpAccess(row.SCP_ID, store::ACCESS_READ, &segment) == 0 &&
-                       segment.SCP_MED > 0 &&
-                       store::CatAccess(segment.CAT_ID, store::ACCESS_READ, &category) == 0 &&
-                       category.TEC_ID > 0;
+    const bool medal =
+        store::ScpAccess(row.SCP_ID, store::ACCESS_READ, &segment) == 0 && segment.SCP_MED > 0 &&
+        store::CatAccess(segment.CAT_ID, store::ACCESS_READ, &category) == 0 && category.TEC_ID > 0;
     if (medal) medalRow_ = row;
     (void)store::SelectTag(table, "TIM_ID");
     table->Go(recno);
@@ -138,8 +137,8 @@ void OBSTeam::BuildMessage() {
       const char* name;
       int slot;
     } kPoints[] = {
-        {"ladies_qualif_points", 1},   {"men_qualif_points", 0},  {"pairs_qualif_points", 2},
-        {"icedance_qualif_points", 3}, {"ladies_final_points", 5}, {"men_final_points", 4},
+        {"ladies_qualif_points", 1},   {"men_qualif_points", 0},     {"pairs_qualif_points", 2},
+        {"icedance_qualif_points", 3}, {"ladies_final_points", 5},   {"men_final_points", 4},
         {"pairs_final_points", 6},     {"icedance_final_points", 7},
     };
     for (const auto& points : kPoints)

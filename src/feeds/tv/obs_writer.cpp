@@ -50,8 +50,7 @@ void ObsMessageWriter::AddOutputPath(const std::string& key, const std::string& 
 
 void ObsMessageWriter::CreateBuilder(const std::string& messageCode) {
   builder_.reset();
-  const std::string code =
-      LevelCode(messageCode == "FSCFG" ? 'E' : block::Live->SelectionLevel);
+  const std::string code = LevelCode(messageCode == "FSCFG" ? 'E' : block::Live->SelectionLevel);
   if (messageCode == "FSUNI")
     builder_ = std::make_unique<OBSEventInfo>(messageCode, code, session_);
   else if (messageCode == "FSSCH")
@@ -79,8 +78,10 @@ std::string ObsMessageWriter::Save(const std::string& extension, const std::stri
     for (const auto& [pathKey, folder] : outputPaths_) {
       if (folder.empty()) continue;  // no second folder configured
       if (!FileExists(folder.c_str())) {
-        LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "TV: output folder %s (%s) not found, %s "
-                   "not written", folder.c_str(), pathKey.c_str(), name.c_str());
+        LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0,
+                   "TV: output folder %s (%s) not found, %s "
+                   "not written",
+                   folder.c_str(), pathKey.c_str(), name.c_str());
         continue;
       }
       SaveDocument(builder_->Document(), MakePath(folder, name));
@@ -93,8 +94,10 @@ std::string ObsMessageWriter::Save(const std::string& extension, const std::stri
   if (FileExists(found->second.c_str()))
     SaveDocument(builder_->Document(), path);
   else
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "TV: output folder %s (%s) not found, %s not "
-               "written", found->second.c_str(), key.c_str(), name.c_str());
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0,
+               "TV: output folder %s (%s) not found, %s not "
+               "written",
+               found->second.c_str(), key.c_str(), name.c_str());
   return path;
 }
 

@@ -42,14 +42,17 @@ struct Choice {
   int value;
 };
 
-constexpr Choice kListTypes[] = {{"All Cat.", 'A'}, {"Single", 'S'},    {"Pairs", 'P'},
-                                 {"Ice Dance", 'D'}, {"Teams", 'T'},     {"Mixed", 'M'}};
+constexpr Choice kListTypes[] = {{"All Cat.", 'A'},  {"Single", 'S'}, {"Pairs", 'P'},
+                                 {"Ice Dance", 'D'}, {"Teams", 'T'},  {"Mixed", 'M'}};
 constexpr Choice kBrowserTypes[] = {
     {"All Cat.", 'A'}, {"Single", 'S'}, {"Pairs", 'P'}, {"Ice Dance", 'D'}, {"Synchronized", 'T'}};
 constexpr Choice kListSubLevels[] = {
     {"All Seg.", 0}, {"First only", 1}, {"First following", 2}, {"Last only", 3}};
-constexpr Choice kBrowserSubLevels[] = {
-    {"All Seg.", 0}, {"First only", 1}, {"First following", 2}, {"Last only", 3}, {"Medal only", 4}};
+constexpr Choice kBrowserSubLevels[] = {{"All Seg.", 0},
+                                        {"First only", 1},
+                                        {"First following", 2},
+                                        {"Last only", 3},
+                                        {"Medal only", 4}};
 constexpr Choice kTeams[] = {{"Single and team", 0},
                              {"Single only", 1},
                              {"Team only", 2},

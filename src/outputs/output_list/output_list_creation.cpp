@@ -22,8 +22,7 @@ bool SameLevel(const store::OouRecord& row, int32_t eventId, int32_t categoryId,
   return row.EVT_ID == eventId && row.CAT_ID == categoryId && row.SCP_ID == segmentId;
 }
 
-void DeleteLevelRows(xbase::Table* table, int32_t eventId, int32_t categoryId,
-                     int32_t segmentId) {
+void DeleteLevelRows(xbase::Table* table, int32_t eventId, int32_t categoryId, int32_t segmentId) {
   store::OouRecord row{};
   table->SelectTag(-1);  // record order: a deleted row leaves the tags, not the file
   bool deleted = false;
@@ -164,8 +163,7 @@ int32_t CreateAllOutputLists() {
     }
   }
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Reload Data of the current Competition Level");
-  (void)scoring::LoadSegment(before.LoadedEventId, before.LoadedCategoryId,
-                             before.LoadedSegmentId);
+  (void)scoring::LoadSegment(before.LoadedEventId, before.LoadedCategoryId, before.LoadedSegmentId);
   return 1;
 }
 

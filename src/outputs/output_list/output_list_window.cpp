@@ -70,8 +70,8 @@ void ClearRows() {
 }
 
 std::string Title() {
-  const char level = OutputLevelLetter(CurrentOutputLevel().categoryId,
-                                       CurrentOutputLevel().segmentId);
+  const char level =
+      OutputLevelLetter(CurrentOutputLevel().categoryId, CurrentOutputLevel().segmentId);
   std::string title = block::LoadedEvent->EVT_SNAME;
   if (level == 'C' || level == 'S') title += std::string(" - ") + block::LoadedCategory->CAT_NAME;
   if (level == 'S') title += std::string(" - ") + block::CurrentSegment->SCP_NAME;
@@ -115,8 +115,8 @@ void Change(ui::Window* window) {
   NewDefinition = false;
   if (!isNew && store::OouAccess(Selection, store::ACCESS_READ, &Working) != 0) return;
   ui::EnableWindow(window, false);
-  const intptr_t result = EditOutputDefinition(ui::GetParentWindow(window), Working,
-                                               EditorUse::OutputList);
+  const intptr_t result =
+      EditOutputDefinition(ui::GetParentWindow(window), Working, EditorUse::OutputList);
   ui::EnableWindow(window, true);
   if (result == ui::kIdOk) {
     if (isNew) {
@@ -161,8 +161,7 @@ void Run(int mode) {
   store::OouRecord definition{};
   if (store::OouAccess(id, store::ACCESS_READ, &definition) != 0) return;
   // The team standings' builders work on the live record; the run keeps it.
-  const bool keepLive =
-      mode == FEED_DISTRIBUTE && std::strcmp(definition.OOU_ORISID, "FSTEA") == 0;
+  const bool keepLive = mode == FEED_DISTRIBUTE && std::strcmp(definition.OOU_ORISID, "FSTEA") == 0;
   block::LiveScoreRecord saved{};
   if (keepLive) saved = *block::Live;
   (void)RunOutputDefinition(definition, mode);
@@ -176,7 +175,7 @@ void DisplayText(ui::ListViewDisplayInfo* info) {
     info->text[0] = '\0';
     return;
   }
-  const char* texts[] = {row.orisId, row.name,       row.version,
+  const char* texts[] = {row.orisId,     row.name,       row.version,
                          row.correction, row.odfVersion, row.comment};
   const char* text = info->subItem >= 0 && info->subItem < 6 ? texts[info->subItem] : "";
   CopyText(info->text, static_cast<size_t>(info->textMax), text);
@@ -204,8 +203,12 @@ void Layout(ui::Window* window, int width, int height) {
   const int x = listWidth + 4;
   const struct {
     int id, y;
-  } buttons[] = {{kClose, top},        {kNew, top + 50},   {kDelete, top + 80},
-                 {kChange, top + 110}, {kShow, top + 160}, {kDistribute, top + 190},
+  } buttons[] = {{kClose, top},
+                 {kNew, top + 50},
+                 {kDelete, top + 80},
+                 {kChange, top + 110},
+                 {kShow, top + 160},
+                 {kDistribute, top + 190},
                  {kOptions, height - 24 - 30}};
   for (const auto& b : buttons) ui::MoveWindow(ui::GetItem(window, b.id), x, b.y, 64, 24);
 }
@@ -280,8 +283,7 @@ int LoadOutputList(bool clearOnly) {
   return 0;
 }
 
-intptr_t OutputListProc(ui::Window* window, unsigned message, uintptr_t wParam,
-                        intptr_t lParam) {
+intptr_t OutputListProc(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
   switch (message) {
     case ui::kMsgInitDialog: {
       Window = window;
@@ -304,7 +306,8 @@ intptr_t OutputListProc(ui::Window* window, unsigned message, uintptr_t wParam,
     case ui::kMsgCtlColor: {
       auto* request = reinterpret_cast<ui::ColorRequest*>(lParam);
       if (request->id != OUTPUT_LIST_STATUS) return 0;
-      request->back = StatusLetter == 0 ? ui::Rgb(255, 255, 255) : ScheduleStatusColour(StatusLetter);
+      request->back =
+          StatusLetter == 0 ? ui::Rgb(255, 255, 255) : ScheduleStatusColour(StatusLetter);
       request->setBack = true;
       return 1;
     }

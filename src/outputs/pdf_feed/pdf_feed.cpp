@@ -84,8 +84,7 @@ int WritePdfReport(const store::OouRecord& definition, int mode) {
   return 0;
 }
 
-int QueuePrdReport(int report, bool ask, const store::OouRecord* definition,
-                   const char* orisCode) {
+int QueuePrdReport(int report, bool ask, const store::OouRecord* definition, const char* orisCode) {
   const ReportDefinition* row = ReportByIndex(report);
   const bool byCode = block::LoadedEvent->EVT_PLANG == 'O' ||
                       os::IniReadInt(IniFilePath, "PrdMessages", "ORIS", 0) == 1;
@@ -116,9 +115,8 @@ int QueuePrdReport(int report, bool ask, const store::OouRecord* definition,
   SetJobDestination(destination);
   if (definition != nullptr) {
     SetJobOutputFolder(PdfFolder().c_str());
-    const int test = os::IniReadInt(IniFilePath, "PrdMessages", "TestFlag", 0) != 0
-                         ? 1
-                         : definition->OOU_TEST;
+    const int test =
+        os::IniReadInt(IniFilePath, "PrdMessages", "TestFlag", 0) != 0 ? 1 : definition->OOU_TEST;
     SetJobVersion(std::atoi(definition->OOU_VERSIO), std::atoi(definition->OOU_CORREC), test,
                   definition->OOU_REVISE);
     SetJobMessageLines(definition->OOU_NOTEn[0], definition->OOU_NOTEn[1]);

@@ -20,8 +20,7 @@ int WritePdfReport(const store::OouRecord& definition, int mode);
 // event printed in the Olympic language or with [PrdMessages] ORIS 1, else
 // by the report's name; ask lets the operator choose the level. 0, or -1
 // when the operator cancels.
-int QueuePrdReport(int report, bool ask, const store::OouRecord* definition,
-                   const char* orisCode);
+int QueuePrdReport(int report, bool ask, const store::OouRecord* definition, const char* orisCode);
 
 // "AsOfDate", "ReportCreated", "StartTimeDate", "SegmentDate" and
 // "AfterXOfYEvents" of the staged job. 0, or -1 when the time schedule has

@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QDateEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>

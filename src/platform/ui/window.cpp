@@ -1,9 +1,9 @@
 #include "platform/ui/window.h"
 
-#include <QDateEdit>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -95,10 +95,10 @@ TEST(TvSessionDate, OnlyDayMonthAndYearOfARealDateRead) {
     bool read;
     int year, month, day;
   } cases[] = {
-      {"7.2.2022", true, 2022, 2, 7},  {"29.2.2024", true, 2024, 2, 29},
-      {"29.2.2023", false, 0, 0, 0},   {"2022-02-07", false, 0, 0, 0},
-      {"7.2", false, 0, 0, 0},         {"7.13.2022", false, 0, 0, 0},
-      {"7.2.2022x", false, 0, 0, 0},   {"0.1.2022", false, 0, 0, 0},
+      {"7.2.2022", true, 2022, 2, 7}, {"29.2.2024", true, 2024, 2, 29},
+      {"29.2.2023", false, 0, 0, 0},  {"2022-02-07", false, 0, 0, 0},
+      {"7.2", false, 0, 0, 0},        {"7.13.2022", false, 0, 0, 0},
+      {"7.2.2022x", false, 0, 0, 0},  {"0.1.2022", false, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SessionDate date{1, 1, 1};
@@ -173,8 +173,7 @@ TEST_F(TvFeed, UnknownCodeWritesNothing) {
 
 TEST(TvFileName, CodesFromImportsCannotLeaveTheFolder) {
   EXPECT_EQ(ObsMessageWriter::MakeFileName("FSW010101", "FSCMP", "tvd"), "FSW010101_FSCMP.tvd");
-  EXPECT_EQ(ObsMessageWriter::MakeFileName("../x/y z\xe9", "FSCMP", "xml"),
-            "___x_y_z__FSCMP.xml");
+  EXPECT_EQ(ObsMessageWriter::MakeFileName("../x/y z\xe9", "FSCMP", "xml"), "___x_y_z__FSCMP.xml");
   EXPECT_EQ(ObsMessageWriter::MakeFileName("A-b_1", "FSSCH", "tvd"), "A-b_1_FSSCH.tvd");
 }
 
@@ -182,8 +181,7 @@ TEST_F(TvFeed, UnitInformationCountsTheWarmUpGroups) {
   Level(1, 2);
   for (int g : {0, 1, 2, 5}) block::CurrentSegment->SCP_WUGnn[g] = 6;
   Send("FSUNI", FEED_SHOW);
-  EXPECT_EQ(Attribute(File(CodeOf('S') + "_FSUNI.xml"), "Unit_Information", "warmup_groups"),
-            "4");
+  EXPECT_EQ(Attribute(File(CodeOf('S') + "_FSUNI.xml"), "Unit_Information", "warmup_groups"), "4");
 }
 
 TEST_F(TvFeed, UnitInformationOfTheEventTakesTheEventCodesParts) {
@@ -260,7 +258,7 @@ TEST_F(TvFeed, OfficialsInPositionOrderWithTheirSeatsJudgeNumbers) {
     int32_t person;
     const char* number;
   } seats[] = {
-      {3, 20, "J4"}, {0, 17, "J1"}, {1, 18, "J2"}, {15, 21, "REF"}, {20, 22, "DO"},
+      {3, 20, "J4"},  {0, 17, "J1"},   {1, 18, "J2"},  {15, 21, "REF"}, {20, 22, "DO"},
       {21, 23, "RO"}, {19, 24, "AIR"}, {14, 25, "JC"}, {16, 26, ""},
   };
   for (const auto& s : seats) {
@@ -272,9 +270,9 @@ TEST_F(TvFeed, OfficialsInPositionOrderWithTheirSeatsJudgeNumbers) {
   std::vector<std::string> listed;
   for (const Attributes& a : Elements(File(name), "FS_Official"))
     listed.push_back(ValueOf(a, "official_id") + " " + ValueOf(a, "official_position"));
-  EXPECT_EQ(listed, (std::vector<std::string>{"REF Referee", "JC Judge Coordinator", "J1 Judge 1",
-                                              "J2 Judge 2", "J4 Judge 4",
-                                              "AIR Assistant Ice Referee"}));
+  EXPECT_EQ(listed,
+            (std::vector<std::string>{"REF Referee", "JC Judge Coordinator", "J1 Judge 1",
+                                      "J2 Judge 2", "J4 Judge 4", "AIR Assistant Ice Referee"}));
   EXPECT_EQ(SchemaErrors(folder_.File("tv1/" + name)), "");
   EXPECT_EQ(OfficialPositionName('0', 0), "Medical Advisor");
   EXPECT_EQ(OfficialPositionName('z', 0), "");

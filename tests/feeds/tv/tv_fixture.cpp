@@ -28,9 +28,9 @@ namespace fs = std::filesystem;
 
 void TvFeedTest::Open(const std::string& scenario) {
   ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-  ASSERT_EQ(support::LoadTableFiles(folder_.path(),
-                                    fs::path(SKX_TEST_FIXTURES) / "scenarios" / scenario),
-            std::vector<std::string>{});
+  ASSERT_EQ(
+      support::LoadTableFiles(folder_.path(), fs::path(SKX_TEST_FIXTURES) / "scenarios" / scenario),
+      std::vector<std::string>{});
   CopyText(WorkingFolder, folder_.path().c_str());
   CopyText(DataFolder, folder_.File("data").c_str());
   CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
@@ -115,10 +115,10 @@ std::string TvFeedTest::Attribute(const std::string& xml, const std::string& ele
 }
 
 std::string TvFeedTest::SchemaErrors(const std::string& path) const {
-  const support::CommandOutput run = support::RunCommand(
-      "xmllint --noout --schema " +
-      support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/tv.xsd") + " " +
-      support::ShellQuoted(path) + " 2>&1");
+  const support::CommandOutput run =
+      support::RunCommand("xmllint --noout --schema " +
+                          support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/tv.xsd") +
+                          " " + support::ShellQuoted(path) + " 2>&1");
   return run.status == 0 ? "" : run.out;
 }
 

@@ -30,8 +30,8 @@ class TvFeedTest : public ::testing::Test {
   // Elements of that name in document order, each with its attributes in order.
   std::vector<Attributes> Elements(const std::string& xml, const std::string& name) const;
   // The attribute of the element's nth occurrence; "<none>" when it is missing.
-  std::string Attribute(const std::string& xml, const std::string& element,
-                        const std::string& name, size_t index = 0) const;
+  std::string Attribute(const std::string& xml, const std::string& element, const std::string& name,
+                        size_t index = 0) const;
   // xmllint's verdict on the file against tests/fixtures/schemas/tv.xsd ("" when valid).
   std::string SchemaErrors(const std::string& path) const;
   // Gives the person row a registration number (and the function "CMP").

@@ -39,10 +39,9 @@ class TvStandings : public TvFeedTest {
   }
   std::string Message(const std::string& code) {
     Send(code, FEED_DISTRIBUTE);
-    const std::string name =
-        MakeRscCodeByLevel(block::LoadedEvent, block::LoadedCategory, block::CurrentSegment, 'S',
-                           false) +
-        "_" + code + ".tvd";
+    const std::string name = MakeRscCodeByLevel(block::LoadedEvent, block::LoadedCategory,
+                                                block::CurrentSegment, 'S', false) +
+                             "_" + code + ".tvd";
     EXPECT_EQ(SchemaErrors(folder_.File("tv1/" + name)), "") << name;
     return File(name);
   }
@@ -290,7 +289,8 @@ TEST_F(TvTeams, MembersWhoSkateTheSegmentAreNamed) {
       store::TemRecord& member = block::TeamMembers[t][m];
       if (member.TEM_ID <= 0) continue;
       member.TEM_QUALI = member.TEM_CATTYP == 'S' ? 1 : 0;
-      CopyText(block::TeamMemberPersons[t][m].PCT_REGNUM, ("M" + std::to_string(member.TEM_ID)).c_str());
+      CopyText(block::TeamMemberPersons[t][m].PCT_REGNUM,
+               ("M" + std::to_string(member.TEM_ID)).c_str());
       ++named;
     }
   }

@@ -378,3 +378,44 @@ TEST_F(SampleDialog, PropertiesAndStyles) {
 
 }  // namespace
 }  // namespace skx::ui
+
+namespace skx::ui {
+namespace {
+
+// A date picker holds a calendar date or none; its text is "d.M.yyyy".
+TEST(DatePicker, HoldsADateOrNone) {
+  std::string error;
+  ASSERT_TRUE(
+      AddTemplates("DIALOG DATES 0 0 120 40 \"Dates\"\n"
+                   "  DATEPICKER 101 6 6 80 12\n"
+                   "END\n",
+                   &error))
+      << error;
+  UiDriver driver;
+  Window* dialog = CreateDialogWindow(
+      "DATES", nullptr, [](Window*, unsigned, uintptr_t, intptr_t) { return intptr_t{0}; });
+  ASSERT_NE(dialog, nullptr);
+  int year = -1, month = -1, day = -1;
+  ASSERT_TRUE(GetDatePickerDate(dialog, 101, &year, &month, &day));
+  EXPECT_EQ(year + month + day, 0);  // none at first
+  EXPECT_EQ(GetItemText(dialog, 101), "");
+
+  EXPECT_TRUE(SetDatePickerDate(dialog, 101, 2022, 2, 7));
+  ASSERT_TRUE(GetDatePickerDate(dialog, 101, &year, &month, &day));
+  EXPECT_EQ(std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year),
+            "7.2.2022");
+  EXPECT_EQ(GetItemText(dialog, 101), "7.2.2022");
+  EXPECT_FALSE(SetDatePickerDate(dialog, 101, 2022, 2, 30));  // no such day: refused
+  EXPECT_EQ(GetItemText(dialog, 101), "7.2.2022");
+
+  EXPECT_TRUE(SetItemText(dialog, 101, "29.2.2024"));
+  EXPECT_EQ(GetItemText(dialog, 101), "29.2.2024");
+  EXPECT_FALSE(SetItemText(dialog, 101, "2024-02-29"));
+  EXPECT_TRUE(SetDatePickerDate(dialog, 101, 0, 0, 0));  // back to none
+  EXPECT_EQ(GetItemText(dialog, 101), "");
+  EXPECT_FALSE(GetDatePickerDate(dialog, 999, &year, &month, &day));
+  DestroyWindow(dialog);
+}
+
+}  // namespace
+}  // namespace skx::ui

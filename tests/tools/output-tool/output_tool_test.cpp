@@ -214,8 +214,8 @@ TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
   }
   fs::permissions(work + "/bin/xdg-open", fs::perms::owner_all);
   const CommandOutput run = skx::support::RunCommand(
-      "PATH=" + skx::support::ShellQuoted(work + "/bin") + ":\"$PATH\" XDG_RUNTIME_DIR=" +
-      skx::support::ShellQuoted(work + "/runtime") + " " +
+      "PATH=" + skx::support::ShellQuoted(work + "/bin") +
+      ":\"$PATH\" XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
       skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
       skx::support::ShellQuoted(work) + " --set PrdMessages.Printer=FreePDF" +
       " --set Messages.PdfFilePath=" + skx::support::ShellQuoted(work + "/pdf") +
@@ -226,9 +226,9 @@ TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
   EXPECT_NE(run.out.find("JOB\t78\tR\tdone\t" + title + "\t2.1\t0\tFinal result\n"),
             std::string::npos)
       << run.out;
-  for (const char* formula : {"AsOfDate\t'As of ", "ReportCreated\t'Report Created  ",
-                              "StartTimeDate\t'SAT 14 FEB 2026     START TIME 13:00'",
-                              "SegmentDate\t'SAT 14 FEB 2026'"})
+  for (const char* formula :
+       {"AsOfDate\t'As of ", "ReportCreated\t'Report Created  ",
+        "StartTimeDate\t'SAT 14 FEB 2026     START TIME 13:00'", "SegmentDate\t'SAT 14 FEB 2026'"})
     EXPECT_NE(run.out.find(std::string("FORMULA\t") + formula), std::string::npos) << formula;
   EXPECT_TRUE(fs::exists(work + "/pdf/" + title));
   // The opener is started and not waited for.
