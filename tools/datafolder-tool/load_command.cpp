@@ -68,6 +68,7 @@ const Loader kLoaders[] = {
     SKX_WRITER("MOT", MotRecord, MotAccess),
     SKX_WRITER("NAT", NatRecord, NatAccess),
     SKX_WRITER("NEN", NenRecord, NenAccess),
+    SKX_WRITER("OOU", OouRecord, OouAccess),
     SKX_WRITER("OPE", OpeRecord, OpeAccess),
     SKX_WRITER("PAR", ParRecord, ParAccess),
     SKX_WRITER("PAT", PatRecord, PatAccess),
@@ -149,7 +150,14 @@ int Load(const std::string& code, const std::string& file) {
   }
 
   if (OpenDatabase() != 0) return Fail("the data folder cannot be opened");
+  // The output definitions are opened, and made when missing, as the output
+  // list makes them; the database leaves them closed.
+  if (code == "OOU" && OouTable == nullptr) OouTable = OpenOrCreateTable("OOU", *description);
   skx::xbase::Table* table = *HandleSlotOf(code.c_str());
+  if (table == nullptr) {
+    CloseDatabase();
+    return Fail("the table " + code + " cannot be opened");
+  }
 
   // Every row is read and its id settled before anything is written, so a
   // file with one bad row leaves the table as it was.
@@ -170,6 +178,7 @@ int Load(const std::string& code, const std::string& file) {
   auto close = [table] {
     (void)table->UnlockAppend();
     CloseDatabase();
+    CloseTableHandle(OouTable);
   };
   int32_t highest = LastId(table, idField);
   int row = 0;
