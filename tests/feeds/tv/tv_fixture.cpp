@@ -19,21 +19,15 @@
 #include "platform/os/ini.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/entries/entry_number_order.h"
-#include "support/data_folder_tool.h"
 #include "support/run_command.h"
+#include "support/scenario/open_scenario.h"
 
 namespace skx::feeds {
 
 namespace fs = std::filesystem;
 
 void TvFeedTest::Open(const std::string& scenario) {
-  ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-  ASSERT_EQ(
-      support::LoadTableFiles(folder_.path(), fs::path(SKX_TEST_FIXTURES) / "scenarios" / scenario),
-      std::vector<std::string>{});
-  CopyText(WorkingFolder, folder_.path().c_str());
-  CopyText(DataFolder, folder_.File("data").c_str());
-  CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
+  ASSERT_EQ(support::OpenScenarioFolder(folder_, scenario), "");
   fs::create_directory(folder_.File("tv1"));
   fs::create_directory(folder_.File("tv2"));
   Ini("Messages", "OBSFilePath", folder_.File("tv1"));
@@ -43,19 +37,12 @@ void TvFeedTest::Open(const std::string& scenario) {
   Ini("OBSMessages", "SessionDate", "7.2.2022");
   CurrentObsSettings() = ObsSettings{};
   ReadObsSettings();
-  ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
-  block::ResetCompetitionBlock();
-  scoring::RegisterElementListLoaders();
-  ASSERT_EQ(store::OpenCfgTable(), 0);
-  ASSERT_EQ(store::OpenDatabase(), 0);
-  setup::RegisterEntryOrderServices();
   outputs::ResetOutputLevel();
 }
 
 void TvFeedTest::TearDown() {
   outputs::ResetOutputLevel();
-  store::CloseDatabase();
-  store::CloseCfgTable();
+  support::CloseScenarioFolder();
 }
 
 void TvFeedTest::Level(int32_t category, int32_t segment) {

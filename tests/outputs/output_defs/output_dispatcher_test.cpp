@@ -25,7 +25,7 @@
 #include "scoring/elements/element_list_load.h"
 #include "scoring/segment/segment_load.h"
 #include "setup/entries/entry_number_order.h"
-#include "support/data_folder_tool.h"
+#include "support/scenario/open_scenario.h"
 #include "support/temp_folder.h"
 
 namespace skx::outputs {
@@ -36,19 +36,7 @@ namespace fs = std::filesystem;
 class OutputDispatcher : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(folder_.path(),
-                                      fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
-              std::vector<std::string>{});
-    CopyText(WorkingFolder, folder_.path().c_str());
-    CopyText(DataFolder, folder_.File("data").c_str());
-    CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
-    ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
-    block::ResetCompetitionBlock();
-    scoring::RegisterElementListLoaders();
-    ASSERT_EQ(store::OpenCfgTable(), 0);
-    ASSERT_EQ(store::OpenDatabase(), 0);
-    setup::RegisterEntryOrderServices();
+    ASSERT_EQ(support::OpenScenarioFolder(folder_, "scored-singles"), "");
     ResetOutputLevel();
     OutputFeeds feeds;
     auto record = [this](const char* name) {
@@ -69,8 +57,7 @@ class OutputDispatcher : public ::testing::Test {
     SetOutputFeeds({});
     ResetOutputLevel();
     CloseOutputDefinitions();
-    store::CloseDatabase();
-    store::CloseCfgTable();
+    support::CloseScenarioFolder();
   }
 
   support::TempFolder folder_;

@@ -34,7 +34,7 @@
 #include "platform/xbase/table.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/entries/entry_number_order.h"
-#include "support/data_folder_tool.h"
+#include "support/scenario/open_scenario.h"
 #include "support/temp_folder.h"
 
 namespace skx::outputs {
@@ -77,27 +77,14 @@ TEST(TemplateFilters, TeamCategoryTypeAndSegmentFiltersAllMustPass) {
 class OutputLists : public ::testing::Test {
  protected:
   void Open(const std::string& scenario) {
-    ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(folder_.path(),
-                                      fs::path(SKX_TEST_FIXTURES) / "scenarios" / scenario),
-              std::vector<std::string>{});
-    CopyText(WorkingFolder, folder_.path().c_str());
-    CopyText(DataFolder, folder_.File("data").c_str());
-    CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
-    ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
-    block::ResetCompetitionBlock();
-    scoring::RegisterElementListLoaders();
-    ASSERT_EQ(store::OpenCfgTable(), 0);
-    ASSERT_EQ(store::OpenDatabase(), 0);
-    setup::RegisterEntryOrderServices();
+    ASSERT_EQ(support::OpenScenarioFolder(folder_, scenario), "");
     ResetOutputLevel();
     ASSERT_EQ(OpenOutputDefinitions(), 0);
   }
   void TearDown() override {
     SetOutputFeeds({});
     CloseOutputDefinitions();
-    store::CloseDatabase();
-    store::CloseCfgTable();
+    support::CloseScenarioFolder();
   }
   // A template of the code with the level flags and filters given.
   static void Template(const char* code, int eventLevel, int segmentLevel, char type = 'A',

@@ -22,7 +22,7 @@
 #include "platform/os/ini.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/entries/entry_number_order.h"
-#include "support/data_folder_tool.h"
+#include "support/scenario/open_scenario.h"
 #include "support/temp_folder.h"
 
 namespace skx::outputs {
@@ -48,21 +48,8 @@ TEST(PdfCodes, EachCodeLeadsToItsReport) {
 class PdfFeed : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(folder_.path(),
-                                      fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
-              std::vector<std::string>{});
-    CopyText(WorkingFolder, folder_.path().c_str());
-    CopyText(DataFolder, folder_.File("data").c_str());
-    CopyText(DataFolderName, "data");
-    CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
+    ASSERT_EQ(support::OpenScenarioFolder(folder_, "scored-singles"), "");
     Ini("Messages", "PdfFilePath", folder_.File("pdf"));
-    ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
-    block::ResetCompetitionBlock();
-    scoring::RegisterElementListLoaders();
-    ASSERT_EQ(store::OpenCfgTable(), 0);
-    ASSERT_EQ(store::OpenDatabase(), 0);
-    setup::RegisterEntryOrderServices();
     RegisterReportTableServices();
     ResetOutputLevel();
     SetOutputLevel(1, 1, 3, 1);
@@ -71,8 +58,7 @@ class PdfFeed : public ::testing::Test {
   void TearDown() override {
     SetOutputFeeds({});
     ClearReportQueue();
-    store::CloseDatabase();
-    store::CloseCfgTable();
+    support::CloseScenarioFolder();
   }
   void Ini(const char* section, const char* key, const std::string& value) {
     ASSERT_TRUE(os::IniWriteString(IniFilePath, section, key, value.c_str()));

@@ -1,0 +1,40 @@
+#include "support/scenario/open_scenario.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "core/block/competition_block.h"
+#include "core/settings/settings.h"
+#include "core/store/database_open.h"
+#include "core/util/text_copy.h"
+#include "scoring/elements/element_list_load.h"
+#include "setup/entries/entry_number_order.h"
+#include "support/data_folder_tool.h"
+
+namespace skx::support {
+
+std::string OpenScenarioFolder(const TempFolder& folder, const std::string& scenario) {
+  if (RunDataFolderTool(folder.path(), "create data").status != 0)
+    return "datafolder-tool could not create the data folder";
+  const std::vector<std::string> refused = LoadTableFiles(
+      folder.path(), std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario);
+  if (!refused.empty()) return "datafolder-tool refused " + refused.front();
+  CopyText(WorkingFolder, folder.path().c_str());
+  CopyText(DataFolder, folder.File("data").c_str());
+  CopyText(DataFolderName, "data");
+  CopyText(IniFilePath, folder.File("QEVSkorix.INI").c_str());
+  if (block::AllocateCompetitionBlock() != 0) return "no competition block";
+  block::ResetCompetitionBlock();
+  scoring::RegisterElementListLoaders();
+  if (store::OpenCfgTable() != 0) return "CFG cannot be opened";
+  if (store::OpenDatabase() != 0) return "the tables cannot be opened";
+  setup::RegisterEntryOrderServices();
+  return {};
+}
+
+void CloseScenarioFolder() {
+  store::CloseDatabase();
+  store::CloseCfgTable();
+}
+
+}  // namespace skx::support

@@ -1,0 +1,19 @@
+// A data folder "data" in the test's folder, made with datafolder-tool and
+// filled with the tables of tests/fixtures/scenarios/NAME, then opened in
+// this process as the program opens its own: the program's folders point at
+// it, the competition block is allocated and cleared, the element lists and
+// the entry order are hooked in, and the tables are opened.
+#pragma once
+
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace skx::support {
+
+// What failed, or an empty text.
+std::string OpenScenarioFolder(const TempFolder& folder, const std::string& scenario);
+// Closes the tables again.
+void CloseScenarioFolder();
+
+}  // namespace skx::support
