@@ -207,6 +207,10 @@ TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
   const std::string work = folder_->path();
   fs::create_directories(work + "/bin");
   fs::create_directories(work + "/pdf");
+  // The result layout of the reports folder, or a small one of the tests.
+  const std::string layout = work + "/reports/RpXiEn/OWG_Result.RPT";
+  if (!fs::exists(layout))
+    fs::copy_file(std::string(SKX_TEST_FIXTURES) + "/output_list/OWG_Result.RPT", layout);
   const std::string opened = work + "/opened";
   {
     std::ofstream opener(work + "/bin/xdg-open");
