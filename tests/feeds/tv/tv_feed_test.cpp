@@ -15,6 +15,7 @@
 #include "feeds/tv/obs_writer.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/output_level.h"
+#include "support/log_capture.h"
 #include "tv_fixture.h"
 
 namespace skx::feeds {
@@ -133,7 +134,9 @@ TEST_F(TvFeed, SettingsRoundTripThroughTheIniFile) {
 TEST_F(TvFeed, EmptyOrMissingSecondFolderLeavesOnlyTheFirst) {
   Level(1, 2);
   CurrentObsSettings().secondFolder = "";
+  support::LogCapture log;
   Send("FSSCH", FEED_DISTRIBUTE);
+  EXPECT_EQ(log.Text().find("not found"), std::string::npos);  // none set: nothing to say
   EXPECT_NE(File(CodeOf('S') + "_FSSCH.tvd"), "");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.File("tv2")), fs::directory_iterator{}),
             0);
@@ -143,6 +146,10 @@ TEST_F(TvFeed, EmptyOrMissingSecondFolderLeavesOnlyTheFirst) {
   Send("FSSCH", FEED_DISTRIBUTE);
   EXPECT_NE(File(CodeOf('S') + "_FSSCH.tvd"), "");
   EXPECT_FALSE(fs::exists(folder_.File("gone")));
+  EXPECT_NE(log.Text().find("TV: output folder " + folder_.File("gone") +
+                            " (OBSBackupFilePath) not found"),
+            std::string::npos)
+      << log.Text();
 }
 
 TEST_F(TvFeed, ShowWritesTheXmlCopyIntoTheFirstFolderAndOpensIt) {

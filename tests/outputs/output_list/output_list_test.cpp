@@ -21,11 +21,13 @@
 #include "outputs/output_defs/output_level.h"
 #include "outputs/output_list/output_list_creation.h"
 #include "outputs/output_list/output_list_window.h"
+#include "outputs/output_list/template_browser.h"
 #include "outputs/pdf_feed/pdf_feed.h"
 #include "outputs/session_pages/session_pages.h"
 #include "platform/os/ini.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_items.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/templates.h"
@@ -258,6 +260,50 @@ TEST_F(OutputListWindows, NewAndDeletedDefinitionsOfTheList) {
   driver_.Click(list, 1108);
   EXPECT_EQ(store::OouAccess(1, store::ACCESS_READ, &row), -1);
   EXPECT_EQ(driver_.Cell(list, OUTPUT_LIST_VIEW, 0, 0), "");
+}
+
+TEST_F(OutputListWindows, BrowserListsTheTemplatesOnly) {
+  Open("scored-singles");
+  Template("B20", 1, 0);
+  Template("A10", 0, 1);
+  ASSERT_EQ(CreateOutputList(1, -1, -1), 1);  // a level row, never listed
+  std::vector<std::string> lines;
+  auto listed = [&](ui::Window* browser) {
+    lines.clear();
+    for (int i = 0; i < ui::ListCount(browser, 2206); ++i)
+      lines.push_back(ui::ListItemText(browser, 2206, i));
+    const int selected = ui::ListCurSel(browser, 2206);
+    lines.push_back("selected " + std::to_string(selected));
+  };
+  driver_.OnDialog("DBF_BROWSE", [&](ui::Window* browser) {
+    EXPECT_EQ(ui::GetWindowText(browser), "Working with Messages");
+    listed(browser);
+    EXPECT_EQ(lines, (std::vector<std::string>{"A10\tA10\tOutput A10", "B20\tB20\tOutput B20",
+                                               "selected 0"}));
+    // A new template is listed at its sorting place and selected.
+    driver_.OnDialog("OOU_DLG", [&](ui::Window* editor) {
+      EXPECT_TRUE(driver_.Enabled(editor, 1004));  // everything stays editable
+      driver_.Type(editor, 1002, "B10");
+      driver_.Type(editor, 1004, "C73B");
+      driver_.Type(editor, 9143, "Result");
+      driver_.Click(editor, ui::kIdOk);
+    });
+    driver_.Click(browser, 2207);
+    listed(browser);
+    EXPECT_EQ(lines, (std::vector<std::string>{"A10\tA10\tOutput A10", "B10\tC73B\tResult",
+                                               "B20\tB20\tOutput B20", "selected 1"}));
+    // Deleting it leaves the first template selected at the next fill.
+    driver_.ExpectBox("Are you sure ?", ui::kIdYes, "Question");
+    driver_.Click(browser, 1108);
+    listed(browser);
+    EXPECT_EQ(lines, (std::vector<std::string>{"A10\tA10\tOutput A10", "B20\tB20\tOutput B20",
+                                               "selected 0"}));
+    driver_.Click(browser, 2208);
+  });
+  EXPECT_EQ(BrowseOutputDefinitions(nullptr), 0);
+  store::OouRecord row{};
+  ASSERT_EQ(store::OouAccess(4, store::ACCESS_READ, &row), -1);  // the new one was deleted
+  EXPECT_EQ(Codes(-1, -1, -1), (std::vector<std::string>{"B20", "A10"}));
 }
 
 class SessionManager : public OutputLists {
