@@ -1,0 +1,16 @@
+// The INF messages of the loaded competition. Each builds its document in
+// XMLDom2 and saves it as the current message file (result_frame.h);
+// each returns 1, or -1 when its data cannot be read.
+#pragma once
+
+namespace skx::olympic {
+
+// Judges' assignment (C57): technical panel, referee and judges, operators.
+int WriteJudgesAssignment(bool withDate);
+
+// Results: kind 'S' segment (C73A), 'T' category after the segment (C73B),
+// 'D' with component scores (C77A), 'E' judges' details (C77B, with the
+// seat orders drawn and the legend put into the note lines).
+int WriteResultList(char kind);
+
+}  // namespace skx::olympic

@@ -1,0 +1,57 @@
+// The elements every INF message is built from: points, ranks, times,
+// notes, comments, the event header, the as-of date and the competitor in
+// its result form, with the code tables that name them. Each builder
+// appends its element as the last child of the parent it is given.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/store/records.h"
+
+namespace skx::xml {
+class XmlNode;
+}
+
+namespace skx::olympic {
+
+// 15 judge positions (0-based) in which the judges' details list marks.
+extern int16_t ResultJudgeOrder[15];
+
+// FS_Points: letter "I" the integer, "1" tenths with one decimal, "2"
+// hundredths with two, "3" hundredths with one, "-" a dash. The divisions
+// are made in single precision, as the receiving systems round them.
+std::string PointsValue(int32_t value, char letter);
+xml::XmlNode* AddFsPoints(xml::XmlNode* parent, int32_t value, const char* type, char letter,
+                          const char* extraName = "", const char* extraValue = "");
+// FS_Rank: letter "E" writes 0 as an empty value, "Z" always the number.
+xml::XmlNode* AddFsRank(xml::XmlNode* parent, int32_t value, const char* type, char letter);
+// G_Time with its Time child; hours are not wrapped at 24.
+xml::XmlNode* AddGTime(xml::XmlNode* parent, int32_t seconds, const char* type, bool withSeconds);
+// FS_Note with a duration.
+xml::XmlNode* AddFsNote(xml::XmlNode* parent, int32_t seconds, const char* type);
+// FS_Comment with the text; Type only when type is not empty.
+xml::XmlNode* AddFsComment(xml::XmlNode* parent, const char* text, const char* type);
+// G_As_Of (letter 'G') or As_Of, dated today.
+xml::XmlNode* AddAsOf(xml::XmlNode* parent, char letter);
+// G_Event_Header with the venue, the event part of the result code, and the
+// date and start time of the loaded segment's schedule row.
+int AddEventHeader(xml::XmlNode* parent, const std::string& resultCode, bool withEvent,
+                   bool withDate, bool withStartTime);
+// FS_Competitor in its result form: kinds 'S' segment, 'T' category, 'D'
+// with components, 'E' judges' details.
+xml::XmlNode* AddResultCompetitor(xml::XmlNode* parent, const store::PctRecord& person,
+                                  const store::ParRecord& entry,
+                                  const store::PrfRecord& performance, char kind);
+
+// Code tables.
+const char* CompetitorTypeCode(char categoryType);
+const char* PointTypeCode(char categoryType, char segmentType, int component);
+const char* DeductionTypeCode(char categoryType, int slot);
+const char* OfficialSeatRoleCode(int seat);
+// INF result statuses: A RNK, D DSQ, N NRE, R WD, U DQB, else "???".
+const char* GetCrsResultStatusName(char status);
+// Upper-cased print names of the two entries, first 50 characters.
+int ComparePersonsByPrintName(int16_t firstEntry, int16_t secondEntry);
+
+}  // namespace skx::olympic

@@ -1,0 +1,30 @@
+#include "core/log/log.h"
+#include "olympic/inf_messages.h"
+#include "olympic/result_frame.h"
+
+namespace skx::olympic {
+
+int RunResultBuilder(const ResultSelection& selection) {
+  switch (selection.builder) {
+    case ResultBuilder::kJudgesAssignment:
+      return WriteJudgesAssignment(true);
+    case ResultBuilder::kSegmentResults:
+      return WriteResultList('S');
+    case ResultBuilder::kCategoryResults:
+      return WriteResultList('T');
+    case ResultBuilder::kComponentResults:
+      return WriteResultList('D');
+    case ResultBuilder::kJudgesDetails:
+      return WriteResultList('E');
+    case ResultBuilder::kNone:
+      return 0;
+    default:
+      break;
+  }
+  // Messages this program does not write yet: nothing is saved or announced.
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "ResultXml: %s is not written yet",
+             selection.messageCode.c_str());
+  return 0;
+}
+
+}  // namespace skx::olympic

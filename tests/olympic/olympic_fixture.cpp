@@ -1,0 +1,161 @@
+#include "olympic_fixture.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+
+#include <sys/stat.h>
+#include <fstream>
+#include <iterator>
+
+#include "core/settings/settings.h"
+#include "core/util/text_copy.h"
+#include "olympic/result_frame.h"
+
+namespace skx::olympic {
+
+std::vector<std::string> ResultFileTest::lines_;
+std::vector<std::string> ResultFileTest::opened_;
+
+namespace {
+
+void Walk(xmlNodePtr node, int depth, std::string& out) {
+  for (; node != nullptr; node = node->next) {
+    if (node->type == XML_ELEMENT_NODE) {
+      out += std::string(depth * 2, ' ') + reinterpret_cast<const char*>(node->name);
+      for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next) {
+        xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
+        out += std::string(" ") + reinterpret_cast<const char*>(a->name) + "=\"" +
+               reinterpret_cast<const char*>(value) + "\"";
+        xmlFree(value);
+      }
+      out += "\n";
+      Walk(node->children, depth + 1, out);
+    } else if (node->type == XML_TEXT_NODE) {
+      out += std::string(depth * 2, ' ') + "#text " + reinterpret_cast<const char*>(node->content) +
+             "\n";
+    }
+  }
+}
+
+}  // namespace
+
+std::string XmlTree(const std::string& xml) {
+  xmlDocPtr doc =
+      xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8",
+                    XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (doc == nullptr) return "not well-formed";
+  std::string out;
+  Walk(xmlDocGetRootElement(doc), 0, out);
+  xmlFreeDoc(doc);
+  return out;
+}
+
+std::string InfSchemaProblem(const std::string& file) {
+  static xmlSchemaPtr schema = [] {
+    std::ifstream in(std::string(SKX_TEST_FIXTURES) + "/schemas/inf.xsd", std::ios::binary);
+    static const std::string text((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+    xmlSchemaParserCtxtPtr parser =
+        xmlSchemaNewMemParserCtxt(text.data(), static_cast<int>(text.size()));
+    xmlSchemaPtr parsed = xmlSchemaParse(parser);
+    xmlSchemaFreeParserCtxt(parser);
+    return parsed;
+  }();
+  if (schema == nullptr) return "the schema does not parse";
+  const std::string wrapped = "<INF_File>" + file + "</INF_File>";
+  xmlDocPtr doc = xmlReadMemory(wrapped.data(), static_cast<int>(wrapped.size()), nullptr, "UTF-8",
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (doc == nullptr) return "not well-formed inside one root";
+  std::string problem;
+  xmlSchemaValidCtxtPtr check = xmlSchemaNewValidCtxt(schema);
+  xmlSchemaSetValidStructuredErrors(
+      check,
+      [](void* out, xmlErrorPtr error) {
+        if (error != nullptr && error->message != nullptr)
+          *static_cast<std::string*>(out) += error->message;
+      },
+      &problem);
+  if (xmlSchemaValidateDoc(check, doc) != 0 && problem.empty()) problem = "invalid";
+  xmlSchemaFreeValidCtxt(check);
+  xmlFreeDoc(doc);
+  return problem;
+}
+
+void ResultFileTest::SetUp() {
+  results_ = folder_.File("results");
+  ::mkdir(results_.c_str(), 0755);
+  ::mkdir((results_ + "/INF").c_str(), 0755);
+  ::mkdir((results_ + "/CRS").c_str(), 0755);
+  folder_.Write("QEVSkorix.INI", "[Messages]\nXMLFilePath=" + results_ + "\n[Venue]\nCode=OSL\n");
+  CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
+  ForgetResultFolder();
+  lines_.clear();
+  opened_.clear();
+  ResultFileHooks hooks;
+  hooks.sendListLine = [](const char* line) { lines_.push_back(line); };
+  hooks.openInBrowser = [](const char* path) { opened_.push_back(path); };
+  SetResultFileHooks(hooks);
+
+  ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
+  block::ResetCompetitionBlock();
+  *block::Live = block::LiveScoreRecord{};
+  block::Live->SelectionLevel = 'S';
+  block::Live->EntryCount = 3;
+  store::CatRecord& category = *block::LoadedCategory;
+  category.CAT_TYPE = 'S';
+  category.CAT_GENDER = 'M';
+  category.CAT_STAT = 'D';
+  store::ScpRecord& segment = *block::CurrentSegment;
+  segment.SCP_ID = 501;
+  segment.SCP_TYPE = 'S';
+  segment.SCP_NWCAT = 1;
+  CopyText(segment.SCP_SNAM, "SP");
+  CopyText(segment.SCP_RJORD, "abcdefghijklmno");
+  block::LoadedSegments[0] = segment;
+  block::CurrentTimeRow = &block::LoadedTimeRows[0];  // as the segment loader sets it
+  store::TimRecord& time = *block::CurrentTimeRow;
+  time.SCP_ID = 501;
+  CopyText(time.TIM_DATE, "20261215");
+  time.TIM_BEGTIM = 14 * 3600 + 30 * 60;
+  const char* const regs[] = {"101", "102", "103"};
+  const char* const names[] = {"ADAMS John", "BLANC Pierre", "CRUZ Diego"};
+  for (int row = 0; row < 3; ++row) {
+    block::Entries[row].PAR_ID = 10 + row;
+    block::Entries[row].PAR_STAT = 'A';
+    block::EntryPersons[row].PCT_ID = 100 + row;
+    CopyText(block::EntryPersons[row].PCT_REGNUM, regs[row]);
+    CopyText(block::EntryPersons[row].PCT_PLNAME, names[row]);
+    block::Performances[row].PRF_STNUM = static_cast<int16_t>(row + 1);
+    block::Performances[row].PRF_PLACE = static_cast<int16_t>(row + 1);
+    block::Performances[row].PRF_POINTS = static_cast<int16_t>(8000 - 1000 * row);
+    block::SegmentOrder[row].row = static_cast<int16_t>(row);
+    block::CategoryOrder[row].row = static_cast<int16_t>(row);
+  }
+  // The remaining positions of the orders name empty rows.
+  for (int position = 3; position < block::MAX_ENTRIES; ++position) {
+    block::SegmentOrder[position].row = static_cast<int16_t>(position);
+    block::CategoryOrder[position].row = static_cast<int16_t>(position);
+  }
+}
+
+void ResultFileTest::TearDown() {
+  SetResultFileHooks(ResultFileHooks{});
+  ForgetResultFolder();
+}
+
+store::OouRecord ResultFileTest::Row(const char* orisId, const char* version,
+                                     const char* correction) {
+  store::OouRecord row{};
+  CopyText(row.OOU_ORISID, orisId);
+  CopyText(row.OOU_VERSIO, version);
+  CopyText(row.OOU_CORREC, correction);
+  return row;
+}
+
+bool ResultFileTest::Exists(const std::string& relative) const {
+  struct stat info;
+  return ::stat(folder_.File(relative).c_str(), &info) == 0;
+}
+
+}  // namespace skx::olympic

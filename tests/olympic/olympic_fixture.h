@@ -1,0 +1,41 @@
+// A loaded men's short program of three entries, a result folder with its
+// INF and CRS subfolders and a settings file pointing at it; the list lines
+// and opened test copies are recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/block/competition_block.h"
+#include "core/store/records.h"
+#include "support/temp_folder.h"
+
+namespace skx::olympic {
+
+class ResultFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // An output definition row for the ORIS code.
+  static store::OouRecord Row(const char* orisId, const char* version = "1",
+                              const char* correction = "0");
+  std::string Read(const std::string& relative) const { return folder_.Read(relative); }
+  bool Exists(const std::string& relative) const;
+
+  support::TempFolder folder_;
+  std::string results_;  // the result folder
+  static std::vector<std::string> lines_;
+  static std::vector<std::string> opened_;
+};
+
+// The parsed tree of an XML text, one line per node ("  Name a="v""),
+// texts as "#text ...".
+std::string XmlTree(const std::string& xml);
+// An INF file read inside one added root element: empty when it is valid
+// against the INF schema, else the reason.
+std::string InfSchemaProblem(const std::string& file);
+
+}  // namespace skx::olympic
