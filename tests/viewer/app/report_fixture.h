@@ -32,6 +32,14 @@ class ReportFolder {
     std::filesystem::copy(ScenarioTemplate(scenario), data_,
                           std::filesystem::copy_options::recursive);
   }
+  // A copy of another data folder.
+  struct CopyOf {
+    std::string data;
+  };
+  explicit ReportFolder(const CopyOf& source) {
+    data_ = folder_.File("data");
+    std::filesystem::copy(source.data, data_, std::filesystem::copy_options::recursive);
+  }
   const std::string& data() const { return data_; }
   const support::TempFolder& folder() const { return folder_; }
 
