@@ -22,14 +22,22 @@ std::string Points(const std::string& hundredths) {
   return text;
 }
 
-// The line of the text that holds the name (empty when none does).
-std::string LineWith(const std::string& text, const std::string& name) {
+// The lines of an entry's block: from the line that holds its name up to
+// the line of the next of the other names (at most six lines).
+std::string BlockOf(const std::string& text, const std::string& name,
+                    const std::vector<std::string>& others) {
   const size_t at = text.find(name);
   if (at == std::string::npos) return "";
-  const size_t begin = text.rfind('\n', at);
-  const size_t end = text.find('\n', at);
-  return text.substr(begin == std::string::npos ? 0 : begin + 1,
-                     end == std::string::npos ? std::string::npos : end - begin - 1);
+  const size_t begin = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+  size_t end = begin;
+  for (int lines = 0; lines < 6 && end != std::string::npos; ++lines) {
+    end = text.find('\n', end + 1);
+    const std::string line = text.substr(begin, end == std::string::npos ? end : end - begin);
+    for (const auto& other : others)
+      if (other != name && line.find(other, line.rfind('\n') + 1) != std::string::npos)
+        return text.substr(begin, line.rfind('\n'));
+  }
+  return text.substr(begin, end == std::string::npos ? end : end - begin);
 }
 
 // The scored scenarios with their segments calculated as the program does,
@@ -99,10 +107,14 @@ struct IndexCase {
   int segment;
   std::vector<std::string> expected;  // texts that must appear
   std::vector<std::string> absent;    // texts that must not
-  // Segments whose placed skaters each have a line with their points.
+  // Segments whose placed skaters each have a block with their points.
   std::vector<int> scored;
-  // The line holds the place, TES and PCS of the job's segment too.
+  // The block begins with the place, and holds TES and PCS of the job's
+  // segment too.
   bool segmentResult = false;
+  // The performance's fields whose points each block holds.
+  std::vector<std::string> fields = {"PRF_POINTS"};
+  std::string file = "";  // the report file the job opens, when it matters
 };
 
 // Checks each run against its case: it succeeded, shows and leaves out the
@@ -117,17 +129,26 @@ void CheckRuns(const ReportJobFolder& folder, const std::vector<IndexCase>& case
     ASSERT_EQ(run.status, 0) << run.record;
     for (const auto& text : c.expected) EXPECT_NE(run.text.find(text), std::string::npos) << text;
     for (const auto& text : c.absent) EXPECT_EQ(run.text.find(text), std::string::npos) << text;
+    if (!c.file.empty()) {
+      const std::string path = run.Column("REPORT_PATH");
+      EXPECT_EQ(path.substr(path.rfind('/') + 1), c.file + ".RPT");
+    }
     for (const int segment : c.scored) {
-      for (const TableRow& prf : Placed(folder, segment)) {
-        const std::string line = LineWith(run.text, prf.at("NAME"));
-        ASSERT_FALSE(line.empty()) << prf.at("NAME") << "\n" << run.text;
-        EXPECT_NE(line.find(Points(prf.at("PRF_POINTS"))), std::string::npos) << line;
+      const std::vector<TableRow> placed = Placed(folder, segment);
+      std::vector<std::string> names;
+      for (const TableRow& prf : placed) names.push_back(prf.at("NAME"));
+      for (const TableRow& prf : placed) {
+        const std::string block = BlockOf(run.text, prf.at("NAME"), names);
+        ASSERT_FALSE(block.empty()) << prf.at("NAME") << "\n" << run.text;
+        for (const auto& field : c.fields)
+          EXPECT_NE(block.find(Points(prf.at(field))), std::string::npos) << field << ": " << block;
         if (!c.segmentResult || segment != c.segment) continue;
-        const size_t first = line.find_first_not_of(' ');
-        EXPECT_EQ(line.compare(first, prf.at("PRF_PLACE").size() + 1, prf.at("PRF_PLACE") + " "), 0)
-            << line;
+        std::string line = block.substr(block.find_first_not_of(" \f"));
+        if (line.rfind("Rank ", 0) == 0) line.erase(0, 5);
+        EXPECT_EQ(line.compare(0, prf.at("PRF_PLACE").size() + 1, prf.at("PRF_PLACE") + " "), 0)
+            << block;
         for (const char* field : {"PRF_M1RES", "PRF_M2RES"})
-          EXPECT_NE(line.find(Points(prf.at(field))), std::string::npos) << field << ": " << line;
+          EXPECT_NE(block.find(Points(prf.at(field))), std::string::npos) << field << ": " << block;
       }
     }
   }
@@ -140,7 +161,9 @@ std::vector<ReportJobRun> RunCases(const ReportJobFolder& folder,
   return RunReportJobs(folder, jobs);
 }
 
-TEST_F(Layouts, ResultsEveryIndexRendersTheStoredNumbers) {
+// clang-format off
+// Category and segment results.
+TEST_F(Layouts, ResultsOfCategoriesAndSegments) {
   const std::vector<IndexCase> cases = {
       {32, 1, 3, {"Senior Men - Result", "233.55", "Page 1 of 1"}, {"MEIER"}, {2, 3}},
       {33, 1, 3, {"Date of Birth", "15.03.2001"}, {"MEIER"}, {2, 3}},
@@ -148,11 +171,63 @@ TEST_F(Layouts, ResultsEveryIndexRendersTheStoredNumbers) {
       {67, 1, 3, {"Referee", "Technical Controller"}, {"MEIER"}, {2, 3}},
       {78, 1, 3, {"Senior Men - Results", "Referee"}, {"MEIER"}, {2, 3}},
       {90, 1, 3, {"Senior Men - Results"}, {"MEIER", "Referee"}, {2, 3}},
+      {50, 1, 2, {"Senior Men - Details", "Free Skating", "233.55"}, {"MEIER"}, {2, 3}},
       {34, 1, 2, {"Short Program - Result"}, {"MEIER"}, {2}, true},
       {72, 2, 6, {"Free Skating - Results", "WD"}, {"Referee"}, {6}, true},
       {79, 2, 6, {"Free Skating - Results", "Referee", "BIANCHI"}, {}, {6}, true},
-      // The qualifying round was not skated: names, no scores.
+      // The qualifying round was not skated: names and blank scores, or no rows.
       {35, 1, 1, {"Qualifying Round - Result", "GRUBER", "SCHMIDT"}, {"MEIER", "0.00"}, {}},
+      {34, 1, 1, {"Qualifying Round - Result", "No skater has been placed"}, {"GRUBER"}, {}},
+  };
+  const ReportJobFolder& folder = Scenario("scored-singles");
+  CheckRuns(folder, cases, RunCases(folder, cases));
+}
+
+// The classification family and the detailed results; the judges' own marks
+// only where the category does not judge anonymously (category 2 does).
+TEST_F(Layouts, ResultsClassificationsAndDetails) {
+  const std::vector<std::string> totals = {"PRF_POINTS", "PRF_M1RES", "PRF_M2RES"};
+  const std::vector<IndexCase> cases = {
+      {36, 1, 2, {"Short Program - Classification", "WD"}, {}, {2}, true},
+      {40, 1, 2, {"Classification by Program Components"}, {}, {2}, true},
+      {41, 1, 2, {"Detailed Classification", "3Lz", "Skating Skills"}, {"J01"}, {2}, true},
+      {42, 1, 2, {"Detailed Classification with Judges Marks", "J09"}, {"J10"}, {2}, true},
+      {43, 1, 2, {"Short Program - Marks", "Skating Skills", "J01"}, {"3Lz"}, {2}, true},
+      {44, 1, 2, {"Result System Matrix", "FCSp4", "9.83"}, {"+1.83"}, {2}, false, totals},
+      {45, 1, 2, {"Result System Matrix - Grades of Execution", "+1.83"}, {"9.83"}, {2}, false, totals},
+      {119, 1, 2, {"Detailed Results", "J09", "Skating Skills"}, {"MEIER"}, {2}, true},
+      {105, 1, 2, {"Judges Details per Skater", "J09"}, {}, {2}, true},
+      {119, 2, 5, {"Detailed Results", "Skating Skills"}, {"J01"}, {5}, true},
+  };
+  const ReportJobFolder& folder = Scenario("scored-singles");
+  CheckRuns(folder, cases, RunCases(folder, cases));
+}
+
+// The judges' scores sheets and the judges' evaluations, from their prepared
+// tables. The tables of 121 and 123-126 are emptied by their preparation.
+TEST_F(Layouts, ResultsJudgesScoresAndEvaluations) {
+  const std::vector<std::string> points = {"PRF_POINTS"};
+  const std::vector<IndexCase> cases = {
+      {120, 1, 2, {"Judges Details per Skater", "J09"}, {}, {2}, true, points, "JudgesScores_woSJD"},
+      {120, 2, 5, {"Judges Details per Skater", "J09"}, {}, {5}, true, points, "JudgesScores"},
+      {120, 1, 1, {"Qualifying Round - Judges Details", "No skater has been placed"}, {}, {}},
+      {104, 1, 2, {"Judges Details per Skater"}, {}, {2}, true},
+      {149, 1, 2, {"Grades of Execution per Judge and Grade", "+5"}, {}, {2}, true},
+      {121, 1, 2, {"Judges Evaluation - Judges Scores", "No skater has been placed"}, {"GRUBER"}, {}},
+      {116, 1, 2, {"Total Element Score and Differences per Judge", "difference"},
+       {"Program Component Score and", "Grades of Execution and"}, {2}, false, {"PRF_M1RES"}, "JEVScoreAndDiffs"},
+      {117, 1, 2, {"Program Component Score and Differences per Judge", "PCS"},
+       {"Total Element Score and", "Total Segment Score and"}, {2}, false, {"PRF_M2RES"}, "JEVScoreAndDiffs"},
+      {118, 1, 2, {"Total Segment Score and Differences per Judge", "TSS"},
+       {"Total Element Score and"}, {2}, false, {"PRF_POINTS"}, "JEVScoreAndDiffs"},
+      {122, 1, 2, {"Grades of Execution and Differences per Judge", "GOE"},
+       {"Total Element Score and"}, {2}, false, {"PRF_M1RES"}, "JEVScoreAndDiffs"},
+      {110, 1, 2, {"Scores and Places per Judge", "J09"}, {"MEIER"}, {2}, true},
+      {108, 1, 2, {"Program Components - Panel and Referee", "MEIER"}, {}, {2}},
+      {123, 1, 2, {"Grades of Execution per Judge", "No results."}, {"GRUBER"}, {}, false, {}, "JEVGOE"},
+      {125, 1, 2, {"Grades of Execution per Judge", "No results."}, {"GRUBER"}, {}, false, {}, "JEVGOE"},
+      {124, 1, 2, {"Program Components per Judge", "No results."}, {"GRUBER"}, {}, false, {}, "JEVGOEComponents"},
+      {126, 1, 2, {"Program Components per Judge", "No results."}, {"GRUBER"}, {}, false, {}, "JEVGOEComponents"},
   };
   const ReportJobFolder& folder = Scenario("scored-singles");
   CheckRuns(folder, cases, RunCases(folder, cases));
@@ -166,7 +241,9 @@ TEST_F(Layouts, ResultsOfTheTeamEvent) {
       {137, 1, 2, {"Team Standings"}, {}, {}},
       {134, 1, 2, {"Men Free Skating - Results", "Referee"}, {}, {2}, true},
       {135, 3, 5, {"Pairs Short Program - Results"}, {"Referee"}, {5}, true},
+      {143, 1, 2, {"Judges Details per Skater", "Team JPN"}, {}, {2}, true},
   };
+  // clang-format on
   const ReportJobFolder& folder = Scenario("scored-team");
   const auto runs = RunCases(folder, cases);
   CheckRuns(folder, cases, runs);
@@ -175,9 +252,14 @@ TEST_F(Layouts, ResultsOfTheTeamEvent) {
   const size_t japan = standing.find("Team Japan"), canada = standing.find("Team Canada");
   ASSERT_LT(japan, canada) << standing;
   EXPECT_LT(canada, standing.find("Team Italy"));
-  EXPECT_NE(LineWith(standing, "Team Japan").find(" 50 "), std::string::npos) << standing;
-  EXPECT_NE(LineWith(standing, "Team Italy").find(" 8 (3)"), std::string::npos) << standing;
-  EXPECT_NE(LineWith(runs[4].text, "SATO").find(" 10"), std::string::npos) << runs[4].text;
+  EXPECT_NE(BlockOf(standing, "Team Japan", {"Team Canada", "Team Italy"}).find(" 50 "),
+            std::string::npos)
+      << standing;
+  EXPECT_NE(BlockOf(standing, "Team Italy", {"Team Canada", "Team Japan"}).find(" 8 (3)"),
+            std::string::npos)
+      << standing;
+  EXPECT_NE(BlockOf(runs[4].text, "SATO", {"TREMBLAY"}).find(" 10"), std::string::npos)
+      << runs[4].text;
 }
 
 // Entries that did not qualify stand in the category's result only once its
@@ -189,7 +271,8 @@ TEST_F(Layouts, ResultsListTheNotQualifiedOnTheLastSegmentOnly) {
   const auto earlier = folder->Run({32, 1, 1, 2, ""});
   ASSERT_EQ(last.status, 0);
   ASSERT_EQ(earlier.status, 0);
-  EXPECT_NE(LineWith(last.text, "LAINE").find("199.58"), std::string::npos) << last.text;
+  EXPECT_NE(BlockOf(last.text, "LAINE", {"GRUBER", "SCHMIDT"}).find("199.58"), std::string::npos)
+      << last.text;
   EXPECT_EQ(earlier.text.find("LAINE"), std::string::npos) << earlier.text;
   EXPECT_NE(earlier.text.find("GRUBER"), std::string::npos) << earlier.text;
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "viewer/app/report_fixture.h"
@@ -29,15 +30,17 @@ struct ReportJob {
 };
 
 struct ReportJobRun {
-  int status = -1;     // output-tool's exit code
-  std::string record;  // the job record it prints: a line of names, a line of values
-  std::string text;    // the PDF's text as pdftotext -layout gives it
+  int status = -1;  // output-tool's exit code
+  std::string
+      record;        // what it prints: the job record (a line of names, a line of values), messages
+  std::string text;  // the PDF's text as pdftotext -layout gives it
 
   // A column of the job record ("REPORT_PATH", "SELECTION", "F03").
   std::string Column(const std::string& name) const {
     std::stringstream lines(record);
     std::string head, values;
-    std::getline(lines, head);
+    while (std::getline(lines, head) && head.rfind("REPORT_PATH\t", 0) != 0) {
+    }
     std::getline(lines, values);
     std::stringstream names(head), fields(values);
     std::string n, v;
@@ -83,8 +86,21 @@ class ReportJobFolder : public ReportFolder {
                             job.extra + " --pdf " + support::ShellQuoted(pdf) + " 2>&1");
     run.status = tool.status;
     run.record = tool.out;
-    if (std::filesystem::exists(pdf)) run.text = PdfText(pdf);
+    if (std::filesystem::exists(pdf)) run.text = WithoutLigatures(PdfText(pdf));
     return run;
+  }
+
+  // The text with the ligatures the fonts set ("fi", "fl", "ff") as letters.
+  static std::string WithoutLigatures(std::string text) {
+    const std::pair<const char*, const char*> ligatures[] = {{"\xEF\xAC\x80", "ff"},
+                                                             {"\xEF\xAC\x81", "fi"},
+                                                             {"\xEF\xAC\x82", "fl"},
+                                                             {"\xEF\xAC\x83", "ffi"},
+                                                             {"\xEF\xAC\x84", "ffl"}};
+    for (const auto& [ligature, letters] : ligatures)
+      for (size_t at = text.find(ligature); at != std::string::npos; at = text.find(ligature, at))
+        text.replace(at, 3, letters);
+    return text;
   }
 
   // The rows of a table of the data folder with the fields asked for.
