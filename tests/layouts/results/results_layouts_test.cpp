@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,87 @@ TEST_F(Layouts, ResultsOfTheTeamEvent) {
       << standing;
   EXPECT_NE(BlockOf(runs[4].text, "SATO", {"TREMBLAY"}).find(" 10"), std::string::npos)
       << runs[4].text;
+}
+
+// The grades the judges' sheets print for the winner's first element are,
+// position by position, those of the judges' table their preparation wrote:
+// the anonymous order of 104 and 120, the column order of 149. 121's
+// preparation leaves the table empty, so it prints no entry.
+TEST_F(Layouts, ResultsJudgesMarksAsThePreparedTableHoldsThem) {
+  const auto folder = Scenario("scored-singles").Copy();
+  std::vector<std::string> fields = {"JES_PLACE"};
+  std::vector<std::string> seatFields = {"SCP_ID"};
+  for (int p = 1; p <= 15; ++p) {
+    const std::string number = (p < 10 ? "0" : "") + std::to_string(p);
+    fields.push_back("JES_J" + number + "E01");
+    seatFields.push_back("SCP_JID" + number);
+  }
+  // The seats of Junior Women's short program (segment 5) that hold a judge.
+  std::vector<int> seats;
+  for (const TableRow& segment : folder->Rows("SCP", seatFields))
+    if (segment.at("SCP_ID") == "5")
+      for (size_t f = 1; f < seatFields.size(); ++f)
+        seats.push_back(std::atoi(segment.at(seatFields[f]).c_str()));
+  ASSERT_EQ(seats.size(), 15u);
+  for (const int index : {104, 120, 149, 121}) {
+    SCOPED_TRACE("index " + std::to_string(index));
+    const ReportJobRun run = folder->Run({index, 1, 2, 5, ""});
+    ASSERT_EQ(run.status, 0) << run.record;
+    const std::vector<TableRow> rows = folder->Rows("JES", fields);
+    if (index == 121) {
+      EXPECT_TRUE(rows.empty());
+      EXPECT_EQ(run.text.find("Rank 1"), std::string::npos) << run.text;
+      continue;
+    }
+    // Positions without a seated judge are not printed.
+    std::vector<std::string> expected;
+    for (const TableRow& row : rows) {
+      if (row.at("JES_PLACE") != "1") continue;
+      for (size_t f = 1; f < fields.size(); ++f) {
+        if (seats.at(f - 1) == 0) continue;
+        const int grade = std::atoi(row.at(fields[f]).c_str());
+        expected.push_back(grade >= 1 && grade <= 11 ? std::to_string(grade - 6) : "-");
+      }
+    }
+    ASSERT_EQ(expected.size(), 9u);
+    // The element line: number, code, base value, panel's grade, the judges.
+    std::stringstream lines(run.text.substr(run.text.find("Rank 1")));
+    std::string line;
+    std::vector<std::string> printed;
+    while (printed.empty() && std::getline(lines, line)) {
+      std::stringstream words(line);
+      std::vector<std::string> tokens;
+      for (std::string word; words >> word;) tokens.push_back(word);
+      if (tokens.size() < 4 + expected.size() || tokens[0] != "1") continue;
+      printed.assign(tokens.begin() + 4, tokens.begin() + 4 + expected.size());
+    }
+    EXPECT_EQ(printed, expected) << run.text;
+  }
+}
+
+// The category's number of details per page puts that many skaters on a
+// page of the judges' scores; without it the blocks fill the pages.
+TEST_F(Layouts, ResultsJudgesScoresWithTheCategorysDetailsPerPage) {
+  const auto folder = Scenario("scored-singles").Copy();
+  const ReportJobRun filled = folder->Run({104, 1, 1, 2, ""});
+  folder->Set("CAT", "CAT_ID", 1, {{"CAT_NDPP", "1"}});
+  const ReportJobRun one = folder->Run({104, 1, 1, 2, ""});
+  folder->Set("CAT", "CAT_ID", 1, {{"CAT_NDPP", "2"}});
+  const ReportJobRun two = folder->Run({104, 1, 1, 2, ""});
+  ASSERT_EQ(one.status, 0) << one.record;
+  EXPECT_EQ(one.Column("F04"), "ReportFlag2='1'");
+  const auto pages = [](const std::string& text) {
+    std::vector<int> ranks(1, 0);
+    for (size_t at = 0; at < text.size(); ++at) {
+      if (text[at] == '\f') ranks.push_back(0);
+      if (text.compare(at, 5, "Rank ") == 0) ++ranks.back();
+    }
+    if (ranks.back() == 0) ranks.pop_back();  // after the last page's form feed
+    return ranks;
+  };
+  EXPECT_EQ(pages(one.text), (std::vector<int>{1, 1, 1})) << one.text;
+  EXPECT_EQ(pages(two.text), (std::vector<int>{2, 1})) << two.text;
+  EXPECT_EQ(pages(filled.text), (std::vector<int>{2, 1})) << filled.text;
 }
 
 // Entries that did not qualify stand in the category's result only once its
