@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -342,6 +343,39 @@ TEST_F(Layouts, ResultsJudgesScoresWithTheCategorysDetailsPerPage) {
   EXPECT_EQ(pages(one.text), (std::vector<int>{1, 1, 1})) << one.text;
   EXPECT_EQ(pages(two.text), (std::vector<int>{2, 1})) << two.text;
   EXPECT_EQ(pages(filled.text), (std::vector<int>{2, 1})) << filled.text;
+}
+
+// Every file of the family renders on its own too, as report-tool reads
+// it, with no job behind it.
+TEST_F(Layouts, ResultsEveryFileRendersWithReportTool) {
+  const ReportJobFolder& folder = Scenario("scored-singles");
+  // clang-format off
+  const std::vector<std::string> names = {
+      "Result", "ResultWithBirthday", "ResultWithClubNames", "Result_sign",
+      "ResultForQualifyingRound", "OWG_Result", "OWG_ResultForSegment",
+      "OWG_ResultForSegmentTeam", "ResultForSegmentDetails", "OWG_ResultForSegmentDetails",
+      "OWG_ResultForSegmentDetailsTeam", "Details", "Classification", "ClassificationMark2",
+      "DetailedClassification", "DetailedClassificationWithRA", "Marks", "ResultSystemMatrix",
+      "ResultSystemMatrixJE", "OWG_JudgesScores", "JEVJudgesScores", "JudgesGOECounterForSegment",
+      "JEVJudgesForSegment", "JEVOACScores", "JEVScoreAndDiffs", "JEVGOE", "JEVGOEComponents",
+      "TeamStanding", "OWG_TeamStanding",
+  };
+  // clang-format on
+  // Four at a time: each run starts a viewer of its own.
+  for (size_t first = 0; first < names.size(); first += 4) {
+    std::vector<std::future<std::string>> texts;
+    for (size_t i = first; i < names.size() && i < first + 4; ++i)
+      texts.push_back(std::async(std::launch::async, [&folder, name = names[i]] {
+        const std::string pdf = folder.folder().File(name + ".pdf");
+        const auto run = support::RunTool(
+            "report-tool",
+            support::ShellQuoted(folder.data()) + " " + support::ShellQuoted(ReportFile(name)) +
+                " --formula \"MessageLine1=Men's Free\" --pdf " + support::ShellQuoted(pdf));
+        return run.status == 0 ? PdfText(pdf) : std::string();
+      }));
+    for (size_t i = first; i < names.size() && i < first + 4; ++i)
+      EXPECT_NE(texts[i - first].get().find("Men's Free"), std::string::npos) << names[i];
+  }
 }
 
 // Entries that did not qualify stand in the category's result only once its
