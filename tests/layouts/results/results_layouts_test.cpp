@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "viewer/app/report_jobs.h"
+#include "viewer/app/report_fixture.h"
 
 namespace skx::testing {
 namespace {
+
+using TableRow = std::map<std::string, std::string>;
 
 // Points in hundredths as the reports print them.
 std::string Points(const std::string& hundredths) {
@@ -123,16 +125,16 @@ struct IndexCase {
 // texts, and prints every placed skater of the scored segments with the
 // numbers the calculation stored.
 void CheckRuns(const ReportJobFolder& folder, const std::vector<IndexCase>& cases,
-               const std::vector<ReportJobRun>& runs) {
+               const std::vector<ReportJobFolder::Job>& runs) {
   for (size_t i = 0; i < cases.size(); ++i) {
     const IndexCase& c = cases[i];
-    const ReportJobRun& run = runs[i];
+    const ReportJobFolder::Job& run = runs[i];
     SCOPED_TRACE("index " + std::to_string(c.index));
     ASSERT_EQ(run.status, 0) << run.record;
     for (const auto& text : c.expected) EXPECT_NE(run.text.find(text), std::string::npos) << text;
     for (const auto& text : c.absent) EXPECT_EQ(run.text.find(text), std::string::npos) << text;
     if (!c.file.empty()) {
-      const std::string path = run.Column("REPORT_PATH");
+      const std::string path = JobColumn(run.record, "REPORT_PATH");
       EXPECT_EQ(path.substr(path.rfind('/') + 1), c.file + ".RPT");
     }
     for (const int segment : c.scored) {
@@ -156,10 +158,10 @@ void CheckRuns(const ReportJobFolder& folder, const std::vector<IndexCase>& case
   }
 }
 
-std::vector<ReportJobRun> RunCases(const ReportJobFolder& folder,
-                                   const std::vector<IndexCase>& cases) {
+std::vector<ReportJobFolder::Job> RunCases(const ReportJobFolder& folder,
+                                           const std::vector<IndexCase>& cases) {
   std::vector<ReportJob> jobs;
-  for (const auto& c : cases) jobs.push_back({c.index, 1, c.category, c.segment, ""});
+  for (const auto& c : cases) jobs.push_back({c.index, 1, c.category, c.segment});
   return RunReportJobs(folder, jobs);
 }
 
@@ -286,7 +288,7 @@ TEST_F(Layouts, ResultsJudgesMarksAsThePreparedTableHoldsThem) {
   ASSERT_EQ(seats.size(), 15u);
   for (const int index : {104, 120, 149, 121}) {
     SCOPED_TRACE("index " + std::to_string(index));
-    const ReportJobRun run = folder->Run({index, 1, 2, 5, ""});
+    const ReportJobFolder::Job run = folder->Run(index, 1, 2, 5, "sheet" + std::to_string(index));
     ASSERT_EQ(run.status, 0) << run.record;
     const std::vector<TableRow> rows = folder->Rows("JES", fields);
     if (index == 121) {
@@ -324,13 +326,13 @@ TEST_F(Layouts, ResultsJudgesMarksAsThePreparedTableHoldsThem) {
 // page of the judges' scores; without it the blocks fill the pages.
 TEST_F(Layouts, ResultsJudgesScoresWithTheCategorysDetailsPerPage) {
   const auto folder = Scenario("scored-singles").Copy();
-  const ReportJobRun filled = folder->Run({104, 1, 1, 2, ""});
+  const ReportJobFolder::Job filled = folder->Run(104, 1, 1, 2, "filled");
   folder->Set("CAT", "CAT_ID", 1, {{"CAT_NDPP", "1"}});
-  const ReportJobRun one = folder->Run({104, 1, 1, 2, ""});
+  const ReportJobFolder::Job one = folder->Run(104, 1, 1, 2, "one");
   folder->Set("CAT", "CAT_ID", 1, {{"CAT_NDPP", "2"}});
-  const ReportJobRun two = folder->Run({104, 1, 1, 2, ""});
+  const ReportJobFolder::Job two = folder->Run(104, 1, 1, 2, "two");
   ASSERT_EQ(one.status, 0) << one.record;
-  EXPECT_EQ(one.Column("F04"), "ReportFlag2='1'");
+  EXPECT_EQ(JobColumn(one.record, "F04"), "ReportFlag2='1'");
   const auto pages = [](const std::string& text) {
     std::vector<int> ranks(1, 0);
     for (size_t at = 0; at < text.size(); ++at) {
@@ -383,8 +385,8 @@ TEST_F(Layouts, ResultsEveryFileRendersWithReportTool) {
 TEST_F(Layouts, ResultsListTheNotQualifiedOnTheLastSegmentOnly) {
   const auto folder = Scenario("scored-singles").Copy();
   folder->Set("PAR", "PAR_ID", 2, {{"PAR_STAT", "Q"}});
-  const auto last = folder->Run({32, 1, 1, 3, ""});
-  const auto earlier = folder->Run({32, 1, 1, 2, ""});
+  const auto last = folder->Run(32, 1, 1, 3, "last");
+  const auto earlier = folder->Run(32, 1, 1, 2, "earlier");
   ASSERT_EQ(last.status, 0);
   ASSERT_EQ(earlier.status, 0);
   EXPECT_NE(BlockOf(last.text, "LAINE", {"GRUBER", "SCHMIDT"}).find("199.58"), std::string::npos)
