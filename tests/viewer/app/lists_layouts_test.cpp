@@ -19,49 +19,7 @@ namespace {
 // Chloe Martin of Junior Women, under a name of the tables' code page.
 constexpr const char* kChloe = "Chloé D'ARCY-MÜLLER";
 
-// A working folder as the results program has it: the scenario's data
-// folder, the report definitions of the source tree and the report viewer,
-// so that output-tool prepares a job of an index as the Output menu does
-// and the viewer writes its PDF.
-class ListJobFolder : public ReportFolder {
- public:
-  explicit ListJobFolder(const std::string& scenario) : ReportFolder(scenario) {
-    std::filesystem::create_directory(folder().File("reports"));
-    std::filesystem::copy(kReportsFolder, folder().File("reports/RpXiEn"),
-                          std::filesystem::copy_options::recursive);
-    std::filesystem::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix",
-                                    folder().File("Lomix"));
-    std::filesystem::create_directory(folder().File("runtime"));
-    std::filesystem::permissions(folder().File("runtime"), std::filesystem::perms::owner_all);
-  }
-
-  struct Job {
-    int status = -1;     // output-tool's exit code: 0 when the viewer wrote the PDF
-    std::string text;    // the PDF's text
-    std::string record;  // the job record output-tool printed and its messages
-  };
-
-  // The job of report index INDEX for the level (event, category, segment)
-  // as a PDF named NAME.pdf in the working folder. Jobs of one folder may
-  // run at the same time: each viewer has its own runtime folder.
-  Job Run(int index, int event, int category, int segment, const std::string& name) const {
-    const std::string runtime = folder().File("runtime/" + name);
-    std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    const std::string pdf = folder().File(name + ".pdf");
-    Job job;
-    const support::CommandOutput run = support::RunCommand(
-        "XDG_RUNTIME_DIR=" + support::ShellQuoted(runtime) + " " +
-        support::ShellQuoted(support::ToolPath("output-tool")) + " --workdir " +
-        support::ShellQuoted(folder().path()) + " data job " + std::to_string(index) + " " +
-        std::to_string(event) + " " + std::to_string(category) + " " + std::to_string(segment) +
-        " --pdf " + support::ShellQuoted(pdf) + " 2>&1");
-    job.status = run.status;
-    job.record = run.out;
-    if (std::filesystem::exists(pdf)) job.text = PdfText(pdf);
-    return job;
-  }
-};
+using ListJobFolder = ReportJobFolder;
 
 struct ListCase {
   int index;

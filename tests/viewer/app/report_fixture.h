@@ -154,7 +154,7 @@ class ReportJobFolder : public ReportFolder {
   struct Job {
     int status = -1;     // output-tool's exit code: 0 when the viewer wrote the PDF
     std::string text;    // the PDF's text
-    std::string record;  // the job record output-tool printed (tab-separated)
+    std::string record;  // the job record output-tool printed and its messages
   };
 
   // The job of report index INDEX for the level (event, category, segment)
@@ -165,13 +165,14 @@ class ReportJobFolder : public ReportFolder {
     std::filesystem::create_directory(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     const std::string pdf = folder().File(name + ".pdf");
+    std::filesystem::remove(pdf);  // a PDF of an earlier job of that name is no answer
     Job job;
     const support::CommandOutput run = support::RunCommand(
         "XDG_RUNTIME_DIR=" + support::ShellQuoted(runtime) + " " +
         support::ShellQuoted(support::ToolPath("output-tool")) + " --workdir " +
         support::ShellQuoted(folder().path()) + " data job " + std::to_string(index) + " " +
         std::to_string(event) + " " + std::to_string(category) + " " + std::to_string(segment) +
-        " --pdf " + support::ShellQuoted(pdf) + " 2>/dev/null");
+        " --pdf " + support::ShellQuoted(pdf) + " 2>&1");
     job.status = run.status;
     job.record = run.out;
     if (std::filesystem::exists(pdf)) job.text = PdfText(pdf);
