@@ -1,10 +1,11 @@
-// segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT]
+// segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT] [--panel]
 //              [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
 // Loads the segment as the program does (which scores and ranks it),
 // recalculates it, saves it unless --no-save is given, and prints one line
 // per performance in starting order (points in hundredths). With --judges,
 // fills the judges' evaluation rows of that report number instead and
-// prints the rows of their table (JE4 or JES).
+// prints the rows of their table (JE4 or JES). With --panel, also writes the
+// segment's panel table (JPS) as the judges' panel dialog does.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
 #include "judges_rows_output.h"
+#include "outputs/report_tables/panel_tables.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
 #include "scoring/calc/category_ranking.h"
@@ -65,10 +67,11 @@ void PrintSegment() {
 int main(int argc, char** argv) {
   skx::harness::Harness harness(
       "segment-tool",
-      "segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT]\n"
+      "segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT] [--panel]\n"
       "                    [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n");
   const skx::harness::Options& options = harness.options();
-  if (!harness.Parse(argc, argv, {{"--no-save"}, {"--judges"}}) || options.args.size() != 4)
+  if (!harness.Parse(argc, argv, {{"--no-save", "--panel"}, {"--judges"}}) ||
+      options.args.size() != 4)
     return harness.Usage();
   int32_t ids[3];
   for (int i = 0; i < 3; ++i) {
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
       if (save && skx::scoring::SaveSegment() != 0) {
         result = harness.Fail("the segment could not be saved");
       }
+      if (result == 0 && options.Has("--panel")) (void)skx::outputs::FillSegmentPanelTable(ids[2]);
       if (judgesReport != 0) {
         if (result == 0) result = segment_tool::PrintJudgesRows(judgesReport);
       } else {

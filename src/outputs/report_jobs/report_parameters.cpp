@@ -80,7 +80,10 @@ int AddReportParameters(OutputJob& job) {
       FillSortedPanelTable(job.SCP_ID, std::strcmp(job.OQU_RNAME, "C57B") == 0);
   } else if (ReportBetween(r, 13, 17) || InReports(r, {27, 28, 34, 72, 79, 105, 106, 107, 109}) ||
              ReportBetween(r, 111, 115) || r == 119 || ReportBetween(r, 128, 132) ||
-             InReports(r, {134, 135, 142, 143, 144})) {
+             InReports(r, {134, 135, 142, 143, 144}) || InReports(r, {30, 31, 100, 101})) {
+    // The judges' sheets and personal protocols select the print copy of
+    // the performances too: without it they would print the copy the last
+    // job left, of another segment or of an older state of this one.
     if (LoadJobLevel(job)) {
       (void)scoring::SaveSegment();
       FillPprfTable(r);
