@@ -56,4 +56,52 @@ char* HtmlEscapeText(const char* text) {
   return slot;
 }
 
+std::string HtmlMarkupText(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    const unsigned char b = static_cast<unsigned char>(*p);
+    if (b < 32 || b == 127 || IsUndefinedByte(b)) continue;
+    switch (b) {
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        if (b >= 0x80)
+          out += "&#" + std::to_string(os::Cp1252ToCodePoint(b)) + ";";
+        else
+          out += static_cast<char>(b);
+    }
+  }
+  return out;
+}
+
+std::string PercentEncodedText(const char* text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    const unsigned char b = static_cast<unsigned char>(*p);
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' ||
+        b == '.' || b == '_' || b == '~') {
+      out += static_cast<char>(b);
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out;
+}
+
 }  // namespace skx

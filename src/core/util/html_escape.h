@@ -1,6 +1,8 @@
 // Program text (Windows-1252) made safe for an HTML page.
 #pragma once
 
+#include <string>
+
 namespace skx {
 
 // Ring: control bytes 1..6 and 16..31 are dropped, 7..15 kept; a blank
@@ -12,5 +14,15 @@ namespace skx {
 // dropped. A result longer than the ring slot ends before the entity that
 // does not fit.
 char* HtmlEscapeText(const char* text);
+
+// A stored text for any place of a page (cell, title, attribute value):
+// '&', '<', '>', '"' and '\'' become entities, bytes from 0x80 up numeric
+// character references (the page stays plain ASCII), control bytes are
+// dropped and blanks stay blanks. Not cut.
+std::string HtmlMarkupText(const char* text);
+
+// A text for one part of a link address: everything but ASCII letters,
+// digits and "-._~" as %XX of its byte.
+std::string PercentEncodedText(const char* text);
 
 }  // namespace skx

@@ -8,6 +8,7 @@
 #include "core/settings/settings.h"
 #include "core/store/records.h"
 #include "core/util/dates.h"
+#include "core/util/html_escape.h"
 #include "core/util/locale_dates.h"
 #include "core/util/setup_lists.h"
 #include "core/util/text_copy.h"
@@ -31,9 +32,9 @@ std::string HtmlSetting(const char* key, const char* def, size_t capacity) {
 
 const char* Word(const char* english, char language) { return TranslateWord(english, language); }
 
-bool IsAbsolute(const std::string& path) {
-  return (!path.empty() && path[0] == '/') || (path.size() >= 2 && path[1] == ':');
-}
+bool HasDriveLetter(const std::string& path) { return path.size() >= 2 && path[1] == ':'; }
+
+std::string Markup(const std::string& text) { return HtmlMarkupText(text.c_str()); }
 
 }  // namespace
 
@@ -41,9 +42,18 @@ const char* HtmlExportFolder() {
   static char folder[256];
   std::string directory = HtmlSetting("DIRECTORY", "", 201);
   if (directory.empty()) return CopyText(folder, DataFolder);
+  if (HasDriveLetter(directory)) {
+    static bool told = false;
+    if (!told)
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+                 "Html: DIRECTORY %s names a drive; the pages go to the data folder.",
+                 directory.c_str());
+    told = true;
+    return CopyText(folder, DataFolder);
+  }
   for (char& c : directory)
     if (c == '\\') c = '/';
-  const std::string path = IsAbsolute(directory) ? directory : os::JoinPath(DataFolder, directory);
+  const std::string path = directory[0] == '/' ? directory : os::JoinPath(DataFolder, directory);
   CopyText(folder, path.c_str());
   if (!os::FindExistingPath(folder).has_value() &&
       mkdir(os::NativePath(os::ResolvePath(folder)).c_str(), 0777) != 0)
@@ -55,7 +65,7 @@ void WriteHtmlDoctype(HtmlPageWriter& page) { page.Write("<!DOCTYPE html>"); }
 
 void WriteEventHomeLink(HtmlPageWriter& page, char language) {
   const std::string home = HtmlSetting("EVENT-HOME", "index.htm", 201);
-  page.Write("<p><a href=\"%s\">%s</a></p>\r\n", home.c_str(),
+  page.Write("<p><a href=\"%s\">%s</a></p>\r\n", Markup(home).c_str(),
              Word("Back to Event Page", language));
 }
 
@@ -64,19 +74,19 @@ void WriteSiteHomeLinks(HtmlPageWriter& page, char language) {
   if (site.empty()) return;
   const std::string back = Word("Back", language);
   page.Write("<p><a href=\"javascript:history.go (-1)\">%s</a> <a href=\"%s\">%s</a></p>\r\n",
-             back.c_str(), site.c_str(), Word("Back to Home Page", language));
+             back.c_str(), Markup(site).c_str(), Word("Back to Home Page", language));
 }
 
 void WriteHtmlPageFooter(HtmlPageWriter& page, char language) {
   for (const char* key : {"Note1", "Note2", "Note3"}) {
     const std::string note = HtmlSetting(key, "", 200);
-    if (note.size() > 1) page.Write("<p><a>Note: %s</a></p>\r\n", note.c_str());
+    if (note.size() > 1) page.Write("<p><a>Note: %s</a></p>\r\n", Markup(note).c_str());
   }
   page.Write("<p>%s\r\n", HtmlSetting("Counter1", "", 201).c_str());
   page.Write("%s</p>\r\n", HtmlSetting("Counter2", "", 201).c_str());
   const std::string mail = HtmlSetting("Contact-Email", "", 201);
   if (mail.size() > 1)
-    page.Write("<p><a href='mailto:%s'>%s</a></p>\r\n", mail.c_str(),
+    page.Write("<p><a href='mailto:%s'>%s</a></p>\r\n", Markup(mail).c_str(),
                Word("Contact result service", language));
   char date[15];
   CopyText(date, DateToLocaleText(TodayYmd()));
@@ -96,20 +106,21 @@ const char* CategoryPageColour(const store::CatRecord& category) {
 
 const char* HtmlEntryNameCell(const store::PctRecord& person, const store::ParRecord& entry,
                               const store::PrfRecord* performance, bool withClubs) {
-  static char cell[512];
+  static char cell[HTML_LINE_SIZE];
   const std::string infoDir = HtmlSetting("PARINFODIR", "", 64);
   const std::string regPrefix = HtmlSetting("REGNOPREFIX", "", 64);
   std::string text;
   if (!infoDir.empty() && person.PCT_REGNO[0] != '\0')
-    text =
-        "<a href=\"" + infoDir + "/" + regPrefix + person.PCT_REGNO + ".htm\" target=\"_blank\">";
+    text = "<a href=\"" + Markup(infoDir + "/" + regPrefix) +
+           Markup(PercentEncodedText(person.PCT_REGNO)) + ".htm\" target=\"_blank\">";
   else
     text = "<a>";
-  text.append(person.PCT_PLNAME).append("</a>");
+  text.append(HtmlMarkupText(person.PCT_PLNAME)).append("</a>");
   if (withClubs && HtmlShowClubLongName() != 0 && (entry.PAR_CLBID > 0 || entry.PAR_PCLBID > 0))
-    text.append("<br />").append(setup::JoinPersonNames(entry.PAR_CLBID, entry.PAR_PCLBID));
+    text.append("<br />").append(
+        HtmlMarkupText(setup::JoinPersonNames(entry.PAR_CLBID, entry.PAR_PCLBID)));
   if (performance != nullptr && performance->PRF_DANCE > 0)
-    text.append("<br />").append(CompulsoryDanceName(performance->PRF_DANCE));
+    text.append("<br />").append(HtmlMarkupText(CompulsoryDanceName(performance->PRF_DANCE)));
   return CopyText(cell, text.c_str());
 }
 

@@ -16,8 +16,9 @@ struct PrfRecord;
 namespace skx::outputs {
 
 // [HTML] DIRECTORY: empty gives the data folder; a value starting with '/'
-// or a drive ("D:") is taken as it stands ('\' read as '/'); anything else
-// is a folder below the data folder. A missing folder is created (one level);
+// is taken as it stands ('\' read as '/'); anything else is a folder below
+// the data folder, except a drive ("D:\site"), which no folder here can be:
+// it is logged once and the data folder used. A missing folder is created (one level);
 // when that fails it is logged and the path still returned. Static buffer.
 const char* HtmlExportFolder();
 
@@ -34,11 +35,13 @@ void WriteHtmlPageFooter(HtmlPageWriter& page, char language);
 // ice dance yellow, anything else grey (type wins over gender).
 const char* CategoryPageColour(const store::CatRecord& category);
 
-// The inner text of a name cell: the print name in a link to the person's
-// page ([HTML] PARINFODIR/REGNOPREFIX + registration number) or in a plain
+// The inner text of a name cell, every stored text escaped for the page:
+// the print name in a link to the person's
+// page ([HTML] PARINFODIR/REGNOPREFIX + the percent-encoded
+// registration number) or in a plain
 // "<a>"; with withClubs and [HTML] ShowClubLongName the club names below; the
 // compulsory dance of the performance (may be null) below that. Static
-// buffer of 512 bytes.
+// buffer of HTML_LINE_SIZE bytes.
 const char* HtmlEntryNameCell(const store::PctRecord& person, const store::ParRecord& entry,
                               const store::PrfRecord* performance, bool withClubs);
 

@@ -15,6 +15,8 @@
 #include "exchange/exports/export_commands.h"
 #include "exchange/import/import_command.h"
 #include "osis/osis_transport.h"
+#include "outputs/html_pages/html_event_overview.h"
+#include "outputs/html_pages/html_pages.h"
 #include "outputs/output_defs/output_level.h"
 #include "outputs/output_list/output_list_creation.h"
 #include "outputs/output_list/output_list_window.h"
@@ -403,7 +405,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       (void)exchange::ImportXmlFile(window);
       break;
     case CMD_HTML_ENTIRE_EVENT:
-      if (HtmlExportsOn()) outputs::ExportHtmlEntireEvent();
+      if (HtmlExportsOn()) outputs::ExportHtmlEntireEvent(window);
       break;
     case CMD_HTML_EVENT_OVERVIEW:
       if (HtmlExportsOn()) outputs::ExportHtmlEventOverview(window, 1);

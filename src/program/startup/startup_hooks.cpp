@@ -21,6 +21,7 @@
 #include "osis/osis_live_lists.h"
 #include "osis/osis_transport.h"
 #include "outputs/output_defs/output_level.h"
+#include "outputs/html_pages/live_segment_page.h"
 #include "outputs/report_jobs/job_preparation.h"
 #include "outputs/report_tables/report_table_services.h"
 #include "platform/os/ini.h"
@@ -145,6 +146,13 @@ void InstallLiveFeed() {
   run::SetNeighbourCalls(calls);
 }
 
+// After each score the run window's trigger rewrites the segment's live page.
+void InstallLiveHtmlPage() {
+  run::NeighbourCalls calls = run::Neighbours();
+  calls.writeLiveSegmentPage = [] { (void)outputs::WriteLiveSegmentPage(nullptr, 0); };
+  run::SetNeighbourCalls(calls);
+}
+
 // The run window opened from the menu, and closing, tells the backup
 // reader which window the received commands act on.
 void InstallBackupMarksWindow() {
@@ -228,6 +236,7 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   InstallBackupMirrorWriter();
   InstallBackupMarksWindow();
   InstallLiveFeed();
+  InstallLiveHtmlPage();
 }
 
 }  // namespace skx

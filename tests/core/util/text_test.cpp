@@ -131,6 +131,15 @@ TEST(HtmlEscapeText, MarkupBlanksControlsAndAccents) {
   for (const Case& c : cases) EXPECT_STREQ(HtmlEscapeText(c.text), c.html) << c.text;
 }
 
+TEST(HtmlMarkupText, EveryMarkupCharacterBecomesAnEntityAndBlanksStay) {
+  EXPECT_EQ(HtmlMarkupText("<b>X</b> & Y's \"Z\""),
+            "&lt;b&gt;X&lt;/b&gt; &amp; Y&#39;s &quot;Z&quot;");
+  EXPECT_EQ(HtmlMarkupText("M\xFCller\x01\t\x80"), "M&#252;ller&#8364;");
+  EXPECT_EQ(HtmlMarkupText(""), "");
+  EXPECT_EQ(PercentEncodedText("AUT-12_a.b~"), "AUT-12_a.b~");
+  EXPECT_EQ(PercentEncodedText("a b/\"&\xFC"), "a%20b%2F%22%26%FC");
+}
+
 TEST(HtmlEscapeText, CutNeverSplitsAnEntity) {
   const std::string blanks(200, ' ');  // 200 x 6 characters do not fit
   const std::string html = HtmlEscapeText(blanks.c_str());

@@ -115,15 +115,15 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_ORIS_DATA_FOR_ALL, {"SetOrisDataForAll"}},
       {CMD_RSC_CODES_FOR_COMPETITION, {"SetRscCodesForCompetition"}},
       {CMD_FEDERATION_ID_TO_ACCREDITATION_ID, {"SetFederationIdToAccreditationId"}},
-      {CMD_RESEND_OSIS_INIT, {}},  // the live feed: no channel is open
-      {CMD_IMPORT_XML, {}},        // the import's file choice, cancelled below
-      {CMD_HTML_ENTIRE_EVENT, {"ExportHtmlEntireEvent"}},
-      {CMD_HTML_EVENT_OVERVIEW, {"ExportHtmlEventOverview 1"}},
-      {CMD_HTML_ENTRIES, {"ExportHtmlEntries 1"}},
-      {CMD_HTML_STARTING_ORDER, {"ExportHtmlStartingOrder 1"}},
-      {CMD_HTML_OFFICIALS, {"ExportHtmlOfficials 1"}},
-      {CMD_HTML_RESULTS, {"ExportHtmlResults 1"}},
-      {CMD_HTML_RESULT_DETAILS, {"ExportHtmlResultDetails 1"}},
+      {CMD_RESEND_OSIS_INIT, {}},      // the live feed: no channel is open
+      {CMD_IMPORT_XML, {}},            // the import's file choice, cancelled below
+      {CMD_HTML_ENTIRE_EVENT, {}},     // the event choice, cancelled below
+      {CMD_HTML_EVENT_OVERVIEW, {}},   // the event choice, cancelled below
+      {CMD_HTML_ENTRIES, {}},          // the segment choice, cancelled below
+      {CMD_HTML_STARTING_ORDER, {}},   // the segment choice, cancelled below
+      {CMD_HTML_OFFICIALS, {}},        // the segment choice, cancelled below
+      {CMD_HTML_RESULTS, {}},          // the segment choice, cancelled below
+      {CMD_HTML_RESULT_DETAILS, {}},   // the segment choice, cancelled below
       {CMD_RECALC_CATEGORY, {}},       // the recalculation's category chooser, checked below
       {CMD_ERASE_SEGMENT_SCORES, {}},  // the segment choice, cancelled below
       {CMD_PROGRAM_VERIFICATION, {}},  // the verification-group list, closed below
@@ -160,6 +160,10 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   // The entries' list, exports, import and erasing ask for their category,
   // segment or event first.
   for (const char* choice : {"SELECT_CAT", "SELECT_CAT", "SELECT_SCP", "SELECT_SCP", "SELECT_EVT"})
+    driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
+  // The HTML pages ask for their event or segment first.
+  for (const char* choice : {"SELECT_EVT", "SELECT_EVT", "SELECT_SCP", "SELECT_SCP", "SELECT_SCP",
+                             "SELECT_SCP", "SELECT_SCP"})
     driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
   driver_.OnDialog("DBSYNC", [&](ui::Window* dialog) {
     syncDialogShown = true;

@@ -1,0 +1,37 @@
+// The entry page of an event's web site: the event, its categories and
+// segments with links to their pages (and on request to PDF files), and the
+// time schedule; and "Entire Event", which writes it and every category and
+// segment page of the event.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace skx::ui {
+struct Window;
+}
+
+namespace skx::outputs {
+
+// Writes the overview of the event, read from the tables, to path. 0, or -1
+// when the event is not found, a needed index is missing or the file cannot
+// be written.
+[[nodiscard]] int WriteHtmlEventOverview(int32_t eventId, const std::string& path);
+
+// The menu command: with interactive 1 the event and the file are chosen
+// (the event becomes the live record's); with 0 the live record's event and
+// [HTML] EVENT-HOME in the export folder. 0 when written, -1 otherwise.
+int ExportHtmlEventOverview(ui::Window* owner, int interactive);
+
+// The overview, then for every segment of the event its officials and
+// detailed classification pages, and at each category's last segment the
+// entries page and, once somebody is placed, the result page. Ends at the
+// first segment that cannot be loaded (the pages so far stay). 0, or -1
+// when the segment index is missing.
+[[nodiscard]] int WriteHtmlEntireEvent(int32_t eventId);
+
+// The menu command: the event is chosen first, and the window "WAIT" is
+// shown while the pages are written. -1 when the choice is cancelled.
+int ExportHtmlEntireEvent(ui::Window* owner);
+
+}  // namespace skx::outputs

@@ -1,0 +1,282 @@
+// The HTML pages as html-tool writes them from the scored singles scenario
+// (category 1 "Senior Men": qualifying round 1, short program 2 and free
+// skating 3, three skaters placed, one withdrawn before the event).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/data_folder_tool.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using skx::support::ShellQuoted;
+
+std::string Scenario(const std::string& table) {
+  std::ifstream in(fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles" / (table + ".tsv"));
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    fields.push_back(line.substr(start, tab - start));
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+// The table text with the column of the row whose key column holds id set
+// to value; a column the text lacks is added, empty in the other rows.
+std::string SetField(const std::string& text, const std::string& key, const std::string& id,
+                     const std::string& column, const std::string& value) {
+  std::istringstream in(text);
+  std::string line, out;
+  std::vector<std::string> header;
+  size_t index = 0, keyIndex = 0;
+  bool added = false;
+  for (bool first = true; std::getline(in, line); first = false) {
+    std::vector<std::string> fields = Fields(line);
+    if (first) {
+      header = fields;
+      index = std::find(header.begin(), header.end(), column) - header.begin();
+      keyIndex = std::find(header.begin(), header.end(), key) - header.begin();
+      added = index == header.size();
+      if (added) fields.push_back(column);
+    } else {
+      if (added) fields.push_back("");
+      if (keyIndex < fields.size() && fields[keyIndex] == id) fields[index] = value;
+    }
+    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "\t" : "") + fields[i];
+    out += "\n";
+  }
+  return out;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class HtmlPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("HOME", folder_.path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder_.File("config").c_str(), 1);
+    ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
+  }
+  // The scenario's tables, with the texts given instead of some of them.
+  // The categories name their last segment, as the event setup keeps it.
+  void LoadScenario(std::map<std::string, std::string> texts = {}) {
+    if (texts.count("CAT") == 0)
+      texts["CAT"] = SetField(SetField(Scenario("CAT"), "CAT_ID", "1", "CAT_LSCPID", "3"), "CAT_ID",
+                              "2", "CAT_LSCPID", "6");
+    const fs::path tables = folder_.File("tables");
+    fs::create_directories(tables);
+    for (const auto& file :
+         fs::directory_iterator(fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles")) {
+      const std::string table = file.path().stem().string();
+      const std::string text = texts.count(table) != 0 ? texts[table] : Scenario(table);
+      std::ofstream(tables / file.path().filename()) << text;
+    }
+    ASSERT_EQ(skx::support::LoadTableFiles(folder_.path(), tables), std::vector<std::string>{});
+  }
+  int Page(const std::string& arguments) {
+    return skx::support::RunTool(
+               "html-tool", "--workdir " + ShellQuoted(folder_.path()) + " data page " + arguments)
+        .status;
+  }
+  std::string Read(const std::string& name) const { return folder_.Read(name); }
+  skx::support::TempFolder folder_;
+};
+
+TEST_F(HtmlPagesTest, EveryKindIsACompleteDocumentWithTheScenariosSkaters) {
+  LoadScenario();
+  struct Case {
+    const char* arguments;
+    std::vector<const char*> shows;
+  } cases[] = {
+      {"overview 1 1 2", {"Small Trophy 2026", "CAT001EN.HTM", "SEG002OF.HTM", "Short Program"}},
+      {"entries 1 1 2", {"Lukas GRUBER", "Mikko LAINE", "Jonas SCHMIDT"}},
+      {"results 1 1 2", {"Lukas GRUBER", "FPl."}},
+      {"starting-order 1 1 2", {"Noah MEIER", "Current Rank"}},
+      {"details 1 1 2", {"86.16", "46.61", "39.55", "#1 ", "Skating Skills"}},
+      {"officials 1 1 2", {"Thomas WEBER", "Judge No.9", "Sarah BROWN"}},
+      {"live 1 1 2", {"Content=\"62\"", "Online Results", "86.16", "Legend"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Page(std::string(c.arguments) + " page.htm"), 0) << c.arguments;
+    const std::string page = Read("page.htm");
+    for (const char* shown : c.shows) EXPECT_NE(page.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(page.rfind("</html>\r\n"), page.size() - 9) << c.arguments;
+    EXPECT_EQ(Count(page, "<div"), Count(page, "</div>")) << c.arguments;
+    const auto lint = skx::support::RunCommand("xmllint --html --noout " +
+                                               ShellQuoted(folder_.File("page.htm")) + " 2>&1");
+    EXPECT_EQ(lint.status, 0) << c.arguments;
+    EXPECT_EQ(lint.out, "") << c.arguments;
+  }
+}
+
+TEST_F(HtmlPagesTest, StoredTextsAreEscapedAndOnlyTheCountersStayRaw) {
+  // Lukas GRUBER (person 9) renamed, with a registration number that a
+  // link must not take as it stands.
+  const std::string persons = SetField(Scenario("PCT"), "PCT_ID", "9", "PCT_REGNO", "A 1\"&");
+  LoadScenario({{"PCT", SetField(persons, "PCT_ID", "9", "PCT_PLNAME", "<b>X</b> & Y's")}});
+  const std::string settings =
+      "--set HTML.PARINFODIR=bio --set HTML.Counter1='<i>count</i>' --set HTML.Note1='a<b' ";
+  for (const char* kind : {"entries", "results", "starting-order", "details", "live"}) {
+    ASSERT_EQ(Page(settings + kind + " 1 1 2 page.htm"), 0) << kind;
+    const bool footer = std::string(kind) != "starting-order";
+    const std::string page = Read("page.htm");
+    EXPECT_NE(page.find("&lt;b&gt;X&lt;/b&gt; &amp; Y&#39;s"), std::string::npos) << kind;
+    EXPECT_EQ(page.find("<b>X"), std::string::npos) << kind;
+    EXPECT_NE(page.find("<a href=\"bio/A%201%22%26.htm\" target=\"_blank\">"), std::string::npos)
+        << kind;
+    EXPECT_EQ(page.find("<p><i>count</i>\r\n") != std::string::npos, footer) << kind;
+    EXPECT_EQ(page.find("Note: a&lt;b") != std::string::npos, footer) << kind;
+  }
+}
+
+TEST_F(HtmlPagesTest, LivePageReloadAndStandingsFromTheSecondSegmentOn) {
+  // The free skating made the first segment of its category.
+  LoadScenario({{"SCP", SetField(Scenario("SCP"), "SCP_ID", "3", "SCP_NWCAT", "1")}});
+  struct Case {
+    const char* arguments;
+    bool reload;
+    bool standings;
+  } cases[] = {
+      {"live 1 1 2", true, true},                        // the default interval
+      {"--set HTML.Refresh=0 live 1 1 2", false, true},  // no reload element
+      {"live 1 1 3", true, false},                       // the category's first segment
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Page(std::string(c.arguments) + " live.htm"), 0) << c.arguments;
+    const std::string page = Read("live.htm");
+    EXPECT_EQ(page.find("<meta Http-Equiv=\"refresh\" Content=\"62\"> \r\n") != std::string::npos,
+              c.reload)
+        << c.arguments;
+    EXPECT_EQ(page.find("<th>FPl.</th>") != std::string::npos, c.standings) << c.arguments;
+    EXPECT_NE(page.find("<th>TSS<br />=</th>"), std::string::npos) << c.arguments;
+    EXPECT_NE(page.find("</div></body></html>\r\n"), std::string::npos) << c.arguments;
+  }
+}
+
+TEST_F(HtmlPagesTest, ExportFolderAndTheMoveOverAnExistingPage) {
+  LoadScenario();
+  struct Case {
+    std::string directory;
+    std::string page;
+  } cases[] = {
+      {"", "data/SEG002.HTM"},
+      {"web", "data/web/SEG002.HTM"},
+      {"'D:\\site'", "data/SEG002.HTM"},  // no drive here: the data folder
+      {folder_.File("site"), "site/SEG002.HTM"},
+  };
+  for (const Case& c : cases) {
+    const std::string set = c.directory.empty() ? "" : "--set HTML.DIRECTORY=" + c.directory + " ";
+    fs::remove(folder_.File(c.page));
+    ASSERT_EQ(Page(set + "details 1 1 2"), 0) << c.directory;
+    EXPECT_TRUE(fs::exists(folder_.File(c.page))) << c.directory;
+  }
+  // A page already there is replaced whole; nothing else is left beside it.
+  folder_.Write("data/web/SEG002.HTM",
+                "old page, longer than the new one would be " + std::string(20000, 'x'));
+  ASSERT_EQ(Page("--set HTML.DIRECTORY=web live 1 1 2"), 0);
+  const std::string page = Read("data/web/SEG002.HTM");
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_EQ(page.find("old page"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.File("data/web")), {}), 1);
+}
+
+TEST_F(HtmlPagesTest, OverviewLinksPdfsByScheduleStateAndListsTheSchedule) {
+  LoadScenario();
+  ASSERT_EQ(Page("--set HTML.ListPdf=1 overview 1 0 0 index.htm"), 0);
+  std::string page = Read("index.htm");
+  EXPECT_NE(
+      page.find("<td><a href=ST2026_SeniorMen_SP_Scores.pdf>Judges Scores&nbsp;(pdf)</a></td>"),
+      std::string::npos);
+  EXPECT_EQ(Count(page, "<a href=CAT"), 4u);            // entries and result of two categories
+  EXPECT_EQ(Count(page, "OF.HTM>"), 6u);                // officials of six segments
+  EXPECT_EQ(Count(page, "<tr bgcolor='999999'>"), 3u);  // three days of the schedule
+  EXPECT_EQ(page.find("Back to Event Page"), std::string::npos);
+  // Before the draw, the schedule-state link names the time schedule without a link.
+  ASSERT_EQ(Page("--set HTML.ListPdf=1 --set GENERAL.HtmlTimeSchedulePdfLink=1 overview 1 0 0 "
+                 "index.htm"),
+            0);
+  page = Read("index.htm");
+  EXPECT_EQ(Count(page, "<td>Time Schedule&nbsp;(pdf)</td>"), 6u);
+  EXPECT_EQ(page.find(".pdf"), std::string::npos);
+}
+
+TEST_F(HtmlPagesTest, EntireEventWritesEveryPageOfTheEvent) {
+  LoadScenario();
+  ASSERT_EQ(Page("entire 1 0 0"), 0);
+  for (const char* name : {"index.htm", "CAT001EN.HTM", "CAT001RS.HTM", "CAT002EN.HTM",
+                           "SEG001.HTM", "SEG003OF.HTM", "SEG006.HTM", "SEG006OF.HTM"})
+    EXPECT_TRUE(fs::exists(folder_.File(std::string("data/") + name))) << name;
+  // The last segment's page is its detailed classification.
+  EXPECT_NE(Read("data/SEG003.HTM").find("Result Details"), std::string::npos);
+}
+
+// What a visitor's browser makes of the pages: one headless browser run
+// opens every page in a frame of a wrapper page and dumps the rendered text.
+TEST_F(HtmlPagesTest, BrowserRendersTheSkatersAndScores) {
+  const char* browser = "/usr/bin/chromium";
+  if (!fs::exists(browser)) {
+    if (std::getenv("CI") != nullptr) FAIL() << "chromium is not installed";
+    GTEST_SKIP() << "chromium is not installed (scripts/install-deps installs it)";
+  }
+  LoadScenario();
+  struct Case {
+    const char* kind;
+    std::vector<const char*> shows;
+  } cases[] = {
+      {"overview", {"Small Trophy 2026", "Senior Men", "Time Schedule"}},
+      {"entries", {"Lukas GRUBER", "Mikko LAINE"}},
+      {"results", {"Jonas SCHMIDT", "FPl."}},
+      {"starting-order", {"Noah MEIER"}},
+      {"details", {"86.16", "79.72", "73.17"}},
+      {"officials", {"Thomas WEBER", "Judge No.1"}},
+      {"live", {"Online Results", "86.16"}},
+  };
+  std::string frames;
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.kind) + ".htm";
+    ASSERT_EQ(Page(std::string(c.kind) + " 1 1 2 " + name), 0) << c.kind;
+    frames += "<iframe src=\"" + name + "\"></iframe>";
+  }
+  folder_.Write("all.html",
+                "<html><body><script>window.onload = function() {"
+                "for (const f of Array.from(document.querySelectorAll('iframe'))) {"
+                "const d = document.createElement('pre'); d.id = f.getAttribute('src');"
+                "d.textContent = f.contentDocument.body.innerText;"
+                "document.body.appendChild(d); f.remove(); } };</script>" +
+                    frames + "</body></html>");
+  const auto dump = skx::support::RunCommand(
+      std::string(browser) +
+      " --headless --no-sandbox --disable-gpu --allow-file-access-from-files --user-data-dir=" +
+      ShellQuoted(folder_.File("browser")) + " --dump-dom " +
+      ShellQuoted("file://" + folder_.File("all.html")) + " 2>/dev/null");
+  ASSERT_EQ(dump.status, 0);
+  for (const Case& c : cases) {
+    const std::string id = "<pre id=\"" + std::string(c.kind) + ".htm\">";
+    const size_t start = dump.out.find(id);
+    ASSERT_NE(start, std::string::npos) << c.kind;
+    const std::string text = dump.out.substr(start, dump.out.find("</pre>", start) - start);
+    for (const char* shown : c.shows) EXPECT_NE(text.find(shown), std::string::npos) << shown;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// html-tool DATADIR page KIND EVENT CATEGORY SEGMENT [FILE]
+//           [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
+// Writes one HTML page of the level as the menu command does, without its
+// dialogs: KIND is overview, entries, results, starting-order, details,
+// officials, live or entire (every page of the event). FILE (relative to
+// the working folder) replaces the page's own name in the export folder.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/harness.h"
+#include "core/block/competition_block.h"
+#include "core/settings/settings.h"
+#include "core/store/database_open.h"
+#include "outputs/html_pages/html_event_overview.h"
+#include "outputs/html_pages/html_pages.h"
+#include "outputs/html_pages/live_segment_page.h"
+#include "outputs/page_pieces/html_page_pieces.h"
+#include "platform/os/ini.h"
+#include "platform/os/paths.h"
+#include "scoring/elements/element_list_load.h"
+#include "scoring/segment/segment_load.h"
+#include "setup/entries/entry_number_order.h"
+
+namespace {
+
+using skx::harness::EXIT_DONE;
+using skx::harness::EXIT_USAGE;
+using skx::outputs::HtmlPage;
+
+bool ParseId(const std::string& text, int32_t* value) {
+  char* end = nullptr;
+  const long number = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || number < -1 || number > INT32_MAX) return false;
+  *value = static_cast<int32_t>(number);
+  return true;
+}
+
+struct Kind {
+  const char* name;
+  bool onDemand;
+  HtmlPage page;
+};
+
+constexpr Kind kPages[] = {
+    {"entries", true, HtmlPage::Entries},
+    {"results", true, HtmlPage::Results},
+    {"starting-order", true, HtmlPage::StartingOrder},
+    {"details", true, HtmlPage::ResultDetails},
+    {"officials", true, HtmlPage::Officials},
+};
+
+int WritePage(skx::harness::Harness& harness, const std::string& kind, const int32_t ids[3],
+              const std::string& file) {
+  auto target = [&](const std::string& own) {
+    return file.empty() ? skx::os::JoinPath(skx::outputs::HtmlExportFolder(), own)
+                        : harness.InWorkdir(file);
+  };
+  if (kind == "overview") {
+    const std::string home =
+        skx::os::IniReadString(skx::IniFilePath, "HTML", "EVENT-HOME", "index.htm");
+    return skx::outputs::WriteHtmlEventOverview(ids[0], target(home)) == 0
+               ? EXIT_DONE
+               : harness.Fail("the overview cannot be written");
+  }
+  if (kind == "entire")
+    return skx::outputs::WriteHtmlEntireEvent(ids[0]) == 0
+               ? EXIT_DONE
+               : harness.Fail("the event's pages cannot be written");
+  if (skx::scoring::LoadSegment(ids[0], ids[1], ids[2]) < 0)
+    return harness.Fail("the level cannot be loaded");
+  if (kind == "live")
+    return skx::outputs::WriteLiveSegmentPageTo(
+               target(skx::outputs::HtmlPageFileName(HtmlPage::StartingOrder))) == 0
+               ? EXIT_DONE
+               : harness.Fail("the live page cannot be written");
+  for (const Kind& page : kPages)
+    if (kind == page.name)
+      return skx::outputs::WriteHtmlPage(page.page,
+                                         target(skx::outputs::HtmlPageFileName(page.page))) == 0
+                 ? EXIT_DONE
+                 : harness.Fail("the page cannot be written");
+  return harness.Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  skx::harness::Harness harness(
+      "html-tool",
+      "html-tool DATADIR page KIND EVENT CATEGORY SEGMENT [FILE] [--workdir DIR]\n"
+      "                 [--set Section.Key=Value] [--switch /Name]\n"
+      "  KIND: overview, entries, results, starting-order, details, officials, live, entire\n");
+  const skx::harness::Options& options = harness.options();
+  if (!harness.Parse(argc, argv) || options.args.size() < 6 || options.args.size() > 7 ||
+      options.args[1] != "page")
+    return harness.Usage();
+  const std::string kind = options.args[2];
+  int32_t ids[3] = {};
+  for (int i = 0; i < 3; ++i)
+    if (!ParseId(options.args[3 + i], &ids[i])) return harness.Usage();
+  const std::string file = options.args.size() == 7 ? options.args[6] : "";
+  harness.ApplyCalculationSwitches();
+  if (!harness.SetUpFolders(options.args[0])) return EXIT_USAGE;
+  skx::scoring::RegisterElementListLoaders();
+  int result = EXIT_DONE;
+  if (skx::block::AllocateCompetitionBlock() != 0 || skx::store::OpenCfgTable() != 0 ||
+      skx::store::OpenDatabase() != 0) {
+    result = harness.Fail("the data folder cannot be opened");
+  } else {
+    skx::setup::RegisterEntryOrderServices();
+    result = WritePage(harness, kind, ids, file);
+  }
+  skx::store::CloseDatabase();
+  skx::store::CloseCfgTable();
+  return result;
+}
