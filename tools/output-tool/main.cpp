@@ -19,18 +19,27 @@
 // list's Show (mode 1) or Distribute (mode 2) does; report jobs it queues go
 // to the Lomix of the working folder one after the other. The calls that
 // reached feeds still to come are printed as CALL lines.
+// output-tool --workdir DIR oqu-add FIELD=VALUE... [--switch /standalone]
+// appends one row to the working folder's output queue table (OQU, or OQUS
+// for a stand-alone instance) as a job writer outside the program does: the
+// fields given, OQU_ID the next number unless given, OQU_STAT 'A' unless
+// given; then raises the settings-store signal "NewOquJob". Prints OQU_ID.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "common/harness.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
+#include "core/util/registry_text.h"
 #include "core/util/text_copy.h"
 #include "definition_run.h"
+#include "outputs/output_queue/output_queue_table.h"
 #include "outputs/output_windows/output_menu.h"
 #include "outputs/report_jobs/job_preparation.h"
 #include "outputs/report_jobs/report_execution.h"
@@ -40,8 +49,12 @@
 #include "outputs/report_tables/report_table_services.h"
 #include "platform/os/clock.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
 #include "platform/report/report.h"
 #include "platform/ui/app.h"
+#include "platform/xbase/field.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/entries/entry_number_order.h"
 
@@ -137,6 +150,46 @@ int PrintMenu() {
   return EXIT_DONE;
 }
 
+int AddQueueRow(skx::harness::Harness& harness) {
+  const skx::harness::Options& options = harness.options();
+  const bool standAlone = options.HasSwitch("/standalone");
+  const std::string folder = options.workdir.empty() ? "." : options.workdir;
+  const std::string file =
+      skx::os::JoinPath(folder, std::string(skx::outputs::OutQueueName(standAlone)) + ".dbf");
+  skx::xbase::OpenOptions open;
+  open.id_tags = {"OQU_ID"};
+  int result = skx::xbase::kOk;
+  std::unique_ptr<skx::xbase::Table> table = skx::xbase::Table::Open(file, open, &result);
+  if (table == nullptr) return harness.Fail("no output queue table in " + folder);
+  if (table->LockAppend() != skx::xbase::kOk) return harness.Fail("the table cannot be locked");
+  int32_t id = 0;
+  (void)table->SelectTag(-1);
+  for (table->Top(); !table->Eof(); table->Skip(1))
+    id = std::max(id, table->FieldByName("OQU_ID")->Int());
+  ++id;
+  bool ok = table->AppendBlank() == skx::xbase::kOk;
+  ok = ok && table->FieldByName("OQU_ID")->AssignInt(id) == skx::xbase::kOk;
+  ok = ok && table->FieldByName("OQU_STAT")->AssignChar('A') == skx::xbase::kOk;
+  for (size_t i = 1; ok && i < options.args.size(); ++i) {
+    const std::string& pair = options.args[i];
+    const size_t equals = pair.find('=');
+    skx::xbase::Field* field =
+        equals == std::string::npos ? nullptr : table->FieldByName(pair.substr(0, equals));
+    if (field == nullptr) {
+      (void)table->UnlockAppend();
+      return harness.Fail("no field " + pair);
+    }
+    ok = field->Assign(pair.substr(equals + 1)) == skx::xbase::kOk;
+    if (field->Name() == "OQU_ID") id = field->Int();
+  }
+  ok = ok && table->Flush() == skx::xbase::kOk;
+  (void)table->UnlockAppend();
+  if (!ok || table->Close() != skx::xbase::kOk) return harness.Fail("the row cannot be written");
+  skx::WriteRegistryText("NewOquJob", "1");
+  std::printf("%d\n", id);
+  return EXIT_DONE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,10 +200,12 @@ int main(int argc, char** argv) {
       "                   [--switch /Name]\n"
       "       output-tool DATADIR menu [--workdir DIR] [--set Section.Key=Value]\n"
       "       output-tool DATADIR show|distribute EVT_ID CAT_ID SCP_ID FIELD=VALUE...\n"
-      "                   [--workdir DIR] [--set Section.Key=Value]\n");
+      "                   [--workdir DIR] [--set Section.Key=Value]\n"
+      "       output-tool [--workdir DIR] [--switch /standalone] oqu-add FIELD=VALUE...\n");
   const skx::harness::Options& options = harness.options();
-  if (!harness.Parse(argc, argv, {{}, {"--stnum", "--dest", "--pdf"}}) || options.args.size() < 2)
-    return harness.Usage();
+  if (!harness.Parse(argc, argv, {{}, {"--stnum", "--dest", "--pdf"}})) return harness.Usage();
+  if (!options.args.empty() && options.args[0] == "oqu-add") return AddQueueRow(harness);
+  if (options.args.size() < 2) return harness.Usage();
   if (options.args[1] == "menu") {
     if (options.args.size() != 2 || !harness.SetUpFolders(options.args[0])) return harness.Usage();
     return PrintMenu();

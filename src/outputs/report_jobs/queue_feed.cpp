@@ -6,6 +6,12 @@
 
 namespace skx::outputs {
 
+namespace {
+ReportJobEndedHook jobEnded = nullptr;
+}  // namespace
+
+void SetReportJobEndedHook(ReportJobEndedHook hook) { jobEnded = hook; }
+
 bool FeedReportViewer() {
   OutputJob& head = ReportQueue()[0];
   if (head.OQU_ID < 1) return false;
@@ -14,6 +20,7 @@ bool FeedReportViewer() {
   if (head.OQU_STAT == JOB_RUNNING) return false;
   bool changed = false;
   if (head.OQU_STAT == JOB_DONE || head.OQU_STAT == JOB_CANCELLED || head.OQU_STAT == JOB_FAILED) {
+    if (jobEnded != nullptr) jobEnded(head.OQU_ID, head.OQU_STAT);
     RemoveReportJob(0);
     ResetViewerStatus(JOB_WAITING);
     changed = true;
@@ -29,6 +36,8 @@ bool FeedReportViewer() {
 }
 
 void DeleteAllReportJobs() {
+  if (jobEnded != nullptr)
+    for (int i = 0; i < QueuedJobCount(); ++i) jobEnded(ReportQueue()[i].OQU_ID, JOB_CANCELLED);
   ClearReportQueue();
   ResetViewerStatus(JOB_WAITING);
 }

@@ -180,8 +180,18 @@ bool SettingsStore::Delete(std::string_view key_path, std::string_view name) {
   return Change(key_path, name, 'S', std::nullopt);
 }
 
+std::optional<std::string> SettingsStore::ExchangeString(std::string_view key_path,
+                                                         std::string_view name,
+                                                         std::string_view value, bool* written) {
+  std::optional<std::string> previous;
+  const bool ok = Change(key_path, name, 'S', value, &previous);
+  if (written != nullptr) *written = ok;
+  return previous;
+}
+
 bool SettingsStore::Change(std::string_view key_path, std::string_view name, char kind,
-                           std::optional<std::string_view> value) {
+                           std::optional<std::string_view> value,
+                           std::optional<std::string>* previous) {
   const std::string native = NativePath(file_);
   const size_t slash = native.rfind('/');
   if (slash != std::string::npos && slash > 0 && !MakeFolders(native.substr(0, slash))) {
@@ -191,6 +201,7 @@ bool SettingsStore::Change(std::string_view key_path, std::string_view name, cha
       native, native + ".lock", [&](const std::string& text) -> std::optional<std::string> {
         auto entries = Parse(text);
         auto it = FindEntry(entries, key_path, name);
+        if (previous != nullptr && it != entries.end() && it->kind == 'S') *previous = it->value;
         if (!value) {
           if (it == entries.end()) return std::nullopt;
           entries.erase(it);

@@ -30,6 +30,13 @@ class SettingsStore {
                                  std::string_view value);
   [[nodiscard]] bool WriteInt(std::string_view key_path, std::string_view name, int32_t value);
 
+  // Writes the text and gives the text it replaced (nothing when the value
+  // was absent or a number), both under one lock: a value another process
+  // writes in between is never lost. written (may be null) says whether the
+  // file could be written.
+  std::optional<std::string> ExchangeString(std::string_view key_path, std::string_view name,
+                                            std::string_view value, bool* written = nullptr);
+
   // True when the value is absent afterwards.
   [[nodiscard]] bool Delete(std::string_view key_path, std::string_view name);
 
@@ -37,7 +44,8 @@ class SettingsStore {
 
  private:
   [[nodiscard]] bool Change(std::string_view key_path, std::string_view name, char kind,
-                            std::optional<std::string_view> value);
+                            std::optional<std::string_view> value,
+                            std::optional<std::string>* previous = nullptr);
 
   std::string file_;
 };

@@ -296,6 +296,13 @@ int32_t Table::RecordCount() { return CountNow(); }
 
 bool Table::Sole() const { return file_ && file_->sole; }
 
+bool Table::OpenElsewhere() {
+  if (!file_ || file_->sole) return false;
+  if (!file_->TryAlone()) return true;
+  file_->BackToShared();
+  return false;
+}
+
 std::string Table::BlankRow() const {
   return std::string(static_cast<size_t>(layout_.record_length), ' ');
 }

@@ -80,6 +80,9 @@ class Table {
   // Whether this context alone uses the files (opened exclusively, for
   // writing): its index then takes no lock calls.
   bool Sole() const;
+  // Whether another table object, of this process or another, has the file
+  // open now (a program that serves a table alone tests it before taking it).
+  bool OpenElsewhere();
 
   // Fields of the row (null when the table has no such field).
   int FieldCount() const { return static_cast<int>(fields_.size()); }

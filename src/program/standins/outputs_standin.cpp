@@ -8,8 +8,6 @@ namespace skx::outputs {
 
 using standins::RecordStandInCall;
 
-void StartOutputServer() { RecordStandInCall("StartOutputServer"); }
-void StopOutputServer() { RecordStandInCall("StopOutputServer"); }
 void ShowBatchPrint() { RecordStandInCall("ShowBatchPrint"); }
 
 }  // namespace skx::outputs

@@ -1,4 +1,4 @@
-// Stand-in for the outputs still to come: the output server and the batch
+// Stand-in for the outputs still to come: the batch
 // print. Every call is only logged.
 #pragma once
 
@@ -6,8 +6,6 @@
 
 namespace skx::outputs {
 
-void StartOutputServer();
-void StopOutputServer();
 void ShowBatchPrint();
 
 }  // namespace skx::outputs

@@ -22,10 +22,11 @@
 #include "core/util/text_copy.h"
 #include "core/xml/xml_global_docs.h"
 #include "dbsync/sync_links.h"
+#include "osis/osis_transport.h"
+#include "outputs/output_queue/output_server.h"
 #include "outputs/output_windows/output_menu.h"
 #include "outputs/output_windows/output_server_monitor.h"
 #include "outputs/output_windows/print_dialog.h"
-#include "osis/osis_transport.h"
 #include "platform/os/ini.h"
 #include "platform/os/named_mutex.h"
 #include "platform/os/paths.h"
@@ -259,7 +260,7 @@ int RunApplication(const ProgramOptions& options, bool show) {
   store::CfgAccess(-1, store::ACCESS_WRITE, &store::CurrentCfg);
 
   // 25-27: outputs, status window, feed, judges' lines, backup mirror, menus.
-  outputs::StartOutputServer();
+  outputs::StartOutputServer(MainWindow);
   outputs::WriteDefaultOutputMenu();
   outputs::RegisterPrintDialog(MainWindow);
   outputs::ShowOutputServerMonitor(MainWindow, 401, 130, 400,

@@ -187,9 +187,8 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
   EXPECT_EQ(code, 0);
   ExpectInOrder({"affinity mask (255,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
                  "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
-                 "List of elements empty!", "Stand-in: StartOutputServer",
-                 "IRJudge Map: 1-1 2-2", "Portnumber for Section CalcBackup2 undefined!",
-                 "Stand-in: StopOutputServer"});
+                 "List of elements empty!", "IRJudge Map: 1-1 2-2",
+                 "Portnumber for Section CalcBackup2 undefined!", "OutputServer: Ended!"});
 }
 
 TEST_F(ProgramStart, OldVersionIsUpgradedAndEndsWithOne) {
@@ -307,7 +306,7 @@ TEST_F(ProgramStart, ActualizingTheDatabaseEndsThroughTheShutdown) {
                     });
                   }),
             0);
-  ExpectInOrder({"Started!", "Stand-in: StopOutputServer"});
+  ExpectInOrder({"Started!", "OutputServer: Ended!"});
   EXPECT_EQ(Start("/datadir:data",
                   [](UiDriver& driver) {
                     ExpectEmptyElementList(driver);

@@ -37,6 +37,38 @@ TEST(SettingsStore, ValuesByKeyPathAndName) {
   EXPECT_TRUE(SettingsStore(dir.File("none/settings.txt")).Delete(kKey, "x"));
 }
 
+// A signal set by other processes is taken back under the lock that its
+// writers take too: no "1" written meanwhile is lost between read and reset.
+TEST(SettingsStore, ExchangeGivesTheReplacedTextUnderOneLock) {
+  TempFolder dir;
+  SettingsStore store(dir.File("settings.txt"));
+  bool written = false;
+  EXPECT_EQ(store.ExchangeString(kKey, "NewOquJob", "0", &written), std::nullopt);
+  EXPECT_TRUE(written);
+  ASSERT_TRUE(store.WriteString(kKey, "NewOquJob", "1"));
+  EXPECT_EQ(store.ExchangeString(kKey, "newoqujob", "0"), "1");
+  EXPECT_EQ(store.ReadString(kKey, "NewOquJob"), "0");
+
+  constexpr int kSignals = 40;
+  const pid_t writer = fork();
+  if (writer == 0) {
+    SettingsStore other(store.file());
+    for (int i = 0; i < kSignals; ++i) {
+      // Each signal waits until the one before has been taken.
+      while (other.ReadString(kKey, "NewOquJob") != "0") usleep(200);
+      if (!other.WriteString(kKey, "NewOquJob", "1")) _exit(1);
+    }
+    _exit(0);
+  }
+  int taken = 0;
+  while (taken < kSignals)
+    if (store.ExchangeString(kKey, "NewOquJob", "0") == "1") ++taken;
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(taken, kSignals);
+}
+
 TEST(SettingsStore, DefaultFileFollowsConfigHome) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = old ? old : "";

@@ -427,5 +427,22 @@ TEST(TableSharing, MovesAfterAnotherContextsPackSeeTheNewCount) {
   EXPECT_EQ(reader->FieldByName("TEXT")->Str().substr(0, 5), "moved");
 }
 
+// A program that serves a table alone asks whether anybody else has it open
+// (another process's context holds the same lock as a second one here).
+TEST(TableSharing, OpenElsewhereSeesEveryOtherContext) {
+  TempFolder dir;
+  const std::string path = dir.File("q.dbf");
+  CreateQueue(path);
+  auto first = Open(path);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->OpenElsewhere());
+  {
+    auto second = Open(path);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(first->OpenElsewhere());
+  }
+  EXPECT_FALSE(first->OpenElsewhere());
+}
+
 }  // namespace
 }  // namespace skx::xbase

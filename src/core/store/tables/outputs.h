@@ -462,4 +462,86 @@ inline constexpr TagDescription kMedTags[] = {
     {"MED_ID", "MED_ID", " .not. deleted()", 20, 0},
 };
 
+// OQU: the output queue in the working folder, one report or file job per row, written by job
+// writers outside the program and served by its output server.
+struct OquRecord {
+  int32_t OQU_ID;
+  char OQU_STAT;
+  char OQU_DATAD[257];
+  int32_t EVT_ID;
+  int32_t CAT_ID;
+  int32_t SCP_ID;
+  int16_t OQU_RPID;
+  int16_t OQU_RPSID;
+  int16_t OQU_RPLVL;
+  char OQU_RPLANG;
+  int16_t OQU_VERSNO;
+  int16_t OQU_CORRNO;
+  int16_t OQU_TESTFL;
+  int16_t OQU_REVIFL;
+  int16_t OQU_HDRTYP;
+  char OQU_EXTDT[97];
+  char OQU_MSGLNn[2][256];
+  char OQU_RPFLAG[11];
+  char OQU_RPFLG2[11];
+  int16_t OQU_OPROC;
+  char OQU_ODEST;
+  char OQU_OPOSTP;
+  char OQU_OFILE[129];
+  char OQU_OPRTN[129];
+  char OQU_OXDATA[129];
+  int16_t OQU_ONCOP;
+  int16_t OQU_OSTRTP;
+  int16_t OQU_OENDP;
+  int16_t OQU_RRECAL;
+  char OQU_RNAME[128];
+  char OQU_FMnnNA[10][128];
+  char OQU_FMnnVA[10][128];
+  int16_t OQU_NODIAG;
+  int32_t TEC_ID;
+};
+
+inline constexpr Column kOquColumns[] = {
+    {"OQU_ID", Num(8), SKX_OF(OquRecord, OQU_ID)},
+    {"OQU_STAT", Text(1), SKX_OF(OquRecord, OQU_STAT)},
+    {"OQU_DATAD", Text(256), SKX_OF(OquRecord, OQU_DATAD)},
+    {"EVT_ID", Num(8), SKX_OF(OquRecord, EVT_ID)},
+    {"CAT_ID", Num(8), SKX_OF(OquRecord, CAT_ID)},
+    {"SCP_ID", Num(8), SKX_OF(OquRecord, SCP_ID)},
+    {"OQU_RPID", Num(3), SKX_OF(OquRecord, OQU_RPID)},
+    {"OQU_RPSID", Num(3), SKX_OF(OquRecord, OQU_RPSID)},
+    {"OQU_RPLVL", Num(1), SKX_OF(OquRecord, OQU_RPLVL)},
+    {"OQU_RPLANG", Text(1), SKX_OF(OquRecord, OQU_RPLANG)},
+    {"OQU_VERSNO", Num(2), SKX_OF(OquRecord, OQU_VERSNO)},
+    {"OQU_CORRNO", Num(2), SKX_OF(OquRecord, OQU_CORRNO)},
+    {"OQU_TESTFL", Num(1), SKX_OF(OquRecord, OQU_TESTFL)},
+    {"OQU_REVIFL", Num(1), SKX_OF(OquRecord, OQU_REVIFL)},
+    {"OQU_HDRTYP", Num(1), SKX_OF(OquRecord, OQU_HDRTYP)},
+    {"OQU_EXTDT", Text(96), SKX_OF(OquRecord, OQU_EXTDT)},
+    {"OQU_MSGLN@", Text(255), SKX_OF(OquRecord, OQU_MSGLNn), {2}},
+    {"OQU_RPFLAG", Text(10), SKX_OF(OquRecord, OQU_RPFLAG)},
+    {"OQU_RPFLG2", Text(10), SKX_OF(OquRecord, OQU_RPFLG2)},
+    {"OQU_OPROC", Num(1), SKX_OF(OquRecord, OQU_OPROC)},
+    {"OQU_ODEST", Text(1), SKX_OF(OquRecord, OQU_ODEST)},
+    {"OQU_OPOSTP", Text(1), SKX_OF(OquRecord, OQU_OPOSTP)},
+    {"OQU_OFILE", Text(128), SKX_OF(OquRecord, OQU_OFILE)},
+    {"OQU_OPRTN", Text(128), SKX_OF(OquRecord, OQU_OPRTN)},
+    {"OQU_OXDATA", Text(128), SKX_OF(OquRecord, OQU_OXDATA)},
+    {"OQU_ONCOP", Num(2), SKX_OF(OquRecord, OQU_ONCOP)},
+    {"OQU_OSTRTP", Num(2), SKX_OF(OquRecord, OQU_OSTRTP)},
+    {"OQU_OENDP", Num(2), SKX_OF(OquRecord, OQU_OENDP)},
+    {"OQU_RRECAL", Num(2), SKX_OF(OquRecord, OQU_RRECAL)},
+    {"OQU_RNAME", Text(127), SKX_OF(OquRecord, OQU_RNAME)},
+    Group({10}, 2),
+    {"OQU_FM@@NA", Text(127), SKX_OF(OquRecord, OQU_FMnnNA)},
+    {"OQU_FM@@VA", Text(127), SKX_OF(OquRecord, OQU_FMnnVA)},
+    {"OQU_NODIAG", Num(1), SKX_OF(OquRecord, OQU_NODIAG)},
+    {"TEC_ID", Num(8), SKX_OF(OquRecord, TEC_ID)},
+};
+
+inline constexpr TagDescription kOquTags[] = {
+    {"OQU_ID", "OQU_ID", " .not. deleted()", 0, 0},
+    {"OQU_STAT", "OQU_STAT+str(OQU_ID,8)", " .not. deleted()", 0, 0},
+};
+
 }  // namespace skx::store

@@ -56,6 +56,7 @@ const RecordMapping kMappings[] = {
     SKX_MAPPING("OPE", Ope), SKX_MAPPING("OOU", Oou), SKX_MAPPING("JEV", Jev),
     SKX_MAPPING("JES", Jes), SKX_MAPPING("JE4", Je4), SKX_MAPPING("MES", Mes),
     SKX_MAPPING("NEN", Nen), SKX_MAPPING("CFG", Cfg), SKX_MAPPING("PER", Per),
+    SKX_MAPPING("OQU", Oqu),
 };
 
 struct ColumnList {

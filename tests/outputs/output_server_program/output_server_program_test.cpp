@@ -1,0 +1,117 @@
+// The output server in the running program (ui-tool), fed by output-tool as
+// a job writer outside the program, with a stub "Pelmatic" first on PATH
+// that records its arguments.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/background_tool.h"
+#include "support/data_folder_tool.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using skx::support::ShellQuoted;
+
+std::string LogText(const std::string& logs) {
+  std::string all;
+  if (!fs::exists(logs)) return all;
+  for (const auto& file : fs::directory_iterator(logs)) {
+    std::ifstream in(file.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    all += text.str();
+  }
+  return all;
+}
+
+// The state letter of each row, in record order ("SRE..."): the fourth
+// column of the dump (_RECNO, _DELETED, OQU_ID, OQU_STAT).
+std::string States(const std::string& work) {
+  const auto dump = skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(work + "/OQU.dbf"));
+  std::istringstream lines(dump.out);
+  std::string line, states;
+  std::getline(lines, line);  // the column names
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string field;
+    for (int i = 0; i < 4 && std::getline(fields, field, ','); ++i) {
+    }
+    states += field.empty() ? '?' : field[0];
+  }
+  return states;
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+TEST(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAlone) {
+  skx::support::TempFolder folder;
+  const std::string work = folder.path();
+  setenv("HOME", work.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
+  ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
+  fs::create_directories(work + "/pdf");
+  fs::create_directories(work + "/bin");
+  folder.Write("pdf/a.pdf", "%PDF-1.4\n");
+  folder.Write("outside.txt", "x");
+  folder.Write("QEVSkorix.INI", "[Messages]\nPdfFilePath=" + work + "/pdf\n");
+  folder.Write("bin/Pelmatic",
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + ShellQuoted(work + "/pelmatic.txt") + "\n");
+  ASSERT_EQ(chmod((work + "/bin/Pelmatic").c_str(), 0755), 0);
+  setenv("PATH", (work + "/bin:" + std::getenv("PATH")).c_str(), 1);
+  folder.Write("first.txt",
+               "box \"List of elements empty!\" OK\n"
+               "expect-log \"OutputServer: Started!\" 30000\n"
+               "expect-log \"OutputServer: OutQueue in Use!\" 60000\n");
+  folder.Write("second.txt",
+               "box \"List of elements empty!\" OK\n"
+               "expect-log \"OutputServer: OutQueue in Use!\" 30000\n");
+  const std::string ui = "--workdir " + ShellQuoted(work) + " ";
+  skx::support::BackgroundTool first("ui-tool", ui + ShellQuoted(work + "/first.txt"));
+  ASSERT_TRUE(WaitFor(
+      [&] { return LogText(work + "/Logs").find("OutputServer: Started!") != std::string::npos; },
+      30000));
+
+  auto add = [&](const std::string& fields) {
+    return skx::support::RunTool("output-tool", ui + "oqu-add " + fields).status;
+  };
+  // Taken on the next one-second tick; the bound leaves room for a loaded machine.
+  ASSERT_EQ(add("OQU_OPROC=1"), 0);
+  EXPECT_TRUE(WaitFor([&] { return States(work) == "S"; }, 5000)) << States(work);
+  ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=3 OQU_OPRTN=P1 OQU_ONCOP=2 OQU_OFILE=" +
+                ShellQuoted(work + "/pdf/a.pdf")),
+            0);
+  ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=3 OQU_OFILE=../x"), 0);
+  ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=1 OQU_OFILE=" + ShellQuoted(work + "/outside.txt")), 0);
+  EXPECT_TRUE(WaitFor([&] { return States(work) == "SSEE"; }, 15000)) << States(work);
+
+  const auto second =
+      skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " " + ui +
+                               ShellQuoted(work + "/second.txt") + " 2>&1");
+  EXPECT_EQ(second.status, 0) << second.out;
+  EXPECT_EQ(first.Wait().status, 0) << first.Wait().out;
+  EXPECT_EQ(folder.Read("pelmatic.txt"),
+            fs::canonical(work + "/pdf/a.pdf").string() + "|PRINT|P1|2\n");
+  const std::string log = LogText(work + "/Logs");
+  EXPECT_NE(log.find("OutputServer: Add jobno 2"), std::string::npos);
+  EXPECT_NE(log.find("OutputServer: jobno 3: file ../x leaves its folder!"), std::string::npos);
+}
+
+}  // namespace
