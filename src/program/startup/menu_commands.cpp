@@ -21,6 +21,7 @@
 #include "outputs/output_list/output_list_creation.h"
 #include "outputs/output_list/output_list_window.h"
 #include "outputs/output_list/template_browser.h"
+#include "outputs/output_windows/batch_print.h"
 #include "outputs/output_windows/output_menu.h"
 #include "outputs/ovtp/ovtp_channels.h"
 #include "platform/os/ini.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/screen.h"
 #include "program/standins/exchange_standin.h"
 #include "program/standins/olympic_standin.h"
-#include "program/standins/outputs_standin.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/configs_menu.h"
 #include "program/startup/database_question.h"
@@ -459,7 +459,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
       ToggleSwitch(&run::LiveTechnicalScoreOn, command);
       break;
     case CMD_BATCH_PRINT:
-      outputs::ShowBatchPrint();
+      outputs::ShowBatchPrint(window);
       break;
     case CMD_DATABASE_SYNC:
       dbsync::ShowDatabaseSync(MainWindow);

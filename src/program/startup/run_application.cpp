@@ -36,7 +36,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/screen.h"
-#include "program/standins/outputs_standin.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/affinity_priority.h"
 #include "program/startup/command_line.h"

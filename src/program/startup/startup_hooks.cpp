@@ -31,7 +31,6 @@
 #include "program/output_feeds/output_feeds.h"
 #include "program/standins/exchange_standin.h"
 #include "program/standins/olympic_standin.h"
-#include "program/standins/outputs_standin.h"
 #include "program/standins/standin_calls.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/database_question.h"

@@ -13,6 +13,7 @@
 #include "core/store/table_handles.h"
 #include "core/util/text_copy.h"
 #include "outputs/output_defs/output_level.h"
+#include "outputs/output_windows/batch_print.h"
 #include "platform/os/ini.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
@@ -128,7 +129,7 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_ERASE_SEGMENT_SCORES, {}},  // the segment choice, cancelled below
       {CMD_PROGRAM_VERIFICATION, {}},  // the verification-group list, closed below
       {CMD_CHECK_SYNCHRO_ELEMENTS, {}},
-      {CMD_BATCH_PRINT, {"ShowBatchPrint"}},
+      {CMD_BATCH_PRINT, {}},             // the batch print, closed below
       {CMD_DATABASE_SYNC, {}},           // the dialog DBSYNC, closed below
       {CMD_EXPORT_ENTRIES_SEQ, {}},      // the category choice, cancelled below
       {CMD_EXPORT_START_LIST_TEXT, {}},  // the segment choice, cancelled below
@@ -161,6 +162,8 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
   // segment or event first.
   for (const char* choice : {"SELECT_CAT", "SELECT_CAT", "SELECT_SCP", "SELECT_SCP", "SELECT_EVT"})
     driver_.OnDialog(choice, [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });
+  driver_.OnDialog("BATCH_PRINT",
+                   [&](ui::Window* dialog) { driver_.Click(dialog, outputs::BATCH_CANCEL_ID); });
   // The HTML pages ask for their event or segment first.
   for (const char* choice : {"SELECT_EVT", "SELECT_EVT", "SELECT_SCP", "SELECT_SCP", "SELECT_SCP",
                              "SELECT_SCP", "SELECT_SCP"})
