@@ -279,4 +279,29 @@ TEST_F(HtmlPagesTest, BrowserRendersTheSkatersAndScores) {
   }
 }
 
+// The run window's trigger in the whole program (ui-tool): "1st Score"
+// writes the segment's live page, except in a stand-alone instance.
+TEST_F(HtmlPagesTest, LivePageIsWrittenAtTheFirstScoreButNotStandAlone) {
+  LoadScenario();
+  folder_.Write("score.txt",
+                "menu 40009\nselect 1092 0\nselect 1093 0\nselect 1094 0\npress 1\n"
+                "select 1090 0\npress 1\nwait-window RUNEVENT\npress 2001\n"
+                "expect-log \"1st Score issued for Stno 1\" 5000\n"
+                "press 2\nbox \"Close Competition\" Yes\n");
+  auto play = [&](const std::string& switches) {
+    return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
+                                    ShellQuoted(folder_.path()) + switches + " " +
+                                    ShellQuoted(folder_.File("score.txt")) + " 2>&1");
+  };
+  const auto standAlone = play(" --switch /datadir:data --switch /standalone");
+  ASSERT_EQ(standAlone.status, 0) << standAlone.out;
+  EXPECT_FALSE(fs::exists(folder_.File("data/SEG001.HTM")));
+  const auto run = play("");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string page = Read("data/SEG001.HTM");
+  EXPECT_NE(page.find("Content=\"62\""), std::string::npos);
+  EXPECT_NE(page.find("Qualifying Round"), std::string::npos);
+  EXPECT_NE(page.find("</div></body></html>"), std::string::npos);
+}
+
 }  // namespace
