@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/background_tool.h"
 #include "support/data_folder_tool.h"
@@ -67,6 +68,15 @@ TEST(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAl
   setenv("HOME", work.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
   ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
+  ASSERT_EQ(skx::support::LoadTableFiles(
+                work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
+            std::vector<std::string>{});
+  const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+  fs::copy(reports, work + "/reports", fs::copy_options::recursive);
+  // The test viewer as Lomix: it reports success for every job it is given.
+  fs::create_symlink(skx::support::ToolPath("test-viewer"), work + "/Lomix");
+  ASSERT_EQ(mkdir((work + "/runtime").c_str(), 0700), 0);
+  setenv("XDG_RUNTIME_DIR", (work + "/runtime").c_str(), 1);
   fs::create_directories(work + "/pdf");
   fs::create_directories(work + "/bin");
   folder.Write("pdf/a.pdf", "%PDF-1.4\n");
@@ -77,12 +87,9 @@ TEST(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAl
   ASSERT_EQ(chmod((work + "/bin/Pelmatic").c_str(), 0755), 0);
   setenv("PATH", (work + "/bin:" + std::getenv("PATH")).c_str(), 1);
   folder.Write("first.txt",
-               "box \"List of elements empty!\" OK\n"
                "expect-log \"OutputServer: Started!\" 30000\n"
                "expect-log \"OutputServer: OutQueue in Use!\" 60000\n");
-  folder.Write("second.txt",
-               "box \"List of elements empty!\" OK\n"
-               "expect-log \"OutputServer: OutQueue in Use!\" 30000\n");
+  folder.Write("second.txt", "expect-log \"OutputServer: OutQueue in Use!\" 30000\n");
   const std::string ui = "--workdir " + ShellQuoted(work) + " ";
   skx::support::BackgroundTool first("ui-tool", ui + ShellQuoted(work + "/first.txt"));
   ASSERT_TRUE(WaitFor(
@@ -100,7 +107,12 @@ TEST(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAl
             0);
   ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=3 OQU_OFILE=../x"), 0);
   ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=1 OQU_OFILE=" + ShellQuoted(work + "/outside.txt")), 0);
-  EXPECT_TRUE(WaitFor([&] { return States(work) == "SSEE"; }, 15000)) << States(work);
+  // A report row runs through the report queue and the viewer like a menu job;
+  // one for another data folder does not run.
+  const std::string report = "OQU_OPROC=2 OQU_RPID=0 OQU_RPLVL=2 OQU_ODEST=P EVT_ID=1 CAT_ID=1 ";
+  ASSERT_EQ(add(report + "OQU_DATAD=" + ShellQuoted(work + "/data")), 0);
+  ASSERT_EQ(add(report + "OQU_DATAD=" + ShellQuoted(work + "/pdf")), 0);
+  EXPECT_TRUE(WaitFor([&] { return States(work) == "SSEESE"; }, 30000)) << States(work);
 
   const auto second =
       skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " " + ui +
