@@ -1,9 +1,11 @@
 // html-tool DATADIR page KIND EVENT CATEGORY SEGMENT [FILE]
+// html-tool DATADIR page styled-index SECTION EVENT CATEGORY SEGMENT [FILE]
 //           [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
 // Writes one HTML page of the level as the menu command does, without its
 // dialogs: KIND is overview, entries, results, starting-order, details,
-// officials, live or entire (every page of the event). FILE (relative to
-// the working folder) replaces the page's own name in the export folder.
+// officials, live or entire (every page of the event); styled-index writes
+// the index page of a page section ("Html1", "Html2"). FILE (relative to
+// the working folder) replaces the page's own name in its folder.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +17,7 @@
 #include "outputs/html_pages/html_event_overview.h"
 #include "outputs/html_pages/html_pages.h"
 #include "outputs/html_pages/live_segment_page.h"
+#include "outputs/html_pages/styled_index.h"
 #include "outputs/page_pieces/html_page_pieces.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
@@ -50,8 +53,8 @@ constexpr Kind kPages[] = {
     {"officials", true, HtmlPage::Officials},
 };
 
-int WritePage(skx::harness::Harness& harness, const std::string& kind, const int32_t ids[3],
-              const std::string& file) {
+int WritePage(skx::harness::Harness& harness, const std::string& kind, const std::string& section,
+              const int32_t ids[3], const std::string& file) {
   auto target = [&](const std::string& own) {
     return file.empty() ? skx::os::JoinPath(skx::outputs::HtmlExportFolder(), own)
                         : harness.InWorkdir(file);
@@ -62,6 +65,15 @@ int WritePage(skx::harness::Harness& harness, const std::string& kind, const int
     return skx::outputs::WriteHtmlEventOverview(ids[0], target(home)) == 0
                ? EXIT_DONE
                : harness.Fail("the overview cannot be written");
+  }
+  if (kind == "styled-index") {
+    if (skx::scoring::LoadSegment(ids[0], ids[1], ids[2]) < 0)
+      return harness.Fail("the level cannot be loaded");
+    const std::string path =
+        file.empty() ? skx::outputs::StyledIndexPagePath(section.c_str()) : harness.InWorkdir(file);
+    return skx::outputs::WriteStyledIndexPage(ids[0], section.c_str(), path) == 0
+               ? EXIT_DONE
+               : harness.Fail("the index page cannot be written");
   }
   if (kind == "entire")
     return skx::outputs::WriteHtmlEntireEvent(ids[0]) == 0
@@ -90,16 +102,20 @@ int main(int argc, char** argv) {
       "html-tool",
       "html-tool DATADIR page KIND EVENT CATEGORY SEGMENT [FILE] [--workdir DIR]\n"
       "                 [--set Section.Key=Value] [--switch /Name]\n"
+      "       html-tool DATADIR page styled-index SECTION EVENT CATEGORY SEGMENT [FILE] ...\n"
       "  KIND: overview, entries, results, starting-order, details, officials, live, entire\n");
   const skx::harness::Options& options = harness.options();
-  if (!harness.Parse(argc, argv) || options.args.size() < 6 || options.args.size() > 7 ||
-      options.args[1] != "page")
+  if (!harness.Parse(argc, argv) || options.args.size() < 6 || options.args[1] != "page")
     return harness.Usage();
   const std::string kind = options.args[2];
+  const bool styled = kind.rfind("styled-", 0) == 0;
+  const size_t first = styled ? 4 : 3;
+  if (options.args.size() < first + 3 || options.args.size() > first + 4) return harness.Usage();
+  const std::string section = styled ? options.args[3] : "";
   int32_t ids[3] = {};
-  for (int i = 0; i < 3; ++i)
-    if (!ParseId(options.args[3 + i], &ids[i])) return harness.Usage();
-  const std::string file = options.args.size() == 7 ? options.args[6] : "";
+  for (size_t i = 0; i < 3; ++i)
+    if (!ParseId(options.args[first + i], &ids[i])) return harness.Usage();
+  const std::string file = options.args.size() == first + 4 ? options.args[first + 3] : "";
   harness.ApplyCalculationSwitches();
   if (!harness.SetUpFolders(options.args[0])) return EXIT_USAGE;
   skx::scoring::RegisterElementListLoaders();
@@ -109,7 +125,7 @@ int main(int argc, char** argv) {
     result = harness.Fail("the data folder cannot be opened");
   } else {
     skx::setup::RegisterEntryOrderServices();
-    result = WritePage(harness, kind, ids, file);
+    result = WritePage(harness, kind, section, ids, file);
   }
   skx::store::CloseDatabase();
   skx::store::CloseCfgTable();

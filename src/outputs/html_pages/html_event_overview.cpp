@@ -16,6 +16,7 @@
 #include "core/util/text_copy.h"
 #include "core/util/times.h"
 #include "core/util/translation.h"
+#include "outputs/html_pages/event_rows.h"
 #include "outputs/html_pages/html_pages.h"
 #include "outputs/page_pieces/html_page_pieces.h"
 #include "outputs/page_pieces/level_file_prefix.h"
@@ -34,47 +35,6 @@ namespace {
 constexpr const char* kHeaderColour = "CC33CC";
 constexpr const char* kDateColour = "999999";
 constexpr size_t kEventHomeSize = 81;
-
-struct SegmentRow {
-  store::ScpRecord segment;
-  store::CatRecord category;
-};
-
-// The event's segments in the order of the index "CATSCP" (category, number
-// within it, id), each with its category. False when the index is missing.
-bool EventSegments(int32_t eventId, std::vector<SegmentRow>* rows) {
-  xbase::Table* table = store::ScpTable;
-  if (table == nullptr || store::SelectTag(table, "CATSCP") < 0) return false;
-  std::vector<store::ScpRecord> segments;
-  for (table->Top(); !table->Eof(); table->Skip(1)) {
-    store::ScpRecord segment{};
-    if (store::ScpAccess(-1, store::ACCESS_READ, &segment) == 0) segments.push_back(segment);
-  }
-  for (const store::ScpRecord& segment : segments) {
-    store::CatRecord category{};
-    if (store::CatAccess(segment.CAT_ID, store::ACCESS_READ, &category) != 0) continue;
-    if (category.EVT_ID == eventId) rows->push_back({segment, category});
-  }
-  return true;
-}
-
-// The event's time-schedule rows by date and begin time. False when the
-// index is missing.
-bool EventScheduleRows(int32_t eventId, std::vector<store::TimRecord>* rows) {
-  xbase::Table* table = store::TimTable;
-  if (table == nullptr || store::SelectTag(table, "TIM_DATETI") < 0) return false;
-  char key[16];
-  std::snprintf(key, sizeof key, "%8d", static_cast<int>(eventId));
-  if (store::SeekByTagKey(table, "TIM_DATETI", "EVT_ID", "=", key, nullptr, nullptr, nullptr) < 0)
-    return true;
-  for (; !table->Eof(); table->Skip(1)) {
-    store::TimRecord row{};
-    store::TimAccess(-1, store::ACCESS_READ, &row);
-    if (row.EVT_ID != eventId) break;
-    rows->push_back(row);
-  }
-  return true;
-}
 
 std::string EventHomeName() {
   std::string name = os::IniReadString(IniFilePath, "HTML", "EVENT-HOME", "index.htm");

@@ -304,4 +304,45 @@ TEST_F(HtmlPagesTest, LivePageIsWrittenAtTheFirstScoreButNotStandAlone) {
   EXPECT_NE(page.find("</div></body></html>"), std::string::npos);
 }
 
+// The styled index page of a page section: its boxes, the finished event's
+// protocol form, and a footer without the time of writing.
+TEST_F(HtmlPagesTest, StyledIndexPageBoxesProtocolAndFooter) {
+  struct Case {
+    std::string settings;
+    char eventState;
+    std::vector<const char*> shows;
+    std::vector<const char*> hides;
+  } cases[] = {
+      {"",
+       'A',
+       {"<table width=\"80%\"", "<table width=\"70%\"", "class=\"Line1Blue\""},
+       {"protocol.pdf", "Last Update", "only updated"}},
+      {"--set Html1.PageWidth=640 --set HTML.UploadNote=1",
+       'A',
+       {"<table width=\"90%\"", "<table width=\"80%\"", "only updated at the end"},
+       {"<table width=\"70%\""}},
+      {"--set HTML.UploadNote=1",
+       'E',
+       {"<form action=\"ST2026_protocol.pdf\" method=\"link\">"},
+       {"only updated"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_.File("data"));
+    ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
+    LoadScenario({{"EVT", SetField(Scenario("EVT"), "EVT_ID", "1", "EVT_STAT",
+                                   std::string(1, c.eventState))}});
+    ASSERT_EQ(Page(c.settings + " styled-index Html1 1 1 2"), 0) << c.settings;
+    const std::string page = Read("data/index.htm");
+    for (const char* shown : c.shows) EXPECT_NE(page.find(shown), std::string::npos) << shown;
+    for (const char* hidden : c.hides) EXPECT_EQ(page.find(hidden), std::string::npos) << hidden;
+    EXPECT_NE(page.find("SEG002OF.HTM>Panel of Judges</a>"), std::string::npos);
+    const std::string end = "</table>\r\n</body>\r\n</html>\r\n";
+    EXPECT_EQ(page.rfind(end), page.size() - end.size());
+  }
+  // The section's folder lies below the data folder.
+  fs::create_directories(folder_.File("data/site1"));
+  ASSERT_EQ(Page("--set Html1.DIRECTORY=site1 styled-index Html1 1 1 2"), 0);
+  EXPECT_TRUE(fs::exists(folder_.File("data/site1/index.htm")));
+}
+
 }  // namespace
