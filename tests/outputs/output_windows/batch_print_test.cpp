@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -58,17 +59,24 @@ TEST(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
                    "/pdf\n"
                    "window OUTPUT_SERVER_DLG\n"
                    "expect-cell 2318 5 2 \"PDF\"\n"
-                   "wait 40000\n"
-               "window BATCH_PRINT\n"
-               "press 9135\n");
+                   "expect-log \"Processing jobno 6 \" 90000\n"
+                   "window BATCH_PRINT\n"
+                   "press 9135\n");
   const auto run = skx::support::RunCommand("XDG_RUNTIME_DIR=" + ShellQuoted(work + "/runtime") +
                                             " " + ShellQuoted(skx::support::ToolPath("ui-tool")) +
                                             " --workdir " + ShellQuoted(work) + " " +
                                             ShellQuoted(work + "/script.txt") + " 2>&1");
   EXPECT_EQ(run.status, 0) << run.out;
+  // The last viewer may still be writing its PDF when the program has ended.
   std::vector<std::string> pdfs;
-  for (const auto& file : fs::directory_iterator(work + "/pdf")) pdfs.push_back(file.path());
-  EXPECT_EQ(pdfs.size(), 6u);
+  for (int i = 0; i < 300 && pdfs.size() < 6; ++i) {
+    if (i > 0) usleep(100 * 1000);
+    pdfs.clear();
+    for (const auto& file : fs::directory_iterator(work + "/pdf"))
+      if (file.path().extension() == ".pdf") pdfs.push_back(file.path());
+  }
+  ASSERT_EQ(pdfs.size(), 6u);
+  usleep(500 * 1000);  // the last one written to its end
   for (const std::string& pdf : pdfs) {
     const auto text = skx::support::RunCommand("pdftotext " + ShellQuoted(pdf) + " - 2>&1");
     EXPECT_EQ(text.status, 0) << pdf;
