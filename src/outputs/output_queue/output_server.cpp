@@ -171,17 +171,24 @@ void Post(ui::Window* window, OutputServerTask* task) {
     delete task;
 }
 
-void ServerLoop(ServerThread* server, std::string folder, bool standAlone) {
+// The table is made ready and the first take done before the thread starts,
+// so the start-up's log lines keep their order; from then on only the
+// thread touches the table.
+bool PrepareServer(ServerThread* server, const std::string& folder, bool standAlone) {
   Log(LOG_NOTICE, "OutputServer: Begin start!");
   const bool ready = OutQueueInitDatabase(server->state.queue, folder, standAlone);
   if (server->state.queue.inUse) {
     Log(LOG_NOTICE, "OutputServer: OutQueue in Use!");
-    return;
+    return false;
   }
   if (!ready) Log(LOG_PROBLEM, "OutputServer: DLL could not be initialized!");
   server->state.firstTake = true;
   Log(LOG_NOTICE, "OutputServer: Started!");
   TakeNextOquJob(server->state);
+  return true;
+}
+
+void ServerLoop(ServerThread* server) {
   std::unique_lock<std::mutex> guard(server->lock);
   while (!server->wake.wait_for(guard, std::chrono::milliseconds(kTickMs),
                                 [server] { return server->stop; })) {
@@ -320,9 +327,9 @@ int StartOutputServer(ui::Window* mainWindow) {
     return true;
   };
   SetReportJobEndedHook(NoteReportJobEnded);
+  if (!PrepareServer(running, WorkingFolder, IsStandAlone != 0)) return 0;
   try {
-    running->thread =
-        std::thread(ServerLoop, running, std::string(WorkingFolder), IsStandAlone != 0);
+    running->thread = std::thread(ServerLoop, running);
   } catch (const std::system_error& error) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
                "OutputServer: could not start Thread! ErrCode:%d", error.code().value());
