@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/store/records.h"
 #include "feeds/odf/odf_header.h"
@@ -79,6 +80,12 @@ class OdfMessageWriter {
   // Sends the bytes that were saved; nothing (logged) when none were.
   void Send(const OdfTransport& transport);
   void Show(const OdfTransport& transport);
+
+  // The codes and status of a message made without a builder ("DT_PDF").
+  void SetDocumentCode(std::string code) { documentCode_ = std::move(code); }
+  void SetDocumentSubtype(std::string subtype) { documentSubtype_ = std::move(subtype); }
+  void SetCompetitionCode(std::string code) { competitionCode_ = std::move(code); }
+  void SetResultStatus(std::string status) { resultStatus_ = std::move(status); }
 
   bool HasBuilder() const { return builder_ != nullptr; }
   ODFBuilder* Builder() { return builder_.get(); }
