@@ -8,6 +8,12 @@ namespace skx::olympic {
 // Judges' assignment (C57): technical panel, referee and judges, operators.
 int WriteJudgesAssignment(bool withDate);
 
+// Entry list by season's best (C24A, C24B), in the order of the ranked
+// season-best totals.
+int WriteEntryList();
+// New season's bests (C81), by print name.
+int WriteNewSeasonBests();
+
 // Results: kind 'S' segment (C73A), 'T' category after the segment (C73B),
 // 'D' with component scores (C77A), 'E' judges' details (C77B, with the
 // seat orders drawn and the legend put into the note lines).

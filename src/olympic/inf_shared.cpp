@@ -249,6 +249,58 @@ xml::XmlNode* AddResultCompetitor(xml::XmlNode* parent, const store::PctRecord& 
   return competitor;
 }
 
+xml::XmlNode* AddBestScoreCompetitor(xml::XmlNode* parent, const store::PctRecord& person,
+                                     const store::BstRecord& bests, const store::ParRecord* entry,
+                                     char kind) {
+  // Season bests: segments 1-3 in columns 5-7, the total in column 8.
+  const int32_t* season = &bests.BST_nPBSCR[4];
+  const auto letter = [](int32_t score) { return score == 0 ? '-' : '2'; };
+  xml::XmlNode* competitor = AddResultElement(parent, "FS_Competitor");
+  SetResultAttribute(competitor, "Type", CompetitorTypeCode(block::LoadedCategory->CAT_TYPE));
+  SetResultAttribute(competitor, "Comp_Id", person.PCT_REGNUM);
+  if (kind == 'P') {
+    if (season[3] == 0) {
+      AddFsRank(competitor, 0, "RNK", 'E');
+    } else {
+      AddFsRank(competitor, bests.BestPlaces[1][3], "RNK", 'Z');
+    }
+    const char* const dance[] = {"CD", "OD", "FD"};
+    const char* const other[] = {"SP", "FS"};
+    const bool isDance = bests.BST_CATTYP == 'D';
+    for (int j = 0; j < (isDance ? 3 : 2); ++j)
+      AddFsPoints(competitor, season[j], isDance ? dance[j] : other[j], letter(season[j]));
+    AddFsPoints(competitor, season[3], "TOT_PNT", letter(season[3]));
+    return competitor;
+  }
+  xml::XmlNode* fresh = AddResultElement(competitor, "FS_Points_List");
+  SetResultAttribute(fresh, "Type", "NEW");
+  xml::XmlNode* previous = AddResultElement(competitor, "FS_Points_List");
+  SetResultAttribute(previous, "Type", "PRV");
+  if (entry == nullptr) return competitor;
+  for (int j = 0; j < 3; ++j) {
+    const char* name = block::LoadedSegments[j].SCP_SNAM;
+    if (name[0] == '\0') continue;
+    const int32_t old = season[j];
+    const int32_t points = entry->PAR_POINTn[j];
+    if (old < points) {
+      AddFsPoints(fresh, points, name, '2');
+      AddFsPoints(previous, old, name, letter(old));
+    } else {
+      AddFsPoints(fresh, 0, name, '-');
+      AddFsPoints(previous, 0, name, '-');
+    }
+  }
+  if (season[3] < entry->PAR_TPOINT && entry->PAR_STAT == 'A' &&
+      block::LoadedCategory->CAT_STAT == 'D') {
+    AddFsPoints(fresh, entry->PAR_TPOINT, "TOT_PNT", '2');
+    AddFsPoints(previous, season[3], "TOT_PNT", letter(season[3]));
+  } else {
+    AddFsPoints(fresh, 0, "TOT_PNT", '-');
+    AddFsPoints(previous, 0, "TOT_PNT", '-');
+  }
+  return competitor;
+}
+
 const char* CompetitorTypeCode(char categoryType) {
   switch (categoryType) {
     case 'S':

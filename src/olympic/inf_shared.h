@@ -44,6 +44,12 @@ xml::XmlNode* AddResultCompetitor(xml::XmlNode* parent, const store::PctRecord& 
                                   const store::ParRecord& entry,
                                   const store::PrfRecord& performance, char kind);
 
+// FS_Competitor in its best-score form: kind 'P' the season bests (entry
+// list), 'N' the new and previous bests (entry needed).
+xml::XmlNode* AddBestScoreCompetitor(xml::XmlNode* parent, const store::PctRecord& person,
+                                     const store::BstRecord& bests, const store::ParRecord* entry,
+                                     char kind);
+
 // Code tables.
 const char* CompetitorTypeCode(char categoryType);
 const char* PointTypeCode(char categoryType, char segmentType, int component);

@@ -1,11 +1,18 @@
 #include "core/log/log.h"
 #include "olympic/inf_messages.h"
 #include "olympic/result_frame.h"
+#include "scoring/calc/best_score_ranking.h"
 
 namespace skx::olympic {
 
 int RunResultBuilder(const ResultSelection& selection) {
   switch (selection.builder) {
+    case ResultBuilder::kEntryList:
+      // The season-best totals are ranked first (kind 1 season bests, column 3 the total).
+      scoring::RankBestScores(1, 3);
+      return WriteEntryList();
+    case ResultBuilder::kNewBests:
+      return WriteNewSeasonBests();
     case ResultBuilder::kJudgesAssignment:
       return WriteJudgesAssignment(true);
     case ResultBuilder::kSegmentResults:

@@ -4,6 +4,7 @@
 #include "core/util/text_copy.h"
 #include "olympic/result_frame.h"
 #include "olympic_fixture.h"
+#include "platform/os/clock.h"
 
 namespace skx::olympic {
 namespace {
@@ -201,6 +202,108 @@ TEST_F(InfMessages, JudgesDetailsExclamationByDiscipline) {
     const std::string file = Read("results/INF/" + code + "_C77B.INF");
     EXPECT_NE(file.find(std::string("<G_Note>") + line + "</G_Note>"), std::string::npos) << file;
   }
+}
+
+class InfBestLists : public InfMessages {
+ protected:
+  void SetUp() override {
+    InfMessages::SetUp();
+    os::LocalTime now;
+    now.year = 2026;
+    now.month = 12;
+    now.day = 16;
+    clock_.Set(now);
+    os::SetClockSource(&clock_);
+  }
+  void TearDown() override {
+    os::SetClockSource(nullptr);
+    InfMessages::TearDown();
+  }
+  void Bests(int row, int32_t first, int32_t second, int32_t total) {
+    block::EntryBests[row].BST_CATTYP = 'S';
+    block::EntryBests[row].BST_nPBSCR[4] = first;
+    block::EntryBests[row].BST_nPBSCR[5] = second;
+    block::EntryBests[row].BST_nPBSCR[7] = total;
+  }
+  os::FixedClock clock_{os::LocalTime{}};
+};
+
+TEST_F(InfBestLists, EntryListBySeasonBest) {
+  block::Live->SelectionLevel = 'C';
+  for (int row = 0; row < block::MAX_ENTRIES; ++row) block::BestScoreOrder[1][3][row].row = row;
+  Bests(0, 5000, 9000, 14000);
+  Bests(1, 0, 0, 0);            // no bests: left out
+  Bests(2, 4000, 0, 0);         // no total: empty rank, dashes
+  Bests(3, 6000, 9900, 15900);  // a later withdrawn entry
+  block::Entries[3] = block::Entries[0];
+  block::Entries[3].PAR_STAT = 'W';
+  EXPECT_EQ(Distributed("C24", "FSM010000_C24A.INF"),
+            "Figure_Skating\n"
+            "  FS_Competitor_List\n"
+            "    G_As_Of\n"
+            "      Date Value=\"20261216\"\n"
+            "    FS_Competitor Type=\"SNG\" Comp_Id=\"101\"\n"
+            "      FS_Rank Type=\"RNK\" Value=\"1\"\n"
+            "      FS_Points Type=\"SP\" Value=\"50.00\"\n"
+            "      FS_Points Type=\"FS\" Value=\"90.00\"\n"
+            "      FS_Points Type=\"TOT_PNT\" Value=\"140.00\"\n"
+            "    FS_Competitor Type=\"SNG\" Comp_Id=\"103\"\n"
+            "      FS_Rank Type=\"RNK\" Value=\"\"\n"
+            "      FS_Points Type=\"SP\" Value=\"40.00\"\n"
+            "      FS_Points Type=\"FS\" Value=\"-\"\n"
+            "      FS_Points Type=\"TOT_PNT\" Value=\"-\"\n");
+}
+
+TEST_F(InfBestLists, EntryListWithoutBestsHoldsTheDateOnly) {
+  EXPECT_EQ(Distributed("C24", "FSM010000_C24A.INF"),
+            "Figure_Skating\n  FS_Competitor_List\n    G_As_Of\n      Date Value=\"20261216\"\n");
+}
+
+TEST_F(InfBestLists, NewSeasonBestsByPrintName) {
+  block::LoadedCategory->CAT_STAT = 'F';  // not finished: totals do not count
+  CopyText(block::LoadedSegments[1].SCP_SNAM, "FS");
+  CopyText(block::EntryPersons[2].PCT_PLNAME, "aaron Al");
+  Bests(0, 5000, 9000, 14000);
+  block::Entries[0].PAR_POINTn[0] = 6000;
+  block::Entries[0].PAR_TPOINT = 20000;
+  Bests(1, 0, 0, 0);
+  block::Entries[1].PAR_STAT = 'D';
+  block::Entries[1].PAR_POINTn[0] = 100;
+  Bests(2, 0, 0, 0);
+  block::Entries[2].PAR_POINTn[1] = 100;
+  EXPECT_EQ(Distributed("C81", "FSM010000_C81.INF"),
+            "Figure_Skating\n"
+            "  FS_Competitor_List\n"
+            "    G_As_Of\n"
+            "      Date Value=\"20261216\"\n"
+            "    FS_Competitor Type=\"SNG\" Comp_Id=\"103\"\n"
+            "      FS_Points_List Type=\"NEW\"\n"
+            "        FS_Points Type=\"SP\" Value=\"-\"\n"
+            "        FS_Points Type=\"FS\" Value=\"1.00\"\n"
+            "        FS_Points Type=\"TOT_PNT\" Value=\"-\"\n"
+            "      FS_Points_List Type=\"PRV\"\n"
+            "        FS_Points Type=\"SP\" Value=\"-\"\n"
+            "        FS_Points Type=\"FS\" Value=\"-\"\n"
+            "        FS_Points Type=\"TOT_PNT\" Value=\"-\"\n"
+            "    FS_Competitor Type=\"SNG\" Comp_Id=\"101\"\n"
+            "      FS_Points_List Type=\"NEW\"\n"
+            "        FS_Points Type=\"SP\" Value=\"60.00\"\n"
+            "        FS_Points Type=\"FS\" Value=\"-\"\n"
+            "        FS_Points Type=\"TOT_PNT\" Value=\"-\"\n"
+            "      FS_Points_List Type=\"PRV\"\n"
+            "        FS_Points Type=\"SP\" Value=\"50.00\"\n"
+            "        FS_Points Type=\"FS\" Value=\"-\"\n"
+            "        FS_Points Type=\"TOT_PNT\" Value=\"-\"\n");
+  // Once the category is finished the better total counts too.
+  block::LoadedCategory->CAT_STAT = 'D';
+  const std::string tree = Distributed("C81", "FSM010000_C81.INF");
+  EXPECT_NE(tree.find("        FS_Points Type=\"TOT_PNT\" Value=\"200.00\"\n"
+                      "      FS_Points_List Type=\"PRV\"\n"
+                      "        FS_Points Type=\"SP\" Value=\"50.00\"\n"
+                      "        FS_Points Type=\"FS\" Value=\"-\"\n"
+                      "        FS_Points Type=\"TOT_PNT\" Value=\"140.00\"\n"),
+            std::string::npos)
+      << tree;
 }
 
 }  // namespace
