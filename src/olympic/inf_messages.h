@@ -14,6 +14,9 @@ int WriteEntryList();
 // New season's bests (C81), by print name.
 int WriteNewSeasonBests();
 
+// Medallists of the loaded category (C92A): a header part and a body part.
+int WriteCategoryMedallists();
+
 // Results: kind 'S' segment (C73A), 'T' category after the segment (C73B),
 // 'D' with component scores (C77A), 'E' judges' details (C77B, with the
 // seat orders drawn and the legend put into the note lines).

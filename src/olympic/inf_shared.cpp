@@ -121,6 +121,28 @@ xml::XmlNode* AddAsOf(xml::XmlNode* parent, char letter) {
   return asOf;
 }
 
+namespace {
+
+// The schedule row the segment loader found for the loaded segment; null
+// when the segment has none.
+const store::TimRecord* LoadedScheduleRow() {
+  const store::TimRecord* row = block::CurrentTimeRow;
+  if (row == nullptr || row->SCP_ID == 0 || block::CurrentSegment == nullptr ||
+      row->SCP_ID != block::CurrentSegment->SCP_ID)
+    return nullptr;
+  return row;
+}
+
+}  // namespace
+
+xml::XmlNode* AddEventDateTime(xml::XmlNode* parent) {
+  xml::XmlNode* when = AddResultElement(parent, "Event_Date_Time");
+  xml::XmlNode* date = AddResultElement(when, "Date");
+  if (const store::TimRecord* row = LoadedScheduleRow())
+    SetResultAttribute(date, "Value", row->TIM_DATE);
+  return when;
+}
+
 int AddEventHeader(xml::XmlNode* parent, const std::string& resultCode, bool withEvent,
                    bool withDate, bool withStartTime) {
   xml::XmlNode* header = AddResultElement(parent, "G_Event_Header");
@@ -133,11 +155,8 @@ int AddEventHeader(xml::XmlNode* parent, const std::string& resultCode, bool wit
     SetResultAttribute(event, "Code", resultCode.size() >= 6 ? resultCode.substr(3, 3) : "");
     SetResultAttribute(event, "Phase_ID", resultCode.size() >= 7 ? resultCode.substr(6, 1) : "");
   }
-  // The schedule row the segment loader found for the loaded segment.
-  const store::TimRecord* row = block::CurrentTimeRow;
-  const bool found =
-      row != nullptr && row->SCP_ID != 0 && row->SCP_ID == block::CurrentSegment->SCP_ID;
-  if ((withDate || withStartTime) && found) {
+  const store::TimRecord* row = LoadedScheduleRow();
+  if ((withDate || withStartTime) && row != nullptr) {
     xml::XmlNode* when = AddResultElement(header, "G_Event_Date_Time");
     SetResultAttribute(AddResultElement(when, "Date"), "Value", row->TIM_DATE);
     if (withStartTime) AddGTime(when, row->TIM_BEGTIM, "STR_T", false);

@@ -34,6 +34,9 @@ xml::XmlNode* AddFsNote(xml::XmlNode* parent, int32_t seconds, const char* type)
 xml::XmlNode* AddFsComment(xml::XmlNode* parent, const char* text, const char* type);
 // G_As_Of (letter 'G') or As_Of, dated today.
 xml::XmlNode* AddAsOf(xml::XmlNode* parent, char letter);
+// Event_Date_Time with the date of the loaded segment's schedule row (a
+// Date without value when there is none).
+xml::XmlNode* AddEventDateTime(xml::XmlNode* parent);
 // G_Event_Header with the venue, the event part of the result code, and the
 // date and start time of the loaded segment's schedule row.
 int AddEventHeader(xml::XmlNode* parent, const std::string& resultCode, bool withEvent,

@@ -13,6 +13,8 @@ int RunResultBuilder(const ResultSelection& selection) {
       return WriteEntryList();
     case ResultBuilder::kNewBests:
       return WriteNewSeasonBests();
+    case ResultBuilder::kCategoryMedallists:
+      return WriteCategoryMedallists();
     case ResultBuilder::kJudgesAssignment:
       return WriteJudgesAssignment(true);
     case ResultBuilder::kSegmentResults:

@@ -298,12 +298,21 @@ int SaveResultXmlFile(int noteKind) {
     LogMissingFolder(folder);
     return 1;
   }
-  if (note == nullptr) return 1;
-  // The message and its note in one replacement, both in UTF-8.
+  if (note != nullptr) AppendResultDocument();
+  return 1;
+}
+
+bool AppendResultDocument() {
+  const std::string folder = ResultTypeFolder();
+  if (!FileExists(folder.c_str())) {
+    LogMissingFolder(folder);
+    return false;
+  }
+  if (xml::XMLDom2 == nullptr || xml::XMLDom2->FirstChild() == nullptr) return false;
+  // What is there and the new part in one replacement, all of it UTF-8.
   std::string bytes;
   ReadWholeFile(ResultFilePath(), bytes);
-  ReplaceFile(ResultFilePath(), bytes + DocumentFileText());
-  return 1;
+  return ReplaceFile(ResultFilePath(), bytes + DocumentFileText());
 }
 
 int WriteResultXmlMessage(const store::OouRecord& row, int mode) {

@@ -306,5 +306,52 @@ TEST_F(InfBestLists, NewSeasonBestsByPrintName) {
       << tree;
 }
 
+TEST_F(InfMessages, CategoryMedallistsOfSinglesAndPairs) {
+  block::Live->SelectionLevel = 'C';
+  // Gold, two bronzes sharing third place, and an active entry still without place.
+  const int16_t places[] = {1, 3, 3, 0, 4};
+  for (int row = 0; row < 5; ++row) {
+    if (row >= 3) block::Entries[row] = block::Entries[0];
+    block::Entries[row].PAR_TPLACE = places[row];
+    CopyText(block::EntryPersons[row].PCT_NAT, row == 0 ? "NOR" : "CAN");
+    CopyText(block::EntryPersons[row].PCT_REGNUM, std::to_string(101 + row).c_str());
+    CopyText(block::EntryPartners1[row].PCT_REGNUM, std::to_string(201 + row).c_str());
+    CopyText(block::EntryPartners2[row].PCT_REGNUM, std::to_string(301 + row).c_str());
+  }
+  store::OouRecord row = Row("C92A");
+  CopyText(row.OOU_NOTEn[0], "Unofficial");
+  WriteResultXmlMessage(row, 2);
+  const std::string singles = Read("results/INF/FSM010000_C92A.INF");
+  EXPECT_EQ(InfSchemaProblem(singles), "") << singles;
+  EXPECT_EQ(XmlTree("<F>" + singles + "</F>"),
+            "F\n"
+            "  Event_Header\n"
+            "    Event_Date_Time\n"
+            "      Date Value=\"20261215\"\n"
+            "  Medallists_Lists\n"
+            "    Medallists_List\n"
+            "      Medal_Winner Type=\"GLD\" NOC=\"NOR\"\n"
+            "        Athlete ID=\"101\"\n"
+            "      Medal_Winner Type=\"BRN\" NOC=\"CAN\"\n"
+            "        Athlete ID=\"102\"\n"
+            "      Medal_Winner Type=\"BRN\" NOC=\"CAN\"\n"
+            "        Athlete ID=\"103\"\n"
+            "      Medal_Winner Type=\"???\" NOC=\"CAN\"\n"
+            "        Athlete ID=\"104\"\n"
+            "  Note\n"
+            "    #text Unofficial\n");
+
+  block::LoadedCategory->CAT_TYPE = 'P';
+  block::LoadedCategory->CAT_GENDER = 'X';
+  WriteResultXmlMessage(Row("C92A"), 2);
+  const std::string pairs = Read("results/INF/FSX020000_C92A.INF");
+  EXPECT_EQ(InfSchemaProblem(pairs), "") << pairs;
+  EXPECT_NE(XmlTree("<F>" + pairs + "</F>")
+                .find("      Medal_Winner Type=\"GLD\" NOC=\"NOR\"\n"
+                      "        Athlete ID=\"201\"\n"
+                      "        Athlete ID=\"301\"\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace skx::olympic
