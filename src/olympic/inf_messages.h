@@ -17,6 +17,11 @@ int WriteNewSeasonBests();
 // Medallists of the loaded category (C92A): a header part and a body part.
 int WriteCategoryMedallists();
 
+// Start list with planned content (C51H): the entries with a start number
+// in start order, with coach and, by kind (1 short, 2 free), music and
+// planned elements.
+int WritePlannedStartList(bool currentStanding, int kind);
+
 // Results: kind 'S' segment (C73A), 'T' category after the segment (C73B),
 // 'D' with component scores (C77A), 'E' judges' details (C77B, with the
 // seat orders drawn and the legend put into the note lines).

@@ -11,6 +11,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/ini.h"
+#include "scoring/elements/element_names.h"
 
 namespace skx::olympic {
 
@@ -264,6 +265,72 @@ xml::XmlNode* AddResultCompetitor(xml::XmlNode* parent, const store::PctRecord& 
     int32_t amount = performance.PRF_DEDnn[s];
     if (dance && s == 4) amount += performance.PRF_DEDnn[5];
     if (amount > 0) AddFsPoints(deductions, -amount, DeductionTypeCode(category.CAT_TYPE, s), '2');
+  }
+  return competitor;
+}
+
+xml::XmlNode* AddFsElement(xml::XmlNode* parent, int number, const char* name,
+                           const char* longName) {
+  xml::XmlNode* element = AddResultElement(parent, "FS_Element");
+  SetResultAttribute(element, "Number", std::to_string(number));
+  SetResultAttribute(element, "Name", name);
+  AddFsComment(element, longName, "");
+  return element;
+}
+
+xml::XmlNode* AddStartListCompetitor(xml::XmlNode* parent, int32_t parId,
+                                     const store::TtmRecord* timetableRow,
+                                     const StartListCompetitorOptions& options) {
+  if (timetableRow != nullptr) parId = timetableRow->PAR_ID;
+  // The first loaded entry of that id in the entries' order; an id that no
+  // loaded entry carries is not listed.
+  int row = -1;
+  for (int i = 0; i < block::Live->EntryCount && i < block::MAX_ENTRIES; ++i) {
+    if (block::Entries[i].PAR_ID == parId) {
+      row = i;
+      break;
+    }
+  }
+  if (row < 0) return nullptr;
+  const store::CatRecord& category = *block::LoadedCategory;
+  const store::ScpRecord& segment = *block::CurrentSegment;
+  const store::ParRecord& entry = block::Entries[row];
+  const store::PrfRecord& performance = block::Performances[row];
+  const store::PctRecord& person = block::EntryPersons[row];
+
+  xml::XmlNode* competitor = AddResultElement(parent, "FS_Competitor");
+  SetResultAttribute(competitor, "Type", CompetitorTypeCode(category.CAT_TYPE));
+  SetResultAttribute(competitor, "Start", std::to_string(performance.PRF_STNUM));
+  SetResultAttribute(competitor, "Comp_Id", person.PCT_REGNUM);
+  if (options.standing) {
+    // The interim place after the previous segment: PAR_IPLAC1 before the second.
+    const int previous = segment.SCP_NWCAT - 2;
+    AddFsRank(competitor, previous >= 0 && previous < 6 ? entry.PAR_IPLACn[previous] : 0, "CUR_RNK",
+              'Z');
+    AddFsPoints(competitor, entry.PAR_TPOINT, "CUR_PNT", '2');
+  }
+  if (options.plannedPoints) AddFsPoints(competitor, performance.PRF_PTOSKA, "PLN_SKT", '3');
+  if (options.times && timetableRow != nullptr) {
+    AddGTime(competitor, timetableRow->TTM_BEGTIM, "STR_T", true);
+    AddGTime(competitor, timetableRow->TTM_ENDTIM, "FSH_T", true);
+  }
+  if (options.coach) AddFsComment(competitor, person.PCT_COANAM, "COA");
+  if (options.musicKind == 1) AddFsComment(competitor, person.PCT_SPMNAM, "MUS");
+  if (options.musicKind == 2) AddFsComment(competitor, person.PCT_FSMNAM, "MUS");
+  if (options.plannedElementsKind > 0) {
+    const int count = options.plannedElementsKind == 1 ? 8 : 13;
+    for (int i = 0; i < count; ++i) {
+      const char* code = performance.PRF_PNAEnn[i];
+      if (code[0] == '\0') {
+        AddFsElement(competitor, i + 1, "", "");
+        continue;
+      }
+      const std::string name =
+          scoring::CanonicalElementCode(category.CAT_TYPE, segment.SCP_TYPE, code, 32);
+      const std::string longName =
+          scoring::ElementLongName(category.CAT_TYPE, segment.SCP_TYPE, name.c_str(), 32, 1);
+      AddFsElement(competitor, i + 1, name.c_str(), longName.c_str());
+    }
   }
   return competitor;
 }

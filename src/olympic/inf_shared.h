@@ -47,6 +47,25 @@ xml::XmlNode* AddResultCompetitor(xml::XmlNode* parent, const store::PctRecord& 
                                   const store::ParRecord& entry,
                                   const store::PrfRecord& performance, char kind);
 
+// FS_Competitor in its start-list form for the loaded entry of parId (the
+// timetable row's entry when a row is given): standing before the segment,
+// planned value, times of the row, coach, music and planned elements
+// (kind 1 eight, any other positive kind thirteen).
+struct StartListCompetitorOptions {
+  bool times = false;
+  bool plannedPoints = false;
+  bool standing = false;
+  int musicKind = 0;
+  bool coach = false;
+  int plannedElementsKind = 0;
+};
+xml::XmlNode* AddStartListCompetitor(xml::XmlNode* parent, int32_t parId,
+                                     const store::TtmRecord* timetableRow,
+                                     const StartListCompetitorOptions& options);
+// FS_Element of a planned element with its long name as comment.
+xml::XmlNode* AddFsElement(xml::XmlNode* parent, int number, const char* name,
+                           const char* longName);
+
 // FS_Competitor in its best-score form: kind 'P' the season bests (entry
 // list), 'N' the new and previous bests (entry needed).
 xml::XmlNode* AddBestScoreCompetitor(xml::XmlNode* parent, const store::PctRecord& person,

@@ -15,6 +15,9 @@ int RunResultBuilder(const ResultSelection& selection) {
       return WriteNewSeasonBests();
     case ResultBuilder::kCategoryMedallists:
       return WriteCategoryMedallists();
+    case ResultBuilder::kStartListPlanned:
+      return WritePlannedStartList(selection.startList.currentStanding,
+                                   selection.startList.musicKind);
     case ResultBuilder::kJudgesAssignment:
       return WriteJudgesAssignment(true);
     case ResultBuilder::kSegmentResults:

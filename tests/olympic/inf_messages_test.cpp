@@ -353,5 +353,42 @@ TEST_F(InfMessages, CategoryMedallistsOfSinglesAndPairs) {
             std::string::npos);
 }
 
+TEST_F(InfMessages, PlannedStartListInStartOrder) {
+  block::CurrentSegment->SCP_NWCAT = 2;
+  // Start order: row 2, row 0; row 1 has no start number.
+  block::StartOrder[0].row = 2;
+  block::StartOrder[1].row = 1;
+  block::StartOrder[2].row = 0;
+  for (int position = 3; position < block::MAX_ENTRIES; ++position)
+    block::StartOrder[position].row = static_cast<int16_t>(position);
+  block::Performances[1].PRF_STNUM = 0;
+  block::Entries[2].PAR_IPLACn[0] = 4;
+  block::Entries[2].PAR_TPOINT = 6012;
+  CopyText(block::EntryPersons[2].PCT_COANAM, "Coach C");
+  CopyText(block::EntryPersons[2].PCT_SPMNAM, "Bolero");
+  const std::string tree = Distributed("C51H", "FSM010201_C51H.INF");
+  const std::string first =
+      "        FS_Competitor Type=\"SNG\" Start=\"3\" Comp_Id=\"103\"\n"
+      "          FS_Rank Type=\"CUR_RNK\" Value=\"4\"\n"
+      "          FS_Points Type=\"CUR_PNT\" Value=\"60.12\"\n"
+      "          FS_Comment Type=\"COA\"\n"
+      "            #text Coach C\n"
+      "          FS_Comment Type=\"MUS\"\n"
+      "            #text Bolero\n"
+      "          FS_Element Number=\"1\" Name=\"\"\n"
+      "            FS_Comment\n";
+  EXPECT_NE(tree.find("    FS_Competitor_Lists\n      FS_Competitor_List\n" + first),
+            std::string::npos)
+      << tree;
+  EXPECT_NE(tree.find("FS_Competitor Type=\"SNG\" Start=\"1\" Comp_Id=\"101\""), std::string::npos);
+  EXPECT_EQ(tree.find("Comp_Id=\"102\""), std::string::npos);
+  // A short program plans eight elements, empty slots included, per competitor.
+  size_t elements = 0;
+  for (size_t at = tree.find("FS_Element"); at != std::string::npos;
+       at = tree.find("FS_Element", at + 1))
+    ++elements;
+  EXPECT_EQ(elements, 16u);
+}
+
 }  // namespace
 }  // namespace skx::olympic
