@@ -3,6 +3,8 @@
 // each returns 1, or -1 when its data cannot be read.
 #pragma once
 
+#include "olympic/result_frame.h"
+
 namespace skx::olympic {
 
 // Judges' assignment (C57): technical panel, referee and judges, operators.
@@ -16,6 +18,11 @@ int WriteNewSeasonBests();
 
 // Medallists of the loaded category (C92A): a header part and a body part.
 int WriteCategoryMedallists();
+
+// Start list (C51 variants): warm-up groups and resurfacings of the
+// segment's timetable, rebuilt first, with their competitors; -1 when the
+// timetable table has no tag "TTM_ID".
+int WriteStartList(const StartListOptions& options);
 
 // Start list with planned content (C51H): the entries with a start number
 // in start order, with coach and, by kind (1 short, 2 free), music and

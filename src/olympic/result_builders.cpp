@@ -15,6 +15,8 @@ int RunResultBuilder(const ResultSelection& selection) {
       return WriteNewSeasonBests();
     case ResultBuilder::kCategoryMedallists:
       return WriteCategoryMedallists();
+    case ResultBuilder::kStartList:
+      return WriteStartList(selection.startList);
     case ResultBuilder::kStartListPlanned:
       return WritePlannedStartList(selection.startList.currentStanding,
                                    selection.startList.musicKind);

@@ -48,17 +48,34 @@ class InfMessagesScenario : public ResultFileTest {
 TEST_F(InfMessagesScenario, EveryWrittenMessageOfTheFreeSkatingPassesTheSchema) {
   ASSERT_EQ(scoring::LoadSegment(1, 1, 3), 0);
   block::Live->SelectionLevel = 'S';
-  const char* const codes[] = {"C24", "C51H", "C57", "C73A", "C73B", "C77A", "C77B", "C81", "C92A"};
+  // Two warm-up groups of two in start order (the scenario has none).
+  for (int k = 0; k < block::Live->EntryCount; ++k)
+    block::Performances[block::StartOrder[k].row].PRF_STGNUM = static_cast<int16_t>(1 + k / 2);
+  const char* const codes[] = {"C24",  "C51_1", "C51_2", "C51_3", "C51H", "C57",
+                               "C73A", "C73B",  "C77A",  "C77B",  "C81",  "C92A"};
+  std::string names;
   for (const char* code : codes) {
     lines_.clear();
     WriteResultXmlMessage(Row(code), 2);
     ASSERT_EQ(lines_.size(), 1u) << code;
     const std::string name = lines_[0].substr(2, lines_[0].find(';', 2) - 2);
     const std::string file = Read("results/INF/" + name);
+    names += name + " ";
     EXPECT_EQ(InfSchemaProblem(file), "") << name;
     if (std::string(code).rfind("C7", 0) == 0 || std::string(code) == "C51H")
       EXPECT_NE(file.find("<FS_Competitor "), std::string::npos) << name;
   }
+  // The first start list has neither times nor notes; the third, written
+  // after the second, replaces it under the same name.
+  const std::string plain = Read("results/INF/FSM010101_C51B1.INF");
+  EXPECT_NE(plain.find("<FS_Group Type=\"WRM\" Number=\"1\">"), std::string::npos)
+      << names << plain;
+  EXPECT_NE(plain.find("<FS_Group Type=\"WRM\" Number=\"2\">"), std::string::npos);
+  EXPECT_EQ(plain.find("G_Time Type=\"FSH_T\""), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("FS_Note_List"), std::string::npos);
+  const std::string timed = Read("results/INF/FSM010101_C51B2.INF");
+  EXPECT_NE(timed.find("<FS_Note Type=\"DRT_SKT\">"), std::string::npos) << timed;
+  EXPECT_NE(timed.find("<FS_Points Type=\"PLN_SKT\""), std::string::npos) << timed;
   // The results of the decided category name its medallists.
   const std::string medals = Read("results/INF/FSM010000_C92A.INF");
   EXPECT_NE(medals.find("Type=\"GLD\""), std::string::npos) << medals;
