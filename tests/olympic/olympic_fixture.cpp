@@ -11,75 +11,19 @@
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "olympic/result_frame.h"
+#include "support/xml/xml_tree.h"
 
 namespace skx::olympic {
 
 std::vector<std::string> ResultFileTest::lines_;
 std::vector<std::string> ResultFileTest::opened_;
 
-namespace {
-
-void Walk(xmlNodePtr node, int depth, std::string& out) {
-  for (; node != nullptr; node = node->next) {
-    if (node->type == XML_ELEMENT_NODE) {
-      out += std::string(depth * 2, ' ') + reinterpret_cast<const char*>(node->name);
-      for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next) {
-        xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
-        out += std::string(" ") + reinterpret_cast<const char*>(a->name) + "=\"" +
-               reinterpret_cast<const char*>(value) + "\"";
-        xmlFree(value);
-      }
-      out += "\n";
-      Walk(node->children, depth + 1, out);
-    } else if (node->type == XML_TEXT_NODE) {
-      out += std::string(depth * 2, ' ') + "#text " + reinterpret_cast<const char*>(node->content) +
-             "\n";
-    }
-  }
-}
-
-}  // namespace
-
-std::string XmlTree(const std::string& xml) {
-  xmlDocPtr doc =
-      xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8",
-                    XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (doc == nullptr) return "not well-formed";
-  std::string out;
-  Walk(xmlDocGetRootElement(doc), 0, out);
-  xmlFreeDoc(doc);
-  return out;
-}
+std::string XmlTree(const std::string& xml) { return support::ParsedXmlTree(xml); }
 
 std::string InfSchemaProblem(const std::string& file) {
-  static xmlSchemaPtr schema = [] {
-    std::ifstream in(std::string(SKX_TEST_FIXTURES) + "/schemas/inf.xsd", std::ios::binary);
-    static const std::string text((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-    xmlSchemaParserCtxtPtr parser =
-        xmlSchemaNewMemParserCtxt(text.data(), static_cast<int>(text.size()));
-    xmlSchemaPtr parsed = xmlSchemaParse(parser);
-    xmlSchemaFreeParserCtxt(parser);
-    return parsed;
-  }();
-  if (schema == nullptr) return "the schema does not parse";
-  const std::string wrapped = "<INF_File>" + file + "</INF_File>";
-  xmlDocPtr doc = xmlReadMemory(wrapped.data(), static_cast<int>(wrapped.size()), nullptr, "UTF-8",
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (doc == nullptr) return "not well-formed inside one root";
-  std::string problem;
-  xmlSchemaValidCtxtPtr check = xmlSchemaNewValidCtxt(schema);
-  xmlSchemaSetValidStructuredErrors(
-      check,
-      [](void* out, xmlErrorPtr error) {
-        if (error != nullptr && error->message != nullptr)
-          *static_cast<std::string*>(out) += error->message;
-      },
-      &problem);
-  if (xmlSchemaValidateDoc(check, doc) != 0 && problem.empty()) problem = "invalid";
-  xmlSchemaFreeValidCtxt(check);
-  xmlFreeDoc(doc);
-  return problem;
+  // A file is the message and its further parts: read inside one added root.
+  return support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/inf.xsd",
+                                   "<INF_File>" + file + "</INF_File>");
 }
 
 void ResultFileTest::SetUp() {

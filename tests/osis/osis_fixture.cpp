@@ -1,7 +1,5 @@
 #include "osis_fixture.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "core/xml/xml_global_docs.h"
 #include "osis/osis_clock.h"
 #include "osis/osis_transport.h"
+#include "support/xml/xml_tree.h"
 
 namespace skx::osis {
 namespace {
@@ -22,31 +21,6 @@ void Person(int row, int32_t id, const char* name) {
   store::PctRecord& person = block::EntryPersons[row];
   person.PCT_ID = id;
   CopyText(person.PCT_CNAME, name);
-}
-
-xmlDocPtr Parse(const std::string& xml) {
-  return xmlReadMemory(
-      xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
-      XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-}
-
-void Walk(xmlNodePtr node, int depth, std::string& out) {
-  for (; node != nullptr; node = node->next) {
-    if (node->type == XML_ELEMENT_NODE) {
-      out += std::string(depth * 2, ' ') + reinterpret_cast<const char*>(node->name);
-      for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next) {
-        xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
-        out += std::string(" ") + reinterpret_cast<const char*>(a->name) + "=\"" +
-               reinterpret_cast<const char*>(value) + "\"";
-        xmlFree(value);
-      }
-      out += "\n";
-      Walk(node->children, depth + 1, out);
-    } else if (node->type == XML_TEXT_NODE) {
-      out += std::string(depth * 2, ' ') + "#text " + reinterpret_cast<const char*>(node->content) +
-             "\n";
-    }
-  }
 }
 
 }  // namespace
@@ -148,14 +122,7 @@ std::string FrameXml(const std::string& frame) {
   return frame.substr(1, frame.size() - 2);
 }
 
-std::string Tree(const std::string& xml) {
-  xmlDocPtr doc = Parse(xml);
-  if (doc == nullptr) return "not well-formed: " + xml;
-  std::string out;
-  Walk(xmlDocGetRootElement(doc), 0, out);
-  xmlFreeDoc(doc);
-  return out;
-}
+std::string Tree(const std::string& xml) { return support::ParsedXmlTree(xml); }
 
 std::string GoldenTree(const std::string& name, const std::string& xml) {
   const std::string path = std::string(SKX_TEST_FIXTURES) + "/osis/" + name + ".xml";

@@ -20,6 +20,7 @@
 #include "osis/osis_result_lists.h"
 #include "osis/osis_transport.h"
 #include "osis_fixture.h"
+#include "support/xml/xml_tree.h"
 
 namespace skx::osis {
 namespace {
@@ -427,27 +428,9 @@ TEST_F(OsisMessages, FileTransferCopiesOnlyInsideTheSourceFolder) {
 
 // What the schema says of the XML text: empty when it is valid.
 std::string SchemaProblem(const std::string& xml) {
-  static xmlSchemaPtr schema = [] {
-    // Read here: the program's XML layer lets libxml2 load no file itself.
-    std::ifstream in(std::string(SKX_TEST_FIXTURES) + "/schemas/osis.xsd", std::ios::binary);
-    static const std::string text((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-    xmlSchemaParserCtxtPtr parser =
-        xmlSchemaNewMemParserCtxt(text.data(), static_cast<int>(text.size()));
-    xmlSchemaPtr parsed = xmlSchemaParse(parser);
-    xmlSchemaFreeParserCtxt(parser);
-    return parsed;
-  }();
-  if (schema == nullptr) return "the schema does not parse";
-  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (doc == nullptr) return "not well-formed";
-  xmlSchemaValidCtxtPtr check = xmlSchemaNewValidCtxt(schema);
-  xmlSchemaSetValidErrors(check, nullptr, nullptr, nullptr);
-  const int result = xmlSchemaValidateDoc(check, doc);
-  xmlSchemaFreeValidCtxt(check);
-  xmlFreeDoc(doc);
-  return result == 0 ? "" : "invalid: " + xml;
+  const std::string problem =
+      support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/osis.xsd", xml);
+  return problem.empty() ? "" : "invalid: " + problem + ": " + xml;
 }
 
 TEST_F(OsisMessages, EveryFrameFollowsTheSchema) {
