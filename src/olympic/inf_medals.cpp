@@ -3,6 +3,7 @@
 #include "olympic/inf_shared.h"
 #include "olympic/result_code.h"
 #include "olympic/result_frame.h"
+#include "outputs/report_tables/medal_table.h"
 #include "platform/os/cp1252.h"
 
 namespace skx::olympic {
@@ -33,7 +34,54 @@ void AddMedalWinners(xml::XmlNode* list) {
   }
 }
 
+// Medal_Number of one group: gold, silver, bronze, total.
+void AddMedalNumber(xml::XmlNode* parent, const char* type, const int16_t (&medals)[4]) {
+  xml::XmlNode* number = AddResultElement(parent, "Medal_Number");
+  SetResultAttribute(number, "Type", type);
+  SetResultAttribute(number, "Gold", std::to_string(medals[0]));
+  SetResultAttribute(number, "Silver", std::to_string(medals[1]));
+  SetResultAttribute(number, "Bronze", std::to_string(medals[2]));
+  SetResultAttribute(number, "Total", std::to_string(medals[3]));
+}
+
 }  // namespace
+
+int WriteMedalStandings() {
+  const int32_t eventId = block::Live->LoadedEventId;
+  outputs::BuildMedalTable(eventId);
+  LoadMedalStandings(eventId);
+
+  xml::XmlNode* header = BeginResultDocument("Event_Header");
+  SetResultAttribute(header, "Number", std::to_string(DecidedMedalEvents(eventId)));
+  SetResultAttribute(header, "Total", "4");
+  AddAsOf(header, ' ');
+  if (!SaveResultDocument()) return 1;
+
+  const char* const groups[] = {"M", "W", "P", "I", "TOT"};
+  int16_t totals[5][4] = {};
+  xml::XmlNode* standings = BeginResultDocument("Standings");
+  for (const store::MesRecord& row : MedalStandingRows) {
+    if (row.MES_RANK <= 0) continue;
+    xml::XmlNode* line = AddResultElement(standings, "Medal_Line");
+    SetResultAttribute(line, "Rank", std::to_string(row.MES_RANK));
+    SetResultAttribute(line, "Rank_Total",
+                       (row.MES_TIERBT == 1 ? "=" : "") + std::to_string(row.MES_RANKBT));
+    SetResultAttribute(line, "NOC", row.MES_NAT);
+    const int16_t medals[5][4] = {{row.MES_M1, row.MES_M2, row.MES_M3, row.MES_MT},
+                                  {row.MES_L1, row.MES_L2, row.MES_L3, row.MES_LT},
+                                  {row.MES_P1, row.MES_P2, row.MES_P3, row.MES_PT},
+                                  {row.MES_D1, row.MES_D2, row.MES_D3, row.MES_DT},
+                                  {row.MES_T1, row.MES_T2, row.MES_T3, row.MES_TT}};
+    for (int g = 0; g < 5; ++g) {
+      AddMedalNumber(line, groups[g], medals[g]);
+      for (int k = 0; k < 4; ++k) totals[g][k] = static_cast<int16_t>(totals[g][k] + medals[g][k]);
+    }
+  }
+  xml::XmlNode* sums = AddResultElement(standings, "Total_Number_Medals");
+  for (int g = 0; g < 5; ++g) AddMedalNumber(sums, groups[g], totals[g]);
+  AppendResultDocument();
+  return 1;
+}
 
 int WriteCategoryMedallists() {
   xml::XmlNode* header = BeginResultDocument("Event_Header");

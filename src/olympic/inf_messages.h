@@ -18,6 +18,8 @@ int WriteNewSeasonBests();
 
 // Medallists of the loaded category (C92A): a header part and a body part.
 int WriteCategoryMedallists();
+// Medal standings of the loaded event (C95), the medal table rebuilt first.
+int WriteMedalStandings();
 
 // Start list (C51 variants): warm-up groups and resurfacings of the
 // segment's timetable, rebuilt first, with their competitors; -1 when the

@@ -1,5 +1,10 @@
 #include "olympic/result_code.h"
 
+#include "core/store/accessors.h"
+#include "core/store/field_transfer.h"
+#include "core/store/table_handles.h"
+#include "platform/xbase/table.h"
+
 namespace skx::olympic {
 
 namespace {
@@ -80,6 +85,49 @@ const char* MedalTypeCode(int place) {
     default:
       return "???";
   }
+}
+
+store::MesRecord MedalStandingRows[MEDAL_STANDING_ROWS];
+
+int LoadMedalStandings(int32_t eventId) {
+  for (store::MesRecord& row : MedalStandingRows) row = store::MesRecord{};
+  xbase::Table* table = store::MesTable;
+  if (table == nullptr) return 1;
+  table->SelectTag(-1);
+  store::MesRecord row{};
+  for (table->Top(); !table->Eof(); table->Skip(1)) {
+    if (table->Deleted() || store::MesAccess(-1, store::ACCESS_READ, &row) != 0) continue;
+    if (row.EVT_ID != eventId) continue;
+    int at = 0;
+    while (at < MEDAL_STANDING_ROWS && MedalStandingRows[at].MES_RANK != 0 &&
+           MedalStandingRows[at].MES_RANK <= row.MES_RANK)
+      ++at;
+    if (at == MEDAL_STANDING_ROWS) continue;
+    for (int i = MEDAL_STANDING_ROWS - 1; i > at; --i)
+      MedalStandingRows[i] = MedalStandingRows[i - 1];
+    MedalStandingRows[at] = row;
+  }
+  return 1;
+}
+
+int DecidedMedalEvents(int32_t eventId) {
+  xbase::Table* table = store::TimTable;
+  if (table == nullptr) return 0;
+  table->SelectTag(-1);
+  int decided = 0;
+  store::TimRecord row{};
+  for (table->Top(); !table->Eof(); table->Skip(1)) {
+    if (table->Deleted() || store::TimAccess(-1, store::ACCESS_READ, &row) != 0) continue;
+    if (row.EVT_ID != eventId) continue;
+    store::ScpRecord segment{};
+    store::CatRecord category{};
+    const int32_t current = table->RecNo();
+    const bool found = store::ScpAccess(row.SCP_ID, store::ACCESS_READ, &segment) == 0 &&
+                       store::CatAccess(segment.CAT_ID, store::ACCESS_READ, &category) == 0;
+    table->Go(current);
+    if (found && category.CAT_STAT == 'D' && segment.SCP_TYPE == 'F') ++decided;
+  }
+  return decided;
 }
 
 }  // namespace skx::olympic

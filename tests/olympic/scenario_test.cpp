@@ -12,8 +12,10 @@
 #include "core/util/text_copy.h"
 #include "olympic/result_frame.h"
 #include "olympic_fixture.h"
+#include "outputs/report_tables/report_table_services.h"
 #include "scoring/elements/element_list_load.h"
 #include "scoring/segment/segment_load.h"
+#include "scoring/segment/segment_save.h"
 #include "setup/entries/entry_number_order.h"
 #include "support/data_folder_tool.h"
 
@@ -37,6 +39,7 @@ class InfMessagesScenario : public ResultFileTest {
     ASSERT_EQ(store::OpenCfgTable(), 0);
     ASSERT_EQ(store::OpenDatabase(), 0);
     setup::RegisterEntryOrderServices();
+    outputs::RegisterReportTableServices();
   }
   void TearDown() override {
     store::CloseDatabase();
@@ -47,12 +50,13 @@ class InfMessagesScenario : public ResultFileTest {
 
 TEST_F(InfMessagesScenario, EveryWrittenMessageOfTheFreeSkatingPassesTheSchema) {
   ASSERT_EQ(scoring::LoadSegment(1, 1, 3), 0);
+  ASSERT_EQ(scoring::SaveSegment(), 0);  // the free skating decides the men's places
   block::Live->SelectionLevel = 'S';
   // Two warm-up groups of two in start order (the scenario has none).
   for (int k = 0; k < block::Live->EntryCount; ++k)
     block::Performances[block::StartOrder[k].row].PRF_STGNUM = static_cast<int16_t>(1 + k / 2);
-  const char* const codes[] = {"C24",  "C51_1", "C51_2", "C51_3", "C51H", "C57",
-                               "C73A", "C73B",  "C77A",  "C77B",  "C81",  "C92A"};
+  const char* const codes[] = {"C24",  "C51_1", "C51_2", "C51_3", "C51H", "C57", "C73A",
+                               "C73B", "C77A",  "C77B",  "C81",   "C92A", "C95"};
   std::string names;
   for (const char* code : codes) {
     lines_.clear();
@@ -76,6 +80,20 @@ TEST_F(InfMessagesScenario, EveryWrittenMessageOfTheFreeSkatingPassesTheSchema) 
   const std::string timed = Read("results/INF/FSM010101_C51B2.INF");
   EXPECT_NE(timed.find("<FS_Note Type=\"DRT_SKT\">"), std::string::npos) << timed;
   EXPECT_NE(timed.find("<FS_Points Type=\"PLN_SKT\""), std::string::npos) << timed;
+  // The men's category is decided: its three medals stand in the table, each
+  // nation on the shared first rank by total.
+  const std::string standings = Read("results/INF/FSM010101_C95.INF");
+  EXPECT_NE(standings.find("<Event_Header Number=\"1\" Total=\"4\">"), std::string::npos)
+      << standings;
+  EXPECT_NE(standings.find("<Medal_Line Rank=\"1\" Rank_Total=\"=1\" NOC=\"AUT\">"),
+            std::string::npos)
+      << standings;
+  EXPECT_NE(standings.find("<Medal_Number Type=\"M\" Gold=\"1\" Silver=\"1\" Bronze=\"1\" "
+                           "Total=\"3\"/>\n    <Medal_Number Type=\"W\""),
+            std::string::npos)
+      << standings;
+  // The table holds them in the order they were counted; the lines go by rank.
+  EXPECT_LT(standings.find("Rank=\"2\""), standings.find("Rank=\"3\""));
   // The results of the decided category name its medallists.
   const std::string medals = Read("results/INF/FSM010000_C92A.INF");
   EXPECT_NE(medals.find("Type=\"GLD\""), std::string::npos) << medals;
