@@ -1,10 +1,18 @@
 #include "core/block/competition_block.h"
+#include "core/log/log.h"
+#include "core/store/accessors.h"
+#include "core/store/field_transfer.h"
+#include "core/store/table_handles.h"
+#include "core/util/dates.h"
 #include "olympic/inf_messages.h"
 #include "olympic/inf_shared.h"
 #include "olympic/result_code.h"
 #include "olympic/result_frame.h"
 #include "outputs/report_tables/medal_table.h"
 #include "platform/os/cp1252.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
+#include "scoring/segment/segment_load.h"
 
 namespace skx::olympic {
 
@@ -45,6 +53,80 @@ void AddMedalNumber(xml::XmlNode* parent, const char* type, const int16_t (&meda
 }
 
 }  // namespace
+
+int WriteEventMedallists() {
+  const int32_t eventId = block::Live->LoadedEventId;
+  const int32_t categoryId = block::Live->LoadedCategoryId;
+  const int32_t segmentId = block::Live->LoadedSegmentId;
+  xbase::Table* table = store::TimTable;
+  if (table == nullptr || table->SelectTag("TIM_DATETI") != xbase::kOk) return -1;
+
+  // The four most recently decided categories, the latest first, each with
+  // the segment and date of its latest schedule row.
+  struct Decided {
+    int32_t categoryId = 0;
+    int32_t segmentId = 0;
+    std::string date;
+  };
+  Decided slots[4];
+  int decided = 0;
+  store::TimRecord row{};
+  for (table->Top(); !table->Eof(); table->Skip(1)) {
+    if (table->Deleted() || store::TimAccess(-1, store::ACCESS_READ, &row) != 0) continue;
+    if (row.EVT_ID != eventId) continue;
+    const int32_t current = table->RecNo();
+    store::ScpRecord segment{};
+    store::CatRecord category{};
+    const bool found = store::ScpAccess(row.SCP_ID, store::ACCESS_READ, &segment) == 0 &&
+                       store::CatAccess(segment.CAT_ID, store::ACCESS_READ, &category) == 0;
+    table->Go(current);
+    if (!found || category.CAT_STAT != 'D') continue;
+    if (segment.SCP_TYPE == 'F') ++decided;
+    // The slot of this category, else the first empty one, else the oldest.
+    int position = -1;
+    for (int i = 0; i < 4 && position < 0; ++i)
+      if (slots[i].categoryId == category.CAT_ID) position = i;
+    for (int i = 0; i < 4 && position < 0; ++i)
+      if (slots[i].categoryId == 0) position = i;
+    if (position < 0) position = 3;
+    for (int i = position; i > 0; --i) slots[i] = slots[i - 1];
+    slots[0] = Decided{category.CAT_ID, row.SCP_ID, row.TIM_DATE};
+  }
+
+  xml::XmlNode* header = BeginResultDocument("Event_Header");
+  SetResultAttribute(header, "Number", std::to_string(decided));
+  SetResultAttribute(header, "Total", "4");
+  AddAsOf(header, ' ');
+  const bool headerWritten = SaveResultDocument();
+
+  int result = 1;
+  xml::XmlNode* lists = BeginResultDocument("Medallists_Lists");
+  for (int i = 3; i >= 0; --i) {
+    if (slots[i].categoryId == 0) continue;
+    if (scoring::LoadSegment(eventId, slots[i].categoryId, slots[i].segmentId) != 0) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+                 "ResultXml: category %d could not be loaded for the event medallists",
+                 slots[i].categoryId);
+      result = -1;
+      break;
+    }
+    xml::XmlNode* list = AddResultElement(lists, "Medallists_List");
+    const std::string code = MakeResultFileCode(*block::LoadedCategory, block::CurrentSegment, 'C');
+    xml::XmlNode* unit = AddResultElement(list, "Event_Unit");
+    SetResultAttribute(unit, "Gender", code.substr(2, 1));
+    SetResultAttribute(unit, "Event", code.substr(3, 3));
+    xml::XmlNode* date = AddResultElement(AddResultElement(list, "Event_Date_Time"), "Date");
+    SetResultAttribute(date, "Value", slots[i].date);
+    SetResultAttribute(date, "Weekday", WeekdayName(slots[i].date.c_str()));
+    AddMedalWinners(list);
+  }
+  if (result == 1 && headerWritten) AppendResultDocument();
+  // The level the output list started from is loaded again.
+  if (scoring::LoadSegment(eventId, categoryId, segmentId) != 0)
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "ResultXml: the loaded segment could not be loaded again");
+  return result;
+}
 
 int WriteMedalStandings() {
   const int32_t eventId = block::Live->LoadedEventId;

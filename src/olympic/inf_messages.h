@@ -18,6 +18,10 @@ int WriteNewSeasonBests();
 
 // Medallists of the loaded category (C92A): a header part and a body part.
 int WriteCategoryMedallists();
+// Medallists of the event (C93): the four most recently decided categories,
+// each loaded in turn; the loaded level is loaded again at the end. -1 when
+// the schedule has no date index or a category cannot be loaded.
+int WriteEventMedallists();
 // Medal standings of the loaded event (C95), the medal table rebuilt first.
 int WriteMedalStandings();
 

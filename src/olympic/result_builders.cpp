@@ -20,6 +20,8 @@ int RunResultBuilder(const ResultSelection& selection) {
     case ResultBuilder::kStartListPlanned:
       return WritePlannedStartList(selection.startList.currentStanding,
                                    selection.startList.musicKind);
+    case ResultBuilder::kEventMedallists:
+      return WriteEventMedallists();
     case ResultBuilder::kMedalStandings:
       return WriteMedalStandings();
     case ResultBuilder::kJudgesAssignment:

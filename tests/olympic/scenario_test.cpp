@@ -56,7 +56,7 @@ TEST_F(InfMessagesScenario, EveryWrittenMessageOfTheFreeSkatingPassesTheSchema) 
   for (int k = 0; k < block::Live->EntryCount; ++k)
     block::Performances[block::StartOrder[k].row].PRF_STGNUM = static_cast<int16_t>(1 + k / 2);
   const char* const codes[] = {"C24",  "C51_1", "C51_2", "C51_3", "C51H", "C57", "C73A",
-                               "C73B", "C77A",  "C77B",  "C81",   "C92A", "C95"};
+                               "C73B", "C77A",  "C77B",  "C81",   "C92A", "C93", "C95"};
   std::string names;
   for (const char* code : codes) {
     lines_.clear();
@@ -92,6 +92,17 @@ TEST_F(InfMessagesScenario, EveryWrittenMessageOfTheFreeSkatingPassesTheSchema) 
                            "Total=\"3\"/>\n    <Medal_Number Type=\"W\""),
             std::string::npos)
       << standings;
+  // The event's medallists: the one decided category, on the date of its
+  // latest schedule row; the free skating is loaded again afterwards.
+  const std::string event = Read("results/INF/FSM010101_C93.INF");
+  EXPECT_NE(event.find("<Event_Header Number=\"1\" Total=\"4\">"), std::string::npos) << event;
+  EXPECT_NE(event.find("<Event_Unit Gender=\"M\" Event=\"010\"/>\n"
+                       "    <Event_Date_Time>\n"
+                       "      <Date Value=\"20260214\" Weekday=\"Sat\"/>"),
+            std::string::npos)
+      << event;
+  EXPECT_EQ(block::Live->LoadedCategoryId, 1);
+  EXPECT_EQ(block::Live->LoadedSegmentId, 3);
   // The table holds them in the order they were counted; the lines go by rank.
   EXPECT_LT(standings.find("Rank=\"2\""), standings.find("Rank=\"3\""));
   // The results of the decided category name its medallists.
