@@ -33,6 +33,13 @@ Clock Split(int32_t seconds) {
   return {h, seconds / 60 - h * 60, seconds % 60};
 }
 
+// The judge slot at position k of the judges' order; -1 for a position
+// without judge (the order's grave accent) or a letter out of range.
+int JudgeInOrder(int k) {
+  const int slot = ResultJudgeOrder[k];
+  return slot >= 0 && slot < 15 ? slot : -1;
+}
+
 bool Finished(char status) { return status != 'D' && status != 'U'; }
 
 }  // namespace
@@ -225,7 +232,8 @@ xml::XmlNode* AddResultCompetitor(xml::XmlNode* parent, const store::PctRecord& 
     }
     AddFsPoints(list, performance.PRF_EnnPNL[e], "GOE", '2');
     for (int k = 0; k < 9; ++k) {
-      const int16_t mark = performance.PRF_EnnJnn[e][ResultJudgeOrder[k]];
+      const int16_t mark =
+          JudgeInOrder(k) < 0 ? block::GOE_EMPTY : performance.PRF_EnnJnn[e][JudgeInOrder(k)];
       if (mark == block::GOE_EMPTY || performance.PRF_XBVEnn[e] == 0) {
         AddFsPoints(list, 0, "JDG", '-');
       } else {
@@ -248,7 +256,8 @@ xml::XmlNode* AddResultCompetitor(xml::XmlNode* parent, const store::PctRecord& 
     SetResultAttribute(list, "Type", PointTypeCode(category.CAT_TYPE, segment.SCP_TYPE, c));
     AddFsPoints(list, (segment.SCP_CRFRnn[c] * (segment.SCP_CRFRGN * 10) + 50) / 100, "FCT", '2');
     for (int k = 0; k < 9; ++k) {
-      const int16_t mark = performance.PRF_CnnJnn[c][ResultJudgeOrder[k]];
+      const int16_t mark =
+          JudgeInOrder(k) < 0 ? block::COMPONENT_EMPTY : performance.PRF_CnnJnn[c][JudgeInOrder(k)];
       if (mark == block::COMPONENT_EMPTY) {
         AddFsPoints(list, 0, "JDG", '-');
       } else {
