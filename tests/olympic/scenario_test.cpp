@@ -66,8 +66,9 @@ TEST_F(InfMessagesScenario, EveryWrittenMessageOfTheFreeSkatingPassesTheSchema) 
     const std::string file = Read("results/INF/" + name);
     names += name + " ";
     EXPECT_EQ(InfSchemaProblem(file), "") << name;
-    if (std::string(code).rfind("C7", 0) == 0 || std::string(code) == "C51H")
+    if (std::string(code).rfind("C7", 0) == 0 || std::string(code) == "C51H") {
       EXPECT_NE(file.find("<FS_Competitor "), std::string::npos) << name;
+    }
   }
   // The first start list has neither times nor notes; the third, written
   // after the second, replaces it under the same name.
