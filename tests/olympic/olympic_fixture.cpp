@@ -10,6 +10,7 @@
 
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
+#include "core/xml/xml_global_docs.h"
 #include "olympic/result_frame.h"
 #include "support/xml/xml_tree.h"
 
@@ -84,6 +85,7 @@ void ResultFileTest::SetUp() {
 }
 
 void ResultFileTest::TearDown() {
+  xml::FreeXmlDom2();
   SetResultFileHooks(ResultFileHooks{});
   ForgetResultFolder();
 }
