@@ -161,18 +161,25 @@ class ReportJobFolder : public ReportFolder {
   // as a PDF named NAME.pdf in the working folder. Jobs of one folder may
   // run at the same time: each viewer has its own runtime folder.
   Job Run(int index, int event, int category, int segment, const std::string& name) const {
+    return Run(std::to_string(index) + " " + std::to_string(event) + " " +
+                   std::to_string(category) + " " + std::to_string(segment),
+               name);
+  }
+
+  // The same with output-tool's job arguments as they stand
+  // ("INDEX EVT CAT SCP [--stnum N]").
+  Job Run(const std::string& arguments, const std::string& name) const {
     const std::string runtime = folder().File("runtime/" + name);
     std::filesystem::create_directory(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     const std::string pdf = folder().File(name + ".pdf");
     std::filesystem::remove(pdf);  // a PDF of an earlier job of that name is no answer
     Job job;
-    const support::CommandOutput run = support::RunCommand(
-        "XDG_RUNTIME_DIR=" + support::ShellQuoted(runtime) + " " +
-        support::ShellQuoted(support::ToolPath("output-tool")) + " --workdir " +
-        support::ShellQuoted(folder().path()) + " data job " + std::to_string(index) + " " +
-        std::to_string(event) + " " + std::to_string(category) + " " + std::to_string(segment) +
-        " --pdf " + support::ShellQuoted(pdf) + " 2>&1");
+    const support::CommandOutput run =
+        support::RunCommand("XDG_RUNTIME_DIR=" + support::ShellQuoted(runtime) + " " +
+                            support::ShellQuoted(support::ToolPath("output-tool")) + " --workdir " +
+                            support::ShellQuoted(folder().path()) + " data job " + arguments +
+                            " --pdf " + support::ShellQuoted(pdf) + " 2>&1");
     job.status = run.status;
     job.record = run.out;
     if (std::filesystem::exists(pdf)) job.text = PdfText(pdf);

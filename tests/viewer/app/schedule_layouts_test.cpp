@@ -26,33 +26,6 @@ struct JobCase {
   int status = 0;  // of output-tool: 0 when the viewer made the PDF
 };
 
-// A working folder of a scenario as the results program has it: the data
-// folder, the report definitions of the source tree and the viewer beside
-// them, so that output-tool runs a job as the Output menu does.
-class JobFolder : public ReportFolder {
- public:
-  explicit JobFolder(const std::string& scenario) : ReportFolder(scenario) {
-    std::filesystem::create_directory_symlink(kReportsFolder + "/..", folder().File("reports"));
-    std::filesystem::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix",
-                                    folder().File("Lomix"));
-    std::filesystem::create_directory(folder().File("runtime"));
-    std::filesystem::permissions(folder().File("runtime"), std::filesystem::perms::owner_all);
-  }
-
-  // The job of output-tool's arguments ("INDEX EVT CAT SCP [--stnum N]")
-  // exported to NAME.pdf: the tool's exit code and the PDF's text.
-  support::CommandOutput Run(const std::string& arguments, const std::string& name) const {
-    const std::string pdf = folder().File(name + ".pdf");
-    support::CommandOutput run =
-        support::RunCommand("XDG_RUNTIME_DIR=" + support::ShellQuoted(folder().File("runtime")) +
-                            " " + support::ShellQuoted(support::ToolPath("output-tool")) +
-                            " --workdir " + support::ShellQuoted(folder().path()) + " data job " +
-                            arguments + " --pdf " + support::ShellQuoted(pdf) + " >/dev/null 2>&1");
-    run.out = std::filesystem::exists(pdf) ? PdfText(pdf) : "";
-    return run;
-  }
-};
-
 // Writes the segment's panel table ("EVT CAT SCP") as the judges' panel
 // dialog writes it.
 void WritePanel(const ReportFolder& folder, const char* segment) {
@@ -69,12 +42,12 @@ void WritePanel(const ReportFolder& folder, const char* segment) {
 // case's run.
 std::vector<support::CommandOutput> RunCases(
     const std::vector<JobCase>& cases,
-    const std::function<void(const std::string&, const JobFolder&)>& prepare = {}) {
-  std::map<std::string, std::unique_ptr<JobFolder>> folders;
+    const std::function<void(const std::string&, const ReportJobFolder&)>& prepare = {}) {
+  std::map<std::string, std::unique_ptr<ReportJobFolder>> folders;
   for (const JobCase& c : cases) {
     if (folders.count(c.folder) != 0) continue;
     const std::string scenario = std::string(c.folder).substr(0, std::string(c.folder).find('#'));
-    folders[c.folder] = std::make_unique<JobFolder>(scenario);
+    folders[c.folder] = std::make_unique<ReportJobFolder>(scenario);
     if (prepare) prepare(c.folder, *folders[c.folder]);
   }
   std::vector<support::CommandOutput> runs(cases.size());
@@ -83,9 +56,9 @@ std::vector<support::CommandOutput> RunCases(
     threads.emplace_back([&, name = name, folder = folder.get()] {
       for (size_t i = 0; i < cases.size(); ++i) {
         if (name != cases[i].folder) continue;
-        const support::CommandOutput job =
-            folder->Run(cases[i].arguments, "job" + std::to_string(i));
-        runs[i] = job;
+        const ReportJobFolder::Job job = folder->Run(cases[i].arguments, "job" + std::to_string(i));
+        runs[i].status = job.status;
+        runs[i].out = job.text;
       }
     });
   }
@@ -193,7 +166,7 @@ TEST(Layouts, SchedulesStartingOrdersAndTimeSchedules) {
        {"Warm-up Groups", men, "Warm-up Group 2", "11:30 - 11:36", "Jonas SCHMIDT"},
        {"Junior Women", "Elsa NILSSON", "No segment"}},
   };
-  RunCases(cases, [](const std::string& name, const JobFolder& folder) {
+  RunCases(cases, [](const std::string& name, const ReportJobFolder& folder) {
     if (name == "scored-singles#running") folder.Set("TIM", "TIM_ID", 3, {{"TIM_STATUS", "e"}});
   });
 }
@@ -264,7 +237,8 @@ TEST(Layouts, SchedulesPanelsProtocolsAndPlannedContent) {
        {"Junior Women", "Elsa NILSSON", "Giulia BIANCHI", "No elements planned."},
        {}},
   };
-  RunCases(cases, [](const std::string&, const JobFolder& folder) { WritePanel(folder, "1 1 2"); });
+  RunCases(cases,
+           [](const std::string&, const ReportJobFolder& folder) { WritePanel(folder, "1 1 2"); });
 }
 
 // Officials' sheets: one per seat and skater, the technical panel's,
@@ -371,7 +345,7 @@ TEST(Layouts, SchedulesOfficialsSheets) {
        {"Advanced Novice Ice Dance - Pattern Dance Fourteenstep (Ice Dance)", "Lena HUBER"},
        {}},
   };
-  const auto runs = RunCases(cases, [](const std::string& name, const JobFolder& folder) {
+  const auto runs = RunCases(cases, [](const std::string& name, const ReportJobFolder& folder) {
     if (name == "scored-ice-dance") {
       WritePanel(folder, "1 1 1");
       return;
