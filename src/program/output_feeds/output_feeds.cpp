@@ -2,7 +2,10 @@
 
 #include "feeds/tv/obs_page.h"
 #include "feeds/tv/obs_writer.h"
+#include "olympic/result_frame.h"
 #include "outputs/output_defs/feed_contract.h"
+#include "outputs/output_defs/open_in_browser.h"
+#include "outputs/ovtp/ovtp_channels.h"
 #include "outputs/pdf_feed/pdf_feed.h"
 #include "program/standins/feeds_standin.h"
 #include "program/standins/olympic_standin.h"
@@ -15,8 +18,16 @@ void InstallOutputFeeds() {
   feeds.tv = feeds::SendObsMessage;
   feeds.registerPdfPage = [] { (void)outputs::RegisterPdfPage(); };
   feeds.registerTvPage = feeds::RegisterObsSettingsPage;
-  // The result files, the commentator files and the ODF feed are stand-ins.
   feeds.resultXml = olympic::WriteResultXmlMessage;
+  // A distributed result file is announced on both notification channels;
+  // a shown one is opened in the browser.
+  olympic::ResultFileHooks resultFiles;
+  resultFiles.sendListLine = [](const char* line) {
+    (void)outputs::SendOvtpText(line, outputs::OVTP_BOTH);
+  };
+  resultFiles.openInBrowser = [](const char* path) { (void)outputs::OpenInBrowser(path); };
+  olympic::SetResultFileHooks(resultFiles);
+  // The commentator files and the ODF feed are stand-ins.
   feeds.cis = olympic::WriteCisMessage;
   feeds.odf = feeds::SendOdfMessage;
   feeds.registerOdfPage = feeds::RegisterOdfPage;

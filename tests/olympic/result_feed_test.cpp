@@ -1,0 +1,121 @@
+// The result files as the output list runs them: output-tool shows and
+// distributes definitions on the scored singles scenario, the notification
+// channels go to raw peers, and the browser is a stub.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/feed_run.h"
+#include "support/run_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using skx::support::FeedFolder;
+using skx::support::FeedRun;
+using skx::support::ShellQuoted;
+
+class ResultFrameFeed : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new FeedFolder("scored-singles");
+    ASSERT_EQ(folder_->problem(), "");
+    fs::create_directories(folder_->File("results/INF"));
+    fs::create_directories(folder_->File("results/CRS"));
+    folder_->SetIni("Messages", "XMLFilePath", folder_->File("results"));
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  // The definition with the result-file flag, on the men's short program.
+  static FeedRun Run(const std::string& mode, const std::string& fields) {
+    return folder_->Run(mode + " 1 1 2 OOU_ISXML=1 " + fields);
+  }
+
+  static FeedFolder* folder_;
+};
+
+FeedFolder* ResultFrameFeed::folder_ = nullptr;
+
+// The INF file inside one added root, checked by xmllint against the schema.
+std::string SchemaProblem(const std::string& file) {
+  const std::string wrapped = file + ".wrapped.xml";
+  {
+    std::ofstream out(wrapped);
+    out << "<INF_File>" << skx::support::RunCommand("cat " + ShellQuoted(file)).out
+        << "</INF_File>";
+  }
+  const skx::support::CommandOutput check =
+      skx::support::RunCommand("xmllint --noout --schema " +
+                               ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/inf.xsd") +
+                               " " + ShellQuoted(wrapped) + " 2>&1");
+  return check.status == 0 ? "" : check.out;
+}
+
+TEST_F(ResultFrameFeed, DistributionWritesTheFileAndAnnouncesItWithACountedVersion) {
+  const FeedRun first = Run("distribute", "OOU_ORISID=C73A OOU_VERSIO=1 OOU_CORREC=0");
+  ASSERT_EQ(first.tool.status, 0) << first.errors << folder_->Logs();
+  EXPECT_EQ(first.peerProblem, "");
+  const std::vector<std::string> one{"1;FSM010201_C73A.INF;INF;1;0"};
+  EXPECT_EQ(first.frames[0], one) << first.errors << folder_->Logs();
+  EXPECT_EQ(first.frames[1], one);
+  const std::string file = folder_->File("results/INF/FSM010201_C73A.INF");
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(SchemaProblem(file), "");
+
+  const FeedRun second = Run("distribute", "OOU_ORISID=C73A OOU_VERSIO=1 OOU_CORREC=0");
+  const std::vector<std::string> two{"1;FSM010201_C73A.INF;INF;2;0"};
+  EXPECT_EQ(second.frames[0], two) << second.errors;
+  EXPECT_EQ(second.frames[1], two);
+  EXPECT_EQ(folder_->Ini("Version", "FSM010201_C73A"), "3");
+}
+
+// Show writes the framed test copy and opens it; nothing is announced and
+// the counter stays.
+TEST_F(ResultFrameFeed, ShowFramesATestCopyAndOpensIt) {
+  folder_->SetIni("Version", "FSM010201_C57", "7");
+  std::ofstream(folder_->File("results/INF/test_header.txt")) << "<html><pre>\n";
+  std::ofstream(folder_->File("results/INF/test_footer.txt")) << "</pre></html>\n";
+  const FeedRun run = Run("show", "OOU_ORISID=C57 OOU_VERSIO=1 OOU_CORREC=2");
+  ASSERT_EQ(run.tool.status, 0) << run.errors;
+  EXPECT_EQ(run.peerProblem, "");
+  EXPECT_TRUE(run.frames[0].empty());
+  EXPECT_TRUE(run.frames[1].empty());
+  const std::string copy = folder_->File("results/INF/FSM010201_C57_7.2_test.xml");
+  EXPECT_EQ(folder_->Opened(), std::vector<std::string>{copy});
+  const std::string message = folder_->Read("results/INF/FSM010201_C57.INF");
+  ASSERT_NE(message, "");
+  EXPECT_EQ(folder_->Read("results/INF/FSM010201_C57_7.2_test.xml"),
+            "<html><pre>\n" + message + "</pre></html>\n");
+  EXPECT_EQ(folder_->Ini("Version", "FSM010201_C57"), "7");
+}
+
+// Messages with appended parts through the tool, each file checked as a
+// reader of the results service reads it, inside one added root.
+TEST_F(ResultFrameFeed, DistributedMessagesPassTheSchema) {
+  const struct {
+    const char* code;
+    const char* segment;
+    const char* file;
+  } cases[] = {
+      {"C51_3", "3", "FSM010101_C51B2.INF"},  // times and planned points
+      {"C77B", "3", "FSM010101_C77B.INF"},    // the legend in the note
+      {"C92A", "3", "FSM010000_C92A.INF"},    // header, body and note
+  };
+  for (const auto& c : cases) {
+    const FeedRun run = folder_->Run(std::string("distribute 1 1 ") + c.segment +
+                                     " OOU_ISXML=1 OOU_VERSIO=1 OOU_CORREC=0 OOU_ORISID=" + c.code);
+    EXPECT_EQ(run.frames[0], std::vector<std::string>{std::string("1;") + c.file + ";INF;1;0"})
+        << c.code << run.errors;
+    const std::string file = folder_->File(std::string("results/INF/") + c.file);
+    ASSERT_TRUE(fs::exists(file)) << c.code;
+    EXPECT_EQ(SchemaProblem(file), "") << c.code;
+  }
+}
+
+}  // namespace
