@@ -1,11 +1,16 @@
 // html-tool DATADIR page KIND EVENT CATEGORY SEGMENT [FILE]
-// html-tool DATADIR page styled-index SECTION EVENT CATEGORY SEGMENT [FILE]
+// html-tool DATADIR page STYLED SECTION EVENT CATEGORY SEGMENT [FILE]
 //           [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
+//           [--final-ranking] [--person ID] [--warm-up] [--resurfacing] [--next]
 // Writes one HTML page of the level as the menu command does, without its
 // dialogs: KIND is overview, entries, results, starting-order, details,
-// officials, live or entire (every page of the event); styled-index writes
-// the index page of a page section ("Html1", "Html2"). FILE (relative to
-// the working folder) replaces the page's own name in its folder.
+// officials, live or entire (every page of the event). STYLED pages belong
+// to a page section ("Html1", "Html2"): styled-index the event's index page
+// (--final-ranking: the team standing as the final ranking), styled-live the
+// live results of the segment (--person: the skater just scored; the notes
+// of the warm-up and the ice resurfacing, the next skater's box) and
+// styled-team the team result of the loaded team competition. FILE (relative
+// to the working folder) replaces the page's own name in its folder.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +23,8 @@
 #include "outputs/html_pages/html_pages.h"
 #include "outputs/html_pages/live_segment_page.h"
 #include "outputs/html_pages/styled_index.h"
+#include "outputs/html_pages/styled_live.h"
+#include "outputs/html_pages/styled_team.h"
 #include "outputs/page_pieces/html_page_pieces.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
@@ -55,6 +62,8 @@ constexpr Kind kPages[] = {
 
 int WritePage(skx::harness::Harness& harness, const std::string& kind, const std::string& section,
               const int32_t ids[3], const std::string& file) {
+  const skx::harness::Options& options = harness.options();
+  const bool styled = !section.empty();
   auto target = [&](const std::string& own) {
     return file.empty() ? skx::os::JoinPath(skx::outputs::HtmlExportFolder(), own)
                         : harness.InWorkdir(file);
@@ -66,14 +75,33 @@ int WritePage(skx::harness::Harness& harness, const std::string& kind, const std
                ? EXIT_DONE
                : harness.Fail("the overview cannot be written");
   }
-  if (kind == "styled-index") {
+  if (styled) {
     if (skx::scoring::LoadSegment(ids[0], ids[1], ids[2]) < 0)
       return harness.Fail("the level cannot be loaded");
-    const std::string path =
-        file.empty() ? skx::outputs::StyledIndexPagePath(section.c_str()) : harness.InWorkdir(file);
-    return skx::outputs::WriteStyledIndexPage(ids[0], section.c_str(), path) == 0
-               ? EXIT_DONE
-               : harness.Fail("the index page cannot be written");
+    const char* name = section.c_str();
+    auto path = [&](const std::string& own) {
+      return file.empty() ? own : harness.InWorkdir(file);
+    };
+    int written = -1;
+    if (kind == "styled-index") {
+      written = skx::outputs::WriteStyledIndexPage(ids[0], name, options.Has("--final-ranking"),
+                                                   path(skx::outputs::StyledIndexPagePath(name)));
+    } else if (kind == "styled-live") {
+      skx::outputs::LiveResultsNotes notes;
+      if (options.Has("--person") && !ParseId(options.extra.at("--person"), &notes.currentPersonId))
+        return harness.Usage();
+      notes.warmUp = options.Has("--warm-up");
+      notes.resurfacing = options.Has("--resurfacing");
+      notes.next = options.Has("--next");
+      written = skx::outputs::WriteLiveResultsPage(name, notes,
+                                                   path(skx::outputs::StyledLivePagePath(name)));
+    } else if (kind == "styled-team") {
+      written = skx::outputs::WriteLiveTeamResultPage(name, true,
+                                                      path(skx::outputs::StyledTeamPagePath(name)));
+    } else {
+      return harness.Usage();
+    }
+    return written == 0 ? EXIT_DONE : harness.Fail("the page cannot be written");
   }
   if (kind == "entire")
     return skx::outputs::WriteHtmlEntireEvent(ids[0]) == 0
@@ -102,10 +130,14 @@ int main(int argc, char** argv) {
       "html-tool",
       "html-tool DATADIR page KIND EVENT CATEGORY SEGMENT [FILE] [--workdir DIR]\n"
       "                 [--set Section.Key=Value] [--switch /Name]\n"
-      "       html-tool DATADIR page styled-index SECTION EVENT CATEGORY SEGMENT [FILE] ...\n"
-      "  KIND: overview, entries, results, starting-order, details, officials, live, entire\n");
+      "       html-tool DATADIR page STYLED SECTION EVENT CATEGORY SEGMENT [FILE] ...\n"
+      "                 [--final-ranking] [--person ID] [--warm-up] [--resurfacing] [--next]\n"
+      "  KIND: overview, entries, results, starting-order, details, officials, live, entire\n"
+      "  STYLED: styled-index, styled-live, styled-team\n");
   const skx::harness::Options& options = harness.options();
-  if (!harness.Parse(argc, argv) || options.args.size() < 6 || options.args[1] != "page")
+  const skx::harness::ExtraOptions extra{
+      {"--final-ranking", "--warm-up", "--resurfacing", "--next"}, {"--person"}};
+  if (!harness.Parse(argc, argv, extra) || options.args.size() < 6 || options.args[1] != "page")
     return harness.Usage();
   const std::string kind = options.args[2];
   const bool styled = kind.rfind("styled-", 0) == 0;

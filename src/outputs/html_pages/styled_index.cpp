@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
@@ -14,10 +15,13 @@
 #include "feeds/codes/odf_texts.h"
 #include "outputs/html_pages/event_rows.h"
 #include "outputs/html_pages/styled_frame.h"
+#include "outputs/html_pages/styled_team.h"
 #include "outputs/page_pieces/html_page_writer.h"
 #include "outputs/page_pieces/level_file_prefix.h"
 #include "outputs/page_pieces/time_zone_text.h"
 #include "platform/os/paths.h"
+#include "scoring/segment/category_recalc.h"
+#include "setup/schedule/schedule_texts.h"
 
 namespace skx::outputs {
 
@@ -86,6 +90,27 @@ void WritePdfCell(HtmlPageWriter& page, const store::EvtRecord& event, const Seg
   page.Write("</td>");
 }
 
+// The standing of a type "E" team event, under the segment being run or,
+// with finalRanking, as the ranking after the last decided segment.
+void WriteTeamEventStanding(HtmlPageWriter& page, const char* section, int32_t eventId,
+                            bool finalRanking, char language) {
+  std::string caption;
+  if (finalRanking && block::CurrentSegment->SCP_ID == setup::LastScheduledSegment(eventId)) {
+    caption = TranslateWord("Final Ranking", language);
+  } else if (finalRanking) {
+    caption = HtmlMarkupText(setup::AfterSegmentTextIn(eventId, language).value_or("").c_str());
+  } else {
+    caption = std::string(TranslateWord("Current Segment Running", language)) + ": " +
+              Markup(block::LoadedCategory->CAT_NAME) + " - " +
+              Markup(block::CurrentSegment->SCP_NAME);
+  }
+  WriteStyledEmptyLine(page, 22);
+  page.Write("<tr class=\"caption3\"><td>%s</td></tr>\r\n", caption.c_str());
+  WriteStyledEmptyLine(page, 14);
+  WriteTeamStanding(page, section, 'E', language);
+  WriteStyledEmptyLine(page, 22);
+}
+
 }  // namespace
 
 std::string StyledIndexPagePath(const char* section) {
@@ -93,7 +118,8 @@ std::string StyledIndexPagePath(const char* section) {
                       StyledSetting("HTML1", "EVENT-HOME", "index.htm"));
 }
 
-int WriteStyledIndexPage(int32_t eventId, const char* section, const std::string& path) {
+int WriteStyledIndexPage(int32_t eventId, const char* section, bool finalRanking,
+                         const std::string& path) {
   store::EvtRecord event{};
   if (store::EvtAccess(eventId, store::ACCESS_READ, &event) != 0) return -1;
   std::vector<SegmentRow> segments;
@@ -134,6 +160,8 @@ int WriteStyledIndexPage(int32_t eventId, const char* section, const std::string
         HtmlMarkupText(BuildLevelFilePrefix(event, noCategory, noSegment, 'E')).c_str());
     WriteStyledEmptyLine(page, 22);
   }
+  if (scoring::EventTeamCompetitionType() == 'E' && LoadedTeamsHavePlace())
+    WriteTeamEventStanding(page, section, eventId, finalRanking, language);
 
   OpenStyledBox(page, section, 80, kBoxColour);
   page.Write("<tr class=\"TabHeadWhite\"><th>%s</th><th>%s</th><th>%s</th><th>%s</th>",

@@ -1,6 +1,8 @@
 // The HTML pages as html-tool writes them from the scored singles scenario
 // (category 1 "Senior Men": qualifying round 1, short program 2 and free
-// skating 3, three skaters placed, one withdrawn before the event).
+// skating 3, three skaters placed, one withdrawn before the event), and the
+// team pages from the scored team scenario (a type "E" team competition of
+// three teams over men, women, pairs and ice dance).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using skx::support::ShellQuoted;
 
-std::string Scenario(const std::string& table) {
-  std::ifstream in(fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles" / (table + ".tsv"));
+std::string Scenario(const std::string& table, const std::string& scenario = "scored-singles") {
+  std::ifstream in(fs::path(SKX_TEST_FIXTURES) / "scenarios" / scenario / (table + ".tsv"));
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -70,6 +72,16 @@ size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
+// The team entries of the team scenario with their points: Italy leads
+// Canada (withdrawn from the women's free skating); Japan did not reach the
+// final.
+constexpr const char* kTeamEntries =
+    "CTE_ID\tTEC_ID\tPCT_ID\tCTE_NAT\tCTE_STAT\tCTE_ENTNUM\tCTE_TPLACE\tCTE_TPOINT\tCTE_POINT1\t"
+    "CTE_POINT5\tCTE_POIN21\tCTE_STAT6\n"
+    "1\t1\t1\tCAN\tA\t1\t2\t17\t9\t8\t7\tR\n"
+    "2\t1\t2\tITA\tA\t2\t1\t19\t10\t9\t8\t\n"
+    "3\t1\t3\tJPN\tN\t3\t0\t8\t8\t0\t0\t\n";
+
 class HtmlPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,20 +90,44 @@ class HtmlPagesTest : public ::testing::Test {
     ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
   }
   // The scenario's tables, with the texts given instead of some of them.
-  // The categories name their last segment, as the event setup keeps it.
-  void LoadScenario(std::map<std::string, std::string> texts = {}) {
-    if (texts.count("CAT") == 0)
+  // The singles categories name their last segment, as the event setup
+  // keeps it.
+  void LoadScenario(std::map<std::string, std::string> texts = {},
+                    const std::string& scenario = "scored-singles") {
+    if (texts.count("CAT") == 0 && scenario == "scored-singles")
       texts["CAT"] = SetField(SetField(Scenario("CAT"), "CAT_ID", "1", "CAT_LSCPID", "3"), "CAT_ID",
                               "2", "CAT_LSCPID", "6");
     const fs::path tables = folder_.File("tables");
+    fs::remove_all(tables);
     fs::create_directories(tables);
     for (const auto& file :
-         fs::directory_iterator(fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles")) {
+         fs::directory_iterator(fs::path(SKX_TEST_FIXTURES) / "scenarios" / scenario)) {
       const std::string table = file.path().stem().string();
-      const std::string text = texts.count(table) != 0 ? texts[table] : Scenario(table);
+      const std::string text = texts.count(table) != 0 ? texts[table] : Scenario(table, scenario);
       std::ofstream(tables / file.path().filename()) << text;
     }
     ASSERT_EQ(skx::support::LoadTableFiles(folder_.path(), tables), std::vector<std::string>{});
+  }
+  // A fresh data folder holding the scenario.
+  void ReloadScenario(std::map<std::string, std::string> texts = {},
+                      const std::string& scenario = "scored-singles") {
+    fs::remove_all(folder_.File("data"));
+    ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
+    LoadScenario(std::move(texts), scenario);
+  }
+  // The data folder's table made anew with the rows of the text.
+  void ReplaceTable(const std::string& table, const std::string& text) {
+    for (const char* extension : {".dbf", ".cdx"})
+      fs::remove(folder_.File("data/" + table + extension));
+    ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
+    ASSERT_TRUE(skx::support::LoadTableRows(folder_.path(), table, text));
+  }
+  // xmllint's HTML parser finds nothing to report in the file.
+  void ExpectValidHtml(const std::string& name, const std::string& what) const {
+    const auto lint = skx::support::RunCommand("xmllint --html --noout " +
+                                               ShellQuoted(folder_.File(name)) + " 2>&1");
+    EXPECT_EQ(lint.status, 0) << what;
+    EXPECT_EQ(lint.out, "") << what;
   }
   int Page(const std::string& arguments) {
     return skx::support::RunTool(
@@ -115,6 +151,8 @@ TEST_F(HtmlPagesTest, EveryKindIsACompleteDocumentWithTheScenariosSkaters) {
       {"details 1 1 2", {"86.16", "46.61", "39.55", "#1 ", "Skating Skills"}},
       {"officials 1 1 2", {"Thomas WEBER", "Judge No.9", "Sarah BROWN"}},
       {"live 1 1 2", {"Content=\"62\"", "Online Results", "86.16", "Legend"}},
+      {"styled-index Html1 1 1 2", {"Senior Men", "Time Schedule", "SEG003OF.HTM"}},
+      {"styled-live Html1 1 1 2", {"Live Results", "86.16", "Legend", "Noah MEIER"}},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Page(std::string(c.arguments) + " page.htm"), 0) << c.arguments;
@@ -122,10 +160,7 @@ TEST_F(HtmlPagesTest, EveryKindIsACompleteDocumentWithTheScenariosSkaters) {
     for (const char* shown : c.shows) EXPECT_NE(page.find(shown), std::string::npos) << shown;
     EXPECT_EQ(page.rfind("</html>\r\n"), page.size() - 9) << c.arguments;
     EXPECT_EQ(Count(page, "<div"), Count(page, "</div>")) << c.arguments;
-    const auto lint = skx::support::RunCommand("xmllint --html --noout " +
-                                               ShellQuoted(folder_.File("page.htm")) + " 2>&1");
-    EXPECT_EQ(lint.status, 0) << c.arguments;
-    EXPECT_EQ(lint.out, "") << c.arguments;
+    ExpectValidHtml("page.htm", c.arguments);
   }
 }
 
@@ -136,9 +171,12 @@ TEST_F(HtmlPagesTest, StoredTextsAreEscapedAndOnlyTheCountersStayRaw) {
   LoadScenario({{"PCT", SetField(persons, "PCT_ID", "9", "PCT_PLNAME", "<b>X</b> & Y's")}});
   const std::string settings =
       "--set HTML.PARINFODIR=bio --set HTML.Counter1='<i>count</i>' --set HTML.Note1='a<b' ";
-  for (const char* kind : {"entries", "results", "starting-order", "details", "live"}) {
+  // The styled page's footer has notes of its own section and no counters.
+  for (const char* kind :
+       {"entries", "results", "starting-order", "details", "live", "styled-live Html1"}) {
     ASSERT_EQ(Page(settings + kind + " 1 1 2 page.htm"), 0) << kind;
-    const bool footer = std::string(kind) != "starting-order";
+    const bool footer =
+        std::string(kind) != "starting-order" && std::string(kind).rfind("styled", 0) != 0;
     const std::string page = Read("page.htm");
     EXPECT_NE(page.find("&lt;b&gt;X&lt;/b&gt; &amp; Y&#39;s"), std::string::npos) << kind;
     EXPECT_EQ(page.find("<b>X"), std::string::npos) << kind;
@@ -238,7 +276,6 @@ TEST_F(HtmlPagesTest, BrowserRendersTheSkatersAndScores) {
     if (std::getenv("CI") != nullptr) FAIL() << "chromium is not installed";
     GTEST_SKIP() << "chromium is not installed (scripts/install-deps installs it)";
   }
-  LoadScenario();
   struct Case {
     const char* kind;
     std::vector<const char*> shows;
@@ -250,12 +287,19 @@ TEST_F(HtmlPagesTest, BrowserRendersTheSkatersAndScores) {
       {"details", {"86.16", "79.72", "73.17"}},
       {"officials", {"Thomas WEBER", "Judge No.1"}},
       {"live", {"Online Results", "86.16"}},
+      {"styled-index", {"Senior Men", "Panel of Judges", "Time Schedule"}},
+      {"styled-live", {"Last scored:", "Jonas SCHMIDT", "79.72", "Lukas GRUBER", "86.16"}},
+      // From the team scenario.
+      {"styled-team", {"Team Italy", "Team Canada", "FNR", "Final not reached"}},
   };
   std::string frames;
+  LoadScenario();
   for (const Case& c : cases) {
-    const std::string name = std::string(c.kind) + ".htm";
-    ASSERT_EQ(Page(std::string(c.kind) + " 1 1 2 " + name), 0) << c.kind;
-    frames += "<iframe src=\"" + name + "\"></iframe>";
+    const std::string kind = c.kind;
+    if (kind == "styled-team") ReloadScenario({{"CTE", kTeamEntries}}, "scored-team");
+    const std::string section = kind.rfind("styled-", 0) == 0 ? " Html1" : "";
+    ASSERT_EQ(Page(kind + section + " 1 1 2 " + kind + ".htm"), 0) << kind;
+    frames += "<iframe src=\"" + kind + ".htm\"></iframe>";
   }
   folder_.Write("all.html",
                 "<html><body><script>window.onload = function() {"
@@ -327,10 +371,8 @@ TEST_F(HtmlPagesTest, StyledIndexPageBoxesProtocolAndFooter) {
        {"only updated"}},
   };
   for (const Case& c : cases) {
-    fs::remove_all(folder_.File("data"));
-    ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-    LoadScenario({{"EVT", SetField(Scenario("EVT"), "EVT_ID", "1", "EVT_STAT",
-                                   std::string(1, c.eventState))}});
+    ReloadScenario({{"EVT", SetField(Scenario("EVT"), "EVT_ID", "1", "EVT_STAT",
+                                     std::string(1, c.eventState))}});
     ASSERT_EQ(Page(c.settings + " styled-index Html1 1 1 2"), 0) << c.settings;
     const std::string page = Read("data/index.htm");
     for (const char* shown : c.shows) EXPECT_NE(page.find(shown), std::string::npos) << shown;
@@ -343,6 +385,127 @@ TEST_F(HtmlPagesTest, StyledIndexPageBoxesProtocolAndFooter) {
   fs::create_directories(folder_.File("data/site1"));
   ASSERT_EQ(Page("--set Html1.DIRECTORY=site1 styled-index Html1 1 1 2"), 0);
   EXPECT_TRUE(fs::exists(folder_.File("data/site1/index.htm")));
+}
+
+// The styled live page of a page section: the last scored skater (the one
+// given or the last with a result), the next one, the notes, the overall
+// standing from the second segment on, the qualification marks of a short
+// program that qualifies, and the page put in place over the old one.
+TEST_F(HtmlPagesTest, StyledLivePageSkatersStandingsAndQualification) {
+  // Noah MEIER (person 12) is still in the competition, 50.00 points and
+  // fourth after the short program, which qualifies the best two.
+  std::string entries = SetField(Scenario("PAR"), "PAR_ID", "4", "PAR_STAT", "A");
+  entries = SetField(SetField(entries, "PAR_ID", "4", "PAR_POINT2", "5000"), "PAR_ID", "4",
+                     "PAR_IPLAC2", "4");
+  std::string segments = SetField(Scenario("SCP"), "SCP_ID", "2", "SCP_QCRITI", "B");
+  segments = SetField(segments, "SCP_ID", "2", "SCP_QNUM", "2");
+  LoadScenario({{"PAR", entries}, {"SCP", segments}});
+  struct Case {
+    std::string arguments;
+    std::vector<const char*> shows;
+    std::vector<const char*> hides;
+  } cases[] = {
+      {"styled-live Html1 1 1 2",
+       {"<tr class=\"LineBlack\"><td>Jonas SCHMIDT</td><td>GER</td></tr>",
+        "Current Rank in Short Program</td><td class=\"CellRight\">2</td>",
+        "Current Overall Standing", "<th>QF</th>", "<tr class=\"Line2White\"><td>2</td>",
+        "<th>Qual.</th>", "<td align=\"center\">Q</td>",
+        "The best 2 skaters after Short Program will advance",
+        "<td class=\"CellLeft\">Qual.</td><td class=\"CellLeft\">Qualified for next segment</td>",
+        "Remaining Starting Order", "(UTC "},
+       {"Next:", "Warm-up", "Resurfacing", "Team Points"}},
+      {"--person 9 styled-live Html1 1 1 2",
+       {"<tr class=\"LineBlack\"><td>Lukas GRUBER</td><td>AUT</td></tr>",
+        "<tr class=\"Line1White\"><td>1</td>"},
+       {"<tr class=\"LineBlack\"><td>Jonas SCHMIDT"}},
+      // The qualifying round: nothing scored yet, no standings.
+      {"styled-live Html1 1 1 1",
+       {"Remaining Starting Order", "<td>4</td><td class=\"CellLeft\"><a>Noah MEIER</a>"},
+       {"Last scored:", "Current Overall Standing", "Segment Result Details", "Qual."}},
+      {"--next --warm-up --resurfacing styled-live Html1 1 1 3",
+       {"Next:</td></tr>\r\n<tr class=\"LineBlack\"><td>Noah MEIER</td><td>SUI</td></tr>",
+        "Score after Short Program</td><td class=\"CellRight\">50.00</td>",
+        "Rank after Short Program</td><td class=\"CellRight\">4</td>",
+        "Warm-up group is on the ice.", "Ice Resurfacing.", "New SB"},
+       {"Qual."}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Page(c.arguments + " live.htm"), 0) << c.arguments;
+    const std::string page = Read("live.htm");
+    for (const char* shown : c.shows) EXPECT_NE(page.find(shown), std::string::npos) << shown;
+    for (const char* hidden : c.hides) EXPECT_EQ(page.find(hidden), std::string::npos) << hidden;
+    ExpectValidHtml("live.htm", c.arguments);
+  }
+  // The page of the section's folder replaces the one there, and is the
+  // only file left in it.
+  fs::create_directories(folder_.File("data/site1"));
+  folder_.Write("data/site1/SEG002.HTM", "old page " + std::string(20000, 'x'));
+  ASSERT_EQ(Page("--set Html1.DIRECTORY=site1 styled-live Html1 1 1 2"), 0);
+  const std::string page = Read("data/site1/SEG002.HTM");
+  EXPECT_EQ(page.rfind("<html><head>", 0), 0u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.File("data/site1")), {}), 1);
+}
+
+// The team standings of the three kinds of team competition on the team
+// result page, the live page and the index page.
+TEST_F(HtmlPagesTest, StyledTeamStandingsByTeamCompetitionType) {
+  struct Case {
+    const char* type;
+    std::vector<const char*> team;     // on the team result page
+    std::vector<const char*> live;     // on the live page of the men's free skating
+    std::vector<const char*> notLive;  // not there
+  } cases[] = {
+      {"E",
+       {"<th colspan=2> Men </th>", "<th>SP</th><th>FS</th>", "<th>RD</th><th>FD</th>",
+        "<td>2</td><td class=\"CellLeft\">Team Canada</td>", "<td>9</td><td>8</td>",
+        "<td></td><td></td><td></td><td>7</td>", "<td>&nbsp;</td><td class=\"CellLeft\">Team Japan",
+        "<td>FNR</td>", "<td class=\"CellLeft\">Final not reached</td>"},
+       {"<th>Team Points</th>", "Team Standing", "Team Italy"},
+       {"Current Overall Standing", "<th>Team Points</th><th>Team</th>"}},
+      {"B",
+       {"<th>Rank</th><th>Team</th><th>Total Points</th><th>Men</th><th>Women</th>",
+        "Team Canada</td><td>17</td><td>8</td><td>WD</td>"},
+       {"<th>Team Points</th><th>Team</th>", "<td class=\"CellLeft\">Team Canada</td></tr>",
+        "Current Overall Standing"},
+       {"Team Standing"}},
+      {"C",
+       {"<th>Nation</th><th>Total Points</th><th colspan=2> Men </th>", "<th>Q</th>",
+        "Team Italy</td><td><table>"},
+       {"Current Overall Standing"},
+       {"Team Points", "Team Standing"}},
+  };
+  ReloadScenario({{"CTE", kTeamEntries}}, "scored-team");
+  for (const Case& c : cases) {
+    ReplaceTable("TEC",
+                 SetField(Scenario("TEC", "scored-team"), "TEC_ID", "1", "TEC_TYPE", c.type));
+    ASSERT_EQ(Page("styled-team Html1 1 1 2"), 0) << c.type;
+    const std::string team = Read("data/TEC001RS.HTM");
+    for (const char* shown : c.team) EXPECT_NE(team.find(shown), std::string::npos) << shown;
+    EXPECT_NE(team.find("Last Update"), std::string::npos);
+    ExpectValidHtml("data/TEC001RS.HTM", c.type);
+    ASSERT_EQ(Page("styled-live Html1 1 1 2"), 0) << c.type;
+    const std::string live = Read("data/SEG002.HTM");
+    for (const char* shown : c.live) EXPECT_NE(live.find(shown), std::string::npos) << shown;
+    for (const char* hidden : c.notLive) EXPECT_EQ(live.find(hidden), std::string::npos) << hidden;
+    ExpectValidHtml("data/SEG002.HTM", c.type);
+  }
+  // The index page of a type "E" event: the standing under the segment
+  // being run, or as the final ranking after the last scheduled segment.
+  ReplaceTable("TEC", Scenario("TEC", "scored-team"));
+  ASSERT_EQ(Page("styled-index Html1 1 1 2"), 0);
+  std::string index = Read("data/index.htm");
+  EXPECT_NE(index.find("<td>Current Segment Running: Men - Men Free Skating</td>"),
+            std::string::npos);
+  EXPECT_NE(index.find("Team Italy"), std::string::npos);
+  ExpectValidHtml("data/index.htm", "index");
+  ASSERT_EQ(Page("--final-ranking styled-index Html1 1 4 8"), 0);
+  index = Read("data/index.htm");
+  EXPECT_NE(index.find("<tr class=\"caption3\"><td>Final Ranking</td></tr>"), std::string::npos);
+  // Without a placed team the index page shows no standing.
+  ReplaceTable("CTE", SetField(SetField(kTeamEntries, "CTE_ID", "1", "CTE_TPLACE", "0"), "CTE_ID",
+                               "2", "CTE_TPLACE", "0"));
+  ASSERT_EQ(Page("styled-index Html1 1 1 2"), 0);
+  EXPECT_EQ(Read("data/index.htm").find("Team Italy"), std::string::npos);
 }
 
 }  // namespace
