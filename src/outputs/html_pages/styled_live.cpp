@@ -91,6 +91,21 @@ void Caption(LivePage& live, const char* english) {
   live.page.Write("<tr class=\"caption3\"><td>%s</td></tr>\r\n", live.Word(english));
 }
 
+// The caption of a table and its box, after a gap of that height.
+void OpenCaptionedBox(LivePage& live, int gap, const char* caption, int width) {
+  WriteStyledEmptyLine(live.page, gap);
+  Caption(live, caption);
+  WriteStyledEmptyLine(live.page, 14);
+  OpenStyledBox(live.page, live.section, width, kTableBorder);
+}
+
+// The header row's first cells: the first column, the name and the club.
+void OpenHeader(LivePage& live, const char* first) {
+  live.page.Write("<tr class=\"TabHead%s\"><th>%s</th>", live.colour, live.Word(first));
+  live.page.Write("<th>%s</th>", live.Word("Name"));
+  if (live.club) live.page.Write("<th>%s</th>", live.Word("Club"));
+}
+
 void ValueRow(LivePage& live, const std::string& label, int32_t hundredths) {
   live.page.Write(
       "<tr class=\"LineBlack\"><td class=\"CellLeft\">%s</td><td "
@@ -216,14 +231,8 @@ void WriteNext(LivePage& live, int slot) {
 
 void WriteOverallStanding(LivePage& live) {
   const store::CatRecord& category = *block::LoadedCategory;
-  WriteStyledEmptyLine(live.page, 14);
-  Caption(live, "Current Overall Standing");
-  WriteStyledEmptyLine(live.page, 14);
-  OpenStyledBox(live.page, live.section, 80, kTableBorder);
-  const std::string place = live.Word("Pl.");
-  live.page.Write("<tr class=\"TabHead%s\"><th>%s</th><th>%s</th>", live.colour, place.c_str(),
-                  live.Word("Name"));
-  if (live.club) live.page.Write("<th>%s</th>", live.Word("Club"));
+  OpenCaptionedBox(live, 14, "Current Overall Standing", 80);
+  OpenHeader(live, "Pl.");
   const std::string nation = live.Word("Nation");
   live.page.Write("<th>%s</th><th>%s</th>", nation.c_str(), live.Word("Points"));
   for (int s = 0; s < block::SEGMENT_SLOTS; ++s)
@@ -334,10 +343,7 @@ void WriteQualificationNote(LivePage& live) {
 }
 
 void WriteSegmentResult(LivePage& live) {
-  WriteStyledEmptyLine(live.page, 22);
-  Caption(live, "Segment Result Details");
-  WriteStyledEmptyLine(live.page, 14);
-  OpenStyledBox(live.page, live.section, 95, kTableBorder);
+  OpenCaptionedBox(live, 22, "Segment Result Details", 95);
   WriteResultHeader(live);
   live.counter = 0;
   for (int n = 0; n < LoadedCount(); ++n) {
@@ -358,14 +364,8 @@ void WriteSegmentResult(LivePage& live) {
 void WriteRemainingStartingOrder(LivePage& live) {
   const bool synchronized = block::LoadedCategory->CAT_TYPE == 'T';
   const bool ranks = live.Standings();
-  WriteStyledEmptyLine(live.page, 22);
-  Caption(live, "Remaining Starting Order");
-  WriteStyledEmptyLine(live.page, 14);
-  OpenStyledBox(live.page, live.section, 70, kTableBorder);
-  const std::string number = live.Word("StN.");
-  live.page.Write("<tr class=\"TabHead%s\"><th>%s</th><th>%s</th>", live.colour, number.c_str(),
-                  live.Word("Name"));
-  if (live.club) live.page.Write("<th>%s</th>", live.Word("Club"));
+  OpenCaptionedBox(live, 22, "Remaining Starting Order", 70);
+  OpenHeader(live, "StN.");
   live.page.Write("<th>%s</th>", live.Word("Nation"));
   if (ranks) {
     const std::string rank = live.Word("Rank");

@@ -1,6 +1,7 @@
 #include "outputs/html_pages/styled_team.h"
 
 #include <string>
+#include <vector>
 
 #include "core/block/competition_block.h"
 #include "core/store/records.h"
@@ -74,6 +75,25 @@ std::string PointsCell(int points) {
 
 std::string TeamName(int row) { return HtmlMarkupText(block::TeamEntryPersons[row].PCT_CNAME); }
 
+// The team entries the tables list, in the order of the team result index;
+// their statuses are added to seen.
+std::vector<int> ListedTeams(std::string* seen) {
+  std::vector<int> rows;
+  for (int i = 0; i < block::MAX_TEAM_ENTRIES; ++i) {
+    const int row = block::TeamResultOrder[i].row;
+    if (row < 0 || row >= block::MAX_TEAM_ENTRIES || !Listed(block::TeamEntries[row])) continue;
+    rows.push_back(row);
+    seen->push_back(block::TeamEntries[row].CTE_STAT);
+  }
+  return rows;
+}
+
+// The first cells of a team's row: place and name.
+std::string OpenTeamRow(int line, int row) {
+  return "<tr class=\"Line" + std::to_string(line) + "White\">" +
+         PlaceCell(block::TeamEntries[row]) + "<td class=\"CellLeft\">" + TeamName(row) + "</td>";
+}
+
 void WriteLegend(HtmlPageWriter& page, const char* section, const std::string& seen,
                  char language) {
   bool any = false;
@@ -105,16 +125,11 @@ void WriteTypeE(HtmlPageWriter& page, char language, std::string* seen) {
   for (const char* segment : kSegmentWords) page.Write("<th>%s</th>", segment);
   page.Write("<th></th></tr>\r\n");
   int counter = 0;
-  for (int i = 0; i < block::MAX_TEAM_ENTRIES; ++i) {
-    const int row = block::TeamResultOrder[i].row;
-    if (row < 0 || row >= block::MAX_TEAM_ENTRIES) continue;
+  for (int row : ListedTeams(seen)) {
     const store::CteRecord& team = block::TeamEntries[row];
-    if (!Listed(team)) continue;
-    seen->push_back(team.CTE_STAT);
     const int line = NextLine(&counter);
-    std::string first = "<tr class=\"Line" + std::to_string(line) + "White\">" + PlaceCell(team) +
-                        "<td class=\"CellLeft\">" + TeamName(row) + "</td><td>" +
-                        StyledFlagCell(team.CTE_NAT, line, "White") + "</td>";
+    std::string first =
+        OpenTeamRow(line, row) + "<td>" + StyledFlagCell(team.CTE_NAT, line, "White") + "</td>";
     std::string second =
         "<tr class=\"Line" + std::to_string(line) + "White\"><td></td><td></td><td></td>";
     for (int slot : kSegmentPairOrder) {
@@ -134,15 +149,9 @@ void WriteTypeB(HtmlPageWriter& page, char language, std::string* seen) {
   for (const char* discipline : kDisciplines) page.Write("<th>%s</th>", word(discipline));
   page.Write("</tr>\r\n");
   int counter = 0;
-  for (int i = 0; i < block::MAX_TEAM_ENTRIES; ++i) {
-    const int row = block::TeamResultOrder[i].row;
-    if (row < 0 || row >= block::MAX_TEAM_ENTRIES) continue;
+  for (int row : ListedTeams(seen)) {
     const store::CteRecord& team = block::TeamEntries[row];
-    if (!Listed(team)) continue;
-    seen->push_back(team.CTE_STAT);
-    std::string line = "<tr class=\"Line" + std::to_string(NextLine(&counter)) + "White\">" +
-                       PlaceCell(team) + "<td class=\"CellLeft\">" + TeamName(row) + "</td>" +
-                       TotalCell(team);
+    std::string line = OpenTeamRow(NextLine(&counter), row) + TotalCell(team);
     for (int slot = 4; slot < kTeamSlots; ++slot) {
       const char status = team.CTE_STATn[slot];
       const char* code = status == 'R' ? "WD" : status == 'D' ? "DSQ" : status == 'U' ? "DQB" : "";
@@ -163,15 +172,10 @@ void WriteOtherType(HtmlPageWriter& page, char language, std::string* seen) {
     page.Write("<th colspan=2> %s </th>", word(discipline));
   page.Write("<th>%s</th></tr>\r\n", "Q");
   int counter = 0;
-  for (int i = 0; i < block::MAX_TEAM_ENTRIES; ++i) {
-    const int row = block::TeamResultOrder[i].row;
-    if (row < 0 || row >= block::MAX_TEAM_ENTRIES) continue;
+  for (int row : ListedTeams(seen)) {
     const store::CteRecord& team = block::TeamEntries[row];
-    if (!Listed(team)) continue;
-    seen->push_back(team.CTE_STAT);
     const int number = NextLine(&counter);
-    std::string line = "<tr class=\"Line" + std::to_string(number) + "White\">" + PlaceCell(team) +
-                       "<td class=\"CellLeft\">" + TeamName(row) + "</td><td>" +
+    std::string line = OpenTeamRow(number, row) + "<td>" +
                        StyledFlagCell(team.CTE_NAT, number, "White") + "</td>" + TotalCell(team);
     for (int slot : kSegmentPairOrder) line += PointsCell(team.CTE_POINTn[slot]);
     line += team.CTE_QUALIF == 'X' ? "<td>Q</td>" : "<td>&nbsp;</td>";
