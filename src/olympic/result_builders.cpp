@@ -1,4 +1,5 @@
 #include "core/log/log.h"
+#include "olympic/crs_messages.h"
 #include "olympic/inf_messages.h"
 #include "olympic/result_frame.h"
 #include "scoring/calc/best_score_ranking.h"
@@ -34,6 +35,12 @@ int RunResultBuilder(const ResultSelection& selection) {
       return WriteResultList('D');
     case ResultBuilder::kJudgesDetails:
       return WriteResultList('E');
+    case ResultBuilder::kCrsAthletes:
+      return WriteCrsAthleteLists(selection.messageType.c_str());
+    case ResultBuilder::kCrsOfficials:
+      return WriteCrsOfficials(selection.messageType.c_str());
+    case ResultBuilder::kCrsTeams:
+      return WriteCrsTeamLists();
     case ResultBuilder::kNone:
       return 0;
     default:

@@ -27,6 +27,10 @@ std::string InfSchemaProblem(const std::string& file) {
                                    "<INF_File>" + file + "</INF_File>");
 }
 
+std::string CrsSchemaProblem(const std::string& file) {
+  return support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/crs.xsd", file);
+}
+
 void ResultFileTest::SetUp() {
   results_ = folder_.File("results");
   ::mkdir(results_.c_str(), 0755);

@@ -37,5 +37,7 @@ std::string XmlTree(const std::string& xml);
 // An INF file read inside one added root element: empty when it is valid
 // against the INF schema, else the reason.
 std::string InfSchemaProblem(const std::string& file);
+// A CRS file: empty when it is valid against the CRS schema, else the reason.
+std::string CrsSchemaProblem(const std::string& file);
 
 }  // namespace skx::olympic
