@@ -41,6 +41,14 @@ int RunResultBuilder(const ResultSelection& selection) {
       return WriteCrsOfficials(selection.messageType.c_str());
     case ResultBuilder::kCrsTeams:
       return WriteCrsTeamLists();
+    case ResultBuilder::kCrsSchedule:
+      return WriteCrsScheduleList();
+    case ResultBuilder::kCrsStartList:
+      return WriteCrsStartList();
+    case ResultBuilder::kCrsResults:
+      return WriteCrsResults();
+    case ResultBuilder::kCrsMedallists:
+      return WriteCrsMedallistResults(selection.medallistLetter);
     case ResultBuilder::kNone:
       return 0;
     default:

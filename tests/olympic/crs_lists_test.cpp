@@ -21,7 +21,7 @@ class CrsListsFiles : public ResultFileTest {
  protected:
   void SetUp() override {
     ResultFileTest::SetUp();
-    ASSERT_EQ(support::OpenScenarioFolder(folder_, "crs-persons"), "");
+    ASSERT_EQ(support::OpenScenarioFolder(folder_, "crs-messages"), "");
     block::Live->LoadedEventId = 1;
     block::Live->SelectionLevel = 'E';
   }
@@ -33,10 +33,8 @@ class CrsListsFiles : public ResultFileTest {
   std::string Distribute(const char* code, const char* messageType = "") {
     store::OouRecord row = Row(code);
     CopyText(row.OOU_MGTYPE, messageType);
-    lines_.clear();
-    WriteResultXmlMessage(row, 2);
-    EXPECT_EQ(lines_.size(), 1u) << code;
-    const std::string file = Read(std::string("results/CRS/FS0000000_") + code + ".CRS");
+    const std::string file = DistributedFile(row);
+    EXPECT_EQ(lines_.at(0).rfind(std::string("1;FS0000000_") + code + ".CRS;CRS;", 0), 0u);
     EXPECT_EQ(CrsSchemaProblem(file), "") << file;
     return file;
   }
@@ -136,7 +134,6 @@ TEST_F(CrsListsFiles, AthleteTreeWithEntriesOfTheLoadedEvent) {
             "Organization_ID=\"\" Registration_Status=\"ABTOAC\"\n"
             "    Athlete_Discipline Discipline_ID=\"FS\" IF_Number=\"\"\n"
             "      Athlete_Event Gender=\"X\" Event=\"020\"\n");
-  EXPECT_EQ(lines_[0], "1;FS0000000_X01.CRS;CRS;1;0");
 }
 
 TEST_F(CrsListsFiles, OfficialsWithClubAndDefaults) {

@@ -103,6 +103,18 @@ store::OouRecord ResultFileTest::Row(const char* orisId, const char* version,
   return row;
 }
 
+std::string ResultFileTest::DistributedFile(const store::OouRecord& row) {
+  lines_.clear();
+  WriteResultXmlMessage(row, 2);
+  EXPECT_EQ(lines_.size(), 1u) << row.OOU_ORISID;
+  if (lines_.size() != 1) return "";
+  // "1;NAME;TYPE;version;correction"
+  const size_t name = 2;
+  const size_t type = lines_[0].find(';', name) + 1;
+  return Read("results/" + lines_[0].substr(type, lines_[0].find(';', type) - type) + "/" +
+              lines_[0].substr(name, type - 1 - name));
+}
+
 bool ResultFileTest::Exists(const std::string& relative) const {
   struct stat info;
   return ::stat(folder_.File(relative).c_str(), &info) == 0;

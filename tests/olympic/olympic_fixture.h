@@ -22,6 +22,9 @@ class ResultFileTest : public ::testing::Test {
   // An output definition row for the ORIS code.
   static store::OouRecord Row(const char* orisId, const char* version = "1",
                               const char* correction = "0");
+  // Distributes the row's message and gives the file its list line names
+  // (empty, with a failure, when there is not exactly one line).
+  std::string DistributedFile(const store::OouRecord& row);
   std::string Read(const std::string& relative) const { return folder_.Read(relative); }
   bool Exists(const std::string& relative) const;
 
