@@ -98,20 +98,9 @@ AthleteEvent EventOfCategory(const store::CatRecord& category) {
     e.gender = "X";
   else if (category.CAT_GENDER != '\0')
     e.gender = std::string(1, category.CAT_GENDER);
-  switch (category.CAT_TYPE) {
-    case 'P':
-      e.event = "020";
-      break;
-    case 'D':
-      e.event = "030";
-      break;
-    case 'T':
-      e.event = "400";
-      break;
-    default:
-      e.event = "010";
-      break;
-  }
+  // Singles and any type the results system has no code for are "010".
+  const char* code = GetCrsDisciplineCode(category.CAT_TYPE);
+  e.event = std::strcmp(code, "???") == 0 ? "010" : code;
   return e;
 }
 

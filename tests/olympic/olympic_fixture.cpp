@@ -5,6 +5,7 @@
 #include <libxml/xmlschemas.h>
 
 #include <sys/stat.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -12,6 +13,7 @@
 #include "core/util/text_copy.h"
 #include "core/xml/xml_global_docs.h"
 #include "olympic/result_frame.h"
+#include "support/run_command.h"
 #include "support/xml/xml_tree.h"
 
 namespace skx::olympic {
@@ -25,6 +27,27 @@ std::string InfSchemaProblem(const std::string& file) {
   // A file is the message and its further parts: read inside one added root.
   return support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/inf.xsd",
                                    "<INF_File>" + file + "</INF_File>");
+}
+
+support::FeedFolder* NewResultFeedFolder(const std::string& scenario) {
+  auto* folder = new support::FeedFolder(scenario);
+  EXPECT_EQ(folder->problem(), "") << scenario;
+  if (!folder->problem().empty()) {
+    delete folder;
+    return nullptr;
+  }
+  std::filesystem::create_directories(folder->File("results/INF"));
+  std::filesystem::create_directories(folder->File("results/CRS"));
+  folder->SetIni("Messages", "XMLFilePath", folder->File("results"));
+  return folder;
+}
+
+std::string XmllintSchemaProblem(const std::string& schema, const std::string& path) {
+  const support::CommandOutput check = support::RunCommand(
+      "xmllint --noout --schema " +
+      support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/" + schema) + " " +
+      support::ShellQuoted(path) + " 2>&1");
+  return check.status == 0 ? "" : check.out;
 }
 
 std::string CrsSchemaProblem(const std::string& file) {

@@ -10,6 +10,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/store/records.h"
+#include "support/feed_run.h"
 #include "support/temp_folder.h"
 
 namespace skx::olympic {
@@ -40,6 +41,13 @@ std::string XmlTree(const std::string& xml);
 // An INF file read inside one added root element: empty when it is valid
 // against the INF schema, else the reason.
 std::string InfSchemaProblem(const std::string& file);
+// A feed folder on the scenario whose result folder "results" has its INF
+// and CRS subfolders; null (with a failure) when it cannot be made.
+support::FeedFolder* NewResultFeedFolder(const std::string& scenario);
+// xmllint's verdict on a file against a schema of tests/fixtures/schemas
+// ("crs.xsd"): empty when valid, else what it printed.
+std::string XmllintSchemaProblem(const std::string& schema, const std::string& path);
+
 // A CRS file: empty when it is valid against the CRS schema, else the reason.
 std::string CrsSchemaProblem(const std::string& file);
 

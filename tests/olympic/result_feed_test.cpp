@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "olympic_fixture.h"
 #include "support/feed_run.h"
 #include "support/run_command.h"
 
@@ -21,11 +22,8 @@ using skx::support::ShellQuoted;
 class ResultFrameFeed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new FeedFolder("scored-singles");
-    ASSERT_EQ(folder_->problem(), "");
-    fs::create_directories(folder_->File("results/INF"));
-    fs::create_directories(folder_->File("results/CRS"));
-    folder_->SetIni("Messages", "XMLFilePath", folder_->File("results"));
+    folder_ = skx::olympic::NewResultFeedFolder("scored-singles");
+    ASSERT_NE(folder_, nullptr);
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -50,11 +48,7 @@ std::string SchemaProblem(const std::string& file) {
     out << "<INF_File>" << skx::support::RunCommand("cat " + ShellQuoted(file)).out
         << "</INF_File>";
   }
-  const skx::support::CommandOutput check =
-      skx::support::RunCommand("xmllint --noout --schema " +
-                               ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/inf.xsd") +
-                               " " + ShellQuoted(wrapped) + " 2>&1");
-  return check.status == 0 ? "" : check.out;
+  return skx::olympic::XmllintSchemaProblem("inf.xsd", wrapped);
 }
 
 TEST_F(ResultFrameFeed, DistributionWritesTheFileAndAnnouncesItWithACountedVersion) {
