@@ -1,5 +1,6 @@
 #include "program/output_feeds/output_feeds.h"
 
+#include "feeds/odf/odf_list_builders.h"
 #include "feeds/tv/obs_page.h"
 #include "feeds/tv/obs_writer.h"
 #include "olympic/result_frame.h"
@@ -32,6 +33,7 @@ void InstallOutputFeeds() {
   feeds.odf = feeds::SendOdfMessage;
   feeds.registerOdfPage = feeds::RegisterOdfPage;
   feeds.sendPdfAsOdf = feeds::SendOdfPdfReport;
+  feeds::RegisterOdfListBuilders();
   outputs::SetOutputFeeds(std::move(feeds));
 }
 

@@ -1,0 +1,154 @@
+#include "odf_list_fixture.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "core/block/competition_block.h"
+#include "core/store/accessors.h"
+#include "core/store/field_transfer.h"
+#include "core/store/records.h"
+#include "core/store/table_handles.h"
+#include "core/xml/xml_document.h"
+#include "outputs/output_defs/output_level.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
+#include "support/scenario/open_scenario.h"
+#include "support/xml/xml_tree.h"
+
+namespace skx::feeds {
+
+namespace fs = std::filesystem;
+
+void OdfListTest::Open(const std::string& scenario) {
+  ASSERT_EQ(support::OpenScenarioFolder(folder_, scenario), "");
+  outputs::ResetOutputLevel();
+}
+
+void OdfListTest::TearDown() {
+  outputs::ResetOutputLevel();
+  support::CloseScenarioFolder();
+}
+
+void OdfListTest::Level(int32_t category, int32_t segment, char selectionLevel) {
+  outputs::SetOutputLevel(1, category, segment, 1);
+  ASSERT_EQ(block::Live->LoadedCategoryId, category);
+  block::Live->SelectionLevel = selectionLevel;
+}
+
+OdfMessageHeader OdfListTest::Header(const std::string& documentType) const {
+  return OdfMessageHeader(documentType, "", "1", "P", "FSK-------------------------------", "",
+                          "ST2026", 3);
+}
+
+std::string OdfListTest::Run(ODFBuilder& builder) {
+  builder.BuildHeader();
+  builder.BuildBody();
+  const std::string text = builder.Document().XmlText();
+  // Every message built here also passes the test schema.
+  EXPECT_EQ(
+      support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd", text),
+      "")
+      << support::ParsedXmlTree(text);
+  return text;
+}
+
+std::vector<std::string> OdfListTest::Lines(const std::string& xml, const std::string& name) {
+  std::vector<std::string> lines;
+  std::istringstream tree(support::ParsedXmlTree(xml));
+  for (std::string line; std::getline(tree, line);) {
+    const size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) continue;
+    line.erase(0, start);
+    if (line == name || line.rfind(name + " ", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string OdfListTest::Attribute(const std::string& xml, const std::string& element,
+                                   const std::string& name, size_t index) {
+  const std::vector<std::string> lines = Lines(xml, element);
+  if (index >= lines.size()) return "<none>";
+  const std::string& line = lines[index];
+  const std::string key = " " + name + "=\"";
+  const size_t at = line.find(key);
+  if (at == std::string::npos) return "<none>";
+  const size_t from = at + key.size();
+  return line.substr(from, line.find('"', from) - from);
+}
+
+std::string OdfListTest::Tree(const std::string& xml) { return support::ParsedXmlTree(xml); }
+
+namespace {
+
+template <typename Record>
+void Edit(int32_t id, int32_t (*access)(int32_t, char, Record*),
+          const std::function<void(Record&)>& change) {
+  Record record{};
+  ASSERT_EQ(access(id, store::ACCESS_READ, &record), 0) << id;
+  change(record);
+  ASSERT_EQ(access(id, store::ACCESS_WRITE, &record), 0) << id;
+}
+
+template <typename Record>
+void Append(xbase::Table* table, int32_t (*access)(int32_t, char, Record*), Record record) {
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->AppendBlank(), xbase::kOk);
+  ASSERT_EQ(access(-1, store::ACCESS_WRITE, &record), 0);
+}
+
+}  // namespace
+
+void OdfListTest::EditTime(int32_t segmentId,
+                           const std::function<void(store::TimRecord&)>& change) {
+  store::TimRecord row{};
+  ASSERT_EQ(store::TimAccessBySegment(segmentId, store::ACCESS_READ, &row), 0) << segmentId;
+  Edit<store::TimRecord>(row.TIM_ID, store::TimAccess, change);
+}
+
+void OdfListTest::EditSegment(int32_t segmentId,
+                              const std::function<void(store::ScpRecord&)>& change) {
+  Edit<store::ScpRecord>(segmentId, store::ScpAccess, change);
+}
+
+void OdfListTest::EditCategory(int32_t categoryId,
+                               const std::function<void(store::CatRecord&)>& change) {
+  Edit<store::CatRecord>(categoryId, store::CatAccess, change);
+}
+
+void OdfListTest::EditPerson(int32_t personId,
+                             const std::function<void(store::PctRecord&)>& change) {
+  Edit<store::PctRecord>(personId, store::PctAccess, change);
+}
+
+void OdfListTest::EditEntry(int32_t entryId, const std::function<void(store::ParRecord&)>& change) {
+  Edit<store::ParRecord>(entryId, store::ParAccess, change);
+}
+
+void OdfListTest::AppendTime(const store::TimRecord& row) {
+  Append(store::TimTable, store::TimAccess, row);
+}
+
+void OdfListTest::AppendEntry(const store::ParRecord& row) {
+  Append(store::ParTable, store::ParAccess, row);
+}
+
+void OdfListTest::AppendPerson(const store::PctRecord& row) {
+  Append(store::PctTable, store::PctAccess, row);
+}
+
+void OdfListTest::WriteCommonCodes() {
+  fs::create_directories(folder_.File("CommonCodes"));
+  folder_.Write("CommonCodes/CommonCodes-Venue.CSV",
+                "\xEF\xBB\xBF"
+                "Discipline;Venue;ENG Description\n"
+                "FS;WRONG;Wrong Hall\n"
+                "FSK;GRZ;Graz Ice Arena\n");
+  folder_.Write("CommonCodes/CommonCodes-Location.CSV",
+                "Venue;LocationCode;LocationName\n"
+                "GRZ;GRZ1;Main Rink\n");
+  folder_.Write("CommonCodes/CommonCodes-Event Units.CSV",
+                "Long RSC Code;Name;InfoName;Gender\n"
+                "FSKMSINGLES-----------FNL-000100--;Men Free Skating;Men;M\n");
+}
+
+}  // namespace skx::feeds

@@ -1,0 +1,59 @@
+// The ODF feed's list builders on a scenario opened in this process: the
+// level is loaded as the output level, a builder is run on a header of its
+// own, and the message is read back as the lines of its parsed tree.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/store/records.h"
+#include "feeds/odf/odf_header.h"
+#include "support/temp_folder.h"
+
+namespace skx::feeds {
+
+class OdfListTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& scenario);
+  void TearDown() override;
+  // Loads the level of event 1 as the output level.
+  void Level(int32_t category, int32_t segment, char selectionLevel = 'S');
+
+  // The header a builder of that document type is made with.
+  OdfMessageHeader Header(const std::string& documentType) const;
+  // Builds header and body, checks the message against the test schema and
+  // returns its text.
+  static std::string Run(ODFBuilder& builder);
+
+  // The lines of the elements of that name, each "Name a="v" b="w"" with
+  // its attributes in the order written.
+  static std::vector<std::string> Lines(const std::string& xml, const std::string& name);
+  // The attribute of the element's nth occurrence; "<none>" when missing.
+  static std::string Attribute(const std::string& xml, const std::string& element,
+                               const std::string& name, size_t index = 0);
+  // The whole parsed tree (for failure messages and subtree checks).
+  static std::string Tree(const std::string& xml);
+
+  // Reads the time-schedule row of the segment, changes it and writes it back.
+  void EditTime(int32_t segmentId, const std::function<void(store::TimRecord&)>& change);
+  void EditSegment(int32_t segmentId, const std::function<void(store::ScpRecord&)>& change);
+  void EditCategory(int32_t categoryId, const std::function<void(store::CatRecord&)>& change);
+  void EditPerson(int32_t personId, const std::function<void(store::PctRecord&)>& change);
+  void EditEntry(int32_t entryId, const std::function<void(store::ParRecord&)>& change);
+  // Appends a row and writes the record into it.
+  void AppendTime(const store::TimRecord& row);
+  void AppendEntry(const store::ParRecord& row);
+  void AppendPerson(const store::PctRecord& row);
+
+  // Writes the common-codes files of the Venue, Location and Event Units
+  // tables into the working folder.
+  void WriteCommonCodes();
+
+  support::TempFolder folder_;
+};
+
+}  // namespace skx::feeds
