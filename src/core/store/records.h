@@ -5,8 +5,8 @@
 // Text members hold the field's length plus the terminating zero unless a
 // comment says otherwise. Members without a field say what they hold.
 //
-// Each record stands in the header of its family under core/store/tables,
-// beside the list of its table's columns and tags.
+// Each record is generated from its table's list of fields in the header of its
+// family under core/store/tables, beside its table's tags.
 //
 // This header is large: include it only where the records are used.
 #pragma once

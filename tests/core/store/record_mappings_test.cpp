@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "core/store/records.h"
 #include "core/store/table_descriptions.h"
+#include "core/store/tables/columns.h"
 
 namespace skx::store {
 namespace {
@@ -32,6 +35,27 @@ std::vector<std::string> MappedFields(const RecordMapping& layout) {
   }
   return names;
 }
+
+// The records are generated from the tables' field lists, one member per line
+// in the order of the lines; the layout stays what the program was written
+// against (sizes, and members whose fields stand elsewhere in the file).
+static_assert(sizeof(EvtRecord) == 492 && sizeof(CatRecord) == 316 && sizeof(ScpRecord) == 2684 &&
+              sizeof(TimRecord) == 168 && sizeof(TtmRecord) == 48 && sizeof(PrfRecord) == 10476 &&
+              sizeof(PerRecord) == 560 && sizeof(PctRecord) == 2360 && sizeof(PcdRecord) == 1820 &&
+              sizeof(PelRecord) == 13572 && sizeof(BstRecord) == 640 && sizeof(ParRecord) == 256 &&
+              sizeof(PatRecord) == 84 && sizeof(MotRecord) == 16 && sizeof(TecRecord) == 224 &&
+              sizeof(CteRecord) == 268 && sizeof(TemRecord) == 36 && sizeof(TccRecord) == 16 &&
+              sizeof(ElmRecord) == 180 && sizeof(EllRecord) == 60 && sizeof(DgrRecord) == 224 &&
+              sizeof(WbgRecord) == 120 && sizeof(WbpRecord) == 544 && sizeof(CvmRecord) == 112 &&
+              sizeof(NatRecord) == 536 && sizeof(OpeRecord) == 32 && sizeof(OouRecord) == 908 &&
+              sizeof(JevRecord) == 352 && sizeof(JesRecord) == 2772 && sizeof(Je4Record) == 1640 &&
+              sizeof(MesRecord) == 76 && sizeof(NenRecord) == 32 && sizeof(OquRecord) == 4020 &&
+              sizeof(CfgRecord) == 92);
+static_assert(offsetof(CatRecord, CAT_NAME2L) == 63 && offsetof(CatRecord, CAT_SCPSNn) == 200 &&
+              offsetof(ScpRecord, SCP_JOUTnn) == 2636 && offsetof(PrfRecord, PRF_EnnDnn) == 9696 &&
+              offsetof(PrfRecord, PRF_QUALIF) == 10448 && offsetof(PctRecord, PCT_PPNAME) == 626 &&
+              offsetof(PelRecord, PEL_nNWEnn) == 4050 && offsetof(BstRecord, BestPlaces) == 604 &&
+              offsetof(ElmRecord, ELM_VAL) == 156 && offsetof(OouRecord, OOU_WNFLAG) == 134);
 
 TEST(RecordMappings, EveryFieldIsMappedOnceExceptThoseWithoutMember) {
   // Fields that no member holds, by table; every other field has exactly one member.
@@ -174,6 +198,18 @@ TEST(RecordMappings, SpecialMembersLieWhereTheRecordsSayTheyDo) {
   EXPECT_EQ(sizeof(TimRecord::TIM_NAME), 32u);
   EXPECT_EQ(sizeof(ElmRecord::ELM_SNAME), 16u);
   EXPECT_EQ(sizeof(PelRecord::PEL_nTCEnn[1][0]), 5u);
+}
+
+// A list's lines stand in the order of the record's members and carry their
+// rows' numbers in the file; a number used twice or left out stops the build.
+TEST(RecordMappings, ColumnRowsArePutInFileOrderByTheirNumbers) {
+  constexpr auto ordered =
+      InFileOrder(std::array{Row(2, "B", Num(8)), Row(3, "C", Text(1)), Group({2}, 1, 1)});
+  static_assert(ordered[0].groupRows == 1 && ordered[1].pattern[0] == 'B' &&
+                ordered[2].pattern[0] == 'C');
+  EXPECT_THROW(InFileOrder(std::array{Row(1, "A", Num(8)), Row(1, "B", Num(8))}), const char*);
+  EXPECT_THROW(InFileOrder(std::array{Row(1, "A", Num(8)), Row(3, "B", Num(8))}), const char*);
+  EXPECT_THROW(InFileOrder(std::array{Row(0, "A", Num(8))}), const char*);
 }
 
 }  // namespace

@@ -1,54 +1,49 @@
-// Elements, verification rules, code conversions and nations: each table's record, its columns in
-// the order they stand in the file, and the tags of its index. See columns.h for how a column names
-// its member.
+// Elements, verification rules, code conversions and nations: each table's list of
+// fields, from which its record is generated here and its column list in tables.cpp, and the tags
+// of its index. See columns.h and field_lists.h for how a list is written.
 #pragma once
 
 #include <cstdint>
 
 #include "core/store/tables/columns.h"
+#include "core/store/tables/field_lists.h"
 #include "core/util/competition_counts.h"
 
 namespace skx::store {
 
 // ELM: element codes with their values.
+// clang-format off
+#define SKX_ELM_FIELDS(X)                                        \
+  X(1, FIELD, int32_t, ELM_ID, Num(8))                           \
+  X(2, TEXT, ELM_SORT, 8)                                        \
+  /* Holds 15 characters, the field 20 */                        \
+  X(3, FIELD, char[16], ELM_SNAME, Text(20), ShortText())        \
+  X(4, TEXT, ELM_SNAMWL, 20)                                     \
+  X(5, TEXT, ELM_NAME, 50)                                       \
+  X(22, TEXT, ELM_NAMETV, 50)                                    \
+  X(6, FIELD, char, ELM_GROUP, Text(1))                          \
+  /* First character of a 10-character field */                  \
+  X(21, FIELD, char, ELM_GRPSYN, Text(10))                       \
+  X(7, FIELD, char, ELM_TYPE, Text(1))                           \
+  X(8, FIELD, char, ELM_CALCGR, Text(1))                         \
+  /* Grades -5 to +5: element [g + 5] is the value of grade g */ \
+  X(-, MEMBER, int16_t[11], ELM_VAL)                             \
+  X(9, PART, "ELM_VAL8", Num(5, 2), As('2'), ELM_VAL[0])         \
+  X(10, PART, "ELM_VAL9", Num(5, 2), As('2'), ELM_VAL[1])        \
+  X(11, PART, "ELM_VAL1", Num(5, 2), As('2'), ELM_VAL[2])        \
+  X(12, PART, "ELM_VAL2", Num(5, 2), As('2'), ELM_VAL[3])        \
+  X(13, PART, "ELM_VAL3", Num(5, 2), As('2'), ELM_VAL[4])        \
+  X(14, PART, "ELM_VAL4", Num(5, 2), As('2'), ELM_VAL[5])        \
+  X(15, PART, "ELM_VAL5", Num(5, 2), As('2'), ELM_VAL[6])        \
+  X(16, PART, "ELM_VAL6", Num(5, 2), As('2'), ELM_VAL[7])        \
+  X(17, PART, "ELM_VAL7", Num(5, 2), As('2'), ELM_VAL[8])        \
+  X(18, PART, "ELM_VAL10", Num(5, 2), As('2'), ELM_VAL[9])       \
+  X(19, PART, "ELM_VAL11", Num(5, 2), As('2'), ELM_VAL[10])      \
+  X(20, FIELD, int16_t, ELM_CALCBV, Num(5, 2), As('2'))          \
+  /* end of SKX_ELM_FIELDS */
+// clang-format on
 struct ElmRecord {
-  int32_t ELM_ID;
-  char ELM_SORT[9];
-  char ELM_SNAME[16];  // holds 15 characters, the field 20
-  char ELM_SNAMWL[21];
-  char ELM_NAME[51];
-  char ELM_NAMETV[51];
-  char ELM_GROUP;
-  char ELM_GRPSYN;  // first character of a 10-character field
-  char ELM_TYPE;
-  char ELM_CALCGR;
-  int16_t ELM_VAL[11];  // grades -5 to +5: element [g + 5] is the value of grade g
-  int16_t ELM_CALCBV;
-};
-
-inline constexpr Column kElmColumns[] = {
-    {"ELM_ID", Num(8), SKX_OF(ElmRecord, ELM_ID)},
-    {"ELM_SORT", Text(8), SKX_OF(ElmRecord, ELM_SORT)},
-    {"ELM_SNAME", Text(20), SKX_SHORT(ElmRecord, ELM_SNAME)},
-    {"ELM_SNAMWL", Text(20), SKX_OF(ElmRecord, ELM_SNAMWL)},
-    {"ELM_NAME", Text(50), SKX_OF(ElmRecord, ELM_NAME)},
-    {"ELM_GROUP", Text(1), SKX_OF(ElmRecord, ELM_GROUP)},
-    {"ELM_TYPE", Text(1), SKX_OF(ElmRecord, ELM_TYPE)},
-    {"ELM_CALCGR", Text(1), SKX_OF(ElmRecord, ELM_CALCGR)},
-    {"ELM_VAL8", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[0])},
-    {"ELM_VAL9", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[1])},
-    {"ELM_VAL1", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[2])},
-    {"ELM_VAL2", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[3])},
-    {"ELM_VAL3", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[4])},
-    {"ELM_VAL4", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[5])},
-    {"ELM_VAL5", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[6])},
-    {"ELM_VAL6", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[7])},
-    {"ELM_VAL7", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[8])},
-    {"ELM_VAL10", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[9])},
-    {"ELM_VAL11", Num(5, 2), SKX_AS('2', ElmRecord, ELM_VAL[10])},
-    {"ELM_CALCBV", Num(5, 2), SKX_AS('2', ElmRecord, ELM_CALCBV)},
-    {"ELM_GRPSYN", Text(10), SKX_OF(ElmRecord, ELM_GRPSYN)},
-    {"ELM_NAMETV", Text(50), SKX_OF(ElmRecord, ELM_NAMETV)},
+  SKX_ELM_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kElmTags[] = {
@@ -59,16 +54,15 @@ inline constexpr TagDescription kElmTags[] = {
 };
 
 // ELL: code patterns of synchronized elements.
+// clang-format off
+#define SKX_ELL_FIELDS(X)                  \
+  X(1, FIELD, int32_t, ELL_ID, Num(8))     \
+  X(2, FIELD, int32_t, ELL_ELM_ID, Num(8)) \
+  X(3, TEXT, ELL_DETAIL, 50)               \
+  /* end of SKX_ELL_FIELDS */
+// clang-format on
 struct EllRecord {
-  int32_t ELL_ID;
-  int32_t ELL_ELM_ID;
-  char ELL_DETAIL[51];
-};
-
-inline constexpr Column kEllColumns[] = {
-    {"ELL_ID", Num(8), SKX_OF(EllRecord, ELL_ID)},
-    {"ELL_ELM_ID", Num(8), SKX_OF(EllRecord, ELL_ELM_ID)},
-    {"ELL_DETAIL", Text(50), SKX_OF(EllRecord, ELL_DETAIL)},
+  SKX_ELL_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kEllTags[] = {
@@ -78,32 +72,23 @@ inline constexpr TagDescription kEllTags[] = {
 };
 
 // DGR: features and levels of synchronized elements.
+// clang-format off
+#define SKX_DGR_FIELDS(X)                              \
+  X(1, FIELD, int32_t, DGR_ID, Num(8))                 \
+  X(2, TEXT, DGR_SORT, 8)                              \
+  X(3, TEXT, DGR_NAME, 10)                             \
+  X(4, TEXT, DGR_DESC, 50)                             \
+  X(5, TEXT, DGR_CODEL, 10)                            \
+  X(9, TEXT, DGR_CODENL, 10)                           \
+  X(10, TEXT, DGR_APPLYS, 60)                          \
+  X(6, TEXT, DGR_APPLY, 60)                            \
+  X(7, FIELD, int16_t, DGR_POINTS, Num(4, 1), As('1')) \
+  X(8, FIELD, char, DGR_LOWEST, Text(1))               \
+  X(11, FIELD, char, DGR_LOWEFP, Text(1))              \
+  /* end of SKX_DGR_FIELDS */
+// clang-format on
 struct DgrRecord {
-  int32_t DGR_ID;
-  char DGR_SORT[9];
-  char DGR_NAME[11];
-  char DGR_DESC[51];
-  char DGR_CODEL[11];
-  char DGR_CODENL[11];
-  char DGR_APPLYS[61];
-  char DGR_APPLY[61];
-  int16_t DGR_POINTS;
-  char DGR_LOWEST;
-  char DGR_LOWEFP;
-};
-
-inline constexpr Column kDgrColumns[] = {
-    {"DGR_ID", Num(8), SKX_OF(DgrRecord, DGR_ID)},
-    {"DGR_SORT", Text(8), SKX_OF(DgrRecord, DGR_SORT)},
-    {"DGR_NAME", Text(10), SKX_OF(DgrRecord, DGR_NAME)},
-    {"DGR_DESC", Text(50), SKX_OF(DgrRecord, DGR_DESC)},
-    {"DGR_CODEL", Text(10), SKX_OF(DgrRecord, DGR_CODEL)},
-    {"DGR_APPLY", Text(60), SKX_OF(DgrRecord, DGR_APPLY)},
-    {"DGR_POINTS", Num(4, 1), SKX_AS('1', DgrRecord, DGR_POINTS)},
-    {"DGR_LOWEST", Text(1), SKX_OF(DgrRecord, DGR_LOWEST)},
-    {"DGR_CODENL", Text(10), SKX_OF(DgrRecord, DGR_CODENL)},
-    {"DGR_APPLYS", Text(60), SKX_OF(DgrRecord, DGR_APPLYS)},
-    {"DGR_LOWEFP", Text(1), SKX_OF(DgrRecord, DGR_LOWEFP)},
+  SKX_DGR_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kDgrTags[] = {
@@ -113,22 +98,18 @@ inline constexpr TagDescription kDgrTags[] = {
 };
 
 // WBG: verification rule groups.
+// clang-format off
+#define SKX_WBG_FIELDS(X)              \
+  X(1, FIELD, int32_t, WBG_ID, Num(8)) \
+  X(2, TEXT, WBG_NAME, 40)             \
+  X(3, TEXT, WBG_EXTDT, 34)            \
+  X(4, TEXT, WBG_REGNO, 34)            \
+  X(5, FIELD, char, CAT_TYPE, Text(1)) \
+  X(6, FIELD, char, SCP_TYPE, Text(1)) \
+  /* end of SKX_WBG_FIELDS */
+// clang-format on
 struct WbgRecord {
-  int32_t WBG_ID;
-  char WBG_NAME[41];
-  char WBG_EXTDT[35];
-  char WBG_REGNO[35];
-  char CAT_TYPE;
-  char SCP_TYPE;
-};
-
-inline constexpr Column kWbgColumns[] = {
-    {"WBG_ID", Num(8), SKX_OF(WbgRecord, WBG_ID)},
-    {"WBG_NAME", Text(40), SKX_OF(WbgRecord, WBG_NAME)},
-    {"WBG_EXTDT", Text(34), SKX_OF(WbgRecord, WBG_EXTDT)},
-    {"WBG_REGNO", Text(34), SKX_OF(WbgRecord, WBG_REGNO)},
-    {"CAT_TYPE", Text(1), SKX_OF(WbgRecord, CAT_TYPE)},
-    {"SCP_TYPE", Text(1), SKX_OF(WbgRecord, SCP_TYPE)},
+  SKX_WBG_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kWbgTags[] = {
@@ -137,44 +118,29 @@ inline constexpr TagDescription kWbgTags[] = {
 };
 
 // WBP: verification rules.
+// clang-format off
+#define SKX_WBP_FIELDS(X)                   \
+  X(1, FIELD, int32_t, WBP_ID, Num(8))      \
+  X(2, FIELD, int32_t, WBP_WBG_ID, Num(8))  \
+  X(3, TEXT, WBP_RNAME, 50)                 \
+  X(4, FIELD, int16_t, WBP_PRIO, Num(2))    \
+  X(5, FIELD, char, ELM_GROUP, Text(1))     \
+  X(6, TEXT, ELM_TYPE, 10)                  \
+  X(7, FIELD, char, ELM_CALCGR, Text(1))    \
+  X(8, TEXT, ELM_SNAME, 255)                \
+  X(9, FIELD, int16_t, ELM_WOLVL, Num(2))   \
+  X(10, FIELD, int16_t, WBP_NUM, Num(2))    \
+  X(11, FIELD, int16_t, WBP_NUM2, Num(2))   \
+  X(12, FIELD, int16_t, WBP_NUM3, Num(2))   \
+  X(13, TEXT, WBP_COND, 128)                \
+  X(14, FIELD, int16_t, WBP_RTYPE, Num(2))  \
+  X(15, FIELD, int16_t, WBP_RLEVEL, Num(2)) \
+  X(16, TEXT, WBP_EXTDT, 34)                \
+  X(17, TEXT, WBP_REGNO, 34)                \
+  /* end of SKX_WBP_FIELDS */
+// clang-format on
 struct WbpRecord {
-  int32_t WBP_ID;
-  int32_t WBP_WBG_ID;
-  char WBP_RNAME[51];
-  int16_t WBP_PRIO;
-  char ELM_GROUP;
-  char ELM_TYPE[11];
-  char ELM_CALCGR;
-  char ELM_SNAME[256];
-  int16_t ELM_WOLVL;
-  int16_t WBP_NUM;
-  int16_t WBP_NUM2;
-  int16_t WBP_NUM3;
-  char WBP_COND[129];
-  int16_t WBP_RTYPE;
-  int16_t WBP_RLEVEL;
-  char WBP_EXTDT[35];
-  char WBP_REGNO[35];
-};
-
-inline constexpr Column kWbpColumns[] = {
-    {"WBP_ID", Num(8), SKX_OF(WbpRecord, WBP_ID)},
-    {"WBP_WBG_ID", Num(8), SKX_OF(WbpRecord, WBP_WBG_ID)},
-    {"WBP_RNAME", Text(50), SKX_OF(WbpRecord, WBP_RNAME)},
-    {"WBP_PRIO", Num(2), SKX_OF(WbpRecord, WBP_PRIO)},
-    {"ELM_GROUP", Text(1), SKX_OF(WbpRecord, ELM_GROUP)},
-    {"ELM_TYPE", Text(10), SKX_OF(WbpRecord, ELM_TYPE)},
-    {"ELM_CALCGR", Text(1), SKX_OF(WbpRecord, ELM_CALCGR)},
-    {"ELM_SNAME", Text(255), SKX_OF(WbpRecord, ELM_SNAME)},
-    {"ELM_WOLVL", Num(2), SKX_OF(WbpRecord, ELM_WOLVL)},
-    {"WBP_NUM", Num(2), SKX_OF(WbpRecord, WBP_NUM)},
-    {"WBP_NUM2", Num(2), SKX_OF(WbpRecord, WBP_NUM2)},
-    {"WBP_NUM3", Num(2), SKX_OF(WbpRecord, WBP_NUM3)},
-    {"WBP_COND", Text(128), SKX_OF(WbpRecord, WBP_COND)},
-    {"WBP_RTYPE", Num(2), SKX_OF(WbpRecord, WBP_RTYPE)},
-    {"WBP_RLEVEL", Num(2), SKX_OF(WbpRecord, WBP_RLEVEL)},
-    {"WBP_EXTDT", Text(34), SKX_OF(WbpRecord, WBP_EXTDT)},
-    {"WBP_REGNO", Text(34), SKX_OF(WbpRecord, WBP_REGNO)},
+  SKX_WBP_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kWbpTags[] = {
@@ -184,18 +150,16 @@ inline constexpr TagDescription kWbpTags[] = {
 };
 
 // CVM: code conversions.
+// clang-format off
+#define SKX_CVM_FIELDS(X)              \
+  X(1, FIELD, int32_t, CVM_ID, Num(8)) \
+  X(2, FIELD, int32_t, CVT_ID, Num(8)) \
+  X(3, TEXT, CVM_FROM, 50)             \
+  X(4, TEXT, CVM_TO, 50)               \
+  /* end of SKX_CVM_FIELDS */
+// clang-format on
 struct CvmRecord {
-  int32_t CVM_ID;
-  int32_t CVT_ID;
-  char CVM_FROM[51];
-  char CVM_TO[51];
-};
-
-inline constexpr Column kCvmColumns[] = {
-    {"CVM_ID", Num(8), SKX_OF(CvmRecord, CVM_ID)},
-    {"CVT_ID", Num(8), SKX_OF(CvmRecord, CVT_ID)},
-    {"CVM_FROM", Text(50), SKX_OF(CvmRecord, CVM_FROM)},
-    {"CVM_TO", Text(50), SKX_OF(CvmRecord, CVM_TO)},
+  SKX_CVM_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kCvmTags[] = {
@@ -205,32 +169,24 @@ inline constexpr TagDescription kCvmTags[] = {
 };
 
 // NAT: nations.
+// clang-format off
+#define SKX_NAT_FIELDS(X)              \
+  X(1, FIELD, int32_t, NAT_ID, Num(8)) \
+  X(2, TEXT, NAT_QEV, 5)               \
+  X(3, TEXT, NAT_SORT, 5)              \
+  X(4, TEXT, NAT_NAME, 100)            \
+  X(5, TEXT, NAT_NAMX, 100)            \
+  X(6, TEXT, NAT_ISO, 5)               \
+  X(7, TEXT, NAT_TV, 100)              \
+  /* A one-character text */           \
+  X(8, TEXT, NAT_LOGO, 1)              \
+  X(9, TEXT, NAT_IOC, 5)               \
+  X(10, TEXT, NAT_SN10, 100)           \
+  X(11, TEXT, NAT_SN15, 100)           \
+  /* end of SKX_NAT_FIELDS */
+// clang-format on
 struct NatRecord {
-  int32_t NAT_ID;
-  char NAT_QEV[6];
-  char NAT_SORT[6];
-  char NAT_NAME[101];
-  char NAT_NAMX[101];
-  char NAT_ISO[6];
-  char NAT_TV[101];
-  char NAT_LOGO[2];  // a one-character text
-  char NAT_IOC[6];
-  char NAT_SN10[101];
-  char NAT_SN15[101];
-};
-
-inline constexpr Column kNatColumns[] = {
-    {"NAT_ID", Num(8), SKX_OF(NatRecord, NAT_ID)},
-    {"NAT_QEV", Text(5), SKX_OF(NatRecord, NAT_QEV)},
-    {"NAT_SORT", Text(5), SKX_OF(NatRecord, NAT_SORT)},
-    {"NAT_NAME", Text(100), SKX_OF(NatRecord, NAT_NAME)},
-    {"NAT_NAMX", Text(100), SKX_OF(NatRecord, NAT_NAMX)},
-    {"NAT_ISO", Text(5), SKX_OF(NatRecord, NAT_ISO)},
-    {"NAT_TV", Text(100), SKX_OF(NatRecord, NAT_TV)},
-    {"NAT_LOGO", Text(1), SKX_OF(NatRecord, NAT_LOGO)},
-    {"NAT_IOC", Text(5), SKX_OF(NatRecord, NAT_IOC)},
-    {"NAT_SN10", Text(100), SKX_OF(NatRecord, NAT_SN10)},
-    {"NAT_SN15", Text(100), SKX_OF(NatRecord, NAT_SN15)},
+  SKX_NAT_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kNatTags[] = {
@@ -242,3 +198,5 @@ inline constexpr TagDescription kNatTags[] = {
 };
 
 }  // namespace skx::store
+
+#include "core/store/tables/field_lists_end.h"

@@ -1,32 +1,29 @@
-// Officials, output definitions and the tables computed for reports: each table's record, its
-// columns in the order they stand in the file, and the tags of its index. See columns.h for how a
-// column names its member.
+// Officials, output definitions and the tables computed for reports: each table's list of
+// fields, from which its record is generated here and its column list in tables.cpp, and the tags
+// of its index. See columns.h and field_lists.h for how a list is written.
 #pragma once
 
 #include <cstdint>
 
 #include "core/store/tables/columns.h"
+#include "core/store/tables/field_lists.h"
 #include "core/util/competition_counts.h"
 
 namespace skx::store {
 
 // OPE: officials of an event.
+// clang-format off
+#define SKX_OPE_FIELDS(X)              \
+  X(1, FIELD, int32_t, OPE_ID, Num(8)) \
+  X(2, FIELD, char, OPE_TYPE, Text(1)) \
+  X(3, FIELD, int32_t, EVT_ID, Num(8)) \
+  X(4, FIELD, int32_t, PCT_ID, Num(8)) \
+  X(5, TEXT, OPE_NAT, 5)               \
+  X(6, TEXT, OPE_SNAME, 8)             \
+  /* end of SKX_OPE_FIELDS */
+// clang-format on
 struct OpeRecord {
-  int32_t OPE_ID;
-  char OPE_TYPE;
-  int32_t EVT_ID;
-  int32_t PCT_ID;
-  char OPE_NAT[6];
-  char OPE_SNAME[9];
-};
-
-inline constexpr Column kOpeColumns[] = {
-    {"OPE_ID", Num(8), SKX_OF(OpeRecord, OPE_ID)},
-    {"OPE_TYPE", Text(1), SKX_OF(OpeRecord, OPE_TYPE)},
-    {"EVT_ID", Num(8), SKX_OF(OpeRecord, EVT_ID)},
-    {"PCT_ID", Num(8), SKX_OF(OpeRecord, PCT_ID)},
-    {"OPE_NAT", Text(5), SKX_OF(OpeRecord, OPE_NAT)},
-    {"OPE_SNAME", Text(8), SKX_OF(OpeRecord, OPE_SNAME)},
+  SKX_OPE_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kOpeTags[] = {
@@ -39,65 +36,42 @@ inline constexpr TagDescription kOpeTags[] = {
 };
 
 // OOU: output definitions.
+// clang-format off
+#define SKX_OOU_FIELDS(X)                                                     \
+  X(1, FIELD, int32_t, OOU_ID, Num(8))                                        \
+  X(2, FIELD, int32_t, EVT_ID, Num(8))                                        \
+  X(3, FIELD, int32_t, CAT_ID, Num(8))                                        \
+  X(4, FIELD, int32_t, SCP_ID, Num(8))                                        \
+  X(5, FIELD, int16_t, OOU_EVT, Num(2))                                       \
+  X(6, FIELD, int16_t, OOU_CAT, Num(2))                                       \
+  X(7, FIELD, int16_t, OOU_SCP, Num(2))                                       \
+  X(8, FIELD, char, OOU_CAT_TY, Text(1))                                      \
+  X(9, FIELD, int16_t, OOU_SUBLVL, Num(2))                                    \
+  X(28, FIELD, int16_t, OOU_TEAM, Num(2))                                     \
+  X(10, TEXT, OOU_SORT, 8)                                                    \
+  X(11, TEXT, OOU_NAME, 50)                                                   \
+  X(12, FIELD, int16_t, OOU_ISPDF, Num(2))                                    \
+  X(13, FIELD, int16_t, OOU_ISXML, Num(2))                                    \
+  X(14, FIELD, int16_t, OOU_ISCIS, Num(2))                                    \
+  X(15, FIELD, int16_t, OOU_ISWNPA, Num(2))                                   \
+  X(16, FIELD, int16_t, OOU_ISOBS, Num(2))                                    \
+  X(17, FIELD, int16_t, OOU_TEST, Num(2))                                     \
+  X(18, FIELD, int16_t, OOU_REVISE, Num(2))                                   \
+  X(19, TEXT, OOU_ORISID, 10)                                                 \
+  X(20, TEXT, OOU_MGTYPE, 10)                                                 \
+  X(21, TEXT, OOU_VERSIO, 4)                                                  \
+  X(22, TEXT, OOU_CORREC, 4)                                                  \
+  X(23, UNMAPPED, "OOU_WNCORR", Text(4))                                      \
+  X(24, UNMAPPED, "OOU_WNFLAG", Text(1))                                      \
+  /* Travels only in the change text of the database synchronisation */       \
+  X(-, MEMBER, char, OOU_WNFLAG)                                              \
+  X(25, ARRAY, char[2][256], OOU_NOTEn, "OOU_NOTE@", Text(255), Usual(), {2}) \
+  X(26, TEXT, OOU_WNVERS, 4)                                                  \
+  X(27, TEXT, OOU_COMMT, 255)                                                 \
+  /* end of SKX_OOU_FIELDS */
+// clang-format on
 struct OouRecord {
-  int32_t OOU_ID;
-  int32_t EVT_ID;
-  int32_t CAT_ID;
-  int32_t SCP_ID;
-  int16_t OOU_EVT;
-  int16_t OOU_CAT;
-  int16_t OOU_SCP;
-  char OOU_CAT_TY;
-  int16_t OOU_SUBLVL;
-  int16_t OOU_TEAM;
-  char OOU_SORT[9];
-  char OOU_NAME[51];
-  int16_t OOU_ISPDF;
-  int16_t OOU_ISXML;
-  int16_t OOU_ISCIS;
-  int16_t OOU_ISWNPA;
-  int16_t OOU_ISOBS;
-  int16_t OOU_TEST;
-  int16_t OOU_REVISE;
-  char OOU_ORISID[11];
-  char OOU_MGTYPE[11];
-  char OOU_VERSIO[5];
-  char OOU_CORREC[5];
-  char OOU_WNFLAG;  // travels only in the change text of the database synchronisation
-  char OOU_NOTEn[2][256];
-  char OOU_WNVERS[5];
-  char OOU_COMMT[256];
-};
-
-inline constexpr Column kOouColumns[] = {
-    {"OOU_ID", Num(8), SKX_OF(OouRecord, OOU_ID)},
-    {"EVT_ID", Num(8), SKX_OF(OouRecord, EVT_ID)},
-    {"CAT_ID", Num(8), SKX_OF(OouRecord, CAT_ID)},
-    {"SCP_ID", Num(8), SKX_OF(OouRecord, SCP_ID)},
-    {"OOU_EVT", Num(2), SKX_OF(OouRecord, OOU_EVT)},
-    {"OOU_CAT", Num(2), SKX_OF(OouRecord, OOU_CAT)},
-    {"OOU_SCP", Num(2), SKX_OF(OouRecord, OOU_SCP)},
-    {"OOU_CAT_TY", Text(1), SKX_OF(OouRecord, OOU_CAT_TY)},
-    {"OOU_SUBLVL", Num(2), SKX_OF(OouRecord, OOU_SUBLVL)},
-    {"OOU_SORT", Text(8), SKX_OF(OouRecord, OOU_SORT)},
-    {"OOU_NAME", Text(50), SKX_OF(OouRecord, OOU_NAME)},
-    {"OOU_ISPDF", Num(2), SKX_OF(OouRecord, OOU_ISPDF)},
-    {"OOU_ISXML", Num(2), SKX_OF(OouRecord, OOU_ISXML)},
-    {"OOU_ISCIS", Num(2), SKX_OF(OouRecord, OOU_ISCIS)},
-    {"OOU_ISWNPA", Num(2), SKX_OF(OouRecord, OOU_ISWNPA)},
-    {"OOU_ISOBS", Num(2), SKX_OF(OouRecord, OOU_ISOBS)},
-    {"OOU_TEST", Num(2), SKX_OF(OouRecord, OOU_TEST)},
-    {"OOU_REVISE", Num(2), SKX_OF(OouRecord, OOU_REVISE)},
-    {"OOU_ORISID", Text(10), SKX_OF(OouRecord, OOU_ORISID)},
-    {"OOU_MGTYPE", Text(10), SKX_OF(OouRecord, OOU_MGTYPE)},
-    {"OOU_VERSIO", Text(4), SKX_OF(OouRecord, OOU_VERSIO)},
-    {"OOU_CORREC", Text(4), SKX_OF(OouRecord, OOU_CORREC)},
-    {"OOU_WNCORR", Text(4)},
-    {"OOU_WNFLAG", Text(1)},
-    {"OOU_NOTE@", Text(255), SKX_OF(OouRecord, OOU_NOTEn), {2}},
-    {"OOU_WNVERS", Text(4), SKX_OF(OouRecord, OOU_WNVERS)},
-    {"OOU_COMMT", Text(255), SKX_OF(OouRecord, OOU_COMMT)},
-    {"OOU_TEAM", Num(2), SKX_OF(OouRecord, OOU_TEAM)},
+  SKX_OOU_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kOouTags[] = {
@@ -136,40 +110,27 @@ inline constexpr TagDescription kOjeTags[] = {
 };
 
 // JEV: judges' evaluation: scores and places by judge.
+// clang-format off
+#define SKX_JEV_FIELDS(X)                                                             \
+  X(1, FIELD, int32_t, JEV_ID, Num(8))                                                \
+  X(2, FIELD, int32_t, PAR_ID, Num(8))                                                \
+  X(3, FIELD, int32_t, SCP_ID, Num(8))                                                \
+  X(4, FIELD, int16_t, JEV_STNUM, Num(2))                                             \
+  X(5, FIELD, int16_t, JEV_STGNUM, Num(2))                                            \
+  X(6, FIELD, int16_t, JEV_PLACE, Num(2))                                             \
+  X(7, FIELD, int16_t, JEV_INDEX, Num(2))                                             \
+  X(8, ARRAY, int32_t[JUDGE_SLOTS], JEV_JIDnn, "JEV_JID@@", Num(8), Usual(), {15})    \
+  X(9, ARRAY, char[JUDGE_SLOTS][6], JEV_JNATnn, "JEV_JNAT@@", Text(5), Usual(), {15}) \
+  X(10, ARRAY, int16_t[JUDGE_SLOTS], JEV_TESnn, "JEV_TES@@", Num(5), Usual(), {15})   \
+  X(12, ARRAY, int16_t[JUDGE_SLOTS], JEV_TCSnn, "JEV_TCS@@", Num(5), Usual(), {15})   \
+  X(14, ARRAY, int16_t[JUDGE_SLOTS], JEV_TSSnn, "JEV_TSS@@", Num(5), Usual(), {15})   \
+  X(11, ARRAY, int16_t[JUDGE_SLOTS], JEV_TEPnn, "JEV_TEP@@", Num(2), Usual(), {15})   \
+  X(13, ARRAY, int16_t[JUDGE_SLOTS], JEV_TCPnn, "JEV_TCP@@", Num(2), Usual(), {15})   \
+  X(15, ARRAY, int16_t[JUDGE_SLOTS], JEV_TSPnn, "JEV_TSP@@", Num(2), Usual(), {15})   \
+  /* end of SKX_JEV_FIELDS */
+// clang-format on
 struct JevRecord {
-  int32_t JEV_ID;
-  int32_t PAR_ID;
-  int32_t SCP_ID;
-  int16_t JEV_STNUM;
-  int16_t JEV_STGNUM;
-  int16_t JEV_PLACE;
-  int16_t JEV_INDEX;
-  int32_t JEV_JIDnn[JUDGE_SLOTS];
-  char JEV_JNATnn[JUDGE_SLOTS][6];
-  int16_t JEV_TESnn[JUDGE_SLOTS];
-  int16_t JEV_TCSnn[JUDGE_SLOTS];
-  int16_t JEV_TSSnn[JUDGE_SLOTS];
-  int16_t JEV_TEPnn[JUDGE_SLOTS];
-  int16_t JEV_TCPnn[JUDGE_SLOTS];
-  int16_t JEV_TSPnn[JUDGE_SLOTS];
-};
-
-inline constexpr Column kJevColumns[] = {
-    {"JEV_ID", Num(8), SKX_OF(JevRecord, JEV_ID)},
-    {"PAR_ID", Num(8), SKX_OF(JevRecord, PAR_ID)},
-    {"SCP_ID", Num(8), SKX_OF(JevRecord, SCP_ID)},
-    {"JEV_STNUM", Num(2), SKX_OF(JevRecord, JEV_STNUM)},
-    {"JEV_STGNUM", Num(2), SKX_OF(JevRecord, JEV_STGNUM)},
-    {"JEV_PLACE", Num(2), SKX_OF(JevRecord, JEV_PLACE)},
-    {"JEV_INDEX", Num(2), SKX_OF(JevRecord, JEV_INDEX)},
-    {"JEV_JID@@", Num(8), SKX_OF(JevRecord, JEV_JIDnn), {15}},
-    {"JEV_JNAT@@", Text(5), SKX_OF(JevRecord, JEV_JNATnn), {15}},
-    {"JEV_TES@@", Num(5), SKX_OF(JevRecord, JEV_TESnn), {15}},
-    {"JEV_TEP@@", Num(2), SKX_OF(JevRecord, JEV_TEPnn), {15}},
-    {"JEV_TCS@@", Num(5), SKX_OF(JevRecord, JEV_TCSnn), {15}},
-    {"JEV_TCP@@", Num(2), SKX_OF(JevRecord, JEV_TCPnn), {15}},
-    {"JEV_TSS@@", Num(5), SKX_OF(JevRecord, JEV_TSSnn), {15}},
-    {"JEV_TSP@@", Num(2), SKX_OF(JevRecord, JEV_TSPnn), {15}},
+  SKX_JEV_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kJevTags[] = {
@@ -182,65 +143,47 @@ inline constexpr TagDescription kJevTags[] = {
 };
 
 // JES: judges' evaluation: marks by judge with averages and deductions.
+// clang-format off
+#define SKX_JES_FIELDS(X)                                                                          \
+  X(1, FIELD, int32_t, JES_ID, Num(8))                                                             \
+  X(2, FIELD, int32_t, PAR_ID, Num(8))                                                             \
+  X(3, FIELD, int32_t, SCP_ID, Num(8))                                                             \
+  X(4, FIELD, int16_t, JES_STNUM, Num(2))                                                          \
+  X(5, FIELD, int16_t, JES_STGNUM, Num(2))                                                         \
+  X(6, FIELD, int16_t, JES_PLACE, Num(2))                                                          \
+  X(7, FIELD, int16_t, JES_INDEX, Num(2))                                                          \
+  /* [judge][element] */                                                                           \
+  X(8, ARRAY, int16_t[JUDGE_SLOTS][PROGRAM_ELEMENTS], JES_JnnEnn, "JES_J##E@@", Num(2), Usual(), {20}, {15}) \
+  /* [judge][component] */                                                                         \
+  X(13, ARRAY, int16_t[JUDGE_SLOTS][PROGRAM_COMPONENTS], JES_JnnCnn, "JES_J##C@@", Num(5), Usual(), {10}, {15}) \
+  X(25, GROUP, 2, 3)                                                                               \
+  /* [judge][deduction] */                                                                         \
+  X(26, ARRAY, int16_t[JUDGE_SLOTS][3], JES_JnnDnn, "JES_J##D@@", Num(5), Usual(), {}, {15})       \
+  X(27, ARRAY, int16_t[3], JES_JDEDnn, "JES_JDED@@", Num(5), Usual())                              \
+  X(18, ARRAY, int16_t[JUDGE_SLOTS], JES_JnnTES, "JES_J@@TES", Num(5), Usual(), {15})              \
+  X(19, ARRAY, int16_t[JUDGE_SLOTS], JES_JnnTCS, "JES_J@@TCS", Num(5), Usual(), {15})              \
+  X(20, ARRAY, int16_t[JUDGE_SLOTS], JES_JnnTSS, "JES_J@@TSS", Num(5), Usual(), {15})              \
+  X(21, GROUP, 3, 17)                                                                              \
+  X(22, ARRAY, char[DEDUCTION_SLOTS][51], JES_DnnNAM, "JES_D@@NAM", Text(50), Usual())             \
+  X(23, ARRAY, int16_t[DEDUCTION_SLOTS], JES_DnnVAL, "JES_D@@VAL", Num(5), Usual())                \
+  X(24, ARRAY, int16_t[DEDUCTION_SLOTS], JES_DnnCOU, "JES_D@@COU", Num(5), Usual())                \
+  X(28, ARRAY, int16_t[PROGRAM_ELEMENTS], JES_EnnDED, "JES_E@@DED", Num(5), Usual(), {20})         \
+  X(9, ARRAY, int16_t[PROGRAM_ELEMENTS], JES_MINEnn, "JES_MINE@@", Num(2), Usual(), {20})          \
+  /* Components 1-10 of the 20 fields */                                                           \
+  X(14, ARRAY, int16_t[PROGRAM_COMPONENTS], JES_MINCnn, "JES_MINC@@", Num(5), FirstNumbersOnly(), {20}) \
+  X(10, ARRAY, char[PROGRAM_ELEMENTS][17], JES_CASEnn, "JES_CASE@@", Text(16), Usual(), {20})      \
+  /* Components 1-10 of the 20 fields */                                                           \
+  X(15, ARRAY, char[PROGRAM_COMPONENTS][17], JES_CASCnn, "JES_CASC@@", Text(16), FirstNumbersOnly(), {20}) \
+  X(11, ARRAY, int16_t[PROGRAM_ELEMENTS], JES_GOAVnn, "JES_GOAV@@", Num(6), Usual(), {20})         \
+  /* Components 1-10 of the 20 fields */                                                           \
+  X(16, ARRAY, int16_t[PROGRAM_COMPONENTS], JES_CRAVnn, "JES_CRAV@@", Num(5), FirstNumbersOnly(), {20}) \
+  X(17, UNMAPPED, "JES_J@@TEG", Num(5), {15})                                                      \
+  X(12, ARRAY, int16_t[PROGRAM_ELEMENTS], JES_ELBOnn, "JES_ELBO@@", Num(6), Usual(), {20})         \
+  X(29, TEXT, JES_NOTEFL, 16)                                                                      \
+  /* end of SKX_JES_FIELDS */
+// clang-format on
 struct JesRecord {
-  int32_t JES_ID;
-  int32_t PAR_ID;
-  int32_t SCP_ID;
-  int16_t JES_STNUM;
-  int16_t JES_STGNUM;
-  int16_t JES_PLACE;
-  int16_t JES_INDEX;
-  int16_t JES_JnnEnn[JUDGE_SLOTS][PROGRAM_ELEMENTS];    // [judge][element]
-  int16_t JES_JnnCnn[JUDGE_SLOTS][PROGRAM_COMPONENTS];  // [judge][component]
-  int16_t JES_JnnDnn[JUDGE_SLOTS][3];                   // [judge][deduction]
-  int16_t JES_JDEDnn[3];
-  int16_t JES_JnnTES[JUDGE_SLOTS];
-  int16_t JES_JnnTCS[JUDGE_SLOTS];
-  int16_t JES_JnnTSS[JUDGE_SLOTS];
-  char JES_DnnNAM[DEDUCTION_SLOTS][51];
-  int16_t JES_DnnVAL[DEDUCTION_SLOTS];
-  int16_t JES_DnnCOU[DEDUCTION_SLOTS];
-  int16_t JES_EnnDED[PROGRAM_ELEMENTS];
-  int16_t JES_MINEnn[PROGRAM_ELEMENTS];
-  int16_t JES_MINCnn[PROGRAM_COMPONENTS];  // components 1-10 of the 20 fields
-  char JES_CASEnn[PROGRAM_ELEMENTS][17];
-  char JES_CASCnn[PROGRAM_COMPONENTS][17];  // components 1-10 of the 20 fields
-  int16_t JES_GOAVnn[PROGRAM_ELEMENTS];
-  int16_t JES_CRAVnn[PROGRAM_COMPONENTS];  // components 1-10 of the 20 fields
-  int16_t JES_ELBOnn[PROGRAM_ELEMENTS];
-  char JES_NOTEFL[17];
-};
-
-inline constexpr Column kJesColumns[] = {
-    {"JES_ID", Num(8), SKX_OF(JesRecord, JES_ID)},
-    {"PAR_ID", Num(8), SKX_OF(JesRecord, PAR_ID)},
-    {"SCP_ID", Num(8), SKX_OF(JesRecord, SCP_ID)},
-    {"JES_STNUM", Num(2), SKX_OF(JesRecord, JES_STNUM)},
-    {"JES_STGNUM", Num(2), SKX_OF(JesRecord, JES_STGNUM)},
-    {"JES_PLACE", Num(2), SKX_OF(JesRecord, JES_PLACE)},
-    {"JES_INDEX", Num(2), SKX_OF(JesRecord, JES_INDEX)},
-    {"JES_J##E@@", Num(2), SKX_OF(JesRecord, JES_JnnEnn), {20}, {15}},
-    {"JES_MINE@@", Num(2), SKX_OF(JesRecord, JES_MINEnn), {20}},
-    {"JES_CASE@@", Text(16), SKX_OF(JesRecord, JES_CASEnn), {20}},
-    {"JES_GOAV@@", Num(6), SKX_OF(JesRecord, JES_GOAVnn), {20}},
-    {"JES_ELBO@@", Num(6), SKX_OF(JesRecord, JES_ELBOnn), {20}},
-    {"JES_J##C@@", Num(5), SKX_OF(JesRecord, JES_JnnCnn), {10}, {15}},
-    {"JES_MINC@@", Num(5), SKX_FIRST(JesRecord, JES_MINCnn), {20}},
-    {"JES_CASC@@", Text(16), SKX_FIRST(JesRecord, JES_CASCnn), {20}},
-    {"JES_CRAV@@", Num(5), SKX_FIRST(JesRecord, JES_CRAVnn), {20}},
-    {"JES_J@@TEG", Num(5), {}, {15}},
-    {"JES_J@@TES", Num(5), SKX_OF(JesRecord, JES_JnnTES), {15}},
-    {"JES_J@@TCS", Num(5), SKX_OF(JesRecord, JES_JnnTCS), {15}},
-    {"JES_J@@TSS", Num(5), SKX_OF(JesRecord, JES_JnnTSS), {15}},
-    Group({17}, 3),
-    {"JES_D@@NAM", Text(50), SKX_OF(JesRecord, JES_DnnNAM)},
-    {"JES_D@@VAL", Num(5), SKX_OF(JesRecord, JES_DnnVAL)},
-    {"JES_D@@COU", Num(5), SKX_OF(JesRecord, JES_DnnCOU)},
-    Group({3}, 2),
-    {"JES_J##D@@", Num(5), SKX_OF(JesRecord, JES_JnnDnn), {}, {15}},
-    {"JES_JDED@@", Num(5), SKX_OF(JesRecord, JES_JDEDnn)},
-    {"JES_E@@DED", Num(5), SKX_OF(JesRecord, JES_EnnDED), {20}},
-    {"JES_NOTEFL", Text(16), SKX_OF(JesRecord, JES_NOTEFL)},
+  SKX_JES_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kJesTags[] = {
@@ -253,41 +196,32 @@ inline constexpr TagDescription kJesTags[] = {
 };
 
 // JE4: judges' evaluation: per-judge totals.
+// clang-format off
+#define SKX_JE4_FIELDS(X)                                                                          \
+  X(1, FIELD, int32_t, JE4_ID, Num(8))                                                             \
+  X(2, FIELD, int32_t, PAR_ID, Num(8))                                                             \
+  X(3, FIELD, int32_t, SCP_ID, Num(8))                                                             \
+  /* Slots 0-8 are the digits 1-9, slot 10 (the total) the digit 0; slot 9 lives only in memory */ \
+  X(4, ARRAY, char[11][41], JE4_SNAMnn, "JE4_SNAM@@", Text(40), Usual(), {11, Numbering::SlotDigit}) \
+  X(5, FIELD, int16_t, JE4_STNUM, Num(2))                                                          \
+  X(6, FIELD, int16_t, JE4_STGNUM, Num(2))                                                         \
+  X(7, FIELD, int16_t, JE4_SCORE, Num(5))                                                          \
+  X(8, FIELD, int16_t, JE4_PLACE, Num(2))                                                          \
+  X(9, FIELD, int16_t, JE4_INDEX, Num(2))                                                          \
+  X(10, ARRAY, int32_t[JUDGE_SLOTS], JE4_JIDnn, "JE4_JID@@", Num(8), Usual(), {15})                \
+  X(11, ARRAY, char[JUDGE_SLOTS][6], JE4_JNATnn, "JE4_JNAT@@", Text(5), Usual(), {15})             \
+  /* [slot][judge], slots as JE4_SNAMnn */                                                         \
+  X(12, ARRAY, int16_t[11][JUDGE_SLOTS], JE4_SCRnnn, "JE4_SCR@##", Num(5), Usual(), {11, Numbering::SlotDigit}, {15}) \
+  /* Slots as JE4_SNAMnn */                                                                        \
+  X(13, ARRAY, int16_t[11], JE4_DIFFVn, "JE4_DIFFV@", Num(5), Usual(), {11, Numbering::SlotDigit}) \
+  /* [slot][judge], slots as JE4_SNAMnn */                                                         \
+  X(14, ARRAY, int16_t[11][JUDGE_SLOTS], JE4_DIFnnn, "JE4_DIF@##", Num(5), Usual(), {11, Numbering::SlotDigit}, {15}) \
+  /* [slot][judge], slots as JE4_SNAMnn */                                                         \
+  X(15, ARRAY, int16_t[11][JUDGE_SLOTS], JE4_HILnnn, "JE4_HIL@##", Num(2), Usual(), {11, Numbering::SlotDigit}, {15}) \
+  /* end of SKX_JE4_FIELDS */
+// clang-format on
 struct Je4Record {
-  int32_t JE4_ID;
-  int32_t PAR_ID;
-  int32_t SCP_ID;
-  char JE4_SNAMnn[11][41];  // slots 0-8 are the digits 1-9, slot 10 (the total) the digit 0; slot 9
-                            // lives only in memory
-  int16_t JE4_STNUM;
-  int16_t JE4_STGNUM;
-  int16_t JE4_SCORE;
-  int16_t JE4_PLACE;
-  int16_t JE4_INDEX;
-  int32_t JE4_JIDnn[JUDGE_SLOTS];
-  char JE4_JNATnn[JUDGE_SLOTS][6];
-  int16_t JE4_SCRnnn[11][JUDGE_SLOTS];  // [slot][judge], slots as JE4_SNAMnn
-  int16_t JE4_DIFFVn[11];               // slots as JE4_SNAMnn
-  int16_t JE4_DIFnnn[11][JUDGE_SLOTS];  // [slot][judge], slots as JE4_SNAMnn
-  int16_t JE4_HILnnn[11][JUDGE_SLOTS];  // [slot][judge], slots as JE4_SNAMnn
-};
-
-inline constexpr Column kJe4Columns[] = {
-    {"JE4_ID", Num(8), SKX_OF(Je4Record, JE4_ID)},
-    {"PAR_ID", Num(8), SKX_OF(Je4Record, PAR_ID)},
-    {"SCP_ID", Num(8), SKX_OF(Je4Record, SCP_ID)},
-    {"JE4_SNAM@@", Text(40), SKX_OF(Je4Record, JE4_SNAMnn), {11, Numbering::SlotDigit}},
-    {"JE4_STNUM", Num(2), SKX_OF(Je4Record, JE4_STNUM)},
-    {"JE4_STGNUM", Num(2), SKX_OF(Je4Record, JE4_STGNUM)},
-    {"JE4_SCORE", Num(5), SKX_OF(Je4Record, JE4_SCORE)},
-    {"JE4_PLACE", Num(2), SKX_OF(Je4Record, JE4_PLACE)},
-    {"JE4_INDEX", Num(2), SKX_OF(Je4Record, JE4_INDEX)},
-    {"JE4_JID@@", Num(8), SKX_OF(Je4Record, JE4_JIDnn), {15}},
-    {"JE4_JNAT@@", Text(5), SKX_OF(Je4Record, JE4_JNATnn), {15}},
-    {"JE4_SCR@##", Num(5), SKX_OF(Je4Record, JE4_SCRnnn), {11, Numbering::SlotDigit}, {15}},
-    {"JE4_DIFFV@", Num(5), SKX_OF(Je4Record, JE4_DIFFVn), {11, Numbering::SlotDigit}},
-    {"JE4_DIF@##", Num(5), SKX_OF(Je4Record, JE4_DIFnnn), {11, Numbering::SlotDigit}, {15}},
-    {"JE4_HIL@##", Num(2), SKX_OF(Je4Record, JE4_HILnnn), {11, Numbering::SlotDigit}, {15}},
+  SKX_JE4_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kJe4Tags[] = {
@@ -342,76 +276,45 @@ inline constexpr TagDescription kPoacTags[] = {
 };
 
 // MES: medal table of an event.
+// clang-format off
+#define SKX_MES_FIELDS(X)                  \
+  X(1, FIELD, int32_t, MES_ID, Num(8))     \
+  X(2, FIELD, int32_t, EVT_ID, Num(8))     \
+  X(3, FIELD, int16_t, MES_RANK, Num(2))   \
+  X(4, FIELD, int16_t, MES_INDEX, Num(2))  \
+  X(5, FIELD, int16_t, MES_TIER, Num(2))   \
+  X(6, FIELD, int16_t, MES_RANKBT, Num(2)) \
+  X(7, FIELD, int16_t, MES_INDXBT, Num(2)) \
+  X(8, FIELD, int16_t, MES_TIERBT, Num(2)) \
+  X(9, TEXT, MES_NAT, 5)                   \
+  X(10, FIELD, int16_t, MES_M1, Num(2))    \
+  X(11, FIELD, int16_t, MES_M2, Num(2))    \
+  X(12, FIELD, int16_t, MES_M3, Num(2))    \
+  X(13, FIELD, int16_t, MES_MT, Num(2))    \
+  X(14, FIELD, int16_t, MES_L1, Num(2))    \
+  X(15, FIELD, int16_t, MES_L2, Num(2))    \
+  X(16, FIELD, int16_t, MES_L3, Num(2))    \
+  X(17, FIELD, int16_t, MES_LT, Num(2))    \
+  X(18, FIELD, int16_t, MES_P1, Num(2))    \
+  X(19, FIELD, int16_t, MES_P2, Num(2))    \
+  X(20, FIELD, int16_t, MES_P3, Num(2))    \
+  X(21, FIELD, int16_t, MES_PT, Num(2))    \
+  X(22, FIELD, int16_t, MES_D1, Num(2))    \
+  X(23, FIELD, int16_t, MES_D2, Num(2))    \
+  X(24, FIELD, int16_t, MES_D3, Num(2))    \
+  X(25, FIELD, int16_t, MES_DT, Num(2))    \
+  X(26, FIELD, int16_t, MES_S1, Num(2))    \
+  X(27, FIELD, int16_t, MES_S2, Num(2))    \
+  X(28, FIELD, int16_t, MES_S3, Num(2))    \
+  X(29, FIELD, int16_t, MES_ST, Num(2))    \
+  X(30, FIELD, int16_t, MES_T1, Num(2))    \
+  X(31, FIELD, int16_t, MES_T2, Num(2))    \
+  X(32, FIELD, int16_t, MES_T3, Num(2))    \
+  X(33, FIELD, int16_t, MES_TT, Num(2))    \
+  /* end of SKX_MES_FIELDS */
+// clang-format on
 struct MesRecord {
-  int32_t MES_ID;
-  int32_t EVT_ID;
-  int16_t MES_RANK;
-  int16_t MES_INDEX;
-  int16_t MES_TIER;
-  int16_t MES_RANKBT;
-  int16_t MES_INDXBT;
-  int16_t MES_TIERBT;
-  char MES_NAT[6];
-  int16_t MES_M1;
-  int16_t MES_M2;
-  int16_t MES_M3;
-  int16_t MES_MT;
-  int16_t MES_L1;
-  int16_t MES_L2;
-  int16_t MES_L3;
-  int16_t MES_LT;
-  int16_t MES_P1;
-  int16_t MES_P2;
-  int16_t MES_P3;
-  int16_t MES_PT;
-  int16_t MES_D1;
-  int16_t MES_D2;
-  int16_t MES_D3;
-  int16_t MES_DT;
-  int16_t MES_S1;
-  int16_t MES_S2;
-  int16_t MES_S3;
-  int16_t MES_ST;
-  int16_t MES_T1;
-  int16_t MES_T2;
-  int16_t MES_T3;
-  int16_t MES_TT;
-};
-
-inline constexpr Column kMesColumns[] = {
-    {"MES_ID", Num(8), SKX_OF(MesRecord, MES_ID)},
-    {"EVT_ID", Num(8), SKX_OF(MesRecord, EVT_ID)},
-    {"MES_RANK", Num(2), SKX_OF(MesRecord, MES_RANK)},
-    {"MES_INDEX", Num(2), SKX_OF(MesRecord, MES_INDEX)},
-    {"MES_TIER", Num(2), SKX_OF(MesRecord, MES_TIER)},
-    {"MES_RANKBT", Num(2), SKX_OF(MesRecord, MES_RANKBT)},
-    {"MES_INDXBT", Num(2), SKX_OF(MesRecord, MES_INDXBT)},
-    {"MES_TIERBT", Num(2), SKX_OF(MesRecord, MES_TIERBT)},
-    {"MES_NAT", Text(5), SKX_OF(MesRecord, MES_NAT)},
-    {"MES_M1", Num(2), SKX_OF(MesRecord, MES_M1)},
-    {"MES_M2", Num(2), SKX_OF(MesRecord, MES_M2)},
-    {"MES_M3", Num(2), SKX_OF(MesRecord, MES_M3)},
-    {"MES_MT", Num(2), SKX_OF(MesRecord, MES_MT)},
-    {"MES_L1", Num(2), SKX_OF(MesRecord, MES_L1)},
-    {"MES_L2", Num(2), SKX_OF(MesRecord, MES_L2)},
-    {"MES_L3", Num(2), SKX_OF(MesRecord, MES_L3)},
-    {"MES_LT", Num(2), SKX_OF(MesRecord, MES_LT)},
-    {"MES_P1", Num(2), SKX_OF(MesRecord, MES_P1)},
-    {"MES_P2", Num(2), SKX_OF(MesRecord, MES_P2)},
-    {"MES_P3", Num(2), SKX_OF(MesRecord, MES_P3)},
-    {"MES_PT", Num(2), SKX_OF(MesRecord, MES_PT)},
-    {"MES_D1", Num(2), SKX_OF(MesRecord, MES_D1)},
-    {"MES_D2", Num(2), SKX_OF(MesRecord, MES_D2)},
-    {"MES_D3", Num(2), SKX_OF(MesRecord, MES_D3)},
-    {"MES_DT", Num(2), SKX_OF(MesRecord, MES_DT)},
-    {"MES_S1", Num(2), SKX_OF(MesRecord, MES_S1)},
-    {"MES_S2", Num(2), SKX_OF(MesRecord, MES_S2)},
-    {"MES_S3", Num(2), SKX_OF(MesRecord, MES_S3)},
-    {"MES_ST", Num(2), SKX_OF(MesRecord, MES_ST)},
-    {"MES_T1", Num(2), SKX_OF(MesRecord, MES_T1)},
-    {"MES_T2", Num(2), SKX_OF(MesRecord, MES_T2)},
-    {"MES_T3", Num(2), SKX_OF(MesRecord, MES_T3)},
-    {"MES_TT", Num(2), SKX_OF(MesRecord, MES_TT)},
+  SKX_MES_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kMesTags[] = {
@@ -419,32 +322,23 @@ inline constexpr TagDescription kMesTags[] = {
 };
 
 // NEN: entries per nation of an event.
+// clang-format off
+#define SKX_NEN_FIELDS(X)                  \
+  X(1, FIELD, int32_t, NEN_ID, Num(8))     \
+  X(2, FIELD, int32_t, EVT_ID, Num(8))     \
+  X(3, FIELD, int16_t, NEN_IINDEX, Num(2)) \
+  X(4, FIELD, int16_t, NEN_NINDEX, Num(2)) \
+  X(5, TEXT, NEN_NAT, 5)                   \
+  X(6, FIELD, int16_t, NEN_T, Num(2))      \
+  X(7, FIELD, int16_t, NEN_M, Num(2))      \
+  X(8, FIELD, int16_t, NEN_L, Num(2))      \
+  X(9, FIELD, int16_t, NEN_P, Num(2))      \
+  X(10, FIELD, int16_t, NEN_D, Num(2))     \
+  X(11, FIELD, int16_t, NEN_S, Num(2))     \
+  /* end of SKX_NEN_FIELDS */
+// clang-format on
 struct NenRecord {
-  int32_t NEN_ID;
-  int32_t EVT_ID;
-  int16_t NEN_IINDEX;
-  int16_t NEN_NINDEX;
-  char NEN_NAT[6];
-  int16_t NEN_T;
-  int16_t NEN_M;
-  int16_t NEN_L;
-  int16_t NEN_P;
-  int16_t NEN_D;
-  int16_t NEN_S;
-};
-
-inline constexpr Column kNenColumns[] = {
-    {"NEN_ID", Num(8), SKX_OF(NenRecord, NEN_ID)},
-    {"EVT_ID", Num(8), SKX_OF(NenRecord, EVT_ID)},
-    {"NEN_IINDEX", Num(2), SKX_OF(NenRecord, NEN_IINDEX)},
-    {"NEN_NINDEX", Num(2), SKX_OF(NenRecord, NEN_NINDEX)},
-    {"NEN_NAT", Text(5), SKX_OF(NenRecord, NEN_NAT)},
-    {"NEN_T", Num(2), SKX_OF(NenRecord, NEN_T)},
-    {"NEN_M", Num(2), SKX_OF(NenRecord, NEN_M)},
-    {"NEN_L", Num(2), SKX_OF(NenRecord, NEN_L)},
-    {"NEN_P", Num(2), SKX_OF(NenRecord, NEN_P)},
-    {"NEN_D", Num(2), SKX_OF(NenRecord, NEN_D)},
-    {"NEN_S", Num(2), SKX_OF(NenRecord, NEN_S)},
+  SKX_NEN_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kNenTags[] = {
@@ -464,79 +358,47 @@ inline constexpr TagDescription kMedTags[] = {
 
 // OQU: the output queue in the working folder, one report or file job per row, written by job
 // writers outside the program and served by its output server.
+// clang-format off
+#define SKX_OQU_FIELDS(X)                                                       \
+  X(1, FIELD, int32_t, OQU_ID, Num(8))                                          \
+  X(2, FIELD, char, OQU_STAT, Text(1))                                          \
+  X(3, TEXT, OQU_DATAD, 256)                                                    \
+  X(4, FIELD, int32_t, EVT_ID, Num(8))                                          \
+  X(5, FIELD, int32_t, CAT_ID, Num(8))                                          \
+  X(6, FIELD, int32_t, SCP_ID, Num(8))                                          \
+  X(7, FIELD, int16_t, OQU_RPID, Num(3))                                        \
+  X(8, FIELD, int16_t, OQU_RPSID, Num(3))                                       \
+  X(9, FIELD, int16_t, OQU_RPLVL, Num(1))                                       \
+  X(10, FIELD, char, OQU_RPLANG, Text(1))                                       \
+  X(11, FIELD, int16_t, OQU_VERSNO, Num(2))                                     \
+  X(12, FIELD, int16_t, OQU_CORRNO, Num(2))                                     \
+  X(13, FIELD, int16_t, OQU_TESTFL, Num(1))                                     \
+  X(14, FIELD, int16_t, OQU_REVIFL, Num(1))                                     \
+  X(15, FIELD, int16_t, OQU_HDRTYP, Num(1))                                     \
+  X(16, TEXT, OQU_EXTDT, 96)                                                    \
+  X(17, ARRAY, char[2][256], OQU_MSGLNn, "OQU_MSGLN@", Text(255), Usual(), {2}) \
+  X(18, TEXT, OQU_RPFLAG, 10)                                                   \
+  X(19, TEXT, OQU_RPFLG2, 10)                                                   \
+  X(20, FIELD, int16_t, OQU_OPROC, Num(1))                                      \
+  X(21, FIELD, char, OQU_ODEST, Text(1))                                        \
+  X(22, FIELD, char, OQU_OPOSTP, Text(1))                                       \
+  X(23, TEXT, OQU_OFILE, 128)                                                   \
+  X(24, TEXT, OQU_OPRTN, 128)                                                   \
+  X(25, TEXT, OQU_OXDATA, 128)                                                  \
+  X(26, FIELD, int16_t, OQU_ONCOP, Num(2))                                      \
+  X(27, FIELD, int16_t, OQU_OSTRTP, Num(2))                                     \
+  X(28, FIELD, int16_t, OQU_OENDP, Num(2))                                      \
+  X(29, FIELD, int16_t, OQU_RRECAL, Num(2))                                     \
+  X(30, TEXT, OQU_RNAME, 127)                                                   \
+  X(31, GROUP, 2, 10)                                                           \
+  X(32, ARRAY, char[10][128], OQU_FMnnNA, "OQU_FM@@NA", Text(127), Usual())     \
+  X(33, ARRAY, char[10][128], OQU_FMnnVA, "OQU_FM@@VA", Text(127), Usual())     \
+  X(34, FIELD, int16_t, OQU_NODIAG, Num(1))                                     \
+  X(35, FIELD, int32_t, TEC_ID, Num(8))                                         \
+  /* end of SKX_OQU_FIELDS */
+// clang-format on
 struct OquRecord {
-  int32_t OQU_ID;
-  char OQU_STAT;
-  char OQU_DATAD[257];
-  int32_t EVT_ID;
-  int32_t CAT_ID;
-  int32_t SCP_ID;
-  int16_t OQU_RPID;
-  int16_t OQU_RPSID;
-  int16_t OQU_RPLVL;
-  char OQU_RPLANG;
-  int16_t OQU_VERSNO;
-  int16_t OQU_CORRNO;
-  int16_t OQU_TESTFL;
-  int16_t OQU_REVIFL;
-  int16_t OQU_HDRTYP;
-  char OQU_EXTDT[97];
-  char OQU_MSGLNn[2][256];
-  char OQU_RPFLAG[11];
-  char OQU_RPFLG2[11];
-  int16_t OQU_OPROC;
-  char OQU_ODEST;
-  char OQU_OPOSTP;
-  char OQU_OFILE[129];
-  char OQU_OPRTN[129];
-  char OQU_OXDATA[129];
-  int16_t OQU_ONCOP;
-  int16_t OQU_OSTRTP;
-  int16_t OQU_OENDP;
-  int16_t OQU_RRECAL;
-  char OQU_RNAME[128];
-  char OQU_FMnnNA[10][128];
-  char OQU_FMnnVA[10][128];
-  int16_t OQU_NODIAG;
-  int32_t TEC_ID;
-};
-
-inline constexpr Column kOquColumns[] = {
-    {"OQU_ID", Num(8), SKX_OF(OquRecord, OQU_ID)},
-    {"OQU_STAT", Text(1), SKX_OF(OquRecord, OQU_STAT)},
-    {"OQU_DATAD", Text(256), SKX_OF(OquRecord, OQU_DATAD)},
-    {"EVT_ID", Num(8), SKX_OF(OquRecord, EVT_ID)},
-    {"CAT_ID", Num(8), SKX_OF(OquRecord, CAT_ID)},
-    {"SCP_ID", Num(8), SKX_OF(OquRecord, SCP_ID)},
-    {"OQU_RPID", Num(3), SKX_OF(OquRecord, OQU_RPID)},
-    {"OQU_RPSID", Num(3), SKX_OF(OquRecord, OQU_RPSID)},
-    {"OQU_RPLVL", Num(1), SKX_OF(OquRecord, OQU_RPLVL)},
-    {"OQU_RPLANG", Text(1), SKX_OF(OquRecord, OQU_RPLANG)},
-    {"OQU_VERSNO", Num(2), SKX_OF(OquRecord, OQU_VERSNO)},
-    {"OQU_CORRNO", Num(2), SKX_OF(OquRecord, OQU_CORRNO)},
-    {"OQU_TESTFL", Num(1), SKX_OF(OquRecord, OQU_TESTFL)},
-    {"OQU_REVIFL", Num(1), SKX_OF(OquRecord, OQU_REVIFL)},
-    {"OQU_HDRTYP", Num(1), SKX_OF(OquRecord, OQU_HDRTYP)},
-    {"OQU_EXTDT", Text(96), SKX_OF(OquRecord, OQU_EXTDT)},
-    {"OQU_MSGLN@", Text(255), SKX_OF(OquRecord, OQU_MSGLNn), {2}},
-    {"OQU_RPFLAG", Text(10), SKX_OF(OquRecord, OQU_RPFLAG)},
-    {"OQU_RPFLG2", Text(10), SKX_OF(OquRecord, OQU_RPFLG2)},
-    {"OQU_OPROC", Num(1), SKX_OF(OquRecord, OQU_OPROC)},
-    {"OQU_ODEST", Text(1), SKX_OF(OquRecord, OQU_ODEST)},
-    {"OQU_OPOSTP", Text(1), SKX_OF(OquRecord, OQU_OPOSTP)},
-    {"OQU_OFILE", Text(128), SKX_OF(OquRecord, OQU_OFILE)},
-    {"OQU_OPRTN", Text(128), SKX_OF(OquRecord, OQU_OPRTN)},
-    {"OQU_OXDATA", Text(128), SKX_OF(OquRecord, OQU_OXDATA)},
-    {"OQU_ONCOP", Num(2), SKX_OF(OquRecord, OQU_ONCOP)},
-    {"OQU_OSTRTP", Num(2), SKX_OF(OquRecord, OQU_OSTRTP)},
-    {"OQU_OENDP", Num(2), SKX_OF(OquRecord, OQU_OENDP)},
-    {"OQU_RRECAL", Num(2), SKX_OF(OquRecord, OQU_RRECAL)},
-    {"OQU_RNAME", Text(127), SKX_OF(OquRecord, OQU_RNAME)},
-    Group({10}, 2),
-    {"OQU_FM@@NA", Text(127), SKX_OF(OquRecord, OQU_FMnnNA)},
-    {"OQU_FM@@VA", Text(127), SKX_OF(OquRecord, OQU_FMnnVA)},
-    {"OQU_NODIAG", Num(1), SKX_OF(OquRecord, OQU_NODIAG)},
-    {"TEC_ID", Num(8), SKX_OF(OquRecord, TEC_ID)},
+  SKX_OQU_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kOquTags[] = {
@@ -545,3 +407,5 @@ inline constexpr TagDescription kOquTags[] = {
 };
 
 }  // namespace skx::store
+
+#include "core/store/tables/field_lists_end.h"

@@ -1,175 +1,107 @@
-// Persons, bests, entries and team competitions: each table's record, its columns in the order they
-// stand in the file, and the tags of its index. See columns.h for how a column names its member.
+// Persons, bests, entries and team competitions: each table's list of
+// fields, from which its record is generated here and its column list in tables.cpp, and the tags
+// of its index. See columns.h and field_lists.h for how a list is written.
 #pragma once
 
 #include <cstdint>
 
 #include "core/store/tables/columns.h"
+#include "core/store/tables/field_lists.h"
 #include "core/util/competition_counts.h"
 
 namespace skx::store {
 
 // PCT: persons, couples, teams, clubs and officials.
+// clang-format off
+#define SKX_PCT_FIELDS(X)                                                     \
+  X(1, FIELD, int32_t, PCT_ID, Num(8))                                        \
+  X(2, TEXT, PCT_TYPE, 3)                                                     \
+  X(3, TEXT, PCT_AFUNCT, 3)                                                   \
+  X(4, FIELD, char, PCT_STAT, Text(1))                                        \
+  X(7, TEXT, PCT_EXTDT, 34)                                                   \
+  X(8, TEXT, PCT_REGNO, 34)                                                   \
+  X(5, TEXT, PCT_CNAME, 60)                                                   \
+  X(6, TEXT, PCT_SNAME, 8)                                                    \
+  X(9, TEXT, PCT_PLNAME, 73)                                                  \
+  X(10, TEXT, PCT_PSNAME, 30)                                                 \
+  X(11, TEXT, PCT_TLNAME, 50)                                                 \
+  X(12, TEXT, PCT_TSNAME, 30)                                                 \
+  /* PCT_S1NAME has 40 characters, the others 30 */                           \
+  X(-, MEMBER, char[4][41], PCT_SnNAME)                                       \
+  X(13, PART, "PCT_S1NAME", Text(40), Usual(), PCT_SnNAME[0])                 \
+  X(14, PART, "PCT_S2NAME", Text(30), WideText(), PCT_SnNAME[1])              \
+  X(15, PART, "PCT_S3NAME", Text(30), WideText(), PCT_SnNAME[2])              \
+  X(16, PART, "PCT_S4NAME", Text(30), WideText(), PCT_SnNAME[3])              \
+  /* PCT_R1NAME has 60 characters, PCT_R2NAME 30 */                           \
+  X(-, MEMBER, char[2][61], PCT_RnNAME)                                       \
+  X(17, PART, "PCT_R1NAME", Text(60), Usual(), PCT_RnNAME[0])                 \
+  X(18, PART, "PCT_R2NAME", Text(30), WideText(), PCT_RnNAME[1])              \
+  X(80, TEXT, PCT_PPNAME, 73)                                                 \
+  X(19, TEXT, PCT_COANAM, 40)                                                 \
+  X(20, TEXT, PCT_CORNAM, 40)                                                 \
+  X(21, TEXT, PCT_SPMNAM, 40)                                                 \
+  X(22, TEXT, PCT_FSMNAM, 40)                                                 \
+  X(23, ARRAY, int16_t[5], PCT_ODRYTn, "PCT_ODRYT@", Num(2), Usual(), {5})    \
+  X(24, ARRAY, char[5][81], PCT_ODMUSn, "PCT_ODMUS@", Text(80), Usual(), {5}) \
+  X(25, TEXT, PCT_COMENT, 40)                                                 \
+  X(33, FIELD, int32_t, PCT_CLBID, Num(8))                                    \
+  X(34, TEXT, PCT_CSNAM, 11)                                                  \
+  X(35, FIELD, int32_t, PCT_NATID, Num(8))                                    \
+  X(36, TEXT, PCT_NAT, 3)                                                     \
+  X(70, TEXT, PCT_STATE, 8)                                                   \
+  X(27, FIELD, char, PCT_GENDER, Text(1))                                     \
+  X(26, FIELD, int16_t, PCT_ALREP, Num(1))                                    \
+  X(28, TEXT, PCT_TITLE, 10)                                                  \
+  X(29, TEXT, PCT_GNAME, 30)                                                  \
+  X(30, TEXT, PCT_GNAMEI, 10)                                                 \
+  X(31, TEXT, PCT_FNAME, 30)                                                  \
+  X(32, TEXT, PCT_FNAMEC, 30)                                                 \
+  X(37, FIELD, char[9], PCT_BDAY, Date())                                     \
+  X(38, TEXT, PCT_HEIGHM, 5)                                                  \
+  X(39, TEXT, PCT_HEIGHF, 5)                                                  \
+  X(40, FIELD, int32_t, PCT_PCTID, Num(8))                                    \
+  X(41, FIELD, int32_t, PCT_PPCTID, Num(8))                                   \
+  X(42, FIELD, int32_t, PCT_PCLBID, Num(8))                                   \
+  X(43, FIELD, int32_t, PCT_PNATID, Num(8))                                   \
+  X(44, ARRAY, int32_t[2], PCT_COAnID, "PCT_COA@ID", Num(8), Usual(), {2})    \
+  X(45, FIELD, int16_t, PCT_PALREP, Num(1))                                   \
+  X(46, TEXT, PCT_PGNAME, 30)                                                 \
+  X(47, TEXT, PCT_PFNAMC, 30)                                                 \
+  X(48, FIELD, char[9], PCT_PBDAY, Date())                                    \
+  X(49, FIELD, char, PCT_ACCSTA, Text(1))                                     \
+  X(50, TEXT, PCT_IOCID, 16)                                                  \
+  X(51, TEXT, PCT_FEDID, 16)                                                  \
+  X(52, TEXT, PCT_REGNUM, 20)                                                 \
+  X(53, TEXT, PCT_WFNAME, 30)                                                 \
+  X(54, TEXT, PCT_WGNAME, 30)                                                 \
+  X(55, TEXT, PCT_INAME, 18)                                                  \
+  X(56, TEXT, PCT_RNAME, 73)                                                  \
+  X(57, TEXT, PCT_RESCIT, 40)                                                 \
+  X(58, TEXT, PCT_RESNAT, 3)                                                  \
+  X(59, TEXT, PCT_BIRCIT, 40)                                                 \
+  X(63, TEXT, PCT_BIRNAT, 3)                                                  \
+  X(60, TEXT, PCT_NAMUNI, 125)                                                \
+  X(61, TEXT, PCT_SHNUNI, 125)                                                \
+  X(62, TEXT, PCT_LOCUNI, 125)                                                \
+  X(64, TEXT, PCT_ORGID, 12)                                                  \
+  X(65, FIELD, char, PCT_COMPOF, Text(1))                                     \
+  X(66, TEXT, PCT_IFCODE, 10)                                                 \
+  X(67, TEXT, PCT_MFUNID, 15)                                                 \
+  X(68, TEXT, PCT_MCATID, 6)                                                  \
+  X(69, TEXT, PCT_OFUNID, 15)                                                 \
+  X(71, FIELD, int16_t, PCT_CURFLG, Num(2))                                   \
+  X(72, ARRAY, int16_t[4], PCT_SnNAMA, "PCT_S@NAMA", Num(2), Usual(), {4})    \
+  X(73, ARRAY, int16_t[2], PCT_RnNAMA, "PCT_R@NAMA", Num(2), Usual(), {2})    \
+  X(74, FIELD, int16_t, PCT_PLNAMA, Num(2))                                   \
+  X(75, FIELD, int16_t, PCT_PSNAMA, Num(2))                                   \
+  X(76, FIELD, int16_t, PCT_TLNAMA, Num(2))                                   \
+  X(77, FIELD, int16_t, PCT_TSNAMA, Num(2))                                   \
+  X(78, FIELD, int16_t, PCT_FNAMA, Num(2))                                    \
+  X(79, FIELD, int16_t, PCT_GNAMA, Num(2))                                    \
+  /* end of SKX_PCT_FIELDS */
+// clang-format on
 struct PctRecord {
-  int32_t PCT_ID;
-  char PCT_TYPE[4];
-  char PCT_AFUNCT[4];
-  char PCT_STAT;
-  char PCT_EXTDT[35];
-  char PCT_REGNO[35];
-  char PCT_CNAME[61];
-  char PCT_SNAME[9];
-  char PCT_PLNAME[74];
-  char PCT_PSNAME[31];
-  char PCT_TLNAME[51];
-  char PCT_TSNAME[31];
-  char PCT_SnNAME[4][41];  // PCT_S1NAME has 40 characters, the others 30
-  char PCT_RnNAME[2][61];  // PCT_R1NAME has 60 characters, PCT_R2NAME 30
-  char PCT_PPNAME[74];
-  char PCT_COANAM[41];
-  char PCT_CORNAM[41];
-  char PCT_SPMNAM[41];
-  char PCT_FSMNAM[41];
-  int16_t PCT_ODRYTn[5];
-  char PCT_ODMUSn[5][81];
-  char PCT_COMENT[41];
-  int32_t PCT_CLBID;
-  char PCT_CSNAM[12];
-  int32_t PCT_NATID;
-  char PCT_NAT[4];
-  char PCT_STATE[9];
-  char PCT_GENDER;
-  int16_t PCT_ALREP;
-  char PCT_TITLE[11];
-  char PCT_GNAME[31];
-  char PCT_GNAMEI[11];
-  char PCT_FNAME[31];
-  char PCT_FNAMEC[31];
-  char PCT_BDAY[9];
-  char PCT_HEIGHM[6];
-  char PCT_HEIGHF[6];
-  int32_t PCT_PCTID;
-  int32_t PCT_PPCTID;
-  int32_t PCT_PCLBID;
-  int32_t PCT_PNATID;
-  int32_t PCT_COAnID[2];
-  int16_t PCT_PALREP;
-  char PCT_PGNAME[31];
-  char PCT_PFNAMC[31];
-  char PCT_PBDAY[9];
-  char PCT_ACCSTA;
-  char PCT_IOCID[17];
-  char PCT_FEDID[17];
-  char PCT_REGNUM[21];
-  char PCT_WFNAME[31];
-  char PCT_WGNAME[31];
-  char PCT_INAME[19];
-  char PCT_RNAME[74];
-  char PCT_RESCIT[41];
-  char PCT_RESNAT[4];
-  char PCT_BIRCIT[41];
-  char PCT_BIRNAT[4];
-  char PCT_NAMUNI[126];
-  char PCT_SHNUNI[126];
-  char PCT_LOCUNI[126];
-  char PCT_ORGID[13];
-  char PCT_COMPOF;
-  char PCT_IFCODE[11];
-  char PCT_MFUNID[16];
-  char PCT_MCATID[7];
-  char PCT_OFUNID[16];
-  int16_t PCT_CURFLG;
-  int16_t PCT_SnNAMA[4];
-  int16_t PCT_RnNAMA[2];
-  int16_t PCT_PLNAMA;
-  int16_t PCT_PSNAMA;
-  int16_t PCT_TLNAMA;
-  int16_t PCT_TSNAMA;
-  int16_t PCT_FNAMA;
-  int16_t PCT_GNAMA;
-};
-
-inline constexpr Column kPctColumns[] = {
-    {"PCT_ID", Num(8), SKX_OF(PctRecord, PCT_ID)},
-    {"PCT_TYPE", Text(3), SKX_OF(PctRecord, PCT_TYPE)},
-    {"PCT_AFUNCT", Text(3), SKX_OF(PctRecord, PCT_AFUNCT)},
-    {"PCT_STAT", Text(1), SKX_OF(PctRecord, PCT_STAT)},
-    {"PCT_CNAME", Text(60), SKX_OF(PctRecord, PCT_CNAME)},
-    {"PCT_SNAME", Text(8), SKX_OF(PctRecord, PCT_SNAME)},
-    {"PCT_EXTDT", Text(34), SKX_OF(PctRecord, PCT_EXTDT)},
-    {"PCT_REGNO", Text(34), SKX_OF(PctRecord, PCT_REGNO)},
-    {"PCT_PLNAME", Text(73), SKX_OF(PctRecord, PCT_PLNAME)},
-    {"PCT_PSNAME", Text(30), SKX_OF(PctRecord, PCT_PSNAME)},
-    {"PCT_TLNAME", Text(50), SKX_OF(PctRecord, PCT_TLNAME)},
-    {"PCT_TSNAME", Text(30), SKX_OF(PctRecord, PCT_TSNAME)},
-    {"PCT_S1NAME", Text(40), SKX_OF(PctRecord, PCT_SnNAME[0])},
-    {"PCT_S2NAME", Text(30), SKX_WIDE(PctRecord, PCT_SnNAME[1])},
-    {"PCT_S3NAME", Text(30), SKX_WIDE(PctRecord, PCT_SnNAME[2])},
-    {"PCT_S4NAME", Text(30), SKX_WIDE(PctRecord, PCT_SnNAME[3])},
-    {"PCT_R1NAME", Text(60), SKX_OF(PctRecord, PCT_RnNAME[0])},
-    {"PCT_R2NAME", Text(30), SKX_WIDE(PctRecord, PCT_RnNAME[1])},
-    {"PCT_COANAM", Text(40), SKX_OF(PctRecord, PCT_COANAM)},
-    {"PCT_CORNAM", Text(40), SKX_OF(PctRecord, PCT_CORNAM)},
-    {"PCT_SPMNAM", Text(40), SKX_OF(PctRecord, PCT_SPMNAM)},
-    {"PCT_FSMNAM", Text(40), SKX_OF(PctRecord, PCT_FSMNAM)},
-    {"PCT_ODRYT@", Num(2), SKX_OF(PctRecord, PCT_ODRYTn), {5}},
-    {"PCT_ODMUS@", Text(80), SKX_OF(PctRecord, PCT_ODMUSn), {5}},
-    {"PCT_COMENT", Text(40), SKX_OF(PctRecord, PCT_COMENT)},
-    {"PCT_ALREP", Num(1), SKX_OF(PctRecord, PCT_ALREP)},
-    {"PCT_GENDER", Text(1), SKX_OF(PctRecord, PCT_GENDER)},
-    {"PCT_TITLE", Text(10), SKX_OF(PctRecord, PCT_TITLE)},
-    {"PCT_GNAME", Text(30), SKX_OF(PctRecord, PCT_GNAME)},
-    {"PCT_GNAMEI", Text(10), SKX_OF(PctRecord, PCT_GNAMEI)},
-    {"PCT_FNAME", Text(30), SKX_OF(PctRecord, PCT_FNAME)},
-    {"PCT_FNAMEC", Text(30), SKX_OF(PctRecord, PCT_FNAMEC)},
-    {"PCT_CLBID", Num(8), SKX_OF(PctRecord, PCT_CLBID)},
-    {"PCT_CSNAM", Text(11), SKX_OF(PctRecord, PCT_CSNAM)},
-    {"PCT_NATID", Num(8), SKX_OF(PctRecord, PCT_NATID)},
-    {"PCT_NAT", Text(3), SKX_OF(PctRecord, PCT_NAT)},
-    {"PCT_BDAY", Date(), SKX_OF(PctRecord, PCT_BDAY)},
-    {"PCT_HEIGHM", Text(5), SKX_OF(PctRecord, PCT_HEIGHM)},
-    {"PCT_HEIGHF", Text(5), SKX_OF(PctRecord, PCT_HEIGHF)},
-    {"PCT_PCTID", Num(8), SKX_OF(PctRecord, PCT_PCTID)},
-    {"PCT_PPCTID", Num(8), SKX_OF(PctRecord, PCT_PPCTID)},
-    {"PCT_PCLBID", Num(8), SKX_OF(PctRecord, PCT_PCLBID)},
-    {"PCT_PNATID", Num(8), SKX_OF(PctRecord, PCT_PNATID)},
-    {"PCT_COA@ID", Num(8), SKX_OF(PctRecord, PCT_COAnID), {2}},
-    {"PCT_PALREP", Num(1), SKX_OF(PctRecord, PCT_PALREP)},
-    {"PCT_PGNAME", Text(30), SKX_OF(PctRecord, PCT_PGNAME)},
-    {"PCT_PFNAMC", Text(30), SKX_OF(PctRecord, PCT_PFNAMC)},
-    {"PCT_PBDAY", Date(), SKX_OF(PctRecord, PCT_PBDAY)},
-    {"PCT_ACCSTA", Text(1), SKX_OF(PctRecord, PCT_ACCSTA)},
-    {"PCT_IOCID", Text(16), SKX_OF(PctRecord, PCT_IOCID)},
-    {"PCT_FEDID", Text(16), SKX_OF(PctRecord, PCT_FEDID)},
-    {"PCT_REGNUM", Text(20), SKX_OF(PctRecord, PCT_REGNUM)},
-    {"PCT_WFNAME", Text(30), SKX_OF(PctRecord, PCT_WFNAME)},
-    {"PCT_WGNAME", Text(30), SKX_OF(PctRecord, PCT_WGNAME)},
-    {"PCT_INAME", Text(18), SKX_OF(PctRecord, PCT_INAME)},
-    {"PCT_RNAME", Text(73), SKX_OF(PctRecord, PCT_RNAME)},
-    {"PCT_RESCIT", Text(40), SKX_OF(PctRecord, PCT_RESCIT)},
-    {"PCT_RESNAT", Text(3), SKX_OF(PctRecord, PCT_RESNAT)},
-    {"PCT_BIRCIT", Text(40), SKX_OF(PctRecord, PCT_BIRCIT)},
-    {"PCT_NAMUNI", Text(125), SKX_OF(PctRecord, PCT_NAMUNI)},
-    {"PCT_SHNUNI", Text(125), SKX_OF(PctRecord, PCT_SHNUNI)},
-    {"PCT_LOCUNI", Text(125), SKX_OF(PctRecord, PCT_LOCUNI)},
-    {"PCT_BIRNAT", Text(3), SKX_OF(PctRecord, PCT_BIRNAT)},
-    {"PCT_ORGID", Text(12), SKX_OF(PctRecord, PCT_ORGID)},
-    {"PCT_COMPOF", Text(1), SKX_OF(PctRecord, PCT_COMPOF)},
-    {"PCT_IFCODE", Text(10), SKX_OF(PctRecord, PCT_IFCODE)},
-    {"PCT_MFUNID", Text(15), SKX_OF(PctRecord, PCT_MFUNID)},
-    {"PCT_MCATID", Text(6), SKX_OF(PctRecord, PCT_MCATID)},
-    {"PCT_OFUNID", Text(15), SKX_OF(PctRecord, PCT_OFUNID)},
-    {"PCT_STATE", Text(8), SKX_OF(PctRecord, PCT_STATE)},
-    {"PCT_CURFLG", Num(2), SKX_OF(PctRecord, PCT_CURFLG)},
-    {"PCT_S@NAMA", Num(2), SKX_OF(PctRecord, PCT_SnNAMA), {4}},
-    {"PCT_R@NAMA", Num(2), SKX_OF(PctRecord, PCT_RnNAMA), {2}},
-    {"PCT_PLNAMA", Num(2), SKX_OF(PctRecord, PCT_PLNAMA)},
-    {"PCT_PSNAMA", Num(2), SKX_OF(PctRecord, PCT_PSNAMA)},
-    {"PCT_TLNAMA", Num(2), SKX_OF(PctRecord, PCT_TLNAMA)},
-    {"PCT_TSNAMA", Num(2), SKX_OF(PctRecord, PCT_TSNAMA)},
-    {"PCT_FNAMA", Num(2), SKX_OF(PctRecord, PCT_FNAMA)},
-    {"PCT_GNAMA", Num(2), SKX_OF(PctRecord, PCT_GNAMA)},
-    {"PCT_PPNAME", Text(73), SKX_OF(PctRecord, PCT_PPNAME)},
+  SKX_PCT_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kPctTags[] = {
@@ -185,18 +117,17 @@ inline constexpr TagDescription kPctTags[] = {
 };
 
 // PCD: texts about the planned programs of a person.
+// clang-format off
+#define SKX_PCD_FIELDS(X)                                                            \
+  X(1, FIELD, int32_t, PCD_ID, Num(8))                                               \
+  X(2, FIELD, int32_t, PCT_ID, Num(8))                                               \
+  X(3, FIELD, char, PCD_CATTYP, Text(1))                                             \
+  /* [program][text] */                                                              \
+  X(4, ARRAY, char[3][3][201], PCD_nESTn, "PCD_@EST#", Text(200), Usual(), {3}, {3}) \
+  /* end of SKX_PCD_FIELDS */
+// clang-format on
 struct PcdRecord {
-  int32_t PCD_ID;
-  int32_t PCT_ID;
-  char PCD_CATTYP;
-  char PCD_nESTn[3][3][201];  // [program][text]
-};
-
-inline constexpr Column kPcdColumns[] = {
-    {"PCD_ID", Num(8), SKX_OF(PcdRecord, PCD_ID)},
-    {"PCT_ID", Num(8), SKX_OF(PcdRecord, PCT_ID)},
-    {"PCD_CATTYP", Text(1), SKX_OF(PcdRecord, PCD_CATTYP)},
-    {"PCD_@EST#", Text(200), SKX_OF(PcdRecord, PCD_nESTn), {3}, {3}},
+  SKX_PCD_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kPcdTags[] = {
@@ -206,32 +137,34 @@ inline constexpr TagDescription kPcdTags[] = {
 };
 
 // PEL: planned element lists of a person.
+// clang-format off
+#define SKX_PEL_FIELDS(X)                                                                          \
+  X(1, FIELD, int32_t, PEL_ID, Num(8))                                                             \
+  X(2, FIELD, int32_t, PCT_ID, Num(8))                                                             \
+  /* List 1 and list 2 */                                                                          \
+  X(11, ARRAY, char[2], PEL_nCATYP, "PEL_@CATYP", Text(1), Usual(), {2})                           \
+  /* [list][element] */                                                                            \
+  X(-, MEMBER, char[2][PROGRAM_ELEMENTS][101], PEL_nNAEnn)                                         \
+  X(3, PART, "PEL_1NAE@@", Text(100), Usual(), PEL_nNAEnn[0], {20})                                \
+  X(6, PART, "PEL_2NAE@@", Text(100), Usual(), PEL_nNAEnn[1], {20})                                \
+  /* [list][element] */                                                                            \
+  X(12, ARRAY, char[2][PROGRAM_ELEMENTS][101], PEL_nNWEnn, "PEL_@NWE##", Text(100), Usual(), {2}, {20}) \
+  /* [list][element] */                                                                            \
+  X(-, MEMBER, char[2][PROGRAM_ELEMENTS][101], PEL_nNLEnn)                                         \
+  X(4, PART, "PEL_1NLE@@", Text(100), Usual(), PEL_nNLEnn[0], {20})                                \
+  X(7, PART, "PEL_2NLE@@", Text(100), Usual(), PEL_nNLEnn[1], {20})                                \
+  /* [list][element]; 4 characters, although the fields of list 2 have 8 */                        \
+  X(-, MEMBER, char[2][PROGRAM_ELEMENTS][5], PEL_nTCEnn)                                           \
+  X(5, PART, "PEL_1TCE@@", Text(4), Usual(), PEL_nTCEnn[0], {20})                                  \
+  X(8, PART, "PEL_2TCE@@", Text(8), ShortText(), PEL_nTCEnn[1], {20})                              \
+  X(9, UNMAPPED, "PEL_@PBEST", Num(5), {2})                                                        \
+  X(10, UNMAPPED, "PEL_@PESCO", Num(5), {2})                                                       \
+  /* [list][element] */                                                                            \
+  X(13, ARRAY, char[2][PROGRAM_ELEMENTS][31], PEL_nTRAnn, "PEL_@TRA##", Text(30), Usual(), {2}, {20}) \
+  /* end of SKX_PEL_FIELDS */
+// clang-format on
 struct PelRecord {
-  int32_t PEL_ID;
-  int32_t PCT_ID;
-  char PEL_nCATYP[2];                         // list 1 and list 2
-  char PEL_nNAEnn[2][PROGRAM_ELEMENTS][101];  // [list][element]
-  char PEL_nNWEnn[2][PROGRAM_ELEMENTS][101];  // [list][element]
-  char PEL_nNLEnn[2][PROGRAM_ELEMENTS][101];  // [list][element]
-  char PEL_nTCEnn[2][PROGRAM_ELEMENTS]
-                 [5];  // [list][element]; 4 characters, although the fields of list 2 have 8
-  char PEL_nTRAnn[2][PROGRAM_ELEMENTS][31];  // [list][element]
-};
-
-inline constexpr Column kPelColumns[] = {
-    {"PEL_ID", Num(8), SKX_OF(PelRecord, PEL_ID)},
-    {"PCT_ID", Num(8), SKX_OF(PelRecord, PCT_ID)},
-    {"PEL_1NAE@@", Text(100), SKX_OF(PelRecord, PEL_nNAEnn[0]), {20}},
-    {"PEL_1NLE@@", Text(100), SKX_OF(PelRecord, PEL_nNLEnn[0]), {20}},
-    {"PEL_1TCE@@", Text(4), SKX_OF(PelRecord, PEL_nTCEnn[0]), {20}},
-    {"PEL_2NAE@@", Text(100), SKX_OF(PelRecord, PEL_nNAEnn[1]), {20}},
-    {"PEL_2NLE@@", Text(100), SKX_OF(PelRecord, PEL_nNLEnn[1]), {20}},
-    {"PEL_2TCE@@", Text(8), SKX_SHORT(PelRecord, PEL_nTCEnn[1]), {20}},
-    {"PEL_@PBEST", Num(5), {}, {2}},
-    {"PEL_@PESCO", Num(5), {}, {2}},
-    {"PEL_@CATYP", Text(1), SKX_OF(PelRecord, PEL_nCATYP), {2}},
-    {"PEL_@NWE##", Text(100), SKX_OF(PelRecord, PEL_nNWEnn), {2}, {20}},
-    {"PEL_@TRA##", Text(30), SKX_OF(PelRecord, PEL_nTRAnn), {2}, {20}},
+  SKX_PEL_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kPelTags[] = {
@@ -241,38 +174,38 @@ inline constexpr TagDescription kPelTags[] = {
 };
 
 // BST: personal and season bests of a person.
+// clang-format off
+#define SKX_BST_FIELDS(X)                                                 \
+  X(1, FIELD, int32_t, BST_ID, Num(8))                                    \
+  X(2, FIELD, int32_t, PCT_ID, Num(8))                                    \
+  X(3, FIELD, char, BST_CATTYP, Text(1))                                  \
+  X(-, MEMBER, int32_t[8], BST_nPBSCR)                                    \
+  X(-, MEMBER, char[8][61], BST_nPBEVT)                                   \
+  X(-, MEMBER, char[8][9], BST_nPBDAT)                                    \
+  /* [0][3] is BST_PLACE and [1][3] BST_SPLACE; the rest is not stored */ \
+  X(-, MEMBER, int16_t[2][4], BestPlaces)                                 \
+  /* [0][3] is BST_INDEX and [1][3] BST_SINDEX; the rest is not stored */ \
+  X(-, MEMBER, int16_t[2][4], BestIndexes)                                \
+  /* Personal bests 1-4, then season's bests 5-8 */                       \
+  X(4, GROUP, 3, 4)                                                       \
+  X(5, PART, "BST_@PBSCR", Num(6), Usual(), BST_nPBSCR)                   \
+  X(6, PART, "BST_@PBEVT", Text(60), Usual(), BST_nPBEVT)                 \
+  X(7, PART, "BST_@PBDAT", Date(), Usual(), BST_nPBDAT)                   \
+  X(8, PART, "BST_PLACE", Num(2), Usual(), BestPlaces[0][3])              \
+  X(9, PART, "BST_INDEX", Num(2), Usual(), BestIndexes[0][3])             \
+  X(10, GROUP, 3, 4, Numbering::Plain, 4)                                 \
+  X(11, PART, "BST_@PBSCR", Num(6), Usual(), BST_nPBSCR)                  \
+  X(12, PART, "BST_@PBEVT", Text(60), Usual(), BST_nPBEVT)                \
+  X(13, PART, "BST_@PBDAT", Date(), Usual(), BST_nPBDAT)                  \
+  X(14, PART, "BST_SPLACE", Num(2), Usual(), BestPlaces[1][3])            \
+  X(15, PART, "BST_SINDEX", Num(2), Usual(), BestIndexes[1][3])           \
+  X(16, FIELD, int16_t, PCT_WSRANK, Num(4))                               \
+  X(17, UNMAPPED, "PCT_WSIDX", Num(4))                                    \
+  X(18, FIELD, int16_t, PCT_WSPTS, Num(6))                                \
+  /* end of SKX_BST_FIELDS */
+// clang-format on
 struct BstRecord {
-  int32_t BST_ID;
-  int32_t PCT_ID;
-  char BST_CATTYP;
-  int32_t BST_nPBSCR[8];
-  char BST_nPBEVT[8][61];
-  char BST_nPBDAT[8][9];
-  int16_t BestPlaces[2][4];   // [0][3] is BST_PLACE and [1][3] BST_SPLACE; the rest is not stored
-  int16_t BestIndexes[2][4];  // [0][3] is BST_INDEX and [1][3] BST_SINDEX; the rest is not stored
-  int16_t PCT_WSRANK;
-  int16_t PCT_WSPTS;
-};
-
-inline constexpr Column kBstColumns[] = {
-    {"BST_ID", Num(8), SKX_OF(BstRecord, BST_ID)},
-    {"PCT_ID", Num(8), SKX_OF(BstRecord, PCT_ID)},
-    {"BST_CATTYP", Text(1), SKX_OF(BstRecord, BST_CATTYP)},
-    Group({4}, 3),
-    {"BST_@PBSCR", Num(6), SKX_OF(BstRecord, BST_nPBSCR)},
-    {"BST_@PBEVT", Text(60), SKX_OF(BstRecord, BST_nPBEVT)},
-    {"BST_@PBDAT", Date(), SKX_OF(BstRecord, BST_nPBDAT)},
-    {"BST_PLACE", Num(2), SKX_OF(BstRecord, BestPlaces[0][3])},
-    {"BST_INDEX", Num(2), SKX_OF(BstRecord, BestIndexes[0][3])},
-    Group({4, Numbering::Plain, 4}, 3),
-    {"BST_@PBSCR", Num(6), SKX_OF(BstRecord, BST_nPBSCR)},
-    {"BST_@PBEVT", Text(60), SKX_OF(BstRecord, BST_nPBEVT)},
-    {"BST_@PBDAT", Date(), SKX_OF(BstRecord, BST_nPBDAT)},
-    {"BST_SPLACE", Num(2), SKX_OF(BstRecord, BestPlaces[1][3])},
-    {"BST_SINDEX", Num(2), SKX_OF(BstRecord, BestIndexes[1][3])},
-    {"PCT_WSRANK", Num(4), SKX_OF(BstRecord, PCT_WSRANK)},
-    {"PCT_WSIDX", Num(4)},
-    {"PCT_WSPTS", Num(6), SKX_OF(BstRecord, PCT_WSPTS)},
+  SKX_BST_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kBstTags[] = {
@@ -282,81 +215,56 @@ inline constexpr TagDescription kBstTags[] = {
 };
 
 // PAR: entries of a person, couple or team in a category.
+// clang-format off
+#define SKX_PAR_FIELDS(X)                                                  \
+  X(1, FIELD, int32_t, PAR_ID, Num(8))                                     \
+  X(2, FIELD, int32_t, PCT_ID, Num(8))                                     \
+  X(3, FIELD, int32_t, CAT_ID, Num(8))                                     \
+  X(4, FIELD, char, PAR_STAT, Text(1))                                     \
+  /* A one-character text */                                               \
+  X(5, TEXT, PAR_GROUP, 1)                                                 \
+  X(6, UNMAPPED, "PAR_NATID", Num(8))                                      \
+  X(7, UNMAPPED, "PAR_PNATID", Num(8))                                     \
+  X(8, TEXT, PAR_NAT, 5)                                                   \
+  X(9, FIELD, int32_t, PAR_CLBID, Num(8))                                  \
+  X(10, FIELD, int32_t, PAR_PCLBID, Num(8))                                \
+  X(11, TEXT, PAR_CSNAM, 11)                                               \
+  X(12, FIELD, int16_t, PAR_ENTNUM, Num(2))                                \
+  X(13, GROUP, 4, 6)                                                       \
+  X(14, ARRAY, int16_t[6], PAR_POINTn, "PAR_POINT@", Num(5), Usual())      \
+  X(15, ARRAY, int16_t[6], PAR_PLACEn, "PAR_PLACE@", Num(2), Usual())      \
+  X(32, ARRAY, int16_t[6], PAR_INDEXn, "PAR_INDEX@", Num(2), Usual(), {6}) \
+  X(24, ARRAY, char[6], PAR_STATn, "PAR_STAT@", Text(1), Usual(), {6})     \
+  X(16, ARRAY, int16_t[6], PAR_IPLACn, "PAR_IPLAC@", Num(2), Usual())      \
+  X(17, ARRAY, int16_t[6], PAR_IINDXn, "PAR_IINDX@", Num(2), Usual())      \
+  /* Copy of the six PAR_INDEXn */                                         \
+  X(-, MEMBER, int16_t[6], IndexCopy)                                      \
+  X(18, FIELD, int32_t, PAR_TPOINT, Num(6))                                \
+  X(19, FIELD, int16_t, PAR_TPLACE, Num(2))                                \
+  X(23, FIELD, int16_t, PAR_INDEX, Num(2))                                 \
+  /* Place within the group */                                             \
+  X(-, MEMBER, int16_t, GroupPlace)                                        \
+  /* Position within the group */                                          \
+  X(-, MEMBER, int16_t, GroupIndex)                                        \
+  X(20, ARRAY, int16_t[3], PAR_ODRYTn, "PAR_ODRYT@", Num(2), Usual(), {3}) \
+  X(21, TEXT, PAR_ODRYTM, 40)                                              \
+  X(22, TEXT, PAR_FDNAME, 40)                                              \
+  X(25, FIELD, int32_t, PAR_WRANK, Num(4), As('0'))                        \
+  X(26, FIELD, int32_t, PAR_WRANKR, Num(4), As('0'))                       \
+  X(27, FIELD, int16_t, PAR_DGROUP, Num(2))                                \
+  X(28, FIELD, int16_t, PAR_IDXWR, Num(2))                                 \
+  X(29, FIELD, int16_t, PAR_IDXDL, Num(2))                                 \
+  X(30, FIELD, int32_t, PAR_WSPTS, Num(6), As('0'))                        \
+  X(31, FIELD, int16_t, PAR_CSPTS, Num(2))                                 \
+  X(33, FIELD, int16_t, PAR_NUMMOT, Num(2))                                \
+  X(34, FIELD, int16_t, PAR_CSPSP, Num(2))                                 \
+  X(35, FIELD, int16_t, PAR_CSPFP, Num(2))                                 \
+  /* Set by the status dialog, cleared by the re-ranking */                \
+  X(-, MEMBER, int16_t, StatusChanged)                                     \
+  /* end of SKX_PAR_FIELDS */
+// clang-format on
 struct ParRecord {
-  int32_t PAR_ID;
-  int32_t PCT_ID;
-  int32_t CAT_ID;
-  char PAR_STAT;
-  char PAR_GROUP[2];  // a one-character text
-  char PAR_NAT[6];
-  int32_t PAR_CLBID;
-  int32_t PAR_PCLBID;
-  char PAR_CSNAM[12];
-  int16_t PAR_ENTNUM;
-  int16_t PAR_POINTn[6];
-  int16_t PAR_PLACEn[6];
-  int16_t PAR_INDEXn[6];
-  char PAR_STATn[6];
-  int16_t PAR_IPLACn[6];
-  int16_t PAR_IINDXn[6];
-  int16_t IndexCopy[6];  // copy of the six PAR_INDEXn
-  int32_t PAR_TPOINT;
-  int16_t PAR_TPLACE;
-  int16_t PAR_INDEX;
-  int16_t GroupPlace;  // place within the group
-  int16_t GroupIndex;  // position within the group
-  int16_t PAR_ODRYTn[3];
-  char PAR_ODRYTM[41];
-  char PAR_FDNAME[41];
-  int32_t PAR_WRANK;
-  int32_t PAR_WRANKR;
-  int16_t PAR_DGROUP;
-  int16_t PAR_IDXWR;
-  int16_t PAR_IDXDL;
-  int32_t PAR_WSPTS;
-  int16_t PAR_CSPTS;
-  int16_t PAR_NUMMOT;
-  int16_t PAR_CSPSP;
-  int16_t PAR_CSPFP;
-  int16_t StatusChanged;  // set by the status dialog, cleared by the re-ranking
-};
-
-inline constexpr Column kParColumns[] = {
-    {"PAR_ID", Num(8), SKX_OF(ParRecord, PAR_ID)},
-    {"PCT_ID", Num(8), SKX_OF(ParRecord, PCT_ID)},
-    {"CAT_ID", Num(8), SKX_OF(ParRecord, CAT_ID)},
-    {"PAR_STAT", Text(1), SKX_OF(ParRecord, PAR_STAT)},
-    {"PAR_GROUP", Text(1), SKX_OF(ParRecord, PAR_GROUP)},
-    {"PAR_NATID", Num(8)},
-    {"PAR_PNATID", Num(8)},
-    {"PAR_NAT", Text(5), SKX_OF(ParRecord, PAR_NAT)},
-    {"PAR_CLBID", Num(8), SKX_OF(ParRecord, PAR_CLBID)},
-    {"PAR_PCLBID", Num(8), SKX_OF(ParRecord, PAR_PCLBID)},
-    {"PAR_CSNAM", Text(11), SKX_OF(ParRecord, PAR_CSNAM)},
-    {"PAR_ENTNUM", Num(2), SKX_OF(ParRecord, PAR_ENTNUM)},
-    Group({6}, 4),
-    {"PAR_POINT@", Num(5), SKX_OF(ParRecord, PAR_POINTn)},
-    {"PAR_PLACE@", Num(2), SKX_OF(ParRecord, PAR_PLACEn)},
-    {"PAR_IPLAC@", Num(2), SKX_OF(ParRecord, PAR_IPLACn)},
-    {"PAR_IINDX@", Num(2), SKX_OF(ParRecord, PAR_IINDXn)},
-    {"PAR_TPOINT", Num(6), SKX_OF(ParRecord, PAR_TPOINT)},
-    {"PAR_TPLACE", Num(2), SKX_OF(ParRecord, PAR_TPLACE)},
-    {"PAR_ODRYT@", Num(2), SKX_OF(ParRecord, PAR_ODRYTn), {3}},
-    {"PAR_ODRYTM", Text(40), SKX_OF(ParRecord, PAR_ODRYTM)},
-    {"PAR_FDNAME", Text(40), SKX_OF(ParRecord, PAR_FDNAME)},
-    {"PAR_INDEX", Num(2), SKX_OF(ParRecord, PAR_INDEX)},
-    {"PAR_STAT@", Text(1), SKX_OF(ParRecord, PAR_STATn), {6}},
-    {"PAR_WRANK", Num(4), SKX_AS('0', ParRecord, PAR_WRANK)},
-    {"PAR_WRANKR", Num(4), SKX_AS('0', ParRecord, PAR_WRANKR)},
-    {"PAR_DGROUP", Num(2), SKX_OF(ParRecord, PAR_DGROUP)},
-    {"PAR_IDXWR", Num(2), SKX_OF(ParRecord, PAR_IDXWR)},
-    {"PAR_IDXDL", Num(2), SKX_OF(ParRecord, PAR_IDXDL)},
-    {"PAR_WSPTS", Num(6), SKX_AS('0', ParRecord, PAR_WSPTS)},
-    {"PAR_CSPTS", Num(2), SKX_OF(ParRecord, PAR_CSPTS)},
-    {"PAR_INDEX@", Num(2), SKX_OF(ParRecord, PAR_INDEXn), {6}},
-    {"PAR_NUMMOT", Num(2), SKX_OF(ParRecord, PAR_NUMMOT)},
-    {"PAR_CSPSP", Num(2), SKX_OF(ParRecord, PAR_CSPSP)},
-    {"PAR_CSPFP", Num(2), SKX_OF(ParRecord, PAR_CSPFP)},
+  SKX_PAR_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kParTags[] = {
@@ -372,42 +280,30 @@ inline constexpr TagDescription kParTags[] = {
 };
 
 // PAT: nation teams of an event.
+// clang-format off
+#define SKX_PAT_FIELDS(X)                                                  \
+  X(1, FIELD, int32_t, PAT_ID, Num(8))                                     \
+  X(2, UNMAPPED, "PCT_ID", Num(8))                                         \
+  X(3, FIELD, int32_t, EVT_ID, Num(8))                                     \
+  X(4, FIELD, char, PAT_STAT, Text(1))                                     \
+  X(5, TEXT, PAT_NAME, 30)                                                 \
+  X(6, UNMAPPED, "PAT_NATID", Num(8))                                      \
+  X(7, TEXT, PAT_NAT, 5)                                                   \
+  X(8, UNMAPPED, "PAT_CLBID", Num(8))                                      \
+  X(9, UNMAPPED, "PAT_CSNAM", Text(11))                                    \
+  X(10, FIELD, int16_t, PAT_ENTNUM, Num(2))                                \
+  X(11, FIELD, int16_t, PAT_TPOINT, Num(6))                                \
+  X(12, FIELD, int16_t, PAT_TPLACE, Num(2))                                \
+  X(13, FIELD, int16_t, PAT_TINDEX, Num(2))                                \
+  X(18, ARRAY, int16_t[6], PAT_POINTn, "PAT_POINT@", Num(2), Usual(), {6}) \
+  X(14, FIELD, int32_t, PAT_WSPTS, Num(6), As('0'))                        \
+  X(15, FIELD, int32_t, PAT_WRANK, Num(4), As('0'))                        \
+  X(16, FIELD, int32_t, PAT_WRANKR, Num(4), As('0'))                       \
+  X(17, FIELD, int16_t, PAT_IDXWR, Num(2))                                 \
+  /* end of SKX_PAT_FIELDS */
+// clang-format on
 struct PatRecord {
-  int32_t PAT_ID;
-  int32_t EVT_ID;
-  char PAT_STAT;
-  char PAT_NAME[31];
-  char PAT_NAT[6];
-  int16_t PAT_ENTNUM;
-  int16_t PAT_TPOINT;
-  int16_t PAT_TPLACE;
-  int16_t PAT_TINDEX;
-  int16_t PAT_POINTn[6];
-  int32_t PAT_WSPTS;
-  int32_t PAT_WRANK;
-  int32_t PAT_WRANKR;
-  int16_t PAT_IDXWR;
-};
-
-inline constexpr Column kPatColumns[] = {
-    {"PAT_ID", Num(8), SKX_OF(PatRecord, PAT_ID)},
-    {"PCT_ID", Num(8)},
-    {"EVT_ID", Num(8), SKX_OF(PatRecord, EVT_ID)},
-    {"PAT_STAT", Text(1), SKX_OF(PatRecord, PAT_STAT)},
-    {"PAT_NAME", Text(30), SKX_OF(PatRecord, PAT_NAME)},
-    {"PAT_NATID", Num(8)},
-    {"PAT_NAT", Text(5), SKX_OF(PatRecord, PAT_NAT)},
-    {"PAT_CLBID", Num(8)},
-    {"PAT_CSNAM", Text(11)},
-    {"PAT_ENTNUM", Num(2), SKX_OF(PatRecord, PAT_ENTNUM)},
-    {"PAT_TPOINT", Num(6), SKX_OF(PatRecord, PAT_TPOINT)},
-    {"PAT_TPLACE", Num(2), SKX_OF(PatRecord, PAT_TPLACE)},
-    {"PAT_TINDEX", Num(2), SKX_OF(PatRecord, PAT_TINDEX)},
-    {"PAT_WSPTS", Num(6), SKX_AS('0', PatRecord, PAT_WSPTS)},
-    {"PAT_WRANK", Num(4), SKX_AS('0', PatRecord, PAT_WRANK)},
-    {"PAT_WRANKR", Num(4), SKX_AS('0', PatRecord, PAT_WRANKR)},
-    {"PAT_IDXWR", Num(2), SKX_OF(PatRecord, PAT_IDXWR)},
-    {"PAT_POINT@", Num(2), SKX_OF(PatRecord, PAT_POINTn), {6}},
+  SKX_PAT_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kPatTags[] = {
@@ -417,18 +313,16 @@ inline constexpr TagDescription kPatTags[] = {
 };
 
 // MOT: members of a team.
+// clang-format off
+#define SKX_MOT_FIELDS(X)               \
+  X(1, FIELD, int32_t, MOT_ID, Num(8))  \
+  X(3, FIELD, int32_t, TEAM_ID, Num(8)) \
+  X(4, FIELD, int32_t, PCT_ID, Num(8))  \
+  X(2, FIELD, char, MOT_TYPE, Text(1))  \
+  /* end of SKX_MOT_FIELDS */
+// clang-format on
 struct MotRecord {
-  int32_t MOT_ID;
-  int32_t TEAM_ID;
-  int32_t PCT_ID;
-  char MOT_TYPE;
-};
-
-inline constexpr Column kMotColumns[] = {
-    {"MOT_ID", Num(8), SKX_OF(MotRecord, MOT_ID)},
-    {"MOT_TYPE", Text(1), SKX_OF(MotRecord, MOT_TYPE)},
-    {"TEAM_ID", Num(8), SKX_OF(MotRecord, TEAM_ID)},
-    {"PCT_ID", Num(8), SKX_OF(MotRecord, PCT_ID)},
+  SKX_MOT_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kMotTags[] = {
@@ -440,39 +334,27 @@ inline constexpr TagDescription kMotTags[] = {
 };
 
 // TEC: team competitions of an event.
+// clang-format off
+#define SKX_TEC_FIELDS(X)                                                  \
+  X(1, FIELD, int32_t, TEC_ID, Num(8))                                     \
+  X(2, FIELD, int32_t, EVT_ID, Num(8))                                     \
+  X(3, TEXT, TEC_NAME, 50)                                                 \
+  X(4, TEXT, TEC_TVNAME, 50)                                               \
+  X(5, TEXT, TEC_EXTDT, 34)                                                \
+  X(6, TEXT, TEC_REGNO, 34)                                                \
+  X(7, FIELD, char, TEC_TYPE, Text(1))                                     \
+  X(8, FIELD, int16_t, TEC_MAXPTS, Num(2))                                 \
+  X(9, FIELD, int16_t, TEC_NENT, Num(2))                                   \
+  X(10, FIELD, int16_t, TEC_NPAR, Num(2))                                  \
+  X(11, FIELD, char, TEC_STAT, Text(1))                                    \
+  X(12, FIELD, char, TEC_QCRIT, Text(1))                                   \
+  X(13, FIELD, int16_t, TEC_QNUM, Num(2))                                  \
+  X(14, UNMAPPED, "TEC_IRMAF", Num(1))                                     \
+  X(15, ARRAY, int32_t[8], TEC_SCPIDn, "TEC_SCPID@", Num(8), Usual(), {8}) \
+  /* end of SKX_TEC_FIELDS */
+// clang-format on
 struct TecRecord {
-  int32_t TEC_ID;
-  int32_t EVT_ID;
-  char TEC_NAME[51];
-  char TEC_TVNAME[51];
-  char TEC_EXTDT[35];
-  char TEC_REGNO[35];
-  char TEC_TYPE;
-  int16_t TEC_MAXPTS;
-  int16_t TEC_NENT;
-  int16_t TEC_NPAR;
-  char TEC_STAT;
-  char TEC_QCRIT;
-  int16_t TEC_QNUM;
-  int32_t TEC_SCPIDn[8];
-};
-
-inline constexpr Column kTecColumns[] = {
-    {"TEC_ID", Num(8), SKX_OF(TecRecord, TEC_ID)},
-    {"EVT_ID", Num(8), SKX_OF(TecRecord, EVT_ID)},
-    {"TEC_NAME", Text(50), SKX_OF(TecRecord, TEC_NAME)},
-    {"TEC_TVNAME", Text(50), SKX_OF(TecRecord, TEC_TVNAME)},
-    {"TEC_EXTDT", Text(34), SKX_OF(TecRecord, TEC_EXTDT)},
-    {"TEC_REGNO", Text(34), SKX_OF(TecRecord, TEC_REGNO)},
-    {"TEC_TYPE", Text(1), SKX_OF(TecRecord, TEC_TYPE)},
-    {"TEC_MAXPTS", Num(2), SKX_OF(TecRecord, TEC_MAXPTS)},
-    {"TEC_NENT", Num(2), SKX_OF(TecRecord, TEC_NENT)},
-    {"TEC_NPAR", Num(2), SKX_OF(TecRecord, TEC_NPAR)},
-    {"TEC_STAT", Text(1), SKX_OF(TecRecord, TEC_STAT)},
-    {"TEC_QCRIT", Text(1), SKX_OF(TecRecord, TEC_QCRIT)},
-    {"TEC_QNUM", Num(2), SKX_OF(TecRecord, TEC_QNUM)},
-    {"TEC_IRMAF", Num(1)},
-    {"TEC_SCPID@", Num(8), SKX_OF(TecRecord, TEC_SCPIDn), {8}},
+  SKX_TEC_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kTecTags[] = {
@@ -483,67 +365,43 @@ inline constexpr TagDescription kTecTags[] = {
 };
 
 // CTE: teams taking part in a team competition.
+// clang-format off
+#define SKX_CTE_FIELDS(X)                                                  \
+  X(1, FIELD, int32_t, CTE_ID, Num(8))                                     \
+  X(2, FIELD, int32_t, TEC_ID, Num(8))                                     \
+  X(3, FIELD, int32_t, PCT_ID, Num(8))                                     \
+  X(4, UNMAPPED, "CTE_NATID", Num(8))                                      \
+  X(5, TEXT, CTE_NAT, 5)                                                   \
+  X(6, FIELD, char, CTE_STAT, Text(1))                                     \
+  X(7, FIELD, int16_t, CTE_ENTNUM, Num(2))                                 \
+  X(8, FIELD, int16_t, CTE_TPOINT, Num(6))                                 \
+  X(9, FIELD, int16_t, CTE_TPLACE, Num(2))                                 \
+  X(10, FIELD, int16_t, CTE_TINDEX, Num(2))                                \
+  X(11, FIELD, int32_t, CTE_WSPTS, Num(6), As('0'))                        \
+  X(12, FIELD, int32_t, CTE_WRANK, Num(4), As('0'))                        \
+  X(13, FIELD, int32_t, CTE_WRANKR, Num(4), As('0'))                       \
+  X(15, FIELD, int16_t, CTE_QUALIF, Num(2))                                \
+  X(17, FIELD, int16_t, CTE_ALRANK, Num(1))                                \
+  X(14, FIELD, int16_t, CTE_IDXWR, Num(2))                                 \
+  X(18, ARRAY, int16_t[8], CTE_POINTn, "CTE_POINT@", Num(2), Usual(), {8}) \
+  /* CTE_POIN21 to CTE_POIN28 */                                           \
+  X(19, ARRAY, int16_t[8], CTE_POIN2n, "CTE_POIN2@", Num(2), Usual(), {8}) \
+  X(22, ARRAY, int16_t[8], CTE_PLACEn, "CTE_PLACE@", Num(2), Usual(), {8}) \
+  X(23, ARRAY, int16_t[8], CTE_INDEXn, "CTE_INDEX@", Num(2), Usual(), {8}) \
+  X(24, ARRAY, char[8], CTE_STATn, "CTE_STAT@", Text(1), Usual(), {8})     \
+  X(26, ARRAY, int16_t[8], CTE_IPLACn, "CTE_IPLAC@", Num(2), Usual(), {8}) \
+  X(27, ARRAY, int16_t[8], CTE_IINDXn, "CTE_IINDX@", Num(2), Usual(), {8}) \
+  X(28, ARRAY, int16_t[8], CTE_IPOINn, "CTE_IPOIN@", Num(2), Usual(), {8}) \
+  X(25, ARRAY, int32_t[8], CTE_CATRn, "CTE_CATR@", Num(5), Usual(), {8})   \
+  X(20, ARRAY, int16_t[8], CTE_PSTATn, "CTE_PSTAT@", Num(2), Usual(), {8}) \
+  /* CTE_PSTA21 to CTE_PSTA28 */                                           \
+  X(21, ARRAY, int16_t[8], CTE_PSTA2n, "CTE_PSTA2@", Num(2), Usual(), {8}) \
+  X(29, ARRAY, int32_t[8], CTE_TEMIDn, "CTE_TEMID@", Num(2), Usual(), {8}) \
+  X(16, FIELD, int16_t, CTE_MODE, Num(2))                                  \
+  /* end of SKX_CTE_FIELDS */
+// clang-format on
 struct CteRecord {
-  int32_t CTE_ID;
-  int32_t TEC_ID;
-  int32_t PCT_ID;
-  char CTE_NAT[6];
-  char CTE_STAT;
-  int16_t CTE_ENTNUM;
-  int16_t CTE_TPOINT;
-  int16_t CTE_TPLACE;
-  int16_t CTE_TINDEX;
-  int32_t CTE_WSPTS;
-  int32_t CTE_WRANK;
-  int32_t CTE_WRANKR;
-  int16_t CTE_QUALIF;
-  int16_t CTE_ALRANK;
-  int16_t CTE_IDXWR;
-  int16_t CTE_POINTn[8];
-  int16_t CTE_POIN2n[8];  // CTE_POIN21 to CTE_POIN28
-  int16_t CTE_PLACEn[8];
-  int16_t CTE_INDEXn[8];
-  char CTE_STATn[8];
-  int16_t CTE_IPLACn[8];
-  int16_t CTE_IINDXn[8];
-  int16_t CTE_IPOINn[8];
-  int32_t CTE_CATRn[8];
-  int16_t CTE_PSTATn[8];
-  int16_t CTE_PSTA2n[8];  // CTE_PSTA21 to CTE_PSTA28
-  int32_t CTE_TEMIDn[8];
-  int16_t CTE_MODE;
-};
-
-inline constexpr Column kCteColumns[] = {
-    {"CTE_ID", Num(8), SKX_OF(CteRecord, CTE_ID)},
-    {"TEC_ID", Num(8), SKX_OF(CteRecord, TEC_ID)},
-    {"PCT_ID", Num(8), SKX_OF(CteRecord, PCT_ID)},
-    {"CTE_NATID", Num(8)},
-    {"CTE_NAT", Text(5), SKX_OF(CteRecord, CTE_NAT)},
-    {"CTE_STAT", Text(1), SKX_OF(CteRecord, CTE_STAT)},
-    {"CTE_ENTNUM", Num(2), SKX_OF(CteRecord, CTE_ENTNUM)},
-    {"CTE_TPOINT", Num(6), SKX_OF(CteRecord, CTE_TPOINT)},
-    {"CTE_TPLACE", Num(2), SKX_OF(CteRecord, CTE_TPLACE)},
-    {"CTE_TINDEX", Num(2), SKX_OF(CteRecord, CTE_TINDEX)},
-    {"CTE_WSPTS", Num(6), SKX_AS('0', CteRecord, CTE_WSPTS)},
-    {"CTE_WRANK", Num(4), SKX_AS('0', CteRecord, CTE_WRANK)},
-    {"CTE_WRANKR", Num(4), SKX_AS('0', CteRecord, CTE_WRANKR)},
-    {"CTE_IDXWR", Num(2), SKX_OF(CteRecord, CTE_IDXWR)},
-    {"CTE_QUALIF", Num(2), SKX_OF(CteRecord, CTE_QUALIF)},
-    {"CTE_MODE", Num(2), SKX_OF(CteRecord, CTE_MODE)},
-    {"CTE_ALRANK", Num(1), SKX_OF(CteRecord, CTE_ALRANK)},
-    {"CTE_POINT@", Num(2), SKX_OF(CteRecord, CTE_POINTn), {8}},
-    {"CTE_POIN2@", Num(2), SKX_OF(CteRecord, CTE_POIN2n), {8}},
-    {"CTE_PSTAT@", Num(2), SKX_OF(CteRecord, CTE_PSTATn), {8}},
-    {"CTE_PSTA2@", Num(2), SKX_OF(CteRecord, CTE_PSTA2n), {8}},
-    {"CTE_PLACE@", Num(2), SKX_OF(CteRecord, CTE_PLACEn), {8}},
-    {"CTE_INDEX@", Num(2), SKX_OF(CteRecord, CTE_INDEXn), {8}},
-    {"CTE_STAT@", Text(1), SKX_OF(CteRecord, CTE_STATn), {8}},
-    {"CTE_CATR@", Num(5), SKX_OF(CteRecord, CTE_CATRn), {8}},
-    {"CTE_IPLAC@", Num(2), SKX_OF(CteRecord, CTE_IPLACn), {8}},
-    {"CTE_IINDX@", Num(2), SKX_OF(CteRecord, CTE_IINDXn), {8}},
-    {"CTE_IPOIN@", Num(2), SKX_OF(CteRecord, CTE_IPOINn), {8}},
-    {"CTE_TEMID@", Num(2), SKX_OF(CteRecord, CTE_TEMIDn), {8}},
+  SKX_CTE_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kCteTags[] = {
@@ -557,35 +415,26 @@ inline constexpr TagDescription kCteTags[] = {
 };
 
 // TEM: members of a team entry.
+// clang-format off
+#define SKX_TEM_FIELDS(X)                                        \
+  X(1, FIELD, int32_t, TEM_ID, Num(8))                           \
+  X(2, FIELD, int32_t, TEC_ID, Num(8))                           \
+  X(3, FIELD, int32_t, PCT_ID, Num(8))                           \
+  X(4, FIELD, int32_t, CTE_ID, Num(8))                           \
+  X(5, FIELD, int32_t, PAR_ID, Num(8))                           \
+  X(6, FIELD, char, TEM_CATTYP, Text(1))                         \
+  X(7, FIELD, int16_t, TEM_ENTNUM, Num(2))                       \
+  X(8, FIELD, char, TEM_STAT, Text(1))                           \
+  /* Index of the member's team among the loaded team entries */ \
+  X(-, MEMBER, int16_t, TeamEntrySlot)                           \
+  X(9, FIELD, int16_t, TEM_QUALI, Num(1))                        \
+  X(10, FIELD, int16_t, TEM_FINAL, Num(1))                       \
+  X(11, FIELD, int16_t, TEM_SUB, Num(1))                         \
+  X(12, FIELD, int16_t, TEM_SORT, Num(2))                        \
+  /* end of SKX_TEM_FIELDS */
+// clang-format on
 struct TemRecord {
-  int32_t TEM_ID;
-  int32_t TEC_ID;
-  int32_t PCT_ID;
-  int32_t CTE_ID;
-  int32_t PAR_ID;
-  char TEM_CATTYP;
-  int16_t TEM_ENTNUM;
-  char TEM_STAT;
-  int16_t TeamEntrySlot;  // index of the member's team among the loaded team entries
-  int16_t TEM_QUALI;
-  int16_t TEM_FINAL;
-  int16_t TEM_SUB;
-  int16_t TEM_SORT;
-};
-
-inline constexpr Column kTemColumns[] = {
-    {"TEM_ID", Num(8), SKX_OF(TemRecord, TEM_ID)},
-    {"TEC_ID", Num(8), SKX_OF(TemRecord, TEC_ID)},
-    {"PCT_ID", Num(8), SKX_OF(TemRecord, PCT_ID)},
-    {"CTE_ID", Num(8), SKX_OF(TemRecord, CTE_ID)},
-    {"PAR_ID", Num(8), SKX_OF(TemRecord, PAR_ID)},
-    {"TEM_CATTYP", Text(1), SKX_OF(TemRecord, TEM_CATTYP)},
-    {"TEM_ENTNUM", Num(2), SKX_OF(TemRecord, TEM_ENTNUM)},
-    {"TEM_STAT", Text(1), SKX_OF(TemRecord, TEM_STAT)},
-    {"TEM_QUALI", Num(1), SKX_OF(TemRecord, TEM_QUALI)},
-    {"TEM_FINAL", Num(1), SKX_OF(TemRecord, TEM_FINAL)},
-    {"TEM_SUB", Num(1), SKX_OF(TemRecord, TEM_SUB)},
-    {"TEM_SORT", Num(2), SKX_OF(TemRecord, TEM_SORT)},
+  SKX_TEM_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kTemTags[] = {
@@ -602,18 +451,16 @@ inline constexpr TagDescription kTemTags[] = {
 };
 
 // TCC: categories of a team competition.
+// clang-format off
+#define SKX_TCC_FIELDS(X)                 \
+  X(1, FIELD, int32_t, TCC_ID, Num(8))    \
+  X(2, FIELD, int32_t, TEC_ID, Num(8))    \
+  X(3, FIELD, int32_t, CAT_ID, Num(8))    \
+  X(4, FIELD, int16_t, TCC_NWTEC, Num(2)) \
+  /* end of SKX_TCC_FIELDS */
+// clang-format on
 struct TccRecord {
-  int32_t TCC_ID;
-  int32_t TEC_ID;
-  int32_t CAT_ID;
-  int16_t TCC_NWTEC;
-};
-
-inline constexpr Column kTccColumns[] = {
-    {"TCC_ID", Num(8), SKX_OF(TccRecord, TCC_ID)},
-    {"TEC_ID", Num(8), SKX_OF(TccRecord, TEC_ID)},
-    {"CAT_ID", Num(8), SKX_OF(TccRecord, CAT_ID)},
-    {"TCC_NWTEC", Num(2), SKX_OF(TccRecord, TCC_NWTEC)},
+  SKX_TCC_FIELDS(SKX_DECLARE)
 };
 
 inline constexpr TagDescription kTccTags[] = {
@@ -625,3 +472,5 @@ inline constexpr TagDescription kTccTags[] = {
 };
 
 }  // namespace skx::store
+
+#include "core/store/tables/field_lists_end.h"

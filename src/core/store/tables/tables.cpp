@@ -1,5 +1,7 @@
-// The table descriptions and record mappings, derived from the column lists
-// of the table headers while the program is compiled.
+// The column lists of the records, generated from the field lists of the
+// table headers, and the table descriptions and record mappings derived from
+// them while the program is compiled. The lists of the tables without a record
+// stand in their headers.
 #include <cstring>
 #include <iterator>
 
@@ -7,10 +9,46 @@
 #include "core/store/records.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/tables/derive.h"
+#include "core/store/tables/field_lists.h"
 #include "core/store/tables/table_columns.h"
 
 namespace skx::store {
 namespace {
+
+constexpr auto kCfgColumns = SKX_COLUMNS(CfgRecord, SKX_CFG_FIELDS);
+constexpr auto kElmColumns = SKX_COLUMNS(ElmRecord, SKX_ELM_FIELDS);
+constexpr auto kEllColumns = SKX_COLUMNS(EllRecord, SKX_ELL_FIELDS);
+constexpr auto kDgrColumns = SKX_COLUMNS(DgrRecord, SKX_DGR_FIELDS);
+constexpr auto kWbgColumns = SKX_COLUMNS(WbgRecord, SKX_WBG_FIELDS);
+constexpr auto kWbpColumns = SKX_COLUMNS(WbpRecord, SKX_WBP_FIELDS);
+constexpr auto kCvmColumns = SKX_COLUMNS(CvmRecord, SKX_CVM_FIELDS);
+constexpr auto kNatColumns = SKX_COLUMNS(NatRecord, SKX_NAT_FIELDS);
+constexpr auto kEvtColumns = SKX_COLUMNS(EvtRecord, SKX_EVT_FIELDS);
+constexpr auto kCatColumns = SKX_COLUMNS(CatRecord, SKX_CAT_FIELDS);
+constexpr auto kScpColumns = SKX_COLUMNS(ScpRecord, SKX_SCP_FIELDS);
+constexpr auto kTimColumns = SKX_COLUMNS(TimRecord, SKX_TIM_FIELDS);
+constexpr auto kTtmColumns = SKX_COLUMNS(TtmRecord, SKX_TTM_FIELDS);
+constexpr auto kPrfColumns = SKX_COLUMNS(PrfRecord, SKX_PRF_FIELDS);
+constexpr auto kPerColumns = SKX_COLUMNS(PerRecord, SKX_PER_FIELDS);
+constexpr auto kOpeColumns = SKX_COLUMNS(OpeRecord, SKX_OPE_FIELDS);
+constexpr auto kOouColumns = SKX_COLUMNS(OouRecord, SKX_OOU_FIELDS);
+constexpr auto kJevColumns = SKX_COLUMNS(JevRecord, SKX_JEV_FIELDS);
+constexpr auto kJesColumns = SKX_COLUMNS(JesRecord, SKX_JES_FIELDS);
+constexpr auto kJe4Columns = SKX_COLUMNS(Je4Record, SKX_JE4_FIELDS);
+constexpr auto kMesColumns = SKX_COLUMNS(MesRecord, SKX_MES_FIELDS);
+constexpr auto kNenColumns = SKX_COLUMNS(NenRecord, SKX_NEN_FIELDS);
+constexpr auto kOquColumns = SKX_COLUMNS(OquRecord, SKX_OQU_FIELDS);
+constexpr auto kPctColumns = SKX_COLUMNS(PctRecord, SKX_PCT_FIELDS);
+constexpr auto kPcdColumns = SKX_COLUMNS(PcdRecord, SKX_PCD_FIELDS);
+constexpr auto kPelColumns = SKX_COLUMNS(PelRecord, SKX_PEL_FIELDS);
+constexpr auto kBstColumns = SKX_COLUMNS(BstRecord, SKX_BST_FIELDS);
+constexpr auto kParColumns = SKX_COLUMNS(ParRecord, SKX_PAR_FIELDS);
+constexpr auto kPatColumns = SKX_COLUMNS(PatRecord, SKX_PAT_FIELDS);
+constexpr auto kMotColumns = SKX_COLUMNS(MotRecord, SKX_MOT_FIELDS);
+constexpr auto kTecColumns = SKX_COLUMNS(TecRecord, SKX_TEC_FIELDS);
+constexpr auto kCteColumns = SKX_COLUMNS(CteRecord, SKX_CTE_FIELDS);
+constexpr auto kTemColumns = SKX_COLUMNS(TemRecord, SKX_TEM_FIELDS);
+constexpr auto kTccColumns = SKX_COLUMNS(TccRecord, SKX_TCC_FIELDS);
 
 template <const auto& columns>
 inline constexpr auto kFields = ExpandColumns<CountColumnFields(columns)>(columns);
@@ -64,27 +102,24 @@ struct ColumnList {
   std::span<const Column> columns;
 };
 
-#define SKX_COLUMNS(code, name) \
+#define SKX_LIST(code, name) \
   { code, k##name##Columns }
 
 const ColumnList kColumnLists[] = {
-    SKX_COLUMNS("EVT", Evt),   SKX_COLUMNS("CAT", Cat),   SKX_COLUMNS("SCP", Scp),
-    SKX_COLUMNS("TIM", Tim),   SKX_COLUMNS("TTM", Ttm),   SKX_COLUMNS("PRF", Prf),
-    SKX_COLUMNS("PCT", Pct),   SKX_COLUMNS("PCD", Pcd),   SKX_COLUMNS("PEL", Pel),
-    SKX_COLUMNS("BST", Bst),   SKX_COLUMNS("PAR", Par),   SKX_COLUMNS("PAT", Pat),
-    SKX_COLUMNS("MOT", Mot),   SKX_COLUMNS("TEC", Tec),   SKX_COLUMNS("CTE", Cte),
-    SKX_COLUMNS("TEM", Tem),   SKX_COLUMNS("TCC", Tcc),   SKX_COLUMNS("ELM", Elm),
-    SKX_COLUMNS("ELL", Ell),   SKX_COLUMNS("DGR", Dgr),   SKX_COLUMNS("WBG", Wbg),
-    SKX_COLUMNS("WBP", Wbp),   SKX_COLUMNS("CVM", Cvm),   SKX_COLUMNS("NAT", Nat),
-    SKX_COLUMNS("OPE", Ope),   SKX_COLUMNS("OOU", Oou),   SKX_COLUMNS("OBO", Obo),
-    SKX_COLUMNS("OJE", Oje),   SKX_COLUMNS("JEV", Jev),   SKX_COLUMNS("JES", Jes),
-    SKX_COLUMNS("JE4", Je4),   SKX_COLUMNS("JPS", Jps),   SKX_COLUMNS("PJS", Pjs),
-    SKX_COLUMNS("PPRF", Pprf), SKX_COLUMNS("POAC", Poac), SKX_COLUMNS("MES", Mes),
-    SKX_COLUMNS("NEN", Nen),   SKX_COLUMNS("MED", Med),   SKX_COLUMNS("CFG", Cfg),
-    SKX_COLUMNS("OQU", Oqu),   SKX_COLUMNS("PER", Per),
+    SKX_LIST("EVT", Evt), SKX_LIST("CAT", Cat),   SKX_LIST("SCP", Scp),   SKX_LIST("TIM", Tim),
+    SKX_LIST("TTM", Ttm), SKX_LIST("PRF", Prf),   SKX_LIST("PCT", Pct),   SKX_LIST("PCD", Pcd),
+    SKX_LIST("PEL", Pel), SKX_LIST("BST", Bst),   SKX_LIST("PAR", Par),   SKX_LIST("PAT", Pat),
+    SKX_LIST("MOT", Mot), SKX_LIST("TEC", Tec),   SKX_LIST("CTE", Cte),   SKX_LIST("TEM", Tem),
+    SKX_LIST("TCC", Tcc), SKX_LIST("ELM", Elm),   SKX_LIST("ELL", Ell),   SKX_LIST("DGR", Dgr),
+    SKX_LIST("WBG", Wbg), SKX_LIST("WBP", Wbp),   SKX_LIST("CVM", Cvm),   SKX_LIST("NAT", Nat),
+    SKX_LIST("OPE", Ope), SKX_LIST("OOU", Oou),   SKX_LIST("OBO", Obo),   SKX_LIST("OJE", Oje),
+    SKX_LIST("JEV", Jev), SKX_LIST("JES", Jes),   SKX_LIST("JE4", Je4),   SKX_LIST("JPS", Jps),
+    SKX_LIST("PJS", Pjs), SKX_LIST("PPRF", Pprf), SKX_LIST("POAC", Poac), SKX_LIST("MES", Mes),
+    SKX_LIST("NEN", Nen), SKX_LIST("MED", Med),   SKX_LIST("CFG", Cfg),   SKX_LIST("OQU", Oqu),
+    SKX_LIST("PER", Per),
 };
 
-#undef SKX_COLUMNS
+#undef SKX_LIST
 #undef SKX_MAPPING
 #undef SKX_TABLE
 
@@ -141,3 +176,5 @@ std::string MapFieldName(const MemberMap& map, int first, int second) {
 }
 
 }  // namespace skx::store
+
+#include "core/store/tables/field_lists_end.h"

@@ -1,0 +1,18 @@
+// Ends the table lists of a table header: see field_lists.h.
+#undef SKX_DECLARE
+#undef SKX_DESCRIBE
+#undef SKX_COLUMNS
+#undef SKX_DECLARE_FIELD
+#undef SKX_DESCRIBE_FIELD
+#undef SKX_DECLARE_TEXT
+#undef SKX_DESCRIBE_TEXT
+#undef SKX_DECLARE_ARRAY
+#undef SKX_DESCRIBE_ARRAY
+#undef SKX_DECLARE_MEMBER
+#undef SKX_DESCRIBE_MEMBER
+#undef SKX_DECLARE_PART
+#undef SKX_DESCRIBE_PART
+#undef SKX_DECLARE_UNMAPPED
+#undef SKX_DESCRIBE_UNMAPPED
+#undef SKX_DECLARE_GROUP
+#undef SKX_DESCRIBE_GROUP
