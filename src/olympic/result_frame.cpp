@@ -144,6 +144,10 @@ void ShowTestCopy(const std::string& version, const std::string& correction) {
 
 void SetResultFileHooks(const ResultFileHooks& hooks) { Hooks = hooks; }
 
+void SendResultListLine(const char* line) { SendListLine(line); }
+
+void OpenResultTestCopy(const char* path) { OpenTestFile(path); }
+
 void ForgetResultFolder() {
   ResultFile.folderFound = false;
   ResultFile.folder.clear();

@@ -118,6 +118,9 @@ struct ResultFileHooks {
   void (*openInBrowser)(const char* path) = nullptr;
 };
 void SetResultFileHooks(const ResultFileHooks& hooks);
+// Through the hooks; logged while they are empty.
+void SendResultListLine(const char* line);
+void OpenResultTestCopy(const char* path);
 
 // Forgets the found result folder (a new settings file, in tests).
 void ForgetResultFolder();

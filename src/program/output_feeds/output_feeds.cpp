@@ -3,6 +3,7 @@
 #include "feeds/odf/odf_list_builders.h"
 #include "feeds/tv/obs_page.h"
 #include "feeds/tv/obs_writer.h"
+#include "olympic/cis_writer.h"
 #include "olympic/result_frame.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/open_in_browser.h"
@@ -20,16 +21,16 @@ void InstallOutputFeeds() {
   feeds.registerPdfPage = [] { (void)outputs::RegisterPdfPage(); };
   feeds.registerTvPage = feeds::RegisterObsSettingsPage;
   feeds.resultXml = olympic::WriteResultXmlMessage;
-  // A distributed result file is announced on both notification channels;
-  // a shown one is opened in the browser.
+  // A distributed result or commentator file is announced on both
+  // notification channels; a shown one is opened in the browser.
   olympic::ResultFileHooks resultFiles;
   resultFiles.sendListLine = [](const char* line) {
     (void)outputs::SendOvtpText(line, outputs::OVTP_BOTH);
   };
   resultFiles.openInBrowser = [](const char* path) { (void)outputs::OpenInBrowser(path); };
   olympic::SetResultFileHooks(resultFiles);
-  // The commentator files and the ODF feed are stand-ins.
   feeds.cis = olympic::WriteCisMessage;
+  // The ODF feed is a stand-in.
   feeds.odf = feeds::SendOdfMessage;
   feeds.registerOdfPage = feeds::RegisterOdfPage;
   feeds.sendPdfAsOdf = feeds::SendOdfPdfReport;

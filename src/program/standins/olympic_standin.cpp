@@ -17,12 +17,6 @@ void SetOfficialsOrisData(int32_t eventId) {
   RecordStandInCall("SetOfficialsOrisData " + std::to_string(eventId));
 }
 
-int WriteCisMessage(const store::OouRecord& definition, int mode) {
-  RecordStandInCall(std::string("WriteCisMessage ") + definition.OOU_ORISID + " " +
-                    std::to_string(mode));
-  return 0;
-}
-
 std::string MakeAccreditationId(const char* number) {
   RecordStandInCall(std::string("MakeAccreditationId ") + number);
   if (number[0] == '\0') return {};

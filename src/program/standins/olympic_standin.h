@@ -1,5 +1,5 @@
 // Stand-in for the Olympic result files: the commands the menu starts over
-// the current event and the commentator feed of the output dispatcher. Every call is only logged.
+// the current event. Every call is only logged.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,5 @@ void SetOfficialsOrisData(int32_t eventId);
 // text): logged, and made as the Olympic files will make it, so that the
 // person dialog's "Gen." gives its real result meanwhile.
 std::string MakeAccreditationId(const char* number);
-// The commentator file of an output definition (a feed of the output
-// dispatcher).
-int WriteCisMessage(const store::OouRecord& definition, int mode);
 
 }  // namespace skx::olympic

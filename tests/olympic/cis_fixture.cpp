@@ -1,0 +1,62 @@
+#include "cis_fixture.h"
+
+#include <sys/stat.h>
+
+#include "core/settings/settings.h"
+#include "core/util/text_copy.h"
+#include "olympic/cis_line_pacer.h"
+#include "olympic/cis_writer.h"
+#include "support/xml/xml_tree.h"
+
+namespace skx::olympic {
+
+std::string CisSchemaProblem(const std::string& xml) {
+  return support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/cis.xsd", xml);
+}
+
+void CisFileTest::SetUp() {
+  ResultFileTest::SetUp();
+  cis_ = folder_.File("cis");
+  backup_ = folder_.File("cis-backup");
+  ::mkdir(cis_.c_str(), 0755);
+  ::mkdir(backup_.c_str(), 0755);
+  Settings("CISFilePath=" + cis_ + "\nCISBackupFilePath=" + backup_ + "\n");
+  block::LoadedCategory->CAT_ID = 7;
+  CopyText(block::LoadedCategory->CAT_NAME, "Senior Men");
+  CopyText(block::CurrentSegment->SCP_NAME, "Short Program");
+  for (int row = 0; row < 3; ++row) {
+    block::Performances[row].PRF_STAT = 'O';
+    block::StartOrder[row].row = static_cast<int16_t>(row);
+  }
+}
+
+void CisFileTest::TearDown() {
+  DropPendingCisLines();
+  ForgetCisFolders();
+  CisWriter = CisWriterState{};
+  ResultFileTest::TearDown();
+}
+
+void CisFileTest::Settings(const std::string& messageLines) {
+  folder_.Write("QEVSkorix.INI", "[Messages]\nXMLFilePath=" + results_ + "\n" + messageLines +
+                                     "[Venue]\nCode=OSL\nName=Oslo Arena\n");
+  CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
+  ForgetCisFolders();
+}
+
+std::string CisFileTest::CisFile(const std::string& message) const {
+  return Read("cis/FSM010201_" + message + ".cis");
+}
+
+std::string CisFileTest::Distributed(const char* code) {
+  lines_.clear();
+  WriteCisMessage(Row(code), 2);
+  if (lines_.empty()) return "no line";
+  // "3;NAME.CIS;..." names the file.
+  const std::string& line = lines_.back();
+  const std::string text = Read("cis/" + line.substr(2, line.find(".CIS;") - 2) + ".cis");
+  EXPECT_EQ(CisSchemaProblem(text), "") << text;
+  return XmlTree(text);
+}
+
+}  // namespace skx::olympic
