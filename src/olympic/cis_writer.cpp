@@ -37,10 +37,13 @@ namespace {
 
 void FindCisFolders() {
   if (!CisWriter.folderFound) {
-    char current[128] = "";
-    if (getcwd(current, sizeof current) == nullptr) current[0] = '\0';
-    CisWriter.folder =
-        os::IniReadString(IniFilePath, "Messages", "CISFilePath", os::ProgramPath(current));
+    // The working folder, where the program runs.
+    std::string current = WorkingFolder;
+    if (current.empty()) {
+      char folder[256] = "";
+      if (getcwd(folder, sizeof folder) != nullptr) current = os::ProgramPath(folder);
+    }
+    CisWriter.folder = os::IniReadString(IniFilePath, "Messages", "CISFilePath", current);
     if (FileExists(CisWriter.folder.c_str())) {
       CisWriter.folderFound = true;
     } else {

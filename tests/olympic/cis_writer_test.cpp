@@ -6,6 +6,7 @@
 
 #include "cis_fixture.h"
 #include "core/block/competition_block.h"
+#include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_global_docs.h"
@@ -121,11 +122,9 @@ TEST_F(CisWriterFiles, FolderRules) {
 
   // Without an entry the working folder is the CIS folder.
   Settings("");
-  char before[512];
-  ASSERT_NE(getcwd(before, sizeof before), nullptr);
-  ASSERT_EQ(chdir(cis_.c_str()), 0);
+  CopyText(WorkingFolder, cis_.c_str());
   WriteCisMessage(Row("FSTEE"), 2);
-  ASSERT_EQ(chdir(before), 0);
+  WorkingFolder[0] = '\0';
   EXPECT_TRUE(Exists("cis/FSM010201_FSTEE.cis"));
 }
 

@@ -9,6 +9,7 @@
 #include "common/harness.h"
 #include "core/channels/channel_config.h"
 #include "core/util/text_copy.h"
+#include "olympic/cis_line_pacer.h"
 #include "outputs/output_defs/output_definitions.h"
 #include "outputs/output_defs/output_level.h"
 #include "outputs/output_list/output_list_window.h"
@@ -18,6 +19,7 @@
 #include "outputs/report_queue/report_queue.h"
 #include "platform/os/clock.h"
 #include "platform/os/cp1252.h"
+#include "platform/ui/app.h"
 #include "program/output_feeds/output_feeds.h"
 #include "program/standins/standin_calls.h"
 
@@ -126,6 +128,11 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
   }
   outputs::SetOutputLevel(level[0], level[1], level[2], 1);
   (void)outputs::RunOutputDefinition(definition, mode);
+  // The lines of a commentator sequence leave from a timer.
+  while (olympic::CisLinesPending()) {
+    ui::ProcessPendingMessages();
+    usleep(5 * 1000);
+  }
   (void)outputs::CloseOvtpChannels();
   int result = harness::EXIT_DONE;
   while (outputs::QueuedJobCount() > 0) {

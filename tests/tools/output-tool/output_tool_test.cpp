@@ -193,7 +193,7 @@ TEST_F(OutputTool, DefinitionRunsThroughTheFeedsItNamesInOrder) {
   EXPECT_EQ(run.status, 0);
   // The ODF page registers as the output list's creation does (a stand-in).
   EXPECT_EQ(run.out,
-            "CALL\tRegisterOdfPage\nCALL\tWriteCisMessage GBUNI 2\nCALL\tSendOdfMessage GBUNI 2\n");
+            "CALL\tRegisterOdfPage\nCALL\tSendOdfMessage GBUNI 2\n");
   // The result files are written by the program itself: no stand-in call.
   EXPECT_EQ(Tool("show 1 -1 -1 OOU_ORISID=X01 OOU_ISXML=1").out, "CALL\tRegisterOdfPage\n");
   EXPECT_EQ(Tool("show 1 1 2 OOU_NOSUCH=1").status, 2);
