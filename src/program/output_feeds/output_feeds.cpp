@@ -10,7 +10,6 @@
 #include "outputs/ovtp/ovtp_channels.h"
 #include "outputs/pdf_feed/pdf_feed.h"
 #include "program/standins/feeds_standin.h"
-#include "program/standins/olympic_standin.h"
 
 namespace skx {
 

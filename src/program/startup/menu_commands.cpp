@@ -30,7 +30,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
 #include "program/standins/exchange_standin.h"
-#include "program/standins/olympic_standin.h"
+#include "olympic/accreditation_ids.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/configs_menu.h"
 #include "program/startup/database_question.h"

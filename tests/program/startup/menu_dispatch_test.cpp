@@ -112,10 +112,10 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_DELETE_PARTIC_COMPETITORS, {}},  // run on the empty person table
       {CMD_DELETE_PARTIC_OFFICIALS, {}},    // run on the empty person table
       {CMD_DELETE_PARTIC_TEAMS, {}},        // run on the empty person table
-      {CMD_INTERNAL_ID_TO_ACCREDITATION_ID, {"SetInternalIdToAccreditationId"}},
-      {CMD_ORIS_DATA_FOR_ALL, {"SetOrisDataForAll"}},
-      {CMD_RSC_CODES_FOR_COMPETITION, {"SetRscCodesForCompetition"}},
-      {CMD_FEDERATION_ID_TO_ACCREDITATION_ID, {"SetFederationIdToAccreditationId"}},
+      {CMD_INTERNAL_ID_TO_ACCREDITATION_ID, {}},    // run on the empty tables
+      {CMD_ORIS_DATA_FOR_ALL, {}},                  // run on the empty tables
+      {CMD_RSC_CODES_FOR_COMPETITION, {}},          // run on the empty tables
+      {CMD_FEDERATION_ID_TO_ACCREDITATION_ID, {}},  // run on the empty tables
       {CMD_RESEND_OSIS_INIT, {}},      // the live feed: no channel is open
       {CMD_IMPORT_XML, {}},            // the import's file choice, cancelled below
       {CMD_HTML_ENTIRE_EVENT, {}},     // the event choice, cancelled below
