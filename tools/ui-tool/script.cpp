@@ -51,6 +51,8 @@ constexpr CommandSpec kCommands[] = {
      "select the list or combo item whose text is TEXT (any case)"},
     {"double-click", Op::kDoubleClick, "cn", "double-click ID ROW",
      "double-click a row of a list box or list view"},
+    {"click-header", Op::kClickHeader, "cn", "click-header ID COLUMN",
+     "click the header of a list view's column (from 0)"},
     {"right-click", Op::kRightClick, "c", "right-click ID",
      "right-click a control; a context menu it opens is answered by a popup line"},
     {"edit-label", Op::kEditLabel, "cnt", "edit-label ID ROW TEXT",

@@ -26,6 +26,7 @@ enum class Op {
   kSelectData,
   kSelectText,
   kDoubleClick,
+  kClickHeader,
   kRightClick,
   kEditLabel,
   kBox,

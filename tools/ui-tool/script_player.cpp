@@ -281,6 +281,9 @@ void ScriptPlayer::ExecuteAction(const ScriptLine& line, ui::Window* target) {
     case Op::kDoubleClick:
       actions_.DoubleClick(target, id, Number(a[1]));
       break;
+    case Op::kClickHeader:
+      actions_.ClickColumnHeader(target, id, Number(a[1]));
+      break;
     case Op::kRightClick:
       actions_.ContextMenu(target, id);
       break;

@@ -21,6 +21,11 @@ namespace skx::outputs {
 namespace {
 
 char destination[16] = "PRINTER";
+// Per list (segments, reports): whether the next click on the first
+// column's header marks every row (else it unmarks them).
+bool headerMarksAll[2] = {false, false};
+
+int ListIndex(int id) { return id == setup::BATCH_SEGMENT_VIEW_ID ? 0 : 1; }
 
 bool SegmentRowInUse(int row) { return setup::BatchSegmentRows[row].category > 0; }
 bool ReportItemRow(int row) {
@@ -28,7 +33,11 @@ bool ReportItemRow(int row) {
   return r.group > 0 && r.command > OUTPUT_MENU_COMMAND_BASE;
 }
 
-void ToggleMark(char* mark) { mark[0] = mark[0] == 'X' ? '\0' : 'X'; }
+// Unmarking a row by hand makes the next header click mark all.
+void ToggleMark(int id, char* mark) {
+  if (mark[0] == 'X') headerMarksAll[ListIndex(id)] = true;
+  mark[0] = mark[0] == 'X' ? '\0' : 'X';
+}
 
 void Refresh(ui::Window* dialog, int id) { ui::ListViewRefresh(ui::GetItem(dialog, id)); }
 
@@ -36,11 +45,11 @@ void Refresh(ui::Window* dialog, int id) { ui::ListViewRefresh(ui::GetItem(dialo
 // every item of its group.
 void Activate(ui::Window* dialog, int id, int row) {
   if (id == setup::BATCH_SEGMENT_VIEW_ID && row >= 0 && row < setup::BATCH_SEGMENT_ROWS) {
-    if (SegmentRowInUse(row)) ToggleMark(setup::BatchSegmentRows[row].mark);
+    if (SegmentRowInUse(row)) ToggleMark(id, setup::BatchSegmentRows[row].mark);
   } else if (id == setup::BATCH_REPORT_VIEW_ID && row >= 0 && row < setup::BATCH_REPORT_ROWS) {
     const setup::BatchReportRow& chosen = setup::BatchReportRows[row];
     if (ReportItemRow(row)) {
-      ToggleMark(setup::BatchReportRows[row].mark);
+      ToggleMark(id, setup::BatchReportRows[row].mark);
     } else if (chosen.group == -1 && chosen.command > 0) {
       for (int r = 0; r < setup::BATCH_REPORT_ROWS; ++r)
         if (ReportItemRow(r) && setup::BatchReportRows[r].group == chosen.command)
@@ -49,6 +58,24 @@ void Activate(ui::Window* dialog, int id, int row) {
   } else {
     return;
   }
+  Refresh(dialog, id);
+}
+
+// The first column's header gives every row of its list (the segments in
+// use, the report items) one state, unmarked and marked in turn.
+void MarkAll(ui::Window* dialog, int id) {
+  bool& marks = headerMarksAll[ListIndex(id)];
+  const char mark = marks ? 'X' : '\0';
+  if (id == setup::BATCH_SEGMENT_VIEW_ID) {
+    for (int r = 0; r < setup::BATCH_SEGMENT_ROWS; ++r)
+      if (SegmentRowInUse(r)) setup::BatchSegmentRows[r].mark[0] = mark;
+  } else if (id == setup::BATCH_REPORT_VIEW_ID) {
+    for (int r = 0; r < setup::BATCH_REPORT_ROWS; ++r)
+      if (ReportItemRow(r)) setup::BatchReportRows[r].mark[0] = mark;
+  } else {
+    return;
+  }
+  marks = !marks;
   Refresh(dialog, id);
 }
 
@@ -110,6 +137,7 @@ void InitDialog(ui::Window* dialog) {
   setup::FillBatchSegmentList(dialog, false);
   setup::FillBatchReportList(dialog, false);
   CopyText(destination, "PRINTER");
+  headerMarksAll[0] = headerMarksAll[1] = false;
   ui::CheckRadioButton(dialog, BATCH_PRINTER_ID, BATCH_PDF_ID, BATCH_PRINTER_ID);
 }
 
@@ -158,6 +186,11 @@ intptr_t BatchPrintDialogProc(ui::Window* dialog, unsigned message, uintptr_t wP
         auto* info = reinterpret_cast<ui::ListViewDisplayInfo*>(lParam);
         if (header->id == setup::BATCH_SEGMENT_VIEW_ID) setup::GetBatchSegmentItemText(info);
         if (header->id == setup::BATCH_REPORT_VIEW_ID) setup::GetBatchReportItemText(info);
+        return 1;
+      }
+      if (header->code == ui::kListViewColumnClick) {
+        if (reinterpret_cast<ui::ListViewItemNotify*>(lParam)->subItem == 0)
+          MarkAll(dialog, header->id);
         return 1;
       }
       if (header->code == ui::kListViewItemActivate) {

@@ -64,6 +64,7 @@ enum : int {
   kNotifyDoubleClick = -3,
   kNotifyReturn = -4,
   kListViewItemChanged = -101,   // ListViewItemNotify: the selection moved (user or program)
+  kListViewColumnClick = -108,   // ListViewItemNotify: a column header clicked (subItem, item -1)
   kListViewItemActivate = -114,  // ListViewItemNotify: double click or Enter on a row
   kListViewGetDispInfo = -150,   // ListViewDisplayInfo: text or image of a callback item
   kListViewEndLabelEdit = -176,  // ListViewLabelEdit: return nonzero to accept the new text

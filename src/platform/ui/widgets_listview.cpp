@@ -182,6 +182,18 @@ ListViewWidget::ListViewWidget(QWidget* parent)
     a.item = i.row();
     NotifyDialog(w, &a.header);
   });
+  // A click on a column header tells the owner which column it was; the
+  // rows keep their order and selection (the owner decides what it means).
+  horizontalHeader()->setSectionsClickable(true);
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    Window* w = WindowOfWidget(this);
+    if (!w) return;
+    ListViewItemNotify n;
+    n.header.code = kListViewColumnClick;
+    n.item = -1;
+    n.subItem = column;
+    NotifyDialog(w, &n.header);
+  });
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
     Window* w = WindowOfWidget(this);
     if (!w) return;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTabBar>
 
@@ -273,6 +274,28 @@ bool UserActions::DoubleClick(Window* dialog, int id, int index) {
     if (IsWindow(c)) emit v->doubleClicked(i);
   } else {
     return Fault(Describe(dialog, id) + " cannot be double-clicked");
+  }
+  Pump();
+  return true;
+}
+
+bool UserActions::ClickColumnHeader(Window* dialog, int id, int column) {
+  Window* c = Reachable(dialog, id);
+  if (!c) return false;
+  if (c->kind != ControlKind::ListView) return Fault(Describe(dialog, id) + " is not a list view");
+  QHeaderView* header = static_cast<ListViewWidget*>(c->widget)->horizontalHeader();
+  if (header->isHidden()) return Fault(Describe(dialog, id) + " shows no column headers");
+  if (column < 0 || column >= header->count())
+    return Fault(Describe(dialog, id) + " has no column " + std::to_string(column));
+  // Pressed and released over the middle of the column's header, as a mouse does.
+  const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                  header->height() / 2);
+  const QPoint global = header->viewport()->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &event);
   }
   Pump();
   return true;

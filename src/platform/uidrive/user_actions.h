@@ -46,6 +46,7 @@ class UserActions {
   bool SelectData(Window* dialog, int id, intptr_t data);  // list box, combo
   bool SelectText(Window* dialog, int id, std::string_view text);  // list box, combo: exact
   bool DoubleClick(Window* dialog, int id, int index);             // list box, list view row
+  bool ClickColumnHeader(Window* dialog, int id, int column);      // list view
   bool DropDown(Window* dialog, int id);                           // combo: opens and closes
   bool ContextMenu(Window* dialog, int id);                        // right click on a control
   bool ChooseMenu(Window* window, int command);                    // from the window's menu bar

@@ -62,6 +62,9 @@ class UiDriver {
   void SelectIndex(Window* dialog, int id, int index) { actions_.SelectIndex(dialog, id, index); }
   void SelectData(Window* dialog, int id, intptr_t data) { actions_.SelectData(dialog, id, data); }
   void DoubleClick(Window* dialog, int id, int index) { actions_.DoubleClick(dialog, id, index); }
+  void ClickColumnHeader(Window* dialog, int id, int column) {
+    actions_.ClickColumnHeader(dialog, id, column);
+  }
   void DropDown(Window* dialog, int id) { actions_.DropDown(dialog, id); }
   void ContextMenu(Window* dialog, int id) { actions_.ContextMenu(dialog, id); }
   void ChooseMenu(Window* window, int command) { actions_.ChooseMenu(window, command); }

@@ -1,12 +1,14 @@
 // The batch print in the whole program (ui-tool) on the scored singles
-// scenario, with the real report viewer Lomix: two segments and three items
+// scenario: with the real report viewer Lomix, two segments and three items
 // of the built-in Output menu marked, exported as PDFs into a folder chosen
-// once.
+// once; the first column's header marking and unmarking a whole list; and
+// "Stop" emptying the queue while the test viewer holds the first job.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,59 +22,73 @@ namespace {
 namespace fs = std::filesystem;
 using skx::support::ShellQuoted;
 
-TEST(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
-  skx::support::TempFolder folder;
-  const std::string work = folder.path();
-  setenv("HOME", work.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
-  ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
-  ASSERT_EQ(skx::support::LoadTableFiles(
-                work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
-            std::vector<std::string>{});
-  const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
-  fs::copy(reports, work + "/reports", fs::copy_options::recursive);
-  fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", work + "/Lomix");
-  ASSERT_EQ(mkdir((work + "/runtime").c_str(), 0700), 0);
-  fs::create_directories(work + "/pdf");
-  folder.Write("script.txt",
-               "menu 40296\n"
-               "wait-window BATCH_PRINT\n"
-               "select 2313 0\n"
-               "expect-cell 9124 1 1 \"Senior Men - Short Program\"\n"
-               "expect-cell 9124 2 1 \"Senior Men - Free Skating\"\n"
-               "double-click 9124 1\n"
-               "double-click 9124 2\n"
-               "expect-cell 9124 1 0 \"X\"\n"
-               "expect-cell 9125 1 1 \"    Entries\"\n"
-               "expect-cell 9125 11 1 \"    Time Schedule Without Names\"\n"
-               "expect-cell 9125 13 1 \"    Competition Time Overview\"\n"
-               "double-click 9125 1\n"
-               "double-click 9125 11\n"
-               "double-click 9125 13\n"
-               "press 9137\n"
-               "screenshot " +
-                   work +
-                   "/batch_print.png\n"
-                   "press 9132\n"
-                   "folder " +
-                   work +
-                   "/pdf\n"
-                   "window OUTPUT_SERVER_DLG\n"
-                   "expect-cell 2318 5 2 \"PDF\"\n"
-                   "expect-log \"Processing jobno 6 \" 90000\n"
-                   "window BATCH_PRINT\n"
-                   "press 9135\n");
-  const auto run = skx::support::RunCommand("XDG_RUNTIME_DIR=" + ShellQuoted(work + "/runtime") +
-                                            " " + ShellQuoted(skx::support::ToolPath("ui-tool")) +
-                                            " --workdir " + ShellQuoted(work) + " " +
-                                            ShellQuoted(work + "/script.txt") + " 2>&1");
+// Opens the batch print on the scenario's event and marks the short
+// program and the free skating of the men and three items, for PDF.
+constexpr const char* kMarkTwoSegmentsAndThreeItems =
+    "menu 40296\n"
+    "wait-window BATCH_PRINT\n"
+    "select 2313 0\n"
+    "expect-cell 9124 1 1 \"Senior Men - Short Program\"\n"
+    "expect-cell 9124 2 1 \"Senior Men - Free Skating\"\n"
+    "double-click 9124 1\n"
+    "double-click 9124 2\n"
+    "expect-cell 9124 1 0 \"X\"\n"
+    "expect-cell 9125 1 1 \"    Entries\"\n"
+    "expect-cell 9125 11 1 \"    Time Schedule Without Names\"\n"
+    "expect-cell 9125 13 1 \"    Competition Time Overview\"\n"
+    "double-click 9125 1\n"
+    "double-click 9125 11\n"
+    "double-click 9125 13\n"
+    "press 9137\n";
+
+class BatchPrint : public ::testing::Test {
+ protected:
+  // The scenario, the report files and the viewer given as Lomix.
+  void Prepare(const std::string& viewer) {
+    setenv("HOME", work_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
+    ASSERT_EQ(skx::support::RunDataFolderTool(work_, "create data").status, 0);
+    ASSERT_EQ(skx::support::LoadTableFiles(
+                  work_, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
+              std::vector<std::string>{});
+    const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+    fs::copy(reports, work_ + "/reports", fs::copy_options::recursive);
+    fs::create_symlink(viewer, work_ + "/Lomix");
+    ASSERT_EQ(mkdir((work_ + "/runtime").c_str(), 0700), 0);
+    fs::create_directories(work_ + "/pdf");
+  }
+  // ui-tool plays the script; settings of the environment go first.
+  skx::support::CommandOutput Play(const std::string& script, const std::string& environment = "") {
+    folder_.Write("script.txt", script);
+    return skx::support::RunCommand(
+        environment + " XDG_RUNTIME_DIR=" + ShellQuoted(work_ + "/runtime") + " " +
+        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(work_) + " " +
+        ShellQuoted(work_ + "/script.txt") + " 2>&1");
+  }
+  skx::support::TempFolder folder_;
+  const std::string work_ = folder_.path();
+};
+
+TEST_F(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
+  Prepare(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix");
+  const auto run = Play(std::string(kMarkTwoSegmentsAndThreeItems) + "screenshot " + work_ +
+                        "/batch_print.png\n"
+                        "press 9132\n"
+                        "folder " +
+                        work_ +
+                        "/pdf\n"
+                        "window OUTPUT_SERVER_DLG\n"
+                        "expect-cell 2318 5 2 \"PDF\"\n"
+                        "expect-log \"Processing jobno 6 \" 90000\n"
+                        "window BATCH_PRINT\n"
+                        "press 9135\n");
   EXPECT_EQ(run.status, 0) << run.out;
   // The last viewer may still be writing its PDF when the program has ended.
   std::vector<std::string> pdfs;
   for (int i = 0; i < 300 && pdfs.size() < 6; ++i) {
     if (i > 0) usleep(100 * 1000);
     pdfs.clear();
-    for (const auto& file : fs::directory_iterator(work + "/pdf"))
+    for (const auto& file : fs::directory_iterator(work_ + "/pdf"))
       if (file.path().extension() == ".pdf") pdfs.push_back(file.path());
   }
   ASSERT_EQ(pdfs.size(), 6u);
@@ -82,8 +98,78 @@ TEST(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
     EXPECT_EQ(text.status, 0) << pdf;
     EXPECT_NE(text.out.find("Small Trophy 2026"), std::string::npos) << pdf << "\n" << text.out;
   }
-  fs::copy_file(work + "/batch_print.png", std::string(SKX_BINARY_DIR) + "/batch_print.png",
+  fs::copy_file(work_ + "/batch_print.png", std::string(SKX_BINARY_DIR) + "/batch_print.png",
                 fs::copy_options::overwrite_existing);
+}
+
+// The first column's header unmarks and marks a whole list in turn, from
+// unmarking on; after a row is unmarked by hand the next click marks all.
+// The segment list marks only its rows in use, the report list only its
+// items, not the group headers.
+TEST_F(BatchPrint, FirstColumnHeaderMarksAndUnmarksTheWholeList) {
+  Prepare(skx::support::ToolPath("test-viewer"));
+  const auto run = Play(
+      "menu 40296\n"
+      "wait-window BATCH_PRINT\n"
+      "select 2313 0\n"
+      "double-click 9124 1\n"
+      "click-header 9124 0\n"  // unmarks
+      "expect-cell 9124 1 0 \"\"\n"
+      "click-header 9124 0\n"  // marks
+      "expect-cell 9124 0 0 \"X\"\n"
+      "expect-cell 9124 5 0 \"X\"\n"
+      "expect-cell 9124 6 0 \"\"\n"
+      "click-header 9124 0\n"  // unmarks
+      "expect-cell 9124 5 0 \"\"\n"
+      "click-header 9124 0\n"  // marks
+      "double-click 9124 1\n"  // unmarked by hand
+      "expect-cell 9124 1 0 \"\"\n"
+      "click-header 9124 0\n"  // marks again
+      "expect-cell 9124 1 0 \"X\"\n"
+      "click-header 9124 1\n"  // another column: nothing
+      "expect-cell 9124 1 0 \"X\"\n"
+      "click-header 9125 0\n"
+      "click-header 9125 0\n"
+      "expect-cell 9125 0 0 \"\"\n"
+      "expect-cell 9125 1 0 \"X\"\n"
+      "expect-cell 9125 13 0 \"X\"\n"
+      "screenshot " +
+      work_ +
+      "/batch_marked.png\n"
+      "click-header 9125 0\n"
+      "expect-cell 9125 13 0 \"\"\n"
+      "expect-cell 9124 1 0 \"X\"\n"  // the other list keeps its marks
+      "press 9135\n");
+  EXPECT_EQ(run.status, 0) << run.out;
+  fs::copy_file(work_ + "/batch_marked.png", std::string(SKX_BINARY_DIR) + "/batch_marked.png",
+                fs::copy_options::overwrite_existing);
+}
+
+// "Stop" while the viewer holds the first of six jobs empties the queue;
+// the dialog stays open and no further job reaches the viewer.
+TEST_F(BatchPrint, StopEmptiesTheQueueAndLeavesTheDialogOpen) {
+  Prepare(skx::support::ToolPath("test-viewer"));
+  const auto run = Play(std::string(kMarkTwoSegmentsAndThreeItems) +
+                            "press 9132\n"
+                            "folder " +
+                            work_ +
+                            "/pdf\n"
+                            "window OUTPUT_SERVER_DLG\n"
+                            "expect-cell 2318 5 2 \"PDF\"\n"
+                            "expect-log \"Processing jobno 1 \" 10000\n"
+                            "window BATCH_PRINT\n"
+                            "press 9133\n"
+                            "window OUTPUT_SERVER_DLG\n"
+                            "expect-cell 2318 0 2 \"\"\n"
+                            "expect-cell 2318 5 2 \"\"\n"
+                            "wait 5000\n"
+                            "window BATCH_PRINT\n"
+                            "expect-enabled 9132 yes\n"
+                            "press 9135\n",
+                        "SKX_TEST_VIEWER_WAIT_MS=3000");
+  EXPECT_EQ(run.status, 0) << run.out;
+  const std::string dump = folder_.Read("viewer-dump.tsv");
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 1) << dump;
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ struct Sample {
   std::vector<Event> events;
   int drawn = 0;
   intptr_t initParam = 0;
+  int clickedColumn = -1;  // of the last column header click
 
   Procedure Proc() {
     return [this](Window* d, unsigned msg, uintptr_t wp, intptr_t lp) -> intptr_t {
@@ -80,6 +81,8 @@ struct Sample {
           auto* h = reinterpret_cast<NotifyHeader*>(lp);
           if (h->code == kListViewGetDispInfo) return 0;
           events.push_back({msg, h->id, h->code});
+          if (h->code == kListViewColumnClick)
+            clickedColumn = reinterpret_cast<ListViewItemNotify*>(lp)->subItem;
           if (h->code == kListViewEndLabelEdit)
             return std::strlen(reinterpret_cast<ListViewLabelEdit*>(lp)->text) > 0;
           return 1;
@@ -255,6 +258,13 @@ TEST_F(SampleDialog, ListViewTabsProgressPicture) {
   EXPECT_EQ(ListViewItemData(lv, 0), 7);
   driver.DoubleClick(dialog, kSampleView, 0);
   EXPECT_TRUE(sample.Saw({kMsgNotify, kSampleView, kListViewItemActivate}));
+  EXPECT_EQ(ListViewSelected(lv), 0);
+  // A header click names its column and leaves the selection alone.
+  driver.ClickColumnHeader(dialog, kSampleView, 1);
+  EXPECT_TRUE(sample.Saw({kMsgNotify, kSampleView, kListViewColumnClick}));
+  EXPECT_EQ(sample.clickedColumn, 1);
+  driver.ClickColumnHeader(dialog, kSampleView, 0);
+  EXPECT_EQ(sample.clickedColumn, 0);
   EXPECT_EQ(ListViewSelected(lv), 0);
   driver.EditLabel(dialog, kSampleView, 0, "Anne");
   EXPECT_EQ(ListViewItemText(lv, 0, 0), "Anne");
