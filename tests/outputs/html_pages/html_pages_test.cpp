@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/data_folder_tool.h"
+#include "support/loopback.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -346,6 +347,52 @@ TEST_F(HtmlPagesTest, LivePageIsWrittenAtTheFirstScoreButNotStandAlone) {
   EXPECT_NE(page.find("Content=\"62\""), std::string::npos);
   EXPECT_NE(page.find("Qualifying Round"), std::string::npos);
   EXPECT_NE(page.find("</div></body></html>"), std::string::npos);
+}
+
+// The run window scores the small event's short program skater by skater
+// (every judge's marks entered first): after each 1st Score the live page
+// is rewritten and its result table holds one row more. The upload command
+// keeps a numbered copy of the page as each trigger left it.
+TEST_F(HtmlPagesTest, LivePageResultTableGrowsFromOneScoreToTheNext) {
+  const std::string work = folder_.File("run");
+  ASSERT_EQ(
+      skx::support::PrepareInstanceFolder(
+          work, "[General]\nHtmlOCommand=cp --backup=numbered data/SEG002.HTM pages/live.htm\n"),
+      "");
+  fs::create_directories(work + "/pages");
+  std::string marks = "live-elements 3A 3Lz+3T CCoSp4\n";
+  for (int judge = 0; judge < 9; ++judge)
+    marks += "live-judge " + std::to_string(judge) + " \"1,1,0\" \"7.50,7.25,7.75\"\n";
+  marks += "live-judge 14 \"\" \"\"\nwait 200\npress 2001\nwait 500\n";
+  folder_.Write("run.script",
+                "menu 40010\nselect 1094 1\npress 1\nselect 1090 0\npress 1\n"
+                "wait-window RUNEVENT\n" +
+                    marks +
+                    "expect-row PRF 2 PRF_STAT=O\n"
+                    "press 1110\nwait 1000\n" +
+                    marks +
+                    "expect-row PRF 5 PRF_STAT=O\n"
+                    "press 2\nbox \"Close Competition\" Yes\n");
+  const auto run = skx::support::RunCommand(
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 120 --workdir " +
+      ShellQuoted(work) + " " + ShellQuoted(folder_.File("run.script")) + " 2>&1");
+  ASSERT_EQ(run.status, 0) << run.out;
+  // The copies in the order of the triggers: live.htm.~1~, ~2~, ..., live.htm.
+  std::vector<size_t> rows;
+  for (int n = 1;; ++n) {
+    const fs::path copy = work + "/pages/live.htm.~" + std::to_string(n) + "~";
+    if (!fs::exists(copy)) break;
+    rows.push_back(Count(skx::support::RunCommand("cat " + ShellQuoted(copy.string())).out,
+                         "<td align=\"center\">#"));
+  }
+  rows.push_back(Count(Read("run/pages/live.htm"), "<td align=\"center\">#"));
+  const std::string seen = ::testing::PrintToString(rows);
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end())) << seen;
+  EXPECT_EQ(rows.front(), 1u) << seen;
+  EXPECT_EQ(rows.back(), 2u) << seen;
+  const std::string page = Read("run/data/SEG002.HTM");
+  EXPECT_NE(page.find("Lukas GRUBER"), std::string::npos);
+  EXPECT_NE(page.find("Online Results"), std::string::npos);
 }
 
 // The styled index page of a page section: its boxes, the finished event's
