@@ -65,6 +65,13 @@ class BatchPrint : public ::testing::Test {
         ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(work_) + " " +
         ShellQuoted(work_ + "/script.txt") + " 2>&1");
   }
+  // "Execute", the folder answered: six jobs wait in the monitor's list.
+  std::string ExecuteIntoPdfFolder() const {
+    return "press 9132\nfolder " + work_ +
+           "/pdf\n"
+           "window OUTPUT_SERVER_DLG\n"
+           "expect-cell 2318 5 2 \"PDF\"\n";
+  }
   skx::support::TempFolder folder_;
   const std::string work_ = folder_.path();
 };
@@ -72,13 +79,7 @@ class BatchPrint : public ::testing::Test {
 TEST_F(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
   Prepare(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix");
   const auto run = Play(std::string(kMarkTwoSegmentsAndThreeItems) + "screenshot " + work_ +
-                        "/batch_print.png\n"
-                        "press 9132\n"
-                        "folder " +
-                        work_ +
-                        "/pdf\n"
-                        "window OUTPUT_SERVER_DLG\n"
-                        "expect-cell 2318 5 2 \"PDF\"\n"
+                        "/batch_print.png\n" + ExecuteIntoPdfFolder() +
                         "expect-log \"Processing jobno 6 \" 90000\n"
                         "window BATCH_PRINT\n"
                         "press 9135\n");
@@ -149,13 +150,7 @@ TEST_F(BatchPrint, FirstColumnHeaderMarksAndUnmarksTheWholeList) {
 // the dialog stays open and no further job reaches the viewer.
 TEST_F(BatchPrint, StopEmptiesTheQueueAndLeavesTheDialogOpen) {
   Prepare(skx::support::ToolPath("test-viewer"));
-  const auto run = Play(std::string(kMarkTwoSegmentsAndThreeItems) +
-                            "press 9132\n"
-                            "folder " +
-                            work_ +
-                            "/pdf\n"
-                            "window OUTPUT_SERVER_DLG\n"
-                            "expect-cell 2318 5 2 \"PDF\"\n"
+  const auto run = Play(std::string(kMarkTwoSegmentsAndThreeItems) + ExecuteIntoPdfFolder() +
                             "expect-log \"Processing jobno 1 \" 10000\n"
                             "window BATCH_PRINT\n"
                             "press 9133\n"
