@@ -4,12 +4,14 @@
 #include <sstream>
 
 #include "core/block/competition_block.h"
+#include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/field_transfer.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
 #include "core/xml/xml_document.h"
 #include "outputs/output_defs/output_level.h"
+#include "platform/os/ini.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "support/scenario/open_scenario.h"
@@ -78,62 +80,51 @@ std::string OdfListTest::Attribute(const std::string& xml, const std::string& el
 
 std::string OdfListTest::Tree(const std::string& xml) { return support::ParsedXmlTree(xml); }
 
-namespace {
-
-template <typename Record>
-void Edit(int32_t id, int32_t (*access)(int32_t, char, Record*),
-          const std::function<void(Record&)>& change) {
-  Record record{};
-  ASSERT_EQ(access(id, store::ACCESS_READ, &record), 0) << id;
-  change(record);
-  ASSERT_EQ(access(id, store::ACCESS_WRITE, &record), 0) << id;
-}
-
-template <typename Record>
-void Append(xbase::Table* table, int32_t (*access)(int32_t, char, Record*), Record record) {
-  ASSERT_NE(table, nullptr);
-  ASSERT_EQ(table->AppendBlank(), xbase::kOk);
-  ASSERT_EQ(access(-1, store::ACCESS_WRITE, &record), 0);
-}
-
-}  // namespace
-
 void OdfListTest::EditTime(int32_t segmentId,
                            const std::function<void(store::TimRecord&)>& change) {
   store::TimRecord row{};
   ASSERT_EQ(store::TimAccessBySegment(segmentId, store::ACCESS_READ, &row), 0) << segmentId;
-  Edit<store::TimRecord>(row.TIM_ID, store::TimAccess, change);
+  EditRow<store::TimRecord>(row.TIM_ID, store::TimAccess, change);
 }
 
 void OdfListTest::EditSegment(int32_t segmentId,
                               const std::function<void(store::ScpRecord&)>& change) {
-  Edit<store::ScpRecord>(segmentId, store::ScpAccess, change);
+  EditRow<store::ScpRecord>(segmentId, store::ScpAccess, change);
 }
 
 void OdfListTest::EditCategory(int32_t categoryId,
                                const std::function<void(store::CatRecord&)>& change) {
-  Edit<store::CatRecord>(categoryId, store::CatAccess, change);
+  EditRow<store::CatRecord>(categoryId, store::CatAccess, change);
 }
 
 void OdfListTest::EditPerson(int32_t personId,
                              const std::function<void(store::PctRecord&)>& change) {
-  Edit<store::PctRecord>(personId, store::PctAccess, change);
+  EditRow<store::PctRecord>(personId, store::PctAccess, change);
 }
 
 void OdfListTest::EditEntry(int32_t entryId, const std::function<void(store::ParRecord&)>& change) {
-  Edit<store::ParRecord>(entryId, store::ParAccess, change);
+  EditRow<store::ParRecord>(entryId, store::ParAccess, change);
+}
+
+void OdfListTest::KeepStoredPlaces() {
+  EditRow<store::EvtRecord>(1, store::EvtAccess, [](store::EvtRecord& row) { row.EVT_TYPE = 'X'; });
 }
 
 void OdfListTest::AppendTime(const store::TimRecord& row) {
-  Append(store::TimTable, store::TimAccess, row);
+  AppendRow(store::TimTable, store::TimAccess, row);
 }
 
 void OdfListTest::AppendEntry(const store::ParRecord& row) {
-  Append(store::ParTable, store::ParAccess, row);
+  AppendRow(store::ParTable, store::ParAccess, row);
 }
 
 void OdfListTest::AppendPerson(const store::PctRecord& row) {
-  Append(store::PctTable, store::PctAccess, row);
+  AppendRow(store::PctTable, store::PctAccess, row);
+}
+
+void OdfListTest::Ini(const std::string& section, const std::string& key,
+                      const std::string& value) {
+  EXPECT_TRUE(os::IniWriteString(IniFilePath, section, key, value.c_str()));
 }
 
 void OdfListTest::WriteCommonCodes() {

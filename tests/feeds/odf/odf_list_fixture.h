@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/store/field_transfer.h"
 #include "core/store/records.h"
 #include "feeds/odf/odf_header.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
 #include "support/temp_folder.h"
 
 namespace skx::feeds {
@@ -38,6 +41,26 @@ class OdfListTest : public ::testing::Test {
   // The whole parsed tree (for failure messages and subtree checks).
   static std::string Tree(const std::string& xml);
 
+  // Reads the row of that id, changes it and writes it back.
+  template <typename Record>
+  static void EditRow(int32_t id, int32_t (*access)(int32_t, char, Record*),
+                      const std::function<void(Record&)>& change) {
+    Record record{};
+    ASSERT_EQ(access(id, store::ACCESS_READ, &record), 0) << id;
+    change(record);
+    ASSERT_EQ(access(id, store::ACCESS_WRITE, &record), 0) << id;
+  }
+  // Appends a row and writes the record into it.
+  template <typename Record>
+  static void AppendRow(xbase::Table* table, int32_t (*access)(int32_t, char, Record*),
+                        Record record) {
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->AppendBlank(), xbase::kOk);
+    ASSERT_EQ(access(-1, store::ACCESS_WRITE, &record), 0);
+  }
+  // The stored places count: the event is no longer ranked on loading.
+  void KeepStoredPlaces();
+
   // Reads the time-schedule row of the segment, changes it and writes it back.
   void EditTime(int32_t segmentId, const std::function<void(store::TimRecord&)>& change);
   void EditSegment(int32_t segmentId, const std::function<void(store::ScpRecord&)>& change);
@@ -48,6 +71,9 @@ class OdfListTest : public ::testing::Test {
   void AppendTime(const store::TimRecord& row);
   void AppendEntry(const store::ParRecord& row);
   void AppendPerson(const store::PctRecord& row);
+
+  // Writes a key of the working folder's INI file.
+  void Ini(const std::string& section, const std::string& key, const std::string& value);
 
   // Writes the common-codes files of the Venue, Location and Event Units
   // tables into the working folder.
