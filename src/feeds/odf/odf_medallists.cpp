@@ -16,6 +16,7 @@
 #include "feeds/codes/odf_texts.h"
 #include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
+#include "feeds/odf/odf_places.h"
 #include "platform/xbase/table.h"
 #include "scoring/calc/result_comparators.h"
 #include "scoring/segment/segment_load.h"
@@ -97,17 +98,8 @@ void ListMedallists(const MedalUnit& unit, OdfCompetitorWriter& writer,
     return scoring::CompareKeyThenName(a, b) < 0;
   };
   if (unit.teamCompetitionId > 0) {
-    std::vector<block::SortItem> order;
-    for (int t = 0; t < block::MAX_TEAM_ENTRIES; ++t)
-      if (block::TeamEntries[t].CTE_ID > 0)
-        order.push_back(
-            block::SortItem{static_cast<int16_t>(t), block::TeamEntries[t].CTE_TPLACE, 0, 0});
     // Teams of one place keep their loaded order.
-    std::stable_sort(order.begin(), order.end(),
-                     [](const block::SortItem& a, const block::SortItem& b) {
-                       return scoring::CompareSortKey(a, b) < 0;
-                     });
-    for (const block::SortItem& item : order) {
+    for (const block::SortItem& item : LoadedTeamOrder(&store::CteRecord::CTE_TPLACE)) {
       if (item.place < 1 || item.place > 3) continue;
       write(item.place, writer.AddTeamComposition(block::TeamEntryPersons[item.row],
                                                   block::TeamEntries[item.row]));

@@ -111,19 +111,9 @@ void ODF2EventFinalRanking::AddIndividualRanking(xml::XmlNode* competition) {
 }
 
 void ODF2EventFinalRanking::AddTeamRanking(xml::XmlNode* competition) {
-  std::vector<block::SortItem> order;
-  for (int t = 0; t < block::MAX_TEAM_ENTRIES; ++t)
-    if (block::TeamEntries[t].CTE_ID > 0)
-      order.push_back(
-          block::SortItem{static_cast<int16_t>(t), block::TeamEntries[t].CTE_TINDEX, 0, 0});
-  std::stable_sort(order.begin(), order.end(),
-                   [](const block::SortItem& a, const block::SortItem& b) {
-                     return scoring::CompareSortKey(a, b) < 0;
-                   });
-
   OdfCompetitorWriter writer(*document_, true);
   writer.SetMedalsOption(false);
-  for (const block::SortItem& item : order) {
+  for (const block::SortItem& item : LoadedTeamOrder(&store::CteRecord::CTE_TINDEX)) {
     const store::CteRecord& team = block::TeamEntries[item.row];
     if (team.CTE_ID <= 0 || team.CTE_STAT == 'W') continue;
     store::PctRecord person{};
