@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/data_folder_tool.h"
@@ -377,6 +379,15 @@ TEST_F(HtmlPagesTest, LivePageResultTableGrowsFromOneScoreToTheNext) {
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 120 --workdir " +
       ShellQuoted(work) + " " + ShellQuoted(folder_.File("run.script")) + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
+  // The command runs on its own: the copy of the last score may come after
+  // the program has ended.
+  auto copied = [&work] {
+    std::ifstream last(work + "/pages/live.htm");
+    const std::string text((std::istreambuf_iterator<char>(last)), {});
+    return fs::exists(work + "/pages/live.htm.~1~") && text.find("</html>") != std::string::npos;
+  };
+  for (int i = 0; i < 100 && !copied(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   // The copies in the order of the triggers: live.htm.~1~, ~2~, ..., live.htm.
   std::vector<size_t> rows;
   for (int n = 1;; ++n) {
