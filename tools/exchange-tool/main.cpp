@@ -1,5 +1,7 @@
 // exchange-tool DATADIR export KIND [ID...] FILE
 //               DATADIR import FILE [EVENT_ID [CATEGORY_ID [SEGMENT_ID]]]
+//               DATADIR import-odf KIND FILE [--recalc yes|no]
+//               DATADIR import-crs FILE
 //               [--workdir DIR] [--set Section.Key=Value] [--switch /Name]
 // Runs the program's XML exchange on the data folder without dialogs: the
 // choices a dialog would ask are arguments. Exit 0 done, 2 usage, I/O error
@@ -21,6 +23,9 @@ constexpr const char* kUsage =
     "                     couples, teams, nations, elements, rules, archive CAT_ID,\n"
     "                     setup CAT_ID SCP_ID\n"
     "       exchange-tool DATADIR import FILE [EVENT_ID [CATEGORY_ID [SEGMENT_ID]]]\n"
+    "       exchange-tool DATADIR import-odf KIND FILE [--recalc yes|no]\n"
+    "                     KIND: competitors, officials, teams, schedule\n"
+    "       exchange-tool DATADIR import-crs FILE\n"
     "                     [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n";
 
 }  // namespace
@@ -28,7 +33,8 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
   skx::harness::Harness harness("exchange-tool", kUsage);
   const skx::harness::Options& options = harness.options();
-  if (!harness.Parse(argc, argv) || options.args.size() < 2) return harness.Usage();
+  if (!harness.Parse(argc, argv, {{}, {"--recalc"}}) || options.args.size() < 2)
+    return harness.Usage();
   const exchange_tool::ToolCommand command = exchange_tool::FindCommand(options.args[1]);
   if (command == nullptr) return harness.Usage();
   harness.ApplyCalculationSwitches();

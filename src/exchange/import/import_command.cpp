@@ -4,7 +4,6 @@
 
 #include "core/block/competition_block.h"
 #include "core/fields/shared_fillers.h"
-#include "core/file_dialogs/dialog_folders.h"
 #include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/xml/xml_document.h"
@@ -23,8 +22,6 @@
 namespace skx::exchange {
 
 namespace {
-
-constexpr const char* kFolderPurpose = "XMLImport";
 
 void ClearWalkFlags(ImportWalkState& s) {
   s.eventSeen = s.categorySeen = false;
@@ -100,10 +97,7 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
 
 int32_t ImportXmlFile(ui::Window* owner) {
   char path[skx::CHOOSER_PATH_SIZE] = "";
-  if (skx::ChooseOpenFile(owner, {{"XML file (*.xml)", "*.XML"}},
-                          skx::ReadDialogFolder(kFolderPurpose), path) != 1)
-    return -1;
-  skx::WriteDialogFolder(kFolderPurpose, path);
+  if (!ChooseXmlImportFile(owner, path)) return -1;
   skx::BeginWaitCursor();
   const ImportOutcome outcome = ImportXmlPath(path, DialogImportChoices());
   skx::EndWaitCursor();

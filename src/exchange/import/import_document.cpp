@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/file_dialogs/dialog_folders.h"
 #include "core/log/log.h"
 #include "core/util/message_box.h"
 #include "platform/os/file.h"
@@ -14,8 +15,17 @@ namespace skx::exchange {
 namespace {
 
 constexpr size_t kReasonChars = 200;
+constexpr const char* kFolderPurpose = "XMLImport";
 
 }  // namespace
+
+bool ChooseXmlImportFile(ui::Window* owner, char (&path)[CHOOSER_PATH_SIZE]) {
+  if (ChooseOpenFile(owner, {{"XML file (*.xml)", "*.XML"}}, ReadDialogFolder(kFolderPurpose),
+                     path) != 1)
+    return false;
+  WriteDialogFolder(kFolderPurpose, path);
+  return true;
+}
 
 bool ImportFileReadable(const char* path) {
   return os::File::Open(os::NativePath(path), O_RDONLY).is_open();

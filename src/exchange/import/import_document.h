@@ -6,16 +6,26 @@
 
 #include <string>
 
+#include "core/file_dialogs/file_choosers.h"
 #include "exchange/format/exchange_document.h"
 
 namespace skx::xml {
 class XmlDocument;
 }
 
+namespace skx::ui {
+struct Window;
+}
+
 namespace skx::exchange {
 
 // Caption of the boxes of the imports.
 inline constexpr const char* IMPORT_BOX_CAPTION = "XML Import";
+
+// Asks for the XML file to import (*.XML), starting in the folder last
+// remembered for "XMLImport", and remembers the chosen file's folder. False
+// when no file was chosen.
+bool ChooseXmlImportFile(ui::Window* owner, char (&path)[CHOOSER_PATH_SIZE]);
 
 // True when the file (program path) opens for reading.
 bool ImportFileReadable(const char* path);

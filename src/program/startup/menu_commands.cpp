@@ -13,7 +13,9 @@
 #include "dbsync/sync_dialog.h"
 #include "dbsync/sync_links.h"
 #include "exchange/exports/export_commands.h"
+#include "exchange/import/crs_import.h"
 #include "exchange/import/import_command.h"
+#include "exchange/import/odf_import.h"
 #include "osis/osis_transport.h"
 #include "outputs/html_pages/html_event_overview.h"
 #include "outputs/html_pages/html_pages.h"
@@ -29,7 +31,6 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
-#include "program/standins/exchange_standin.h"
 #include "olympic/accreditation_ids.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/configs_menu.h"
@@ -271,7 +272,7 @@ int HandleMenuCommand(ui::Window* window, int command) {
     case CMD_CRS_IMPORT_X01:
     case CMD_CRS_IMPORT_X02:
     case CMD_CRS_IMPORT_X30:
-      exchange::ImportCrsMessage(window);
+      (void)exchange::ImportCrsMessage(window);
       break;
     case CMD_CRS_DELETE_X01:
       (void)setup::ClearCrsPersonData("PER", "CMP");
@@ -313,16 +314,16 @@ int HandleMenuCommand(ui::Window* window, int command) {
       (void)setup::SetOfficialRegistrationNumbers("PER", "JDG");
       break;
     case CMD_IMPORT_PARTIC_COMPETITORS:
-      exchange::ImportOdfInitialDownload(window, "DT_PARTIC", "CMP");
+      (void)exchange::ImportOdfInitialDownload(window, "DT_PARTIC", "CMP");
       break;
     case CMD_IMPORT_PARTIC_OFFICIALS:
-      exchange::ImportOdfInitialDownload(window, "DT_PARTIC", "JDG");
+      (void)exchange::ImportOdfInitialDownload(window, "DT_PARTIC", "JDG");
       break;
     case CMD_IMPORT_PARTIC_TEAMS:
-      exchange::ImportOdfInitialDownload(window, "DT_PARTIC_TEAMS", "");
+      (void)exchange::ImportOdfInitialDownload(window, "DT_PARTIC_TEAMS", "");
       break;
     case CMD_IMPORT_SCHEDULE:
-      exchange::ImportOdfInitialDownload(window, "DT_SCHEDULE", "");
+      (void)exchange::ImportOdfInitialDownload(window, "DT_SCHEDULE", "");
       break;
     case CMD_DELETE_PARTIC_COMPETITORS:
       (void)setup::ClearOdfPersonData("PER", "CMP");

@@ -29,7 +29,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/timers.h"
 #include "program/output_feeds/output_feeds.h"
-#include "program/standins/exchange_standin.h"
 #include "olympic/accreditation_ids.h"
 #include "program/standins/standin_calls.h"
 #include "program/startup/about_dialog.h"

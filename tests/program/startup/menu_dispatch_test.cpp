@@ -83,48 +83,48 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_TEAM_CATEGORIES, {}},
       {CMD_TEAMS, {}},
       {CMD_TEAM_MEMBERS, {}},
-      {CMD_RECONNECT_OVTP, {}},        // no [OVTP1] or [OVTP2]: nothing opens
-      {CMD_RECONNECT_DBSYNC, {}},      // no [DBSync1] or [DBSync2]: nothing opens
-      {CMD_CALC_NAMES_SINGLES, {}},    // derived on the empty person table
-      {CMD_CALC_NAMES_COUPLES, {}},    // derived on the empty person table
-      {CMD_CALC_NAMES_OFFICIALS, {}},  // derived on the empty person table
-      {CMD_CALC_NAMES_TEAMS, {}},      // derived on the empty person table
-      {CMD_CRS_IMPORT_X01, {"ImportCrsMessage"}},
-      {CMD_CRS_IMPORT_X02, {"ImportCrsMessage"}},
-      {CMD_CRS_IMPORT_X30, {"ImportCrsMessage"}},
-      {CMD_CRS_DELETE_X01, {}},                  // run on the empty person table
-      {CMD_CRS_DELETE_X02, {}},                  // run on the empty person table
-      {CMD_CRS_DELETE_X30, {}},                  // run on the empty person table
-      {CMD_DELETE_WORLD_STANDING_MEN, {}},       // run on the empty person table
-      {CMD_DELETE_WORLD_STANDING_WOMEN, {}},     // run on the empty person table
-      {CMD_DELETE_WORLD_STANDING_PAIRS, {}},     // run on the empty person table
-      {CMD_DELETE_WORLD_STANDING_DANCE, {}},     // run on the empty person table
-      {CMD_CRS_SET_TEST_X01, {}},                // run on the empty person table
-      {CMD_CRS_SET_TEST_X02, {}},                // run on the empty person table
-      {CMD_CRS_SET_TEST_X30, {}},                // run on the empty person table
-      {CMD_REGISTRATION_NUMBERS_SINGLES, {}},    // run on the empty person table
-      {CMD_REGISTRATION_NUMBERS_COUPLES, {}},    // run on the empty person table
-      {CMD_REGISTRATION_NUMBERS_OFFICIALS, {}},  // run on the empty person table
-      {CMD_IMPORT_PARTIC_COMPETITORS, {"ImportOdfInitialDownload DT_PARTIC CMP"}},
-      {CMD_IMPORT_PARTIC_OFFICIALS, {"ImportOdfInitialDownload DT_PARTIC JDG"}},
-      {CMD_IMPORT_PARTIC_TEAMS, {"ImportOdfInitialDownload DT_PARTIC_TEAMS "}},
-      {CMD_IMPORT_SCHEDULE, {"ImportOdfInitialDownload DT_SCHEDULE "}},
-      {CMD_DELETE_PARTIC_COMPETITORS, {}},  // run on the empty person table
-      {CMD_DELETE_PARTIC_OFFICIALS, {}},    // run on the empty person table
-      {CMD_DELETE_PARTIC_TEAMS, {}},        // run on the empty person table
+      {CMD_RECONNECT_OVTP, {}},                     // no [OVTP1] or [OVTP2]: nothing opens
+      {CMD_RECONNECT_DBSYNC, {}},                   // no [DBSync1] or [DBSync2]: nothing opens
+      {CMD_CALC_NAMES_SINGLES, {}},                 // derived on the empty person table
+      {CMD_CALC_NAMES_COUPLES, {}},                 // derived on the empty person table
+      {CMD_CALC_NAMES_OFFICIALS, {}},               // derived on the empty person table
+      {CMD_CALC_NAMES_TEAMS, {}},                   // derived on the empty person table
+      {CMD_CRS_IMPORT_X01, {}},                     // the import's file choice, cancelled below
+      {CMD_CRS_IMPORT_X02, {}},                     // the import's file choice, cancelled below
+      {CMD_CRS_IMPORT_X30, {}},                     // the import's file choice, cancelled below
+      {CMD_CRS_DELETE_X01, {}},                     // run on the empty person table
+      {CMD_CRS_DELETE_X02, {}},                     // run on the empty person table
+      {CMD_CRS_DELETE_X30, {}},                     // run on the empty person table
+      {CMD_DELETE_WORLD_STANDING_MEN, {}},          // run on the empty person table
+      {CMD_DELETE_WORLD_STANDING_WOMEN, {}},        // run on the empty person table
+      {CMD_DELETE_WORLD_STANDING_PAIRS, {}},        // run on the empty person table
+      {CMD_DELETE_WORLD_STANDING_DANCE, {}},        // run on the empty person table
+      {CMD_CRS_SET_TEST_X01, {}},                   // run on the empty person table
+      {CMD_CRS_SET_TEST_X02, {}},                   // run on the empty person table
+      {CMD_CRS_SET_TEST_X30, {}},                   // run on the empty person table
+      {CMD_REGISTRATION_NUMBERS_SINGLES, {}},       // run on the empty person table
+      {CMD_REGISTRATION_NUMBERS_COUPLES, {}},       // run on the empty person table
+      {CMD_REGISTRATION_NUMBERS_OFFICIALS, {}},     // run on the empty person table
+      {CMD_IMPORT_PARTIC_COMPETITORS, {}},          // the import's file choice, cancelled below
+      {CMD_IMPORT_PARTIC_OFFICIALS, {}},            // the import's file choice, cancelled below
+      {CMD_IMPORT_PARTIC_TEAMS, {}},                // the import's file choice, cancelled below
+      {CMD_IMPORT_SCHEDULE, {}},                    // the import's file choice, cancelled below
+      {CMD_DELETE_PARTIC_COMPETITORS, {}},          // run on the empty person table
+      {CMD_DELETE_PARTIC_OFFICIALS, {}},            // run on the empty person table
+      {CMD_DELETE_PARTIC_TEAMS, {}},                // run on the empty person table
       {CMD_INTERNAL_ID_TO_ACCREDITATION_ID, {}},    // run on the empty tables
       {CMD_ORIS_DATA_FOR_ALL, {}},                  // run on the empty tables
       {CMD_RSC_CODES_FOR_COMPETITION, {}},          // run on the empty tables
       {CMD_FEDERATION_ID_TO_ACCREDITATION_ID, {}},  // run on the empty tables
-      {CMD_RESEND_OSIS_INIT, {}},      // the live feed: no channel is open
-      {CMD_IMPORT_XML, {}},            // the import's file choice, cancelled below
-      {CMD_HTML_ENTIRE_EVENT, {}},     // the event choice, cancelled below
-      {CMD_HTML_EVENT_OVERVIEW, {}},   // the event choice, cancelled below
-      {CMD_HTML_ENTRIES, {}},          // the segment choice, cancelled below
-      {CMD_HTML_STARTING_ORDER, {}},   // the segment choice, cancelled below
-      {CMD_HTML_OFFICIALS, {}},        // the segment choice, cancelled below
-      {CMD_HTML_RESULTS, {}},          // the segment choice, cancelled below
-      {CMD_HTML_RESULT_DETAILS, {}},   // the segment choice, cancelled below
+      {CMD_RESEND_OSIS_INIT, {}},                   // the live feed: no channel is open
+      {CMD_IMPORT_XML, {}},                         // the import's file choice, cancelled below
+      {CMD_HTML_ENTIRE_EVENT, {}},                  // the event choice, cancelled below
+      {CMD_HTML_EVENT_OVERVIEW, {}},                // the event choice, cancelled below
+      {CMD_HTML_ENTRIES, {}},                       // the segment choice, cancelled below
+      {CMD_HTML_STARTING_ORDER, {}},                // the segment choice, cancelled below
+      {CMD_HTML_OFFICIALS, {}},                     // the segment choice, cancelled below
+      {CMD_HTML_RESULTS, {}},                       // the segment choice, cancelled below
+      {CMD_HTML_RESULT_DETAILS, {}},                // the segment choice, cancelled below
       {CMD_RECALC_CATEGORY, {}},       // the recalculation's category chooser, checked below
       {CMD_ERASE_SEGMENT_SCORES, {}},  // the segment choice, cancelled below
       {CMD_PROGRAM_VERIFICATION, {}},  // the verification-group list, closed below
@@ -143,7 +143,9 @@ TEST_F(MenuDispatch, EveryCommandReachesItsHandler) {
       {CMD_OSIS_INTERFACE_FIRST, {}},  // no live-feed interface registered
   };
   bool syncDialogShown = false;
-  driver_.ExpectFile("");  // the import's file choice is cancelled
+  // The file choices of the three CRS imports, the four initial-download
+  // imports and the XML import are cancelled.
+  for (int i = 0; i < 8; ++i) driver_.ExpectFile("");
   // The six master-data commands open the person search; each is cancelled.
   for (int i = 0; i < 6; ++i)
     driver_.OnDialog("PCT_FIND", [&](ui::Window* dialog) { driver_.Click(dialog, ui::kIdCancel); });

@@ -1,0 +1,177 @@
+#include "exchange/import/crs_import.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/file_dialogs/file_choosers.h"
+#include "core/log/log.h"
+#include "core/store/records.h"
+#include "core/util/conversions.h"
+#include "core/util/text_copy.h"
+#include "core/xml/xml_document.h"
+#include "core/xml/xml_node.h"
+#include "exchange/import/import_document.h"
+#include "exchange/import/outside_messages.h"
+
+namespace skx::exchange {
+
+namespace {
+
+template <size_t N>
+void Take(xml::XmlNode* node, const char* name, char (&target)[N]) {
+  CopyText(target, node->AttributeText(name, 0));
+}
+
+// The person attributes of an X01 or X02 element; athlete or official
+// decides where Organization_ID and Nationality go.
+void ReadCrsPerson(xml::XmlNode* node, store::PctRecord& person, bool athlete) {
+  if (athlete) {
+    Take(node, "Organization_ID", person.PCT_NAT);
+    Take(node, "Nationality", person.PCT_ORGID);
+  } else {
+    Take(node, "Organization_ID", person.PCT_ORGID);
+    Take(node, "Nationality", person.PCT_NAT);
+  }
+  Take(node, "Family_Name", person.PCT_FNAME);
+  Take(node, "Given_Name", person.PCT_GNAME);
+  Take(node, "Registration_Number", person.PCT_REGNUM);
+  Take(node, "Reporting_Name", person.PCT_PLNAME);
+  Take(node, "Initial_Name", person.PCT_PSNAME);
+  Take(node, "City_Of_Residence", person.PCT_RESCIT);
+  Take(node, "Country_Of_Residence", person.PCT_RESNAT);
+  Take(node, "City_Of_Birth", person.PCT_BIRCIT);
+  Take(node, "Country_Of_Birth", person.PCT_BIRNAT);
+  Take(node, "DOB", person.PCT_BDAY);
+  Take(node, "IF_Code", person.PCT_IFCODE);
+  Take(node, "Main_Function_ID", person.PCT_MFUNID);
+  Take(node, "Main_Category_ID", person.PCT_MCATID);
+  SetHeights(node->AttributeInt("Height", 0), person);
+  person.PCT_ACCSTA = AccreditationStatusLetter(node->AttributeText("Registration_Status", 0));
+}
+
+// The PCT_ID updated, -1 when nothing matched or the write failed.
+int32_t UpdateCrsPerson(OutsidePersons& persons, const store::PctRecord& read, const char* function,
+                        const char* message) {
+  const bool athletes = std::strcmp(function, "CMP") == 0;
+  const store::PctRecord* match = persons.FirstWhere([&](const store::PctRecord& row) {
+    return std::strcmp(row.PCT_TYPE, "PER") == 0 && std::strcmp(row.PCT_AFUNCT, function) == 0 &&
+           std::strcmp(row.PCT_GNAME, read.PCT_GNAME) == 0 &&
+           std::strcmp(row.PCT_FNAME, read.PCT_FNAME) == 0 &&
+           (!athletes || std::strcmp(row.PCT_NAT, read.PCT_NAT) == 0);
+  });
+  if (match == nullptr) {
+    const std::string family = UpperText(read.PCT_FNAME);
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "%s: Not found: %s %s %s", message,
+               read.PCT_NAT, family.c_str(), read.PCT_GNAME);
+    return -1;
+  }
+  auto stored = std::make_unique<store::PctRecord>(*match);
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "%s: Found: %s %s %s", message, stored->PCT_NAT,
+             stored->PCT_FNAMEC, stored->PCT_GNAME);
+  TakeIfGiven(stored->PCT_REGNUM, read.PCT_REGNUM);
+  TakeIfGiven(stored->PCT_PLNAME, read.PCT_PLNAME);
+  TakeIfGiven(stored->PCT_PSNAME, read.PCT_PSNAME);
+  TakeIfGiven(stored->PCT_RNAME, read.PCT_RNAME);
+  TakeIfGiven(stored->PCT_INAME, read.PCT_INAME);
+  TakeIfGiven(stored->PCT_WFNAME, read.PCT_WFNAME);
+  TakeIfGiven(stored->PCT_WGNAME, read.PCT_WGNAME);
+  TakeIfGiven(stored->PCT_RESCIT, read.PCT_RESCIT);
+  TakeIfGiven(stored->PCT_RESNAT, read.PCT_RESNAT);
+  TakeIfGiven(stored->PCT_BIRCIT, read.PCT_BIRCIT);
+  TakeIfGiven(stored->PCT_BIRNAT, read.PCT_BIRNAT);
+  TakeIfGiven(stored->PCT_ORGID, read.PCT_ORGID);
+  TakeIfGiven(stored->PCT_BDAY, read.PCT_BDAY);
+  TakeIfGiven(stored->PCT_IFCODE, read.PCT_IFCODE);
+  TakeIfGiven(stored->PCT_MFUNID, read.PCT_MFUNID);
+  TakeIfGiven(stored->PCT_MCATID, read.PCT_MCATID);
+  TakeIfGiven(stored->PCT_HEIGHM, read.PCT_HEIGHM);
+  TakeIfGiven(stored->PCT_HEIGHF, read.PCT_HEIGHF);
+  TakeIfGiven(stored->PCT_IOCID, read.PCT_IOCID);
+  TakeIfGiven(stored->PCT_FEDID, read.PCT_FEDID);
+  stored->PCT_COMPOF = read.PCT_COMPOF;
+  if (read.PCT_ACCSTA != ' ' && read.PCT_ACCSTA != '\0') stored->PCT_ACCSTA = read.PCT_ACCSTA;
+  return persons.Write(*stored) ? stored->PCT_ID : -1;
+}
+
+void ImportCrsPersons(xml::XmlDocument& document, bool athletes) {
+  OutsidePersons persons;
+  if (!persons.usable()) return;
+  const char* path = athletes ? "Message/OVRCRS_Athlete_Lists/OVRCRS_Athlete_List"
+                              : "Message/OVRCRS_Officials/OVRCRS_Official";
+  for (xml::XmlNode* node : document.SelectNodes(path)) {
+    auto person = std::make_unique<store::PctRecord>();
+    ReadCrsPerson(node, *person, athletes);
+    if (athletes) {
+      if (xml::XmlNode* discipline = node->SelectSingleNode("Athlete_Discipline[1]")) {
+        Take(discipline, "IOC_Number", person->PCT_IOCID);
+        Take(discipline, "IF_Number", person->PCT_FEDID);
+      }
+    }
+    person->PCT_COMPOF = athletes ? 'a' : 'b';
+    (void)UpdateCrsPerson(persons, *person, athletes ? "CMP" : "JDG", athletes ? "X01" : "X02");
+  }
+}
+
+void ImportCrsTeams(xml::XmlDocument& document) {
+  OutsidePersons persons;
+  if (!persons.usable()) return;
+  for (xml::XmlNode* node : document.SelectNodes("Message/OVRCRS_Team_Lists/OVRCRS_Team_List")) {
+    auto read = std::make_unique<store::PctRecord>();
+    Take(node, "NOC", read->PCT_NAT);
+    Take(node, "Team_Name", read->PCT_CNAME);
+    Take(node, "Team_ID", read->PCT_REGNUM);
+    Take(node, "Team_Number", read->PCT_IFCODE);
+    read->PCT_ACCSTA = std::strcmp(node->AttributeText("Delete", 0), "N") == 0 ? 'A' : 'C';
+    const store::PctRecord* match = persons.FirstWhere([&](const store::PctRecord& row) {
+      return std::strcmp(row.PCT_TYPE, "COU") == 0 &&
+             persons.PartnerNames(row) == read->PCT_CNAME &&
+             std::strcmp(row.PCT_NAT, read->PCT_NAT) == 0;
+    });
+    if (match == nullptr) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "X30: Not found: %s %s", read->PCT_NAT,
+                 read->PCT_CNAME);
+      continue;
+    }
+    auto stored = std::make_unique<store::PctRecord>(*match);
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "X30: Found: %s %s", stored->PCT_NAT,
+               stored->PCT_CNAME);
+    TakeIfGiven(stored->PCT_REGNUM, read->PCT_REGNUM);
+    TakeIfGiven(stored->PCT_CNAME, read->PCT_CNAME);
+    TakeIfGiven(stored->PCT_IFCODE, read->PCT_IFCODE);
+    stored->PCT_ACCSTA = read->PCT_ACCSTA;
+    (void)persons.Write(*stored);
+  }
+}
+
+}  // namespace
+
+ImportOutcome ImportCrsPath(const char* path) {
+  if (!ImportFileReadable(path)) return ImportOutcome::kUnreadable;
+  xml::XmlDocument* document = LoadOutsideMessage(path);
+  if (document == nullptr) return ImportOutcome::kRefused;
+  if (document->SelectSingleNode("Message/OVRCRS_Athlete_Lists") != nullptr) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found X01 message");
+    ImportCrsPersons(*document, true);
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished X01 import");
+  }
+  if (document->SelectSingleNode("Message/OVRCRS_Officials") != nullptr) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found X02 message");
+    ImportCrsPersons(*document, false);
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished X02 import");
+  }
+  if (document->SelectSingleNode("Message/OVRCRS_Team_Lists") != nullptr) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found X30 message");
+    ImportCrsTeams(*document);
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished X30 import");
+  }
+  return ImportOutcome::kImported;
+}
+
+int32_t ImportCrsMessage(ui::Window* owner) {
+  char path[CHOOSER_PATH_SIZE] = "";
+  if (!ChooseXmlImportFile(owner, path)) return -1;
+  return ImportCrsPath(path) == ImportOutcome::kUnreadable ? -1 : 0;
+}
+
+}  // namespace skx::exchange

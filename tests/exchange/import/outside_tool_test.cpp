@@ -1,0 +1,81 @@
+// exchange-tool import-odf and import-crs on files from outside: what an
+// operator running the tool sees, and what the tables keep.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/data_folder_tool.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace skx::exchange {
+namespace {
+
+using support::ShellQuoted;
+
+class OutsideImportTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
+    ASSERT_EQ(support::LoadTableFiles(folder_.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
+                                                          "scenarios" / "crs-messages"),
+              std::vector<std::string>{});
+  }
+  // Exit code, with standard error in the output.
+  support::CommandOutput Tool(const std::string& arguments) {
+    return support::RunCommand(ShellQuoted(support::ToolPath("exchange-tool")) + " --workdir " +
+                               ShellQuoted(folder_.path()) + " data " + arguments + " 2>&1");
+  }
+  std::string Persons() {
+    return support::RunTool("xbase-tool", "dump " + ShellQuoted(folder_.File("data/PCT.dbf"))).out;
+  }
+
+  support::TempFolder folder_;
+};
+
+TEST_F(OutsideImportTool, UnusableFilesExitWithTheBoxAndLeaveThePersons) {
+  const std::string message =
+      "<Message><OVRCRS_Athlete_Lists><OVRCRS_Athlete_List Organization_ID=\"NOR\" "
+      "Family_Name=\"Hansen\" Given_Name=\"Per\" Registration_Number=\"777\"/>"
+      "</OVRCRS_Athlete_Lists></Message>";
+  folder_.Write("entity.xml",
+                "<!DOCTYPE Message [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>" + message);
+  folder_.Write("cut.xml", message.substr(0, message.size() - 20));
+  folder_.Write("big.xml", message);
+  std::filesystem::resize_file(folder_.File("big.xml"), 50'000'000);  // blanks would do as well
+  const std::string before = Persons();
+  ASSERT_NE(before.find("Hansen"), std::string::npos);
+  const struct {
+    const char* command;
+    const char* reason;
+  } cases[] = {
+      {"import-crs entity.xml", "cannot be imported"},
+      {"import-odf competitors cut.xml", "cannot be imported"},
+      {"import-crs big.xml", "more than the 33554432"},
+  };
+  for (const auto& c : cases) {
+    const support::CommandOutput run = Tool(c.command);
+    EXPECT_EQ(run.status, 2) << c.command;
+    EXPECT_NE(run.out.find("The file " + folder_.path() + "/"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
+  }
+  EXPECT_EQ(Persons(), before);
+  // The whole message is taken.
+  folder_.Write("whole.xml", message);
+  EXPECT_EQ(Tool("import-crs whole.xml").status, 0);
+  EXPECT_NE(Persons().find("777"), std::string::npos);
+}
+
+TEST_F(OutsideImportTool, ArgumentsAreChecked) {
+  folder_.Write("empty.xml", "<OdfBody/>");
+  for (const char* arguments :
+       {"import-odf nations empty.xml", "import-odf schedule empty.xml --recalc maybe"}) {
+    EXPECT_EQ(Tool(arguments).status, 2) << arguments;
+  }
+  EXPECT_EQ(Tool("import-odf schedule empty.xml --recalc yes").status, 0);
+}
+
+}  // namespace
+}  // namespace skx::exchange
