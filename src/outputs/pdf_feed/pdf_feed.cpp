@@ -35,12 +35,6 @@ constexpr const char* kDays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"
 constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
-std::string PdfFolder() {
-  std::string folder = os::IniReadString(IniFilePath, "Messages", "PdfFilePath", WorkingFolder);
-  if (folder.size() > 255) folder.resize(255);
-  return folder;
-}
-
 std::string ResultCode(char level) {
   const store::ScpRecord* segment =
       block::Live->LoadedSegmentId > 0 ? block::CurrentSegment : nullptr;
@@ -65,6 +59,12 @@ bool SetFormula(const char* name, const char* value) {
 }
 
 }  // namespace
+
+std::string PdfFolder() {
+  std::string folder = os::IniReadString(IniFilePath, "Messages", "PdfFilePath", WorkingFolder);
+  if (folder.size() > 255) folder.resize(255);
+  return folder;
+}
 
 int WritePdfReport(const store::OouRecord& definition, int mode) {
   const PdfCode* row = FindPdfCode(definition.OOU_ORISID);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/store/records.h"
 #include "platform/ui/messages.h"
@@ -12,6 +13,10 @@
 namespace skx::outputs {
 
 inline constexpr int PDF_PAGE_DIALOG = 2350;
+
+// The folder of the feed's PDFs: [Messages] PdfFilePath, the working
+// folder by default, at most 255 characters.
+std::string PdfFolder();
 
 // The feed entry. 0.
 int WritePdfReport(const store::OouRecord& definition, int mode);

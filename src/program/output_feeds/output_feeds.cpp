@@ -1,6 +1,8 @@
 #include "program/output_feeds/output_feeds.h"
 
 #include "feeds/odf/odf_list_builders.h"
+#include "feeds/odf_feed/odf_feed.h"
+#include "feeds/odf_feed/odf_page.h"
 #include "feeds/tv/obs_page.h"
 #include "feeds/tv/obs_writer.h"
 #include "olympic/cis_writer.h"
@@ -9,7 +11,6 @@
 #include "outputs/output_defs/open_in_browser.h"
 #include "outputs/ovtp/ovtp_channels.h"
 #include "outputs/pdf_feed/pdf_feed.h"
-#include "program/standins/feeds_standin.h"
 
 namespace skx {
 
@@ -29,9 +30,8 @@ void InstallOutputFeeds() {
   resultFiles.openInBrowser = [](const char* path) { (void)outputs::OpenInBrowser(path); };
   olympic::SetResultFileHooks(resultFiles);
   feeds.cis = olympic::WriteCisMessage;
-  // The ODF feed is a stand-in.
   feeds.odf = feeds::SendOdfMessage;
-  feeds.registerOdfPage = feeds::RegisterOdfPage;
+  feeds.registerOdfPage = feeds::RegisterOdfSettingsPage;
   feeds.sendPdfAsOdf = feeds::SendOdfPdfReport;
   feeds::RegisterOdfListBuilders();
   outputs::SetOutputFeeds(std::move(feeds));

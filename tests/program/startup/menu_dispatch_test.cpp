@@ -322,7 +322,7 @@ TEST_F(MenuDispatch, OutputListCommandsOpenTheirWindows) {
     ASSERT_NE(list, nullptr) << command;
     EXPECT_TRUE(ui::IsWindowVisible(list)) << command;
   }
-  EXPECT_EQ(Taken(), (Calls{"RegisterOdfPage"}));  // the ODF page is a stand-in
+  EXPECT_EQ(Taken(), (Calls{}));
 }
 
 TEST_F(MenuDispatch, DefaultEventChosenIsStoredInTheConfiguration) {

@@ -191,11 +191,10 @@ TEST_F(OutputTool, DefinitionRunsThroughTheFeedsItNamesInOrder) {
   const CommandOutput run =
       Tool("distribute 1 1 2 OOU_ORISID=GBUNI OOU_ISWNPA=1 OOU_ISCIS=1 OOU_ISXML=2");
   EXPECT_EQ(run.status, 0);
-  // The ODF page registers as the output list's creation does (a stand-in).
-  EXPECT_EQ(run.out,
-            "CALL\tRegisterOdfPage\nCALL\tSendOdfMessage GBUNI 2\n");
-  // The result files are written by the program itself: no stand-in call.
-  EXPECT_EQ(Tool("show 1 -1 -1 OOU_ORISID=X01 OOU_ISXML=1").out, "CALL\tRegisterOdfPage\n");
+  // Every feed is the program's own: no stand-in call, and a code without
+  // an ODF builder makes nothing.
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Tool("show 1 -1 -1 OOU_ORISID=X01 OOU_ISXML=1").out, "");
   EXPECT_EQ(Tool("show 1 1 2 OOU_NOSUCH=1").status, 2);
   EXPECT_EQ(Tool("show 1 1 2 OOU_ISPDF=yes").status, 2);
 }
