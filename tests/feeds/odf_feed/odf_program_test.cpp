@@ -1,0 +1,146 @@
+// The ODF feed end to end: output-tool shows and distributes definitions on
+// a scored scenario, the notification channels go to raw peers and the
+// desktop opener is a stub.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/xbase/field.h"
+#include "platform/xbase/result.h"
+#include "platform/xbase/table.h"
+#include "support/feed_run.h"
+#include "support/file_bytes.h"
+#include "support/run_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using skx::support::FeedFolder;
+using skx::support::FeedRun;
+using skx::support::ShellQuoted;
+
+// The value of an attribute of the root element in a message text.
+std::string RootAttribute(const std::string& xml, const std::string& name) {
+  const size_t at = xml.find(" " + name + "=\"");
+  if (at == std::string::npos) return "<none>";
+  const size_t begin = at + name.size() + 3;
+  return xml.substr(begin, xml.find('"', begin) - begin);
+}
+
+// Stores a text in one field of the row with that id.
+void SetField(const std::string& file, const char* tag, int32_t id, const char* field,
+              const std::string& value) {
+  int result = skx::xbase::kOk;
+  std::unique_ptr<skx::xbase::Table> table = skx::xbase::Table::Open(file, {}, &result);
+  ASSERT_NE(table, nullptr) << file;
+  ASSERT_EQ(table->SelectTag(tag), skx::xbase::kOk);
+  ASSERT_EQ(table->SeekNumber(id), skx::xbase::kOk);
+  ASSERT_EQ(table->FieldByName(field)->Assign(value), skx::xbase::kOk);
+  ASSERT_EQ(table->Flush(), skx::xbase::kOk);
+  ASSERT_EQ(table->Close(), skx::xbase::kOk);
+}
+
+constexpr const char* kCategoryCode = "FSKMSINGLES-----------------------";
+
+class OdfWriterProgram : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // output-tool validates the messages against odf2.xsd beside itself.
+    const fs::path schema =
+        fs::path(skx::support::ToolPath("output-tool")).parent_path() / "odf2.xsd";
+    const fs::path staged = schema.string() + "." + std::to_string(::getpid());
+    fs::copy_file(fs::path(SKX_TEST_FIXTURES) / "schemas" / "odf2-test.xsd", staged,
+                  fs::copy_options::overwrite_existing);
+    fs::rename(staged, schema);
+
+    folder_ = new FeedFolder("scored-singles");
+    ASSERT_EQ(folder_->problem(), "");
+    const std::string work = folder_->path();
+    fs::create_directories(folder_->File("odf"));
+    fs::create_directories(folder_->File("pdf"));
+    folder_->SetIni("Messages", "OdfFilePath", folder_->File("odf"));
+    folder_->SetIni("Messages", "PdfFilePath", folder_->File("pdf"));
+    // PDFs named by their codes, as the DT_PDF message looks for them.
+    folder_->SetIni("PrdMessages", "ORIS", "1");
+    // Written by the viewer's PDF printer mode, which closes when done (the
+    // feed's own mode keeps the report on screen).
+    folder_->SetIni("PrdMessages", "Printer", "FreePDF");
+    // The PDF feed's reports go to the real viewer.
+    const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+    fs::copy(reports, work + "/reports", fs::copy_options::recursive);
+    const std::string layout = work + "/reports/RpXiEn/OWG_Result.RPT";
+    if (!fs::exists(layout))
+      fs::copy_file(std::string(SKX_TEST_FIXTURES) + "/output_list/OWG_Result.RPT", layout);
+    fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", work + "/Lomix");
+    // The PDF feed names the result of the men's free skating by the
+    // segment's stored code, and the DT_PDF message looks for it under the
+    // category's code: a data folder whose codes were set makes them meet.
+    SetField(folder_->File("data/SCP.dbf"), "SCP_ID", 3, "SCP_EXTDT", kCategoryCode);
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  static FeedFolder* folder_;
+};
+
+FeedFolder* OdfWriterProgram::folder_ = nullptr;
+
+// The printed result of the men's free skating, made by the PDF feed's Show,
+// goes out whole as a DT_PDF message on both channels; before it was made,
+// the box says so and nothing goes out.
+TEST_F(OdfWriterProgram, PrintedReportArrivesAsDtPdfOnBothChannels) {
+  const std::string definition =
+      " 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_NAME=Result OOU_VERSIO=2 OOU_CORREC=1 OOU_WNVERS=1";
+  const FeedRun missing = folder_->Run("distribute" + definition);
+  ASSERT_EQ(missing.tool.status, 0) << missing.errors << folder_->Logs();
+  EXPECT_EQ(missing.peerProblem, "");
+  EXPECT_TRUE(missing.frames[0].empty());
+  EXPECT_TRUE(missing.frames[1].empty());
+  EXPECT_NE(
+      missing.errors.find("Pdf cannot be send because it was not found. Please view PDF first!"),
+      std::string::npos)
+      << missing.errors;
+
+  const FeedRun shown = folder_->Run("show" + definition);
+  ASSERT_EQ(shown.tool.status, 0) << shown.tool.out << shown.errors;
+  std::vector<fs::path> pdfs;
+  for (const auto& entry : fs::directory_iterator(folder_->File("pdf")))
+    pdfs.push_back(entry.path());
+  ASSERT_EQ(pdfs.size(), 1u) << shown.tool.out;
+  const std::string name = pdfs[0].filename().string();
+  EXPECT_EQ(name, std::string(kCategoryCode) + "_C73B_2.1.pdf");
+
+  const FeedRun sent = folder_->Run("distribute" + definition);
+  ASSERT_EQ(sent.tool.status, 0) << sent.errors << folder_->Logs();
+  EXPECT_EQ(sent.peerProblem, "");
+  ASSERT_EQ(sent.frames[0].size(), 1u) << sent.errors;
+  EXPECT_EQ(sent.frames[1], sent.frames[0]);
+  const std::string& message = sent.frames[0][0];
+  EXPECT_EQ(RootAttribute(message, "DocumentType"), "DT_PDF");
+  EXPECT_EQ(RootAttribute(message, "DocumentCode") + "_C73B_2.1.pdf", name);
+  EXPECT_EQ(RootAttribute(message, "ResultStatus"), "OFFICIAL");
+  // The PDF inside decodes to the file's bytes.
+  const size_t begin = message.find("<PDFData>");
+  const size_t end = message.find("</PDFData>");
+  ASSERT_NE(begin, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  std::ofstream(folder_->File("pdfdata.b64")) << message.substr(begin + 9, end - begin - 9);
+  const skx::support::CommandOutput decoded =
+      skx::support::RunCommand("base64 -d " + ShellQuoted(folder_->File("pdfdata.b64")) + " > " +
+                               ShellQuoted(folder_->File("decoded.pdf")));
+  ASSERT_EQ(decoded.status, 0);
+  EXPECT_EQ(skx::support::ReadFileBytes(folder_->File("decoded.pdf")),
+            skx::support::ReadFileBytes(pdfs[0].string()));
+  // The message is no file of the ODF folder.
+  EXPECT_TRUE(fs::is_empty(folder_->File("odf")));
+}
+
+}  // namespace
