@@ -8,6 +8,7 @@
 #include "core/util/competition_counts.h"
 #include "olympic/cis_messages.h"
 #include "olympic/cis_writer.h"
+#include "olympic/result_frame.h"
 
 namespace skx::olympic {
 
@@ -27,14 +28,14 @@ constexpr int kDeductionNameConversion = 8;
 // FS_Unit, the message element (with the segment's short name when asked)
 // and its FS_Competitors.
 xml::XmlNode* BeginCompetitorList(const char* messageElement) {
-  xml::XmlNode* message = AddCisChild(BeginCisDocument(), messageElement);
-  SetCisAttribute(message, "ID", block::CurrentSegment->SCP_SNAM);
-  return AddCisChild(message, "FS_Competitors");
+  xml::XmlNode* message = AddResultElement(BeginCisDocument(), messageElement);
+  SetResultAttribute(message, "ID", block::CurrentSegment->SCP_SNAM);
+  return AddResultElement(message, "FS_Competitors");
 }
 
 xml::XmlNode* AddCompetitor(xml::XmlNode* list, int row) {
-  xml::XmlNode* competitor = AddCisChild(list, CisCompetitorName());
-  SetCisAttribute(competitor, "ID", block::EntryPersons[row].PCT_REGNUM);
+  xml::XmlNode* competitor = AddResultElement(list, CisCompetitorName());
+  SetResultAttribute(competitor, "ID", block::EntryPersons[row].PCT_REGNUM);
   return competitor;
 }
 
@@ -43,8 +44,8 @@ void SetExecutedTotals(xml::XmlNode* competitor, const store::PrfRecord& perform
   int16_t base = 0;
   for (int i = 0; i < PROGRAM_ELEMENTS; ++i)
     base = static_cast<int16_t>(base + performance.PRF_XBVEnn[i]);
-  SetCisAttribute(competitor, "Base_Value", CisPoints(base));
-  SetCisAttribute(competitor, "Score", CisPoints(performance.PRF_M1RES));
+  SetResultAttribute(competitor, "Base_Value", CisPoints(base));
+  SetResultAttribute(competitor, "Score", CisPoints(performance.PRF_M1RES));
 }
 
 void AddPlannedElements(xml::XmlNode* competitor, const store::PrfRecord& performance) {
@@ -66,27 +67,27 @@ bool ValidRow(int row) { return row >= 0 && row < block::MAX_ENTRIES; }
 }  // namespace
 
 int WriteCisTeamMembers() {
-  xml::XmlNode* list = AddCisChild(BeginCisDocument(), "FS_Team_Members");
+  xml::XmlNode* list = AddResultElement(BeginCisDocument(), "FS_Team_Members");
   for (int slot = 0; slot < block::Live->EntryCount; ++slot) {
     const store::PctRecord& person = block::EntryPersons[slot];
     if (person.PCT_REGNUM[0] == '\0') continue;
-    xml::XmlNode* team = AddCisChild(list, "FS_Team");
-    SetCisAttribute(team, "ID", person.PCT_REGNUM);
-    SetCisAttribute(team, "Name", person.PCT_TLNAME);
-    xml::XmlNode* members = AddCisChild(team, "FS_Members");
+    xml::XmlNode* team = AddResultElement(list, "FS_Team");
+    SetResultAttribute(team, "ID", person.PCT_REGNUM);
+    SetResultAttribute(team, "Name", person.PCT_TLNAME);
+    xml::XmlNode* members = AddResultElement(team, "FS_Members");
     const store::PctRecord* partners[] = {&block::EntryPartners1[slot],
                                           &block::EntryPartners2[slot]};
     for (int i = 0; i < 2; ++i) {
-      xml::XmlNode* athlete = AddCisChild(members, "FS_Athlete");
-      SetCisAttribute(athlete, "ID", partners[i]->PCT_REGNUM);
-      SetCisAttribute(athlete, "Index", std::to_string(i + 1));
+      xml::XmlNode* athlete = AddResultElement(members, "FS_Athlete");
+      SetResultAttribute(athlete, "ID", partners[i]->PCT_REGNUM);
+      SetResultAttribute(athlete, "Index", std::to_string(i + 1));
     }
   }
   return FinishCisDocument('F');
 }
 
 int WriteCisOfficials() {
-  xml::XmlNode* list = AddCisChild(BeginCisDocument(), "FS_Officials_List");
+  xml::XmlNode* list = AddResultElement(BeginCisDocument(), "FS_Officials_List");
   for (const int seat : kOfficialSeatOrder) {
     if (block::Officials[seat].PCT_ID > 0) AddCisOfficial(list, block::Officials[seat], seat);
   }
@@ -150,7 +151,7 @@ int WriteCisDeductions(char output) {
     const store::PrfRecord& performance = block::Performances[row];
     if (performance.PRF_STAT != 'O' || performance.DeductionTotal <= 0) continue;
     xml::XmlNode* competitor = AddCompetitor(list, row);
-    SetCisAttribute(competitor, "Deductions", CisPoints(performance.DeductionTotal));
+    SetResultAttribute(competitor, "Deductions", CisPoints(performance.DeductionTotal));
     for (int j = 0; j < DEDUCTION_SLOTS; ++j) {
       if (dance && j == kDanceMergedSecond) continue;
       int16_t value = performance.PRF_DEDnn[j];

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/log/log.h"
 #include "olympic/result_frame.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
@@ -38,7 +39,10 @@ bool SendUntilPause() {
 
 intptr_t PaceProc(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
   if (message == ui::kMsgTimer && static_cast<int>(wParam) == kPaceTimer) {
-    if (!SendUntilPause()) ui::KillTimer(window, kPaceTimer);
+    if (!SendUntilPause()) {
+      ui::KillTimer(window, kPaceTimer);
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "CIS: the waiting list lines have left");
+    }
     return 0;
   }
   return ui::DefaultWindowProc(window, message, wParam, lParam);
@@ -57,7 +61,10 @@ void StartSending() {
   if (PaceWindow == nullptr || !ui::SetTimer(PaceWindow, kPaceTimer, CIS_LINE_PAUSE_MS)) {
     while (SendUntilPause()) {
     }
+    return;
   }
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "CIS: %zu list lines wait for the timer",
+             Waiting.size());
 }
 
 bool TimerRunning() {

@@ -10,6 +10,7 @@
 #include "olympic/cis_messages.h"
 #include "olympic/cis_writer.h"
 #include "olympic/result_code.h"
+#include "olympic/result_frame.h"
 #include "scoring/segment/segment_load.h"
 #include "setup/names/person_lookups.h"
 
@@ -32,8 +33,8 @@ int PreviousSlot() {
 bool Disqualified(char status) { return status == 'D' || status == 'U'; }
 
 xml::XmlNode* AddCompetitor(xml::XmlNode* list, int row) {
-  xml::XmlNode* competitor = AddCisChild(list, CisCompetitorName());
-  SetCisAttribute(competitor, "ID", block::EntryPersons[row].PCT_REGNUM);
+  xml::XmlNode* competitor = AddResultElement(list, CisCompetitorName());
+  SetResultAttribute(competitor, "ID", block::EntryPersons[row].PCT_REGNUM);
   return competitor;
 }
 
@@ -43,8 +44,8 @@ void SetComponents(xml::XmlNode* competitor, const store::PrfRecord& performance
   const store::ScpRecord& segment = *block::CurrentSegment;
   for (int c = 0; c < PROGRAM_COMPONENTS; ++c) {
     if (performance.PRF_CnnPNL[c] <= 0) continue;
-    SetCisAttribute(competitor, ComponentAttributeName(segment.SCP_CRSHnn[c]),
-                    values ? CisPoints(performance.PRF_CnnPNL[c]) : std::string());
+    SetResultAttribute(competitor, ComponentAttributeName(segment.SCP_CRSHnn[c]),
+                       values ? CisPoints(performance.PRF_CnnPNL[c]) : std::string());
   }
 }
 
@@ -53,15 +54,15 @@ void SetPrevious(xml::XmlNode* competitor, const store::ParRecord& entry) {
   const int previous = PreviousSlot();
   if (previous < 0) return;
   const bool out = Disqualified(entry.PAR_STAT);
-  SetCisAttribute(competitor, "Prev_Index", std::to_string(entry.PAR_IINDXn[previous]));
-  SetCisAttribute(
+  SetResultAttribute(competitor, "Prev_Index", std::to_string(entry.PAR_IINDXn[previous]));
+  SetResultAttribute(
       competitor, "Prev_Rank",
       out ? std::string() : CisRank(entry.PAR_IPLACn[previous], IsTiedPreviousPlace(entry)));
   int32_t points = 0;
   for (int s = 0; s <= previous; ++s) points += entry.PAR_POINTn[s];
-  SetCisAttribute(competitor, "Prev_Score", out ? std::string() : CisPoints(points));
+  SetResultAttribute(competitor, "Prev_Score", out ? std::string() : CisPoints(points));
   if (entry.PAR_STATn[previous] == 'I')
-    SetCisAttribute(competitor, "Prev_Status", CisStatusCode(entry.PAR_STAT));
+    SetResultAttribute(competitor, "Prev_Status", CisStatusCode(entry.PAR_STAT));
 }
 
 int CategoryPosition(int row) {
@@ -76,37 +77,37 @@ void SetTotal(xml::XmlNode* competitor, int row, bool scored) {
   if (PreviousSlot() < 0) return;
   const store::ParRecord& entry = block::Entries[row];
   if (scored) {
-    SetCisAttribute(competitor, "Total_Index",
-                    std::to_string(CategoryResultPosition(entry.PAR_ID)));
+    SetResultAttribute(competitor, "Total_Index",
+                       std::to_string(CategoryResultPosition(entry.PAR_ID)));
     std::string rank;
     if (entry.PAR_STAT == 'A') {
       const int position = CategoryPosition(row);
       rank = CisRank(entry.PAR_TPLACE,
                      position >= 0 && IsTiedPlace('T', block::CategoryOrder, position));
     }
-    SetCisAttribute(competitor, "Total_Rank", rank);
-    SetCisAttribute(competitor, "Total_Score",
-                    Disqualified(entry.PAR_STAT) ? std::string() : CisPoints(entry.PAR_TPOINT));
+    SetResultAttribute(competitor, "Total_Rank", rank);
+    SetResultAttribute(competitor, "Total_Score",
+                       Disqualified(entry.PAR_STAT) ? std::string() : CisPoints(entry.PAR_TPOINT));
   } else {
-    SetCisAttribute(competitor, "Total_Index", std::to_string(entry.PAR_INDEX));
-    SetCisAttribute(competitor, "Total_Rank", "");
-    SetCisAttribute(competitor, "Total_Score",
-                    entry.PAR_STAT == 'N' ? CisPoints(entry.PAR_TPOINT) : std::string());
+    SetResultAttribute(competitor, "Total_Index", std::to_string(entry.PAR_INDEX));
+    SetResultAttribute(competitor, "Total_Rank", "");
+    SetResultAttribute(competitor, "Total_Score",
+                       entry.PAR_STAT == 'N' ? CisPoints(entry.PAR_TPOINT) : std::string());
   }
   if (entry.PAR_STAT != 'A')
-    SetCisAttribute(competitor, "Total_Status", CisStatusCode(entry.PAR_STAT));
+    SetResultAttribute(competitor, "Total_Status", CisStatusCode(entry.PAR_STAT));
 }
 
 // The attributes every FSRES competitor starts with.
 xml::XmlNode* AddResultCompetitor(xml::XmlNode* list, int row, int index) {
   const store::PrfRecord& performance = block::Performances[row];
   xml::XmlNode* competitor = AddCompetitor(list, row);
-  SetCisAttribute(competitor, "Warm_Up", std::to_string(performance.PRF_STGNUM));
-  SetCisAttribute(
+  SetResultAttribute(competitor, "Warm_Up", std::to_string(performance.PRF_STGNUM));
+  SetResultAttribute(
       competitor, "Start_Time",
       setup::PlannedStartTimeText(block::CurrentSegment->SCP_ID, block::Entries[row].PAR_ID));
-  SetCisAttribute(competitor, "Start_No", std::to_string(performance.PRF_STNUM));
-  SetCisAttribute(competitor, "Index", std::to_string(index));
+  SetResultAttribute(competitor, "Start_No", std::to_string(performance.PRF_STNUM));
+  SetResultAttribute(competitor, "Index", std::to_string(index));
   return competitor;
 }
 
@@ -162,9 +163,9 @@ void SequenceMessage(const char* code, int mode, bool pauseAfter, Build build) {
 }  // namespace
 
 int WriteCisSegmentDetails(char output) {
-  xml::XmlNode* details = AddCisChild(BeginCisDocument(), "FS_Segment_Details");
-  SetCisAttribute(details, "ID", block::CurrentSegment->SCP_SNAM);
-  xml::XmlNode* list = AddCisChild(details, "FS_Competitors");
+  xml::XmlNode* details = AddResultElement(BeginCisDocument(), "FS_Segment_Details");
+  SetResultAttribute(details, "ID", block::CurrentSegment->SCP_SNAM);
+  xml::XmlNode* list = AddResultElement(details, "FS_Competitors");
   const int count = block::Live->EntryCount;
   int index = 0;
   for (const char wanted : {'O', 'I'}) {
@@ -174,22 +175,22 @@ int WriteCisSegmentDetails(char output) {
       const store::PrfRecord& performance = block::Performances[row];
       const bool scored = wanted == 'O';
       xml::XmlNode* competitor = AddCompetitor(list, row);
-      SetCisAttribute(competitor, "Start_No", std::to_string(performance.PRF_STNUM));
-      SetCisAttribute(competitor, "Technical", scored ? CisPoints(performance.PRF_M1RES) : "");
-      SetCisAttribute(competitor, "Factored", scored ? CisPoints(performance.PRF_M2RES) : "");
-      SetCisAttribute(competitor, "Deductions",
-                      scored ? CisPoints(performance.DeductionTotal) : "");
+      SetResultAttribute(competitor, "Start_No", std::to_string(performance.PRF_STNUM));
+      SetResultAttribute(competitor, "Technical", scored ? CisPoints(performance.PRF_M1RES) : "");
+      SetResultAttribute(competitor, "Factored", scored ? CisPoints(performance.PRF_M2RES) : "");
+      SetResultAttribute(competitor, "Deductions",
+                         scored ? CisPoints(performance.DeductionTotal) : "");
       SetComponents(competitor, performance, scored);
-      SetCisAttribute(competitor, "Index", std::to_string(++index));
-      SetCisAttribute(
+      SetResultAttribute(competitor, "Index", std::to_string(++index));
+      SetResultAttribute(
           competitor, "Rank",
           scored ? CisRank(performance.PRF_PLACE, IsTiedPlace('S', block::SegmentOrder, position))
                  : "");
-      SetCisAttribute(competitor, "Score", scored ? CisPoints(performance.PRF_POINTS) : "");
+      SetResultAttribute(competitor, "Score", scored ? CisPoints(performance.PRF_POINTS) : "");
       if (!scored) {
-        SetCisAttribute(competitor, "Status", CisStatusCode(block::Entries[row].PAR_STAT));
+        SetResultAttribute(competitor, "Status", CisStatusCode(block::Entries[row].PAR_STAT));
       } else if (performance.PRF_QUALIF == 'X') {
-        SetCisAttribute(competitor, "Qualified", "Q");
+        SetResultAttribute(competitor, "Qualified", "Q");
       }
     }
   }
@@ -201,16 +202,16 @@ int WriteCisSegmentDetails(char output) {
       const store::PrfRecord& performance = block::Performances[row];
       if (performance.PRF_STNUM <= 0 || performance.PRF_STAT != 'L') continue;
       xml::XmlNode* competitor = AddCompetitor(list, row);
-      SetCisAttribute(competitor, "Start_No", std::to_string(performance.PRF_STNUM));
-      SetCisAttribute(competitor, "Index", std::to_string(++index));
+      SetResultAttribute(competitor, "Start_No", std::to_string(performance.PRF_STNUM));
+      SetResultAttribute(competitor, "Index", std::to_string(++index));
     }
   }
   return FinishCisDocument(output);
 }
 
 int WriteCisResults() {
-  xml::XmlNode* results = AddCisChild(BeginCisDocument(), "FS_Results");
-  xml::XmlNode* list = AddCisChild(results, "FS_Competitors");
+  xml::XmlNode* results = AddResultElement(BeginCisDocument(), "FS_Results");
+  xml::XmlNode* list = AddResultElement(results, "FS_Competitors");
   const int count = block::Live->EntryCount;
   int index = 0;
   for (int position = 0; position < count; ++position) {
@@ -218,14 +219,14 @@ int WriteCisResults() {
     if (!ValidRow(row) || block::Performances[row].PRF_STAT != 'O') continue;
     const store::PrfRecord& performance = block::Performances[row];
     xml::XmlNode* competitor = AddResultCompetitor(list, row, ++index);
-    SetCisAttribute(
+    SetResultAttribute(
         competitor, "Rank",
         CisRank(performance.PRF_PLACE, IsTiedPlace('S', block::SegmentOrder, position)));
-    SetCisAttribute(competitor, "Score", CisPoints(performance.PRF_POINTS));
-    SetCisAttribute(competitor, "Status", "");
+    SetResultAttribute(competitor, "Score", CisPoints(performance.PRF_POINTS));
+    SetResultAttribute(competitor, "Status", "");
     SetPrevious(competitor, block::Entries[row]);
     SetTotal(competitor, row, true);
-    if (performance.PRF_QUALIF == 'X') SetCisAttribute(competitor, "Qualified", "Q");
+    if (performance.PRF_QUALIF == 'X') SetResultAttribute(competitor, "Qualified", "Q");
   }
   for (int position = 0; position < count; ++position) {
     const int row = block::CategoryOrder[position].row;
@@ -236,9 +237,9 @@ int WriteCisResults() {
         performance.PRF_STNUM <= 0)
       continue;
     xml::XmlNode* competitor = AddResultCompetitor(list, row, ++index);
-    SetCisAttribute(competitor, "Rank", "");
-    SetCisAttribute(competitor, "Score", "");
-    SetCisAttribute(competitor, "Status", CisStatusCode(entry.PAR_STAT));
+    SetResultAttribute(competitor, "Rank", "");
+    SetResultAttribute(competitor, "Score", "");
+    SetResultAttribute(competitor, "Status", CisStatusCode(entry.PAR_STAT));
     SetPrevious(competitor, entry);
     SetTotal(competitor, row, false);
   }

@@ -13,6 +13,7 @@
 #include "olympic/cis_messages.h"
 #include "olympic/cis_writer.h"
 #include "olympic/result_code.h"
+#include "olympic/result_frame.h"
 #include "olympic/segment_status.h"
 #include "platform/os/clock.h"
 #include "platform/os/ini.h"
@@ -42,14 +43,14 @@ std::string HoursMinutes(int32_t seconds) {
 }
 
 void AddAthlete(xml::XmlNode* list, const store::PctRecord& person) {
-  xml::XmlNode* athlete = AddCisChild(list, "Athlete");
-  SetCisAttribute(athlete, "ID", person.PCT_REGNUM);
-  SetCisAttribute(athlete, "TV_Name", person.PCT_TLNAME);
-  SetCisAttribute(athlete, "Initial_Name", person.PCT_TSNAME);
-  SetCisAttribute(athlete, "NOC", person.PCT_NAT);
+  xml::XmlNode* athlete = AddResultElement(list, "Athlete");
+  SetResultAttribute(athlete, "ID", person.PCT_REGNUM);
+  SetResultAttribute(athlete, "TV_Name", person.PCT_TLNAME);
+  SetResultAttribute(athlete, "Initial_Name", person.PCT_TSNAME);
+  SetResultAttribute(athlete, "NOC", person.PCT_NAT);
   const char gender = person.PCT_GENDER;
-  SetCisAttribute(athlete, "Gender", gender == 'F' ? std::string("W") : std::string(1, gender));
-  SetCisAttribute(athlete, "DOB", person.PCT_BDAY);
+  SetResultAttribute(athlete, "Gender", gender == 'F' ? std::string("W") : std::string(1, gender));
+  SetResultAttribute(athlete, "DOB", person.PCT_BDAY);
 }
 
 // The result code of the loaded competition at a level.
@@ -63,21 +64,21 @@ int WriteCisUnit(char output) {
   if (!HasTimeTag("SCP_ID")) return -1;
   store::TimTable->Top();
   xml::XmlNode* root = BeginCisDocument();
-  xml::XmlNode* unit = AddCisChild(root, "Unit_Information");
+  xml::XmlNode* unit = AddResultElement(root, "Unit_Information");
   if (block::Live->SelectionLevel == 'E') {
     const os::LocalTime now = os::NowLocal();
     char date[32];
     std::snprintf(date, sizeof date, "%04d%02d%02d", now.year, now.month, now.day);
-    SetCisAttribute(unit, "Name", "Figure Skating");
-    SetCisAttribute(unit, "Date", date);
+    SetResultAttribute(unit, "Name", "Figure Skating");
+    SetResultAttribute(unit, "Date", date);
   } else {
-    SetCisAttribute(unit, "Name",
-                    JoinNames(block::LoadedCategory->CAT_NAME, block::CurrentSegment->SCP_NAME));
+    SetResultAttribute(unit, "Name",
+                       JoinNames(block::LoadedCategory->CAT_NAME, block::CurrentSegment->SCP_NAME));
     store::TimRecord row{};
     if (store::TimAccessBySegment(block::Live->LoadedSegmentId, store::ACCESS_READ, &row) == 0)
-      SetCisAttribute(unit, "Date", row.TIM_DATE);
+      SetResultAttribute(unit, "Date", row.TIM_DATE);
   }
-  SetCisAttribute(unit, "Venue", VenueCode());
+  SetResultAttribute(unit, "Venue", VenueCode());
   return FinishCisDocument(output);
 }
 
@@ -107,10 +108,10 @@ int WriteCisSchedule() {
   store::TimRecord own{};
   (void)store::TimAccessBySegment(block::Live->LoadedSegmentId, store::ACCESS_READ, &own);
   xml::XmlNode* root = BeginCisDocument();
-  xml::XmlNode* venue = AddCisChild(root, "Venue");
-  SetCisAttribute(venue, "ID", VenueCode());
-  SetCisAttribute(venue, "Name", os::IniReadString(IniFilePath, "Venue", "Name", ""));
-  xml::XmlNode* schedule = AddCisChild(venue, "Schedule");
+  xml::XmlNode* venue = AddResultElement(root, "Venue");
+  SetResultAttribute(venue, "ID", VenueCode());
+  SetResultAttribute(venue, "Name", os::IniReadString(IniFilePath, "Venue", "Name", ""));
+  xml::XmlNode* schedule = AddResultElement(venue, "Schedule");
   if (!HasTimeTag("TIM_DATETI")) return -1;
   xbase::Table* table = store::TimTable;
   const int32_t eventId = block::Live->LoadedEventId;
@@ -124,28 +125,28 @@ int WriteCisSchedule() {
     (void)store::ScpAccess(row.SCP_ID, store::ACCESS_READ, &segment);
     store::CatRecord category{};
     (void)store::CatAccess(segment.CAT_ID, store::ACCESS_READ, &category);
-    xml::XmlNode* competition = AddCisChild(schedule, "Competition");
-    SetCisAttribute(competition, "ID", MakeResultFileCode(category, &segment, 'S'));
-    SetCisAttribute(competition, "Name", JoinNames(category.CAT_NAME, segment.SCP_NAME));
-    SetCisAttribute(competition, "Date", row.TIM_DATE);
-    SetCisAttribute(competition, "Start_Time", HoursMinutes(row.TIM_BEGTIM));
-    SetCisAttribute(competition, "Status", std::to_string(row.TIM_STATUS - 'a'));
+    xml::XmlNode* competition = AddResultElement(schedule, "Competition");
+    SetResultAttribute(competition, "ID", MakeResultFileCode(category, &segment, 'S'));
+    SetResultAttribute(competition, "Name", JoinNames(category.CAT_NAME, segment.SCP_NAME));
+    SetResultAttribute(competition, "Date", row.TIM_DATE);
+    SetResultAttribute(competition, "Start_Time", HoursMinutes(row.TIM_BEGTIM));
+    SetResultAttribute(competition, "Status", std::to_string(row.TIM_STATUS - 'a'));
   }
   return FinishCisDocument('F');
 }
 
 int WriteCisCurrentCompetitor() {
-  (void)AddCisChild(BeginCisDocument(), "FS_Current_Competitor");
+  (void)AddResultElement(BeginCisDocument(), "FS_Current_Competitor");
   return FinishCisDocument('F');
 }
 
 int WriteCisNextCompetitor() {
-  (void)AddCisChild(BeginCisDocument(), "FS_Next_Competitor");
+  (void)AddResultElement(BeginCisDocument(), "FS_Next_Competitor");
   return FinishCisDocument('F');
 }
 
 int WriteCisAthletes() {
-  xml::XmlNode* list = AddCisChild(BeginCisDocument(), "Athlete_List");
+  xml::XmlNode* list = AddResultElement(BeginCisDocument(), "Athlete_List");
   const bool singles = block::LoadedCategory->CAT_TYPE == 'S';
   for (int slot = 0; slot < block::Live->EntryCount; ++slot) {
     if (block::EntryPersons[slot].PCT_REGNUM[0] == '\0') continue;
@@ -160,14 +161,14 @@ int WriteCisAthletes() {
 }
 
 int WriteCisTeams() {
-  xml::XmlNode* list = AddCisChild(BeginCisDocument(), "Team_List");
+  xml::XmlNode* list = AddResultElement(BeginCisDocument(), "Team_List");
   for (int slot = 0; slot < block::Live->EntryCount; ++slot) {
     const store::PctRecord& person = block::EntryPersons[slot];
     if (person.PCT_REGNUM[0] == '\0') continue;
-    xml::XmlNode* team = AddCisChild(list, "Team");
-    SetCisAttribute(team, "ID", person.PCT_REGNUM);
-    SetCisAttribute(team, "NOC", person.PCT_NAT);
-    SetCisAttribute(team, "Name", person.PCT_TLNAME);
+    xml::XmlNode* team = AddResultElement(list, "Team");
+    SetResultAttribute(team, "ID", person.PCT_REGNUM);
+    SetResultAttribute(team, "NOC", person.PCT_NAT);
+    SetResultAttribute(team, "Name", person.PCT_TLNAME);
   }
   return FinishCisDocument('F');
 }

@@ -17,6 +17,7 @@
 #include "core/xml/xml_tree_ops.h"
 #include "olympic/cis_line_pacer.h"
 #include "olympic/cis_messages.h"
+#include "olympic/crs_codes.h"
 #include "olympic/result_code.h"
 #include "olympic/result_frame.h"
 #include "platform/os/cp1252.h"
@@ -131,7 +132,12 @@ void ForgetCisFolders() {
 }
 
 std::string CisFilePath(const std::string& folder) {
-  return folder + "/" + CisWriter.resultCode + "_" + CisWriter.messageCode + ".cis";
+  // The name stays inside the folder whatever a segment's short name holds.
+  std::string name = CisWriter.resultCode + "_" + CisWriter.messageCode;
+  for (char& c : name) {
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < ' ') c = '_';
+  }
+  return folder + "/" + name + ".cis";
 }
 
 int WriteCisMessage(const store::OouRecord& row, int mode) {
@@ -231,30 +237,9 @@ void ReportCisMessage(int mode, bool pauseAfter) {
 }
 
 xml::XmlNode* BeginCisDocument() {
-  try {
-    if (xml::XMLDom2 == nullptr && xml::CreateXmlDom2() != 0) return nullptr;
-    if (xml::XMLDom2->LoadXml("") != 0) xml::XMLDom2->CreateDom();
-    xml::XmlNode* root = xml::XMLDom2->CreateElement("FS_Unit");
-    if (root == nullptr) return nullptr;
-    xml::XMLDom2->AppendChild(root);
-    xml::SetXmlAttribute(root, "ID", CisWriter.resultCode);
-    return root;
-  } catch (const xml::XmlError&) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "CIS: no document for %s",
-               CisWriter.messageCode.c_str());
-    return nullptr;
-  }
-}
-
-xml::XmlNode* AddCisChild(xml::XmlNode* parent, const char* name) {
-  if (parent == nullptr) return nullptr;
-  xml::XmlNode* element = xml::XMLDom2->CreateElement(name);
-  if (element != nullptr) xml::AppendXmlChild(parent, element);
-  return element;
-}
-
-void SetCisAttribute(xml::XmlNode* element, const char* name, const std::string& value) {
-  if (element != nullptr) xml::SetXmlAttribute(element, name, value);
+  xml::XmlNode* root = BeginResultDocument("FS_Unit");
+  SetResultAttribute(root, "ID", CisWriter.resultCode);
+  return root;
 }
 
 int FinishCisDocument(char output) {
@@ -288,38 +273,38 @@ std::string CisRank(int32_t place, bool tied) { return (tied ? "=" : "") + std::
 const char* CisCompetitorName() { return SinglesLoaded() ? "FS_Athlete" : "FS_Team"; }
 
 void AddCisDeduction(xml::XmlNode* parent, const std::string& id, int16_t value) {
-  xml::XmlNode* deduction = AddCisChild(parent, "FS_Deduction");
-  SetCisAttribute(deduction, "ID", id);
-  SetCisAttribute(deduction, "Deduction", CisPoints(value));
+  xml::XmlNode* deduction = AddResultElement(parent, "FS_Deduction");
+  SetResultAttribute(deduction, "ID", id);
+  SetResultAttribute(deduction, "Deduction", CisPoints(value));
 }
 
 void AddCisElement(xml::XmlNode* parent, const store::PrfRecord& performance, int index,
                    char kind) {
   const store::CatRecord& category = *block::LoadedCategory;
   const store::ScpRecord& segment = *block::CurrentSegment;
-  xml::XmlNode* element = AddCisChild(parent, "FS_Element");
-  SetCisAttribute(element, "Number", std::to_string(index + 1));
+  xml::XmlNode* element = AddResultElement(parent, "FS_Element");
+  SetResultAttribute(element, "Number", std::to_string(index + 1));
   if (kind == 'P') {
-    SetCisAttribute(
+    SetResultAttribute(
         element, "Element",
         scoring::ElementNameOfCode(category.CAT_TYPE, segment.SCP_TYPE,
                                    performance.PRF_PNAEnn[index], segment.SCP_DANCE, 1));
     return;
   }
-  SetCisAttribute(element, "Element",
-                  scoring::ElementLongName(category.CAT_TYPE, segment.SCP_TYPE,
-                                           performance.PRF_XNAEnn[index], segment.SCP_DANCE, 1));
-  SetCisAttribute(element, "Base_Value", CisPoints(performance.PRF_XBVEnn[index]));
-  SetCisAttribute(element, "GOE", CisPoints(performance.PRF_EnnPNL[index]));
-  SetCisAttribute(element, "Score", CisPoints(performance.PRF_EnnRES[index]));
+  SetResultAttribute(element, "Element",
+                     scoring::ElementLongName(category.CAT_TYPE, segment.SCP_TYPE,
+                                              performance.PRF_XNAEnn[index], segment.SCP_DANCE, 1));
+  SetResultAttribute(element, "Base_Value", CisPoints(performance.PRF_XBVEnn[index]));
+  SetResultAttribute(element, "GOE", CisPoints(performance.PRF_EnnPNL[index]));
+  SetResultAttribute(element, "Score", CisPoints(performance.PRF_EnnRES[index]));
 }
 
 void AddCisOfficial(xml::XmlNode* parent, const store::PctRecord& person, int seat) {
-  xml::XmlNode* official = AddCisChild(parent, "FS_Official");
-  SetCisAttribute(official, "ID", person.PCT_REGNUM);
-  SetCisAttribute(official, "Index", std::to_string(CisOfficialIndex(seat)));
-  SetCisAttribute(official, "Function", block::OfficialFunctionTitle(seat, 4));
-  SetCisAttribute(official, "TV_Name", person.PCT_TLNAME);
+  xml::XmlNode* official = AddResultElement(parent, "FS_Official");
+  SetResultAttribute(official, "ID", person.PCT_REGNUM);
+  SetResultAttribute(official, "Index", std::to_string(CisOfficialIndex(seat)));
+  SetResultAttribute(official, "Function", block::OfficialFunctionTitle(seat, 4));
+  SetResultAttribute(official, "TV_Name", person.PCT_TLNAME);
 }
 
 int CategoryResultPosition(int32_t parId) {
@@ -351,20 +336,8 @@ int CisOfficialIndex(int seat) {
   return seat - 15;
 }
 
-const char* CisStatusCode(char status) {
-  switch (status) {
-    case 'D':
-      return "DSQ";
-    case 'N':
-      return "FNR";
-    case 'R':
-      return "WD";
-    case 'U':
-      return "DQB";
-    default:
-      return "???";
-  }
-}
+// The commentators know the statuses by the CRS messages' names.
+const char* CisStatusCode(char status) { return GetCrsIrmName(status); }
 
 bool IsTiedPlace(char kind, const block::SortItem* order, int position) {
   auto place = [&](int at) -> int {

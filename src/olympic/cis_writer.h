@@ -54,11 +54,9 @@ void ForgetCisFolders();
 std::string CisFilePath(const std::string& folder);
 
 // Empties XMLDom2 and appends FS_Unit with ID = the current result code;
-// null when no document can be made (logged).
+// null when no document can be made (logged). Its content is built with
+// AddResultElement and SetResultAttribute (result_frame.h).
 xml::XmlNode* BeginCisDocument();
-// Appends a child element (null parent: null).
-xml::XmlNode* AddCisChild(xml::XmlNode* parent, const char* name);
-void SetCisAttribute(xml::XmlNode* element, const char* name, const std::string& value);
 // Ends a message: output 'S' takes the XML text into the inline text, any
 // other output saves the file into both folders. 1.
 int FinishCisDocument(char output);

@@ -1,5 +1,7 @@
 #include "olympic/result_code.h"
 
+#include <cctype>
+
 #include "core/store/accessors.h"
 #include "core/store/field_transfer.h"
 #include "core/store/table_handles.h"
@@ -40,9 +42,12 @@ const char* Discipline(char categoryType) {
   }
 }
 
+// A category without a gender letter gets '-': the code names files, and a
+// NUL or a separator in it would cut or move every file name.
 char GenderLetter(char gender) {
   if (gender == 'F') return 'W';
   if (gender == 'T') return 'X';
+  if (!std::isalnum(static_cast<unsigned char>(gender))) return '-';
   return gender;
 }
 

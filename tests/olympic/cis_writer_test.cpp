@@ -13,6 +13,7 @@
 #include "olympic/cis_line_pacer.h"
 #include "olympic/cis_messages.h"
 #include "olympic/cis_writer.h"
+#include "olympic/result_frame.h"
 #include "platform/ui/app.h"
 #include "platform/ui/timers.h"
 #include "support/log_capture.h"
@@ -150,9 +151,9 @@ TEST_F(CisWriterFiles, InlineTextTooLongForItsLineGoesToTheFile) {
   CisWriter.folderFound = true;
   CisWriter.resultCode = "FSM010201";
   CisWriter.messageCode = "FSSDS_SP";
-  xml::XmlNode* list = AddCisChild(BeginCisDocument(), "FS_Segment_Details");
+  xml::XmlNode* list = AddResultElement(BeginCisDocument(), "FS_Segment_Details");
   for (int i = 0; i < 700; ++i)
-    SetCisAttribute(AddCisChild(list, "FS_Athlete"), "ID", std::string(90, 'x'));
+    SetResultAttribute(AddResultElement(list, "FS_Athlete"), "ID", std::string(90, 'x'));
   ASSERT_EQ(FinishCisDocument('S'), 1);
   EXPECT_TRUE(CisWriter.inlineText.empty());
   EXPECT_GT(CisFile("FSSDS_SP").size(), CIS_INLINE_LIMIT);
@@ -162,9 +163,13 @@ TEST_F(CisWriterFiles, InlineTextTooLongForItsLineGoesToTheFile) {
   ASSERT_EQ(lines_.size(), 1u);
   EXPECT_EQ(lines_[0], "4;FSM010201_FSSDS_SP.CIS;CIS;1;0;");
 
+  // A short name with a separator keeps the file in its folder.
+  CisWriter.messageCode = "FSSDS_S/P";
+  EXPECT_EQ(CisFilePath("cis"), "cis/FSM010201_FSSDS_S_P.cis");
+
   // A text that fits travels inline and writes no file.
   CisWriter.messageCode = "FSSDS_FS";
-  (void)AddCisChild(BeginCisDocument(), "FS_Segment_Details");
+  (void)AddResultElement(BeginCisDocument(), "FS_Segment_Details");
   ASSERT_EQ(FinishCisDocument('S'), 1);
   EXPECT_EQ(CisWriter.inlineText, "<FS_Unit ID=\"FSM010201\"><FS_Segment_Details/></FS_Unit>");
   EXPECT_FALSE(Exists("cis/FSM010201_FSSDS_FS.cis"));

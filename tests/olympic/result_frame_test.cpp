@@ -48,6 +48,9 @@ TEST(ResultFrame, CodesOfEveryLevel) {
       {Category('D', 'X', 7), 'O', 'S', "FSX400104"},
       {Category('S', 'M'), 0, 'S', "FSM010000"},
       {Category('S', 'M'), 'Q', 'S', "FSM010101"},
+      // A category without gender: no NUL in the code that names the files.
+      {Category('S', '\0'), 'F', 'S', "FS-010101"},
+      {Category('S', '/'), 'F', 'S', "FS-010101"},
   };
   for (const Case& c : cases) {
     const store::ScpRecord segment = Segment(c.segmentType);
