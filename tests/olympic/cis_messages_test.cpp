@@ -255,6 +255,12 @@ TEST_F(CisResults, SegmentDetailsOfScoredInvalidAndWaitingEntries) {
             "      FS_Athlete ID=\"102\" Start_No=\"2\" Technical=\"\" Factored=\"\" "
             "Deductions=\"\" SKI=\"\" PER=\"\" Index=\"3\" Rank=\"\" Score=\"\" "
             "Status=\"DSQ\"\n");
+  // An entry still to skate closes the list, but not in an earlier segment's pass.
+  block::Performances[2].PRF_STAT = 'L';
+  EXPECT_NE(Distributed("FSSDS").find("FS_Athlete ID=\"103\" Start_No=\"3\" Index=\"3\"\n"),
+            std::string::npos);
+  CisWriter.previousSegmentPass = true;
+  EXPECT_EQ(Distributed("FSSDS").find("ID=\"103\""), std::string::npos);
 }
 
 }  // namespace

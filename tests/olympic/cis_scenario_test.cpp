@@ -114,6 +114,12 @@ TEST_F(CisUnit, ScheduleOfTheDayWithPlaceholdersOnlyWhenUnofficialOrOfficial) {
             "FS_Unit ID=\"FSM010201\"\n  FS_Current_Competitor\n");
   EXPECT_EQ(XmlTree(Read("cis-backup/FSM010201_FSNEX.cis")),
             "FS_Unit ID=\"FSM010201\"\n  FS_Next_Competitor\n");
+  // An event without schedule rows still gets its (empty) schedule.
+  block::Live->LoadedEventId = 99;
+  WriteCisMessage(Row("GBSCH"), 2);
+  EXPECT_EQ(XmlTree(Read("cis/FS0000000_GBSCH.cis")),
+            "FS_Unit ID=\"FS0000000\"\n  Venue ID=\"OSL\" Name=\"Oslo Arena\"\n    Schedule\n");
+  block::Live->LoadedEventId = 1;
   // A row of group 'c' is left out.
   SetStatus(5, 'c', 'c');
   WriteCisMessage(Row("GBSCH"), 2);
