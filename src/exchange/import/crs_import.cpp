@@ -18,34 +18,29 @@ namespace skx::exchange {
 
 namespace {
 
-template <size_t N>
-void Take(xml::XmlNode* node, const char* name, char (&target)[N]) {
-  CopyText(target, node->AttributeText(name, 0));
-}
-
 // The person attributes of an X01 or X02 element; athlete or official
 // decides where Organization_ID and Nationality go.
 void ReadCrsPerson(xml::XmlNode* node, store::PctRecord& person, bool athlete) {
   if (athlete) {
-    Take(node, "Organization_ID", person.PCT_NAT);
-    Take(node, "Nationality", person.PCT_ORGID);
+    TakeAttribute(node, "Organization_ID", person.PCT_NAT);
+    TakeAttribute(node, "Nationality", person.PCT_ORGID);
   } else {
-    Take(node, "Organization_ID", person.PCT_ORGID);
-    Take(node, "Nationality", person.PCT_NAT);
+    TakeAttribute(node, "Organization_ID", person.PCT_ORGID);
+    TakeAttribute(node, "Nationality", person.PCT_NAT);
   }
-  Take(node, "Family_Name", person.PCT_FNAME);
-  Take(node, "Given_Name", person.PCT_GNAME);
-  Take(node, "Registration_Number", person.PCT_REGNUM);
-  Take(node, "Reporting_Name", person.PCT_PLNAME);
-  Take(node, "Initial_Name", person.PCT_PSNAME);
-  Take(node, "City_Of_Residence", person.PCT_RESCIT);
-  Take(node, "Country_Of_Residence", person.PCT_RESNAT);
-  Take(node, "City_Of_Birth", person.PCT_BIRCIT);
-  Take(node, "Country_Of_Birth", person.PCT_BIRNAT);
-  Take(node, "DOB", person.PCT_BDAY);
-  Take(node, "IF_Code", person.PCT_IFCODE);
-  Take(node, "Main_Function_ID", person.PCT_MFUNID);
-  Take(node, "Main_Category_ID", person.PCT_MCATID);
+  TakeAttribute(node, "Family_Name", person.PCT_FNAME);
+  TakeAttribute(node, "Given_Name", person.PCT_GNAME);
+  TakeAttribute(node, "Registration_Number", person.PCT_REGNUM);
+  TakeAttribute(node, "Reporting_Name", person.PCT_PLNAME);
+  TakeAttribute(node, "Initial_Name", person.PCT_PSNAME);
+  TakeAttribute(node, "City_Of_Residence", person.PCT_RESCIT);
+  TakeAttribute(node, "Country_Of_Residence", person.PCT_RESNAT);
+  TakeAttribute(node, "City_Of_Birth", person.PCT_BIRCIT);
+  TakeAttribute(node, "Country_Of_Birth", person.PCT_BIRNAT);
+  TakeAttribute(node, "DOB", person.PCT_BDAY);
+  TakeAttribute(node, "IF_Code", person.PCT_IFCODE);
+  TakeAttribute(node, "Main_Function_ID", person.PCT_MFUNID);
+  TakeAttribute(node, "Main_Category_ID", person.PCT_MCATID);
   SetHeights(node->AttributeInt("Height", 0), person);
   person.PCT_ACCSTA = AccreditationStatusLetter(node->AttributeText("Registration_Status", 0));
 }
@@ -104,8 +99,8 @@ void ImportCrsPersons(xml::XmlDocument& document, bool athletes) {
     ReadCrsPerson(node, *person, athletes);
     if (athletes) {
       if (xml::XmlNode* discipline = node->SelectSingleNode("Athlete_Discipline[1]")) {
-        Take(discipline, "IOC_Number", person->PCT_IOCID);
-        Take(discipline, "IF_Number", person->PCT_FEDID);
+        TakeAttribute(discipline, "IOC_Number", person->PCT_IOCID);
+        TakeAttribute(discipline, "IF_Number", person->PCT_FEDID);
       }
     }
     person->PCT_COMPOF = athletes ? 'a' : 'b';
@@ -118,10 +113,10 @@ void ImportCrsTeams(xml::XmlDocument& document) {
   if (!persons.usable()) return;
   for (xml::XmlNode* node : document.SelectNodes("Message/OVRCRS_Team_Lists/OVRCRS_Team_List")) {
     auto read = std::make_unique<store::PctRecord>();
-    Take(node, "NOC", read->PCT_NAT);
-    Take(node, "Team_Name", read->PCT_CNAME);
-    Take(node, "Team_ID", read->PCT_REGNUM);
-    Take(node, "Team_Number", read->PCT_IFCODE);
+    TakeAttribute(node, "NOC", read->PCT_NAT);
+    TakeAttribute(node, "Team_Name", read->PCT_CNAME);
+    TakeAttribute(node, "Team_ID", read->PCT_REGNUM);
+    TakeAttribute(node, "Team_Number", read->PCT_IFCODE);
     read->PCT_ACCSTA = std::strcmp(node->AttributeText("Delete", 0), "N") == 0 ? 'A' : 'C';
     const store::PctRecord* match = persons.FirstWhere([&](const store::PctRecord& row) {
       return std::strcmp(row.PCT_TYPE, "COU") == 0 &&

@@ -45,23 +45,18 @@ bool Contains(const std::string& text, const char* part) {
 
 bool IsBlank(char c) { return c == '\0' || c == ' '; }
 
-template <size_t N>
-void Take(xml::XmlNode* node, const char* name, char (&target)[N]) {
-  CopyText(target, node->AttributeText(name, 0));
-}
-
 bool Brenvolda() { return os::IniReadInt(IniFilePath, "General", "Brenvolda", 0) == 1; }
 
 // The fields of a Participant element; athlete or official decides where
 // Organisation and Nationality go.
 void ReadOdfParticipant(xml::XmlNode* node, store::PctRecord& person, bool athlete) {
-  Take(node, "Code", person.PCT_REGNUM);
-  Take(node, "GivenName", person.PCT_GNAME);
-  Take(node, "FamilyName", person.PCT_FNAME);
-  Take(node, "PrintName", person.PCT_PLNAME);
-  Take(node, "PrintInitialName", person.PCT_PSNAME);
-  Take(node, "TVName", person.PCT_TLNAME);
-  Take(node, "TVInitialName", person.PCT_TSNAME);
+  TakeAttribute(node, "Code", person.PCT_REGNUM);
+  TakeAttribute(node, "GivenName", person.PCT_GNAME);
+  TakeAttribute(node, "FamilyName", person.PCT_FNAME);
+  TakeAttribute(node, "PrintName", person.PCT_PLNAME);
+  TakeAttribute(node, "PrintInitialName", person.PCT_PSNAME);
+  TakeAttribute(node, "TVName", person.PCT_TLNAME);
+  TakeAttribute(node, "TVInitialName", person.PCT_TSNAME);
   std::string documentName = node->AttributeText("DocumentGivenName", 0);
   const std::string documentFamily = node->AttributeText("DocumentFamilyName", 0);
   if (!documentName.empty() || !documentFamily.empty())
@@ -69,20 +64,20 @@ void ReadOdfParticipant(xml::XmlNode* node, store::PctRecord& person, bool athle
   const char gender = node->AttributeChar("Gender", ' ');
   person.PCT_GENDER = gender == 'W' ? 'F' : gender;
   if (athlete) {
-    Take(node, "Organisation", person.PCT_NAT);
-    Take(node, "Nationality", person.PCT_ORGID);
+    TakeAttribute(node, "Organisation", person.PCT_NAT);
+    TakeAttribute(node, "Nationality", person.PCT_ORGID);
   } else {
-    Take(node, "Organisation", person.PCT_ORGID);
-    Take(node, "Nationality", person.PCT_NAT);
+    TakeAttribute(node, "Organisation", person.PCT_ORGID);
+    TakeAttribute(node, "Nationality", person.PCT_NAT);
   }
   std::string birth = node->AttributeText("BirthDate", 0);
   std::erase(birth, '-');
   CopyText(person.PCT_BDAY, birth.c_str());
-  Take(node, "PlaceofBirth", person.PCT_BIRCIT);
-  Take(node, "CountryofBirth", person.PCT_BIRNAT);
-  Take(node, "PlaceofResidence", person.PCT_RESCIT);
-  Take(node, "CountryofResidence", person.PCT_RESNAT);
-  Take(node, "MainFunctionId", person.PCT_MFUNID);
+  TakeAttribute(node, "PlaceofBirth", person.PCT_BIRCIT);
+  TakeAttribute(node, "CountryofBirth", person.PCT_BIRNAT);
+  TakeAttribute(node, "PlaceofResidence", person.PCT_RESCIT);
+  TakeAttribute(node, "CountryofResidence", person.PCT_RESNAT);
+  TakeAttribute(node, "MainFunctionId", person.PCT_MFUNID);
   SetHeights(node->AttributeInt("Height", 0), person);
   person.PCT_ACCSTA = AccreditationStatusLetter(node->AttributeText("Status", 0));
 }
@@ -90,9 +85,9 @@ void ReadOdfParticipant(xml::XmlNode* node, store::PctRecord& person, bool athle
 void ReadUniversity(xml::XmlNode* participant, store::PctRecord& person) {
   for (xml::XmlNode* entry : participant->SelectNodes("Discipline[1]/DisciplineEntry")) {
     const std::string code = entry->AttributeText("Code", 0);
-    if (code == "E_UNIVERSITY_NAME") Take(entry, "Value", person.PCT_NAMUNI);
-    if (code == "E_UNIVERSITY_CITY") Take(entry, "Value", person.PCT_LOCUNI);
-    if (code == "E_UNIVERSITY_SHORTNAME") Take(entry, "Value", person.PCT_SHNUNI);
+    if (code == "E_UNIVERSITY_NAME") TakeAttribute(entry, "Value", person.PCT_NAMUNI);
+    if (code == "E_UNIVERSITY_CITY") TakeAttribute(entry, "Value", person.PCT_LOCUNI);
+    if (code == "E_UNIVERSITY_SHORTNAME") TakeAttribute(entry, "Value", person.PCT_SHNUNI);
   }
 }
 
@@ -184,7 +179,7 @@ int32_t ImportOdfParticipants(xml::XmlDocument& document, const char* documentTy
       if (std::strcmp(function, "CMP") != 0) continue;
       ReadOdfParticipant(node, *person, true);
       if (xml::XmlNode* discipline = node->SelectSingleNode("Discipline[1]"))
-        Take(discipline, "IFId", person->PCT_FEDID);
+        TakeAttribute(discipline, "IFId", person->PCT_FEDID);
       person->PCT_COMPOF = 'a';
       if (university) ReadUniversity(node, *person);
       (void)StoreOdfPerson(persons, *person, "CMP", documentType, add);
@@ -242,10 +237,10 @@ int32_t ImportOdfTeams(xml::XmlDocument& document, const char* documentType) {
   OutsidePersons persons;
   for (xml::XmlNode* node : document.SelectNodes("OdfBody/Competition/Team")) {
     auto team = std::make_unique<store::PctRecord>();
-    Take(node, "Organisation", team->PCT_NAT);
-    Take(node, "Name", team->PCT_CNAME);
-    Take(node, "Code", team->PCT_REGNUM);
-    Take(node, "Number", team->PCT_IFCODE);
+    TakeAttribute(node, "Organisation", team->PCT_NAT);
+    TakeAttribute(node, "Name", team->PCT_CNAME);
+    TakeAttribute(node, "Code", team->PCT_REGNUM);
+    TakeAttribute(node, "Number", team->PCT_IFCODE);
     const bool synchro = Contains(team->PCT_REGNUM, "FSKXTEAM");
     std::string partner[2];
     if (!synchro) {

@@ -15,6 +15,9 @@
 
 #include "core/store/records.h"
 
+#include "core/util/text_copy.h"
+#include "core/xml/xml_node.h"
+
 namespace skx::xml {
 class XmlDocument;
 }
@@ -41,6 +44,13 @@ void SetHeights(int32_t centimetres, store::PctRecord& person);
 
 // Equal texts, letter case counted or not (Windows-1252 letters).
 bool SameText(const char* a, const char* b, bool ignoreCase);
+
+// The attribute's text (at most 255 characters) cut to the field; empty when
+// the attribute is missing.
+template <size_t N>
+void TakeAttribute(xml::XmlNode* node, const char* name, char (&field)[N]) {
+  CopyText(field, node->AttributeText(name, 0));
+}
 
 // Takes the source when it is not empty.
 template <size_t N>

@@ -244,7 +244,7 @@ TEST_F(OdfImport, CouplesGetTheirPartnersAndAreMatchedByThePartnersNames) {
   EXPECT_EQ(LiveRows(store::PctTable), 4);
 }
 
-TEST(OdfUnitCodes, NameTheCategoryKindAndSegment) {
+TEST(OdfImportUnitCodes, NameTheCategoryKindAndSegment) {
   const struct {
     const char* code;
     bool known;
@@ -277,9 +277,9 @@ TEST(OdfUnitCodes, NameTheCategoryKindAndSegment) {
   }
 }
 
-class OdfSchedule : public OutsideImport {
+class OdfImportSchedule : public OutsideImport {
  protected:
-  OdfSchedule() : OutsideImport("small-event") {}
+  OdfImportSchedule() : OutsideImport("small-event") {}
   static store::TimRecord Schedule(int32_t id) {
     store::TimRecord row{};
     EXPECT_EQ(store::TimAccess(id, store::ACCESS_READ, &row), 0) << id;
@@ -287,7 +287,7 @@ class OdfSchedule : public OutsideImport {
   }
 };
 
-TEST_F(OdfSchedule, UnitsSetTheirSegmentsScheduleRows) {
+TEST_F(OdfImportSchedule, UnitsSetTheirSegmentsScheduleRows) {
   // Women's qualifying (segment 4, row 2); women's "FNL" with "QUAL" is the
   // second segment (5, row 4); no pairs category; a curling code.
   ASSERT_EQ(Odf(OutsideFixture("odf_schedule.xml"), "DT_SCHEDULE", ""), ImportOutcome::kImported);
@@ -305,7 +305,7 @@ TEST_F(OdfSchedule, UnitsSetTheirSegmentsScheduleRows) {
   EXPECT_EQ(LiveRows(store::TimTable), 6);
 }
 
-TEST_F(OdfSchedule, Brenvolda1AddsMissingRowsAndResetsTheTimesOfFoundOnes) {
+TEST_F(OdfImportSchedule, Brenvolda1AddsMissingRowsAndResetsTheTimesOfFoundOnes) {
   store::TimRecord moved = Schedule(2);
   moved.SCP_ID = 99;  // segment 4 loses its row
   ASSERT_EQ(store::TimAccess(2, store::ACCESS_WRITE, &moved), 0);
@@ -329,7 +329,7 @@ TEST_F(OdfSchedule, Brenvolda1AddsMissingRowsAndResetsTheTimesOfFoundOnes) {
   EXPECT_EQ(Schedule(4).TIM_JDW, 'F');
 }
 
-TEST_F(OdfSchedule, RecalculationLoadsEachListedSegmentWithItsOwnEvent) {
+TEST_F(OdfImportSchedule, RecalculationLoadsEachListedSegmentWithItsOwnEvent) {
   folder_.Write(
       "twice.xml",
       "<OdfBody DocumentType=\"DT_SCHEDULE\"><Competition>"
@@ -443,7 +443,7 @@ TEST_F(CrsImport, CouplesAreMatchedByTheirPartnersNamesAndDeleteSetsTheStatus) {
 }
 
 // Outside files are refused whole, before anything is written.
-TEST_F(OutsideImport, UnusableFilesAreRefusedWithABoxAndNothingWritten) {
+TEST_F(OdfImport, UnusableFilesAreRefusedWithABoxAndNothingWritten) {
   SetBrenvolda(1);
   const std::string partic = Partic(Participant("Code=\"1\" GivenName=\"A\" FamilyName=\"B\""));
   struct Case {
@@ -479,7 +479,7 @@ TEST_F(OutsideImport, UnusableFilesAreRefusedWithABoxAndNothingWritten) {
   EXPECT_EQ(LiveRows(store::PctTable), 1);
 }
 
-TEST_F(OutsideImport, TextsAreCutToTheirFieldsAndNeverTakenAsFormats) {
+TEST_F(OdfImport, TextsAreCutToTheirFieldsAndNeverTakenAsFormats) {
   SetBrenvolda(1);
   const std::string longName(200, 'x');
   ASSERT_EQ(OdfText(Partic(Participant("Code=\"%s%n%s123456789012345678901234\" GivenName=\"" +

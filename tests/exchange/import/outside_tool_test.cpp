@@ -15,7 +15,7 @@ namespace {
 
 using support::ShellQuoted;
 
-class OutsideImportTool : public ::testing::Test {
+class CrsImportTool : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
@@ -35,7 +35,7 @@ class OutsideImportTool : public ::testing::Test {
   support::TempFolder folder_;
 };
 
-TEST_F(OutsideImportTool, UnusableFilesExitWithTheBoxAndLeaveThePersons) {
+TEST_F(CrsImportTool, UnusableFilesExitWithTheBoxAndLeaveThePersons) {
   const std::string message =
       "<Message><OVRCRS_Athlete_Lists><OVRCRS_Athlete_List Organization_ID=\"NOR\" "
       "Family_Name=\"Hansen\" Given_Name=\"Per\" Registration_Number=\"777\"/>"
@@ -68,7 +68,7 @@ TEST_F(OutsideImportTool, UnusableFilesExitWithTheBoxAndLeaveThePersons) {
   EXPECT_NE(Persons().find("777"), std::string::npos);
 }
 
-TEST_F(OutsideImportTool, ArgumentsAreChecked) {
+TEST_F(CrsImportTool, ArgumentsAreChecked) {
   folder_.Write("empty.xml", "<OdfBody/>");
   for (const char* arguments :
        {"import-odf nations empty.xml", "import-odf schedule empty.xml --recalc maybe"}) {
