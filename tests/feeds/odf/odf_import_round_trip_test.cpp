@@ -1,25 +1,94 @@
-// The competition schedule this program writes, read back by the
-// initial-download import into the same tables with the rows' dates,
-// starts and statuses cleared. The initial download carries the units as
-// the update does; only its DocumentType differs. The import knows a unit's
+// The participants and the competition schedule this program writes, read
+// back by the initial-download import: the participants into an empty data
+// folder, the schedule into the same tables with the rows' dates, starts
+// and statuses cleared. The initial download carries the same elements as
+// the update; only its DocumentType differs. The import knows a unit's
 // segment by its phase alone, "QUAL" the first, "FNL" the second, as in a
 // Games category of a short program and a free skating.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
+#include "core/block/competition_block.h"
+#include "core/settings/settings.h"
 #include "core/store/accessors.h"
+#include "core/store/database_open.h"
 #include "core/store/last_ids.h"
 #include "core/util/text_copy.h"
 #include "exchange/import/odf_import.h"
+#include "feeds/odf/odf_participants.h"
 #include "feeds/odf/odf_schedule.h"
 #include "odf_list_fixture.h"
+#include "support/data_folder_tool.h"
 
 namespace skx::feeds {
 namespace {
 
 using OdfImportRoundTrip = OdfListTest;
+
+// The message's text as an initial download.
+std::string AsInitialDownload(std::string xml, const std::string& type) {
+  const std::string update = "DocumentType=\"" + type + "_UPDATE\"";
+  const size_t at = xml.find(update);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) xml.replace(at, update.size(), "DocumentType=\"" + type + "\"");
+  return xml;
+}
+
+TEST_F(OdfImportRoundTrip, ParticipantsCreateThePersonsInAnEmptyFolder) {
+  Open("scored-singles");
+  // Competitors carry the athletes' function code, as persons fed by the
+  // data system do.
+  for (int32_t id = 1; id <= store::LastPctId(); ++id) {
+    store::PctRecord person{};
+    if (store::PctAccess(id, store::ACCESS_READ, &person) == 0 &&
+        std::string(person.PCT_AFUNCT) == "CMP")
+      EditPerson(id, [](store::PctRecord& row) { CopyText(row.PCT_MFUNID, "AA01"); });
+  }
+  Level(1, 3, 'E');
+  const OdfMessageHeader header = Header("DT_PARTIC_UPDATE");
+  ODF2ListOfPartDiscipl builder(&header, 0, 1);
+  folder_.Write("partic.xml", AsInitialDownload(Run(builder), "DT_PARTIC"));
+  std::map<std::string, store::PctRecord> written;  // by family and given name
+  for (int32_t id = 1; id <= store::LastPctId(); ++id) {
+    store::PctRecord person{};
+    if (store::PctAccess(id, store::ACCESS_READ, &person) == 0 &&
+        std::string(person.PCT_TYPE) == "PER")
+      written[std::string(person.PCT_FNAME) + " " + person.PCT_GNAME] = person;
+  }
+  store::CloseDatabase();
+
+  // A new data folder beside the first, open until the test ends.
+  const std::string empty = folder_.File("empty");
+  std::filesystem::create_directories(empty);
+  ASSERT_EQ(support::RunDataFolderTool(empty, "create data").status, 0);
+  CopyText(DataFolder, (empty + "/data").c_str());
+  folder_.Write("empty/QEVSkorix.INI", "[General]\nBrenvolda=1\n");
+  CopyText(IniFilePath, folder_.File("empty/QEVSkorix.INI").c_str());
+  ASSERT_EQ(store::OpenDatabase(), 0);
+  for (const char* function : {"CMP", "JDG"}) {
+    ASSERT_EQ(
+        exchange::ImportOdfPath(folder_.File("partic.xml").c_str(), "DT_PARTIC", function, {}),
+        exchange::ImportOutcome::kImported);
+  }
+  size_t found = 0;
+  for (int32_t id = 1; id <= store::LastPctId(); ++id) {
+    store::PctRecord person{};
+    ASSERT_EQ(store::PctAccess(id, store::ACCESS_READ, &person), 0);
+    const std::string name = std::string(person.PCT_FNAME) + " " + person.PCT_GNAME;
+    const auto source = written.find(name);
+    ASSERT_NE(source, written.end()) << name;
+    ++found;
+    EXPECT_EQ(person.PCT_GENDER, source->second.PCT_GENDER) << name;
+    EXPECT_STREQ(person.PCT_BDAY, source->second.PCT_BDAY) << name;
+    // Officials, the technical delegate too, come as judges.
+    const bool competitor = std::string(source->second.PCT_AFUNCT) == "CMP";
+    EXPECT_STREQ(person.PCT_AFUNCT, competitor ? "CMP" : "JDG") << name;
+  }
+  EXPECT_EQ(found, 21u);  // the eight competitors and the thirteen officials
+}
 
 TEST_F(OdfImportRoundTrip, ScheduleSetsTheRowsDatesStartsAndStatuses) {
   Open("scored-singles");
@@ -35,11 +104,7 @@ TEST_F(OdfImportRoundTrip, ScheduleSetsTheRowsDatesStartsAndStatuses) {
   Level(1, 3, 'E');
   const OdfMessageHeader header = Header("DT_SCHEDULE_UPDATE");
   Odf2CompetitionSchedule builder(&header, 0, 0, 1);
-  std::string xml = Run(builder);
-  const std::string update = "DocumentType=\"DT_SCHEDULE_UPDATE\"";
-  ASSERT_NE(xml.find(update), std::string::npos);
-  xml.replace(xml.find(update), update.size(), "DocumentType=\"DT_SCHEDULE\"");
-  folder_.Write("schedule.xml", xml);
+  folder_.Write("schedule.xml", AsInitialDownload(Run(builder), "DT_SCHEDULE"));
   std::map<int32_t, store::TimRecord> written;
   for (int32_t id = 1; id <= store::LastTimId(); ++id) {
     store::TimRecord row{};
