@@ -17,12 +17,6 @@ constexpr int kFolder = 9193;
 constexpr int kFeedFlag = 9196;
 constexpr int kLogicalDateHour = 9197;
 
-std::string Text(ui::Window* page, int id, size_t limit) {
-  std::string text = ui::GetItemText(page, id);
-  if (text.size() > limit) text.resize(limit);
-  return text;
-}
-
 void SetOdfSettingsToPage(ui::Window* page) {
   const OdfSettings& settings = CurrentOdfSettings();
   ui::SetItemText(page, kFolder, settings.filePath);
@@ -32,8 +26,8 @@ void SetOdfSettingsToPage(ui::Window* page) {
 
 void GetOdfSettingsFromPage(ui::Window* page) {
   OdfSettings& settings = CurrentOdfSettings();
-  settings.filePath = Text(page, kFolder, 255);
-  settings.feedFlag = Text(page, kFeedFlag, 7);
+  settings.filePath = ui::GetItemText(page, kFolder).substr(0, 255);
+  settings.feedFlag = ui::GetItemText(page, kFeedFlag).substr(0, 7);
   settings.logicalDateHour = ui::GetItemInt(page, kLogicalDateHour, nullptr, true);
 }
 
