@@ -19,10 +19,15 @@ std::string OpenScenarioFolder(const TempFolder& folder, const std::string& scen
   const std::vector<std::string> refused = LoadTableFiles(
       folder.path(), std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario);
   if (!refused.empty()) return "datafolder-tool refused " + refused.front();
-  CopyText(WorkingFolder, folder.path().c_str());
-  CopyText(DataFolder, folder.File("data").c_str());
+  return OpenDataFolder(folder.path());
+}
+
+std::string OpenDataFolder(const std::string& workdir) {
+  const std::filesystem::path folder(workdir);
+  CopyText(WorkingFolder, workdir.c_str());
+  CopyText(DataFolder, (folder / "data").string().c_str());
   CopyText(DataFolderName, "data");
-  CopyText(IniFilePath, folder.File("QEVSkorix.INI").c_str());
+  CopyText(IniFilePath, (folder / "QEVSkorix.INI").string().c_str());
   if (block::AllocateCompetitionBlock() != 0) return "no competition block";
   block::ResetCompetitionBlock();
   scoring::RegisterElementListLoaders();

@@ -13,6 +13,10 @@ namespace skx::support {
 
 // What failed, or an empty text.
 std::string OpenScenarioFolder(const TempFolder& folder, const std::string& scenario);
+// Opens the data folder "data" of an existing working folder (one a
+// FeedFolder made, say) in the same way, to change its rows before a tool
+// runs on it; what failed, or an empty text.
+std::string OpenDataFolder(const std::string& workdir);
 // Closes the tables again.
 void CloseScenarioFolder();
 
