@@ -1,6 +1,7 @@
 #include "core/log/log.h"
 #include "olympic/crs_messages.h"
 #include "olympic/inf_messages.h"
+#include "olympic/master_data_files.h"
 #include "olympic/result_frame.h"
 #include "scoring/calc/best_score_ranking.h"
 
@@ -49,6 +50,16 @@ int RunResultBuilder(const ResultSelection& selection) {
       return WriteCrsResults();
     case ResultBuilder::kCrsMedallists:
       return WriteCrsMedallistResults(selection.medallistLetter);
+    // The master-data files end the call whatever they give.
+    case ResultBuilder::kNations:
+      (void)WriteNationsFile();
+      return 0;
+    case ResultBuilder::kParticipants:
+      (void)WriteParticipantsFile();
+      return 0;
+    case ResultBuilder::kOfficials:
+      (void)WriteOfficialsFile();
+      return 0;
     case ResultBuilder::kNone:
       return 0;
     default:

@@ -103,6 +103,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return ok;
 }
 
+// "CODE_MSG.TYPE" of the current message.
+std::string MessageFileName() {
+  return ResultFile.resultCode + "_" + ResultFile.messageCode + "." + ResultFile.resultType;
+}
+
 void LogMissingFolder(const std::string& folder) {
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "The following Path does not exist: %s",
              folder.c_str());
@@ -155,10 +160,7 @@ void ForgetResultFolder() {
 
 std::string ResultTypeFolder() { return ResultFile.folder + "/" + ResultFile.resultType; }
 
-std::string ResultFilePath() {
-  return ResultTypeFolder() + "/" + ResultFile.resultCode + "_" + ResultFile.messageCode + "." +
-         ResultFile.resultType;
-}
+std::string ResultFilePath() { return ResultTypeFolder() + "/" + MessageFileName(); }
 
 ResultSelection SelectResultMessage(const store::OouRecord& row, const store::CatRecord& category,
                                     const store::ScpRecord* segment, char level) {
@@ -274,18 +276,20 @@ void SetResultAttribute(xml::XmlNode* element, const char* name, const std::stri
   if (element != nullptr) xml::SetXmlAttribute(element, name, value);
 }
 
-bool SaveResultDocument() {
+bool SaveResultDocument() { return SaveResultDocumentAs(MessageFileName()); }
+
+bool SaveResultDocumentAs(const std::string& fileName) {
   const std::string folder = ResultTypeFolder();
+  const std::string path = folder + "/" + fileName;
   if (!FileExists(folder.c_str())) {
     LogMissingFolder(folder);
     return false;
   }
   if (xml::XMLDom2 == nullptr || xml::XMLDom2->FirstChild() == nullptr) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "ResultXml: nothing built for %s",
-               ResultFilePath().c_str());
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "ResultXml: nothing built for %s", path.c_str());
     return false;
   }
-  return ReplaceFile(ResultFilePath(), DocumentFileText());
+  return ReplaceFile(path, DocumentFileText());
 }
 
 int SaveResultXmlFile(int noteKind) {
@@ -327,9 +331,11 @@ int WriteResultXmlMessage(const store::OouRecord& row, int mode) {
   if (selection.builder == ResultBuilder::kNone) return 1;
   ResultFile.resultCode = selection.resultCode;
   ResultFile.messageCode = selection.messageCode;
-  ResultFile.resultType = selection.resultType;
-
+  // The master-data files are built while the type is still INF, so they
+  // go into the INF folder; the type becomes ZZZ once they are written.
+  ResultFile.resultType = selection.resultType == "ZZZ" ? "INF" : selection.resultType;
   const int built = RunResultBuilder(selection);
+  ResultFile.resultType = selection.resultType;
   if (selection.resultType == "INF" && built == 1) {
     ResultFile.noteLines[6] = row.OOU_NOTEn[0];
     ResultFile.noteLines[7] = row.OOU_NOTEn[1];

@@ -107,6 +107,9 @@ void SetResultAttribute(xml::XmlNode* element, const char* name, const std::stri
 // Saves XMLDom2 as the message file when its folder exists; else logs the
 // missing folder. The file is written whole or not at all. True when saved.
 bool SaveResultDocument();
+// The same under another name in the current result type's folder (the
+// master-data files).
+bool SaveResultDocumentAs(const std::string& fileName);
 // Appends XMLDom2 to the message file as a further top-level element (the
 // parts of the medal files, the note); whole or not at all. True when written.
 bool AppendResultDocument();

@@ -112,4 +112,27 @@ TEST_F(ResultFrameFeed, DistributedMessagesPassTheSchema) {
   }
 }
 
+// The master-data files go into the INF folder and are never announced.
+TEST_F(ResultFrameFeed, MasterDataFilesAreWrittenWithoutAListLine) {
+  const struct {
+    const char* code;
+    const char* file;
+    const char* content;
+  } cases[] = {
+      {"NAT", "nat.xml", "<Nation QEVCode="},
+      {"PAR", "cat_men.xml", "<Athlete ID="},
+      {"OFF", "off.xml", "<Official ID="},
+  };
+  for (const auto& c : cases) {
+    const FeedRun run = Run("distribute", std::string("OOU_VERSIO=1 OOU_ORISID=") + c.code);
+    EXPECT_EQ(run.tool.status, 0) << c.code << run.errors;
+    EXPECT_EQ(run.peerProblem, "");
+    EXPECT_TRUE(run.frames[0].empty()) << c.code;
+    EXPECT_TRUE(run.frames[1].empty()) << c.code;
+    const std::string file = folder_->Read(std::string("results/INF/") + c.file);
+    EXPECT_NE(file.find(c.content), std::string::npos) << c.code << file;
+    EXPECT_EQ(folder_->Ini("Version", std::string("FSM010201_") + c.code), "") << c.code;
+  }
+}
+
 }  // namespace

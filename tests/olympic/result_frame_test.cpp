@@ -270,7 +270,7 @@ TEST_F(ResultFrameFiles, MissingTypeFolderIsLoggedAndStillAnnounced) {
   EXPECT_FALSE(Exists("results/INF"));
 }
 
-TEST_F(ResultFrameFiles, UnknownCodesAndUnwrittenMessagesSendNothing) {
+TEST_F(ResultFrameFiles, UnknownCodesAndMasterDataFilesSendNothing) {
   WriteResultXmlMessage(Row("XYZ"), 2);
   WriteResultXmlMessage(Row("NAT"), 2);
   WriteResultXmlMessage(Row("PAR"), 1);
