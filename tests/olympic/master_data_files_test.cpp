@@ -11,13 +11,11 @@
 
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
-#include "core/store/database_open.h"
 #include "core/util/text_copy.h"
 #include "olympic/master_data_files.h"
 #include "olympic/result_frame.h"
 #include "olympic_fixture.h"
 #include "platform/os/ini.h"
-#include "support/data_folder_tool.h"
 #include "support/log_capture.h"
 
 namespace skx::olympic {
@@ -142,26 +140,16 @@ class MasterDataTables : public ResultFileTest {
  protected:
   void SetUp() override {
     ResultFileTest::SetUp();
-    ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-    ASSERT_TRUE(support::LoadTableRows(folder_.path(), "NAT",
-                                       "NAT_ID\tNAT_QEV\tNAT_SORT\tNAT_NAME\tNAT_TV\tNAT_LOGO\n"
-                                       "7\tSUI\t3\tSwitzerland\tSUI TV\tS\n"
-                                       "2\tAUT\t1\t\xd6sterreich\t\t\n"));
-    ASSERT_TRUE(support::LoadTableRows(folder_.path(), "PCT",
-                                       "PCT_ID\tPCT_TYPE\tPCT_AFUNCT\tPCT_CNAME\tPCT_REGNUM\n"
-                                       "30\tPER\tJDG\tJudge Numbered\t1234\n"
-                                       "12\tCLU\tJDG\tClub Judge\t\n"
-                                       "20\tPER\tREF\tA Referee\t55\n"
-                                       "25\tPER\tJDG\tNo Number\t\n"));
-    CopyText(WorkingFolder, folder_.path().c_str());
-    CopyText(DataFolder, folder_.File("data").c_str());
-    ASSERT_EQ(store::OpenCfgTable(), 0);
-    ASSERT_EQ(store::OpenDatabase(), 0);
-  }
-  void TearDown() override {
-    store::CloseDatabase();
-    store::CloseCfgTable();
-    ResultFileTest::TearDown();
+    OpenTables({{"NAT",
+                 "NAT_ID\tNAT_QEV\tNAT_SORT\tNAT_NAME\tNAT_TV\tNAT_LOGO\n"
+                 "7\tSUI\t3\tSwitzerland\tSUI TV\tS\n"
+                 "2\tAUT\t1\t\xd6sterreich\t\t\n"},
+                {"PCT",
+                 "PCT_ID\tPCT_TYPE\tPCT_AFUNCT\tPCT_CNAME\tPCT_REGNUM\n"
+                 "30\tPER\tJDG\tJudge Numbered\t1234\n"
+                 "12\tCLU\tJDG\tClub Judge\t\n"
+                 "20\tPER\tREF\tA Referee\t55\n"
+                 "25\tPER\tJDG\tNo Number\t\n"}});
   }
 };
 

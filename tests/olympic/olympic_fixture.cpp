@@ -10,9 +10,11 @@
 #include <iterator>
 
 #include "core/settings/settings.h"
+#include "core/store/database_open.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_global_docs.h"
 #include "olympic/result_frame.h"
+#include "support/data_folder_tool.h"
 #include "support/run_command.h"
 #include "support/xml/xml_tree.h"
 
@@ -111,7 +113,23 @@ void ResultFileTest::SetUp() {
   }
 }
 
+void ResultFileTest::OpenTables(const std::vector<std::pair<std::string, std::string>>& tables) {
+  ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
+  for (const auto& [table, rows] : tables)
+    ASSERT_TRUE(support::LoadTableRows(folder_.path(), table, rows)) << table;
+  CopyText(WorkingFolder, folder_.path().c_str());
+  CopyText(DataFolder, folder_.File("data").c_str());
+  ASSERT_EQ(store::OpenCfgTable(), 0);
+  ASSERT_EQ(store::OpenDatabase(), 0);
+  tablesOpen_ = true;
+}
+
 void ResultFileTest::TearDown() {
+  if (tablesOpen_) {
+    store::CloseDatabase();
+    store::CloseCfgTable();
+    tablesOpen_ = false;
+  }
   xml::FreeXmlDom2();
   SetResultFileHooks(ResultFileHooks{});
   ForgetResultFolder();

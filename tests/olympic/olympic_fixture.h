@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/block/competition_block.h"
@@ -28,8 +29,13 @@ class ResultFileTest : public ::testing::Test {
   std::string DistributedFile(const store::OouRecord& row);
   std::string Read(const std::string& relative) const { return folder_.Read(relative); }
   bool Exists(const std::string& relative) const;
+  // A data folder "data" in the test's folder with the rows given per table
+  // (a header line of field names, then tab-separated rows), opened as the
+  // program's database; closed when the test ends.
+  void OpenTables(const std::vector<std::pair<std::string, std::string>>& tables);
 
   support::TempFolder folder_;
+  bool tablesOpen_ = false;
   std::string results_;  // the result folder
   static std::vector<std::string> lines_;
   static std::vector<std::string> opened_;
