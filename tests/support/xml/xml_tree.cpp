@@ -31,8 +31,16 @@ void Walk(xmlNodePtr node, int depth, std::string& out) {
   }
 }
 
+// The schemas parsed so far, by path; freed when the test program ends.
+struct SchemaCache : std::map<std::string, xmlSchemaPtr> {
+  ~SchemaCache() {
+    for (auto& [path, schema] : *this)
+      if (schema != nullptr) xmlSchemaFree(schema);
+  }
+};
+
 xmlSchemaPtr Schema(const std::string& path) {
-  static std::map<std::string, xmlSchemaPtr> schemas;
+  static SchemaCache schemas;
   auto found = schemas.find(path);
   if (found != schemas.end()) return found->second;
   // Read here: the program's XML layer lets libxml2 load no file itself.
