@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -144,3 +145,89 @@ TEST_F(OdfWriterProgram, PrintedReportArrivesAsDtPdfOnBothChannels) {
 }
 
 }  // namespace
+
+// The result builders come with their own header; until they are part of
+// the build there is nothing to distribute.
+#if __has_include("feeds/odf/odf_result_builders.h")
+namespace {
+
+// xmllint's verdict on a file against the test schema; empty when valid.
+std::string SchemaProblem(const std::string& file) {
+  const skx::support::CommandOutput check = skx::support::RunCommand(
+      "xmllint --noout --schema " +
+      ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
+      ShellQuoted(file) + " 2>&1");
+  return check.status == 0 ? "" : check.out;
+}
+
+// The result messages of a scored scenario: each distributed one is saved in
+// the ODF folder, valid, and received whole on both channels; a shown one is
+// opened and not sent.
+class OdfWriterResults : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    folder_ = std::make_unique<FeedFolder>(GetParam());
+    ASSERT_EQ(folder_->problem(), "");
+    fs::create_directories(folder_->File("odf"));
+    folder_->SetIni("Messages", "OdfFilePath", folder_->File("odf"));
+  }
+  // The files of the ODF folder not seen before.
+  std::vector<std::string> NewFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_->File("odf"))) {
+      const std::string name = entry.path().filename().string();
+      if (seen_.insert(name).second) names.push_back(name);
+    }
+    return names;
+  }
+
+  std::unique_ptr<FeedFolder> folder_;
+  std::set<std::string> seen_;
+};
+
+TEST_P(OdfWriterResults, DistributedMessagesAreSavedValidAndSentWhole) {
+  // The short segment of the first category: the men's short program, or
+  // the men's short program of the team event.
+  const struct {
+    const char* code;
+    const char* type;
+  } cases[] = {
+      {"C51A2", "DT_RESULT"}, {"DT_RES", "DT_RESULT"}, {"DT_CUM_RES", "DT_CUMULATIVE_RESULT"}};
+  const int32_t segment = std::string(GetParam()) == "scored-team" ? 1 : 2;
+  // Each with a version of its own, so that each has a file of its own.
+  int version = 0;
+  for (const auto& c : cases) {
+    const std::string v = std::to_string(++version);
+    const FeedRun run = folder_->Run("distribute 1 1 " + std::to_string(segment) +
+                                     " OOU_ISWNPA=1 OOU_WNVERS=" + v + " OOU_ORISID=" + c.code);
+    ASSERT_EQ(run.tool.status, 0) << c.code << run.errors << folder_->Logs();
+    EXPECT_EQ(run.peerProblem, "") << c.code;
+    const std::vector<std::string> files = NewFiles();
+    ASSERT_EQ(files.size(), 1u) << c.code << folder_->Logs();
+    EXPECT_NE(files[0].find(std::string("_") + c.type + "_" + v + ".xml"), std::string::npos)
+        << files[0];
+    const std::string path = folder_->File("odf/" + files[0]);
+    EXPECT_EQ(SchemaProblem(path), "") << c.code;
+    const std::vector<std::string> whole{skx::support::ReadFileBytes(path)};
+    EXPECT_EQ(run.frames[0], whole) << c.code;
+    EXPECT_EQ(run.frames[1], whole) << c.code;
+  }
+
+  const FeedRun shown = folder_->Run("show 1 1 " + std::to_string(segment) +
+                                     " OOU_ISWNPA=1 OOU_WNVERS=9 OOU_ORISID=DT_RES");
+  ASSERT_EQ(shown.tool.status, 0) << shown.errors;
+  EXPECT_TRUE(shown.frames[0].empty());
+  EXPECT_TRUE(shown.frames[1].empty());
+  const std::vector<std::string> files = NewFiles();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(folder_->Opened(), std::vector<std::string>{folder_->File("odf/" + files[0])});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, OdfWriterResults,
+                         ::testing::Values("scored-singles", "scored-team"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param) == "scored-team" ? "Team" : "Singles";
+                         });
+
+}  // namespace
+#endif
