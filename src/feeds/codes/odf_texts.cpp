@@ -2,6 +2,15 @@
 
 namespace skx::feeds {
 
+char SeatFunctionCode(int seat) {
+  static const char kCodes[] = {'7', '3', '4', '5', '6', 'b', '9', 'a'};
+  constexpr int kJudgeSeats = 14;
+  constexpr int kSeats = kJudgeSeats + static_cast<int>(sizeof kCodes);
+  if (seat >= 0 && seat < kJudgeSeats) return '8';
+  if (seat >= kJudgeSeats && seat < kSeats) return kCodes[seat - kJudgeSeats];
+  return '\0';
+}
+
 const char* GetDisciplineName(char categoryType, char gender) {
   switch (categoryType) {
     case 'D':

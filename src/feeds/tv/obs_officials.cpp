@@ -8,13 +8,13 @@
 #include "core/store/field_transfer.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
+#include "feeds/codes/odf_texts.h"
 
 namespace skx::feeds {
 
 namespace {
 
 constexpr int kSeats = 22;
-constexpr int kJudgeSeats = 14;
 
 struct Official {
   std::string id, longName, shortName, position;
@@ -22,13 +22,6 @@ struct Official {
 };
 
 }  // namespace
-
-char SeatFunctionCode(int seat) {
-  static const char kCodes[] = {'7', '3', '4', '5', '6', 'b', '9', 'a'};
-  if (seat >= 0 && seat < kJudgeSeats) return '8';
-  if (seat >= kJudgeSeats && seat < kSeats) return kCodes[seat - kJudgeSeats];
-  return '\0';
-}
 
 std::string OfficialPositionName(char code, int judgeNumber) {
   switch (code) {

@@ -8,8 +8,6 @@
 
 namespace skx::feeds {
 
-// The function code of an official seat 0-21; '\0' for another index.
-char SeatFunctionCode(int seat);
 // The position text of a function code ("Judge 3" for code '8' and judge 3).
 std::string OfficialPositionName(char code, int judgeNumber);
 
