@@ -1,0 +1,17 @@
+#include "feeds/odf/odf_result_builders.h"
+
+#include <memory>
+
+#include "feeds/odf/odf_start_list.h"
+#include "feeds/odf/odf_writer.h"
+
+namespace skx::feeds {
+
+void RegisterOdfResultBuilders() {
+  for (int number : {10, 11, 12})
+    RegisterOdfBuilder(number, [](const OdfMessageHeader* header, const OdfBuilderFlags&) {
+      return std::make_unique<ODF2StartList>(header, 0);
+    });
+}
+
+}  // namespace skx::feeds

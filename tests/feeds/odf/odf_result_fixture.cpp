@@ -1,0 +1,97 @@
+#include "odf_result_fixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "core/block/competition_block.h"
+#include "feeds/odf/odf_result_builders.h"
+#include "feeds/odf/odf_writer.h"
+#include "platform/os/program_folder.h"
+#include "scoring/segment/segment_load.h"
+#include "support/run_command.h"
+#include "support/scenario/open_scenario.h"
+#include "support/xml/xml_tree.h"
+
+namespace skx::feeds {
+
+namespace fs = std::filesystem;
+
+void OdfResultTest::Open(const std::string& scenario) {
+  ASSERT_EQ(support::OpenScenarioFolder(folder_, scenario), "");
+  // The program validates against odf2.xsd beside itself.
+  const fs::path schema = fs::path(os::ProgramFolder()) / "odf2.xsd";
+  const fs::path staged = schema.string() + "." + std::to_string(::getpid());
+  fs::copy_file(fs::path(SKX_TEST_FIXTURES) / "schemas" / "odf2-test.xsd", staged,
+                fs::copy_options::overwrite_existing);
+  fs::rename(staged, schema);
+  RegisterOdfResultBuilders();
+}
+
+void OdfResultTest::TearDown() {
+  for (int number = 10; number <= 15; ++number) UnregisterOdfBuilder(number);
+  support::CloseScenarioFolder();
+}
+
+void OdfResultTest::Load(int32_t category, int32_t segment) {
+  ASSERT_GE(scoring::LoadSegment(1, category, segment), 0);
+  block::Live->SelectionLevel = 'S';
+}
+
+namespace {
+
+OdfMessageWriter MakeWriter(const std::string& code, const std::string& status,
+                            const std::string& folder) {
+  OdfMessageWriter writer("1", "P", "xml", folder, status, 3);
+  const OdfUnit unit{block::LoadedEvent, block::LoadedCategory, block::CurrentSegment,
+                     block::Live->SelectionLevel};
+  writer.CreateBuilder(MapOdfDocumentCode(code), "", unit);
+  return writer;
+}
+
+}  // namespace
+
+std::string OdfResultTest::Save(const std::string& code, const std::string& status) {
+  OdfMessageWriter writer = MakeWriter(code, status, folder_.path());
+  fileName_ = writer.FileName();
+  if (!writer.HasBuilder()) return "";
+  writer.Build();
+  if (!writer.Save()) return "";
+  return folder_.Read(fileName_);
+}
+
+std::string OdfResultTest::Build(const std::string& code, const std::string& status) {
+  OdfMessageWriter writer = MakeWriter(code, status, folder_.path());
+  if (!writer.HasBuilder()) return "";
+  writer.Build();
+  return writer.Builder()->Document().XmlText();
+}
+
+std::string OdfResultTest::SchemaErrors(const std::string& path) const {
+  const support::CommandOutput run = support::RunCommand(
+      "xmllint --noout --schema " +
+      support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
+      support::ShellQuoted(path) + " 2>&1");
+  return run.status == 0 ? "" : run.out;
+}
+
+std::vector<std::string> ElementLines(const std::string& xml, const std::string& name) {
+  std::vector<std::string> lines;
+  std::istringstream tree(support::ParsedXmlTree(xml));
+  for (std::string line; std::getline(tree, line);) {
+    line.erase(0, line.find_first_not_of(' '));
+    if (line == name || line.rfind(name + " ", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string AttributeOf(const std::string& line, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  const size_t at = line.find(key);
+  if (at == std::string::npos) return "<none>";
+  const size_t from = at + key.size();
+  return line.substr(from, line.find('"', from) - from);
+}
+
+}  // namespace skx::feeds
