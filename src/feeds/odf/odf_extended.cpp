@@ -21,22 +21,6 @@ namespace {
 constexpr int kTeamSlotsPerKind = 4;  // team slots 1-4 short segments, 5-8 the others
 constexpr int kPanelSeats = 22;
 
-// The team entry's invalid-result mark of a slot status; none for others.
-const char* TeamIrm(char status) {
-  switch (status) {
-    case 'D':
-      return "DSQ";
-    case 'N':
-      return "FNR";
-    case 'R':
-      return "WD";
-    case 'U':
-      return "DQB";
-    default:
-      return nullptr;
-  }
-}
-
 // The slot (0-7) of the loaded segment in a team entry's arrays; -1 when
 // the category has no team number.
 int TeamSlotOfLoadedSegment() {
@@ -62,7 +46,7 @@ xml::XmlNode* OdfExtendedResultsWriter::AddExtendedResults(const store::PrfRecor
     const int slot = TeamSlotOfLoadedSegment();
     if (slot >= 0) {
       CreateExtendedResult("TEAM", "PTS", std::to_string(teamEntry->CTE_POINTn[slot]));
-      if (const char* irm = TeamIrm(teamEntry->CTE_STATn[slot]))
+      if (const char* irm = OdfIrmCode(teamEntry->CTE_STATn[slot]))
         CreateExtendedResult("TEAM", "IRM", irm);
     }
   }
@@ -147,6 +131,26 @@ void OdfExtendedResultsWriter::AddDeductionResults(const store::PrfRecord& perfo
     xml::AppendXmlChild(result, CreateExtension(DeductionCode(categoryType, n),
                                                 osis::PointsText(-performance.PRF_DEDnn[n])));
   }
+}
+
+const char* OdfIrmCode(char status) {
+  switch (status) {
+    case 'D':
+      return "DSQ";
+    case 'N':
+      return "FNR";
+    case 'R':
+      return "WD";
+    case 'U':
+      return "DQB";
+    default:
+      return nullptr;
+  }
+}
+
+const char* OdfEntryIrm(char status) {
+  const char* irm = OdfIrmCode(status);
+  return irm != nullptr ? irm : "WD";
 }
 
 std::string ComponentCode(std::string_view shortName) {

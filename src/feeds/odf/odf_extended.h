@@ -44,6 +44,12 @@ class OdfExtendedResultsWriter {
   xml::XmlNode* current_ = nullptr;
 };
 
+// The invalid-result mark of a status letter: 'R' "WD", 'D' "DSQ", 'U'
+// "DQB", 'N' "FNR"; none for any other letter.
+const char* OdfIrmCode(char status);
+// The mark of an entry whose performance ended without a score: its
+// status's mark, or "WD" while the entry stays active (any other letter).
+const char* OdfEntryIrm(char status);
 // The ODF code of a component short name; a name outside the table is its
 // own code.
 std::string ComponentCode(std::string_view shortName);

@@ -22,23 +22,6 @@ bool IsListed(const store::ParRecord& entry) {
   return entry.PAR_STAT != '\0' && entry.PAR_STAT != ' ' && entry.PAR_STAT != 'W';
 }
 
-// The invalid-result mark of an entry's status. A performance that ended
-// without a score while the entry stays active ('A' or any other letter)
-// is written as withdrawn from the unit.
-const char* IrmOfEntryStatus(char status) {
-  switch (status) {
-    case 'D':
-      return "DSQ";
-    case 'U':
-      return "DQB";
-    case 'N':
-      return "FNR";
-    case 'R':
-    default:
-      return "WD";
-  }
-}
-
 // The team entry of an entry's team member row, or none.
 const store::CteRecord* TeamEntryOf(int entry) {
   const int32_t teamEntryId = block::EntryTeamMembers[entry].CTE_ID;
@@ -120,7 +103,7 @@ void ODF2StartList::AddResults() {
         xml::SetXmlAttribute(result, "Result", points);
         xml::SetXmlAttribute(result, "Rank", static_cast<int32_t>(performance.PRF_PLACE));
       }
-      xml::SetXmlAttribute(result, "IRM", IrmOfEntryStatus(entry.PAR_STAT));
+      xml::SetXmlAttribute(result, "IRM", OdfEntryIrm(entry.PAR_STAT));
     }
     if (segment.SCP_TYPE == 'S') {
       const bool qualified = teamCompetition ? teamEntry != nullptr && teamEntry->CTE_QUALIF == 'X'

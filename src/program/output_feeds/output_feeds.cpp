@@ -1,6 +1,7 @@
 #include "program/output_feeds/output_feeds.h"
 
 #include "feeds/odf/odf_list_builders.h"
+#include "feeds/odf/odf_result_builders.h"
 #include "feeds/odf_feed/odf_feed.h"
 #include "feeds/odf_feed/odf_page.h"
 #include "feeds/tv/obs_page.h"
@@ -33,7 +34,9 @@ void InstallOutputFeeds() {
   feeds.odf = feeds::SendOdfMessage;
   feeds.registerOdfPage = feeds::RegisterOdfSettingsPage;
   feeds.sendPdfAsOdf = feeds::SendOdfPdfReport;
+  // The ODF message writer finds its builders by message number.
   feeds::RegisterOdfListBuilders();
+  feeds::RegisterOdfResultBuilders();
   outputs::SetOutputFeeds(std::move(feeds));
 }
 
