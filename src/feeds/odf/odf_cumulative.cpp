@@ -14,6 +14,7 @@
 #include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_extended.h"
+#include "feeds/odf/odf_start_list.h"
 #include "osis/osis_values.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr int kTeamCategories = 4;       // categories with team slots of their own
 constexpr int kTeamCategoryNumbers = 8;  // numbers a team link may carry
 constexpr int16_t kUnrankedTeamKey = 17;
-
-bool IsListed(char status) { return status != '\0' && status != ' ' && status != 'W'; }
 
 bool IsInvalidStatus(char status) { return status == 'R' || status == 'D' || status == 'U'; }
 
@@ -60,27 +59,13 @@ std::string Key(const char* format, int32_t value) {
 }  // namespace
 
 bool HasEqualCategoryPlace(int32_t entryId, int16_t place) {
-  if (place <= 0) return false;
-  for (int position = 0; position < block::MAX_ENTRIES; ++position) {
-    const int i = block::SegmentOrder[position].row;
-    if (i < 0 || i >= block::MAX_ENTRIES) continue;
-    const store::ParRecord& other = block::Entries[i];
-    if (IsListed(other.PAR_STAT) && other.PAR_ID != entryId && other.PAR_TPLACE == place)
-      return true;
-  }
-  return false;
+  return HasEqualEntryPlace(entryId, place, [](int i) { return block::Entries[i].PAR_TPLACE; });
 }
 
 bool HasEqualSlotPlace(int32_t entryId, int16_t place, int slot) {
-  if (place <= 0 || slot < 0 || slot >= block::SEGMENT_SLOTS) return false;
-  for (int position = 0; position < block::MAX_ENTRIES; ++position) {
-    const int i = block::SegmentOrder[position].row;
-    if (i < 0 || i >= block::MAX_ENTRIES) continue;
-    const store::ParRecord& other = block::Entries[i];
-    if (IsListed(other.PAR_STAT) && other.PAR_ID != entryId && other.PAR_PLACEn[slot] == place)
-      return true;
-  }
-  return false;
+  if (slot < 0 || slot >= block::SEGMENT_SLOTS) return false;
+  return HasEqualEntryPlace(entryId, place,
+                            [slot](int i) { return block::Entries[i].PAR_PLACEn[slot]; });
 }
 
 namespace {
@@ -179,7 +164,7 @@ void ODF2CumulativeResult::AddIndividualResults(xml::XmlNode* competition) {
     if (i < 0 || i >= block::MAX_ENTRIES) continue;
     const store::ParRecord& entry = block::Entries[i];
     const store::PctRecord& person = block::EntryPersons[i];
-    if (person.PCT_REGNUM[0] == '\0' || !IsListed(entry.PAR_STAT)) continue;
+    if (person.PCT_REGNUM[0] == '\0' || !IsListedEntry(entry)) continue;
 
     xml::XmlNode* result = document_->CreateElement(resultElementName_);
     xml::XmlNode* fnr = nullptr;

@@ -18,10 +18,6 @@ namespace skx::feeds {
 
 namespace {
 
-bool IsListed(const store::ParRecord& entry) {
-  return entry.PAR_STAT != '\0' && entry.PAR_STAT != ' ' && entry.PAR_STAT != 'W';
-}
-
 // The team entry of an entry's team member row, or none.
 const store::CteRecord* TeamEntryOf(int entry) {
   const int32_t teamEntryId = block::EntryTeamMembers[entry].CTE_ID;
@@ -33,16 +29,24 @@ const store::CteRecord* TeamEntryOf(int entry) {
 
 }  // namespace
 
-bool HasEqualSegmentPlace(int32_t entryId, int16_t place) {
+bool IsListedEntry(const store::ParRecord& entry) {
+  return entry.PAR_STAT != '\0' && entry.PAR_STAT != ' ' && entry.PAR_STAT != 'W';
+}
+
+bool HasEqualEntryPlace(int32_t entryId, int16_t place,
+                        const std::function<int16_t(int entry)>& placeOf) {
   if (place <= 0) return false;
   for (int position = 0; position < block::MAX_ENTRIES; ++position) {
     const int i = block::SegmentOrder[position].row;
     if (i < 0 || i >= block::MAX_ENTRIES) continue;
     const store::ParRecord& other = block::Entries[i];
-    if (IsListed(other) && other.PAR_ID != entryId && block::Performances[i].PRF_PLACE == place)
-      return true;
+    if (IsListedEntry(other) && other.PAR_ID != entryId && placeOf(i) == place) return true;
   }
   return false;
+}
+
+bool HasEqualSegmentPlace(int32_t entryId, int16_t place) {
+  return HasEqualEntryPlace(entryId, place, [](int i) { return block::Performances[i].PRF_PLACE; });
 }
 
 void ODF2StartList::BuildBody() {
@@ -70,7 +74,7 @@ void ODF2StartList::AddResults() {
     if (teamEntry != nullptr &&
         store::PctAccess(teamEntry->PCT_ID, store::ACCESS_READ, &teamPerson) != 0)
       teamPerson = {};
-    if (!IsListed(entry) || performance.PRF_STNUM <= 0) continue;
+    if (!IsListedEntry(entry) || performance.PRF_STNUM <= 0) continue;
 
     xml::XmlNode* result = document_->CreateElement("Result");
     if (performance.PRF_STAT != 'I')
