@@ -14,21 +14,14 @@
 #include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_discipline.h"
+#include "odf_list_fixture.h"
 #include "platform/os/ini.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
-#include "support/scenario/open_scenario.h"
-#include "support/temp_folder.h"
 #include "support/xml/xml_tree.h"
 
 namespace skx::feeds {
 namespace {
-
-// The element as the root of its document, one line per node.
-std::string Tree(xml::XmlDocument& document, xml::XmlNode* element) {
-  document.AppendChild(element);
-  return support::ParsedXmlTree(document.XmlText());
-}
 
 store::PctRecord Person(int32_t id, const char* type, const char* number, char gender = 'F') {
   store::PctRecord person{};
@@ -100,8 +93,8 @@ TEST(OdfCompetitor, CompetitorForms) {
   for (const Case& c : cases) {
     xml::XmlDocument document;
     OdfCompetitorWriter writer(document, c.wrap);
-    EXPECT_EQ(Tree(document,
-                   writer.AddCompetitor(c.competitor, partner1, partner2, c.codePerson, c.useCode)),
+    EXPECT_EQ(ElementTree(document, writer.AddCompetitor(c.competitor, partner1, partner2,
+                                                         c.codePerson, c.useCode)),
               c.tree)
         << c.name;
   }
@@ -109,7 +102,7 @@ TEST(OdfCompetitor, CompetitorForms) {
   xml::XmlDocument document;
   OdfCompetitorWriter writer(document, true);
   writer.SetDescriptionOption(false);
-  EXPECT_EQ(Tree(document, writer.AddCompetitor(couple, none, none, nullptr, false)),
+  EXPECT_EQ(ElementTree(document, writer.AddCompetitor(couple, none, none, nullptr, false)),
             "Competitor Code=\"2002\" Organisation=\"CAN\" Type=\"T\"\n"
             "  Description TeamName=\"Roy / Cote\"\n"
             "  Composition\n"
@@ -123,36 +116,34 @@ TEST(OdfCompetitor, DescriptionGenderAndBirthDate) {
     xml::XmlDocument document;
     store::PctRecord person = Person(1, "PER", "1", gender);
     person.PCT_BDAY[0] = '\0';
-    EXPECT_EQ(Tree(document, OdfDescriptionWriter(document).AddPersonDescription(person, false)),
-              std::string("Description FamilyName=\"ROY\" GivenName=\"Olivia\" "
-                          "Organisation=\"CAN\" Gender=\"") +
-                  expected + "\"\n")
+    EXPECT_EQ(
+        ElementTree(document, OdfDescriptionWriter(document).AddPersonDescription(person, false)),
+        std::string("Description FamilyName=\"ROY\" GivenName=\"Olivia\" "
+                    "Organisation=\"CAN\" Gender=\"") +
+            expected + "\"\n")
         << int(gender);
   }
 }
 
 // The team event, its members marked as skating, with registration numbers
 // and bests for the registration tests.
-class OdfCompetitorTables : public ::testing::Test {
+class OdfCompetitorTables : public OdfListTest {
  protected:
-  void SetUp() override { ASSERT_EQ(support::OpenScenarioFolder(folder_, "scored-team"), ""); }
-  void TearDown() override { support::CloseScenarioFolder(); }
+  void SetUp() override { Open("scored-team"); }
 
   void Member(int32_t id, int16_t quali, int16_t final, char type = 0, int16_t sub = 0) {
-    store::TemRecord member{};
-    ASSERT_EQ(store::TemAccess(id, store::ACCESS_READ, &member), 0);
-    member.TEM_QUALI = quali;
-    member.TEM_FINAL = final;
-    member.TEM_SUB = sub;
-    if (type != 0) member.TEM_CATTYP = type;
-    ASSERT_EQ(store::TemAccess(id, store::ACCESS_WRITE, &member), 0);
+    EditRow<store::TemRecord>(id, store::TemAccess, [&](store::TemRecord& member) {
+      member.TEM_QUALI = quali;
+      member.TEM_FINAL = final;
+      member.TEM_SUB = sub;
+      if (type != 0) member.TEM_CATTYP = type;
+    });
   }
   void Register(int32_t id, const std::string& number, char status = 'A') {
-    store::PctRecord person{};
-    ASSERT_EQ(store::PctAccess(id, store::ACCESS_READ, &person), 0);
-    CopyText(person.PCT_REGNUM, number.c_str());
-    person.PCT_STAT = status;
-    ASSERT_EQ(store::PctAccess(id, store::ACCESS_WRITE, &person), 0);
+    EditPerson(id, [&](store::PctRecord& person) {
+      CopyText(person.PCT_REGNUM, number.c_str());
+      person.PCT_STAT = status;
+    });
   }
   void Bests(int32_t id, int32_t seasonShort, int32_t personalTotal) {
     store::BstRecord bests{};
@@ -170,8 +161,6 @@ class OdfCompetitorTables : public ::testing::Test {
     EXPECT_EQ(store::PctAccess(id, store::ACCESS_READ, &person), 0);
     return person;
   }
-
-  support::TempFolder folder_;
 };
 
 TEST_F(OdfCompetitorTables, TeamCompositionListsSkatingMembers) {
@@ -192,7 +181,7 @@ TEST_F(OdfCompetitorTables, TeamCompositionListsSkatingMembers) {
   xml::XmlDocument document;
   OdfCompetitorWriter writer(document, true);
   writer.SetDescriptionOption(false);
-  EXPECT_EQ(Tree(document, writer.AddTeamComposition(Read(1), entry)),
+  EXPECT_EQ(ElementTree(document, writer.AddTeamComposition(Read(1), entry)),
             "Competitor Code=\"101\" Organisation=\"\" Type=\"T\"\n"
             "  Composition\n"
             "    Athlete Code=\"104\" Order=\"1\"\n"
@@ -213,14 +202,14 @@ TEST_F(OdfCompetitorTables, TeamCompositionListsSkatingMembers) {
   xml::XmlDocument bare;
   OdfCompetitorWriter plain(bare, false);
   plain.SetDescriptionOption(false);
-  EXPECT_EQ(Tree(bare, plain.CreateExtAthMedals("LDY")),
+  EXPECT_EQ(ElementTree(bare, plain.CreateExtAthMedals("LDY")),
             "ExtAthMedals\n  ExtAthMedal Value=\"---\" Type=\"EAM\" Code=\"DISCIP\"\n");
   plain.SetMedalsOption(false);
   xml::XmlDocument bare2;
   OdfCompetitorWriter plain2(bare2, false);
   plain2.SetDescriptionOption(false);
   plain2.SetMedalsOption(false);
-  EXPECT_EQ(Tree(bare2, plain2.AddTeamComposition(Read(1), entry)),
+  EXPECT_EQ(ElementTree(bare2, plain2.AddTeamComposition(Read(1), entry)),
             "Composition\n"
             "  Athlete Code=\"104\" Order=\"1\"\n"
             "  Athlete Code=\"110\" Order=\"3\"\n"
@@ -238,7 +227,7 @@ TEST_F(OdfCompetitorTables, RegisteredEventsWithBestsAndTeamMarks) {
   Bests(12, 0, 8040);
   xml::XmlDocument document;
   OdfDisciplineWriter writer(document);
-  EXPECT_EQ(Tree(document, writer.CreateDisciplineWithEvents(Read(4))),
+  EXPECT_EQ(ElementTree(document, writer.CreateDisciplineWithEvents(Read(4))),
             "Discipline Code=\"FSK-------------------------------\"\n"
             "  RegisteredEvent Event=\"FSKXTEAM----------------------MN--\"\n"
             "    EventEntry Type=\"ENTRY\" Code=\"RANK_WLD\" Value=\"7\"\n"
@@ -265,14 +254,14 @@ TEST_F(OdfCompetitorTables, RegisteredEventsWithBestsAndTeamMarks) {
   Register(7, "1007", 'D');
   xml::XmlDocument substitute;
   OdfDisciplineWriter second(substitute);
-  EXPECT_EQ(Tree(substitute, second.CreateDisciplineWithEvents(Read(7))),
+  EXPECT_EQ(ElementTree(substitute, second.CreateDisciplineWithEvents(Read(7))),
             "Discipline Code=\"FSK-------------------------------\"\n"
             "  RegisteredEvent Event=\"FSKXTEAM----------------------LD--\"\n"
             "    EventEntry Type=\"ENTRY\" Code=\"E_IRM\" Value=\"NP\"\n");
   Register(7, "1007", 'A');
   xml::XmlDocument active;
   OdfDisciplineWriter third(active);
-  const std::string tree = Tree(active, third.CreateDisciplineWithEvents(Read(7)));
+  const std::string tree = ElementTree(active, third.CreateDisciplineWithEvents(Read(7)));
   EXPECT_NE(tree.find("Code=\"SUBSTITUTE\" Value=\"Y\"\n"), std::string::npos) << tree;
 
   // A partner of a pairs couple in a team: the couple's entry, its bests
@@ -283,15 +272,16 @@ TEST_F(OdfCompetitorTables, RegisteredEventsWithBestsAndTeamMarks) {
   ASSERT_EQ(store::BstAccess(12, store::ACCESS_READ, &bests), 0);
   xml::XmlDocument couple;
   OdfDisciplineWriter fourth(couple);
-  EXPECT_EQ(Tree(couple, fourth.CreateRegisteredEvent(pairs, bests, Read(12), true, false, false)),
-            "RegisteredEvent Event=\"FSKXTEAM----------------------PR--\"\n"
-            "  EventEntry Type=\"ENTRY\" Code=\"RANK_WLD\" Value=\"7\"\n"
-            "  EventEntry Type=\"ENTRY\" Code=\"RANK_PTS\" Value=\"1234\"\n"
-            "  EventEntry Type=\"ENTRY\" Code=\"E_COUPLE_ID\" Value=\"1012\"\n");
+  EXPECT_EQ(
+      ElementTree(couple, fourth.CreateRegisteredEvent(pairs, bests, Read(12), true, false, false)),
+      "RegisteredEvent Event=\"FSKXTEAM----------------------PR--\"\n"
+      "  EventEntry Type=\"ENTRY\" Code=\"RANK_WLD\" Value=\"7\"\n"
+      "  EventEntry Type=\"ENTRY\" Code=\"RANK_PTS\" Value=\"1234\"\n"
+      "  EventEntry Type=\"ENTRY\" Code=\"E_COUPLE_ID\" Value=\"1012\"\n");
   xml::XmlDocument couple2;
   OdfDisciplineWriter fifth(couple2);
   const std::string onlyTeam =
-      Tree(couple2, fifth.CreateRegisteredEvent(pairs, bests, Read(12), true, false, true));
+      ElementTree(couple2, fifth.CreateRegisteredEvent(pairs, bests, Read(12), true, false, true));
   EXPECT_NE(onlyTeam.find("Code=\"PB\" Pos=\"0\" Value=\"80.40\""), std::string::npos) << onlyTeam;
 }
 
@@ -308,7 +298,7 @@ TEST_F(OdfCompetitorTables, DisciplineKeepsParticipantRowAndUniversityEntries) {
     ASSERT_TRUE(os::IniWriteString(IniFilePath, "ODFMessages", "UniName", setting));
     xml::XmlDocument document;
     OdfDisciplineWriter writer(document);
-    const std::string tree = Tree(document, writer.CreateDisciplineWithEvents(person));
+    const std::string tree = ElementTree(document, writer.CreateDisciplineWithEvents(person));
     EXPECT_EQ(
         tree.rfind("Discipline Code=\"FSK-------------------------------\" IFId=\"CAN-77\"\n", 0),
         0u)

@@ -39,10 +39,10 @@ TEST_F(OdfCumulative, CategoryStandingWithResultItems) {
   EXPECT_NE(xml.find("ResultStatus=\"INTERMEDIATE\""), std::string::npos);
   // The three who skated the free segment, by category index; the
   // withdrawn entry (its free segment 'L') is not listed.
-  ASSERT_EQ(ElementLines(xml, "Competitor").size(), 3u) << xml;
-  EXPECT_EQ(ElementLines(xml, "ResultItems").size(), 3u);
+  ASSERT_EQ(Lines(xml, "Competitor").size(), 3u) << xml;
+  EXPECT_EQ(Lines(xml, "ResultItems").size(), 3u);
   // Each skater has items for the short and the free segment.
-  EXPECT_EQ(ElementLines(xml, "ResultItem").size(), 6u);
+  EXPECT_EQ(Lines(xml, "ResultItem").size(), 6u);
   EXPECT_NE(xml.find("<ResultItem Unit=\"FSKMSINGLES-----------QUAL000100--\">\n"
                      "          <Result Rank=\"1\" ResultType=\"POINTS\" Result=\"80.00\" "
                      "SortOrder=\"1\"/>"),
@@ -107,7 +107,7 @@ TEST_F(OdfCumulative, EntryStatusCases) {
   // has not skated the loaded segment neither.
   block::EntryPersons[rows[1]].PCT_REGNUM[0] = '\0';
   block::Entries[rows[2]].PAR_STATn[2] = 'M';
-  EXPECT_EQ(ElementLines(Build("DT_CUM_RES"), "Competitor").size(), 1u);
+  EXPECT_EQ(Lines(Build("DT_CUM_RES"), "Competitor").size(), 1u);
 }
 
 TEST_F(OdfCumulative, TeamForm) {
@@ -136,7 +136,7 @@ TEST_F(OdfCumulative, TeamForm) {
   EXPECT_EQ(FileName(), "FSKXTEAM----------------------PR--_DT_CUMULATIVE_RESULT_1.xml");
   EXPECT_EQ(SchemaErrors(FilePath()), "");
   std::vector<std::string> results;
-  for (const std::string& line : ElementLines(xml, "Result"))
+  for (const std::string& line : Lines(xml, "Result"))
     if (line.find("QualificationMark=") != std::string::npos) results.push_back(line);
   // Italy, Canada, then Japan without points: its key 17 puts it last.
   ASSERT_EQ(results.size(), 3u) << xml;
@@ -154,11 +154,11 @@ TEST_F(OdfCumulative, TeamForm) {
                      "SortOrder=\"1\"/>"),
             std::string::npos)
       << xml;
-  EXPECT_EQ(ElementLines(xml, "ResultItems").size(), 2u);
+  EXPECT_EQ(Lines(xml, "ResultItems").size(), 2u);
   // Equal team places tie; a withdrawn team is an invalid result.
   block::TeamEntries[0].CTE_TPLACE = 1;
   block::TeamEntries[2].CTE_STAT = 'R';
-  const std::vector<std::string> tied = ElementLines(Build("DT_CUM_RES"), "Result");
+  const std::vector<std::string> tied = Lines(Build("DT_CUM_RES"), "Result");
   EXPECT_EQ(AttributeOf(tied[0], "RankEqual"), "Y");
   EXPECT_EQ(tied.back(),
             "Result Rank=\"\" ResultType=\"IRM\" IRM=\"WD\" Result=\"\" QualificationMark=\"\" "
@@ -193,7 +193,7 @@ TEST_F(OdfCumulative, TeamCategoriesBeyondFourAreLeftOut) {
   ASSERT_NE(first, std::string::npos) << text;
   EXPECT_EQ(text.find(notice, first + 1), std::string::npos) << "logged once per message";
   // Each team shows its men's short program once, not again for number 5.
-  EXPECT_EQ(ElementLines(xml, "ResultItem").size(), 3u) << xml;
+  EXPECT_EQ(Lines(xml, "ResultItem").size(), 3u) << xml;
 }
 
 }  // namespace

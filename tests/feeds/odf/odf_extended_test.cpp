@@ -9,19 +9,11 @@
 #include "core/util/text_copy.h"
 #include "core/xml/xml_document.h"
 #include "feeds/odf/odf_extended.h"
-#include "scoring/segment/segment_load.h"
-#include "support/scenario/open_scenario.h"
-#include "support/temp_folder.h"
+#include "odf_list_fixture.h"
 #include "support/xml/xml_tree.h"
 
 namespace skx::feeds {
 namespace {
-
-std::string Tree(xml::XmlDocument& document, xml::XmlNode* element) {
-  if (element == nullptr) return "<none>";
-  document.AppendChild(element);
-  return support::ParsedXmlTree(document.XmlText());
-}
 
 TEST(OdfExtended, CodeTables) {
   for (const auto& [name, code] : {std::pair{"SS", "SKATING"},
@@ -66,15 +58,12 @@ TEST(OdfExtended, CodeTables) {
 }
 
 // The short program of the senior men, loaded and scored.
-class OdfExtendedSegment : public ::testing::Test {
+class OdfExtendedSegment : public OdfListTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(support::OpenScenarioFolder(folder_, "scored-singles"), "");
-    ASSERT_GE(scoring::LoadSegment(1, 1, 2), 0);
+    Open("scored-singles");
+    Level(1, 2);
   }
-  void TearDown() override { support::CloseScenarioFolder(); }
-
-  support::TempFolder folder_;
 };
 
 TEST_F(OdfExtendedSegment, ScoreGroupsWithDeductionsNegative) {
@@ -104,7 +93,7 @@ TEST_F(OdfExtendedSegment, ScoreGroupsWithDeductionsNegative) {
 
   xml::XmlDocument document;
   OdfExtendedResultsWriter writer(document);
-  const std::string tree = Tree(document, writer.AddExtendedResults(performance, nullptr));
+  const std::string tree = ElementTree(document, writer.AddExtendedResults(performance, nullptr));
   EXPECT_EQ(tree,
             "ExtendedResults\n"
             "  ExtendedResult Type=\"ER\" Code=\"ELEMENT\" Value=\"45.12\"\n"
@@ -169,8 +158,8 @@ TEST_F(OdfExtendedSegment, TeamPointsAndMarkOfTheSegmentSlot) {
     block::CurrentSegment->SCP_TYPE = c.segmentType;
     team.CTE_STATn[1] = team.CTE_STATn[5] = c.slotStatus;
     xml::XmlDocument document;
-    const std::string tree =
-        Tree(document, OdfExtendedResultsWriter(document).AddExtendedResults(performance, &team));
+    const std::string tree = ElementTree(
+        document, OdfExtendedResultsWriter(document).AddExtendedResults(performance, &team));
     EXPECT_EQ(tree.substr(0, tree.find("  ExtendedResult Type=\"ER\"")),
               std::string("ExtendedResults\n") + c.lines)
         << c.performanceStatus << c.segmentType << c.slotStatus;

@@ -69,8 +69,10 @@ std::vector<std::string> OdfListTest::Lines(const std::string& xml, const std::s
 std::string OdfListTest::Attribute(const std::string& xml, const std::string& element,
                                    const std::string& name, size_t index) {
   const std::vector<std::string> lines = Lines(xml, element);
-  if (index >= lines.size()) return "<none>";
-  const std::string& line = lines[index];
+  return index < lines.size() ? AttributeOf(lines[index], name) : "<none>";
+}
+
+std::string OdfListTest::AttributeOf(const std::string& line, const std::string& name) {
   const std::string key = " " + name + "=\"";
   const size_t at = line.find(key);
   if (at == std::string::npos) return "<none>";
@@ -79,6 +81,12 @@ std::string OdfListTest::Attribute(const std::string& xml, const std::string& el
 }
 
 std::string OdfListTest::Tree(const std::string& xml) { return support::ParsedXmlTree(xml); }
+
+std::string ElementTree(xml::XmlDocument& document, xml::XmlNode* element) {
+  if (element == nullptr) return "<none>";
+  document.AppendChild(element);
+  return support::ParsedXmlTree(document.XmlText());
+}
 
 void OdfListTest::EditTime(int32_t segmentId,
                            const std::function<void(store::TimRecord&)>& change) {

@@ -17,6 +17,11 @@
 #include "platform/xbase/table.h"
 #include "support/temp_folder.h"
 
+namespace skx::xml {
+class XmlDocument;
+class XmlNode;
+}  // namespace skx::xml
+
 namespace skx::feeds {
 
 class OdfListTest : public ::testing::Test {
@@ -38,6 +43,8 @@ class OdfListTest : public ::testing::Test {
   // The attribute of the element's nth occurrence; "<none>" when missing.
   static std::string Attribute(const std::string& xml, const std::string& element,
                                const std::string& name, size_t index = 0);
+  // The attribute of one such line; "<none>" when missing.
+  static std::string AttributeOf(const std::string& line, const std::string& name);
   // The whole parsed tree (for failure messages and subtree checks).
   static std::string Tree(const std::string& xml);
 
@@ -81,5 +88,9 @@ class OdfListTest : public ::testing::Test {
 
   support::TempFolder folder_;
 };
+
+// The parsed tree of an element made in the document, appended as the
+// document's root; "<none>" for none.
+std::string ElementTree(xml::XmlDocument& document, xml::XmlNode* element);
 
 }  // namespace skx::feeds

@@ -3,23 +3,19 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "core/block/competition_block.h"
 #include "feeds/odf/odf_result_builders.h"
 #include "feeds/odf/odf_writer.h"
 #include "platform/os/program_folder.h"
-#include "scoring/segment/segment_load.h"
 #include "support/run_command.h"
-#include "support/scenario/open_scenario.h"
-#include "support/xml/xml_tree.h"
 
 namespace skx::feeds {
 
 namespace fs = std::filesystem;
 
 void OdfResultTest::Open(const std::string& scenario) {
-  ASSERT_EQ(support::OpenScenarioFolder(folder_, scenario), "");
+  OdfListTest::Open(scenario);
   // The program validates against odf2.xsd beside itself.
   const fs::path schema = fs::path(os::ProgramFolder()) / "odf2.xsd";
   const fs::path staged = schema.string() + "." + std::to_string(::getpid());
@@ -31,12 +27,7 @@ void OdfResultTest::Open(const std::string& scenario) {
 
 void OdfResultTest::TearDown() {
   for (int number = 10; number <= 15; ++number) UnregisterOdfBuilder(number);
-  support::CloseScenarioFolder();
-}
-
-void OdfResultTest::Load(int32_t category, int32_t segment) {
-  ASSERT_GE(scoring::LoadSegment(1, category, segment), 0);
-  block::Live->SelectionLevel = 'S';
+  OdfListTest::TearDown();
 }
 
 namespace {
@@ -74,24 +65,6 @@ std::string OdfResultTest::SchemaErrors(const std::string& path) const {
       support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
       support::ShellQuoted(path) + " 2>&1");
   return run.status == 0 ? "" : run.out;
-}
-
-std::vector<std::string> ElementLines(const std::string& xml, const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream tree(support::ParsedXmlTree(xml));
-  for (std::string line; std::getline(tree, line);) {
-    line.erase(0, line.find_first_not_of(' '));
-    if (line == name || line.rfind(name + " ", 0) == 0) lines.push_back(line);
-  }
-  return lines;
-}
-
-std::string AttributeOf(const std::string& line, const std::string& name) {
-  const std::string key = " " + name + "=\"";
-  const size_t at = line.find(key);
-  if (at == std::string::npos) return "<none>";
-  const size_t from = at + key.size();
-  return line.substr(from, line.find('"', from) - from);
 }
 
 }  // namespace skx::feeds

@@ -26,7 +26,7 @@ TEST_F(OdfStartList, ScoredShortProgramSavedAndValid) {
   EXPECT_EQ(FileName(), "FSKMSINGLES-----------QUAL000100--_DT_RESULT_1.xml");
   ASSERT_FALSE(xml.empty());
   EXPECT_EQ(SchemaErrors(FilePath()), "");
-  const std::vector<std::string> results = ElementLines(xml, "Result");
+  const std::vector<std::string> results = Lines(xml, "Result");
   // Three skated; the withdrawn entry is not listed.
   ASSERT_EQ(results.size(), 3u) << xml;
   for (size_t k = 0; k < results.size(); ++k) {
@@ -36,12 +36,12 @@ TEST_F(OdfStartList, ScoredShortProgramSavedAndValid) {
     EXPECT_EQ(AttributeOf(results[k], "QualificationMark"), k == 0 ? "Q" : "<none>");
   }
   EXPECT_EQ(results[0].substr(0, results[0].find(" Rank=")).find("StartSortOrder="), 7u);
-  EXPECT_EQ(ElementLines(xml, "ExtendedResults").size(), 3u);
+  EXPECT_EQ(Lines(xml, "ExtendedResults").size(), 3u);
   // The timetable gives the first skater's start time.
   EXPECT_NE(xml.find("<EventUnitEntry Type=\"EUE\" Code=\"START_TIME\" Value=\"11:06:30\"/>"),
             std::string::npos);
-  EXPECT_EQ(ElementLines(xml, "Officials").size(), 1u);
-  EXPECT_EQ(ElementLines(xml, "SportDescription").size(), 1u);
+  EXPECT_EQ(Lines(xml, "Officials").size(), 1u);
+  EXPECT_EQ(Lines(xml, "SportDescription").size(), 1u);
 }
 
 TEST_F(OdfStartList, FreeSegmentFileNameAndChildOrder) {
@@ -65,7 +65,7 @@ TEST_F(OdfStartList, FreeSegmentFileNameAndChildOrder) {
   for (size_t at = 0; (at = line.find("</Composition></Competitor>", at)) != std::string::npos;
        ++at)
     ++ends;
-  EXPECT_EQ(ends, ElementLines(line, "Competitor").size());
+  EXPECT_EQ(ends, Lines(line, "Competitor").size());
 }
 
 TEST_F(OdfStartList, StartListBeforeSkating) {
@@ -74,13 +74,13 @@ TEST_F(OdfStartList, StartListBeforeSkating) {
   block::Entries[Row(1)].PAR_STAT = '\0';     // no status: not listed
   block::Performances[Row(2)].PRF_STNUM = 0;  // no start number: not listed
   const std::string xml = Build("C51A2");
-  const std::vector<std::string> results = ElementLines(xml, "Result");
+  const std::vector<std::string> results = Lines(xml, "Result");
   ASSERT_EQ(results.size(), 1u) << xml;
   EXPECT_EQ(results[0],
             "Result StartSortOrder=\"" + std::to_string(block::Performances[Row(0)].PRF_STNUM) +
                 "\" StartOrder=\"" + std::to_string(block::Performances[Row(0)].PRF_STNUM) +
                 "\" SortOrder=\"1\"");
-  EXPECT_TRUE(ElementLines(xml, "ExtendedResults").empty());
+  EXPECT_TRUE(Lines(xml, "ExtendedResults").empty());
   EXPECT_NE(xml.find("ResultStatus=\"START_LIST\""), std::string::npos);
 }
 
@@ -113,7 +113,7 @@ TEST_F(OdfStartList, TiesAndInvalidResults) {
     block::LoadedTeamCompetition->TEC_ID = c.team;
     block::CurrentSegment->SCP_DSQAF = c.dsqaf;
     const std::string xml = Build("DT_RES");
-    const std::vector<std::string> results = ElementLines(xml, "Result");
+    const std::vector<std::string> results = Lines(xml, "Result");
     ASSERT_EQ(results.size(), 3u) << c.name;
     std::string expected = c.line;
     const size_t points = expected.find('%');
@@ -121,7 +121,7 @@ TEST_F(OdfStartList, TiesAndInvalidResults) {
       expected.replace(points, 1, AttributeOf(xml.substr(0, 0) + results[1], "Result"));
     EXPECT_EQ(results[1].substr(results[1].find("Rank=")), expected) << c.name;
     // The invalid performance has no extended results; the others do.
-    EXPECT_EQ(ElementLines(xml, "ExtendedResults").size(), 2u) << c.name;
+    EXPECT_EQ(Lines(xml, "ExtendedResults").size(), 2u) << c.name;
   }
   // Two scored entries on the same place both carry RankEqual; place 0
   // never ties.
@@ -130,7 +130,7 @@ TEST_F(OdfStartList, TiesAndInvalidResults) {
   block::Performances[second].PRF_PLACE = block::Performances[first].PRF_PLACE;
   block::Performances[third].PRF_PLACE = 0;
   block::LoadedTeamCompetition->TEC_ID = 0;
-  const std::vector<std::string> results = ElementLines(Build("DT_RES"), "Result");
+  const std::vector<std::string> results = Lines(Build("DT_RES"), "Result");
   ASSERT_EQ(results.size(), 3u);
   EXPECT_EQ(AttributeOf(results[0], "RankEqual"), "Y");
   EXPECT_EQ(AttributeOf(results[1], "RankEqual"), "Y");
