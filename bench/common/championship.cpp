@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "common/bench_folder.h"
+#include "core/block/competition_block.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
@@ -189,6 +192,28 @@ Ids BuildChampionship(int entries, int persons, int judges) {
     Put(store::PrfTable, n + 1, WritePerformance, *prf);
   }
   return ids;
+}
+
+bool ParseChampionshipOptions(int argc, char** argv, const char* roundsName,
+                              ChampionshipOptions* o) {
+  for (int i = 1; i < argc; i += 2) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) return false;
+    const int value = std::atoi(argv[i + 1]);
+    if (name == "--elements")
+      o->elements = std::clamp(value, BENCH_ELEMENTS, 100000);
+    else if (name == "--persons")
+      o->persons = std::max(0, value);
+    else if (name == "--entries")
+      o->entries = std::clamp(value, 1, block::MAX_ENTRIES);
+    else if (name == roundsName)
+      o->rounds = std::max(1, value);
+    else if (name == "--keep")
+      o->keep = argv[i + 1];
+    else
+      return false;
+  }
+  return true;
 }
 
 }  // namespace skx::bench

@@ -6,6 +6,8 @@
 // the middle, last or spread over the element list (ELM_SORT order).
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 
 namespace skx::bench {
@@ -23,6 +25,20 @@ void FillElementTables(int elementCount);
 
 // Moves the segment's elements to the place in the element list.
 void PlaceSegmentElements(Place place, int elementCount);
+
+// The options of a benchmark on a championship folder: --elements,
+// --persons, --entries, its count of rounds (named roundsName: "--rounds",
+// "--ticks") and --keep DIR. The caller sets the defaults first; false on an
+// unknown option or a missing value.
+struct ChampionshipOptions {
+  int elements = 4000;
+  int persons = 5000;
+  int entries = 96;
+  int rounds = 11;
+  std::string keep;
+};
+bool ParseChampionshipOptions(int argc, char** argv, const char* roundsName,
+                              ChampionshipOptions* o);
 
 struct Ids {
   int32_t event, category, segment;

@@ -37,40 +37,10 @@ using namespace skx;
 using bench::Clock;
 using bench::Ms;
 
-struct Options {
-  int elements = 4000;
-  int persons = 5000;
-  int entries = 96;
-  int rounds = 51;
-  std::string keep;
-};
-
-bool ParseOptions(int argc, char** argv, Options* o) {
-  for (int i = 1; i < argc; i += 2) {
-    const std::string name = argv[i];
-    if (i + 1 >= argc) return false;
-    const int value = std::atoi(argv[i + 1]);
-    if (name == "--elements")
-      o->elements = std::clamp(value, bench::BENCH_ELEMENTS, 100000);
-    else if (name == "--persons")
-      o->persons = std::max(0, value);
-    else if (name == "--entries")
-      o->entries = std::clamp(value, 1, block::MAX_ENTRIES);
-    else if (name == "--rounds")
-      o->rounds = std::max(1, value);
-    else if (name == "--keep")
-      o->keep = argv[i + 1];
-    else
-      return false;
-  }
-  return true;
-}
-
 // Builds and saves one message of the code; its bytes.
 size_t SaveMessage(const std::string& code, const std::string& folder) {
   feeds::OdfMessageWriter writer("1", "P", "xml", folder, "", 3);
-  const feeds::OdfUnit unit{block::LoadedEvent, block::LoadedCategory, block::CurrentSegment,
-                            'S'};
+  const feeds::OdfUnit unit{block::LoadedEvent, block::LoadedCategory, block::CurrentSegment, 'S'};
   writer.CreateBuilder(feeds::MapOdfDocumentCode(code), "", unit);
   if (!writer.HasBuilder()) return 0;
   writer.Build();
@@ -86,8 +56,9 @@ void Report(const char* name, const std::vector<double>& times, size_t bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  if (!ParseOptions(argc, argv, &o)) {
+  bench::ChampionshipOptions o;
+  o.rounds = 51;
+  if (!bench::ParseChampionshipOptions(argc, argv, "--rounds", &o)) {
     std::fprintf(stderr,
                  "usage: odf_bench [--elements N] [--persons N] [--entries N] [--rounds N] "
                  "[--keep DIR]\n");
@@ -123,8 +94,8 @@ int main(int argc, char** argv) {
                              std::filesystem::copy_options::overwrite_existing, ignored);
   feeds::RegisterOdfResultBuilders();
 
-  std::printf("segment: %d entries, 14 judges and the referee, %d persons; %d rounds\n",
-              o.entries, o.persons, o.rounds);
+  std::printf("segment: %d entries, 14 judges and the referee, %d persons; %d rounds\n", o.entries,
+              o.persons, o.rounds);
   std::printf("message\tmedian_ms\tp99_ms\tbytes\n");
   for (const char* code : {"DT_RES", "DT_CUM_RES"}) {
     std::vector<double> times;

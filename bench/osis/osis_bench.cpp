@@ -44,35 +44,6 @@ using bench::Ms;
 constexpr int kJudges = 14;  // seats 1-14 and the referee
 constexpr int kElements = 13;
 
-struct Options {
-  int elements = 4000;
-  int persons = 5000;
-  int entries = 96;
-  int rounds = 201;
-  std::string keep;
-};
-
-bool ParseOptions(int argc, char** argv, Options* o) {
-  for (int i = 1; i < argc; i += 2) {
-    const std::string name = argv[i];
-    if (i + 1 >= argc) return false;
-    const int value = std::atoi(argv[i + 1]);
-    if (name == "--elements")
-      o->elements = std::clamp(value, bench::BENCH_ELEMENTS, 100000);
-    else if (name == "--persons")
-      o->persons = std::max(0, value);
-    else if (name == "--entries")
-      o->entries = std::clamp(value, 1, block::MAX_ENTRIES);
-    else if (name == "--rounds")
-      o->rounds = std::max(1, value);
-    else if (name == "--keep")
-      o->keep = argv[i + 1];
-    else
-      return false;
-  }
-  return true;
-}
-
 // A scoreboard that reads and forgets whatever arrives.
 struct DrainingReader {
   int listener = -1;
@@ -113,8 +84,9 @@ struct DrainingReader {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  if (!ParseOptions(argc, argv, &o)) {
+  bench::ChampionshipOptions o;
+  o.rounds = 201;
+  if (!bench::ParseChampionshipOptions(argc, argv, "--rounds", &o)) {
     std::fprintf(stderr,
                  "usage: osis_bench [--elements N] [--persons N] [--entries N] [--rounds N] "
                  "[--keep DIR]\n");

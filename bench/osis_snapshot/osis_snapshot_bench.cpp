@@ -37,32 +37,6 @@ using bench::Ms;
 
 constexpr int PLANNED_ELEMENTS = 13;
 
-struct Options {
-  int elements = 4000;
-  int persons = 5000;
-  int entries = 96;
-  int rounds = 11;
-};
-
-bool ParseOptions(int argc, char** argv, Options* o) {
-  for (int i = 1; i < argc; i += 2) {
-    const std::string name = argv[i];
-    if (i + 1 >= argc) return false;
-    const int value = std::atoi(argv[i + 1]);
-    if (name == "--elements")
-      o->elements = std::clamp(value, bench::BENCH_ELEMENTS, 100000);
-    else if (name == "--persons")
-      o->persons = std::max(0, value);
-    else if (name == "--entries")
-      o->entries = std::clamp(value, 1, block::MAX_ENTRIES);
-    else if (name == "--rounds")
-      o->rounds = std::max(1, value);
-    else
-      return false;
-  }
-  return true;
-}
-
 // What a championship entry carries beyond the benchmark folder's rows:
 // planned programs, bests and long names.
 void FillEntries() {
@@ -89,8 +63,8 @@ void FillEntries() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  if (!ParseOptions(argc, argv, &o)) {
+  bench::ChampionshipOptions o;
+  if (!bench::ParseChampionshipOptions(argc, argv, "--rounds", &o)) {
     std::fprintf(stderr,
                  "usage: osis_snapshot_bench [--elements N] [--persons N] [--entries N] "
                  "[--rounds R]\n");

@@ -39,35 +39,6 @@ using bench::Ms;
 
 constexpr int kJudges = 14;  // seats 1-14 and the referee: every judge position marked
 
-struct Options {
-  int elements = 4000;
-  int persons = 5000;
-  int entries = 100;
-  int ticks = 1001;
-  std::string keep;
-};
-
-bool ParseOptions(int argc, char** argv, Options* o) {
-  for (int i = 1; i < argc; i += 2) {
-    const std::string name = argv[i];
-    if (i + 1 >= argc) return false;
-    const int value = std::atoi(argv[i + 1]);
-    if (name == "--elements")
-      o->elements = std::clamp(value, bench::BENCH_ELEMENTS, 100000);
-    else if (name == "--persons")
-      o->persons = std::max(0, value);
-    else if (name == "--entries")
-      o->entries = std::clamp(value, 1, block::MAX_ENTRIES);
-    else if (name == "--ticks")
-      o->ticks = std::max(1, value);
-    else if (name == "--keep")
-      o->keep = argv[i + 1];
-    else
-      return false;
-  }
-  return true;
-}
-
 // Times `ticks` ticks, each after `change` altered the live record.
 template <typename Change>
 std::vector<double> TimeTicks(int ticks, Change change) {
@@ -88,8 +59,10 @@ void Print(const char* name, const std::vector<double>& times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  if (!ParseOptions(argc, argv, &o)) {
+  bench::ChampionshipOptions o;
+  o.entries = 100;
+  o.rounds = 1001;
+  if (!bench::ParseChampionshipOptions(argc, argv, "--ticks", &o)) {
     std::fprintf(stderr,
                  "usage: run_tick_bench [--elements N] [--persons N] [--entries N] [--ticks N] "
                  "[--keep DIR]\n");
@@ -122,15 +95,15 @@ int main(int argc, char** argv) {
   run::RunTick(state, run::RunClock(), true);  // the first tick takes the performance over
 
   std::printf("segment: %d entries, %d judges and the referee, %d elements; %d ticks each\n",
-              o.entries, kJudges, o.elements, o.ticks);
+              o.entries, kJudges, o.elements, o.rounds);
   std::printf("tick\tmedian_ms\tp99_ms\n");
-  Print("no_change", TimeTicks(o.ticks, [](int) {}));
-  Print("grade_changed", TimeTicks(o.ticks, [&](int t) {
+  Print("no_change", TimeTicks(o.rounds, [](int) {}));
+  Print("grade_changed", TimeTicks(o.rounds, [&](int t) {
           // One judge after the other changes the grade of the first element.
           live.GoeMarks[0][t % JUDGE_SLOTS] = GoeCode(int16_t(t % 2 ? 1 : -1));
           live.JudgeStates[t % JUDGE_SLOTS].GoeReceived = 1;
         }));
-  Print("element_changed", TimeTicks(o.ticks, [&](int t) {
+  Print("element_changed", TimeTicks(o.rounds, [&](int t) {
           CopyText(live.ExecutedElements[t % 12], (t / 12) % 2 ? "3A" : "4T");
         }));
 
