@@ -14,7 +14,7 @@
 #include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_extended.h"
-#include "feeds/odf/odf_start_list.h"
+#include "feeds/odf/odf_places.h"
 #include "osis/osis_values.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -57,16 +57,6 @@ std::string Key(const char* format, int32_t value) {
 }
 
 }  // namespace
-
-bool HasEqualCategoryPlace(int32_t entryId, int16_t place) {
-  return HasEqualEntryPlace(entryId, place, [](int i) { return block::Entries[i].PAR_TPLACE; });
-}
-
-bool HasEqualSlotPlace(int32_t entryId, int16_t place, int slot) {
-  if (slot < 0 || slot >= block::SEGMENT_SLOTS) return false;
-  return HasEqualEntryPlace(entryId, place,
-                            [slot](int i) { return block::Entries[i].PAR_PLACEn[slot]; });
-}
 
 namespace {
 

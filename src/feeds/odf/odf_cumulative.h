@@ -55,9 +55,8 @@ class ODF2CumulativeResult : public ODFBuilder {
   bool extraCategoriesLogged_ = false;
 };
 
-// Tie tests: another listed entry or team holds the same place above 0.
-bool HasEqualCategoryPlace(int32_t entryId, int16_t place);
-bool HasEqualSlotPlace(int32_t entryId, int16_t place, int slot);
+// Tie tests of the team entries: another team entry of the team order holds
+// the same place above 0.
 bool HasEqualTeamPlace(int32_t teamEntryId, int16_t place);
 bool HasEqualTeamSlotPlace(int32_t teamEntryId, int16_t place, int slot);
 

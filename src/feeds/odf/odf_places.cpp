@@ -7,16 +7,34 @@
 
 namespace skx::feeds {
 
-bool HasEqualCategoryPlace(int32_t entryId, int16_t place) {
-  if (place == 0) return false;
-  for (int i = 0; i < block::MAX_ENTRIES; ++i) {
-    const int row = block::SegmentOrder[i].row;
-    if (row < 0 || row >= block::MAX_ENTRIES) continue;
-    const store::ParRecord& other = block::Entries[row];
-    if (other.PAR_STAT == '\0' || other.PAR_STAT == ' ' || other.PAR_STAT == 'W') continue;
-    if (other.PAR_ID != entryId && other.PAR_TPLACE == place) return true;
+bool IsListedEntry(const store::ParRecord& entry) {
+  return entry.PAR_STAT != '\0' && entry.PAR_STAT != ' ' && entry.PAR_STAT != 'W';
+}
+
+bool HasEqualEntryPlace(int32_t entryId, int16_t place,
+                        const std::function<int16_t(int entry)>& placeOf) {
+  if (place <= 0) return false;
+  for (int position = 0; position < block::MAX_ENTRIES; ++position) {
+    const int i = block::SegmentOrder[position].row;
+    if (i < 0 || i >= block::MAX_ENTRIES) continue;
+    const store::ParRecord& other = block::Entries[i];
+    if (IsListedEntry(other) && other.PAR_ID != entryId && placeOf(i) == place) return true;
   }
   return false;
+}
+
+bool HasEqualCategoryPlace(int32_t entryId, int16_t place) {
+  return HasEqualEntryPlace(entryId, place, [](int i) { return block::Entries[i].PAR_TPLACE; });
+}
+
+bool HasEqualSegmentPlace(int32_t entryId, int16_t place) {
+  return HasEqualEntryPlace(entryId, place, [](int i) { return block::Performances[i].PRF_PLACE; });
+}
+
+bool HasEqualSlotPlace(int32_t entryId, int16_t place, int slot) {
+  if (slot < 0 || slot >= block::SEGMENT_SLOTS) return false;
+  return HasEqualEntryPlace(entryId, place,
+                            [slot](int i) { return block::Entries[i].PAR_PLACEn[slot]; });
 }
 
 std::vector<block::SortItem> LoadedTeamOrder(int16_t store::CteRecord::*key) {

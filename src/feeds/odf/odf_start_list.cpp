@@ -12,6 +12,7 @@
 #include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_extended.h"
+#include "feeds/odf/odf_places.h"
 #include "osis/osis_values.h"
 
 namespace skx::feeds {
@@ -28,26 +29,6 @@ const store::CteRecord* TeamEntryOf(int entry) {
 }
 
 }  // namespace
-
-bool IsListedEntry(const store::ParRecord& entry) {
-  return entry.PAR_STAT != '\0' && entry.PAR_STAT != ' ' && entry.PAR_STAT != 'W';
-}
-
-bool HasEqualEntryPlace(int32_t entryId, int16_t place,
-                        const std::function<int16_t(int entry)>& placeOf) {
-  if (place <= 0) return false;
-  for (int position = 0; position < block::MAX_ENTRIES; ++position) {
-    const int i = block::SegmentOrder[position].row;
-    if (i < 0 || i >= block::MAX_ENTRIES) continue;
-    const store::ParRecord& other = block::Entries[i];
-    if (IsListedEntry(other) && other.PAR_ID != entryId && placeOf(i) == place) return true;
-  }
-  return false;
-}
-
-bool HasEqualSegmentPlace(int32_t entryId, int16_t place) {
-  return HasEqualEntryPlace(entryId, place, [](int i) { return block::Performances[i].PRF_PLACE; });
-}
 
 void ODF2StartList::BuildBody() {
   // The sport description names the code made last: the message's unit.

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "core/store/records.h"
@@ -31,16 +30,5 @@ class ODF2StartList : public ODFBuilder {
  private:
   int value_;  // kept as given; the body does not read it
 };
-
-// An entry that result messages list: its status is neither empty nor 'W'.
-bool IsListedEntry(const store::ParRecord& entry);
-
-// True when the place is above 0 and another listed entry of the segment
-// order (another PAR_ID) has the same place by placeOf (of the entry slot).
-bool HasEqualEntryPlace(int32_t entryId, int16_t place,
-                        const std::function<int16_t(int entry)>& placeOf);
-
-// The same with the segment place (PRF_PLACE).
-bool HasEqualSegmentPlace(int32_t entryId, int16_t place);
 
 }  // namespace skx::feeds
