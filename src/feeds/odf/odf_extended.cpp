@@ -11,6 +11,7 @@
 #include "core/xml/xml_tree_ops.h"
 #include "feeds/codes/odf_texts.h"
 #include "feeds/odf/odf_competitor.h"
+#include "olympic/crs_codes.h"
 #include "osis/osis_values.h"
 #include "scoring/elements/element_names.h"
 
@@ -134,18 +135,9 @@ void OdfExtendedResultsWriter::AddDeductionResults(const store::PrfRecord& perfo
 }
 
 const char* OdfIrmCode(char status) {
-  switch (status) {
-    case 'D':
-      return "DSQ";
-    case 'N':
-      return "FNR";
-    case 'R':
-      return "WD";
-    case 'U':
-      return "DQB";
-    default:
-      return nullptr;
-  }
+  // The result files name the same four marks; any other letter has none.
+  const char* name = olympic::GetCrsIrmName(status);
+  return std::strcmp(name, "???") == 0 ? nullptr : name;
 }
 
 const char* OdfEntryIrm(char status) {
