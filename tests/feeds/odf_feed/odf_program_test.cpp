@@ -144,13 +144,6 @@ TEST_F(OdfWriterProgram, PrintedReportArrivesAsDtPdfOnBothChannels) {
   EXPECT_TRUE(fs::is_empty(folder_->File("odf")));
 }
 
-}  // namespace
-
-// The result builders come with their own header; until they are part of
-// the build there is nothing to distribute.
-#if __has_include("feeds/odf/odf_result_builders.h")
-namespace {
-
 // xmllint's verdict on a file against the test schema; empty when valid.
 std::string SchemaProblem(const std::string& file) {
   const skx::support::CommandOutput check = skx::support::RunCommand(
@@ -230,4 +223,3 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, OdfWriterResults,
                          });
 
 }  // namespace
-#endif
