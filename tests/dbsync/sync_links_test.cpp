@@ -205,10 +205,15 @@ TEST_F(SyncLinks, TextsWaitWhileTheLinkIsDownAndNoneIsLost) {
   for (int id = 11; id <= 13; ++id) WriteNation(id, "While down");
   EXPECT_EQ(SyncSendListSize(0), 3u);
   ConnectPeer();
-  const std::string out = ReadTexts(3);
-  for (const char* id : {"U|NAT|11|", "U|NAT|12|", "U|NAT|13|"})
-    EXPECT_NE(out.find(id), std::string::npos) << id;
-  EXPECT_LT(out.find("U|NAT|11|"), out.find("U|NAT|13|"));
+  // The first text was never confirmed, so it goes again ahead of the three.
+  const std::string out = ReadTexts(4);
+  size_t last = 0;
+  for (const char* id : {"U|NAT|10|", "U|NAT|11|", "U|NAT|12|", "U|NAT|13|"}) {
+    const size_t at = out.find(id);
+    ASSERT_NE(at, std::string::npos) << id;
+    EXPECT_LE(last, at) << id;
+    last = at;
+  }
 }
 
 TEST_F(SyncLinks, AStopServesTheTextTheReceiveThreadWaitsOn) {
