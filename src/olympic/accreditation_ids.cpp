@@ -12,8 +12,8 @@
 #include "core/store/tag_seek.h"
 #include "core/util/code_tables.h"
 #include "core/util/text_copy.h"
-#include "feeds/codes/result_codes.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::olympic {
 

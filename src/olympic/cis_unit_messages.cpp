@@ -14,10 +14,10 @@
 #include "olympic/cis_writer.h"
 #include "olympic/result_code.h"
 #include "olympic/result_frame.h"
-#include "olympic/segment_status.h"
 #include "platform/os/clock.h"
 #include "platform/os/ini.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/segment_status.h"
 
 namespace skx::olympic {
 

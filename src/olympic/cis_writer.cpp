@@ -17,7 +17,6 @@
 #include "core/xml/xml_tree_ops.h"
 #include "olympic/cis_line_pacer.h"
 #include "olympic/cis_messages.h"
-#include "olympic/crs_codes.h"
 #include "olympic/result_code.h"
 #include "olympic/result_frame.h"
 #include "platform/os/cp1252.h"
@@ -25,6 +24,7 @@
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 #include "scoring/elements/element_names.h"
+#include "shared/codes/crs_codes.h"
 
 namespace skx::olympic {
 

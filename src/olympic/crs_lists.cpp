@@ -9,12 +9,12 @@
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/table_handles.h"
-#include "olympic/crs_codes.h"
 #include "olympic/crs_messages.h"
 #include "olympic/result_frame.h"
 #include "platform/os/ini.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/crs_codes.h"
 
 namespace skx::olympic {
 

@@ -6,7 +6,6 @@
 #include "core/store/accessors.h"
 #include "core/store/table_handles.h"
 #include "core/util/dates.h"
-#include "olympic/crs_codes.h"
 #include "olympic/crs_messages.h"
 #include "olympic/result_code.h"
 #include "olympic/result_frame.h"
@@ -14,6 +13,7 @@
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "scoring/segment/segment_load.h"
+#include "shared/codes/crs_codes.h"
 
 namespace skx::olympic {
 

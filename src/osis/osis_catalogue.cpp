@@ -7,10 +7,10 @@
 #include "core/store/tag_seek.h"
 #include "core/util/conversions.h"
 #include "core/util/setup_lists.h"
-#include "feeds/codes/odf_texts.h"
 #include "osis/osis_values.h"
 #include "platform/xbase/table.h"
 #include "setup/schedule/record_lists.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::osis {
 namespace {

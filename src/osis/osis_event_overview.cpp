@@ -8,10 +8,10 @@
 #include "core/util/conversions.h"
 #include "core/util/setup_lists.h"
 #include "core/util/times.h"
-#include "feeds/codes/odf_texts.h"
 #include "osis/osis_document.h"
 #include "osis/osis_values.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::osis {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "core/block/competition_block.h"
 #include "core/util/conversions.h"
-#include "feeds/codes/odf_texts.h"
 #include "osis/osis_document.h"
 #include "osis/osis_participant.h"
 #include "osis/osis_values.h"
 #include "setup/bests/personal_bests.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::osis {
 

@@ -3,7 +3,6 @@
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/util/conversions.h"
-#include "feeds/codes/result_codes.h"
 #include "osis/osis_catalogue.h"
 #include "osis/osis_document.h"
 #include "osis/osis_entries.h"
@@ -12,6 +11,7 @@
 #include "osis/osis_standings.h"
 #include "osis/osis_teams.h"
 #include "osis/osis_values.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::osis {
 namespace {

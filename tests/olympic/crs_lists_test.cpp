@@ -7,11 +7,11 @@
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
-#include "olympic/crs_codes.h"
 #include "olympic/crs_messages.h"
 #include "olympic/result_frame.h"
 #include "olympic_fixture.h"
 #include "platform/os/ini.h"
+#include "shared/codes/crs_codes.h"
 #include "support/scenario/open_scenario.h"
 
 namespace skx::olympic {

@@ -19,7 +19,6 @@
 #include "exchange/import/import_document.h"
 #include "exchange/import/import_row_scan.h"
 #include "exchange/import/outside_messages.h"
-#include "feeds/codes/schedule_status.h"
 #include "platform/os/ini.h"
 #include "platform/ui/message_box.h"
 #include "platform/xbase/table.h"
@@ -27,6 +26,7 @@
 #include "setup/names/person_names.h"
 #include "setup/schedule/warm_up_defaults.h"
 #include "setup/timetable/anonymous_plan.h"
+#include "shared/codes/schedule_status.h"
 
 namespace skx::exchange {
 

@@ -7,9 +7,9 @@
 #include "core/store/table_handles.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/odf_texts.h"
-#include "feeds/codes/result_codes.h"
 #include "setup/rows/rows_by_key.h"
+#include "shared/codes/odf_texts.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

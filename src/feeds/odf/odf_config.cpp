@@ -9,8 +9,8 @@
 #include "core/store/tag_seek.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/result_codes.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

@@ -10,8 +10,6 @@
 #include "core/store/tag_seek.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/descriptions.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_extended.h"
 #include "feeds/odf/odf_places.h"
@@ -19,6 +17,8 @@
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "scoring/calc/result_comparators.h"
+#include "shared/codes/descriptions.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

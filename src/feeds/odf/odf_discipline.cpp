@@ -10,11 +10,11 @@
 #include "core/store/table_handles.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "osis/osis_values.h"
 #include "platform/os/ini.h"
 #include "setup/rows/rows_by_key.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

@@ -9,11 +9,11 @@
 #include "core/util/competition_counts.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/odf_texts.h"
 #include "feeds/odf/odf_competitor.h"
-#include "olympic/crs_codes.h"
 #include "osis/osis_values.h"
 #include "scoring/elements/element_names.h"
+#include "shared/codes/crs_codes.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::feeds {
 

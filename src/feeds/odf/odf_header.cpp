@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/odf_texts.h"
 #include "outputs/page_pieces/time_zone_text.h"
 #include "platform/os/program_folder.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::feeds {
 

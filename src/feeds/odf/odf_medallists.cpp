@@ -11,15 +11,15 @@
 #include "core/store/tag_seek.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/common_codes.h"
-#include "feeds/codes/descriptions.h"
-#include "feeds/codes/odf_texts.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_places.h"
 #include "platform/xbase/table.h"
 #include "scoring/calc/result_comparators.h"
 #include "scoring/segment/segment_load.h"
+#include "shared/codes/common_codes.h"
+#include "shared/codes/descriptions.h"
+#include "shared/codes/odf_texts.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

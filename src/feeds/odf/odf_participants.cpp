@@ -13,13 +13,13 @@
 #include "core/store/tag_seek.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/odf_texts.h"
 #include "feeds/odf/odf_discipline.h"
 #include "feeds/odf/odf_rows.h"
-#include "olympic/crs_codes.h"
 #include "osis/osis_text.h"
 #include "platform/os/ini.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/crs_codes.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::feeds {
 

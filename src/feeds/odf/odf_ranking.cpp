@@ -10,13 +10,13 @@
 #include "core/store/field_transfer.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/descriptions.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_places.h"
 #include "osis/osis_values.h"
 #include "scoring/calc/result_comparators.h"
 #include "scoring/segment/segment_load.h"
+#include "shared/codes/descriptions.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

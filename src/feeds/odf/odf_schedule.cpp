@@ -12,10 +12,10 @@
 #include "core/util/dates.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/common_codes.h"
-#include "feeds/codes/result_codes.h"
-#include "feeds/codes/schedule_status.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/common_codes.h"
+#include "shared/codes/result_codes.h"
+#include "shared/codes/schedule_status.h"
 
 namespace skx::feeds {
 

@@ -8,12 +8,12 @@
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
 #include "dbsync/sync_bests.h"
-#include "feeds/codes/descriptions.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_extended.h"
 #include "feeds/odf/odf_places.h"
 #include "osis/osis_values.h"
+#include "shared/codes/descriptions.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

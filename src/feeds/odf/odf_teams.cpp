@@ -10,14 +10,14 @@
 #include "core/store/tag_seek.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/odf_texts.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_discipline.h"
 #include "feeds/odf/odf_rows.h"
 #include "osis/osis_text.h"
 #include "osis/osis_values.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/odf_texts.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

@@ -7,7 +7,7 @@
 #include "core/log/log.h"
 #include "core/xml/xml_error.h"
 #include "core/xml/xml_serialize.h"
-#include "feeds/codes/result_codes.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

@@ -10,13 +10,13 @@
 #include "core/util/message_box.h"
 #include "feeds/odf/odf_pdf.h"
 #include "feeds/odf/odf_settings.h"
-#include "olympic/segment_status.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/open_in_browser.h"
 #include "outputs/ovtp/ovtp_channels.h"
 #include "outputs/pdf_feed/pdf_feed.h"
 #include "platform/ui/screen.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/segment_status.h"
 
 namespace skx::feeds {
 

@@ -8,7 +8,7 @@
 #include "core/store/field_transfer.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/odf_texts.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::feeds {
 

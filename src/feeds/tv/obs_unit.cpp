@@ -5,7 +5,7 @@
 #include "core/store/tag_seek.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/result_codes.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

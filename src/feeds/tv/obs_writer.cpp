@@ -8,7 +8,6 @@
 #include "core/util/file_search.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_error.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/tv/obs_competitor.h"
 #include "feeds/tv/obs_officials.h"
 #include "feeds/tv/obs_schedule.h"
@@ -16,6 +15,7 @@
 #include "feeds/tv/obs_unit.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/open_in_browser.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

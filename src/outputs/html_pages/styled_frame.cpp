@@ -8,7 +8,6 @@
 #include "core/util/locale_dates.h"
 #include "core/util/text_copy.h"
 #include "core/util/translation.h"
-#include "feeds/codes/odf_texts.h"
 #include "outputs/page_pieces/html_page_pieces.h"
 #include "outputs/page_pieces/time_zone_text.h"
 #include "platform/os/clock.h"
@@ -16,6 +15,7 @@
 #include "platform/os/paths.h"
 #include "scoring/segment/category_recalc.h"
 #include "setup/names/person_lookups.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::outputs {
 

@@ -12,7 +12,6 @@
 #include "core/util/locale_dates.h"
 #include "core/util/times.h"
 #include "core/util/translation.h"
-#include "feeds/codes/odf_texts.h"
 #include "outputs/html_pages/event_rows.h"
 #include "outputs/html_pages/styled_frame.h"
 #include "outputs/html_pages/styled_team.h"
@@ -22,6 +21,7 @@
 #include "platform/os/paths.h"
 #include "scoring/segment/category_recalc.h"
 #include "setup/schedule/schedule_texts.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::outputs {
 

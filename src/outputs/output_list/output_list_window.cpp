@@ -11,7 +11,6 @@
 #include "core/store/tag_seek.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_global_docs.h"
-#include "feeds/codes/schedule_status.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/output_definitions.h"
 #include "outputs/output_defs/output_level.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/schedule_status.h"
 
 namespace skx::outputs {
 

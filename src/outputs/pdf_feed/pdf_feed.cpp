@@ -12,7 +12,6 @@
 #include "core/store/field_transfer.h"
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
-#include "feeds/codes/result_codes.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/pdf_feed/pdf_codes.h"
 #include "outputs/report_defs/report_definitions.h"
@@ -25,6 +24,7 @@
 #include "setup/bests/personal_bests.h"
 #include "setup/schedule/schedule_texts.h"
 #include "setup/selection/select_dialogs.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::outputs {
 

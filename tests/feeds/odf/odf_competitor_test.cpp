@@ -11,13 +11,13 @@
 #include "core/store/table_handles.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_document.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_competitor.h"
 #include "feeds/odf/odf_discipline.h"
 #include "odf_list_fixture.h"
 #include "platform/os/ini.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "shared/codes/result_codes.h"
 #include "support/xml/xml_tree.h"
 
 namespace skx::feeds {

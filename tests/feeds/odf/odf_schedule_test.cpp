@@ -9,11 +9,11 @@
 #include "core/block/competition_block.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/odf/odf_list_builders.h"
 #include "feeds/odf/odf_schedule.h"
 #include "feeds/odf/odf_writer.h"
 #include "odf_list_fixture.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 namespace {

@@ -9,12 +9,12 @@
 #include "core/store/field_transfer.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
-#include "feeds/codes/result_codes.h"
 #include "feeds/tv/obs_officials.h"
 #include "feeds/tv/obs_settings.h"
 #include "feeds/tv/obs_writer.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/output_level.h"
+#include "shared/codes/result_codes.h"
 #include "support/log_capture.h"
 #include "tv_fixture.h"
 

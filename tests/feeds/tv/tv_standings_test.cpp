@@ -8,8 +8,8 @@
 #include "core/store/field_transfer.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
-#include "feeds/codes/result_codes.h"
 #include "outputs/output_defs/feed_contract.h"
+#include "shared/codes/result_codes.h"
 #include "tv_fixture.h"
 
 namespace skx::feeds {

@@ -10,7 +10,6 @@
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
 #include "core/util/text_copy.h"
-#include "feeds/codes/result_codes.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/output_definitions.h"
 #include "outputs/output_defs/output_level.h"
@@ -22,6 +21,7 @@
 #include "platform/os/ini.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/entries/entry_number_order.h"
+#include "shared/codes/result_codes.h"
 #include "support/scenario/open_scenario.h"
 #include "support/temp_folder.h"
 

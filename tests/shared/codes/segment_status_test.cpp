@@ -5,8 +5,8 @@
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
-#include "olympic/segment_status.h"
 #include "setup/scenario_folder.h"
+#include "shared/codes/segment_status.h"
 
 namespace skx::olympic {
 namespace {

@@ -1,11 +1,11 @@
-#include "feeds/codes/descriptions.h"
+#include "shared/codes/descriptions.h"
 
 #include <string>
 
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
-#include "feeds/codes/common_codes.h"
-#include "feeds/codes/result_codes.h"
+#include "shared/codes/common_codes.h"
+#include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
 

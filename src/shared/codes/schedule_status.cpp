@@ -1,4 +1,4 @@
-#include "feeds/codes/schedule_status.h"
+#include "shared/codes/schedule_status.h"
 
 #include <string>
 

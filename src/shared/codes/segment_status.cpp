@@ -1,4 +1,4 @@
-#include "olympic/segment_status.h"
+#include "shared/codes/segment_status.h"
 
 #include "core/store/accessors.h"
 #include "core/store/records.h"

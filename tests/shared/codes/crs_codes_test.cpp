@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "olympic/crs_codes.h"
+#include "shared/codes/crs_codes.h"
 
 namespace skx::olympic {
 namespace {

@@ -1,4 +1,4 @@
-#include "olympic/crs_codes.h"
+#include "shared/codes/crs_codes.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "feeds/codes/result_codes.h"
+#include "shared/codes/result_codes.h"
 
 #include <cstring>
 

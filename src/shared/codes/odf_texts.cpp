@@ -1,4 +1,4 @@
-#include "feeds/codes/odf_texts.h"
+#include "shared/codes/odf_texts.h"
 
 namespace skx::feeds {
 

@@ -1,4 +1,4 @@
-#include "feeds/codes/common_codes.h"
+#include "shared/codes/common_codes.h"
 
 #include <fcntl.h>
 

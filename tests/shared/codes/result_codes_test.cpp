@@ -9,9 +9,9 @@
 
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
-#include "feeds/codes/odf_texts.h"
-#include "feeds/codes/result_codes.h"
-#include "feeds/codes/schedule_status.h"
+#include "shared/codes/odf_texts.h"
+#include "shared/codes/result_codes.h"
+#include "shared/codes/schedule_status.h"
 
 namespace skx::feeds {
 namespace {
