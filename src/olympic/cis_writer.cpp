@@ -36,6 +36,16 @@ const char* const CisMessageCodes[CIS_MESSAGE_CODES] = {
 
 namespace {
 
+// "RESULT_MESSAGE" of the current message, which stays inside its folder
+// whatever a segment's short name holds.
+std::string CisFileStem() {
+  std::string name = CisWriter.resultCode + "_" + CisWriter.messageCode;
+  for (char& c : name) {
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < ' ') c = '_';
+  }
+  return name;
+}
+
 void FindCisFolders() {
   if (!CisWriter.folderFound) {
     // The working folder, where the program runs.
@@ -83,8 +93,7 @@ void ShowCisPreview() {
   const std::string& folder = CisWriter.folder;
   const std::string file = CisFilePath(folder);
   if (!FileExists(file.c_str())) return;
-  const std::string preview =
-      folder + "/" + CisWriter.resultCode + "_" + CisWriter.messageCode + "_test.xml";
+  const std::string preview = folder + "/" + CisFileStem() + "_test.xml";
   // A missing header must not leave an earlier preview in front of this one.
   std::remove(os::NativePath(preview).c_str());
   CopyTextFile((folder + "/test_header.txt").c_str(), preview.c_str(), 0);
@@ -131,14 +140,9 @@ void ForgetCisFolders() {
   CisWriter.backupFound = false;
 }
 
-std::string CisFilePath(const std::string& folder) {
-  // The name stays inside the folder whatever a segment's short name holds.
-  std::string name = CisWriter.resultCode + "_" + CisWriter.messageCode;
-  for (char& c : name) {
-    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < ' ') c = '_';
-  }
-  return folder + "/" + name + ".cis";
-}
+std::string CisFileName() { return CisFileStem() + ".CIS"; }
+
+std::string CisFilePath(const std::string& folder) { return folder + "/" + CisFileName(); }
 
 int WriteCisMessage(const store::OouRecord& row, int mode) {
   FindCisFolders();
@@ -224,13 +228,13 @@ void ReportCisMessage(int mode, bool pauseAfter) {
   std::string line;
   switch (CisWriter.listKind) {
     case '4':
-      line = "4;" + code + "_" + message + ".CIS;CIS;1;0;" + text;
+      line = "4;" + CisFileName() + ";CIS;1;0;" + text;
       break;
     case 'F':
       line = "F;" + code + ";" + message + ";" + text;
       break;
     default:
-      line = "3;" + code + "_" + message + ".CIS;" + message + ";" + code + ";CIS;1;0";
+      line = "3;" + CisFileName() + ";" + message + ";" + code + ";CIS;1;0";
       break;
   }
   SendCisLine(line, pauseAfter);

@@ -50,7 +50,10 @@ int ReportCisFile(int mode, const char* first, const char* second);
 // Forgets the found folders (a new settings file, in tests).
 void ForgetCisFolders();
 
-// "folder/RESULT_MESSAGE.cis" of the current message in the folder.
+// "RESULT_MESSAGE.CIS" of the current message: the name of its saved files
+// and the name its list lines announce.
+std::string CisFileName();
+// CisFileName() in the folder.
 std::string CisFilePath(const std::string& folder);
 
 // Empties XMLDom2 and appends FS_Unit with ID = the current result code;

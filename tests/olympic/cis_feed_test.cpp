@@ -104,7 +104,7 @@ class CisWriterFeedCode : public CisWriterFeed, public ::testing::WithParamInter
 TEST_P(CisWriterFeedCode, WritesItsFilesInBothFoldersAndSendsItsLines) {
   const CodeCase& c = GetParam();
   // The closing notice writes no file: none of an earlier GBUNI either.
-  fs::remove(folder_->File("cis/FSM010201_GBUNI.cis"));
+  fs::remove(folder_->File("cis/FSM010201_GBUNI.CIS"));
   const FeedRun run = Run("distribute", c.code);
   ASSERT_EQ(run.tool.status, 0) << run.errors << folder_->Logs();
   EXPECT_EQ(run.peerProblem, "");
@@ -118,7 +118,8 @@ TEST_P(CisWriterFeedCode, WritesItsFilesInBothFoldersAndSendsItsLines) {
       continue;
     }
     if (frame[0] != '3') continue;
-    const std::string name = frame.substr(2, frame.find(".CIS") - 2) + ".cis";
+    // The name the line announces is the name of the file, letter for letter.
+    const std::string name = frame.substr(2, frame.find(';', 2) - 2);
     const std::string file = folder_->File("cis/" + name);
     ASSERT_TRUE(fs::exists(file)) << name;
     EXPECT_EQ(SchemaProblem(file), "") << name;
@@ -129,9 +130,9 @@ TEST_P(CisWriterFeedCode, WritesItsFilesInBothFoldersAndSendsItsLines) {
               std::vector<std::string>{"3;FSM010201_FSRES.CIS;FSRES;FSM010201;CIS;1;0"});
   }
   if (std::string(c.code) == "FINISH" || c.lines[0] == '\0') {
-    EXPECT_FALSE(fs::exists(folder_->File("cis/FSM010201_GBUNI.cis")));
-    EXPECT_FALSE(fs::exists(folder_->File("cis/FSM010201_GBTEA.cis")));
-    EXPECT_FALSE(fs::exists(folder_->File("cis/FSM010201_FSTME.cis")));
+    EXPECT_FALSE(fs::exists(folder_->File("cis/FSM010201_GBUNI.CIS")));
+    EXPECT_FALSE(fs::exists(folder_->File("cis/FSM010201_GBTEA.CIS")));
+    EXPECT_FALSE(fs::exists(folder_->File("cis/FSM010201_FSTME.CIS")));
   }
 }
 

@@ -45,7 +45,7 @@ void CisFileTest::Settings(const std::string& messageLines) {
 }
 
 std::string CisFileTest::CisFile(const std::string& message) const {
-  return Read("cis/FSM010201_" + message + ".cis");
+  return Read("cis/FSM010201_" + message + ".CIS");
 }
 
 std::string CisFileTest::Distributed(const char* code) {
@@ -54,7 +54,7 @@ std::string CisFileTest::Distributed(const char* code) {
   if (lines_.empty()) return "no line";
   // "3;NAME.CIS;..." names the file.
   const std::string& line = lines_.back();
-  const std::string text = Read("cis/" + line.substr(2, line.find(".CIS;") - 2) + ".cis");
+  const std::string text = Read("cis/" + line.substr(2, line.find(".CIS;") - 2) + ".CIS");
   EXPECT_EQ(CisSchemaProblem(text), "") << text;
   return XmlTree(text);
 }

@@ -104,26 +104,26 @@ TEST_F(CisUnit, ScheduleOfTheDayWithPlaceholdersOnlyWhenUnofficialOrOfficial) {
     EXPECT_EQ(LineCodes(), c.lines) << c.code << " " << c.status;
   }
   EXPECT_EQ(lines_[0], "3;FS0000000_GBSCH.CIS;GBSCH;FS0000000;CIS;1;0");
-  const std::string schedule = Read("cis/FS0000000_GBSCH.cis");
+  const std::string schedule = Read("cis/FS0000000_GBSCH.CIS");
   EXPECT_EQ(CisSchemaProblem(schedule), "");
   // The men's row now says Official (h).
   std::string expected = day;
   expected.replace(expected.find("Status=\"2\""), 10, "Status=\"7\"");
   EXPECT_EQ(XmlTree(schedule), expected);
-  EXPECT_EQ(XmlTree(Read("cis/FSM010201_FSCUR.cis")),
+  EXPECT_EQ(XmlTree(Read("cis/FSM010201_FSCUR.CIS")),
             "FS_Unit ID=\"FSM010201\"\n  FS_Current_Competitor\n");
-  EXPECT_EQ(XmlTree(Read("cis-backup/FSM010201_FSNEX.cis")),
+  EXPECT_EQ(XmlTree(Read("cis-backup/FSM010201_FSNEX.CIS")),
             "FS_Unit ID=\"FSM010201\"\n  FS_Next_Competitor\n");
   // An event without schedule rows still gets its (empty) schedule.
   block::Live->LoadedEventId = 99;
   WriteCisMessage(Row("GBSCH"), 2);
-  EXPECT_EQ(XmlTree(Read("cis/FS0000000_GBSCH.cis")),
+  EXPECT_EQ(XmlTree(Read("cis/FS0000000_GBSCH.CIS")),
             "FS_Unit ID=\"FS0000000\"\n  Venue ID=\"OSL\" Name=\"Oslo Arena\"\n    Schedule\n");
   block::Live->LoadedEventId = 1;
   // A row of group 'c' is left out.
   SetStatus(5, 'c', 'c');
   WriteCisMessage(Row("GBSCH"), 2);
-  EXPECT_EQ(Read("cis/FS0000000_GBSCH.cis").find("Junior Women"), std::string::npos);
+  EXPECT_EQ(Read("cis/FS0000000_GBSCH.CIS").find("Junior Women"), std::string::npos);
 }
 
 TEST_F(CisUnit, FinishIsOneLineWithTheUnitInline) {
@@ -132,8 +132,8 @@ TEST_F(CisUnit, FinishIsOneLineWithTheUnitInline) {
   EXPECT_EQ(lines_[0],
             "F;FSM010201;GBUNI;<FS_Unit ID=\"FSM010201\"><Unit_Information Name=\"Senior Men Short "
             "Program\" Date=\"20260213\" Venue=\"OSL\"/></FS_Unit>");
-  EXPECT_FALSE(Exists("cis/FSM010201_GBUNI.cis"));
-  EXPECT_FALSE(Exists("cis-backup/FSM010201_GBUNI.cis"));
+  EXPECT_FALSE(Exists("cis/FSM010201_GBUNI.CIS"));
+  EXPECT_FALSE(Exists("cis-backup/FSM010201_GBUNI.CIS"));
 }
 
 using CisResultsScenario = CisScenario;
@@ -157,7 +157,7 @@ TEST_F(CisResultsScenario, PreviousSegmentsOfTheFreeSkating) {
     EXPECT_EQ(CisSchemaProblem(text), "") << text;
   }
   // The files hold the last earlier segment; nobody is left to skate there.
-  const std::string details = Read("cis/FSM010101_FSSDS.cis");
+  const std::string details = Read("cis/FSM010101_FSSDS.CIS");
   EXPECT_NE(details.find("<FS_Segment_Details ID=\"SP\">"), std::string::npos) << details;
   EXPECT_EQ(details.find("Start_No=\"0\""), std::string::npos);
   EXPECT_EQ(block::Live->LoadedSegmentId, 3);
@@ -175,14 +175,14 @@ TEST_F(CisResultsScenario, AllMessagesOfTheUnitInTheirOrder) {
   for (const std::string& line : lines_) {
     if (line[0] != '3') continue;
     const std::string name = line.substr(2, line.find(".CIS") - 2);
-    const std::string file = Read("cis/" + name + ".cis");
+    const std::string file = Read("cis/" + name + ".CIS");
     EXPECT_EQ(CisSchemaProblem(file), "") << name;
-    EXPECT_EQ(Read("cis-backup/" + name + ".cis"), file) << name;
+    EXPECT_EQ(Read("cis-backup/" + name + ".CIS"), file) << name;
   }
   // The earlier segment's pass comes first, so the files end with this one.
-  EXPECT_NE(Read("cis/FSM010201_FSSDS.cis").find("<FS_Segment_Details ID=\"SP\">"),
+  EXPECT_NE(Read("cis/FSM010201_FSSDS.CIS").find("<FS_Segment_Details ID=\"SP\">"),
             std::string::npos);
-  const std::string results = Read("cis/FSM010201_FSRES.cis");
+  const std::string results = Read("cis/FSM010201_FSRES.CIS");
   EXPECT_NE(results.find("Prev_Rank="), std::string::npos) << results;
   EXPECT_EQ(block::Live->LoadedSegmentId, 2);
 }

@@ -84,7 +84,7 @@ TEST_F(CisWriterFiles, FileInBothFoldersAndItsListLine) {
   const std::string file = CisFile("FSRES");
   EXPECT_EQ(file.rfind("<FS_Unit ID=\"FSM010201\"><FS_Results>", 0), 0u) << file;
   EXPECT_EQ(file.find('\n'), std::string::npos);
-  EXPECT_EQ(Read("cis-backup/FSM010201_FSRES.cis"), file);
+  EXPECT_EQ(Read("cis-backup/FSM010201_FSRES.CIS"), file);
   ASSERT_EQ(lines_.size(), 1u);
   EXPECT_EQ(lines_[0], "3;FSM010201_FSRES.CIS;FSRES;FSM010201;CIS;1;0");
 }
@@ -95,8 +95,8 @@ TEST_F(CisWriterFiles, CodesThatWriteNothing) {
     WriteCisMessage(Row(code), 2);
     EXPECT_TRUE(lines_.empty()) << code;
   }
-  EXPECT_FALSE(Exists("cis/FSM010201_GBTEA.cis"));
-  EXPECT_FALSE(Exists("cis/FSM010201_FSTME.cis"));
+  EXPECT_FALSE(Exists("cis/FSM010201_GBTEA.CIS"));
+  EXPECT_FALSE(Exists("cis/FSM010201_FSTME.CIS"));
 }
 
 TEST_F(CisWriterFiles, FolderRules) {
@@ -106,8 +106,8 @@ TEST_F(CisWriterFiles, FolderRules) {
   WriteCisMessage(Row("FSOFC"), 2);
   EXPECT_NE(log.Text().find("Could not find CISFilePath: " + folder_.File("missing")),
             std::string::npos);
-  EXPECT_TRUE(Exists("cis-backup/FSM010201_FSOFC.cis"));
-  EXPECT_FALSE(Exists("cis/FSM010201_FSOFC.cis"));
+  EXPECT_TRUE(Exists("cis-backup/FSM010201_FSOFC.CIS"));
+  EXPECT_FALSE(Exists("cis/FSM010201_FSOFC.CIS"));
   EXPECT_EQ(lines_.size(), 1u);
   // The preview looks only in the first folder.
   WriteCisMessage(Row("FSOFC"), 1);
@@ -118,15 +118,15 @@ TEST_F(CisWriterFiles, FolderRules) {
   const size_t logged = log.Text().size();
   WriteCisMessage(Row("FSDED"), 2);
   EXPECT_EQ(log.Text().find("Could not find", logged), std::string::npos);
-  EXPECT_TRUE(Exists("cis/FSM010201_FSDED.cis"));
-  EXPECT_FALSE(Exists("cis-backup/FSM010201_FSDED.cis"));
+  EXPECT_TRUE(Exists("cis/FSM010201_FSDED.CIS"));
+  EXPECT_FALSE(Exists("cis-backup/FSM010201_FSDED.CIS"));
 
   // Without an entry the working folder is the CIS folder.
   Settings("");
   CopyText(WorkingFolder, cis_.c_str());
   WriteCisMessage(Row("FSTEE"), 2);
   WorkingFolder[0] = '\0';
-  EXPECT_TRUE(Exists("cis/FSM010201_FSTEE.cis"));
+  EXPECT_TRUE(Exists("cis/FSM010201_FSTEE.CIS"));
 }
 
 TEST_F(CisWriterFiles, ShowFramesTheFileForTheBrowser) {
@@ -165,14 +165,17 @@ TEST_F(CisWriterFiles, InlineTextTooLongForItsLineGoesToTheFile) {
 
   // A short name with a separator keeps the file in its folder.
   CisWriter.messageCode = "FSSDS_S/P";
-  EXPECT_EQ(CisFilePath("cis"), "cis/FSM010201_FSSDS_S_P.cis");
+  EXPECT_EQ(CisFilePath("cis"), "cis/FSM010201_FSSDS_S_P.CIS");
+  ReportCisMessage(2, false);
+  ASSERT_EQ(lines_.size(), 2u);
+  EXPECT_EQ(lines_[1], "4;FSM010201_FSSDS_S_P.CIS;CIS;1;0;");
 
   // A text that fits travels inline and writes no file.
   CisWriter.messageCode = "FSSDS_FS";
   (void)AddResultElement(BeginCisDocument(), "FS_Segment_Details");
   ASSERT_EQ(FinishCisDocument('S'), 1);
   EXPECT_EQ(CisWriter.inlineText, "<FS_Unit ID=\"FSM010201\"><FS_Segment_Details/></FS_Unit>");
-  EXPECT_FALSE(Exists("cis/FSM010201_FSSDS_FS.cis"));
+  EXPECT_FALSE(Exists("cis/FSM010201_FSSDS_FS.CIS"));
 }
 
 TEST_F(CisWriterFiles, SequenceLinesLeaveFromATimerInTheirOrder) {
