@@ -112,6 +112,48 @@ TEST_F(ResultFrameFeed, DistributedMessagesPassTheSchema) {
   }
 }
 
+// "group: start numbers @ the group's warm-up start" for each warm-up group
+// of a start list file, in file order.
+std::string WarmUpGroups(const std::string& file) {
+  std::string groups;
+  const std::string open = "<FS_Group Type=\"WRM\" Number=\"";
+  for (size_t at = file.find(open); at != std::string::npos; at = file.find(open, at + 1)) {
+    const size_t end = file.find("</FS_Group>", at);
+    const std::string group = file.substr(at, end - at);
+    groups += group.substr(open.size(), group.find('"', open.size()) - open.size()) + ":";
+    for (size_t start = group.find(" Start=\""); start != std::string::npos;
+         start = group.find(" Start=\"", start + 1))
+      groups += " " + group.substr(start + 8, group.find('"', start + 8) - start - 8);
+    const size_t list = group.find("</FS_Competitor_List>");
+    const size_t time = group.find("Format=\"", list == std::string::npos ? 0 : list);
+    if (list != std::string::npos && time != std::string::npos)
+      groups += " @ " + group.substr(time + 8, group.find('"', time + 8) - time - 8);
+    groups += "; ";
+  }
+  return groups;
+}
+
+// The skaters of a segment stand in the start lists under the warm-up group
+// they skate in; the timed list gives each group its warm-up time.
+TEST_F(ResultFrameFeed, DistributedStartListsListTheSkatersUnderTheirWarmUpGroups) {
+  const struct {
+    const char* code;
+    const char* groups;
+  } cases[] = {
+      {"C51_1", "1: 1 2; 2: 3; "},  // without times
+      {"C51_2", "1: 1 2 @ 11:00:00; 2: 3 @ 11:16:30; "},
+  };
+  for (const auto& c : cases) {
+    const FeedRun run =
+        Run("distribute", std::string("OOU_VERSIO=1 OOU_CORREC=0 OOU_ORISID=") + c.code);
+    ASSERT_EQ(run.frames[0].size(), 1u) << c.code << run.errors;
+    const std::string name = run.frames[0][0].substr(2, run.frames[0][0].find(';', 2) - 2);
+    const std::string file = folder_->Read("results/INF/" + name);
+    EXPECT_EQ(WarmUpGroups(file), c.groups) << c.code << file;
+    EXPECT_EQ(SchemaProblem(folder_->File("results/INF/" + name)), "") << c.code;
+  }
+}
+
 // The master-data files go into the INF folder and are never announced.
 TEST_F(ResultFrameFeed, MasterDataFilesAreWrittenWithoutAListLine) {
   const struct {

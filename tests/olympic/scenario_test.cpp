@@ -52,9 +52,6 @@ TEST_F(InfMessagesScenario, EveryWrittenMessageOfTheFreeSkatingPassesTheSchema) 
   ASSERT_EQ(scoring::LoadSegment(1, 1, 3), 0);
   ASSERT_EQ(scoring::SaveSegment(), 0);  // the free skating decides the men's places
   block::Live->SelectionLevel = 'S';
-  // Two warm-up groups of two in start order (the scenario has none).
-  for (int k = 0; k < block::Live->EntryCount; ++k)
-    block::Performances[block::StartOrder[k].row].PRF_STGNUM = static_cast<int16_t>(1 + k / 2);
   const char* const codes[] = {"C24",  "C51_1", "C51_2", "C51_3", "C51H", "C57", "C73A",
                                "C73B", "C77A",  "C77B",  "C81",   "C92A", "C93", "C95"};
   std::string names;

@@ -62,7 +62,7 @@ TEST_F(TvFeed, DistributedUnitInformationComesWithTheSessionConfigurationInBothF
                                  {"competition_phase", GetEventCodePart(unit, CODE_PART_PHASE)},
                                  {"event_unit", GetEventCodePart(unit, CODE_PART_UNIT)},
                                  {"venue_code", "OSV"},
-                                 {"warmup_groups", ""}}));
+                                 {"warmup_groups", "2"}}));
   // Shown, no FSCFG goes with it.
   fs::remove_all(folder_.File("tv1"));
   fs::create_directory(folder_.File("tv1"));
