@@ -24,7 +24,11 @@ struct Function {
 
 // Arguments were checked for count; a missing value gives no value, except
 // for isnull.
-int Int(const Value& v) { return static_cast<int>(std::lround(v.number)); }
+// Counts and places beyond a text's longest length are all alike, so a
+// number far outside them is held to them before it becomes an int.
+int Int(const Value& v) {
+  return static_cast<int>(std::lround(std::clamp(v.number, -1e9, 1e9)));
+}
 
 Value Instr(const Args& a) {
   if (a[1].text.empty()) return Value::Number(0);
@@ -47,15 +51,18 @@ Value ToText(const Args& a) {
   return Value::Text(buffer);
 }
 
+// A double holds no more than 15 decimals, so more change nothing.
 Value Round(const Args& a) {
-  const double scale = std::pow(10.0, a.size() > 1 ? Int(a[1]) : 0);
+  const double scale = std::pow(10.0, a.size() > 1 ? std::clamp(Int(a[1]), -15, 15) : 0);
   return Value::Number(std::round(a[0].number * scale) / scale);
 }
 
-// dd, MM, yyyy and yy of a "yyyyMMdd" text; a blank date gives "".
+// dd, MM, yyyy and yy of a "yyyyMMdd" text; a blank date, or one that is
+// not eight digits, gives "".
 Value DateText(const Args& a) {
   const std::string date(os::Trim(a[0].text));
-  if (date.size() != 8) return Value::Text("");
+  if (date.size() != 8 || date.find_first_not_of("0123456789") != std::string::npos)
+    return Value::Text("");
   std::string out;
   const std::string& pattern = a[1].text;
   for (size_t i = 0; i < pattern.size();) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
@@ -37,14 +38,14 @@ class Parser {
   }
   bool IsWordChar(char c) const { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
   // A keyword (any case) that is not the start of a longer word.
-  bool Keyword(std::string_view word) {
+  bool Keyword(std::string_view word, bool take = true) {
     SkipBlanks();
     if (text_.size() - pos_ < word.size()) return false;
     for (size_t i = 0; i < word.size(); ++i) {
       if (std::tolower(static_cast<unsigned char>(text_[pos_ + i])) != word[i]) return false;
     }
     if (pos_ + word.size() < text_.size() && IsWordChar(text_[pos_ + word.size()])) return false;
-    pos_ += word.size();
+    if (take) pos_ += word.size();
     return true;
   }
   bool Symbol(std::string_view symbol) {
@@ -66,26 +67,28 @@ class Parser {
   // A long chain "1 + 1 + ... + 1" nests as deeply as parentheses do.
   void Adopt(Node* node, NodePtr child) {
     node->depth = std::max(node->depth, child->depth + 1);
-    if (node->depth > kMaxFormulaNesting) TooDeep();
+    // A tree is one level higher than its operators nest: its leaves.
+    if (node->depth > kMaxFormulaNesting + 1) TooDeep();
     node->args.push_back(std::move(child));
   }
   void TooDeep() {
     Fail("formula nested more than " + std::to_string(kMaxFormulaNesting) + " deep");
   }
 
-  // Counts the parser's own nesting while it descends.
+  // Counts how deep the formula nests while the parser descends: a level
+  // for each parenthesis, function call, if, select, not and minus sign.
   struct Descent {
     explicit Descent(Parser* p) : parser(p) {
       if (++parser->nesting_ > kMaxFormulaNesting) parser->TooDeep();
     }
     ~Descent() { --parser->nesting_; }
+    Descent(const Descent&) = delete;
+    Descent& operator=(const Descent&) = delete;
     bool tooDeep() const { return parser->nesting_ > kMaxFormulaNesting; }
     Parser* parser;
   };
 
   NodePtr Or() {
-    const Descent descent(this);
-    if (descent.tooDeep()) return Make(Node::Op::kLiteral);
     NodePtr left = And();
     while (error_.empty() && Keyword("or")) left = Make(Node::Op::kOr, std::move(left), And());
     return left;
@@ -96,10 +99,10 @@ class Parser {
     return left;
   }
   NodePtr Not() {
+    if (!Keyword("not")) return Comparison();
     const Descent descent(this);
     if (descent.tooDeep()) return Make(Node::Op::kLiteral);
-    if (Keyword("not")) return Make(Node::Op::kNot, Not());
-    return Comparison();
+    return Make(Node::Op::kNot, Not());
   }
   NodePtr Comparison() {
     NodePtr left = Additive();
@@ -149,10 +152,10 @@ class Parser {
     return left;
   }
   NodePtr Unary() {
+    if (!Symbol("-")) return Primary();
     const Descent descent(this);
     if (descent.tooDeep()) return Make(Node::Op::kLiteral);
-    if (Symbol("-")) return Make(Node::Op::kNegate, Unary());
-    return Primary();
+    return Make(Node::Op::kNegate, Unary());
   }
 
   NodePtr Primary() {
@@ -162,6 +165,12 @@ class Parser {
       return Make(Node::Op::kLiteral);
     }
     const char c = text_[pos_];
+    // A parenthesis, a function call, if and select each nest a level.
+    const bool nests = c == '(' || (std::isalpha(static_cast<unsigned char>(c)) &&
+                                    !Keyword("true", false) && !Keyword("false", false));
+    std::optional<Descent> descent;
+    if (nests) descent.emplace(this);
+    if (descent && descent->tooDeep()) return Make(Node::Op::kLiteral);
     if (c == '(') {
       ++pos_;
       NodePtr inner = Or();

@@ -2,6 +2,7 @@
 // missing), a number, a text (Windows-1252) or a truth value.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 namespace skx::report {
@@ -13,7 +14,11 @@ struct Value {
   std::string text;
   bool flag = false;
 
-  static Value Number(double n) { return {Kind::kNumber, n, {}, false}; }
+  // What is not a finite number (an overflow, 0 / 0, "1e999") is no value,
+  // so that no sheet prints "inf" or "nan".
+  static Value Number(double n) {
+    return std::isfinite(n) ? Value{Kind::kNumber, n, {}, false} : Value{};
+  }
   static Value Text(std::string t) { return {Kind::kText, 0, std::move(t), false}; }
   static Value Bool(bool b) { return {Kind::kBool, 0, {}, b}; }
   bool IsNull() const { return kind == Kind::kNull; }

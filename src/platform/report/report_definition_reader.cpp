@@ -1,7 +1,10 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
+#include "platform/report/picture.h"
 #include "platform/report/report_definition.h"
 
 namespace skx::report {
@@ -26,6 +30,10 @@ constexpr int kMaxElements = 20000;  // after repeats are laid down
 constexpr int kMaxRepeatCount = 1000;
 constexpr int kMaxRepeatNumber = 99999;
 constexpr size_t kMaxBands = 1000;
+constexpr double kMaxLength = 10000;    // mm, any place, length or step on a page
+constexpr double kMinPrintable = 10;    // mm of the page inside the margins, each way
+constexpr double kMinFontSize = 1;      // points
+constexpr double kMaxFontSize = 500;
 
 // Attribute and text values in the program's Windows-1252.
 std::string Attr(xmlNode* node, const char* name, const std::string& fallback = "") {
@@ -146,6 +154,26 @@ class Reader {
     if (*end != '\0') Fail(node, std::string("attribute ") + name + " is not a number");
     return value;
   }
+  // A number that must lie in [low, high]; a text that is no number, NaN,
+  // infinity or a value outside is refused with what the attribute holds.
+  double Bounded(xmlNode* node, const char* name, double fallback, double low, double high,
+                 const char* what) {
+    const double value = Number(node, name, fallback);
+    if (ok() && !(value >= low && value <= high))
+      Fail(node, std::string("attribute ") + name + " is " + what);
+    return value;
+  }
+  // Lengths, places and steps on a page, in millimetres.
+  double Length(xmlNode* node, const char* name, double fallback) {
+    return Bounded(node, name, fallback, -kMaxLength, kMaxLength,
+                   "a length of -10000 to 10000 mm");
+  }
+  void CheckPicture(xmlNode* node, const std::string& picture) {
+    if (!picture.empty() && !IsValidPicture(picture))
+      Fail(node, "picture \"" + Shortened(picture) +
+                     "\" is not one conversion d, i, f, e or g (at most 4 digits of width and "
+                     "precision)");
+  }
   // "#RRGGBB" or a few names; fallback when the attribute is absent.
   int64_t Colour(xmlNode* node, const char* name, int64_t fallback) {
     const std::string text = os::LowerCase1252(Value(node, name));
@@ -178,9 +206,17 @@ class Reader {
   }
 
   void ReadBand(xmlNode* node, Band* band, const FontSpec& font) {
-    band->height = Number(node, "height", 0);
+    band->height =
+        Bounded(node, "height", 0, 0, kMaxLength, "a height of 0 to 10000 mm");
     Parse(node, Value(node, "suppress"), &band->suppress);
     ReadElements(node, band, 0, 0, font);
+    // A detail band of no height would print every row over the row before;
+    // other bands of no height lay what they hold over the page (a mark
+    // such as TEST), and a detail of subreports takes their room.
+    if (ok() && Is(node, "detail") && band->height <= 0 && !band->elements.empty())
+      Fail(node, "a detail band that holds elements has a height of more than 0 mm");
+    if (ok() && band->height > printableHeight_)
+      Fail(node, "a band higher than the page inside its margins");
   }
 
   void ReadElements(xmlNode* parent, Band* band, double dx, double dy, const FontSpec& font) {
@@ -206,21 +242,22 @@ class Reader {
         return;
       }
       e.kind = kind->second;
-      e.x = Number(n, "x", 0) + dx;
-      e.y = Number(n, "y", 0) + dy;
-      e.w = Number(n, "w", 0);
-      e.h = Number(n, "h", 0);
+      e.x = Length(n, "x", 0) + dx;
+      e.y = Length(n, "y", 0) + dy;
+      e.w = Length(n, "w", 0);
+      e.h = Length(n, "h", 0);
       const std::string align = Value(n, "align", "left");
       e.align = align == "right"    ? Align::kRight
                 : align == "center" ? Align::kCenter
                                     : Align::kLeft;
       e.font = font;
-      e.font.size = Number(n, "size", font.size);
+      e.font.size = Bounded(n, "size", font.size, kMinFontSize, kMaxFontSize,
+                            "a font size of 1 to 500 points");
       if (!Value(n, "bold").empty()) e.font.bold = Flag(n, "bold");
       if (!Value(n, "italic").empty()) e.font.italic = Flag(n, "italic");
-      e.lineWidth = Number(n, "width", 0.2);
+      e.lineWidth = Bounded(n, "width", 0.2, 0, 100, "a line width of 0 to 100 mm");
       e.wrap = Flag(n, "wrap");
-      e.angle = Number(n, "angle", 0);
+      e.angle = Bounded(n, "angle", 0, -360, 360, "an angle of -360 to 360 degrees");
       e.color = static_cast<uint32_t>(Colour(n, "color", 0));
       e.fill = Colour(n, "fill", -1);
       Parse(n, Value(n, "suppress"), &e.suppress);
@@ -238,10 +275,11 @@ class Reader {
         const std::string summary = Value(n, "summary", "sum");
         e.crossCount = summary == "count";
         e.crossTotals = Value(n, "totals", "true") != "false";
-        e.firstWidth = Number(n, "first-width", 30);
-        e.columnWidth = Number(n, "column-width", 15);
+        e.firstWidth = Length(n, "first-width", 30);
+        e.columnWidth = Length(n, "column-width", 15);
         e.corner = Value(n, "corner");
         e.picture = Value(n, "picture");
+        CheckPicture(n, e.picture);
         e.divide = Number(n, "divide", 1);
         if (e.crossRows.empty() || e.crossColumns.empty() || e.value.empty() ||
             (summary != "sum" && summary != "count") || e.divide == 0 || e.h <= 0)
@@ -251,8 +289,9 @@ class Reader {
         Parse(n, Value(n, "value"), &e.value);
         if (e.value.empty()) Fail(n, "a field needs a value");
         e.picture = Value(n, "picture");
+        CheckPicture(n, e.picture);
         e.divide = Number(n, "divide", 1);
-        if (e.divide == 0) Fail(n, "divide by 0");
+        if (!std::isfinite(e.divide) || e.divide == 0) Fail(n, "divide by 0 or by no number");
         e.blankZero = Flag(n, "blank-zero");
       }
       if (e.kind == Element::Kind::kImage) {
@@ -299,7 +338,7 @@ class Reader {
     Subreport sub;
     sub.line = LineOf(n);
     sub.file = file_;
-    sub.x = Number(n, "x", 0) + dx;
+    sub.x = Length(n, "x", 0) + dx;
     sub.definition = std::make_shared<ReportDefinition>();
     const std::string file = Value(n, "file");
     if (!file.empty()) {
@@ -384,12 +423,37 @@ class Reader {
     return text;
   }
 
+  // The elements a repeat lays down with the repeats inside it, counted
+  // before any is made (and no further than one past the bound), so that
+  // nested repeats are refused at once.
+  long long ElementsIn(xmlNode* parent) {
+    long long total = 0;
+    for (xmlNode* c = parent->children; c != nullptr && total <= kMaxElements; c = c->next) {
+      if (c->type != XML_ELEMENT_NODE) continue;
+      if (Is(c, "repeat")) {
+        const double count = std::strtod(Value(c, "count", "0").c_str(), nullptr);
+        if (count >= 1 && count <= kMaxRepeatCount)
+          total += static_cast<long long>(count) * ElementsIn(c);
+      } else if (Is(c, "detail")) {
+        total += ElementsIn(c);
+      } else if (!Is(c, "subreport")) {
+        ++total;
+      }
+    }
+    return std::min<long long>(total, kMaxElements + 1LL);
+  }
+  bool RepeatFits(xmlNode* n, int count) {
+    if (state_->elements + count * ElementsIn(n) <= kMaxElements) return true;
+    Fail(n, "the report has more than " + std::to_string(kMaxElements) + " elements");
+    return false;
+  }
+
   void ReadRepeat(xmlNode* n, Band* band, double dx, double dy, const FontSpec& font) {
     int count = 0, from = 0;
     std::string marker;
-    if (!RepeatOf(n, &count, &from, &marker)) return;
-    const double stepX = Number(n, "dx", 0);
-    const double stepY = Number(n, "dy", 0);
+    if (!RepeatOf(n, &count, &from, &marker) || !RepeatFits(n, count)) return;
+    const double stepX = Length(n, "dx", 0);
+    const double stepY = Length(n, "dy", 0);
     for (int i = 0; i < count && ok(); ++i) {
       numbers_.push_back({marker, Numbered(from + i, marker)});
       ReadElements(n, band, dx + stepX * i, dy + stepY * i, font);
@@ -410,7 +474,7 @@ class Reader {
     }
     int count = 0, from = 0;
     std::string marker;
-    if (!RepeatOf(n, &count, &from, &marker)) return;
+    if (!RepeatOf(n, &count, &from, &marker) || !RepeatFits(n, count)) return;
     for (int i = 0; i < count && ok(); ++i) {
       numbers_.push_back({marker, Numbered(from + i, marker)});
       for (xmlNode* c = n->children; c != nullptr && ok(); c = c->next) {
@@ -441,6 +505,13 @@ class Reader {
       if (!(in >> d->marginLeft >> d->marginTop >> d->marginRight >> d->marginBottom))
         Fail(root, "margins are four numbers: left top right bottom");
     }
+    const double sides[] = {d->marginLeft, d->marginTop, d->marginRight, d->marginBottom};
+    const bool inPage = std::all_of(std::begin(sides), std::end(sides),
+                                    [](double m) { return m >= 0 && m <= kMaxLength; });
+    if (ok() && (!inPage || d->pageWidth - d->marginLeft - d->marginRight < kMinPrintable ||
+                 d->pageHeight - d->marginTop - d->marginBottom < kMinPrintable))
+      Fail(root, "margins leave less than 10 mm of the page to print on");
+    printableHeight_ = d->pageHeight - d->marginTop - d->marginBottom;
   }
 
   // <data>, or with level set the tables of <level key="FIELD">: the first
@@ -544,7 +615,8 @@ class Reader {
 
   void ReadBody(xmlNode* root, ReportDefinition* d) {
     FontSpec font;
-    font.size = Number(root, "size", 9);
+    font.size = Bounded(root, "size", 9, kMinFontSize, kMaxFontSize,
+                        "a font size of 1 to 500 points");
     for (xmlNode* n = root->children; n != nullptr && ok(); n = n->next) {
       if (n->type != XML_ELEMENT_NODE) continue;
       if (Is(n, "data")) {
@@ -601,6 +673,7 @@ class Reader {
   std::string file_;
   std::string* error_;
   std::vector<std::pair<std::string, std::string>> numbers_;
+  double printableHeight_ = 297 - 24;  // of A4 with the default margins until the page is read
   ReadState* state_;
 };
 

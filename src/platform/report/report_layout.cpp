@@ -16,7 +16,7 @@
 namespace skx::report {
 namespace {
 
-constexpr int kMaxFormulaDepth = 16;  // {@A} using {@B} using ...
+constexpr size_t kMaxFormulaDepth = 16;  // {@A} using {@B} using ...
 // What one report may print, far above any real report.
 constexpr size_t kMaxPages = 5000;
 constexpr size_t kMaxItems = 2000000;
@@ -68,15 +68,22 @@ class Layout : public FormulaContext {
         *value = f.literal;
       } else if (f.formula.empty()) {
         *value = Value::Text("");
-      } else if (++depth_ > kMaxFormulaDepth) {
+      } else if (std::any_of(evaluating_.begin(), evaluating_.end(), [&](const std::string& e) {
+                   return os::SameTextAscii(e, name);
+                 })) {
         if (error->empty()) *error = "formula @" + name + " refers to itself";
         *value = {};
-        --depth_;
+      } else if (evaluating_.size() >= kMaxFormulaDepth) {
+        if (error->empty())
+          *error = "formula @" + name + ": formula fields use formula fields more than " +
+                   std::to_string(kMaxFormulaDepth) + " deep";
+        *value = {};
       } else {
         const bool clean = error->empty();
+        evaluating_.push_back(name);
         *value = Evaluate(*f.formula.root, *this, error);
+        evaluating_.pop_back();
         if (clean && !error->empty()) Locate(f.formula, error);
-        --depth_;
       }
       return true;
     }
@@ -842,7 +849,7 @@ class Layout : public FormulaContext {
   std::vector<size_t> order_;
   size_t scopeBegin_ = 0, scopeEnd_ = 0;
   double y_ = 0;
-  int depth_ = 0;
+  std::vector<std::string> evaluating_;  // the formula fields being evaluated, outermost first
   Layout* outer_ = nullptr;  // the report around a subreport
   double originX_ = 0;       // where x = 0 lies on the page
   size_t itemCount_ = 0, laidCount_ = 0;

@@ -18,6 +18,7 @@
 
 #include "platform/os/cp1252.h"
 #include "platform/os/paths.h"
+#include "platform/report/line_breaking.h"
 
 namespace skx::report {
 namespace {
@@ -215,29 +216,14 @@ std::vector<std::string> WrapText(const std::string& text, const FontSpec& spec,
   std::optional<QFontMetricsF> fontMetrics;
   if (measured) metrics = &fontMetrics.emplace(ReportFont(spec, kMeasureDotsPerInch));
   const double em = spec.size / 72.0 * kMeasureDotsPerInch;
-  const auto fits = [&](const QString& line) {
-    return (metrics != nullptr ? metrics->horizontalAdvance(line) : 0.6 * em * line.size()) <= room;
+  const MeasureText measure = [&](QStringView text) {
+    return metrics != nullptr ? metrics->horizontalAdvance(text.toString())
+                              : 0.6 * em * static_cast<double>(text.size());
   };
   std::vector<std::string> lines;
   for (const QString& paragraph : ToQ(text).split('\n')) {
-    QString line;
-    for (const QString& word : paragraph.split(' ', Qt::SkipEmptyParts)) {
-      const QString longer = line.isEmpty() ? word : line + ' ' + word;
-      if (fits(longer)) {
-        line = longer;
-        continue;
-      }
-      if (!line.isEmpty()) lines.push_back(os::Utf8ToCp1252(line.toStdString()));
-      line = word;
-      // A word wider than the line is broken where it must be.
-      while (!fits(line) && line.size() > 1) {
-        qsizetype cut = line.size() - 1;
-        while (cut > 1 && !fits(line.left(cut))) --cut;
-        lines.push_back(os::Utf8ToCp1252(line.left(cut).toStdString()));
-        line = line.mid(cut);
-      }
-    }
-    lines.push_back(os::Utf8ToCp1252(line.toStdString()));
+    for (const QString& line : BreakParagraph(paragraph, room, measure))
+      lines.push_back(os::Utf8ToCp1252(line.toStdString()));
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;

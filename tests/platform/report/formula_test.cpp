@@ -223,6 +223,14 @@ TEST(Formula, LayoutExpressions) {
       {"sum({PRF.PRF_POINTS}) & '/' & count({PRF.PRF_POINTS}) & '/' & max({PRF.PRF_POINTS})",
        "4000/3/2000"},
       {"totext(avg({PRF.PRF_POINTS}) / 100, 2) & ' ' & min({PRF.PRF_POINTS})", "13.33 950"},
+      // Nothing that is not a finite number reaches a sheet: no "nan", no "inf".
+      {"round(1.5, 400) & '|' & round(1234.5, -400) & '|' & round(2.345, 2)", "1.50|0|2.35"},
+      {"tonumber('1e999') & '|' & tonumber('-1e999') & '|' & tonumber('1e3')", "||1000"},
+      {"totext(tonumber('1e999'), 2) & '|' & format(tonumber('1e999'), '%.2f')", "|"},
+      {"datetext('abcdefgh', 'dd.MM.yyyy') & '|' & datetext('2026021x', 'dd.MM.yyyy')", "|"},
+      {"format(tonumber('1e300'), '%d') & '|' & format(-12.5, '%+d pts') & '|' & format(3, '%3i')",
+       "|-13 pts|  3"},
+      {"mid('abcdef', tonumber('1e300')) & '|' & left('abc', -tonumber('1e300')) & '|'", "||"},
   };
   for (const auto& c : cases) {
     RowContext row(EntryRow());

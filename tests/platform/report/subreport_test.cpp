@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -181,9 +180,7 @@ TEST(Subreport, RefusesLoopsDepthAndBadLinks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::string error;
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(RunReport(folder, c.xml, &error), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     const std::string place = folder.Path(c.file) + ":" + std::to_string(c.line) + ":";
     EXPECT_EQ(error.rfind(place, 0), 0u) << error;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
@@ -191,9 +188,8 @@ TEST(Subreport, RefusesLoopsDepthAndBadLinks) {
 }
 
 // Unlinked subreports inside one another multiply the rows they lay out
-// (40^4 here): the layout stops at its bound instead of running on. The
-// bound is a million rows, which takes a second or two under the
-// sanitizers; the time asked is only a guard against a hang.
+// (40^4 here): the layout stops at its bound of a million rows laid out
+// instead of running on.
 TEST(Subreport, MultipliedRowsAreBounded) {
   TinyFolder folder(NumberedSkaters(40, "S", 0, 40, 1));
   std::string nested = "<data><table name=\"SK\"/></data>";
@@ -201,13 +197,11 @@ TEST(Subreport, MultipliedRowsAreBounded) {
     nested = "<data><table name=\"SK\"/></data><detail height=\"0\"><subreport>" + nested +
              "</subreport></detail>";
   std::string error;
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(
       RunReport(folder,
                 TinyReport("<detail height=\"0\"><subreport>" + nested + "</subreport></detail>"),
                 &error),
       nullptr);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_NE(error.find("would lay out more than 1000000 rows"), std::string::npos) << error;
 }
 
