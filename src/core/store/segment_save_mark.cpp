@@ -33,6 +33,7 @@ void PutU32(std::string& out, uint32_t v) { out.append(reinterpret_cast<const ch
 template <typename R>
 void PutRecords(std::string& out, const std::vector<R>& records) {
   PutU32(out, static_cast<uint32_t>(records.size()));
+  if (records.empty()) return;
   out.append(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(R));
 }
 
@@ -41,6 +42,7 @@ class Reader {
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
   bool Take(void* out, size_t n) {
     if (bytes_.size() - at_ < n) return false;
+    if (n == 0) return true;  // an empty record list has no buffer to copy into
     std::memcpy(out, bytes_.data() + at_, n);
     at_ += n;
     return true;

@@ -207,9 +207,11 @@ class QueueFeedTest : public ReportJobTest {
     SetJobDestination(DEST_PDF);
     QueueOutputJob();
   }
-  // Ticks until the head job changes or the limit passes.
+  // Ticks until the head job changes; the limit only keeps a broken viewer
+  // from hanging the test (a slow machine, or one under a sanitizer, takes
+  // seconds to start and end a viewer).
   static void TickUntilChanged() {
-    for (int i = 0; i < 200 && !FeedReportViewer(); ++i)
+    for (int i = 0; i < 3000 && !FeedReportViewer(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   std::string Dump() const {
@@ -229,7 +231,10 @@ TEST_F(QueueFeedTest, JobsRunOneAfterTheOtherAndLeaveOnSuccess) {
   TickUntilChanged();  // the viewer wrote 3: the first leaves
   EXPECT_STREQ(ReportQueue()[0].OQU_RNAME, "second");
   EXPECT_EQ(ReportQueue()[0].OQU_STAT, 0);
-  EXPECT_TRUE(FeedReportViewer());  // the next tick starts the second
+  // The second starts once the first viewer has ended, which may take a
+  // few ticks after it wrote its status.
+  TickUntilChanged();
+  EXPECT_EQ(ReportQueue()[0].OQU_STAT, JOB_RUNNING);
   TickUntilChanged();
   EXPECT_EQ(QueuedJobCount(), 0);
   const std::string dump = Dump();
@@ -243,7 +248,7 @@ TEST_F(QueueFeedTest, AViewerEndingWithoutStatusFailsItsJob) {
   QueueReport("first");
   QueueReport("second");
   EXPECT_TRUE(FeedReportViewer());
-  for (int i = 0; i < 200 && ReportQueue()[0].OQU_STAT == JOB_RUNNING; ++i) {
+  for (int i = 0; i < 3000 && ReportQueue()[0].OQU_STAT == JOB_RUNNING; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     PollViewerStatus();
     if (GetViewerStatus() != JOB_RUNNING) break;
