@@ -4,12 +4,48 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <utility>
 
 namespace skx::os {
 namespace {
 
 constexpr size_t kReadAllChunk = 65536;
+
+std::atomic<bool> g_space_limited{false};
+std::mutex g_space_lock;
+long long g_space_left = 0;
+
+// The bytes of a write of `length` at `offset` that the limited room takes
+// (all of them without a limit); what the file gains is taken from it.
+size_t RoomFor(int fd, off_t offset, size_t length) {
+  if (!g_space_limited.load(std::memory_order_relaxed)) return length;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return length;
+  std::lock_guard<std::mutex> guard(g_space_lock);
+  const long long end = static_cast<long long>(offset) + static_cast<long long>(length);
+  const long long growth = end - std::max<long long>(st.st_size, offset);
+  const long long gap = std::max<long long>(0, offset - st.st_size);
+  if (growth <= 0) return length;
+  if (growth + gap <= g_space_left) {
+    g_space_left -= growth + gap;
+    return length;
+  }
+  const long long fits = std::max<long long>(0, g_space_left - gap);
+  g_space_left = std::max<long long>(0, g_space_left - gap - fits);
+  return static_cast<size_t>(std::max<long long>(0, st.st_size - offset) + fits);
+}
+
+// Where the next write(2) on the descriptor goes.
+off_t WritePosition(int fd) {
+  if ((::fcntl(fd, F_GETFL) & O_APPEND) != 0) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? st.st_size : 0;
+  }
+  return ::lseek(fd, 0, SEEK_CUR);
+}
 
 }  // namespace
 
@@ -45,17 +81,33 @@ bool File::ReadExactAt(off_t offset, void* buffer, size_t length) const {
   return ReadAt(offset, buffer, length) == static_cast<ssize_t>(length);
 }
 
+void LimitFreeSpace(long long bytes) {
+  std::lock_guard<std::mutex> guard(g_space_lock);
+  g_space_left = bytes;
+  g_space_limited.store(bytes >= 0, std::memory_order_relaxed);
+}
+
 bool File::WriteAt(off_t offset, const void* buffer, size_t length) {
   const char* bytes = static_cast<const char*>(buffer);
-  return TransferAll(length, [&](size_t done) {
-           return ::pwrite(fd_, bytes + done, length - done, offset + static_cast<off_t>(done));
-         }) == static_cast<ssize_t>(length);
+  const size_t room = RoomFor(fd_, offset, length);
+  if (TransferAll(room, [&](size_t done) {
+        return ::pwrite(fd_, bytes + done, room - done, offset + static_cast<off_t>(done));
+      }) != static_cast<ssize_t>(room))
+    return false;
+  if (room == length) return true;
+  errno = ENOSPC;
+  return false;
 }
 
 bool File::Append(std::string_view bytes) {
-  return TransferAll(bytes.size(), [&](size_t done) {
-           return ::write(fd_, bytes.data() + done, bytes.size() - done);
-         }) == static_cast<ssize_t>(bytes.size());
+  const size_t room = RoomFor(fd_, WritePosition(fd_), bytes.size());
+  if (TransferAll(room, [&](size_t done) {
+        return ::write(fd_, bytes.data() + done, room - done);
+      }) != static_cast<ssize_t>(room))
+    return false;
+  if (room == bytes.size()) return true;
+  errno = ENOSPC;
+  return false;
 }
 
 std::optional<std::string> File::ReadAll() const {
@@ -75,7 +127,15 @@ off_t File::Size() const {
   return st.st_size;
 }
 
-bool File::Truncate(off_t length) { return ::ftruncate(fd_, length) == 0; }
+bool File::Truncate(off_t length) {
+  const off_t before = g_space_limited.load(std::memory_order_relaxed) ? Size() : -1;
+  if (::ftruncate(fd_, length) != 0) return false;
+  if (before > length) {  // the room a file gives back is free again
+    std::lock_guard<std::mutex> guard(g_space_lock);
+    g_space_left += before - length;
+  }
+  return true;
+}
 
 bool File::Sync() { return ::fsync(fd_) == 0; }
 

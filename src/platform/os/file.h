@@ -36,6 +36,13 @@ template <typename Step>
   return static_cast<ssize_t>(done);
 }
 
+// For tests of what a full disk does to a writer: from now on the files of
+// this process may grow by `bytes` more in all. A write that needs more
+// moves the bytes that fit and fails with ENOSPC, as on a full disk;
+// writes over bytes a file holds already need no room, and a file cut
+// shorter gives its bytes back. Negative: no limit (the start).
+void LimitFreeSpace(long long bytes);
+
 class File {
  public:
   enum class LockKind { kShared, kExclusive };

@@ -1,11 +1,15 @@
 #include "platform/os/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace skx::os {
@@ -22,6 +26,38 @@ std::string RealTarget(const std::string& path) {
   return out;
 }
 
+// The process id in a name that ReplaceFile gave a temporary file
+// ("NAME.~PID-N"); 0 when the name is no such name.
+pid_t TemporaryFileWriter(const char* name) {
+  const char* mark = std::strrchr(name, '~');
+  if (mark == nullptr || mark == name || mark[-1] != '.') return 0;
+  char* end = nullptr;
+  const long pid = std::strtol(mark + 1, &end, 10);
+  if (end == mark + 1 || *end != '-' || pid <= 0) return 0;
+  const char* counter = end + 1;
+  std::strtoul(counter, &end, 10);
+  if (end == counter || *end != '\0') return 0;
+  return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files of the folder whose writer has ended; those
+// of running processes (this one included) may still be on their way.
+void RemoveLeftTemporaries(const std::string& target) {
+  const size_t slash = target.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
+  DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
+  if (dir == nullptr) return;
+  const int saved = errno;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t writer = TemporaryFileWriter(entry->d_name);
+    if (writer == 0 || writer == ::getpid()) continue;
+    if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+    (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+  errno = saved;
+}
+
 bool LockWhole(File& file) { return file.Lock(0, File::kToEnd, File::LockKind::kExclusive); }
 
 }  // namespace
@@ -35,6 +71,7 @@ std::optional<std::string> ReadWholeFile(const std::string& native_path) {
 bool ReplaceFile(const std::string& native_path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
   const std::string target = RealTarget(native_path);
+  RemoveLeftTemporaries(target);
   const std::string temp =
       target + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
   struct stat st;
@@ -45,7 +82,9 @@ bool ReplaceFile(const std::string& native_path, std::string_view bytes) {
   const bool written = file.Append(bytes) && file.Sync();
   const bool closed = file.Close();
   if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
     ::unlink(temp.c_str());
+    errno = error;
     return false;
   }
   return true;

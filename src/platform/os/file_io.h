@@ -16,7 +16,11 @@ std::optional<std::string> ReadWholeFile(const std::string& native_path);
 // Writes the bytes to a temporary file beside the target, flushes it to disk
 // and renames it over the target, so that a reader sees the old file or the
 // new one and a crash leaves one of them. A symbolic link is followed and
-// its target replaced. The target's permission bits are kept.
+// its target replaced. The target's permission bits are kept. Temporary
+// files that writers of this kind left in the folder when they were
+// stopped half way (their process is gone) are removed on the way, so no
+// upload or listing of the folder finds them. False, with errno, when the
+// file could not be replaced (the old one then stays as it was).
 bool ReplaceFile(const std::string& native_path, std::string_view bytes);
 
 // Runs change(text) on the file under an exclusive lock and writes back

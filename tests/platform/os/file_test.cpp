@@ -120,6 +120,24 @@ TEST(File, FailuresReportWhy) {
   EXPECT_EQ(ReadFileBytes(dir.File("r")), "abc");
 }
 
+TEST(File, ALimitedRoomTakesWhatFitsThenFailsAsAFullDisk) {
+  TempFolder dir;
+  WriteFileBytes(dir.File("f"), "0123");
+  File file = File::Open(dir.File("f"), O_RDWR);
+  LimitFreeSpace(3);
+  EXPECT_TRUE(file.WriteAt(0, "abcd", 4));  // over bytes the file holds
+  EXPECT_TRUE(file.WriteAt(2, "CDE", 3));   // one byte more
+  errno = 0;
+  EXPECT_FALSE(file.WriteAt(5, "FGHI", 4));
+  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_EQ(ReadFileBytes(dir.File("f")), "abCDEFG");
+  File log = File::Open(dir.File("f"), O_WRONLY | O_APPEND);
+  EXPECT_FALSE(log.Append("x"));
+  LimitFreeSpace(-1);
+  EXPECT_TRUE(log.Append("xyz"));
+  EXPECT_EQ(ReadFileBytes(dir.File("f")), "abCDEFGxyz");
+}
+
 // Two Files on one path stand for two programs (or two contexts of one).
 TEST(File, LocksExcludeAnotherDescriptionOfTheSameFile) {
   TempFolder dir;
