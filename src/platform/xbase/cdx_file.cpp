@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/xbase/cdx_node.h"
+#include "platform/xbase/file_change_watch.h"
 #include "platform/xbase/fork_count.h"
 #include "platform/xbase/io_count.h"
 
@@ -33,6 +34,8 @@ CdxFile::~CdxFile() { Close(); }
 
 void CdxFile::Create(const std::string& path) {
   Close();
+  watch_seen_ = 0;
+  if (!MayChangeFile(path, &watch_seen_)) throw CdxError("cannot create " + path + ": refused");
   file_ = os::File::Open(path, O_RDWR | O_CREAT | O_EXCL, 0644);
   if (!file_.is_open()) throw CdxError(Describe("cannot create", path));
   forks_at_open_ = ForkCount();
@@ -53,6 +56,7 @@ void CdxFile::Open(const std::string& path, bool writable, bool sole) {
 void CdxFile::Open(os::File file, const std::string& path, bool writable, bool sole) {
   Close();
   file_ = std::move(file);
+  watch_seen_ = 0;
   forks_at_open_ = ForkCount();
   path_ = path;
   writable_ = writable;
@@ -92,7 +96,8 @@ void CdxFile::Close() {
   sole_ = false;
   state_known_ = false;
   unfinished_on_disk_ = false;  // a mark left set stays for the next opener
-  (void)file_.Close();          // closing drops this description's locks
+  write_failed_ = false;
+  (void)file_.Close();  // closing drops this description's locks
   ++generation_;
   depth_ = 0;
   write_lock_ = false;
@@ -149,20 +154,32 @@ void CdxFile::Read(uint32_t offset, unsigned char* bytes, size_t size) const {
   }
 }
 
+void CdxFile::AskToChange() {
+  if (!MayChangeFile(path_, &watch_seen_)) throw CdxError("cannot write " + path_ + ": refused");
+}
+
+void CdxFile::WriteFailed(const char* what) {
+  const std::string text = Describe(what, path_);
+  CountFailedKitWrite(path_);
+  write_failed_ = true;
+  throw CdxError(text);
+}
+
 void CdxFile::MarkUnfinished() {
   if (unfinished_on_disk_ || !writable_) return;
   CountKitWrite();
-  if (!file_.WriteAt(kUnfinishedOffset, &kUnfinishedMark, 1))
-    throw CdxError(Describe("cannot write", path_));
+  AskToChange();
+  if (!file_.WriteAt(kUnfinishedOffset, &kUnfinishedMark, 1)) WriteFailed("cannot write");
   unfinished_on_disk_ = true;
   if (known_size_ >= 0) known_size_ = std::max<off_t>(known_size_, kUnfinishedOffset + 1);
 }
 
 void CdxFile::ClearUnfinished() {
-  if (!unfinished_on_disk_) return;
+  if (!unfinished_on_disk_ || write_failed_) return;
   const unsigned char clear = 0;
   CountKitWrite();
-  if (!file_.WriteAt(kUnfinishedOffset, &clear, 1)) throw CdxError(Describe("cannot write", path_));
+  AskToChange();
+  if (!file_.WriteAt(kUnfinishedOffset, &clear, 1)) WriteFailed("cannot write");
   unfinished_on_disk_ = false;
 }
 
@@ -176,7 +193,8 @@ void CdxFile::WriteToFile(uint32_t offset, const unsigned char* bytes, size_t si
     bytes = reinterpret_cast<const unsigned char*>(patched.data());
   }
   CountKitWrite();
-  if (!file_.WriteAt(offset, bytes, size)) throw CdxError(Describe("cannot write", path_));
+  AskToChange();
+  if (!file_.WriteAt(offset, bytes, size)) WriteFailed("cannot write");
   if (known_size_ >= 0) known_size_ = std::max<off_t>(known_size_, off_t(offset) + off_t(size));
 }
 
@@ -306,9 +324,11 @@ void CdxFile::Truncate() {
   CountKitWrite();
   deferred_.clear();
   deferred_end_ = 0;
-  if (!file_.Truncate(0)) throw CdxError(Describe("cannot truncate", path_));
+  AskToChange();
+  if (!file_.Truncate(0)) WriteFailed("cannot truncate");
   if (known_size_ >= 0) known_size_ = 0;
   unfinished_on_disk_ = false;  // went with the bytes; set again by the next write
+  write_failed_ = false;        // what it left went with them too
   free_head_ = 0;
   modified_ = true;
   ++generation_;
@@ -494,6 +514,7 @@ void CdxFile::End() {
   } catch (...) {
     ending_ = false;
     prefetch_.clear();
+    Invalidate();  // decoded pages may hold what never reached the file
     deferred_.clear();
     deferred_end_ = 0;
     ForgetSize();

@@ -191,6 +191,15 @@ class CdxFile {
   uint64_t lock_mark_ = 0;
   uint64_t previous_lock_mark_ = 0;
   bool unfinished_on_disk_ = false;  // this context set the mark
+  // A write of this context failed: what the file holds may be any part of
+  // a change, so the mark stays for the next opener, who builds the index
+  // anew (unless this context builds it anew first).
+  bool write_failed_ = false;
+  uint64_t watch_seen_ = 0;  // MayChangeFile's note
+  // Throws unless the watch lets the file change.
+  void AskToChange();
+  // Counts the failure and throws.
+  [[noreturn]] void WriteFailed(const char* what);
   // A change under way (BeginChange): what each page it wrote held before
   // (nothing: not kept back then), and the state it started from.
   bool in_change_ = false;

@@ -106,6 +106,7 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const OpenOptions& o
     file->file = os::File::Open(os::NativePath(program_path), O_RDONLY);
   }
   if (!file->file.is_open()) return nullptr;
+  file->native_path = os::NativePath(program_path);
   // Taken before anything is read: a context putting right what a stopped
   // writer left holds it exclusively meanwhile.
   (void)file->HoldInUse();
@@ -210,15 +211,22 @@ std::unique_ptr<Table> Table::CreateWithHeader(const std::string& path, std::str
   }
   std::string program_path = os::ResolvePath(path);
   std::string native = os::NativePath(program_path);
+  uint64_t watch_seen = 0;
+  if (!MayChangeFile(native, &watch_seen)) {
+    *result = kError;
+    return nullptr;
+  }
   os::File created = os::File::Open(native, O_RDWR | O_CREAT | O_EXCL, 0666);
   if (!created.is_open()) {
     *result = errno == EEXIST ? kExists : kError;
     return nullptr;
   }
   bytes += kEndOfFile;
+  CountKitWrite();
   const bool ok = created.WriteAt(0, bytes.data(), bytes.size());
   (void)created.Close();
   if (!ok) {
+    CountFailedKitWrite(native);
     unlink(native.c_str());
     *result = kError;
     return nullptr;

@@ -14,12 +14,15 @@
 
 #include "platform/os/file.h"
 #include "platform/xbase/dbf_header.h"
+#include "platform/xbase/file_change_watch.h"
 #include "platform/xbase/io_count.h"
 
 namespace skx::xbase {
 
 struct TableFile {
   os::File file;
+  std::string native_path;
+  uint64_t watch_seen = 0;  // MayChangeFile's note
   bool writable = false;
   DbfHeader header;
   // Lock layout follows the structural-index flag as read at open.
@@ -115,13 +118,21 @@ struct TableFile {
   ReadResult ReadWhole(off_t offset, char* buffer, size_t length) const;
   bool WriteAt(off_t offset, const char* buffer, size_t length) {
     CountKitWrite();
+    if (!MayChangeFile(native_path, &watch_seen)) return false;
     if (!row_blocks_.empty()) PatchRowBlocks(offset, buffer, length);
-    return file.WriteAt(offset, buffer, length);
+    if (file.WriteAt(offset, buffer, length)) return true;
+    // The rows kept may now differ from the file's.
+    DropRowBlocks();
+    CountFailedKitWrite(native_path);
+    return false;
   }
   bool Truncate(off_t length) {
     CountKitWrite();
     DropRowBlocks();
-    return file.Truncate(length);
+    if (!MayChangeFile(native_path, &watch_seen)) return false;
+    if (file.Truncate(length)) return true;
+    CountFailedKitWrite(native_path);
+    return false;
   }
   // One row (record_length bytes). A sole context reads the rows around it
   // with it and keeps them: nobody else changes them, and its own writes go

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/file.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/io_count.h"
 #include "platform/xbase/notice.h"
@@ -192,6 +193,60 @@ TEST_P(CrashRecovery, KilledBeforeEachWriteTheNextOpenLeavesASoundTable) {
   }
   EXPECT_LT(point, 400u) << "the writer never finished";
   EXPECT_GT(recovered, 0) << "no kill left anything to put right";
+}
+
+// A writer that runs out of disk space part way through its appends, at
+// each level of free space in turn, goes on once there is room again and
+// ends: the next open puts the table and its index right, every row
+// reported written is there once, and appending works.
+TEST_P(CrashRecovery, AFullDiskAtEachLevelLeavesATableTheNextOpenPutsRight) {
+  TempFolder seed;
+  Seed(seed.File("ROWS.DBF"));
+  int failed = 0;
+  for (long long room = 0; room < 12000; room += 97) {
+    TempFolder folder;
+    for (const char* file : {"ROWS.DBF", "ROWS.CDX"})
+      fs::copy_file(seed.File(file), folder.File(file));
+    const std::string path = folder.File("ROWS.DBF");
+    Outcome outcome;
+    {
+      int result = kError;
+      auto table = Table::Open(path, Options(GetParam()), &result);
+      ASSERT_TRUE(table);
+      bool failing = false;
+      os::LimitFreeSpace(room);
+      for (int id = kSeedRows + 1; id <= kSeedRows + 320; ++id) {
+        // The room comes back for the last rows.
+        if (id == kSeedRows + 301) os::LimitFreeSpace(-1);
+        if (table->AppendBlank() != kOk) {
+          failing = true;
+          continue;
+        }
+        (void)table->FieldByName("ID")->AssignInt(id);
+        (void)table->FieldByName("NAME")->Assign("new " + std::to_string(id));
+        if (table->Flush() != kOk) {
+          failing = true;
+          continue;
+        }
+        outcome.reported.push_back("+" + std::to_string(id));
+      }
+      os::LimitFreeSpace(-1);
+      (void)table->Close();
+      failed += failing;
+    }
+    ExpectSound(path, outcome, "room for " + std::to_string(room) + " bytes");
+    int result = kError;
+    auto table = Table::Open(path, Options(GetParam()), &result);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->AppendBlank(), kOk);
+    ASSERT_EQ(table->FieldByName("ID")->AssignInt(999), kOk);
+    ASSERT_EQ(table->Flush(), kOk) << "room for " << room;
+    ASSERT_EQ(table->SelectTag("ID"), kOk);
+    EXPECT_EQ(table->SeekNumber(999), kOk);
+    ASSERT_EQ(table->Close(), kOk);
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(failed, 0) << "no level of room made a write fail";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CrashRecovery,
