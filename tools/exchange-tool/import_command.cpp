@@ -31,6 +31,8 @@ int Import(const skx::harness::Harness& harness, const std::vector<std::string>&
       return skx::harness::EXIT_DONE;
     case skx::exchange::ImportOutcome::kRefused:
       return skx::harness::EXIT_USAGE;  // the box's text is on standard error
+    case skx::exchange::ImportOutcome::kFailed:
+      return harness.Fail("the import failed and was taken back");  // the box says why
     case skx::exchange::ImportOutcome::kUnreadable:
       break;
   }

@@ -40,6 +40,8 @@ int ExitOf(const skx::harness::Harness& harness, ImportOutcome outcome, const st
       return skx::harness::EXIT_DONE;
     case ImportOutcome::kRefused:
       return skx::harness::EXIT_USAGE;  // the box's text is on standard error
+    case ImportOutcome::kFailed:
+      return harness.Fail("the import failed and was taken back");  // the box says why
     case ImportOutcome::kUnreadable:
       break;
   }

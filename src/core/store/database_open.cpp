@@ -10,6 +10,7 @@
 #include "core/store/table_descriptions.h"
 #include "core/store/table_handles.h"
 #include "core/store/table_schema.h"
+#include "core/store/undo_copies.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/notice.h"
 #include "platform/xbase/result.h"
@@ -137,6 +138,7 @@ int32_t OpenDatabase() {
   // Handles left from an earlier open are let go, so that after a failure
   // exactly the tables before the failing one are open.
   CloseDatabase();
+  (void)TakeBackInterruptedChanges();  // logs what it does
   for (const char* code : kDatabaseTables) {
     xbase::Table** handle = HandleSlotOf(code);
     *handle = OpenOrCreateTable(code, *FindTableDescription(code));

@@ -12,6 +12,7 @@
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "exchange/import/import_document.h"
+#include "exchange/import/import_whole.h"
 #include "exchange/import/outside_messages.h"
 
 namespace skx::exchange {
@@ -139,34 +140,40 @@ void ImportCrsTeams(xml::XmlDocument& document) {
   }
 }
 
+// The messages the document holds, each into its tables.
+void ImportCrsMessages(xml::XmlDocument& document) {
+  if (document.SelectSingleNode("Message/OVRCRS_Athlete_Lists") != nullptr) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found X01 message");
+    ImportCrsPersons(document, true);
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished X01 import");
+  }
+  if (document.SelectSingleNode("Message/OVRCRS_Officials") != nullptr) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found X02 message");
+    ImportCrsPersons(document, false);
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished X02 import");
+  }
+  if (document.SelectSingleNode("Message/OVRCRS_Team_Lists") != nullptr) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found X30 message");
+    ImportCrsTeams(document);
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished X30 import");
+  }
+}
+
 }  // namespace
 
 ImportOutcome ImportCrsPath(const char* path) {
   if (!ImportFileReadable(path)) return ImportOutcome::kUnreadable;
   xml::XmlDocument* document = LoadOutsideMessage(path);
   if (document == nullptr) return ImportOutcome::kRefused;
-  if (document->SelectSingleNode("Message/OVRCRS_Athlete_Lists") != nullptr) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found X01 message");
-    ImportCrsPersons(*document, true);
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished X01 import");
-  }
-  if (document->SelectSingleNode("Message/OVRCRS_Officials") != nullptr) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found X02 message");
-    ImportCrsPersons(*document, false);
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished X02 import");
-  }
-  if (document->SelectSingleNode("Message/OVRCRS_Team_Lists") != nullptr) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found X30 message");
-    ImportCrsTeams(*document);
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished X30 import");
-  }
-  return ImportOutcome::kImported;
+  return ImportWhole(path, [document] { ImportCrsMessages(*document); }) ? ImportOutcome::kImported
+                                                                         : ImportOutcome::kFailed;
 }
 
 int32_t ImportCrsMessage(ui::Window* owner) {
   char path[CHOOSER_PATH_SIZE] = "";
   if (!ChooseXmlImportFile(owner, path)) return -1;
-  return ImportCrsPath(path) == ImportOutcome::kUnreadable ? -1 : 0;
+  const ImportOutcome outcome = ImportCrsPath(path);
+  return outcome == ImportOutcome::kUnreadable || outcome == ImportOutcome::kFailed ? -1 : 0;
 }
 
 }  // namespace skx::exchange

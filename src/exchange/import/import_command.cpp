@@ -14,6 +14,7 @@
 #include "exchange/import/import_document.h"
 #include "exchange/import/import_record_check.h"
 #include "exchange/import/import_walk.h"
+#include "exchange/import/import_whole.h"
 #include "exchange/import/sort_entries_import.h"
 #include "exchange/import/world_standing_import.h"
 #include "scoring/elements/element_list_load.h"
@@ -83,16 +84,25 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
   xml::XmlDocument& document = *xml::XMLDom1;
   OpenedDocument opened;
   bool refused = !LoadImportDocument(document, path, opened);
-  if (!refused) refused = !ImportOwnFormat(document, opened, path, choices);
-  if (!refused) RunOtherReaders(document, choices);
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished import");
-  // A refused file changed nothing, so there is nothing to load again.
-  if (refused) return ImportOutcome::kRefused;
-  (void)scoring::LoadElementList();
-  (void)scoring::LoadElementDetailList();
-  (void)scoring::LoadDifficultyGroups();
-  (void)setup::RefreshElementChecksums();
-  return ImportOutcome::kImported;
+  const auto finished = [] { LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished import"); };
+  if (refused) {
+    finished();
+    return ImportOutcome::kRefused;  // nothing was written
+  }
+  // What the import derives from the tables belongs to it as well.
+  const bool whole = ImportWhole(path, [&] {
+    refused = !ImportOwnFormat(document, opened, path, choices);
+    if (!refused) RunOtherReaders(document, choices);
+    finished();
+    // A refused file changed nothing, so there is nothing to load again.
+    if (refused) return;
+    (void)scoring::LoadElementList();
+    (void)scoring::LoadElementDetailList();
+    (void)scoring::LoadDifficultyGroups();
+    (void)setup::RefreshElementChecksums();
+  });
+  if (!whole) return ImportOutcome::kFailed;
+  return refused ? ImportOutcome::kRefused : ImportOutcome::kImported;
 }
 
 int32_t ImportXmlFile(ui::Window* owner) {
@@ -101,7 +111,7 @@ int32_t ImportXmlFile(ui::Window* owner) {
   skx::BeginWaitCursor();
   const ImportOutcome outcome = ImportXmlPath(path, DialogImportChoices());
   skx::EndWaitCursor();
-  return outcome == ImportOutcome::kUnreadable ? -1 : 0;
+  return outcome == ImportOutcome::kUnreadable || outcome == ImportOutcome::kFailed ? -1 : 0;
 }
 
 }  // namespace skx::exchange

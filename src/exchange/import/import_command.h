@@ -19,6 +19,7 @@ enum class ImportOutcome {
   kImported,    // the file was read (also when it held nothing to import)
   kRefused,     // no usable XML, or not an exchange file: nothing was written
   kUnreadable,  // the file cannot be opened, or there is no document to load it into
+  kFailed,      // a table could not be written: the import was taken back (logged as an error)
 };
 
 // Imports the file (a program path), asking the choices on the way.
@@ -26,7 +27,7 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices);
 
 // Asks for the file (remembered folder "XMLImport") and imports it with the
 // selection dialogs. 0 when a file was processed (also a refused one), -1
-// when no file was chosen or it cannot be read.
+// when no file was chosen, it cannot be read or the import failed.
 int32_t ImportXmlFile(ui::Window* owner);
 
 }  // namespace skx::exchange

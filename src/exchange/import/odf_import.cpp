@@ -18,6 +18,7 @@
 #include "core/xml/xml_node.h"
 #include "exchange/import/import_document.h"
 #include "exchange/import/import_row_scan.h"
+#include "exchange/import/import_whole.h"
 #include "exchange/import/outside_messages.h"
 #include "platform/os/ini.h"
 #include "platform/ui/message_box.h"
@@ -437,18 +438,20 @@ ImportOutcome ImportOdfPath(const char* path, const char* documentType, const ch
   const std::string type = body->AttributeText("DocumentType", 255);
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found %s message", type.c_str());
   bool ran = true;
-  if (type == kParticipants && type == documentType) {
-    (void)ImportOdfParticipants(*document, type.c_str(), function);
-  } else if (type == kTeams && type == documentType) {
-    (void)ImportOdfTeams(*document, type.c_str());
-  } else if (type == kSchedule && type == documentType) {
-    (void)ImportOdfSchedule(*document, type.c_str(), recalculate);
-  } else {
-    ran = false;
-  }
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, ran ? "Import %s completed" : "Import %s failed",
-             type.c_str());
-  return ImportOutcome::kImported;
+  const bool whole = ImportWhole(path, [&] {
+    if (type == kParticipants && type == documentType) {
+      (void)ImportOdfParticipants(*document, type.c_str(), function);
+    } else if (type == kTeams && type == documentType) {
+      (void)ImportOdfTeams(*document, type.c_str());
+    } else if (type == kSchedule && type == documentType) {
+      (void)ImportOdfSchedule(*document, type.c_str(), recalculate);
+    } else {
+      ran = false;
+    }
+  });
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+             ran && whole ? "Import %s completed" : "Import %s failed", type.c_str());
+  return whole ? ImportOutcome::kImported : ImportOutcome::kFailed;
 }
 
 int32_t ImportOdfInitialDownload(ui::Window* owner, const char* documentType,
@@ -459,7 +462,7 @@ int32_t ImportOdfInitialDownload(ui::Window* owner, const char* documentType,
     return ui::ShowMessageBox(owner, "Re-calculate time schedule?", "Time Schedule",
                               ui::kBoxYesNo | ui::kBoxIconQuestion) == ui::kIdYes;
   });
-  return outcome == ImportOutcome::kUnreadable ? -1 : 0;
+  return outcome == ImportOutcome::kUnreadable || outcome == ImportOutcome::kFailed ? -1 : 0;
 }
 
 }  // namespace skx::exchange
