@@ -179,18 +179,27 @@ int ExportHtmlEventOverview(ui::Window* owner, int interactive) {
 int WriteHtmlEntireEvent(int32_t eventId) {
   std::vector<SegmentRow> segments;
   if (!EventSegments(eventId, &segments)) return -1;
-  (void)WriteHtmlEventOverview(eventId, os::JoinPath(HtmlExportFolder(), EventHomeName()));
+  // A page that cannot be written has said why; the pages after it would
+  // fail the same way, so the export stops there.
+  const auto stopped = [] {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "Html export: stopped at the first page that could not be written");
+    return -1;
+  };
+  if (WriteHtmlEventOverview(eventId, os::JoinPath(HtmlExportFolder(), EventHomeName())) != 0)
+    return stopped();
   for (const SegmentRow& row : segments) {
     if (scoring::LoadSegment(eventId, row.category.CAT_ID, row.segment.SCP_ID) < 0) break;
     if (row.segment.SCP_ID == row.category.CAT_LSCPID) {
       LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Html export: category: %s",
                  row.category.CAT_NAME);
-      (void)ExportHtmlEntries(nullptr, 0);
-      if (block::Entries[block::CategoryOrder[0].row].PAR_TPLACE != 0)
-        (void)ExportHtmlResults(nullptr, 0);
+      if (ExportHtmlEntries(nullptr, 0) != 0) return stopped();
+      if (block::Entries[block::CategoryOrder[0].row].PAR_TPLACE != 0 &&
+          ExportHtmlResults(nullptr, 0) != 0)
+        return stopped();
     }
-    (void)ExportHtmlOfficials(nullptr, 0);
-    (void)ExportHtmlResultDetails(nullptr, 0);
+    if (ExportHtmlOfficials(nullptr, 0) != 0 || ExportHtmlResultDetails(nullptr, 0) != 0)
+      return stopped();
   }
   return 0;
 }

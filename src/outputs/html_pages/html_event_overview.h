@@ -27,7 +27,8 @@ int ExportHtmlEventOverview(ui::Window* owner, int interactive);
 // detailed classification pages, and at each category's last segment the
 // entries page and, once somebody is placed, the result page. Ends at the
 // first segment that cannot be loaded (the pages so far stay). 0, or -1
-// when the segment index is missing.
+// when the segment index is missing or a page could not be written (the
+// export stops at that page, which has logged why).
 [[nodiscard]] int WriteHtmlEntireEvent(int32_t eventId);
 
 // The menu command: the event is chosen first, and the window "WAIT" is

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
+#include "core/log/log.h"
 #include "platform/os/file_io.h"
 #include "platform/os/paths.h"
 
@@ -29,13 +31,22 @@ bool HtmlPageWriter::Open(const std::string& path) {
   page_.clear();
   last_ = 0;
   open_ = FolderTakesFiles(native_);
+  if (!open_)
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
+               "HTML: the page %s cannot be written: its folder cannot take files.",
+               native_.c_str());
   return open_;
 }
 
 bool HtmlPageWriter::Close() {
   if (!open_) return true;
   open_ = false;
+  errno = 0;
   const bool written = os::ReplaceFile(native_, page_);
+  if (!written)
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
+               "HTML: the page %s could not be written (%s); the old page stays.", native_.c_str(),
+               std::strerror(errno != 0 ? errno : EIO));
   page_.clear();
   return written;
 }

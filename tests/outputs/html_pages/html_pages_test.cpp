@@ -272,6 +272,25 @@ TEST_F(HtmlPagesTest, EntireEventWritesEveryPageOfTheEvent) {
   EXPECT_NE(Read("data/SEG003.HTM").find("Result Details"), std::string::npos);
 }
 
+// No room for a page (the file size limit stands for a full disk): the
+// tool fails with the reason, and no page and no temporary file is left.
+TEST_F(HtmlPagesTest, PagesThatCannotBeWrittenFailTheToolWithTheReason) {
+  LoadScenario();
+  for (const char* kind : {"entire 1 0 0", "details 1 1 2"}) {
+    const auto run = skx::support::RunCommand(
+        "trap '' XFSZ; ulimit -f 1; " +
+        skx::support::ShellQuoted(skx::support::ToolPath("html-tool")) + " --workdir " +
+        ShellQuoted(folder_.path()) + " data page " + kind + " 2>&1");
+    EXPECT_EQ(run.status, 2) << kind;
+    EXPECT_NE(run.out.find("could not be written (File too large)"), std::string::npos) << run.out;
+  }
+  for (const auto& file : fs::directory_iterator(folder_.File("data")))
+    EXPECT_NE(file.path().extension(), ".HTM") << file.path();
+  for (const auto& file : fs::directory_iterator(folder_.File("data")))
+    EXPECT_EQ(file.path().filename().string().find(".~"), std::string::npos) << file.path();
+  EXPECT_FALSE(fs::exists(folder_.File("data/index.htm")));
+}
+
 // What a visitor's browser makes of the pages: one headless browser run
 // opens every page in a frame of a wrapper page and dumps the rendered text.
 TEST_F(HtmlPagesTest, BrowserRendersTheSkatersAndScores) {
