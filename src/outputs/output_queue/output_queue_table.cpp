@@ -108,6 +108,22 @@ void RecordFromJob(const OutputJob& job, store::OquRecord& row) {
   row.OQU_NODIAG = job.OQU_NODIAG;
 }
 
+// The rows that wait or run, counted, and with `remove` every row deleted.
+int DiscardRows(xbase::Table& table, bool remove) {
+  int waiting = 0;
+  (void)table.SelectTag(-1);
+  for (int r = table.Top(); r == xbase::kOk && !table.Eof(); r = table.Skip(1)) {
+    if (table.Deleted()) continue;
+    OutputJob job{};
+    if (TransferOquRecord(table, -1, '<', job) == 1 &&
+        (job.OQU_STAT == JOB_WAITING || job.OQU_STAT == JOB_RUNNING))
+      ++waiting;
+    if (remove) (void)table.Delete();
+  }
+  if (remove) (void)table.Flush();
+  return waiting;
+}
+
 }  // namespace
 
 const char* OutQueueName(bool standAlone) { return standAlone ? "OQUS" : "OQU"; }
@@ -118,11 +134,28 @@ bool OutQueueInitDatabase(OutQueue& queue, const std::string& folder, bool stand
   const std::string base = os::JoinPath(folder, name);
   const std::string file = base + ".dbf";
   queue.table.reset();
+  queue.serverLock.Close();
   queue.inUse = false;
+  queue.discarded = 0;
+  if (!queue.serverLock.TryOpen(os::NativePath(os::ResolvePath(base + ".lck")))) {
+    queue.inUse = true;
+    return false;
+  }
+  bool heldByOthers = false;
   if (auto shared = OpenQueue(file, xbase::AccessMode::kShared, false)) {
-    queue.inUse = shared->OpenElsewhere();
+    heldByOthers = shared->OpenElsewhere();
+    queue.discarded = DiscardRows(*shared, false);
     (void)shared->Close();
-    if (queue.inUse) return false;
+  }
+  if (heldByOthers) {
+    // Deleting the files would take a row a writer is adding with them.
+    queue.table = OpenQueue(file, xbase::AccessMode::kShared, true);
+    if (queue.table == nullptr || !queue.table->HasIndex()) {
+      queue.table.reset();
+      return false;
+    }
+    (void)DiscardRows(*queue.table, true);
+    return true;
   }
   std::remove(os::NativePath(os::ResolvePath(file)).c_str());
   std::remove(os::NativePath(os::ResolvePath(base + ".cdx")).c_str());

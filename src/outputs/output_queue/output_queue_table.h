@@ -9,6 +9,7 @@
 #include <string>
 
 #include "outputs/report_queue/output_job.h"
+#include "platform/os/file_lock.h"
 
 namespace skx::xbase {
 class Table;
@@ -18,15 +19,23 @@ namespace skx::outputs {
 
 struct OutQueue {
   std::unique_ptr<xbase::Table> table;
-  bool inUse = false;  // another process holds the table: this one leaves it alone
+  // The server's own lock (the file NAME.lck beside the table), held by
+  // the instance that serves the queue for as long as it does. Job writers
+  // and readers never take it.
+  os::FileLock serverLock;
+  bool inUse = false;  // another instance serves the queue: this one leaves it alone
+  int discarded = 0;   // jobs of an earlier run that waited or ran, discarded at the start
 };
 
 // "OQU" or, for a stand-alone instance, "OQUS".
 const char* OutQueueName(bool standAlone);
 
-// Tests whether another process has the table open; when nobody does,
-// deletes what an earlier run left and creates the table empty. Then opens it shared with its
-// index. False when it is in use or cannot be opened or created.
+// Takes the server's lock; when another instance holds it, the queue is in
+// use. Otherwise what an earlier run left is discarded (the jobs that
+// waited or ran counted): the table is deleted and created empty, or, while
+// a job writer or reader has it open for a moment, its rows are deleted
+// and its files stay. Then opens it shared with its index. False when it
+// is in use or cannot be opened or created.
 [[nodiscard]] bool OutQueueInitDatabase(OutQueue& queue, const std::string& folder,
                                         bool standAlone);
 

@@ -154,6 +154,12 @@ char PostProcess(OutputServerState& server) {
   return ROW_FINISHED;
 }
 
+// Why the server of this instance does not run; empty while it does.
+std::string& NotRunning() {
+  static std::string* reason = new std::string;
+  return *reason;
+}
+
 // The running thread, its state and the window its tasks go to.
 struct ServerThread {
   std::thread thread;
@@ -177,11 +183,22 @@ void Post(ui::Window* window, OutputServerTask* task) {
 bool PrepareServer(ServerThread* server, const std::string& folder, bool standAlone) {
   Log(LOG_NOTICE, "OutputServer: Begin start!");
   const bool ready = OutQueueInitDatabase(server->state.queue, folder, standAlone);
+  const std::string name = os::JoinPath(folder, OutQueueName(standAlone));
   if (server->state.queue.inUse) {
     Log(LOG_NOTICE, "OutputServer: OutQueue in Use!");
+    NotRunning() = "another instance of the program serves the queue " + name;
+    Log(LOG_PROBLEM, "OutputServer: not running in this instance: %s", NotRunning().c_str());
     return false;
   }
-  if (!ready) Log(LOG_PROBLEM, "OutputServer: DLL could not be initialized!");
+  if (!ready) {
+    Log(LOG_PROBLEM, "OutputServer: DLL could not be initialized!");
+    NotRunning() = "the queue table " + name + " cannot be opened or created";
+    Log(LOG_PROBLEM, "OutputServer: not running: %s", NotRunning().c_str());
+  }
+  if (server->state.queue.discarded > 0)
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "OutputServer: %d jobs that waited when the program last ended were discarded",
+               server->state.queue.discarded);
   server->state.firstTake = true;
   Log(LOG_NOTICE, "OutputServer: Started!");
   TakeNextOquJob(server->state);
@@ -303,8 +320,11 @@ int PollOutputQueue(OutputServerState& server) {
   return 0;
 }
 
+const std::string& OutputServerNotRunning() { return NotRunning(); }
+
 int StartOutputServer(ui::Window* mainWindow) {
   StopOutputServer();
+  NotRunning().clear();
   running = new ServerThread;
   running->window = mainWindow;
   running->state.dataFolder = DataFolder;

@@ -73,6 +73,10 @@ std::string AllowedPostProcessingFile(const char* file, std::string* reason);
 int StartOutputServer(ui::Window* mainWindow);
 // Stops the thread and waits for it. 0.
 int StopOutputServer();
+// Why the server that StartOutputServer started does not serve the queue
+// (another instance serves it; its table cannot be opened), as logged;
+// empty while it serves it. User-interface thread.
+const std::string& OutputServerNotRunning();
 
 // Applies a task the thread posted (lParam of OUTPUT_SERVER_COMMAND) and
 // frees it. User-interface thread.

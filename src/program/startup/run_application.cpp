@@ -36,6 +36,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/window.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/affinity_priority.h"
 #include "program/startup/command_line.h"
@@ -264,6 +265,9 @@ int RunApplication(const ProgramOptions& options, bool show) {
   outputs::RegisterPrintDialog(MainWindow);
   outputs::ShowOutputServerMonitor(MainWindow, 401, 130, 400,
                                    block::LoadedEvent->EVT_CMPTYP == 'O' ? 300 : 240);
+  if (!outputs::OutputServerNotRunning().empty() && outputs::OutputServerMonitor() != nullptr)
+    ui::SetWindowText(outputs::OutputServerMonitor(),
+                      "Output server not running: " + outputs::OutputServerNotRunning());
   OpenConnStatusWindow(MainWindow);
   osis::StartOsis();
   run::OpenIRJudge(0);

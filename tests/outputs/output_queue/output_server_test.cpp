@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
 #include "core/util/registry_text.h"
 #include "core/util/text_copy.h"
@@ -157,39 +160,81 @@ TEST_F(OutputServerTest, RowsLeftRunningFailAtTheFirstTake) {
   EXPECT_TRUE(queued_.empty());
 }
 
-TEST_F(OutputServerTest, AQueueHeldElsewhereIsLeftAloneAndALeftoverDiscarded) {
-  Add(1, PROCESS_NOTHING);
-  // Another process holding the table: this one does not serve it.
+// Runs `hold` in a child process until the returned function is called.
+template <typename Hold>
+std::function<void()> HoldInChild(Hold hold) {
   int ready[2], release[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(release), 0);
+  EXPECT_EQ(pipe(ready), 0);
+  EXPECT_EQ(pipe(release), 0);
   const pid_t holder = fork();
   if (holder == 0) {
-    xbase::OpenOptions options;
-    int result = 0;
-    auto table = xbase::Table::Open(folder_.File("OQU.dbf"), options, &result);
-    const char byte = table != nullptr ? 'y' : 'n';
+    const char byte = hold() ? 'y' : 'n';
     (void)!write(ready[1], &byte, 1);
     char wait = 0;
     (void)!read(release[0], &wait, 1);
     _exit(0);
   }
   char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
-  ASSERT_EQ(byte, 'y');
-  server_.queue.table.reset();
+  EXPECT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_EQ(byte, 'y');
+  return [=] {
+    (void)!write(release[1], "x", 1);
+    EXPECT_EQ(waitpid(holder, nullptr, 0), holder);
+  };
+}
+
+TEST_F(OutputServerTest, AnotherInstanceServingTheQueueIsLeftAloneAndALeftoverDiscarded) {
+  Add(1, PROCESS_NOTHING);
+  Add(2, PROCESS_NOTHING);
+  ASSERT_EQ(TakeNextOquJob(server_), 0);  // 1 ends at once, 2 waits
+  server_.queue = OutQueue{};
+  const std::string folder = folder_.path();
+  auto release = HoldInChild([folder] {
+    static OutQueue other;  // held until the child ends
+    return OutQueueInitDatabase(other, folder, false);
+  });
   OutQueue second;
   EXPECT_FALSE(OutQueueInitDatabase(second, folder_.path(), false));
   EXPECT_TRUE(second.inUse);
-  (void)!write(release[1], "x", 1);
-  ASSERT_EQ(waitpid(holder, nullptr, 0), holder);
-  // Once nobody holds it, what an earlier run left is discarded.
+  EXPECT_EQ(second.table, nullptr);
+  release();
+  // Once nobody serves it, what an earlier run left is discarded.
   OutQueue next;
   ASSERT_TRUE(OutQueueInitDatabase(next, folder_.path(), false));
   EXPECT_EQ(next.table->RecordCount(), 0);
   OutQueue standAlone;
   EXPECT_TRUE(OutQueueInitDatabase(standAlone, folder_.path(), true));
   EXPECT_TRUE(fs::exists(folder_.File("OQUS.dbf")));
+}
+
+// A job writer (or any reader) that has the table open while the server
+// starts keeps neither its row nor the server from running: the rows of
+// the last run go, the waiting ones counted, and what comes next is served.
+TEST_F(OutputServerTest, AJobWriterHoldingTheQueueAtTheStartIsNoOtherInstance) {
+  Add(1, PROCESS_NOTHING);
+  Add(2, PROCESS_VIEWER, ' ', "", 10);
+  Add(3, PROCESS_NOTHING);
+  server_.queue = OutQueue{};
+  const std::string file = folder_.File("OQU.dbf");
+  auto release = HoldInChild([file] {
+    xbase::OpenOptions options;
+    int result = 0;
+    static std::unique_ptr<xbase::Table> table;
+    table = xbase::Table::Open(file, options, &result);
+    return table != nullptr;
+  });
+  OutputServerState server;
+  server.links = server_.links;
+  server.dataFolder = server_.dataFolder;
+  ASSERT_TRUE(OutQueueInitDatabase(server.queue, folder_.path(), false));
+  EXPECT_FALSE(server.queue.inUse);
+  EXPECT_EQ(server.queue.discarded, 3);
+  release();
+  server_ = std::move(server);
+  Add(4, PROCESS_NOTHING);
+  EXPECT_EQ(PollOutputQueue(server_), 0);
+  EXPECT_EQ(State(4), 'S');
+  EXPECT_EQ(State(1), '?');  // gone
 }
 
 // The thread itself: started for a working folder, it serves a row that a
@@ -220,6 +265,30 @@ TEST(OutputServerThread, ServesASignalledRowAndStops) {
   }
   EXPECT_EQ(job.OQU_STAT, 'S');
   EXPECT_EQ(StopOutputServer(), 0);
+}
+
+// Started while another instance serves the queue, the server says in the
+// log why it does not run, and the program can show it.
+TEST(OutputServerThread, SaysWhyItDoesNotRunWhileAnotherInstanceServes) {
+  support::TempFolder folder;
+  UseSettingsStoreFile(folder.File("settings.txt"));
+  CopyText(WorkingFolder, folder.path().c_str());
+  CopyText(DataFolder, folder.path().c_str());
+  CopyText(IniFilePath, folder.File("QEVSkorix.INI").c_str());
+  OutQueue other;
+  ASSERT_TRUE(OutQueueInitDatabase(other, folder.path(), false));
+  std::string log;
+  const LogDebugOutputHook old = SetLogDebugOutputHook([&log](const char* text) { log += text; });
+  ASSERT_EQ(StartOutputServer(nullptr), 0);
+  EXPECT_NE(OutputServerNotRunning().find("another instance of the program serves the queue"),
+            std::string::npos);
+  EXPECT_NE(log.find("OutputServer: not running in this instance"), std::string::npos) << log;
+  EXPECT_EQ(StopOutputServer(), 0);
+  other = OutQueue{};
+  ASSERT_EQ(StartOutputServer(nullptr), 0);
+  EXPECT_EQ(OutputServerNotRunning(), "");
+  EXPECT_EQ(StopOutputServer(), 0);
+  SetLogDebugOutputHook(old);
 }
 
 TEST(OutQueueJoin, MarkedLinesJoinWhateverTheirLength) {
