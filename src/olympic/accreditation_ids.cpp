@@ -1,6 +1,6 @@
 #include "olympic/accreditation_ids.h"
 
-#include <cinttypes>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -115,10 +115,28 @@ bool IsCouple(const store::PctRecord& person) { return std::strcmp(person.PCT_TY
 }  // namespace
 
 std::string MakeAccreditationId(const char* text) {
-  long long number = 0;
-  if (text == nullptr || std::sscanf(text, "%lld", &number) != 1) return {};
-  char id[48];
-  std::snprintf(id, sizeof id, "QEVFS%08lld", number);
+  if (text == nullptr) return {};
+  // The digits are taken as text, so an id of any length keeps its own digits.
+  std::string_view rest(text);
+  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front())))
+    rest.remove_prefix(1);
+  bool negative = false;
+  if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
+    negative = rest.front() == '-';
+    rest.remove_prefix(1);
+  }
+  size_t digits = 0;
+  while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits]))) ++digits;
+  if (digits == 0) return {};
+  std::string_view number = rest.substr(0, digits);
+  while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+  if (number == "0") negative = false;
+  // Eight places at least, the sign among them.
+  const size_t places = negative ? 7 : 8;
+  std::string id = "QEVFS";
+  if (negative) id += '-';
+  if (number.size() < places) id.append(places - number.size(), '0');
+  id += number;
   return id;
 }
 

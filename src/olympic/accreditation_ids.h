@@ -14,9 +14,9 @@
 
 namespace skx::olympic {
 
-// "QEVFS" and the number the text starts with, at least eight digits (the
-// sign counts); empty for an empty text and for one that starts with no
-// number.
+// "QEVFS" and the number the text starts with (after blanks and a sign), at
+// least eight places (the sign counts), its digits as they stand however
+// many; empty for an empty text and for one that starts with no number.
 std::string MakeAccreditationId(const char* text);
 
 // The text without its leading Q, E, V, F, S and 0 runs (in that order),

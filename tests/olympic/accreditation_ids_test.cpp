@@ -20,9 +20,20 @@ TEST(AccreditationIds, Formats) {
   const struct {
     const char* text;
     const char* id;
-  } made[] = {{"42", "QEVFS00000042"},        {"", ""},    {"-7", "QEVFS-0000007"},
-              {" 12x", "QEVFS00000012"},      {"abc", ""}, {"-", ""},
-              {"123456789", "QEVFS123456789"}};
+  } made[] = {{"42", "QEVFS00000042"},
+              {"", ""},
+              {"-7", "QEVFS-0000007"},
+              {" 12x", "QEVFS00000012"},
+              {"abc", ""},
+              {"-", ""},
+              {"123456789", "QEVFS123456789"},
+              // Past the 64-bit range: the digits as they stand, never the range's end.
+              {"99999999999999999999", "QEVFS99999999999999999999"},
+              {"9223372036854775808", "QEVFS9223372036854775808"},
+              {"-1", "QEVFS-0000001"},
+              {"+5", "QEVFS00000005"},
+              {"0042", "QEVFS00000042"},
+              {"-0", "QEVFS00000000"}};
   for (const auto& m : made) EXPECT_EQ(MakeAccreditationId(m.text), m.id) << m.text;
 
   const struct {
