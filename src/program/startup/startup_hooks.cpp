@@ -15,13 +15,14 @@
 #include "exchange/import/import_find_or_create.h"
 #include "exchange/import/planned_elements_import.h"
 #include "exchange/setup_file/setup_file.h"
+#include "olympic/accreditation_ids.h"
 #include "osis/osis_clock.h"
 #include "osis/osis_commands.h"
 #include "osis/osis_judges.h"
 #include "osis/osis_live_lists.h"
 #include "osis/osis_transport.h"
-#include "outputs/output_defs/output_level.h"
 #include "outputs/html_pages/live_segment_page.h"
+#include "outputs/output_defs/output_level.h"
 #include "outputs/report_jobs/job_preparation.h"
 #include "outputs/report_tables/report_table_services.h"
 #include "platform/os/ini.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/timers.h"
 #include "program/output_feeds/output_feeds.h"
-#include "olympic/accreditation_ids.h"
 #include "program/standins/standin_calls.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/database_question.h"
@@ -47,6 +47,7 @@
 #include "run/mirror/backup_transport.h"
 #include "run/mirror/backup_writer.h"
 #include "run/window/neighbour_calls.h"
+#include "run/window/run_state.h"
 #include "run/window/run_window.h"
 #include "run/window/scoreboard.h"
 #include "scoring/elements/element_list_load.h"
@@ -74,11 +75,26 @@ void InstallDatabaseSyncHooks(ui::Window* mainWindow) {
   dbsync::InstallDatabaseSync({mainWindow, [] { outputs::SetReloadBeforeOutput(1); }});
 }
 
+namespace {
+
+// What a run-window button that has no dialog in the run mode does not do.
+std::string NoDialogText(int command) {
+  const std::string mode = std::to_string(run::Run().RunMode);
+  if (command == run::JUDGES_DATA_BUTTON)
+    return "RunDialog 2010: \"Jdg Data\" opens no judges' marks in run mode " + mode +
+           " (they open with marks typed by hand or with the judges' system)";
+  return "RunDialog " + std::to_string(command) + ": the button opens no dialog in run mode " +
+         mode;
+}
+
+}  // namespace
+
 // The run window belongs to the main window, greys its run menus while it
 // is open and switches the two live calculations in its menu. Its buttons
 // "Read Bck." and "Write Bck." belong to the judges' link; the dialogs of
-// elements, statuses and officials are the run's own; those of the marks
-// are still stand-ins.
+// elements, statuses, officials and marks are the run's own. A button left
+// without a dialog in the run mode ("Jdg Data" outside the manual and the
+// scoring-system modes) is logged with what it does not open.
 void InstallRunWindowHost() {
   run::RunWindowHost host;
   host.mainWindow = [] { return MainWindow; };
@@ -97,7 +113,7 @@ void InstallRunWindowHost() {
         return;
       default:
         if (run::RunMarksDialog(command, MainWindow) || run::RunDialogButton(command)) return;
-        standins::RecordStandInCall("RunDialog " + std::to_string(command));
+        standins::RecordStandInCall(NoDialogText(command));
     }
   };
   run::SetRunWindowHost(host);
@@ -106,7 +122,8 @@ void InstallRunWindowHost() {
 }
 
 // The run window's letters, running time and judge-slot commands go to the
-// judges' system link; the rest of its neighbours are still stand-ins.
+// judges' system link; its other neighbours are the backup mirror, the live
+// feed, the live page and the terminals, each filled by its own hook here.
 void InstallJudgesLink() {
   run::NeighbourCalls calls = run::Neighbours();
   calls.judgesScoreboardCommand = [](char letter) { (void)run::IRJudgeScoreboardCommand(letter); };
@@ -211,9 +228,9 @@ void InstallProgramHooks(ui::Window* mainWindow) {
         return exchange::ExportSegmentSetup(owner, category, segment);
       });
   // The person dialogs import planned programs through the XML exchange and
-  // make accreditation ids as the Olympic files do (both still stand-ins).
+  // make accreditation ids as the Olympic files do.
   setup::SetPersonServices({exchange::ImportPlannedElements, olympic::MakeAccreditationId});
-  // The officials list sets their ORIS data through the Olympic files (a stand-in).
+  // The officials list sets their ORIS data through the Olympic files.
   setup::SetOfficialsOrisDataHook(olympic::SetOfficialsOrisData);
   // The judges' panel finds or creates its test judges as the XML import
   // does; the schedule dialog prints through the print dialog of the outputs.

@@ -14,8 +14,13 @@
 #include "program/startup/main_window.h"
 #include "program/startup/menu_command_ids.h"
 #include "program/startup/run_menus.h"
+#include "program/startup/startup_hooks.h"
+#include "run/marks_entry/marks_dialogs.h"
+#include "run/window/run_commands.h"
+#include "run/window/run_state.h"
 #include "run/window/run_window.h"
 #include "shell_fixture.h"
+#include "support/log_capture.h"
 
 namespace skx {
 namespace {
@@ -137,6 +142,30 @@ TEST_F(ConfigsMenu, NamesBecomeCommandsAndASwitchRestartsTheInterfaces) {
   EXPECT_TRUE(Taken().empty());
   MixedConfigs = 0;
   SetConfigNames({});
+}
+
+}  // namespace
+}  // namespace skx
+
+namespace skx {
+namespace {
+
+using RunWindowHost = ShellTest;
+
+// A run-window button that has no dialog in the run mode reaches no
+// handler: the log says what it does not open.
+TEST_F(RunWindowHost, AButtonWithoutADialogSaysWhatItDoesNotOpen) {
+  InstallRunWindowHost();
+  support::LogCapture log;
+  const int mode = run::Run().RunMode;
+  run::Run().RunMode = 0;
+  run::RunWindowHostDialog(run::JUDGES_DATA_BUTTON);
+  run::Run().RunMode = mode;
+  const std::string text =
+      "RunDialog 2010: \"Jdg Data\" opens no judges' marks in run mode 0 (they open with marks "
+      "typed by hand or with the judges' system)";
+  EXPECT_EQ(Taken(), std::vector<std::string>{text});
+  EXPECT_NE(log.Text().find("Stand-in: " + text), std::string::npos) << log.Text();
 }
 
 }  // namespace
