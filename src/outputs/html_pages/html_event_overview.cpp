@@ -1,6 +1,8 @@
 #include "outputs/html_pages/html_event_overview.h"
 
 #include <cstdio>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "core/block/competition_block.h"
@@ -23,6 +25,7 @@
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "platform/xbase/table.h"
 #include "scoring/segment/segment_load.h"
@@ -70,9 +73,26 @@ void WritePdfCell(HtmlPageWriter& page, const SegmentRow& row, const store::EvtR
 
 int WaitDialogProc(ui::Window*, unsigned, uintptr_t, intptr_t) { return 0; }
 
+// The cell "<td><a href=NAME>TEXT</a></td>"; only the text when the pages
+// written are known and NAME is not among them.
+void LinkCell(HtmlPageWriter& page, const std::set<std::string>* written, const char* name,
+              const std::string& text) {
+  if (written == nullptr || written->count(name) != 0)
+    page.Write("<td><a href=%s>%s</a></td>", name, text.c_str());
+  else
+    page.Write("<td>%s</td>", text.c_str());
+}
+
+std::string PageName(const char* format, int32_t id) {
+  char name[32];
+  std::snprintf(name, sizeof name, format, static_cast<int>(id));
+  return name;
+}
+
 }  // namespace
 
-int WriteHtmlEventOverview(int32_t eventId, const std::string& path) {
+int WriteHtmlEventOverview(int32_t eventId, const std::string& path,
+                           const std::set<std::string>* written) {
   store::EvtRecord event{};
   if (store::EvtAccess(eventId, store::ACCESS_READ, &event) != 0) return -1;
   std::vector<SegmentRow> segments;
@@ -112,20 +132,21 @@ int WriteHtmlEventOverview(int32_t eventId, const std::string& path) {
     const char* colour = CategoryPageColour(row.category);
     if (row.category.CAT_ID != previousCategory) {
       previousCategory = row.category.CAT_ID;
-      page.Write(
-          "<tr bgcolor='#%s'> <td>%s</td><td></td><td><a href=CAT%3.3dEN.HTM> %s </a></td>"
-          "<td><a href=CAT%3.3dRS.HTM> %s </a></td>",
-          colour, HtmlMarkupText(row.category.CAT_NAME).c_str(), row.category.CAT_ID,
-          word("Entries").c_str(), row.category.CAT_ID, word("Result").c_str());
+      page.Write("<tr bgcolor='#%s'> <td>%s</td><td></td>", colour,
+                 HtmlMarkupText(row.category.CAT_NAME).c_str());
+      LinkCell(page, written, PageName("CAT%3.3dEN.HTM", row.category.CAT_ID).c_str(),
+               " " + word("Entries") + " ");
+      LinkCell(page, written, PageName("CAT%3.3dRS.HTM", row.category.CAT_ID).c_str(),
+               " " + word("Result") + " ");
       if (listPdf) page.Write("<td>%s</td>", "&nbsp;");
       page.Write("</tr>\r\n");
     }
-    page.Write(
-        "<tr bgcolor='#%s'> <td></td><td>%s</td><td><a href=SEG%3.3dOF.HTM>%s</a></td>"
-        "<td><a href=SEG%3.3d.HTM> %s / %s </a></td>",
-        colour, HtmlMarkupText(row.segment.SCP_NAME).c_str(), row.segment.SCP_ID,
-        word("Officials").c_str(), row.segment.SCP_ID, word("Starting Order").c_str(),
-        word("Result Details").c_str());
+    page.Write("<tr bgcolor='#%s'> <td></td><td>%s</td>", colour,
+               HtmlMarkupText(row.segment.SCP_NAME).c_str());
+    LinkCell(page, written, PageName("SEG%3.3dOF.HTM", row.segment.SCP_ID).c_str(),
+             word("Officials"));
+    LinkCell(page, written, PageName("SEG%3.3d.HTM", row.segment.SCP_ID).c_str(),
+             " " + word("Starting Order") + " / " + word("Result Details") + " ");
     if (listPdf) WritePdfCell(page, row, event, language);
     page.Write("</tr>\r\n");
   }
@@ -147,12 +168,11 @@ int WriteHtmlEventOverview(int32_t eventId, const std::string& path) {
       page.Write("<tr bgcolor='%s'><td>%s</td></tr>\r\n", kDateColour,
                  DateToLocaleText(row.TIM_DATE));
     }
-    page.Write(
-        "<tr bgcolor='#%s'> <td></td><td>%s</td><td>%s</td><td><a href=SEG%3.3d.HTM>%s</a></td>"
-        "</tr>\r\n",
-        CategoryPageColour(category), SecondsToHms(row.TIM_BEGTIM),
-        HtmlMarkupText(category.CAT_NAME).c_str(), row.SCP_ID,
-        HtmlMarkupText(segment.SCP_NAME).c_str());
+    page.Write("<tr bgcolor='#%s'> <td></td><td>%s</td><td>%s</td>", CategoryPageColour(category),
+               SecondsToHms(row.TIM_BEGTIM), HtmlMarkupText(category.CAT_NAME).c_str());
+    LinkCell(page, written, PageName("SEG%3.3d.HTM", row.SCP_ID).c_str(),
+             HtmlMarkupText(segment.SCP_NAME));
+    page.Write("</tr>\r\n");
   }
   page.Write("</table><p></p>\r\n");
   WriteSiteHomeLinks(page, language);
@@ -186,21 +206,37 @@ int WriteHtmlEntireEvent(int32_t eventId) {
                "Html export: stopped at the first page that could not be written");
     return -1;
   };
-  if (WriteHtmlEventOverview(eventId, os::JoinPath(HtmlExportFolder(), EventHomeName())) != 0)
-    return stopped();
+  // A category's pages come with its last segment: CAT_LSCPID, or, where
+  // that names none of its segments, the last one in the walk.
+  std::map<int32_t, int32_t> lastSegment;
+  for (const SegmentRow& row : segments) lastSegment[row.category.CAT_ID] = row.segment.SCP_ID;
+  for (const SegmentRow& row : segments)
+    if (row.segment.SCP_ID == row.category.CAT_LSCPID)
+      lastSegment[row.category.CAT_ID] = row.segment.SCP_ID;
+  // The overview comes first, linking to nothing yet, and is written again
+  // at the end with links to the pages written: whenever the export stops,
+  // its links lead to pages that are there.
+  std::set<std::string> written;
+  const std::string overview = os::JoinPath(HtmlExportFolder(), EventHomeName());
+  if (WriteHtmlEventOverview(eventId, overview, &written) != 0) return stopped();
+  auto write = [&written](HtmlPage kind) {
+    const std::string name = HtmlPageFileName(kind);
+    if (WriteHtmlPage(kind, os::JoinPath(HtmlExportFolder(), name)) != 0) return false;
+    written.insert(name);
+    return true;
+  };
   for (const SegmentRow& row : segments) {
     if (scoring::LoadSegment(eventId, row.category.CAT_ID, row.segment.SCP_ID) < 0) break;
-    if (row.segment.SCP_ID == row.category.CAT_LSCPID) {
+    if (row.segment.SCP_ID == lastSegment[row.category.CAT_ID]) {
       LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Html export: category: %s",
                  row.category.CAT_NAME);
-      if (ExportHtmlEntries(nullptr, 0) != 0) return stopped();
-      if (block::Entries[block::CategoryOrder[0].row].PAR_TPLACE != 0 &&
-          ExportHtmlResults(nullptr, 0) != 0)
+      if (!write(HtmlPage::Entries)) return stopped();
+      if (block::Entries[block::CategoryOrder[0].row].PAR_TPLACE != 0 && !write(HtmlPage::Results))
         return stopped();
     }
-    if (ExportHtmlOfficials(nullptr, 0) != 0 || ExportHtmlResultDetails(nullptr, 0) != 0)
-      return stopped();
+    if (!write(HtmlPage::Officials) || !write(HtmlPage::ResultDetails)) return stopped();
   }
+  if (WriteHtmlEventOverview(eventId, overview, &written) != 0) return stopped();
   return 0;
 }
 
@@ -211,6 +247,12 @@ int ExportHtmlEntireEvent(ui::Window* owner) {
   if (wait != nullptr) ui::RedrawWindow(wait);
   const int result = WriteHtmlEntireEvent(live.LoadedEventId);
   if (wait != nullptr && ui::IsWindow(wait)) ui::DestroyWindow(wait);
+  if (result == 0) {
+    const std::string text = "The pages of the event are in " + std::string(HtmlExportFolder()) +
+                             ", beginning with " + EventHomeName() + ".";
+    (void)ui::ShowMessageBox(owner, text.c_str(), "Entire Event",
+                             ui::kBoxOk | ui::kBoxIconInformation);
+  }
   return result;
 }
 

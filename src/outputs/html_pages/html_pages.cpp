@@ -136,15 +136,20 @@ void WriteStartingOrderTables(HtmlPageWriter& page) {
     const store::PrfRecord& performance = block::Performances[slot];
     if (performance.PRF_STGNUM != 0 && performance.PRF_STGNUM != group) {
       group = performance.PRF_STGNUM;
-      page.Write("<tr><td></td><td> %s %d</tr>\r\n", Word("Warm-Up Group"), group);
+      WriteWarmUpGroupRow(page, group, columns);
     }
     if (performance.PRF_STNUM == 0) continue;
     page.Write("<tr><td>%d</td><td>%s </td>", performance.PRF_STNUM,
                HtmlEntryNameCell(block::EntryPersons[slot], entry, &performance, true));
     if (columns.club) page.Write("<td>%s</td>", HtmlCell(entry.PAR_CSNAM).c_str());
     if (columns.nation) page.Write("<td>%3s</td>", HtmlMarkupText(entry.PAR_NAT).c_str());
-    if (entry.PAR_TPOINT != 0)
-      page.Write("<td>%d</td><td>%3.2f</td>", entry.PAR_TPLACE, entry.PAR_TPOINT / 100.0);
+    // Every row has the header's cells; the standing only once there is one.
+    if (LoadedSegmentHasStandings()) {
+      if (entry.PAR_TPOINT != 0 && entry.PAR_TPLACE > 0)
+        page.Write("<td>%d</td><td>%3.2f</td>", entry.PAR_TPLACE, entry.PAR_TPOINT / 100.0);
+      else
+        page.Write("<td>%s</td><td>%s</td>", "&nbsp;", "&nbsp;");
+    }
     page.Write("</tr>\r\n");
   }
   page.Write("</table><p></p><p></p>\r\n");

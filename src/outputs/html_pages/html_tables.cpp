@@ -26,10 +26,6 @@ void NationCell(HtmlPageWriter& page, const char* nation) {
     page.Write("<td align=\"center\">%s</td>", HtmlMarkupText(nation).c_str());
 }
 
-void WarmUpGroupRow(HtmlPageWriter& page, int group) {
-  page.Write("<tr><td></td><td> %s %d</tr>\r\n", Word("Warm-Up Group"), group);
-}
-
 }  // namespace
 
 HtmlColumns ReadHtmlColumns() { return {HtmlShowClub() != 0, HtmlShowNation() != 0}; }
@@ -69,7 +65,11 @@ void WriteStandingsRow(HtmlPageWriter& page, int slot, const HtmlColumns& column
   page.Write("<tr>");
   switch (entry.PAR_STAT) {
     case 'A':
-      page.Write("<td align=\"center\">%d</td>", entry.PAR_TPLACE);
+      // Placed once the entry has skated.
+      if (entry.PAR_TPLACE > 0)
+        page.Write("<td align=\"center\">%d</td>", entry.PAR_TPLACE);
+      else
+        page.Write("<td>%s</td>", "&nbsp;");
       break;
     case 'R':
       page.Write("<td align=\"center\">WD</td>");
@@ -95,7 +95,7 @@ void WriteStandingsRow(HtmlPageWriter& page, int slot, const HtmlColumns& column
   page.Write("<td>%s</td>", HtmlEntryNameCell(block::EntryPersons[slot], entry, nullptr, true));
   if (columns.club) page.Write("<td>%s</td>", HtmlCell(entry.PAR_CSNAM).c_str());
   if (columns.nation) NationCell(page, entry.PAR_NAT);
-  if (entry.PAR_STAT == 'A')
+  if (entry.PAR_STAT == 'A' && entry.PAR_TPLACE > 0)
     page.Write("<td align=\"right\">%3.2f</td>", Points(entry.PAR_TPOINT));
   else
     page.Write("<td>%s</td>", "&nbsp;");
@@ -118,6 +118,14 @@ void WriteStartListHeader(HtmlPageWriter& page, const HtmlColumns& columns) {
     const std::string rank = Word("Current Rank");
     page.Write("<th>%s</th><th>%s</th>", rank.c_str(), Word("Points"));
   }
+  page.Write("</tr>\r\n");
+}
+
+void WriteWarmUpGroupRow(HtmlPageWriter& page, int group, const HtmlColumns& columns) {
+  page.Write("<tr><td></td><td> %s %d</td>", Word("Warm-Up Group"), group);
+  const int rest =
+      (columns.club ? 1 : 0) + (columns.nation ? 1 : 0) + (LoadedSegmentHasStandings() ? 2 : 0);
+  for (int cell = 0; cell < rest; ++cell) page.Write("<td></td>");
   page.Write("</tr>\r\n");
 }
 
@@ -184,7 +192,7 @@ void WriteRemainingStartingOrder(HtmlPageWriter& page, const HtmlColumns& column
     const store::PrfRecord& performance = block::Performances[slot];
     if (performance.PRF_STGNUM != 0 && performance.PRF_STGNUM != group) {
       group = performance.PRF_STGNUM;
-      WarmUpGroupRow(page, group);
+      WriteWarmUpGroupRow(page, group, columns);
     }
     page.Write("<tr><td align=\"center\">%d</td><td>%s</td>", performance.PRF_STNUM,
                HtmlEntryNameCell(block::EntryPersons[slot], entry, &performance, true));

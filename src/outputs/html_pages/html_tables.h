@@ -40,6 +40,8 @@ void WriteStandingsHeader(HtmlPageWriter& page, const HtmlColumns& columns);
 void WriteStandingsRow(HtmlPageWriter& page, int slot, const HtmlColumns& columns);
 
 void WriteStartListHeader(HtmlPageWriter& page, const HtmlColumns& columns);
+// The row that opens a warm-up group, with as many cells as that header.
+void WriteWarmUpGroupRow(HtmlPageWriter& page, int group, const HtmlColumns& columns);
 
 void WriteLiveResultHeader(HtmlPageWriter& page, const HtmlColumns& columns);
 // One scored performance. The deduction cell sums the deduction slots with

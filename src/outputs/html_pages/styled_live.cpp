@@ -392,7 +392,9 @@ void WriteRemainingStartingOrder(LivePage& live) {
     const int slot = block::StartOrder[n].row;
     const store::ParRecord& entry = block::Entries[slot];
     const store::PrfRecord& performance = block::Performances[slot];
-    if (performance.PRF_STNUM == 0) continue;
+    // Those already scored stand in the result above, not here.
+    if (performance.PRF_STNUM == 0 || performance.PRF_STAT == 'O' || performance.PRF_STAT == 'I')
+      continue;
     if (!synchronized && performance.PRF_STGNUM != 0 && performance.PRF_STGNUM != group) {
       group = performance.PRF_STGNUM;
       live.page.Write("<tr class=\"TabHead%s\"><td>%s </td><td> %s %d</td><td>%s </td>",
@@ -413,7 +415,10 @@ void WriteRemainingStartingOrder(LivePage& live) {
     if (ranks) {
       const int place =
           previous >= 0 && previous < block::SEGMENT_SLOTS ? entry.PAR_IPLACn[previous] : 0;
-      live.page.Write("<td>%d</td><td>%3.2f</td>", place, Points(entry.PAR_TPOINT));
+      if (place > 0)
+        live.page.Write("<td>%d</td><td>%3.2f</td>", place, Points(entry.PAR_TPOINT));
+      else
+        live.page.Write("<td>%s</td><td>%s</td>", "&nbsp;", "&nbsp;");
     }
     if (live.teamB) live.page.Write("<td class=\"CellLeft\">%s</td>", EntryTeamName(slot).c_str());
     live.page.Write("</tr>\r\n");

@@ -262,6 +262,66 @@ TEST_F(HtmlPagesTest, OverviewLinksPdfsByScheduleStateAndListsTheSchedule) {
   EXPECT_EQ(page.find(".pdf"), std::string::npos);
 }
 
+// The cells of each row ("<tr" to "</tr>") of the table that follows the
+// marker, header first.
+std::vector<size_t> CellsPerRow(const std::string& page, const std::string& marker) {
+  std::vector<size_t> cells;
+  const size_t start = page.find(marker);
+  if (start == std::string::npos) return cells;
+  const std::string table = page.substr(start, page.find("</table>", start) - start);
+  for (size_t row = table.find("<tr"); row != std::string::npos; row = table.find("<tr", row + 1)) {
+    const std::string text = table.substr(row, table.find("</tr>", row) - row);
+    cells.push_back(Count(text, "<td") + Count(text, "<th"));
+  }
+  return cells;
+}
+
+// Noah MEIER (entry 4) takes part but has skated nowhere yet: the pages show
+// no place or points of his, every row has its header's cells, and the
+// styled live page's remaining starting order holds only those still to skate.
+TEST_F(HtmlPagesTest, PagesShowOnlyWhatHasHappened) {
+  LoadScenario({{"PAR", SetField(Scenario("PAR"), "PAR_ID", "4", "PAR_STAT", "A")}});
+  struct Case {
+    const char* arguments;
+    const char* from;  // the part of the page looked at begins here
+    bool cells;        // every row of its first table has the header's cells
+    std::vector<const char*> shows;
+    std::vector<const char*> hides;
+  } cases[] = {
+      {"results 1 1 2",
+       "<table",
+       true,
+       {"<tr><td>&nbsp;</td><td>"},
+       {"<td align=\"center\">0</td>", "<td align=\"right\">0.00</td>"}},
+      {"--set HTML.ShowClub=1 starting-order 1 1 2",
+       "<table",
+       true,
+       {"Current Rank", "Warm-Up Group 2</td>"},
+       {"<td>0</td>"}},
+      // Its table's nation cells hold tables of their own.
+      {"styled-live Html1 1 1 2",
+       "Remaining Starting Order",
+       false,
+       {"Noah MEIER", "Warm-Up Group 2"},
+       {"<td>0</td>", "GRUBER", "LAINE", "SCHMIDT", "Warm-Up Group 1"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Page(std::string(c.arguments) + " page.htm"), 0) << c.arguments;
+    const std::string whole = Read("page.htm");
+    ASSERT_NE(whole.find(c.from), std::string::npos) << c.arguments;
+    const std::string page = whole.substr(whole.find(c.from));
+    if (c.cells) {
+      const std::vector<size_t> cells = CellsPerRow(page, "<table");
+      ASSERT_GT(cells.size(), 1u) << c.arguments << page;
+      EXPECT_EQ(cells, std::vector<size_t>(cells.size(), cells[0])) << c.arguments << page;
+    }
+    for (const char* shown : c.shows)
+      EXPECT_NE(page.find(shown), std::string::npos) << c.arguments << ": " << shown;
+    for (const char* hidden : c.hides)
+      EXPECT_EQ(page.find(hidden), std::string::npos) << c.arguments << ": " << hidden;
+  }
+}
+
 TEST_F(HtmlPagesTest, EntireEventWritesEveryPageOfTheEvent) {
   LoadScenario();
   ASSERT_EQ(Page("entire 1 0 0"), 0);
@@ -289,6 +349,38 @@ TEST_F(HtmlPagesTest, PagesThatCannotBeWrittenFailTheToolWithTheReason) {
   for (const auto& file : fs::directory_iterator(folder_.File("data")))
     EXPECT_EQ(file.path().filename().string().find(".~"), std::string::npos) << file.path();
   EXPECT_FALSE(fs::exists(folder_.File("data/index.htm")));
+}
+
+// Categories that do not name their last segment (CAT_LSCPID 0) get their
+// pages with the last segment of the walk, and the index links only to
+// pages that were written.
+TEST_F(HtmlPagesTest, EntireEventIndexLinksOnlyToPagesItWrote) {
+  LoadScenario({{"CAT", Scenario("CAT")}});
+  ASSERT_EQ(Page("entire 1 0 0"), 0);
+  const std::string index = Read("data/index.htm");
+  std::vector<std::string> links;
+  for (size_t at = index.find("<a href="); at != std::string::npos;
+       at = index.find("<a href=", at + 1))
+    links.push_back(index.substr(at + 8, index.find('>', at) - at - 8));
+  EXPECT_EQ(links.size(), 4u + 12u + 6u) << index;  // categories, segments, schedule
+  for (const std::string& link : links)
+    EXPECT_TRUE(fs::exists(folder_.File("data/" + link))) << link;
+  EXPECT_NE(Read("data/CAT002EN.HTM").find("Elsa NILSSON"), std::string::npos);
+}
+
+// "Entire Event" from the menu of the whole program (ui-tool): the event is
+// chosen, and a box then says where the pages are.
+TEST_F(HtmlPagesTest, EntireEventFromTheMenuNamesTheFolderOfItsPages) {
+  LoadScenario();
+  folder_.Write("entire.txt",
+                "menu 40133\nselect 1092 0\npress 1\nbox \"The pages of the event are in " +
+                    folder_.File("data/web") + ", beginning with index.htm\" OK\n");
+  const auto run = skx::support::RunCommand(
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(folder_.path()) +
+      " --set HTML.DIRECTORY=web " + ShellQuoted(folder_.File("entire.txt")) + " 2>&1");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(fs::exists(folder_.File("data/web/index.htm")));
+  EXPECT_TRUE(fs::exists(folder_.File("data/web/SEG006.HTM")));
 }
 
 // What a visitor's browser makes of the pages: one headless browser run
