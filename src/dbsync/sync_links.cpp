@@ -40,6 +40,14 @@ struct SentText {
   uint64_t number;
 };
 
+// A received text without its frame, numbered among the texts of the
+// connection it came on.
+struct ReceivedText {
+  std::string text;
+  int32_t connection;
+  uint64_t number;
+};
+
 struct SyncEntry {
   explicit SyncEntry(const char* label) : frames(label) {}
   Channel channel;
@@ -59,7 +67,7 @@ struct SyncEntry {
   uint64_t receiptDue = 0;
   int32_t receiptConnection = 0;
   std::mutex receiveMutex;
-  std::deque<std::string> receiveList;  // texts without their frame
+  std::deque<ReceivedText> receiveList;
   size_t receiveBytes = 0;
   SyncFrameReader frames;
   uint64_t receivedOnConnection = 0;  // user-interface thread only
@@ -216,15 +224,24 @@ void SendWaiting(SyncEntry& entry, const std::atomic<bool>& run) {
 void DispatchWaiting(int index, const std::atomic<bool>& run) {
   SyncEntry& entry = Entries[index];
   while (run) {
-    std::string text;
+    ReceivedText received;
     {
       std::lock_guard<std::mutex> lock(entry.receiveMutex);
       if (entry.receiveList.empty()) return;
-      text = std::move(entry.receiveList.front());
+      received = std::move(entry.receiveList.front());
       entry.receiveList.pop_front();
-      entry.receiveBytes -= text.size();
+      entry.receiveBytes -= received.text.size();
     }
+    const std::string& text = received.text;
     DispatchSyncMessage(text, index);
+    // Only now is the text in the tables: the receipt may cover it. One
+    // that is lost with this process comes again from the peer.
+    {
+      std::lock_guard<std::mutex> lock(entry.sendMutex);
+      entry.receiptDue = received.number;
+      entry.receiptConnection = received.connection;
+    }
+    SendWorker.wake.Signal();
     const int count = ++ReceivedCount;
     std::string line = "Receive DBSync ";
     if (text.size() > 4) line += text.substr(0, 5) + " ";
@@ -307,17 +324,17 @@ bool ValidChannel(int channel) { return channel >= 0 && channel < SYNC_CHANNELS;
 
 // False when the receive list holds as much as it may: the text is not
 // taken (nor confirmed, so the peer sends it again).
-[[nodiscard]] bool AddReceived(SyncEntry& entry, std::string&& text) {
+[[nodiscard]] bool AddReceived(SyncEntry& entry, ReceivedText&& received) {
   std::lock_guard<std::mutex> lock(entry.receiveMutex);
   if (entry.receiveList.size() >= SYNC_LIST_LIMIT ||
-      entry.receiveBytes + text.size() > SYNC_RECEIVE_LIMIT_BYTES) {
+      entry.receiveBytes + received.text.size() > SYNC_RECEIVE_LIMIT_BYTES) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
                "%s: %zu received texts of %zu bytes wait; the link is dropped",
                entry.channel.section, entry.receiveList.size(), entry.receiveBytes);
     return false;
   }
-  entry.receiveBytes += text.size();
-  entry.receiveList.push_back(std::move(text));
+  entry.receiveBytes += received.text.size();
+  entry.receiveList.push_back(std::move(received));
   return true;
 }
 
@@ -424,7 +441,8 @@ intptr_t ReceiveSyncBytes(ui::Window* window, unsigned, uintptr_t, intptr_t lPar
       uint64_t confirmed;
       if (ParseSyncReceipt(text, &confirmed)) {
         TakeReceipt(entry, confirmed);
-      } else if (AddReceived(entry, std::move(text))) {
+      } else if (AddReceived(entry,
+                             {std::move(text), connection, entry.receivedOnConnection + 1})) {
         ++entry.receivedOnConnection;
       } else {
         full = true;
@@ -432,15 +450,7 @@ intptr_t ReceiveSyncBytes(ui::Window* window, unsigned, uintptr_t, intptr_t lPar
     });
   }
   if (full) DropChannelLink(channel, "the texts received wait to be applied");
-  if (entry.receivedOnConnection != before) {
-    {
-      std::lock_guard<std::mutex> lock(entry.sendMutex);
-      entry.receiptDue = entry.receivedOnConnection;
-      entry.receiptConnection = connection;
-    }
-    SendWorker.wake.Signal();
-    ReceiveWorker.wake.Signal();
-  }
+  if (entry.receivedOnConnection != before) ReceiveWorker.wake.Signal();
   return 1;
 }
 
@@ -472,7 +482,19 @@ void DiscardSyncLists() {
 }
 
 void ReconnectLostSyncChannels() {
-  for (SyncEntry& entry : Entries) (void)ReopenLostClient(&entry.channel);
+  for (SyncEntry& entry : Entries) {
+    size_t waiting;
+    {
+      std::lock_guard<std::mutex> lock(entry.sendMutex);
+      waiting = entry.sendList.size() + entry.unconfirmed.size();
+    }
+    const std::string section = entry.channel.section;
+    if (ReopenLostClient(&entry.channel)) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+                 "%s: connecting again (%zu texts wait for the link): %s", section.c_str(), waiting,
+                 IsSyncChannelLinked(static_cast<int>(&entry - Entries)) ? "linked" : "failed");
+    }
+  }
 }
 
 int ProcessSyncSendLists() {
@@ -488,7 +510,7 @@ int ProcessSyncReceiveLists() {
 }
 
 bool IsSyncChannelRunning(int channel) {
-  return ValidChannel(channel) && Entries[channel].channel.running > 0;
+  return ValidChannel(channel) && ChannelWanted(&Entries[channel].channel);
 }
 
 bool IsSyncChannelDefined(int channel) {

@@ -2,7 +2,10 @@
 // lists and the two worker threads that empty them. Producers queue texts on
 // any thread; received bytes are cut into texts on the user-interface thread;
 // the receive thread hands each text to the main window and waits for it to
-// be applied, so texts of one channel are applied strictly in order.
+// be applied, so texts of one channel are applied strictly in order. The
+// receipt to the peer covers only texts applied: what a crash cut off comes
+// again and, a change carrying its record's fields, is applied once more to
+// the same effect.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +45,7 @@ void ReconnectSyncChannels();
 // not confirmed and what waits to be applied (logged with the counts).
 void DiscardSyncLists();
 // The reconnect timer of the owner window: reopens each client channel
-// whose connection is gone.
+// whose connection is gone or whose last attempt failed, with a log line.
 void ReconnectLostSyncChannels();
 
 // The receive callback of the sync channels (user-interface thread): 1 when
@@ -53,6 +56,8 @@ intptr_t ReceiveSyncBytes(ui::Window* window, unsigned message, uintptr_t wParam
 int ProcessSyncSendLists();
 int ProcessSyncReceiveLists();
 
+// True from the channel's start to its stop, linked or not: texts queued
+// for it wait for the link.
 bool IsSyncChannelRunning(int channel);
 bool IsSyncChannelDefined(int channel);
 bool IsSyncChannelLinked(int channel);

@@ -412,19 +412,27 @@ TEST_F(SyncLinks, WhatThePeerDidNotConfirmIsSentAgainOnTheNextConnection) {
   EXPECT_EQ(WithoutReceipts(ReadFor(peer_, 300)), "");
 }
 
-TEST_F(SyncLinks, TheReceiverConfirmsWhatCameOnTheConnection) {
+TEST_F(SyncLinks, TheReceiverConfirmsOnlyWhatItApplied) {
   ASSERT_EQ(StartDatabaseSync(), 1);
   ConnectPeer();
   Send(NationText(50, "One"));
   Send(NationText(51, "Two"));
+  // Both are read, but the user-interface thread has applied neither: the
+  // receive thread waits on the first, the second waits behind it.
+  ASSERT_TRUE(WaitUntil([&] {
+    Pump();
+    return SyncReceiveListSize(0) == 1;
+  }));
+  EXPECT_EQ(ReadFor(peer_, 300).find("U|ACK|"), std::string::npos);
+  EXPECT_EQ(Applied, 0);
   std::string got;
   ASSERT_TRUE(PumpUntil([&] {
     got += ReadFor(peer_, 20);
     return got.find(kStx + "U|ACK|2" + kEtx) != std::string::npos;
   }));
+  EXPECT_EQ(Applied, 2);
   // A receipt is not a change: nothing is applied for it, and a peer
   // without receipts drops it as a table it does not keep.
-  ASSERT_TRUE(PumpUntil([] { return Applied == 2; }));
   Send("U|ACK|1");
   PumpUntil([] { return false; }, 100);
   EXPECT_EQ(Applied, 2);
@@ -466,6 +474,29 @@ TEST_F(SyncLinks, AClientReconnectsOnItsInterval) {
   EXPECT_TRUE(IsSyncChannelLinked(0));
   EXPECT_NE(ReadFor(peer, 2000).find("U|NAT|70|"), std::string::npos);
   net::CloseSocket(peer);
+}
+
+TEST_F(SyncLinks, AClientWhoseServerIsAwayKeepsItsTextsAndKeepsTrying) {
+  const int port = UnusedPort();
+  Ini("DBSync1", "IPServer", "0");
+  Ini("DBSync1", "IPAddress", "127.0.0.1");
+  Ini("DBSync1", "IPPort", std::to_string(port));
+  Ini("DBSync1", "ReconnectInterval", "700");
+  EXPECT_EQ(StartDatabaseSync(), 0);  // refused
+  WriteNation(72, "While away");
+  EXPECT_EQ(SyncSendListSize(0), 1u);
+  for (int tick = 0; tick < 2; ++tick) ReconnectLostSyncChannels();
+  EXPECT_TRUE(LoggedAnywhere("DBSync1: connecting again (1 texts wait for the link): failed"));
+  const int server = net::OpenTcpSocket();
+  ASSERT_TRUE(net::BindSocket(server, LoopbackAddress(port)));
+  ASSERT_TRUE(net::ListenOnSocket(server, 5));
+  ReconnectLostSyncChannels();
+  EXPECT_TRUE(IsSyncChannelLinked(0));
+  const int peer = net::AcceptConnection(server, nullptr);
+  ASSERT_GE(peer, 0);
+  EXPECT_NE(ReadFor(peer, 2000).find("U|NAT|72|"), std::string::npos);
+  net::CloseSocket(peer);
+  net::CloseSocket(server);
 }
 
 TEST_F(SyncLinks, AReceiveListFullInBytesDropsTheLinkNotTheProcess) {

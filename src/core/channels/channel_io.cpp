@@ -211,8 +211,12 @@ int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel
   return result;
 }
 
+bool ChannelWanted(const Channel* channel) { return channel->session.get() != nullptr; }
+
 bool ReopenLostClient(Channel* channel) {
-  if (channel->running == 0 || !IsIpChannel(channel) || channel->isServer != 0 ||
+  // A client whose last reopening failed is still wanted: it tries again
+  // on every tick until its owner closes it.
+  if (!ChannelWanted(channel) || !IsIpChannel(channel) || channel->isServer != 0 ||
       channel->linkUp > 0)
     return false;
   CloseChannel(channel);

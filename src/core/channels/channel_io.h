@@ -26,8 +26,13 @@ int CloseChannel(Channel* channel);
 // The window is not used.
 int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel);
 
-// For an owner's reconnect timer: a TCP client channel that is open but has
-// lost its connection is closed and opened again. True when it was.
+// True from the owner's OpenChannel, whether it succeeded or not, until its
+// CloseChannel: the owner wants the link, up or not.
+bool ChannelWanted(const Channel* channel);
+
+// For an owner's reconnect timer: a TCP client channel that is wanted but
+// has no connection (it lost it, or the last attempt failed) is closed and
+// opened again. True when it was.
 bool ReopenLostClient(Channel* channel);
 
 // True when received bytes wait to be read (the worker notifies for them

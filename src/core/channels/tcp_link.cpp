@@ -50,13 +50,15 @@ SendPolicy CurrentSendPolicy() {
   return {BlockSocketTimeout, 0};
 }
 
-// Drops the data socket after a failed send (under the session's mutex).
+// Drops the data socket after a failed send (under the session's mutex); a
+// client comes back on its interval, as after any other loss.
 void DropDataSocket(Channel* channel, ChannelSession& session, int socket) {
   channel->connected = 0;
   channel->linkUp = 0;
   if (channel->dataSocket == socket) {
     net::CloseSocket(socket);
     channel->dataSocket = -1;
+    if (channel->isServer == 0) StartReconnectTimer(channel);
   }
   session.wake.Signal();
 }
@@ -77,10 +79,14 @@ constexpr int kHeldSlotLookMs = 250;
 // An allowed peer that connects while another holds the link is taken and
 // kept waiting, with a line in the log: it is served as soon as the link is
 // free. One waits so; later ones stay in the listen queue. A peer that is
-// not allowed is refused as ever.
+// not allowed is refused as ever. A new connection from the very address
+// that holds the link replaces the held one: that peer says by connecting
+// that its earlier connection is dead (a pulled cable, a killed process)
+// even where no close ever came.
 void NoteWaitingPeer(Channel* channel, ChannelSession& s, int listening, const char* name) {
   net::SocketAddress peer, holder;
   bool allowed;
+  bool replaces = false;
   {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.attached || channel->running != 1 || channel->listenSocket != listening ||
@@ -93,14 +99,26 @@ void NoteWaitingPeer(Channel* channel, ChannelSession& s, int listening, const c
     if (allowed) {
       s.waitingSocket = waiting;
       s.waitingPeer = peer;
+      replaces = channel->dataSocket >= 0 && peer.address == holder.address;
+      if (replaces) {
+        net::CloseConnection(channel->dataSocket);
+        channel->dataSocket = -1;
+        channel->linkUp = 0;
+        channel->connected = 0;
+      }
     } else {
       net::CloseSocket(waiting);
     }
   }
-  if (allowed)
+  if (replaces) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0,
+               "%s Connection from %s replaces its earlier one, which is dropped", name,
+               net::DottedAddress(peer).c_str());
+  } else if (allowed) {
     LogPeerWaits(name, peer, holder);
-  else
+  } else {
     LogRefusedPeer(name, peer);
+  }
 }
 
 // The server's peer sent nothing, not even a keep-alive byte, for the idle

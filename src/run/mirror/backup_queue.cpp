@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/log.h"
+#include "run/mirror/backup_link.h"
 #include "run/mirror/backup_transport.h"
 
 namespace skx::run {
@@ -19,12 +20,26 @@ BackupReceiveQueue::BackupReceiveQueue()
     : frames_{FrameReader(SectionName(0), MAX_BACKUP_FRAME_BYTES),
               FrameReader(SectionName(1), MAX_BACKUP_FRAME_BYTES)} {}
 
-bool BackupReceiveQueue::Feed(int channel, int32_t connection, std::string_view bytes) {
+bool BackupReceiveQueue::Feed(int channel, int32_t connection, std::string_view bytes,
+                              const ReceiptHandler& onReceipt) {
   if (!ValidChannel(channel)) return true;
-  frames_[channel].Follow(connection);
+  if (frames_[channel].Follow(connection)) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    numbering_[channel] = Numbering{connection, 0, 0};
+  }
   bool full = false;
   frames_[channel].Feed(bytes, [&](std::string&& text) {
-    if (!full) (void)Add(channel, std::move(text), &full);
+    if (full) return;
+    if (const std::optional<BackupLinkText> link = ParseBackupLinkText(text)) {
+      if (link->kind == BackupLinkText::Kind::Hello) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        numbering_[channel] = Numbering{connection, link->stream, link->number};
+      } else if (onReceipt) {
+        onReceipt(link->stream, link->number);
+      }
+      return;
+    }
+    (void)Add(channel, std::move(text), &full);
   });
   return !full;
 }
@@ -32,10 +47,23 @@ bool BackupReceiveQueue::Feed(int channel, int32_t connection, std::string_view 
 bool BackupReceiveQueue::Add(int channel, std::string text, bool* full) {
   if (!ValidChannel(channel) || text.empty()) return false;
   std::lock_guard<std::mutex> lock(mutex_);
-  std::deque<std::string>& due = copiesDue_[channel];
-  if (const auto copy = std::find(due.begin(), due.end(), text); copy != due.end()) {
-    due.erase(copy);
-    return false;
+  Numbering& numbering = numbering_[channel];
+  uint64_t stream = 0, number = 0;
+  if (numbering.stream != 0 && numbering.next != 0) {
+    stream = numbering.stream;
+    number = numbering.next++;
+    if (stream != stream_) {  // a primary that started anew
+      stream_ = stream;
+      taken_ = 0;
+      applied_ = 0;
+    }
+    if (number <= taken_) return false;  // the other channel's copy, or sent again
+  } else {
+    std::deque<std::string>& due = copiesDue_[channel];
+    if (const auto copy = std::find(due.begin(), due.end(), text); copy != due.end()) {
+      due.erase(copy);
+      return false;
+    }
   }
   if (list_.size() >= MAX_BACKUP_QUEUE_TEXTS || bytes_ + text.size() > MAX_BACKUP_QUEUE_BYTES) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
@@ -45,19 +73,45 @@ bool BackupReceiveQueue::Add(int channel, std::string text, bool* full) {
     return false;
   }
   bytes_ += text.size();
-  list_.push_back(Entry{channel, std::move(text), session_[1 - channel]});
+  if (number != 0) taken_ = number;
+  list_.push_back(Entry{channel, std::move(text), session_[1 - channel], stream, number});
   return true;
 }
 
 std::optional<std::string> BackupReceiveQueue::Pop(bool linked) {
+  uint64_t stream, number;
+  return Pop(linked, &stream, &number);
+}
+
+void BackupReceiveQueue::Applied(uint64_t stream, uint64_t number) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (stream == stream_ && number > applied_) applied_ = number;
+}
+
+bool BackupReceiveQueue::ReceiptFor(int channel, int32_t connection, uint64_t* stream,
+                                    uint64_t* applied) const {
+  if (!ValidChannel(channel)) return false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  const Numbering& numbering = numbering_[channel];
+  if (numbering.connection != connection || numbering.stream == 0) return false;
+  *stream = numbering.stream;
+  *applied = numbering.stream == stream_ ? applied_ : 0;
+  return true;
+}
+
+std::optional<std::string> BackupReceiveQueue::Pop(bool linked, uint64_t* stream,
+                                                   uint64_t* number) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!linked || list_.empty()) return std::nullopt;
   Entry entry = std::move(list_.front());
   list_.pop_front();
   bytes_ -= entry.text.size();
+  *stream = entry.stream;
+  *number = entry.number;
+  if (entry.number != 0) return std::move(entry.text);
   const int other = 1 - entry.channel;
   const auto copy = std::find_if(list_.begin(), list_.end(), [&](const Entry& waiting) {
-    return waiting.channel == other && waiting.text == entry.text;
+    return waiting.channel == other && waiting.number == 0 && waiting.text == entry.text;
   });
   if (copy != list_.end()) {
     bytes_ -= copy->text.size();
@@ -86,6 +140,8 @@ void BackupReceiveQueue::Clear() {
   bytes_ = 0;
   for (auto& due : copiesDue_) due.clear();
   for (FrameReader& frames : frames_) frames.Reset();
+  numbering_ = {};
+  stream_ = taken_ = applied_ = 0;
 }
 
 size_t BackupReceiveQueue::Size() const {

@@ -9,12 +9,17 @@
 // arriving later. A text that repeats on its own channel (two equal steps
 // sent on purpose) is always delivered. The copies still due on a channel
 // are forgotten when its link goes down or comes up.
+//
+// Texts of a primary that numbers them (backup_link.h) are matched by their
+// numbers instead: a text whose number was taken already, from either
+// channel, is dropped, and what was applied is known for the receipts.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,17 +35,28 @@ class BackupReceiveQueue {
  public:
   BackupReceiveQueue();
 
+  // The primary's side: a receipt of the backup (stream, last applied).
+  using ReceiptHandler = std::function<void(uint64_t stream, uint64_t applied)>;
+
   // User-interface thread: the bytes read from channel 0 or 1 on its
   // connection (Channel::connection; a new one never finishes a frame of an
-  // earlier one). Every whole non-empty text is queued. False when a text
-  // found the list full: the caller drops the link.
-  [[nodiscard]] bool Feed(int channel, int32_t connection, std::string_view bytes);
+  // earlier one). Every whole non-empty text is queued; a hello numbers the
+  // texts after it on its connection, a receipt goes to onReceipt. False
+  // when a text found the list full: the caller drops the link.
+  [[nodiscard]] bool Feed(int channel, int32_t connection, std::string_view bytes,
+                          const ReceiptHandler& onReceipt = {});
   // Queues one text of the channel (an empty one is ignored); false when it
   // was dropped as a copy or because the list is full (*full then true).
   bool Add(int channel, std::string text, bool* full = nullptr);
   // Receive thread: the first waiting text, taken from the list, or nothing
   // while no channel is linked (the texts then wait).
   std::optional<std::string> Pop(bool linked);
+  // Pop, with the stream and number of the text (0 for one not numbered).
+  std::optional<std::string> Pop(bool linked, uint64_t* stream, uint64_t* number);
+  // The text of that number was applied.
+  void Applied(uint64_t stream, uint64_t number);
+  // The receipt due on the channel's connection: false until its hello came.
+  bool ReceiptFor(int channel, int32_t connection, uint64_t* stream, uint64_t* applied) const;
   // The link of a channel is up or down now.
   void SetLinkState(int channel, bool up);
   // Empties the list, the frames under way and the copies due.
@@ -54,6 +70,14 @@ class BackupReceiveQueue {
     std::string text;
     // The other channel's link session when the text came; 0 when it was down.
     uint64_t otherSession;
+    uint64_t stream = 0;
+    uint64_t number = 0;  // 0: not numbered
+  };
+  // What the hello of a channel's connection said; next counts on.
+  struct Numbering {
+    int32_t connection = 0;
+    uint64_t stream = 0;
+    uint64_t next = 0;
   };
 
   mutable std::mutex mutex_;  // the list, the copies and the link states
@@ -63,6 +87,10 @@ class BackupReceiveQueue {
   std::array<uint64_t, BACKUP_CHANNELS> session_{};  // 0 while the link is down
   uint64_t sessions_ = 0;
   std::array<FrameReader, BACKUP_CHANNELS> frames_;  // user-interface thread only
+  std::array<Numbering, BACKUP_CHANNELS> numbering_;
+  uint64_t stream_ = 0;   // of the numbered texts taken
+  uint64_t taken_ = 0;    // the highest number queued or delivered
+  uint64_t applied_ = 0;  // the highest number applied
 };
 
 }  // namespace skx::run

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,7 @@
 #include "core/settings/settings.h"
 #include "platform/ui/app.h"
 #include "platform/ui/messaging.h"
+#include "run/mirror/backup_link.h"
 #include "run/mirror/backup_queue.h"
 
 namespace skx::run {
@@ -103,6 +105,181 @@ int OpenBackupChannel(int index) {
   return OpenBackupLink(index, section);
 }
 
+std::string Framed(const std::string& text) {
+  std::string frame;
+  frame.reserve(text.size() + 2);
+  frame += BACKUP_STX;
+  frame += text;
+  frame += BACKUP_ETX;
+  return frame;
+}
+
+// The primary's side. Every text gets the next number of this run's stream
+// and is kept for each open channel that has had a backup linked until the
+// backup confirms it; a
+// new connection starts with a hello and carries again, in order, what was
+// not confirmed. A backup that never confirmed anything (an older instance)
+// gets nothing twice: what was written on a connection that ended is given
+// up, as it always was.
+struct Outgoing {
+  uint64_t number;
+  std::string frame;
+};
+
+struct SendState {
+  std::mutex mutex;    // the fields below
+  std::mutex writing;  // one writer at a time, held across its writes
+  std::deque<Outgoing> list;
+  std::size_t bytes = 0;
+  bool trimLogged = false;
+  bool confirms = false;   // the backup sent a receipt
+  int32_t connection = 0;  // the connection the next two count on
+  uint64_t expected = 0;   // the number the backup gives the next text; 0: no hello yet
+  uint64_t written = 0;    // the highest number written
+};
+
+std::array<SendState, BACKUP_CHANNELS> Sends;
+std::mutex NumberMutex;  // numbers are handed out in the order of the lists
+std::atomic<uint64_t> LastNumber{0};
+
+uint64_t OwnStream() {
+  static const uint64_t stream =
+      static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count());
+  return stream;
+}
+
+// Under the state's mutex.
+void KeepOutgoing(int index, SendState& state, uint64_t number, const std::string& frame) {
+  state.list.push_back({number, frame});
+  state.bytes += frame.size();
+  while (state.list.size() > MAX_BACKUP_QUEUE_TEXTS || state.bytes > MAX_BACKUP_QUEUE_BYTES) {
+    if (!state.trimLogged) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+                 "%s: %zu texts wait for the backup; the oldest are given up",
+                 SectionOf(index).c_str(), state.list.size());
+      state.trimLogged = true;
+    }
+    state.bytes -= state.list.front().frame.size();
+    state.list.pop_front();
+  }
+}
+
+// Under the state's mutex: the channel carries another connection now.
+void FollowConnection(int index, SendState& state, int32_t connection) {
+  if (!state.confirms) {
+    while (!state.list.empty() && state.list.front().number <= state.written) {
+      state.bytes -= state.list.front().frame.size();
+      state.list.pop_front();
+    }
+  } else if (!state.list.empty() && state.list.front().number <= state.written) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "%s: texts %llu to %llu the backup had not confirmed are sent again",
+               SectionOf(index).c_str(), static_cast<unsigned long long>(state.list.front().number),
+               static_cast<unsigned long long>(state.written));
+  }
+  state.connection = connection;
+  state.expected = 0;
+  state.written = 0;
+}
+
+// Writes what waits on the channel's connection, a hello first wherever
+// the backup would count the next text otherwise.
+void FlushBackupChannel(int index) {
+  if (IsBackupClient() || !IsOpen[index]) return;
+  Channel& channel = Channels[index];
+  SendState& state = Sends[index];
+  std::lock_guard<std::mutex> writer(state.writing);
+  for (;;) {
+    std::string frame;
+    uint64_t number = 0, hello = 0;
+    int32_t connection;
+    {
+      std::lock_guard<std::mutex> lock(state.mutex);
+      connection = channel.connection;
+      if (!LinkUp(index)) return;
+      if (connection != state.connection) FollowConnection(index, state, connection);
+      const Outgoing* next = nullptr;
+      for (const Outgoing& outgoing : state.list) {
+        if (outgoing.number > state.written) {
+          next = &outgoing;
+          break;
+        }
+      }
+      if (state.expected == 0 || (next != nullptr && next->number != state.expected)) {
+        hello = next != nullptr ? next->number : LastNumber + 1;
+        frame = Framed(BuildBackupHello(OwnStream(), hello));
+      } else if (next != nullptr) {
+        number = next->number;
+        frame = next->frame;
+      } else {
+        return;
+      }
+    }
+    if (!WriteChannelChecked(&channel, frame.data(), static_cast<int>(frame.size()), connection))
+      return;
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.connection != connection) continue;
+    if (hello != 0) {
+      state.expected = hello;
+    } else {
+      state.written = number;
+      state.expected = number + 1;
+    }
+  }
+}
+
+// A receipt of the backup on the channel.
+void TakeBackupReceipt(int index, uint64_t stream, uint64_t applied) {
+  if (stream != OwnStream()) return;
+  SendState& state = Sends[index];
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.confirms = true;
+  while (!state.list.empty() && state.list.front().number <= applied) {
+    state.bytes -= state.list.front().frame.size();
+    state.list.pop_front();
+  }
+}
+
+// The backup's side: the receipt each linked channel owes its primary,
+// written when what was applied moved on (receive thread only).
+struct ReceiptState {
+  int32_t connection = 0;
+  uint64_t stream = 0;
+  uint64_t applied = 0;
+};
+std::array<ReceiptState, BACKUP_CHANNELS> Receipts;
+
+// What waits and what the channels know of their backups (start and end;
+// the receive thread is not running).
+void ClearBackupSends() {
+  for (SendState& state : Sends) {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.list.clear();
+    state.bytes = 0;
+    state.trimLogged = false;
+    state.confirms = false;
+    state.connection = 0;
+  }
+  Receipts = {};
+}
+
+void WriteBackupReceipts() {
+  for (int i = 0; i < BACKUP_CHANNELS; ++i) {
+    if (!LinkUp(i)) continue;
+    Channel& channel = Channels[i];
+    const int32_t connection = channel.connection;
+    uint64_t stream, applied;
+    if (!Queue().ReceiptFor(i, connection, &stream, &applied)) continue;
+    ReceiptState& sent = Receipts[i];
+    if (sent.connection == connection && sent.stream == stream && sent.applied == applied) continue;
+    const std::string frame = Framed(BuildBackupReceipt(stream, applied));
+    if (WriteChannelChecked(&channel, frame.data(), static_cast<int>(frame.size()), connection))
+      sent = ReceiptState{connection, stream, applied};
+  }
+}
+
 void DeliverText(const std::string& text) {
   BackupTextSink sink;
   ui::Window* window;
@@ -118,11 +295,17 @@ void DeliverText(const std::string& text) {
   }
 }
 
-// Hands at most one waiting text to the user-interface thread.
+// Hands at most one waiting text to the user-interface thread, confirms
+// what was applied and sends what waits for a new connection.
 void PopBackupMessage() {
   UpdateLinkStates();
-  const std::optional<std::string> text = Queue().Pop(AnyBackupChannelConnected());
+  uint64_t stream = 0, number = 0;
+  const std::optional<std::string> text =
+      Queue().Pop(AnyBackupChannelConnected(), &stream, &number);
   if (text && !text->empty()) DeliverText(*text);
+  if (text && number != 0) Queue().Applied(stream, number);
+  WriteBackupReceipts();
+  for (int i = 0; i < BACKUP_CHANNELS; ++i) FlushBackupChannel(i);
 }
 
 struct ReceiveState {
@@ -194,6 +377,7 @@ void StartBackupReceiveThread() {
 
 int StartBackupReception() {
   Queue().Clear();
+  ClearBackupSends();
   int result = 0;
   bool setUp = false;
   for (int i = 0; i < BACKUP_CHANNELS; ++i) {
@@ -222,20 +406,25 @@ void RestartBackupChannels() {
 int CloseBackupChannels() {
   StopBackupReceiveThread();
   for (int i = 0; i < BACKUP_CHANNELS; ++i) CloseBackupLink(i, false);
+  ClearBackupSends();
   return 0;
 }
 
 void SendBackupText(const std::string& text) {
   if (text.empty()) return;
-  std::string frame;
-  frame.reserve(text.size() + 2);
-  frame += BACKUP_STX;
-  frame += text;
-  frame += BACKUP_ETX;
-  for (Channel& channel : Channels) {
-    if (channel.portNumber == 0) continue;
-    WriteChannel(&channel, frame.data(), static_cast<int>(frame.size()));
+  const std::string frame = Framed(text);
+  {
+    std::lock_guard<std::mutex> numbers(NumberMutex);
+    const uint64_t number = ++LastNumber;
+    for (int i = 0; i < BACKUP_CHANNELS; ++i) {
+      if (Channels[i].portNumber == 0 || !IsOpen[i]) continue;
+      std::lock_guard<std::mutex> lock(Sends[i].mutex);
+      // Before any backup was linked there is nobody to catch up.
+      if (Sends[i].connection == 0 && !LinkUp(i)) continue;
+      KeepOutgoing(i, Sends[i], number, frame);
+    }
   }
+  for (int i = 0; i < BACKUP_CHANNELS; ++i) FlushBackupChannel(i);
 }
 
 bool IsBackupClient() { return gClientMode.load(); }
@@ -268,7 +457,11 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned, uintptr_t, intptr_t lPa
   for (;;) {
     const int read = ReadChannel(window, buffer, sizeof buffer, channel);
     if (read <= 0) break;
-    if (!Queue().Feed(index, connection, std::string_view(buffer, static_cast<size_t>(read)))) {
+    const auto receipt = [index](uint64_t stream, uint64_t applied) {
+      TakeBackupReceipt(index, stream, applied);
+    };
+    if (!Queue().Feed(index, connection, std::string_view(buffer, static_cast<size_t>(read)),
+                      receipt)) {
       DropChannelLink(channel, "the texts received wait to be applied");
       break;
     }

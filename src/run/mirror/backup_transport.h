@@ -4,7 +4,11 @@
 // window (command CMD_BACKUP_TEXT), which applies them (backup_reader.h).
 //
 // An instance whose backup channel is a TCP server sends; one whose channel
-// is a TCP client or a serial port only receives (IsBackupClient).
+// is a TCP client or a serial port only receives (IsBackupClient) and
+// confirms what it applied, so that a cut link loses nothing.
+//
+// The receive thread also writes: the receipts of a receiving instance and
+// what waits for a new connection on a sending one.
 #pragma once
 
 #include <cstddef>
@@ -47,8 +51,11 @@ void ReconnectLostBackupChannels();
 // Shutdown: stops the receive thread, closes both channels.
 int CloseBackupChannels();
 
-// Frames the text and writes it on every configured channel (nothing for
-// an empty text, nothing when no channel is open).
+// Frames and numbers the text and writes it on every open channel (nothing
+// for an empty text, nothing when no channel is open). It waits for a
+// channel whose link is down, and stays until the backup confirms it
+// (backup_link.h), up to the limits of the receive list; the oldest go
+// first beyond them, with a log line.
 void SendBackupText(const std::string& text);
 
 // True on a receive-only instance: its backup channel is a TCP client or a

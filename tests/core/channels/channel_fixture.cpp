@@ -1,5 +1,7 @@
 #include "channel_fixture.h"
 
+#include <sys/socket.h>
+
 #include <fstream>
 
 #include "core/channels/channel_io.h"
@@ -167,9 +169,12 @@ int TestListener::Accept(int ms) {
   return net::AcceptConnection(socket, nullptr);
 }
 
-int ConnectLoopback(int port) {
+int ConnectLoopback(int port, const char* from) {
   const int socket = net::OpenTcpSocket();
-  if (!net::ConnectTo(socket, LoopbackAddress(port))) {
+  net::SocketAddress source = LoopbackAddress(0);
+  if (from != nullptr) net::ParseDottedAddress(from, &source.address);
+  if ((from != nullptr && !net::BindSocket(socket, source)) ||
+      !net::ConnectTo(socket, LoopbackAddress(port))) {
     net::CloseSocket(socket);
     return -1;
   }
@@ -195,6 +200,12 @@ std::string ReadFor(int socket, int ms, size_t until) {
     got.append(buffer, static_cast<size_t>(n));
   }
   return got;
+}
+
+void ResetConnection(int socket) {
+  const linger abort{1, 0};
+  ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+  net::CloseSocket(socket);
 }
 
 int UnusedPort() {

@@ -75,8 +75,11 @@ struct TestListener {
 };
 
 net::SocketAddress LoopbackAddress(int port);
-// A client socket connected to the port, or -1.
-int ConnectLoopback(int port);
+// A client socket connected to the port, from another loopback address
+// when `from` names one (127.0.0.2 is a second host), or -1.
+int ConnectLoopback(int port, const char* from = nullptr);
+// Closes the socket with a reset, as a peer that dies mid-link does.
+void ResetConnection(int socket);
 // Reads what arrives within ms (stops early once `until` bytes came).
 std::string ReadFor(int socket, int ms, size_t until = SIZE_MAX);
 // A port nobody listens on.

@@ -90,7 +90,7 @@ TEST_F(TcpChannel, ServerServesOneClientAtATime) {
   EXPECT_TRUE(WaitUntil([&] {
     return Logged("Server Socket " + std::to_string(port) + " Connection established", false);
   }));
-  const int second = ConnectLoopback(port);  // waits in the backlog
+  const int second = ConnectLoopback(port, "127.0.0.2");  // another host: it waits
   ASSERT_GE(second, 0);
   ASSERT_EQ(net::SendBytes(second, "later", 5), 5);
   ASSERT_EQ(net::SendBytes(first, "hello", 5), 5);
@@ -533,21 +533,93 @@ TEST_F(TcpChannel, APeerThatComesWhileTheLinkIsHeldIsLoggedAndServedNext) {
   const int port = UnusedPort();
   Ini("Server", "IPPort", std::to_string(port));
   Ini("Server", "IPServer", "1");
-  Ini("Server", "AllowedPeers", "127.0.0.1");
+  Ini("Server", "AllowedPeers", "127.0.0.1,127.0.0.2");
   ASSERT_EQ(Open("Server"), 1);
   EXPECT_EQ(channel_.idleTimeout, 0u);  // without keep-alive bytes: none
   const int holder = ConnectLoopback(port);
   ASSERT_GE(holder, 0);
   ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
-  const int waiting = ConnectLoopback(port);
+  const int waiting = ConnectLoopback(port, "127.0.0.2");
   ASSERT_GE(waiting, 0);
   ASSERT_TRUE(WaitUntil([&] {
-    return LoggedAnywhere("Server Connection from 127.0.0.1 waits: 127.0.0.1 holds the link");
+    return LoggedAnywhere("Server Connection from 127.0.0.2 waits: 127.0.0.1 holds the link");
   }));
   ASSERT_EQ(net::SendBytes(waiting, "queued", 6), 6);
   net::CloseSocket(holder);
   ASSERT_TRUE(Receive("queued"));
   net::CloseSocket(waiting);
+}
+
+TEST_F(TcpChannel, ANewConnectionFromTheHolderReplacesItsDeadOne) {
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  Ini("Server", "AllowedPeers", "127.0.0.1");
+  ASSERT_EQ(Open("Server"), 1);
+  // The first connection is never closed, as when the peer's machine went
+  // away: without an idle timeout nothing else would free the link.
+  const int dead = ConnectLoopback(port);
+  ASSERT_GE(dead, 0);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  const int32_t first = channel_.connection;
+  const int fresh = ConnectLoopback(port);
+  ASSERT_GE(fresh, 0);
+  ASSERT_EQ(net::SendBytes(fresh, "fresh", 5), 5);
+  ASSERT_TRUE(Receive("fresh"));
+  EXPECT_NE(channel_.connection, first);
+  EXPECT_TRUE(LoggedAnywhere(
+      "Server Connection from 127.0.0.1 replaces its earlier one, which is dropped"));
+  // The old connection was closed by the server.
+  EXPECT_EQ(ReadFor(dead, 2000), "");
+  WriteChannel(&channel_, "back", 4);
+  EXPECT_EQ(ReadFor(fresh, 2000, 4), "back");
+  net::CloseSocket(dead);
+  net::CloseSocket(fresh);
+}
+
+TEST_F(TcpChannel, AClientKeepsTryingAfterARefusedConnectAndAFailedSend) {
+  const int port = UnusedPort();
+  Ini("Client", "IPPort", std::to_string(port));
+  Ini("Client", "IPAddress", "127.0.0.1");
+  Ini("Client", "ReconnectInterval", "250");
+  // Nobody listens: every tick of the owner's timer tries again.
+  EXPECT_EQ(Open("Client"), 0);
+  EXPECT_TRUE(ChannelWanted(&channel_));
+  for (int tick = 1; tick <= 2; ++tick) {
+    EXPECT_TRUE(ReopenLostClient(&channel_)) << tick;
+    EXPECT_EQ(channel_.linkUp, 0);
+  }
+  EXPECT_EQ(Timers().size(), 3u);
+  const int server = net::OpenTcpSocket();
+  ASSERT_TRUE(net::BindSocket(server, LoopbackAddress(port)));
+  ASSERT_TRUE(net::ListenOnSocket(server, 5));
+  EXPECT_TRUE(ReopenLostClient(&channel_));
+  EXPECT_EQ(channel_.linkUp, 1);
+  int peer = net::AcceptConnection(server, nullptr);
+  ASSERT_GE(peer, 0);
+
+  // The peer's byte waits to be read, so the worker does not look at the
+  // socket; the peer then dies, and only the next send finds out.
+  ASSERT_EQ(net::SendBytes(peer, "x", 1), 1);
+  ASSERT_TRUE(WaitForPost());
+  ResetConnection(peer);
+  const size_t timers = Timers().size();
+  EXPECT_FALSE(WriteChannelChecked(&channel_, "lost", 4, 0));
+  EXPECT_EQ(channel_.linkUp, 0);
+  ASSERT_EQ(Timers().size(), timers + 1);
+  EXPECT_EQ(Timers().back(), std::make_pair(RECONNECT_TIMER_ID, 250u));
+  EXPECT_TRUE(ReopenLostClient(&channel_));
+  peer = net::AcceptConnection(server, nullptr);
+  ASSERT_GE(peer, 0);
+  EXPECT_TRUE(WriteChannelChecked(&channel_, "again", 5, 0));
+  EXPECT_EQ(ReadFor(peer, 2000, 5), "again");
+  net::CloseSocket(peer);
+  net::CloseSocket(server);
+
+  // Closed by its owner, the channel is no longer wanted.
+  CloseChannel(&channel_);
+  EXPECT_FALSE(ChannelWanted(&channel_));
+  EXPECT_FALSE(ReopenLostClient(&channel_));
 }
 
 TEST(ChannelIdleTimeout, DefaultsToAFewKeepAlivesWhenThoseAreSent) {

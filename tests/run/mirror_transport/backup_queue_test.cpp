@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/log/log_hooks.h"
+#include "run/mirror/backup_link.h"
 #include "run/mirror/backup_queue.h"
 #include "run/mirror/backup_transport.h"
 
@@ -173,6 +174,69 @@ TEST(BackupQueue, CopiesAreForgottenWhenTheOtherLinkIsNotUp) {
     Feed(queue, 1, "\x02<NXT/>\x03");
     EXPECT_EQ(Drain(queue), (Texts{"<NXT/>"}));
   }
+}
+
+}  // namespace
+}  // namespace skx::run
+
+namespace skx::run {
+namespace {
+
+std::string Framed(const std::string& text) { return "\x02" + text + "\x03"; }
+
+TEST(BackupNumbers, ANumberedTextIsTakenOnceFromEitherChannelAndConnection) {
+  BackupReceiveQueue queue;
+  uint64_t stream = 0, applied = 0;
+  EXPECT_FALSE(queue.ReceiptFor(0, 1, &stream, &applied));  // no hello yet
+  // Channel 0 brings 1 to 3; channel 1, linked later, 2 to 4.
+  EXPECT_TRUE(queue.Feed(
+      0, 1, Framed(BuildBackupHello(77, 1)) + Framed("<a/>") + Framed("<b/>") + Framed("<c/>")));
+  EXPECT_TRUE(queue.Feed(
+      1, 5, Framed(BuildBackupHello(77, 2)) + Framed("<b/>") + Framed("<c/>") + Framed("<d/>")));
+  uint64_t number = 0;
+  Texts taken;
+  while (std::optional<std::string> text = queue.Pop(true, &stream, &number)) {
+    taken.push_back(*text);
+    queue.Applied(stream, number);
+  }
+  EXPECT_EQ(taken, (Texts{"<a/>", "<b/>", "<c/>", "<d/>"}));
+  ASSERT_TRUE(queue.ReceiptFor(0, 1, &stream, &applied));
+  EXPECT_EQ(stream, 77u);
+  EXPECT_EQ(applied, 4u);
+  EXPECT_FALSE(queue.ReceiptFor(0, 2, &stream, &applied));  // another connection
+
+  // The next connection of channel 0 carries again what was not confirmed:
+  // only what is new is taken. Two equal steps are still two texts.
+  EXPECT_TRUE(queue.Feed(0, 2,
+                         Framed(BuildBackupHello(77, 3)) + Framed("<c/>") + Framed("<d/>") +
+                             Framed("<e/>") + Framed("<e/>")));
+  EXPECT_EQ(Drain(queue), (Texts{"<e/>", "<e/>"}));
+  // A primary that started anew counts from 1 again.
+  EXPECT_TRUE(queue.Feed(0, 3, Framed(BuildBackupHello(78, 1)) + Framed("<a/>")));
+  EXPECT_EQ(Drain(queue), Texts{"<a/>"});
+
+  // Receipts go to the primary's side, not into the list.
+  std::vector<std::pair<uint64_t, uint64_t>> receipts;
+  EXPECT_TRUE(queue.Feed(1, 5, Framed(BuildBackupReceipt(78, 9)),
+                         [&](uint64_t s, uint64_t n) { receipts.emplace_back(s, n); }));
+  EXPECT_EQ(receipts, (std::vector<std::pair<uint64_t, uint64_t>>{{78, 9}}));
+  EXPECT_EQ(queue.Size(), 0u);
+}
+
+TEST(BackupNumbers, LinkTextsAreReadBackAndNothingElseIsOne) {
+  const std::optional<BackupLinkText> hello = ParseBackupLinkText(BuildBackupHello(12, 34));
+  ASSERT_TRUE(hello);
+  EXPECT_EQ(hello->kind, BackupLinkText::Kind::Hello);
+  EXPECT_EQ(hello->stream, 12u);
+  EXPECT_EQ(hello->number, 34u);
+  const std::optional<BackupLinkText> receipt = ParseBackupLinkText(BuildBackupReceipt(5, 0));
+  ASSERT_TRUE(receipt);
+  EXPECT_EQ(receipt->kind, BackupLinkText::Kind::Receipt);
+  EXPECT_EQ(receipt->number, 0u);
+  for (const char* other : {"<CalcBackup Command=\"NXT\"/>", "<CalcBackupLink Stream=\"1\"/>",
+                            "<CalcBackupLink Stream=\"x\" Next=\"1\"/>",
+                            "<CalcBackupLink Stream=\"1\" Next=\"1\"/>trailing"})
+    EXPECT_FALSE(ParseBackupLinkText(other)) << other;
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "core/channels/channel.h"
 #include "core/settings/settings.h"
 #include "platform/net/tcp_socket.h"
+#include "run/mirror/backup_link.h"
 #include "run/mirror/backup_transport.h"
 #include "support/pseudo_terminal.h"
 
@@ -29,6 +32,18 @@ namespace {
 using Texts = std::vector<std::string>;
 
 std::string Frame(const std::string& text) { return "\x02" + text + "\x03"; }
+
+// The texts of whole frames in the bytes.
+Texts Unframed(const std::string& bytes) {
+  Texts texts;
+  for (size_t start = bytes.find('\x02'); start != std::string::npos;
+       start = bytes.find('\x02', start + 1)) {
+    const size_t end = bytes.find('\x03', start);
+    if (end == std::string::npos) break;
+    texts.push_back(bytes.substr(start + 1, end - start - 1));
+  }
+  return texts;
+}
 
 // A client socket bound to another loopback address, connected to the port.
 int ConnectFrom(const char* from, int port) {
@@ -118,8 +133,17 @@ TEST_F(BackupTransport, ServerTakesOnlyAllowedPeersAndFramesItsTexts) {
   ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
   SendBackupText("");
   SendBackupText("<CalcBackup Command=\"NXT\" LoadData=\"0\"/>");
-  const std::string expected = Frame("<CalcBackup Command=\"NXT\" LoadData=\"0\"/>");
-  EXPECT_EQ(ReadFor(backup, 2000, expected.size()), expected);
+  // The hello that numbers the texts of the connection, then the text.
+  std::string got;
+  ASSERT_TRUE(WaitUntil([&] {
+    got += ReadFor(backup, 50);
+    return Unframed(got).size() >= 2;
+  }));
+  const Texts texts = Unframed(got);
+  ASSERT_EQ(texts.size(), 2u) << got;
+  const std::optional<BackupLinkText> hello = ParseBackupLinkText(texts[0]);
+  ASSERT_TRUE(hello);
+  EXPECT_EQ(texts[1], "<CalcBackup Command=\"NXT\" LoadData=\"0\"/>");
 }
 
 TEST_F(BackupTransport, ReceiveOnlyInstanceAppliesEachTextOnceAndInOrder) {
@@ -245,6 +269,149 @@ TEST_F(BackupTransport, AClientReconnectsOnItsIntervalAndAFrameDoesNotSpanTwoCon
   PumpUntil([] { return false; }, 100);
   EXPECT_EQ(Delivered(), Texts{"<NXT/>"});
   EXPECT_TRUE(LoggedAnywhere("CalcBackup1: unfinished frame of 22 bytes dropped"));
+}
+
+}  // namespace
+}  // namespace skx::run
+
+namespace skx::run {
+namespace {
+
+class BackupCuts : public BackupTransport {
+ protected:
+  // What the backup reads until it holds `count` run texts (hellos not
+  // counted), or two seconds pass; the hellos' Next values go to hellos_.
+  Texts ReadTexts(int socket, size_t count) {
+    Texts texts;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (texts.size() < count && std::chrono::steady_clock::now() < deadline) {
+      Pump();
+      read_ += ReadFor(socket, 20);
+      const size_t end = read_.rfind('\x03');
+      if (end == std::string::npos) continue;
+      for (const std::string& text : Unframed(read_.substr(0, end + 1))) {
+        if (const std::optional<BackupLinkText> link = ParseBackupLinkText(text)) {
+          stream_ = link->stream;
+          hellos_.push_back(link->number);
+        } else {
+          texts.push_back(text);
+        }
+      }
+      read_.erase(0, end + 1);
+    }
+    return texts;
+  }
+  void Confirm(int socket, uint64_t applied) {
+    const std::string receipt = Frame(BuildBackupReceipt(stream_, applied));
+    ASSERT_EQ(net::SendBytes(socket, receipt.data(), static_cast<int>(receipt.size())),
+              static_cast<int>(receipt.size()));
+    PumpUntil([] { return false; }, 100);
+  }
+  int Connect(int port) {
+    const int socket = ConnectLoopback(port);
+    sockets_.push_back(socket);
+    return socket;
+  }
+
+  std::string read_;
+  uint64_t stream_ = 0;
+  std::vector<uint64_t> hellos_;
+};
+
+TEST_F(BackupCuts, ThePrimarySendsAgainWhatTheBackupDidNotConfirm) {
+  const int port = UnusedPort();
+  Ini("CalcBackup1", "Portnum", "1");
+  Ini("CalcBackup1", "IPPort", std::to_string(port));
+  Ini("CalcBackup1", "IPServer", "1");
+  Ini("CalcBackup1", "AllowedPeers", "127.0.0.1");
+  ASSERT_EQ(StartBackupReception(), 1);
+  SendBackupText("<before/>");  // before any backup came: nobody to catch up
+  int backup = Connect(port);
+  ASSERT_GE(backup, 0);
+  ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
+  SendBackupText("<A/>");
+  EXPECT_EQ(ReadTexts(backup, 1), Texts{"<A/>"});
+  ASSERT_FALSE(hellos_.empty());
+  const uint64_t a = hellos_.back();  // the number of A, counted from the first text
+  Confirm(backup, a);
+  SendBackupText("<B/>");
+  SendBackupText("<C/>");
+  EXPECT_EQ(ReadTexts(backup, 2), (Texts{"<B/>", "<C/>"}));
+
+  // Cut in the middle: B and C are not confirmed; D comes while no link is.
+  ResetConnection(backup);
+  sockets_.pop_back();
+  ASSERT_TRUE(PumpUntil([] { return !AnyBackupChannelConnected(); }));
+  SendBackupText("<D/>");
+  backup = Connect(port);
+  EXPECT_EQ(ReadTexts(backup, 3), (Texts{"<B/>", "<C/>", "<D/>"}));
+  EXPECT_EQ(hellos_.back(), a + 1);
+  EXPECT_TRUE(LoggedAnywhere("CalcBackup1: texts " + std::to_string(a + 1) + " to " +
+                             std::to_string(a + 2) +
+                             " the backup had not confirmed are sent again"));
+  Confirm(backup, a + 3);
+
+  // The backup's machine went away without a close: its new connection
+  // takes the link, and brings nothing again.
+  const int again = Connect(port);
+  SendBackupText("<E/>");
+  EXPECT_EQ(ReadTexts(again, 1), Texts{"<E/>"});
+  EXPECT_EQ(hellos_.back(), a + 4);
+}
+
+TEST_F(BackupCuts, TheBackupConfirmsWhatItAppliedAndTakesNothingTwice) {
+  const int port = UnusedPort();
+  int primary = net::OpenTcpSocket();
+  ASSERT_TRUE(net::BindSocket(primary, LoopbackAddress(port)));
+  ASSERT_TRUE(net::ListenOnSocket(primary, 5));
+  Client("CalcBackup1", port);
+  Ini("CalcBackup1", "ReconnectInterval", "300");
+  ASSERT_EQ(StartBackupReception(), 1);
+  int link = net::AcceptConnection(primary, nullptr);
+  ASSERT_GE(link, 0);
+  ASSERT_TRUE(WaitUntil([] { return BackupChannel(0)->linkUp > 0; }));
+  const auto send = [&](const std::string& bytes) {
+    ASSERT_EQ(net::SendBytes(link, bytes.data(), static_cast<int>(bytes.size())),
+              static_cast<int>(bytes.size()));
+  };
+  // Receipts name the last text applied.
+  const auto receipt = [&](uint64_t stream, uint64_t applied) {
+    const std::string wanted = Frame(BuildBackupReceipt(stream, applied));
+    std::string got;
+    return PumpUntil([&] {
+      got += ReadFor(link, 20);
+      return got.find(wanted) != std::string::npos;
+    });
+  };
+  send(Frame(BuildBackupHello(40, 1)) + Frame("<A/>") + Frame("<B/>"));
+  ASSERT_TRUE(PumpUntil([&] { return Delivered().size() == 2; }));
+  EXPECT_TRUE(receipt(40, 2));
+
+  // The primary is killed: the backup keeps trying while it is away.
+  ::close(link);
+  net::CloseSocket(primary);
+  ASSERT_TRUE(PumpUntil([] { return BackupChannel(0)->linkUp == 0; }));
+  for (int tick = 0; tick < 2; ++tick) {
+    ReconnectLostBackupChannels();
+    EXPECT_EQ(BackupChannel(0)->linkUp, 0);
+  }
+  primary = net::OpenTcpSocket();
+  ASSERT_TRUE(net::BindSocket(primary, LoopbackAddress(port)));
+  ASSERT_TRUE(net::ListenOnSocket(primary, 5));
+  ReconnectLostBackupChannels();
+  link = net::AcceptConnection(primary, nullptr);
+  ASSERT_GE(link, 0);
+  // The same run of the primary sends again from B: only C is new.
+  send(Frame(BuildBackupHello(40, 2)) + Frame("<B/>") + Frame("<C/>"));
+  ASSERT_TRUE(PumpUntil([&] { return Delivered().size() == 3; }));
+  EXPECT_TRUE(receipt(40, 3));
+  // A primary started anew counts from 1 again.
+  send(Frame(BuildBackupHello(41, 1)) + Frame("<A/>"));
+  ASSERT_TRUE(PumpUntil([&] { return Delivered().size() == 4; }));
+  EXPECT_TRUE(receipt(41, 1));
+  EXPECT_EQ(Delivered(), (Texts{"<A/>", "<B/>", "<C/>", "<A/>"}));
+  sockets_.push_back(link);
+  net::CloseSocket(primary);
 }
 
 }  // namespace
