@@ -2,8 +2,9 @@
 // instance of the program run by ui-tool in a working folder of its own.
 //
 //   dbsync_cuts kills [--kills K] [--changes N] [--seed S] [--tools DIR]
-//     The receiving instance (a sync server) is killed with SIGKILL K times
-//     at random moments while this program, playing the sending peer, sends
+//     The receiving instance (a sync server) is killed with SIGKILL K times,
+//     each as the receipts pass a random point, while this program, playing
+//     the sending peer, sends
 //     it N new nation rows: it sends again from the first text without a
 //     receipt on every new connection, as the program does. At the end the
 //     receiver is opened once more and its tables are checked. Prints the
@@ -209,8 +210,13 @@ int Kills(int kills, int changes, unsigned seed) {
     const std::string id = std::to_string(kFirstId + i);
     texts.push_back("\x02U|NAT|" + id + "|GER||Kill" + id + "|||||||\x03");
   }
+  // The kills fall where the receipts reach random points of the run, a
+  // little later than that.
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> killAfter(50, 1500);
+  std::uniform_int_distribution<int> at(1, std::max(1, changes * 9 / 10)), killAfter(0, 100);
+  std::vector<int> points;
+  for (int i = 0; i < kills; ++i) points.push_back(at(random));
+  std::sort(points.begin(), points.end());
   const std::string script = "command 40347\nwait 600000\n";
   Instance receiver;
   Peer peer;
@@ -225,12 +231,9 @@ int Kills(int kills, int changes, unsigned seed) {
                    texts.size());
       break;
     }
-    if (peer.socket < 0) {
-      if (!peer.Connect(port, confirmed)) {
-        Sleep(50);
-        continue;
-      }
-      if (killed < kills) killAt = Clock::now() + std::chrono::milliseconds(killAfter(random));
+    if (peer.socket < 0 && !peer.Connect(port, confirmed)) {
+      Sleep(50);
+      continue;
     }
     // A few texts at a time, as changes come in.
     if (!peer.Send(texts, std::min(texts.size(), peer.base + peer.sent + 20)) ||
@@ -238,7 +241,10 @@ int Kills(int kills, int changes, unsigned seed) {
       peer.Close();
       continue;
     }
-    if (killed < kills && Clock::now() >= killAt) {
+    if (killed < kills && killAt == Clock::time_point::max() &&
+        confirmed >= static_cast<size_t>(points[killed]))
+      killAt = Clock::now() + std::chrono::milliseconds(killAfter(random));
+    if (Clock::now() >= killAt) {
       receiver.Kill();
       ++killed;
       peer.Close();
@@ -255,7 +261,7 @@ int Kills(int kills, int changes, unsigned seed) {
   std::map<int, int> seen;
   int wrong = 0;
   for (const auto& row : Dump(b / "data/NAT.DBF", root / "nat.csv")) {
-    if (row.size() < 6 || row[1] != "0" && row[1] != "false" && row[1] != "") continue;
+    if (row.size() < 6 || row[1] == "T") continue;  // deleted
     const int id = std::atoi(row[2].c_str());
     if (id < kFirstId) continue;
     ++seen[id];
