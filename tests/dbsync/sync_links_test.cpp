@@ -487,9 +487,8 @@ TEST_F(SyncLinks, AClientWhoseServerIsAwayKeepsItsTextsAndKeepsTrying) {
   EXPECT_EQ(SyncSendListSize(0), 1u);
   for (int tick = 0; tick < 2; ++tick) ReconnectLostSyncChannels();
   EXPECT_TRUE(LoggedAnywhere("DBSync1: connecting again (1 texts wait for the link): failed"));
-  const int server = net::OpenTcpSocket();
-  ASSERT_TRUE(net::BindSocket(server, LoopbackAddress(port)));
-  ASSERT_TRUE(net::ListenOnSocket(server, 5));
+  const int server = ListenLoopback(port);
+  ASSERT_GE(server, 0);
   ReconnectLostSyncChannels();
   EXPECT_TRUE(IsSyncChannelLinked(0));
   const int peer = net::AcceptConnection(server, nullptr);

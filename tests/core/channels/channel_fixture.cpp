@@ -202,6 +202,15 @@ std::string ReadFor(int socket, int ms, size_t until) {
   return got;
 }
 
+int ListenLoopback(int port) {
+  const int socket = net::OpenTcpSocket();
+  if (!net::BindSocket(socket, LoopbackAddress(port)) || !net::ListenOnSocket(socket, 5)) {
+    net::CloseSocket(socket);
+    return -1;
+  }
+  return socket;
+}
+
 void ResetConnection(int socket) {
   const linger abort{1, 0};
   ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);

@@ -78,6 +78,9 @@ net::SocketAddress LoopbackAddress(int port);
 // A client socket connected to the port, from another loopback address
 // when `from` names one (127.0.0.2 is a second host), or -1.
 int ConnectLoopback(int port, const char* from = nullptr);
+// A socket listening on that loopback port (a server that comes back on
+// its port), or -1.
+int ListenLoopback(int port);
 // Closes the socket with a reset, as a peer that dies mid-link does.
 void ResetConnection(int socket);
 // Reads what arrives within ms (stops early once `until` bytes came).

@@ -590,9 +590,8 @@ TEST_F(TcpChannel, AClientKeepsTryingAfterARefusedConnectAndAFailedSend) {
     EXPECT_EQ(channel_.linkUp, 0);
   }
   EXPECT_EQ(Timers().size(), 3u);
-  const int server = net::OpenTcpSocket();
-  ASSERT_TRUE(net::BindSocket(server, LoopbackAddress(port)));
-  ASSERT_TRUE(net::ListenOnSocket(server, 5));
+  const int server = ListenLoopback(port);
+  ASSERT_GE(server, 0);
   EXPECT_TRUE(ReopenLostClient(&channel_));
   EXPECT_EQ(channel_.linkUp, 1);
   int peer = net::AcceptConnection(server, nullptr);

@@ -104,18 +104,25 @@ class BackupTransport : public ChannelTest {
     Ini(section, "IPAddress", "127.0.0.1");
   }
 
+  // A primary whose backup channel is a TCP server for 127.0.0.1; its port,
+  // or 0 when it did not start.
+  int StartPrimary() {
+    const int port = UnusedPort();
+    Ini("CalcBackup1", "Portnum", "1");
+    Ini("CalcBackup1", "IPPort", std::to_string(port));
+    Ini("CalcBackup1", "IPServer", "1");
+    Ini("CalcBackup1", "AllowedPeers", "127.0.0.1");
+    return StartBackupReception() == 1 ? port : 0;
+  }
+
   std::mutex deliveredMutex_;
   Texts delivered_;
   std::vector<int> sockets_;
 };
 
 TEST_F(BackupTransport, ServerTakesOnlyAllowedPeersAndFramesItsTexts) {
-  const int port = UnusedPort();
-  Ini("CalcBackup1", "Portnum", "1");
-  Ini("CalcBackup1", "IPPort", std::to_string(port));
-  Ini("CalcBackup1", "IPServer", "1");
-  Ini("CalcBackup1", "AllowedPeers", "127.0.0.1");
-  ASSERT_EQ(StartBackupReception(), 1);
+  const int port = StartPrimary();
+  ASSERT_NE(port, 0);
   EXPECT_FALSE(IsBackupClient());
   EXPECT_TRUE(BackupReceiveThreadRunning());
   EXPECT_TRUE(LoggedAnywhere("CalcBackup1: Com1,"));
@@ -319,12 +326,8 @@ class BackupCuts : public BackupTransport {
 };
 
 TEST_F(BackupCuts, ThePrimarySendsAgainWhatTheBackupDidNotConfirm) {
-  const int port = UnusedPort();
-  Ini("CalcBackup1", "Portnum", "1");
-  Ini("CalcBackup1", "IPPort", std::to_string(port));
-  Ini("CalcBackup1", "IPServer", "1");
-  Ini("CalcBackup1", "AllowedPeers", "127.0.0.1");
-  ASSERT_EQ(StartBackupReception(), 1);
+  const int port = StartPrimary();
+  ASSERT_NE(port, 0);
   SendBackupText("<before/>");  // before any backup came: nobody to catch up
   int backup = Connect(port);
   ASSERT_GE(backup, 0);
@@ -361,9 +364,8 @@ TEST_F(BackupCuts, ThePrimarySendsAgainWhatTheBackupDidNotConfirm) {
 
 TEST_F(BackupCuts, TheBackupConfirmsWhatItAppliedAndTakesNothingTwice) {
   const int port = UnusedPort();
-  int primary = net::OpenTcpSocket();
-  ASSERT_TRUE(net::BindSocket(primary, LoopbackAddress(port)));
-  ASSERT_TRUE(net::ListenOnSocket(primary, 5));
+  int primary = ListenLoopback(port);
+  ASSERT_GE(primary, 0);
   Client("CalcBackup1", port);
   Ini("CalcBackup1", "ReconnectInterval", "300");
   ASSERT_EQ(StartBackupReception(), 1);
@@ -395,9 +397,8 @@ TEST_F(BackupCuts, TheBackupConfirmsWhatItAppliedAndTakesNothingTwice) {
     ReconnectLostBackupChannels();
     EXPECT_EQ(BackupChannel(0)->linkUp, 0);
   }
-  primary = net::OpenTcpSocket();
-  ASSERT_TRUE(net::BindSocket(primary, LoopbackAddress(port)));
-  ASSERT_TRUE(net::ListenOnSocket(primary, 5));
+  primary = ListenLoopback(port);
+  ASSERT_GE(primary, 0);
   ReconnectLostBackupChannels();
   link = net::AcceptConnection(primary, nullptr);
   ASSERT_GE(link, 0);
