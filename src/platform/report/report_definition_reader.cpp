@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <iterator>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -30,9 +31,9 @@ constexpr int kMaxElements = 20000;  // after repeats are laid down
 constexpr int kMaxRepeatCount = 1000;
 constexpr int kMaxRepeatNumber = 99999;
 constexpr size_t kMaxBands = 1000;
-constexpr double kMaxLength = 10000;    // mm, any place, length or step on a page
-constexpr double kMinPrintable = 10;    // mm of the page inside the margins, each way
-constexpr double kMinFontSize = 1;      // points
+constexpr double kMaxLength = 10000;  // mm, any place, length or step on a page
+constexpr double kMinPrintable = 10;  // mm of the page inside the margins, each way
+constexpr double kMinFontSize = 1;    // points
 constexpr double kMaxFontSize = 500;
 
 // Attribute and text values in the program's Windows-1252.
@@ -75,6 +76,7 @@ struct ReadState {
 
 bool ReadFile(const std::string& path, ReportDefinition* d, int depth, ReadState* state,
               std::string* error);
+Doc ParseFile(const std::string& path, std::string* error);
 
 // "A = B and C = D": the sides of each comparison, split at " and " and at
 // the last "=" outside quotes, parentheses and braces.
@@ -165,8 +167,7 @@ class Reader {
   }
   // Lengths, places and steps on a page, in millimetres.
   double Length(xmlNode* node, const char* name, double fallback) {
-    return Bounded(node, name, fallback, -kMaxLength, kMaxLength,
-                   "a length of -10000 to 10000 mm");
+    return Bounded(node, name, fallback, -kMaxLength, kMaxLength, "a length of -10000 to 10000 mm");
   }
   void CheckPicture(xmlNode* node, const std::string& picture) {
     if (!picture.empty() && !IsValidPicture(picture))
@@ -206,8 +207,7 @@ class Reader {
   }
 
   void ReadBand(xmlNode* node, Band* band, const FontSpec& font) {
-    band->height =
-        Bounded(node, "height", 0, 0, kMaxLength, "a height of 0 to 10000 mm");
+    band->height = Bounded(node, "height", 0, 0, kMaxLength, "a height of 0 to 10000 mm");
     Parse(node, Value(node, "suppress"), &band->suppress);
     ReadElements(node, band, 0, 0, font);
     // A detail band of no height would print every row over the row before;
@@ -615,8 +615,8 @@ class Reader {
 
   void ReadBody(xmlNode* root, ReportDefinition* d) {
     FontSpec font;
-    font.size = Bounded(root, "size", 9, kMinFontSize, kMaxFontSize,
-                        "a font size of 1 to 500 points");
+    font.size =
+        Bounded(root, "size", 9, kMinFontSize, kMaxFontSize, "a font size of 1 to 500 points");
     for (xmlNode* n = root->children; n != nullptr && ok(); n = n->next) {
       if (n->type != XML_ELEMENT_NODE) continue;
       if (Is(n, "data")) {
@@ -659,7 +659,10 @@ class Reader {
       } else if (Is(n, "detail") || Is(n, "repeat")) {
         ReadDetails(n, d, font);
       } else if (Is(n, "page-footer")) {
-        ReadBand(n, &d->pageFooter, font);
+        if (Attr(n, "file").empty())
+          ReadBand(n, &d->pageFooter, font);
+        else
+          ReadSharedFooter(n, d, font);
         if (!d->pageFooter.subreports.empty()) Fail(n, "a page footer holds no subreport");
       } else if (Is(n, "report-footer")) {
         ReadBand(n, &d->reportFooter, font);
@@ -667,6 +670,55 @@ class Reader {
         Fail(n, std::string("unknown part <") + reinterpret_cast<const char*>(n->name) + ">");
       }
     }
+  }
+
+  // <page-footer file="PageFooter.xml"/>: the footer of a file beside this
+  // one that many layouts share. Its root <page-footers> holds footers laid
+  // out for several printable widths (width="186"); the widest one that
+  // fits this page's printable width is taken.
+  void ReadSharedFooter(xmlNode* n, ReportDefinition* d, const FontSpec& font) {
+    const std::string file = Attr(n, "file");
+    if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos ||
+        n->children != nullptr) {
+      Fail(n, "a page footer names a footer file beside this one, or holds its elements");
+      return;
+    }
+    const std::string path = (std::filesystem::path(file_).parent_path() / file).string();
+    if (!os::FindExistingPath(path)) {
+      Fail(n, "page footer " + file + " not found");
+      return;
+    }
+    Doc doc = ParseFile(path, error_);
+    if (doc == nullptr) return;
+    Reader shared(path, state_, error_);
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (root == nullptr || !Is(root, "page-footers")) {
+      shared.Fail(root, "the root element is not <page-footers>");
+      return;
+    }
+    const double printable = d->pageWidth - d->marginLeft - d->marginRight;
+    xmlNode* chosen = nullptr;
+    double chosenWidth = 0;
+    for (xmlNode* c = root->children; c != nullptr && ok(); c = c->next) {
+      if (c->type != XML_ELEMENT_NODE) continue;
+      if (!Is(c, "page-footer")) {
+        shared.Fail(c, "<page-footers> holds <page-footer width=\"...\"> elements");
+        return;
+      }
+      const double width = shared.Number(c, "width", 0);
+      if (width > 0 && width <= printable + 0.05 && width > chosenWidth) {
+        chosen = c;
+        chosenWidth = width;
+      }
+    }
+    if (!ok()) return;
+    if (chosen == nullptr) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", printable);
+      Fail(n, file + " has no page footer for a printable width of " + text + " mm");
+      return;
+    }
+    shared.ReadBand(chosen, &d->pageFooter, font);
   }
 
  private:

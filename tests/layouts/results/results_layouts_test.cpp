@@ -8,6 +8,8 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,7 +53,8 @@ std::string BlockOf(const std::string& text, const std::string& name,
 //   retired before the free);
 // - scored-team: four categories of two segments each (1-8) and three teams;
 //   the team standing as the team calculation would store it.
-// - scored-ice-dance: rhythm dance 1 and free dance 2.
+// - scored-ice-dance: two pattern dances (1, 2) and the free dance (3);
+// - scored-synchro: short program 1 and free skating 2.
 class Layouts : public ::testing::Test {
  protected:
   static const ReportJobFolder& Scenario(const std::string& name) {
@@ -82,6 +85,10 @@ class Layouts : public ::testing::Test {
                      {"CTE_PLACE1", t.segmentPlace},
                      {"CTE_POINT2", t.points},
                      {"CTE_PLACE2", t.segmentPlace}});
+    } else {
+      for (const TableRow& segment : folder->Rows("SCP", {"SCP_ID", "CAT_ID"}))
+        folder->Calculate(1, std::atoi(segment.at("CAT_ID").c_str()),
+                          std::atoi(segment.at("SCP_ID").c_str()));
     }
     return *folder;
   }
@@ -393,6 +400,137 @@ TEST_F(Layouts, ResultsListTheNotQualifiedOnTheLastSegmentOnly) {
       << last.text;
   EXPECT_EQ(earlier.text.find("LAINE"), std::string::npos) << earlier.text;
   EXPECT_NE(earlier.text.find("GRUBER"), std::string::npos) << earlier.text;
+}
+
+// The value of a job's formula in the record output-tool prints
+// ("ReportFlag='S'" gives S).
+std::string FormulaOf(const std::string& record, const std::string& name) {
+  for (int slot = 1; slot <= 19; ++slot) {
+    const std::string pair = JobColumn(record, (slot < 10 ? "F0" : "F") + std::to_string(slot));
+    if (pair.rfind(name + "='", 0) == 0 && pair.size() > name.size() + 2)
+      return pair.substr(name.size() + 2, pair.size() - name.size() - 3);
+  }
+  return "";
+}
+
+// Every sheet of a scored competition as the Output menu prints it: no
+// text is cut short, and every page ends with a footer that names the
+// competition, says when the sheet was printed and which page it is, and
+// shows none of the job's internal codes (its report flags, its file
+// reference).
+TEST_F(Layouts, EverySheetPrintsWholeTextsAndAReadableFooter) {
+  // Rows of the report list without a report, and the assistant
+  // specialist's sheet, which output-tool does not make.
+  const std::set<int> without = {111, 147, 150, 152, 153, 154};
+  std::vector<int> every;
+  for (int index = 0; index <= 155; ++index)
+    if (without.count(index) == 0) every.push_back(index);
+  const struct {
+    const char* scenario;
+    int category;
+    int segment;
+    std::vector<int> indexes;
+  } levels[] = {
+      {"scored-ice-dance", 1, 3, every},  // couples' names, long category and dance names
+      {"scored-synchro", 1, 2, every},    // long nation names
+      // Judges' totals of 100 and more, the team's schedule and standings.
+      {"scored-team", 1, 2, {22, 110, 133, 134, 141}},
+  };
+  const std::regex printed(R"(Printed \d\d\.\d\d\.\d{4} \d\d:\d\d)");
+  const std::regex pageNumber(R"(Page \d+ of \d+)");
+  for (const auto& level : levels) {
+    SCOPED_TRACE(level.scenario);
+    const ReportJobFolder& folder = Scenario(level.scenario);
+    const std::string event = folder.Rows("EVT", {"EVT_NAME"}).at(0).at("EVT_NAME");
+    std::vector<ReportJob> jobs;
+    for (const int index : level.indexes) jobs.push_back({index, 1, level.category, level.segment});
+    const auto runs = RunReportJobs(folder, jobs);
+    for (size_t j = 0; j < jobs.size(); ++j) {
+      SCOPED_TRACE("index " + std::to_string(jobs[j].index));
+      const ReportJobFolder::Job& run = runs[j];
+      ASSERT_EQ(run.status, 0) << run.record;
+      std::vector<std::string> codes;  // the job's flags and file reference
+      for (const char* name : {"ReportFlag", "ReportFlag2", "ExtRef"})
+        if (const std::string value = FormulaOf(run.record, name); !value.empty())
+          codes.push_back(value);
+      if (codes.size() >= 2 && FormulaOf(run.record, "ReportFlag2") != "")
+        codes.push_back(codes[0] + codes[1]);
+      std::stringstream pages(run.text);
+      std::string page;
+      int number = 0;
+      while (std::getline(pages, page, '\f')) {
+        if (page.find_first_not_of(" \n") == std::string::npos) continue;
+        SCOPED_TRACE("page " + std::to_string(++number));
+        std::vector<std::string> lines;
+        std::stringstream in(page);
+        for (std::string line; std::getline(in, line);) {
+          EXPECT_EQ(line.find("\xE2\x80\xA6"), std::string::npos) << "cut: " << line;
+          lines.push_back(line);
+        }
+        size_t foot = lines.size();
+        while (foot > 0 && !std::regex_search(lines[foot - 1], pageNumber)) --foot;
+        ASSERT_GT(foot, 0u) << page;
+        std::string footer;
+        for (size_t l = foot - 1; l < lines.size(); ++l) footer += lines[l] + "\n";
+        EXPECT_EQ(footer.substr(footer.find_first_not_of(' '), event.size()), event) << footer;
+        EXPECT_TRUE(std::regex_search(footer, printed)) << footer;
+        std::stringstream words(std::regex_replace(footer, pageNumber, ""));
+        for (std::string word; words >> word;)
+          for (const std::string& code : codes) EXPECT_NE(word, code) << footer;
+        for (const std::string& code : codes)
+          if (code.size() > 3) EXPECT_EQ(footer.find(code), std::string::npos) << footer;
+      }
+      EXPECT_GT(number, 0);
+    }
+  }
+}
+
+// The text from the line that holds `from` up to the next `to` after it.
+std::string BlockBetween(const std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at == std::string::npos) return "";
+  const size_t begin = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at);
+  return text.substr(begin, text.find(to, at) - begin);
+}
+
+// The judges' details per skater read as the published protocols: the
+// information marks beside the elements, "x" beside the base value of an
+// element with the second-half bonus, the total base value, each deduction
+// by name and a legend of the marks the skater's elements carry.
+TEST_F(Layouts, JudgesDetailsPerSkaterAsTheProtocolsShowThem) {
+  const auto folder = Scenario("scored-singles").Copy();
+  // Gruber's short program: an under-rotated Axel with a fall, a Lutz in
+  // the second half, a time violation and a costume violation.
+  folder->Set("PRF", "PRF_ID", 2,
+              {{"PRF_E01INF", "<F"},
+               {"PRF_E03WBP", "1"},
+               {"PRF_DED02", "100"},
+               {"PRF_DED04", "100"},
+               {"PRF_POINTS", "8416"}});
+  // The judges' scores sheets read the stored performance; the detailed
+  // result reads the copy its preparation makes from the loaded segment,
+  // whose base values and bonus flags are worked out anew.
+  const std::vector<const char*> both = {
+      R"(\n\s*1 3A\s+<F\s+8\.00 )", R"(Time violation -1\.00\s+Costume/Prop violation -1\.00)",
+      R"(Deductions.*-2\.00)", R"(< Under-rotated jump)", R"(F Fall)"};
+  const std::vector<const char*> stored = {R"(\n\s*3 3Lz\s+5\.90\s+x\s)",
+                                           R"(Total element score\s+38\.70\s+46\.61)",
+                                           R"(x Second-half bonus)"};
+  for (const int index : {120, 104, 105}) {
+    SCOPED_TRACE("index " + std::to_string(index));
+    const auto run = folder->Run(index, 1, 1, 2, "details" + std::to_string(index));
+    ASSERT_EQ(run.status, 0) << run.record;
+    const std::string block = BlockBetween(run.text, "Lukas GRUBER", "Rank ");
+    std::vector<const char*> patterns = both;
+    if (index != 105) patterns.insert(patterns.end(), stored.begin(), stored.end());
+    for (const char* pattern : patterns)
+      EXPECT_TRUE(std::regex_search(block, std::regex(pattern))) << pattern << "\n" << block;
+    for (const char* absent : {"<< Downgraded", "e Wrong edge", "REP Jump", "q Jump"})
+      EXPECT_EQ(block.find(absent), std::string::npos) << absent;
+    // Schmidt's elements carry no mark: no legend.
+    EXPECT_EQ(BlockBetween(run.text, "Jonas SCHMIDT", "Rank ").find("Under-rotated"),
+              std::string::npos);
+  }
 }
 
 }  // namespace

@@ -466,5 +466,74 @@ TEST(ReportBands, FunctionsOfTheLayout) {
   EXPECT_NE(error.find("select needs a case"), std::string::npos) << error;
 }
 
+// Layouts share a page footer from a file beside them: each page takes the
+// widest of the file's footers that fits its printable width. A footer file
+// that is missing, damaged or has none narrow enough is refused with the
+// file and line.
+TEST(ReportBands, SharedPageFooter) {
+  TinyFolder folder;
+  const std::string footers =
+      "<?xml version=\"1.0\"?>\n<page-footers>\n"
+      "<page-footer height=\"8\" width=\"273\">\n"
+      "<field x=\"0\" y=\"0\" w=\"200\" h=\"4\" value=\"'wide ' &amp; {SCP.SCP_NAME}\"/>\n"
+      "</page-footer>\n"
+      "<page-footer height=\"8\" width=\"186\">\n"
+      "<text x=\"0\" y=\"0\" w=\"100\" h=\"4\">narrow</text>\n"
+      "<page-number x=\"100\" y=\"0\" w=\"86\" h=\"4\" align=\"right\">Page {n} of "
+      "{m}</page-number>\n"
+      "</page-footer>\n</page-footers>\n";
+  folder.Definition("Foot.xml", footers);
+  const std::string body =
+      "<detail height=\"6\"><field x=\"0\" y=\"0\" w=\"60\" h=\"5\" value=\"{SK.SK_NAME}\"/>"
+      "</detail>\n<page-footer file=\"Foot.xml\"/>";
+  const struct {
+    const char* attributes;
+    double footerY;  // the footer's top: the page's height less its bottom margin and height
+    const char* page;
+  } cases[] = {
+      {"", 297 - 12 - 8, "Anna Berg\nBea Cole\nCleo Dunn\nDora Eck\nnarrow\nPage 1 of 1\n"},
+      {" page=\"Letter\"", 279.4 - 12 - 8,
+       "Anna Berg\nBea Cole\nCleo Dunn\nDora Eck\nnarrow\nPage 1 of 1\n"},
+      {" orientation=\"landscape\"", 210 - 12 - 8,
+       "Anna Berg\nBea Cole\nCleo Dunn\nDora Eck\nwide Short Program\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    std::string error;
+    auto report = RunReport(folder, TinyReport(body, c.attributes), &error);
+    ASSERT_NE(report, nullptr) << error;
+    EXPECT_EQ(PageText(report->document(), 0), c.page);
+    EXPECT_NEAR(report->document().pages.at(0).back().y, c.footerY, 0.01);
+  }
+
+  const struct {
+    const char* file;  // the footer file's name and text
+    std::string text;
+    const char* attributes;
+    std::string place;
+    const char* message;
+  } refused[] = {
+      {"Other.xml", footers, "", "t.RPT:5:", "page footer Foot.xml not found"},
+      {"Foot.xml", footers, " margins=\"40 12 40 12\"",
+       "t.RPT:5:", "Foot.xml has no page footer for a printable width of 130 mm"},
+      {"Foot.xml", "<?xml version=\"1.0\"?>\n<report/>\n", "",
+       "Foot.xml:2:", "the root element is not <page-footers>"},
+      {"Foot.xml",
+       "<?xml version=\"1.0\"?>\n<page-footers>\n<page-footer width=\"186\">\n"
+       "<field x=\"0\" y=\"0\" w=\"9\" h=\"4\" value=\"{SK.NOPE}\"/>\n"
+       "</page-footer></page-footers>\n",
+       "", "Foot.xml:4:", "has no field {SK.NOPE}"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.message);
+    TinyFolder other;
+    other.Definition(r.file, r.text);
+    std::string error;
+    EXPECT_EQ(RunReport(other, TinyReport(body, r.attributes), &error), nullptr);
+    EXPECT_NE(error.find(r.place), std::string::npos) << error;
+    EXPECT_NE(error.find(r.message), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace skx::report

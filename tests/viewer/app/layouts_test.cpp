@@ -165,8 +165,9 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
       << judges;
 }
 
-// A test job that is also revised says so on every page of every layout; its
-// flags, version and correction are printed too.
+// A test job that is also revised says so on every page of every layout, with
+// its version and correction in words; its report flags steer the layout
+// and are not printed.
 TEST(Layouts, TestAndRevisedMarks) {
   ReportFolder folder;
   PlanShortProgram(folder);
@@ -203,10 +204,11 @@ TEST(Layouts, TestAndRevisedMarks) {
       for (size_t begin = 0, end; (end = text.find('\f', begin)) != std::string::npos;
            begin = end + 1, ++pages) {
         const std::string page = text.substr(begin, end - begin);
-        for (const char* mark : {"TEST", "REVISED", "F Version 2 Correction 1"})
+        for (const char* mark : {"TEST", "REVISED", "Version 2, Correction 1"})
           EXPECT_EQ(page.find(mark) != std::string::npos, marked)
               << c.report << " page " << pages + 1 << ": " << mark << "\n"
               << page;
+        EXPECT_EQ(page.find("F Version"), std::string::npos) << c.report << "\n" << page;
       }
       EXPECT_GE(pages, 1u) << c.report;
     }
