@@ -31,6 +31,7 @@ namespace {
 constexpr char kStx = 0x02;
 constexpr char kEtx = 0x03;
 constexpr size_t kInitialBuffer = 1u << 20;
+constexpr int kReceiveChunk = 4096;
 
 int32_t PublicSelection = OSIS_SELECT_ALL;
 int32_t PrivateSelection = OSIS_SELECT_ALL;
@@ -217,12 +218,12 @@ intptr_t OsisReceive(ui::Window* window, unsigned, uintptr_t, intptr_t lParam) {
     *frame = ReceiveFrame{};
     frame->session = channel->openCount;
   }
-  char bytes[OSIS_RECEIVE_LIMIT];
-  for (;;) {
-    const int read = ReadChannel(window, bytes, sizeof bytes, channel);
-    if (read <= 0) break;
-    for (int i = 0; i < read; ++i) ReceiveByte(channel, *frame, bytes[i]);
-  }
+  // One read a notification: a client that sends without end gets its
+  // answers a turn at a time, and the window answers in between; the worker
+  // notifies again for what still waits.
+  char bytes[kReceiveChunk];
+  const int read = ReadChannel(window, bytes, sizeof bytes, channel);
+  for (int i = 0; i < read; ++i) ReceiveByte(channel, *frame, bytes[i]);
   return 1;
 }
 

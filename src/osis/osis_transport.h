@@ -54,8 +54,8 @@ int ReopenOsisChannel(Channel* channel, const char* section, int interfaceNumber
 int SelectOsisChannel(int32_t privateFlag, int32_t index);
 int ResetOsisChannelSelection();
 
-// The channels' receive callback (lParam: the Channel). 0 when the channel
-// is not running, else 1.
+// The channels' receive callback (lParam: the Channel): one read of a few
+// KiB a call. 0 when the channel is not running, else 1.
 intptr_t OsisReceive(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 // Building one message. part: odd = Part 1, even = Part 2; the tag is not

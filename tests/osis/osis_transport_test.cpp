@@ -2,9 +2,12 @@
 // encodings, Part 1 and Part 2, the blocked instance, message sizes, and a
 // client on [OsisPublic1] over TCP and over a serial line asking "?".
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 
 #include "core/channels/channel_io.h"
 #include "core/channels/channel_registry.h"
@@ -224,6 +227,46 @@ TEST_F(OsisClient, OverLongFramesAreDroppedWithOneLogLine) {
   EXPECT_EQ(lines, 1);
   Send("\x02?\x03");
   EXPECT_EQ(Receive(2000, kAnswer.size()), kAnswer);
+}
+
+// A client that asks without end and never reads: each turn answers a
+// bounded part of what came, the answers wait in the channel's bounded
+// queue, and once that is full the client loses its link.
+TEST_F(OsisClient, AClientThatAsksWithoutReadingLosesItsLinkAndNeverHoldsATurn) {
+  const int small = 4096;
+  Open("1");
+  Channel& channel = OsisPublicChannels[0];
+  ASSERT_EQ(setsockopt(client_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+  ASSERT_EQ(setsockopt(channel.dataSocket, SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+  channel.sendQueueLimit = 4096;
+  std::string questions;
+  for (int i = 0; i < 200000; ++i) questions += "\x02?\x03";
+  std::thread asker([&] {
+    for (size_t sent = 0; sent < questions.size();) {
+      const int n = net::SendBytes(client_, questions.data() + sent,
+                                   static_cast<int>(questions.size() - sent));
+      if (n <= 0) break;  // the link was dropped
+      sent += static_cast<size_t>(n);
+    }
+  });
+  size_t answers = 0;
+  const OsisFrameObserver kept =
+      SetOsisFrameObserver([&](int, const std::string&, const std::string&) { ++answers; });
+  size_t mostInATurn = 0;
+  int turns = 0;
+  while (channel.linkUp == 1 && turns < 1000 && WaitForPost(5000)) {
+    const size_t before = answers;
+    Pump();
+    mostInATurn = std::max(mostInATurn, answers - before);
+    ++turns;
+  }
+  SetOsisFrameObserver(kept);
+  if (channel.linkUp == 1) ::shutdown(client_, SHUT_RDWR);  // the asker must not hang
+  asker.join();
+  EXPECT_EQ(channel.linkUp, 0);
+  EXPECT_GT(answers, 0u);
+  EXPECT_LE(mostInATurn, 4096u / 3 + 1);
+  EXPECT_TRUE(LoggedAnywhere("OsisPublic1 link dropped: the peer does not read ("));
 }
 
 TEST_F(OsisClient, PartOneReachesTheClientAndPartTwoDoesNot) {

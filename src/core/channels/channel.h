@@ -24,6 +24,12 @@ inline constexpr unsigned MSG_COMM_NOTIFY = 0x0044;
 // The owner window's timer that asks for a reconnection.
 inline constexpr uint32_t RECONNECT_TIMER_ID = 11;
 
+// Bytes a TCP channel keeps for a peer that is slower than the writers
+// (room for the largest message of any owner and more): a write that would
+// make more wait ends the link, the peer does not read. A single write of
+// any size is taken when nothing waits.
+inline constexpr uint32_t CHANNEL_SEND_QUEUE_LIMIT = 32u << 20;
+
 // Called on the user-interface thread with (owner window, MSG_COMM_NOTIFY,
 // 0, the Channel); the result is not used.
 using ChannelReceiveCallback = intptr_t (*)(ui::Window* window, unsigned message, uintptr_t wParam,
@@ -87,9 +93,11 @@ struct Channel {
   net::SerialSettings serialSettings;
   SharedWord connected;  // TCP: the data socket may be written
   uint32_t reconnectInterval = 0;
-  // A server drops a peer it has heard nothing from (not even a keep-alive
-  // byte) for this many milliseconds; 0 never ("IdleTimeout").
+  // A server drops a peer it has heard nothing from (no byte, and no
+  // acknowledgement of what was sent to it) for this many milliseconds; 0
+  // never ("IdleTimeout").
   uint32_t idleTimeout = 0;
+  uint32_t sendQueueLimit = CHANNEL_SEND_QUEUE_LIMIT;
   uint32_t reconnectTimerId = 0;
   uint32_t isServer = 0;
   uint32_t tcpPort = 0;

@@ -42,7 +42,8 @@ bool ReopenLostClient(Channel* channel);
 // Writes; a channel that is not open drops the bytes. Always 1.
 int WriteChannel(Channel* channel, const void* bytes, int length);
 // As WriteChannel, for owners that keep what did not go out: true when
-// every byte was handed to the connection or the serial port. With a
+// every byte was handed to the connection (sent, or waiting in its queue for
+// the peer to read) or to the serial port. With a
 // connection number other than 0 the bytes go only to that connection
 // (Channel::connection); false once the channel carries another.
 [[nodiscard]] bool WriteChannelChecked(Channel* channel, const void* bytes, int length,

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/net/socket_address.h"
@@ -38,6 +39,20 @@ struct ChannelSession {
   // When the peer was last heard from (monotonic milliseconds): bytes came,
   // or it connected.
   std::atomic<int64_t> lastHeardMs{0};
+  // Bytes written for connection `outgoingConnection` that its socket has
+  // not taken yet, in order, from `outgoingFrom` on: writers never wait for
+  // the peer, the worker hands these on as the socket takes more.
+  std::string outgoing;
+  size_t outgoingFrom = 0;
+  int32_t outgoingConnection = 0;
+  long outgoingWaits = 0;  // times the waiting bytes met a full socket
+  // Bytes the connection's socket took, and how many of them the peer had
+  // acknowledged when the worker last looked: an acknowledgement is word
+  // from the peer as much as a byte it sends.
+  uint64_t handedBytes = 0;
+  uint64_t acknowledgedBytes = 0;
+  // Rounds the worker made while a link was up (tests wait for one).
+  std::atomic<uint32_t> rounds{0};
   // A server's allowed peer that came while another held the link, served
   // next (-1: none).
   int waitingSocket = -1;

@@ -1,7 +1,6 @@
 #include "core/channels/tcp_link.h"
 
 #include <algorithm>
-#include <chrono>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -35,21 +34,6 @@ void LogSocketError(int severity, const char* format, const char* name, int port
 
 int TcpPort(const Channel* channel) { return static_cast<int>(channel->tcpPort); }
 
-// How long a send may wait for room in the socket's buffer.
-struct SendPolicy {
-  int waitMs;          // modes 0 and 1: for room, while nothing can be sent
-  int pausedAttempts;  // mode 2: attempts with a pause after each
-};
-
-SendPolicy CurrentSendPolicy() {
-  // Modes 0 and 1 once retried at once, spinning a processor (mode 0
-  // without end, so that a peer that stopped reading hung the
-  // user-interface thread); they now wait for the socket to take more and
-  // give up when it took nothing for BlockSocketTimeout milliseconds.
-  if (BlockSocketMode == 2) return {0, 4};
-  return {BlockSocketTimeout, 0};
-}
-
 // Drops the data socket after a failed send (under the session's mutex); a
 // client comes back on its interval, as after any other loss.
 void DropDataSocket(Channel* channel, ChannelSession& session, int socket) {
@@ -63,6 +47,103 @@ void DropDataSocket(Channel* channel, ChannelSession& session, int socket) {
   session.wake.Signal();
 }
 
+// The bytes waiting and the counts of the session belong to the channel's
+// current connection; a new one starts with none (under the session's mutex).
+void FollowConnection(const Channel* channel, ChannelSession& s) {
+  if (s.outgoingConnection == channel->connection) return;
+  s.outgoingConnection = channel->connection;
+  s.outgoing.clear();
+  s.outgoing.shrink_to_fit();
+  s.outgoingFrom = 0;
+  s.outgoingWaits = 0;
+  s.handedBytes = 0;
+  s.acknowledgedBytes = 0;
+}
+
+size_t OutgoingBytes(const ChannelSession& s) { return s.outgoing.size() - s.outgoingFrom; }
+
+// Hands waiting bytes to the socket as far as it takes them without
+// waiting (under the session's mutex). 0, or the error of a failed send.
+int PushOutgoing(ChannelSession& s, int socket) {
+  while (OutgoingBytes(s) > 0) {
+    const size_t left = std::min<size_t>(OutgoingBytes(s), 1u << 30);
+    const int sent =
+        net::SendBytes(socket, s.outgoing.data() + s.outgoingFrom, static_cast<int>(left));
+    if (sent < 0) {
+      const int error = net::LastSocketError();
+      if (error != net::kErrWouldBlock) return error;
+      ++s.outgoingWaits;
+      break;
+    }
+    s.outgoingFrom += static_cast<size_t>(sent);
+    s.handedBytes += static_cast<uint64_t>(sent);
+  }
+  if (OutgoingBytes(s) == 0) {
+    s.outgoing.clear();
+    s.outgoingFrom = 0;
+  } else if (s.outgoingFrom > s.outgoing.size() / 2) {
+    // What went out is let go in one move once it is the larger part, so
+    // each byte is copied a bounded number of times.
+    s.outgoing.erase(0, s.outgoingFrom);
+    s.outgoingFrom = 0;
+  }
+  return 0;
+}
+
+// A peer that went away is an ordinary end of the link, which comes back by
+// itself: a line, not a box that would hold the sending thread.
+void LogSendFailure(const std::string& section, int port, int error) {
+  if (error == net::kErrConnectionReset) {
+    LogSocketError(LOG_PROBLEM, "%s send failed socket %d connection reset1! (error %d: %s)",
+                   section.c_str(), port, error);
+  }
+  const bool hungUp = error == net::kErrConnectionReset || error == net::kErrConnectionAborted ||
+                      error == net::kErrShutdown || error == net::kErrNotConnected ||
+                      error == net::kErrNetworkReset;
+  LogSocketError(hungUp ? LOG_PROBLEM : LOG_ERROR,
+                 "%s send failed socket %d connection reset2! (error %d: %s)", section.c_str(),
+                 port, error);
+}
+
+// The worker hands on what waits as the socket takes it; the line of a
+// queue that had to wait is written when it has gone.
+void FlushOutgoing(Channel* channel, ChannelSession& s, int data) {
+  int error = 0;
+  long waits = 0;
+  std::string section;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.attached || channel->running != 1 || channel->dataSocket != data) return;
+    FollowConnection(channel, s);
+    if (OutgoingBytes(s) == 0) return;
+    error = PushOutgoing(s, data);
+    if (error != 0) {
+      DropDataSocket(channel, s, data);
+    } else if (OutgoingBytes(s) == 0) {
+      waits = std::exchange(s.outgoingWaits, 0);
+    }
+    section = channel->section;
+  }
+  if (error != 0) {
+    LogSendFailure(section, TcpPort(channel), error);
+  } else if (waits > 0) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0, "%s block counter %ld)", section.c_str(),
+               waits);
+  }
+}
+
+// A server's look at its peer's acknowledgements (under the session's
+// mutex): bytes acknowledged since the last look count as word from it.
+void NoteAcknowledged(const Channel* channel, ChannelSession& s, int data) {
+  FollowConnection(channel, s);
+  const int unacknowledged = net::BytesUnacknowledged(data);
+  if (unacknowledged < 0 || static_cast<uint64_t>(unacknowledged) > s.handedBytes) return;
+  const uint64_t acknowledged = s.handedBytes - static_cast<uint64_t>(unacknowledged);
+  if (acknowledged <= s.acknowledgedBytes) return;
+  s.acknowledgedBytes = acknowledged;
+  s.lastHeardMs = os::MonotonicMs();
+}
+
 // A socket that cannot be switched to non-blocking is closed before use.
 int DropOnNonBlockingFailure(Channel* channel, int socket) {
   const int error = net::LastSocketError();
@@ -72,9 +153,6 @@ int DropOnNonBlockingFailure(Channel* channel, int socket) {
                  channel->alias, TcpPort(channel), error);
   return 0;
 }
-
-// How often a server that holds a link looks for another peer knocking.
-constexpr int kHeldSlotLookMs = 250;
 
 // An allowed peer that connects while another holds the link is taken and
 // kept waiting, with a line in the log: it is served as soon as the link is
@@ -121,8 +199,10 @@ void NoteWaitingPeer(Channel* channel, ChannelSession& s, int listening, const c
   }
 }
 
-// The server's peer sent nothing, not even a keep-alive byte, for the idle
-// time: its link is dropped so that another peer can take it.
+// The server's peer sent nothing, not even a keep-alive byte, and
+// acknowledged nothing of what it was sent, for the idle time: its link is
+// dropped so that another peer can take it. A listener that reads what it
+// is sent is never silent while bytes go to it.
 void DropSilentPeer(Channel* channel, ChannelSession& s, int data, uint32_t idle,
                     const char* name) {
   std::string from;
@@ -136,7 +216,8 @@ void DropSilentPeer(Channel* channel, ChannelSession& s, int data, uint32_t idle
     from = net::DottedAddress(channel->peerAddress);
   }
   LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0,
-             "%s Connection from %s dropped: nothing received for %u ms", name, from.c_str(), idle);
+             "%s Connection from %s dropped: nothing received or acknowledged for %u ms", name,
+             from.c_str(), idle);
 }
 
 }  // namespace
@@ -365,24 +446,35 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       continue;
     }
 
+    ++s.rounds;
     const bool armed = s.armed.load();
     uint32_t idle = 0;
+    bool sending = false;
     {
       std::lock_guard<std::mutex> lock(s.mutex);
       idle = channel->idleTimeout;
+      if (channel->dataSocket == data) {
+        FollowConnection(channel, s);
+        sending = OutgoingBytes(s) > 0;
+        if (idle > 0 && armed && listening >= 0) NoteAcknowledged(channel, s, data);
+      }
     }
     // A server looks now and then for a peer that came while this one holds
     // the link, and for silence from this one.
     int timeout = -1;
     if (listening >= 0) {
-      timeout = kHeldSlotLookMs;
+      timeout = CurrentChannelTiming().heldSlotLookMs;
       if (idle > 0 && armed) {
         const int64_t left = s.lastHeardMs + idle - os::MonotonicMs();
         timeout = static_cast<int>(std::clamp<int64_t>(left, 0, timeout));
       }
     }
+    // Received bytes are looked for only while armed; room in the socket
+    // only while bytes wait to be sent.
+    const int events = (armed ? net::kEventReadable : 0) | (sending ? net::kEventWritable : 0);
+    int seen = 0;
     const net::WaitResult waited =
-        net::WaitForEvent(armed ? data : -1, net::kEventReadable, s.wake, timeout, nullptr);
+        net::WaitForEvent(events != 0 ? data : -1, events, s.wake, timeout, &seen);
     if (waited == net::WaitResult::Woken) {
       s.wake.Drain();
       continue;
@@ -394,6 +486,9 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       continue;
     }
     if (waited != net::WaitResult::Ready) continue;
+    if (sending) FlushOutgoing(channel, s, data);
+    if (!armed || (seen & (net::kEventReadable | net::kEventHangUp | net::kEventError)) == 0)
+      continue;
 
     int peeked;
     int error;
@@ -483,77 +578,63 @@ int SendSocket(Channel* channel, const void* bytes, int length) {
 
 int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancelled,
                   const void* bytes, int length, int32_t connection) {
-  using Clock = std::chrono::steady_clock;
   const auto* next = static_cast<const char*>(bytes);
-  const SendPolicy policy = CurrentSendPolicy();
-  const int pauseMs = BlockSocketTimeout;
-  Clock::time_point deadline;
-  bool stalled = false;  // the deadline runs while nothing could be sent
-  int sent = 0;
-  long retries = 0;
   int error = 0;
-  int socket = -1;
+  size_t overrun = 0;  // bytes that waited when the peer was given up
   std::string sectionName;
-  for (;;) {
-    int result;
-    {
-      std::lock_guard<std::mutex> lock(session.mutex);
-      if (!session.attached || (cancelled != nullptr && *cancelled)) return 0;
-      socket = channel->dataSocket;
-      if (socket < 0 || channel->connected != 1) return 0;
-      if (connection != 0 && channel->connection != connection) return 0;
-      result = net::SendBytes(socket, next + sent, length - sent);
-      error = net::LastSocketError();
-      sectionName = channel->section;
-    }
-    if (result >= 0) {
-      sent += result;
-      stalled = false;
-      if (sent < length) continue;
-      if (retries > 0) {
-        LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0, "%s block counter %ld)",
-                   sectionName.c_str(), retries);
-      }
-      return 1;
-    }
-    if (error != net::kErrWouldBlock) break;
-    ++retries;
-    if (policy.pausedAttempts > 0) {
-      ChannelPause(pauseMs);
-      if (retries >= policy.pausedAttempts) break;
-      continue;
-    }
-    if (!stalled) deadline = Clock::now() + std::chrono::milliseconds(policy.waitMs);
-    stalled = true;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    // The wait runs outside the session's lock: a close meanwhile is seen
-    // by the next round.
-    if (left <= 0 || !net::WaitWritable(socket, static_cast<int>(left))) {
-      error = net::kErrWouldBlock;
-      break;
-    }
-  }
   {
     std::lock_guard<std::mutex> lock(session.mutex);
     if (!session.attached || (cancelled != nullptr && *cancelled)) return 0;
-    DropDataSocket(channel, session, socket);
+    const int socket = channel->dataSocket;
+    if (socket < 0 || channel->connected != 1) return 0;
+    if (connection != 0 && channel->connection != connection) return 0;
+    sectionName = channel->section;
+    FollowConnection(channel, session);
+    // Bytes that wait go first, so that everything keeps its order.
+    error = PushOutgoing(session, socket);
+    int sent = 0;
+    if (error == 0 && OutgoingBytes(session) == 0) {
+      const int result = net::SendBytes(socket, next, length);
+      if (result >= 0) {
+        sent = result;
+        session.handedBytes += static_cast<uint64_t>(sent);
+      } else if (net::LastSocketError() != net::kErrWouldBlock) {
+        error = net::LastSocketError();
+      }
+    }
+    const size_t rest = static_cast<size_t>(length - sent);
+    if (error != 0) {
+      DropDataSocket(channel, session, socket);
+    } else if (rest > 0) {
+      const size_t waiting = OutgoingBytes(session);
+      if (waiting > 0 && waiting + rest > channel->sendQueueLimit) {
+        // The peer has not taken what it holds for this long: it does not
+        // read, and keeping more for it would only grow.
+        overrun = waiting;
+        channel->connected = 0;
+        channel->linkUp = 0;
+        net::AbortConnection(socket);
+        channel->dataSocket = -1;
+        if (channel->isServer == 0) StartReconnectTimer(channel);
+        session.wake.Signal();
+      } else {
+        session.outgoing.append(next + sent, rest);
+        // The worker now waits for room as well.
+        if (waiting == 0) session.wake.Signal();
+      }
+    }
   }
-  const int port = TcpPort(channel);
-  if (error == net::kErrConnectionReset) {
-    LogSocketError(LOG_PROBLEM, "%s send failed socket %d connection reset1! (error %d: %s)",
-                   sectionName.c_str(), port, error);
+  if (overrun > 0) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0,
+               "%s link dropped: the peer does not read (%zu bytes wait to be sent)",
+               sectionName.c_str(), overrun);
+    return 0;
   }
-  // A peer that went away is an ordinary end of the link, which comes back
-  // by itself: a line, not a box that would hold the sending thread.
-  const bool hungUp = error == net::kErrConnectionReset || error == net::kErrConnectionAborted ||
-                      error == net::kErrShutdown || error == net::kErrNotConnected ||
-                      error == net::kErrNetworkReset;
-  LogSocketError(error == net::kErrWouldBlock ? LOG_NOTICE
-                 : hungUp                     ? LOG_PROBLEM
-                                              : LOG_ERROR,
-                 "%s send failed socket %d connection reset2! (error %d: %s)", sectionName.c_str(),
-                 port, error);
-  return 0;
+  if (error != 0) {
+    LogSendFailure(sectionName, TcpPort(channel), error);
+    return 0;
+  }
+  return 1;
 }
 
 void DropChannelLink(Channel* channel, const char* why) {
@@ -577,6 +658,12 @@ int CloseSocketChannel(Channel* channel) {
   const std::shared_ptr<ChannelSession> session = channel->session.get();
   std::unique_lock<std::mutex> lock;
   if (session) lock = std::unique_lock<std::mutex>(session->mutex);
+  if (session && channel->dataSocket >= 0) {
+    // What waits goes as far as the socket takes it now; a close never
+    // waits for the peer.
+    FollowConnection(channel, *session);
+    (void)PushOutgoing(*session, channel->dataSocket);
+  }
   if (channel->dataSocket >= 0) net::CloseConnection(channel->dataSocket);
   channel->dataSocket = -1;
   if (channel->listenSocket >= 0) net::CloseSocket(channel->listenSocket);

@@ -1,6 +1,6 @@
 // The TCP side of channels: connecting as server or client, the socket
-// worker, receiving, sending with the program's retry policy, the reconnect
-// timer and the start of the socket layer.
+// worker, receiving, sending through a bounded queue, the reconnect timer
+// and the start of the socket layer.
 #pragma once
 
 #include <memory>
@@ -21,22 +21,27 @@ int ConnectTcpChannel(Channel* channel);
 int ConnectSocket(Channel* channel);
 
 // The TCP worker's body: accepts (server), waits for data and posts a
-// notification per read, notices a lost peer. 1 when stopped, 0 when it
+// notification per read, sends what waits in the queue, notices a lost or
+// silent peer. 1 when stopped, 0 when it
 // ended after an error.
 int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session);
 
 // Bytes received, 0 when none are waiting, -1 on error or without connection.
 int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* channel);
 
-// Sends as [General] BlockSocketMode says; a failure closes the data socket
-// so that nothing more is sent until a reconnection. Always 1.
+// Hands the bytes to the connection without waiting for the peer: what the
+// socket does not take at once waits in the session's queue, in order, and
+// the worker sends it as the peer reads. A write that would make more than
+// the channel's sendQueueLimit wait ends the link (the peer does not read);
+// a failed send closes the data socket, so nothing more is sent until a
+// reconnection. Always 1.
 int SendSocket(Channel* channel, const void* bytes, int length);
 
-// SendSocket on behalf of a thread of the session: it gives up as soon as
-// the session is detached or *cancelled turns true (under the session's
-// mutex), and, with a connection number other than 0, as soon as the
-// channel carries another connection. 1 when every byte went out, 0 when
-// they did not.
+// SendSocket on behalf of any thread: 0 when the session is detached,
+// *cancelled is true (under the session's mutex), the connection is gone
+// or, with a connection number other than 0, the channel carries another
+// connection, and when the write ended the link. 1 when every byte was sent
+// or waits for the connection.
 int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancelled,
                   const void* bytes, int length, int32_t connection = 0);
 

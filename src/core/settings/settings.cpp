@@ -15,8 +15,6 @@ int BvFactorComboFlag = 0;
 int BvFactorCombo12Flag = 0;
 int OdfEnabled = 0;
 int SendOsisAlways = 0;
-int BlockSocketMode = 0;
-int BlockSocketTimeout = 2500;
 int ScreenWidth = 0;
 
 char ProductVersionText[21] = "";

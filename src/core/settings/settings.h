@@ -24,8 +24,6 @@ extern int BvFactorComboFlag;    // "/BVFactorCombo" (without "/BVFactorCombo12"
 extern int BvFactorCombo12Flag;  // "/BVFactorCombo12"
 extern int OdfEnabled;           // [General] ODF
 extern int SendOsisAlways;       // [General] SendOsis
-extern int BlockSocketMode;      // [General] BlockSocketMode, default 0
-extern int BlockSocketTimeout;   // [General] BlockSocketTimeout, default 2500
 extern int ScreenWidth;          // width of the virtual screen
 
 extern char ProductVersionText[21];  // "3.7.6", at most 20 characters

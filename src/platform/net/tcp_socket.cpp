@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <linux/sockios.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -62,6 +64,13 @@ void CloseConnection(int socket) {
   char sink[512];
   while (::recv(socket, sink, sizeof sink, MSG_DONTWAIT) > 0) {
   }
+  ::close(socket);
+}
+
+void AbortConnection(int socket) {
+  if (socket < 0) return;
+  const linger reset{1, 0};
+  ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
   ::close(socket);
 }
 
@@ -177,6 +186,12 @@ int PeekByte(int socket) {
 int BytesWaiting(int socket) {
   int count = 0;
   if (::ioctl(socket, FIONREAD, &count) != 0) return Checked(-1);
+  return count;
+}
+
+int BytesUnacknowledged(int socket) {
+  int count = 0;
+  if (::ioctl(socket, SIOCOUTQ, &count) != 0) return Checked(-1);
   return count;
 }
 

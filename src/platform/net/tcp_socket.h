@@ -21,6 +21,10 @@ void CloseSocket(int socket);
 // which throws away what is still on its way.
 void CloseConnection(int socket);
 
+// Closes a connection at once with a reset: what waits to be sent to the
+// peer is thrown away (a peer that stopped reading).
+void AbortConnection(int socket);
+
 bool EnableKeepAliveOption(int socket);
 bool SetNonBlocking(int socket);
 
@@ -62,5 +66,9 @@ int PeekByte(int socket);
 
 // Bytes that can be read without waiting, or -1.
 int BytesWaiting(int socket);
+
+// Bytes handed to a connected socket that the peer has not acknowledged
+// yet, or -1.
+int BytesUnacknowledged(int socket);
 
 }  // namespace skx::net

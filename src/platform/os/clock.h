@@ -3,6 +3,7 @@
 // replaceable source so that tests run at a fixed time without sleeping.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace skx::os {
@@ -46,7 +47,7 @@ class FixedClock : public ClockSource {
 
  private:
   LocalTime now_;
-  int64_t tick_ = 0;
+  std::atomic<int64_t> tick_{0};  // read by worker threads while a test moves it
 };
 
 // The local time of a moment given in milliseconds since 1970 (UTC).

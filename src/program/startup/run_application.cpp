@@ -232,8 +232,6 @@ int RunApplication(const ProgramOptions& options, bool show) {
 
   // 16-19: INI file, channel settings, calculation switches, feed flags.
   ChooseIniFile(options);
-  BlockSocketMode = os::IniReadInt(IniFilePath, "General", "BlockSocketMode", 0);
-  BlockSocketTimeout = os::IniReadInt(IniFilePath, "General", "BlockSocketTimeout", 2500);
   ReadCalculationSwitches(options);
   InterfacesBlocked = 0;
   OdfEnabled = os::IniReadInt(IniFilePath, "General", "ODF", 0);

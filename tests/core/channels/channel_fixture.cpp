@@ -20,8 +20,6 @@ void ChannelTest::SetUp() {
   ini_ = folder_.path() + "/QEVSkorix.INI";
   CopyText(IniFilePath, ini_.c_str());
   SetLogFile(0, (folder_.path() + "/test.log").c_str());
-  BlockSocketMode = 0;
-  BlockSocketTimeout = 2500;
   SetLogDebugOutputHook([this](const char* text) {
     // Each message comes as its text and then a line end, per thread.
     thread_local std::string pending;
@@ -65,6 +63,7 @@ void ChannelTest::SetUp() {
   };
   SetChannelWindowHooks(hooks);
   ChannelTiming timing;
+  timing.heldSlotLookMs = 2;
   timing.pause = [this](int ms) {
     std::lock_guard<std::mutex> lock(mutex_);
     pauses_.push_back(ms);

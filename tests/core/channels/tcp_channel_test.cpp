@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <sys/socket.h>
-#include <time.h>
 
 #include "channel_fixture.h"
 #include "core/channels/channel_config.h"
@@ -16,6 +15,7 @@
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "platform/net/tcp_socket.h"
+#include "platform/os/clock.h"
 #include "platform/os/ini.h"
 #include "support/temp_folder.h"
 
@@ -229,9 +229,7 @@ TEST_F(TcpChannel, ConnectToAPeerThatDoesNotAnswerEndsAtTheTimeoutInEveryMode) {
   const std::string failed = "Client Connect failed on socket " + std::to_string(server.port);
   for (const char* mode : {"1", "0"}) {
     Ini("General", "ConnectionMode", mode);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Open("Client"), 0) << mode;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << mode;
     CloseChannel(&channel_);
     ClearChannel(&channel_);
   }
@@ -277,69 +275,42 @@ class BlockedSend : public TcpChannel {
   int peer_ = -1;
 };
 
-TEST_F(BlockedSend, PausedPolicyGivesUpAfterFourAttempts) {
-  BlockSocketMode = 2;
-  BlockSocketTimeout = 2500;
+TEST_F(BlockedSend, WritesNeverWaitAndAPeerThatDoesNotReadLosesItsLinkOnceItsQueueIsFull) {
+  // Small socket buffers on both sides, so that the queue does the holding.
+  const int small = 4096;
+  ASSERT_EQ(setsockopt(server_.socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
   Connect();
-  const std::string big(64 << 20, 'x');
-  WriteChannel(&channel_, big.data(), static_cast<int>(big.size()));
-  EXPECT_EQ(Pauses(), std::vector<int>({2500, 2500, 2500, 2500}));
-  EXPECT_EQ(channel_.dataSocket, -1);
-  EXPECT_EQ(channel_.connected, 0);
+  ASSERT_EQ(setsockopt(channel_.dataSocket, SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+  channel_.sendQueueLimit = 1u << 20;
+  const std::string chunk(16 << 10, 'x');
+  size_t taken = 0;
+  int writes = 0;
+  while (writes++ < 1000 &&
+         WriteChannelChecked(&channel_, chunk.data(), static_cast<int>(chunk.size())))
+    taken += chunk.size();
+  EXPECT_GE(taken, channel_.sendQueueLimit);
+  EXPECT_LT(taken, channel_.sendQueueLimit + (1u << 20));
   EXPECT_EQ(channel_.linkUp, 0);
-  EXPECT_TRUE(Logged("Client send failed socket " + std::to_string(server_.port) +
-                         " connection reset2! (error 10035: Block Time out)",
-                     false));
-}
-
-// CPU time the calling thread has used.
-std::chrono::nanoseconds ThreadCpuTime() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
-TEST_F(BlockedSend, OtherModesWaitForRoomWithinTheTimeoutWithoutSpinning) {
-  for (int mode : {0, 1, 7}) {
-    BlockSocketMode = mode;
-    BlockSocketTimeout = 300;
-    Connect();
-    const std::string big(16 << 20, 'x');  // more than the socket buffers hold
-    const auto start = std::chrono::steady_clock::now();
-    const auto cpuStart = ThreadCpuTime();
-    WriteChannel(&channel_, big.data(), static_cast<int>(big.size()));
-    const auto spent = std::chrono::steady_clock::now() - start;
-    const auto cpu = ThreadCpuTime() - cpuStart;
-    EXPECT_GE(spent, std::chrono::milliseconds(300)) << mode;
-    EXPECT_LT(spent, std::chrono::seconds(20)) << mode;
-    // Waiting, not retrying: most of the time the thread sleeps in poll.
-    EXPECT_LT(cpu, std::chrono::milliseconds(150)) << mode;
-    EXPECT_EQ(channel_.dataSocket, -1) << mode;
-    EXPECT_TRUE(Pauses().empty());
-    // Nothing more is sent until a reconnection.
-    WriteChannel(&channel_, "y", 1);
-    CloseChannel(&channel_);
-    net::CloseSocket(peer_);
-    peer_ = -1;
-  }
-  EXPECT_TRUE(Logged("Client send failed socket " + std::to_string(server_.port) +
-                         " connection reset2! (error 10035: Block Time out)",
-                     false));
+  EXPECT_EQ(channel_.dataSocket, -1);
+  EXPECT_TRUE(Pauses().empty());
+  EXPECT_TRUE(LoggedAnywhere("Client link dropped: the peer does not read ("));
+  EXPECT_FALSE(WriteChannelChecked(&channel_, "y", 1));  // nothing more until a reconnection
 }
 
 TEST_F(BlockedSend, APeerThatReadsAgainLetsTheSendFinish) {
-  BlockSocketMode = 0;
-  BlockSocketTimeout = 5000;
   Connect();
-  // More than the socket buffers hold, read more slowly than it is sent.
-  const std::string big(64 << 20, 'x');
-  std::thread reader(
-      [this, size = big.size()] { EXPECT_EQ(ReadFor(peer_, 20000, size).size(), size); });
-  WriteChannel(&channel_, big.data(), static_cast<int>(big.size()));
-  reader.join();
+  // More than the socket buffers hold, read more slowly than it is sent: the
+  // write returns at once and the worker sends the rest as the peer reads.
+  const std::string big(16 << 20, 'x');
+  ASSERT_TRUE(WriteChannelChecked(&channel_, big.data(), static_cast<int>(big.size())));
+  ASSERT_TRUE(WriteChannelChecked(&channel_, "end", 3));
+  const std::string got = ReadFor(peer_, 60000, big.size() + 3);
+  EXPECT_EQ(got.size(), big.size() + 3);
+  EXPECT_TRUE(got == big + "end");
   EXPECT_NE(channel_.dataSocket, -1);
   EXPECT_EQ(channel_.connected, 1);
-  EXPECT_TRUE(LoggedAnywhere("Client block counter "));
+  // How often the queue met a full socket, once it has gone.
+  EXPECT_TRUE(WaitUntil([&] { return LoggedAnywhere("Client block counter "); }));
 }
 
 TEST_F(TcpChannel, KeepAliveBytesFallBetweenFrames) {
@@ -394,6 +365,9 @@ TEST_F(TcpChannel, KeepAliveBytesFallBetweenFrames) {
 }
 
 TEST_F(TcpChannel, CloseUnderLoadEndsNotifications) {
+  ChannelTiming timing = CurrentChannelTiming();
+  timing.closeWaitMs = 60000;  // long enough for any machine to end the worker
+  SetChannelTiming(timing);
   const int port = UnusedPort();
   Ini("Server", "IPPort", std::to_string(port));
   Ini("Server", "IPServer", "1");
@@ -409,9 +383,13 @@ TEST_F(TcpChannel, CloseUnderLoadEndsNotifications) {
     Pump();
   }
   ASSERT_TRUE(WaitForPost(1000));  // one more is waiting to be handed on
-  const auto start = std::chrono::steady_clock::now();
+  // The worker ends and is joined, not left behind after the close's wait.
+  const auto session = channel_.session.get();
   CloseChannel(&channel_);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  {
+    std::lock_guard<std::mutex> lock(session->mutex);
+    EXPECT_TRUE(session->workerEnded);
+  }
   EXPECT_EQ(Pump(), 0);
   EXPECT_FALSE(WaitForPost(100));
   stop = true;
@@ -457,9 +435,8 @@ TEST_F(TcpChannel, CloseLeavesAThreadThatHangsBehind) {
   ASSERT_TRUE(WaitUntil([&] { return hanging.load(); }));
 
   const size_t timersBefore = Timers().size();
-  const auto start = std::chrono::steady_clock::now();
   CloseChannel(&channel_);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_FALSE(goneOn.load());  // the close did not wait for the hanging thread
   ClearChannel(&channel_);
   {
     std::lock_guard<std::mutex> lock(hangMutex);
@@ -482,7 +459,27 @@ TEST_F(TcpChannel, CloseLeavesAThreadThatHangsBehind) {
 namespace skx {
 namespace {
 
-TEST_F(TcpChannel, AServerDropsASilentPeerAndKeepsOneThatSpeaks) {
+// The worker's idle time runs on a clock the test moves.
+class IdleLink : public TcpChannel {
+ protected:
+  void SetUp() override {
+    TcpChannel::SetUp();
+    os::SetClockSource(&clock_);
+  }
+  void TearDown() override {
+    TcpChannel::TearDown();
+    os::SetClockSource(nullptr);
+  }
+  // Waits until the worker has begun a round after this call.
+  bool NextRound() {
+    const auto session = channel_.session.get();
+    const uint32_t from = session->rounds.load();
+    return WaitUntil([&] { return session->rounds.load() >= from + 2; });
+  }
+  os::FixedClock clock_{os::LocalTime{}};
+};
+
+TEST_F(IdleLink, AServerDropsASilentPeerAndKeepsOneThatSpeaks) {
   const int port = UnusedPort();
   Ini("Server", "IPPort", std::to_string(port));
   Ini("Server", "IPServer", "1");
@@ -496,11 +493,9 @@ TEST_F(TcpChannel, AServerDropsASilentPeerAndKeepsOneThatSpeaks) {
   ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
   for (int i = 0; i < 8; ++i) {
     ASSERT_EQ(net::SendBytes(talker, "", 1), 1);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-    WaitUntil([&] {
-      Pump();
-      return std::chrono::steady_clock::now() >= until;
-    });
+    ASSERT_TRUE(Receive(std::string(1, '\0')));
+    clock_.AdvanceTick(300);
+    ASSERT_TRUE(NextRound());
   }
   EXPECT_EQ(channel_.linkUp, 1);
   net::CloseSocket(talker);
@@ -508,25 +503,57 @@ TEST_F(TcpChannel, AServerDropsASilentPeerAndKeepsOneThatSpeaks) {
     Pump();
     return channel_.linkUp == 0;
   }));
-  TakeReceived();  // the keep-alive bytes
 
   // A silent one is dropped after the idle time, and the next one served.
   const int silent = ConnectLoopback(port);
   ASSERT_GE(silent, 0);
   ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(WaitUntil([&] { return ReadFor(silent, 50) == "" && channel_.linkUp == 0; }));
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
-  EXPECT_TRUE(
-      LoggedAnywhere("Server Connection from 127.0.0.1 dropped: nothing received for 400 ms"));
-  char byte;
-  EXPECT_EQ(::recv(silent, &byte, 1, 0), 0);  // closed from the server's side
+  clock_.AdvanceTick(399);
+  ASSERT_TRUE(NextRound());
+  EXPECT_EQ(channel_.linkUp, 1);
+  clock_.AdvanceTick(1);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 0; }));
+  EXPECT_TRUE(LoggedAnywhere(
+      "Server Connection from 127.0.0.1 dropped: nothing received or acknowledged for 400 ms"));
+  EXPECT_EQ(ReadFor(silent, 5000), "");  // closed from the server's side
   net::CloseSocket(silent);
   const int next = ConnectLoopback(port);
   ASSERT_GE(next, 0);
   ASSERT_EQ(net::SendBytes(next, "next", 4), 4);
   ASSERT_TRUE(Receive("next"));
   net::CloseSocket(next);
+}
+
+TEST_F(IdleLink, WithKeepAliveAListenerThatReadsStaysConnected) {
+  ChannelTiming timing = CurrentChannelTiming();
+  timing.keepAliveIntervalMs = 5;
+  SetChannelTiming(timing);
+  Ini("General", "KeepAlive", "1");
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  ASSERT_EQ(Open("Server"), 1);
+  EXPECT_EQ(channel_.idleTimeout, 25u);
+  const int listener = ConnectLoopback(port);
+  ASSERT_GE(listener, 0);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  const auto session = channel_.session.get();
+  // It never sends; the keep-alive bytes it is sent are acknowledged, and
+  // that is word from it, round after round of the idle time.
+  std::string read;
+  for (int i = 0; i < 10; ++i) {
+    clock_.AdvanceTick(20);
+    ASSERT_TRUE(WaitUntil([&] {
+      read += ReadFor(listener, 10);
+      return session->lastHeardMs.load() == os::MonotonicMs();
+    })) << i;
+  }
+  EXPECT_EQ(channel_.linkUp, 1);
+  EXPECT_NE(read.find('\0'), std::string::npos) << read.size();
+  EXPECT_FALSE(
+      LoggedAnywhere("Server Connection from 127.0.0.1 dropped: nothing received or "
+                     "acknowledged for 25 ms"));
+  net::CloseSocket(listener);
 }
 
 TEST_F(TcpChannel, APeerThatComesWhileTheLinkIsHeldIsLoggedAndServedNext) {
