@@ -34,7 +34,9 @@ int JudgesSystemLinkActive = 0;
 
 namespace {
 
-constexpr int kReadChunk = 100;
+// Bytes one turn reads: a line over its limit passes at the speed of the
+// link, and a turn never holds more lines than one chunk makes.
+constexpr int kReadChunk = 64 << 10;
 
 struct JudgesLine {
   Channel channel;
@@ -160,9 +162,9 @@ intptr_t IRJudgeReceiveByte(ui::Window*, unsigned, uintptr_t, intptr_t lParam) {
   // still pending) as the next turn.
   // One read a turn: each read lets the worker notify once more, so the
   // notifications never outnumber the turns.
-  char chunk[kReadChunk];
   bool read = false;
   if (line->pending.size() < JUDGES_LINES_PER_TURN) {
+    char chunk[kReadChunk];
     const int got = ReadChannel(nullptr, chunk, sizeof chunk, channel);
     read = true;
     if (got > 0)
@@ -175,9 +177,10 @@ intptr_t IRJudgeReceiveByte(ui::Window*, unsigned, uintptr_t, intptr_t lParam) {
     ProcessReceivedLine(text);
   }
   block::Live->Calculated = 0;
-  // Lines still pending get a turn of their own unless the worker brings
-  // one for the bytes that wait.
-  if (!line->pending.empty() && (!read || !ChannelHasData(channel)))
+  // A turn that did not read gives itself the next one (the worker notifies
+  // only after a read); lines still pending get a turn of their own unless
+  // the worker brings one for the bytes that wait.
+  if (!read || (!line->pending.empty() && !ChannelHasData(channel)))
     (void)PostChannelNotify(channel->ownerWindow, channel->openCount, channel);
   return 1;
 }

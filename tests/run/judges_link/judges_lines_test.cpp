@@ -204,8 +204,23 @@ TEST_F(JudgesLinesTest, AFloodOfLinesLeavesTheEventLoopAnsweringAndDropsNothing)
   ASSERT_EQ(OpenIRJudge(0), 0);
   client_ = Accept();
   ASSERT_GE(client_, 0);
+  // Each applied line makes sure a marker waits in the event loop behind
+  // it; when the marker runs, the lines applied since it was posted are
+  // those of the rest of that turn and of the one turn queued before it.
   int applied = 0;
-  const JudgesLineMirror previous = SetJudgesLineMirror([&](const std::string&) { ++applied; });
+  int markedAt = -1;
+  int mostBeforeMarker = 0;
+  const JudgesLineMirror previous = SetJudgesLineMirror([&](const std::string&) {
+    ++applied;
+    if (markedAt >= 0) return;
+    markedAt = applied;
+    ui::RunOnUiThread(
+        [&] {
+          mostBeforeMarker = std::max(mostBeforeMarker, applied - markedAt);
+          markedAt = -1;
+        },
+        false);
+  });
 
   // Element times need no answer, so the peer only writes.
   const int total = FloodLines();
@@ -213,8 +228,9 @@ TEST_F(JudgesLinesTest, AFloodOfLinesLeavesTheEventLoopAnsweringAndDropsNothing)
   for (int i = 0; i < total; ++i) flood += "e" + std::string(i % 2 ? "01" : "02") + "1.23\r";
   std::thread writer([&] { Put(client_, flood); });
 
-  // A probe posted every few milliseconds measures how long the event loop
-  // takes to come to it (and notes how far the flood had come).
+  // For the figures: a probe posted every few milliseconds measures how long
+  // the event loop takes to come to it (and notes how far the flood had
+  // come).
   using Clock = std::chrono::steady_clock;
   std::mutex mutex;
   std::vector<double> waits;
@@ -244,7 +260,7 @@ TEST_F(JudgesLinesTest, AFloodOfLinesLeavesTheEventLoopAnsweringAndDropsNothing)
   ASSERT_TRUE(all) << applied << " of " << total;
 
   std::lock_guard<std::mutex> lock(mutex);
-  ASSERT_GE(waits.size(), 3u);
+  ASSERT_FALSE(waits.empty());
   int mostBetweenProbes = 0;
   for (size_t i = 1; i < appliedAt.size(); ++i)
     mostBetweenProbes = std::max(mostBetweenProbes, appliedAt[i] - appliedAt[i - 1]);
@@ -253,10 +269,52 @@ TEST_F(JudgesLinesTest, AFloodOfLinesLeavesTheEventLoopAnsweringAndDropsNothing)
   const double median = sorted[sorted.size() / 2];
   std::printf(
       "flood of %d lines: %zu probes, wait median %.1f ms, max %.1f ms, at most %d lines "
-      "between two probes\n",
-      total, sorted.size(), median, sorted.back(), mostBetweenProbes);
-  // Applied all at once, the flood would keep every probe waiting for it.
-  EXPECT_LT(median, 100.0);
+      "between two probes, %d before a marker\n",
+      total, sorted.size(), median, sorted.back(), mostBetweenProbes, mostBeforeMarker);
+  // Applied all at once, the flood would keep every marker waiting for it.
+  EXPECT_LE(mostBeforeMarker, static_cast<int>(2 * JUDGES_LINES_PER_TURN));
+}
+
+}  // namespace
+}  // namespace skx::run
+
+namespace skx::run {
+namespace {
+
+// Turns of the event loop that reached the first line's receive callback.
+int Turns = 0;
+intptr_t CountTurns(ui::Window* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  ++Turns;
+  return IRJudgeReceiveByte(window, message, wParam, lParam);
+}
+
+TEST_F(JudgesLinesTest, AnOverlongLinePassesInAFewTurnsAndTheNextLineIsApplied) {
+  int port = 0;
+  listener_ = ListenLoopback(&port);
+  ASSERT_GE(listener_, 0);
+  Ini("IRJudge1", "Portnum", "1");
+  Ini("IRJudge1", "IPAddress", "127.0.0.1");
+  Ini("IRJudge1", "IPPort", std::to_string(port).c_str());
+  ASSERT_EQ(OpenIRJudge(0), 0);
+  client_ = Accept();
+  ASSERT_GE(client_, 0);
+  IRJudgeLineChannel(0)->receiveCallback = CountTurns;
+  Turns = 0;
+  std::vector<std::string> applied;
+  const JudgesLineMirror previous =
+      SetJudgesLineMirror([&](const std::string& line) { applied.push_back(line); });
+
+  const size_t size = 1u << 20;
+  std::thread writer([&] { Put(client_, std::string(size, 'G') + "\re011.23\r"); });
+  const bool done = testing::PumpUntil(
+      driver_, [&] { return !applied.empty(); }, 60);
+  writer.join();
+  SetJudgesLineMirror(previous);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(applied, std::vector<std::string>{"e011.23"});
+  // Read a chunk a turn, not a line's length a turn.
+  EXPECT_LE(Turns, 64) << Turns;
+  std::printf("a line of %zu bytes passed in %d turns\n", size, Turns);
 }
 
 }  // namespace
