@@ -2,11 +2,11 @@
 // oversized or overdeep input fails cleanly.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_init.h"
+#include "core/xml/xml_input_limits.h"
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_parse.h"
 #include "support/log_capture.h"
@@ -144,16 +144,19 @@ TEST(XmlSafety, OversizedElementsAreRefusedFromTextsAndFiles) {
   }
 }
 
-// The refusal comes before the parser's duplicate check, whose cost grows with
-// the square of the attribute count (seconds at this size).
-TEST(XmlSafety, ManyAttributesAreRefusedQuickly) {
+// The refusal comes from one pass over the bytes before the parser, whose
+// duplicate check costs the square of the attribute count (seconds at this
+// size).
+TEST(XmlSafety, ManyAttributesAreRefusedBeforeTheParserSeesThem) {
   std::string text = "<r";
   for (int i = 0; i < 80000; ++i) text += " a" + std::to_string(i) + "=\"1\"";
   text += "/>";
-  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(IsWideEncoded(text));
+  EXPECT_TRUE(HasTagWithTooManyAttributes(text, kMaxAttributesPerElement));
+  LogCapture log;
   XmlDocument doc;
   EXPECT_EQ(doc.LoadXml(text), -1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_NE(log.Text().find("Too many attributes"), std::string::npos) << log.Text();
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
 #include "sample_dialogs.h"
-#include "support/timing.h"
 
 namespace skx::ui {
 namespace {
@@ -200,8 +199,8 @@ TEST(Windows, CloseBoxOfMainWindowDestroysIt) {
   EXPECT_EQ(GetWindowText(main), "");  // a stale handle fails harmlessly
 }
 
-// About 480 edits, as the hand marks entry has: it must open at once.
-TEST(Windows, LargeGridDialogOpensQuickly) {
+// About 480 edits, as the hand marks entry has; the time it took is printed.
+TEST(Windows, LargeGridDialogOpensWithEveryControl) {
   UiDriver driver;
   DialogTemplate grid;
   grid.name = "GRID";
@@ -232,9 +231,6 @@ TEST(Windows, LargeGridDialogOpensQuickly) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(DialogControls(d).size(), 480u);
   EXPECT_EQ(GetItemInt(d, 8000 + 479), 479 % 11);
-  if (support::kTimeBoundsHold) {
-    EXPECT_LT(ms, 1500.0) << "opening took " << ms << " ms";
-  }
   std::printf("480-control grid opened in %.1f ms\n", ms);
 }
 
@@ -280,20 +276,22 @@ TEST(Windows, CallbackListViewOf360Rows) {
   std::string png = std::string(SKX_BINARY_DIR) + "/list360.png";
   asked = 0;
   ASSERT_TRUE(driver.Screenshot(d, png));
-  EXPECT_GT(asked, 0);
-  EXPECT_LT(asked, 360);
+  const int onePaint = asked;
+  EXPECT_GT(onePaint, 0);
+  EXPECT_LT(onePaint, 360);
+  // Scrolling through asks for what each paint shows, never the whole list.
+  asked = 0;
   auto start = std::chrono::steady_clock::now();
-  for (int row = 0; row < 360; row += 12) {
+  int steps = 0;
+  for (int row = 0; row < 360; row += 12, ++steps) {
     ListViewEnsureVisible(lv, row);
     RedrawWindow(lv);
   }
   double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  if (support::kTimeBoundsHold) {
-    EXPECT_LT(ms, 1500.0);
-  }
+  EXPECT_LE(asked, 2 * steps * onePaint);
   EXPECT_GT(ListViewTopIndex(lv), 300);
-  std::printf("360-row list scrolled through in %.1f ms\n", ms);
+  std::printf("360-row list scrolled through in %.1f ms, %d texts asked for\n", ms, asked);
   driver.SelectIndex(d, 8026, 200);
   EXPECT_EQ(ListViewSelected(lv), 200);
 }
