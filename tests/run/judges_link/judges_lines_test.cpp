@@ -97,6 +97,20 @@ class JudgesLinesTest : public testing::LinkTest {
     return kept;
   }
 
+  // [IRJudge1] as a TCP client of a listener of the test; client_ is the
+  // judges' system's end.
+  void ConnectFirstLine() {
+    int port = 0;
+    listener_ = ListenLoopback(&port);
+    ASSERT_GE(listener_, 0);
+    Ini("IRJudge1", "Portnum", "1");
+    Ini("IRJudge1", "IPAddress", "127.0.0.1");
+    Ini("IRJudge1", "IPPort", std::to_string(port).c_str());
+    ASSERT_EQ(OpenIRJudge(0), 0);
+    client_ = Accept();
+    ASSERT_GE(client_, 0);
+  }
+
   int Accept() {
     pollfd p{listener_, POLLIN, 0};
     return ::poll(&p, 1, 5000) == 1 ? ::accept(listener_, nullptr, nullptr) : -1;
@@ -195,15 +209,7 @@ int FloodLines() {
 }
 
 TEST_F(JudgesLinesTest, AFloodOfLinesLeavesTheEventLoopAnsweringAndDropsNothing) {
-  int port = 0;
-  listener_ = ListenLoopback(&port);
-  ASSERT_GE(listener_, 0);
-  Ini("IRJudge1", "Portnum", "1");
-  Ini("IRJudge1", "IPAddress", "127.0.0.1");
-  Ini("IRJudge1", "IPPort", std::to_string(port).c_str());
-  ASSERT_EQ(OpenIRJudge(0), 0);
-  client_ = Accept();
-  ASSERT_GE(client_, 0);
+  ASSERT_NO_FATAL_FAILURE(ConnectFirstLine());
   // Each applied line makes sure a marker waits in the event loop behind
   // it; when the marker runs, the lines applied since it was posted are
   // those of the rest of that turn and of the one turn queued before it.
@@ -289,15 +295,7 @@ intptr_t CountTurns(ui::Window* window, unsigned message, uintptr_t wParam, intp
 }
 
 TEST_F(JudgesLinesTest, AnOverlongLinePassesInAFewTurnsAndTheNextLineIsApplied) {
-  int port = 0;
-  listener_ = ListenLoopback(&port);
-  ASSERT_GE(listener_, 0);
-  Ini("IRJudge1", "Portnum", "1");
-  Ini("IRJudge1", "IPAddress", "127.0.0.1");
-  Ini("IRJudge1", "IPPort", std::to_string(port).c_str());
-  ASSERT_EQ(OpenIRJudge(0), 0);
-  client_ = Accept();
-  ASSERT_GE(client_, 0);
+  ASSERT_NO_FATAL_FAILURE(ConnectFirstLine());
   IRJudgeLineChannel(0)->receiveCallback = CountTurns;
   Turns = 0;
   std::vector<std::string> applied;
