@@ -237,15 +237,20 @@ TEST_F(OutputServerTest, AJobWriterHoldingTheQueueAtTheStartIsNoOtherInstance) {
   EXPECT_EQ(State(1), '?');  // gone
 }
 
+// The folder is the program's working and data folder.
+void UseAsWorkingFolder(const support::TempFolder& folder) {
+  UseSettingsStoreFile(folder.File("settings.txt"));
+  CopyText(WorkingFolder, folder.path().c_str());
+  CopyText(DataFolder, folder.path().c_str());
+  CopyText(IniFilePath, folder.File("QEVSkorix.INI").c_str());
+}
+
 // The thread itself: started for a working folder, it serves a row that a
 // writer appends and signals, and stops when asked. Nothing is posted
 // without a main window.
 TEST(OutputServerThread, ServesASignalledRowAndStops) {
   support::TempFolder folder;
-  UseSettingsStoreFile(folder.File("settings.txt"));
-  CopyText(WorkingFolder, folder.path().c_str());
-  CopyText(DataFolder, folder.path().c_str());
-  CopyText(IniFilePath, folder.File("QEVSkorix.INI").c_str());
+  UseAsWorkingFolder(folder);
   ASSERT_EQ(StartOutputServer(nullptr), 0);
   for (int i = 0; i < 200 && !fs::exists(folder.File("OQU.cdx")); ++i) usleep(20000);
   xbase::OpenOptions options;
@@ -271,10 +276,7 @@ TEST(OutputServerThread, ServesASignalledRowAndStops) {
 // log why it does not run, and the program can show it.
 TEST(OutputServerThread, SaysWhyItDoesNotRunWhileAnotherInstanceServes) {
   support::TempFolder folder;
-  UseSettingsStoreFile(folder.File("settings.txt"));
-  CopyText(WorkingFolder, folder.path().c_str());
-  CopyText(DataFolder, folder.path().c_str());
-  CopyText(IniFilePath, folder.File("QEVSkorix.INI").c_str());
+  UseAsWorkingFolder(folder);
   OutQueue other;
   ASSERT_TRUE(OutQueueInitDatabase(other, folder.path(), false));
   std::string log;
