@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -222,17 +223,26 @@ bool FlushOpenTables() {
 
 bool BeginUndoCopies(const char* operation) {
   if (keeper != nullptr) StopWatching();
-  ::unlink(ListPath().c_str());
-  if (!AppendLine(DataFolderNative() + "\t" + operation)) {
+  auto next = std::make_unique<Keeper>();
+  const auto refuse = [&](const std::string& why) {
+    LogError(std::string("Undo: the ") + operation + " cannot start: " + why + ".");
+    return false;
+  };
+  if (!next->running.TryOpen(ListPath()))
+    return refuse(ListPath() + " is held by the same operation of another program");
+  std::string folder;
+  (void)ReadList(&folder);
+  if (!folder.empty())
+    return refuse("the changes of an earlier one wait in " + ListPath() +
+                  " to be taken back by the next start with the data folder " + folder);
+  os::File list = os::File::Open(ListPath(), O_WRONLY | O_TRUNC);
+  if (!list.is_open() || !AppendLine(DataFolderNative() + "\t" + operation)) {
     const int error = errno;
     ::unlink(ListPath().c_str());
-    LogError(std::string("Undo: the ") + operation + " cannot start: " + ListPath() +
-             " cannot be written (" + std::strerror(error) +
-             "), so its changes could not be taken back.");
-    return false;
+    return refuse(ListPath() + " cannot be written (" + std::strerror(error) +
+                  "), so its changes could not be taken back");
   }
-  keeper = new Keeper;
-  (void)keeper->running.TryOpen(ListPath());
+  keeper = next.release();
   keeper->folder = DataFolderNative() + "/";
   keeper->failed_writes_before = xbase::FailedKitWrites();
   xbase::WatchFileChanges(KeepCopy);
@@ -245,9 +255,9 @@ bool KeepUndoneChanges() {
   const bool whole =
       flushed && !keeper->failed && xbase::FailedKitWrites() == keeper->failed_writes_before;
   if (!whole) return false;
-  const int copies = keeper->copies;
+  xbase::WatchFileChanges(nullptr);
+  RemoveCopies(keeper->copies);  // the list first, while it is still locked
   StopWatching();
-  RemoveCopies(copies);
   return true;
 }
 
