@@ -286,9 +286,18 @@ TEST(OutputServerThread, SaysWhyItDoesNotRunWhileAnotherInstanceServes) {
             std::string::npos);
   EXPECT_NE(log.find("OutputServer: not running in this instance"), std::string::npos) << log;
   EXPECT_EQ(StopOutputServer(), 0);
+  // A job that waited when that instance ended is discarded, and counted.
+  OutputJob job{};
+  job.OQU_ID = 1;
+  job.OQU_STAT = JOB_WAITING;
+  ASSERT_EQ(other.table->AppendBlank(), xbase::kOk);
+  ASSERT_EQ(TransferOquRecord(*other.table, -1, '>', job), 1);
   other = OutQueue{};
   ASSERT_EQ(StartOutputServer(nullptr), 0);
   EXPECT_EQ(OutputServerNotRunning(), "");
+  EXPECT_NE(log.find("OutputServer: 1 jobs that waited when the program last ended were discarded"),
+            std::string::npos)
+      << log;
   EXPECT_EQ(StopOutputServer(), 0);
   SetLogDebugOutputHook(old);
 }
