@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -12,6 +13,7 @@
 #include "core/store/structure_upgrade.h"
 #include "core/store/table_handles.h"
 #include "core/util/file_search.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/table.h"
 
 namespace datafolder_tool {
@@ -22,15 +24,38 @@ void PrintTable(const char* code, skx::xbase::Table* table) {
   std::printf("%s\t%d\t%d\n", code, table->FieldCount(), table->Layout().record_length);
 }
 
+// Whether the data folder holds none of the program's tables yet.
+bool NoTablesYet() {
+  if (skx::os::FindExistingPath(skx::os::JoinPath(skx::DataFolder, "CFG.dbf"))) return false;
+  for (const char* code : skx::store::DatabaseTableCodes()) {
+    const std::string file = skx::os::JoinPath(skx::DataFolder, std::string(code) + ".dbf");
+    if (skx::os::FindExistingPath(file)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int Create() {
   skx::CreateFolderPath(skx::DataFolder);
+  const bool fresh = NoTablesYet();
   if (skx::store::OpenCfgTable() != 0) {
     std::fputs("datafolder-tool: CFG can be neither opened nor created\n", stderr);
     return 2;
   }
   int result = skx::store::OpenDatabase() == 0 ? 0 : 2;
+  // Every table of a new folder was made with today's structure, so its
+  // configuration row says so, and the program opens it as current. A
+  // folder that had tables keeps the version it has: they may be older.
+  if (result == 0 && fresh) {
+    skx::store::CfgRecord cfg{};
+    if (skx::store::CfgAccess(-1, skx::store::ACCESS_READ, &cfg) == 0) {
+      cfg.CFG_DBFVER = skx::DATABASE_VERSION;
+      if (skx::store::CfgAccess(-1, skx::store::ACCESS_WRITE, &cfg) != 0) result = 2;
+    } else {
+      result = 2;
+    }
+  }
   std::printf("TABLE\tFIELDS\tRECORD_LENGTH\n");
   PrintTable("CFG", skx::store::CfgTable);
   for (const char* code : skx::store::DatabaseTableCodes()) {

@@ -5,6 +5,8 @@
 // refused (a unique key held by another row, a failed disk write). Writes of the 21
 // synchronised tables first hand a change record to both peers; '/' writes
 // them without one. Tables without synchronisation transfer nothing in '/'.
+// ACCESS_REMEMBER moves nothing: it notes that writing the record onto its
+// row would change no byte (see written_rows.h).
 // Every accessor changes its table's current row and selected tag.
 #pragma once
 

@@ -1,26 +1,23 @@
 #include "core/store/database_hooks.h"
 
-#include "core/log/log.h"
-
 namespace skx::store {
 
 namespace {
 
-int32_t NoElements() {
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_DEBUG, 0, "Element lists not registered: nothing loaded");
-  return 0;
-}
+int32_t NoElements() { return 0; }
 int32_t NoDetails() { return 0; }
 int32_t NoGroups() { return 0; }
 
 void NoWindow() {}
 
 ElementListLoaders loaders = {NoElements, NoDetails, NoGroups};
+bool registered = false;
 UpdateWindowHooks updateWindow = {NoWindow, NoWindow};
 
 }  // namespace
 
 void SetElementListLoaders(const ElementListLoaders& replacement) {
+  registered = replacement.loadElements != nullptr;
   loaders.loadElements =
       replacement.loadElements != nullptr ? replacement.loadElements : NoElements;
   loaders.loadElementDetails =
@@ -30,6 +27,8 @@ void SetElementListLoaders(const ElementListLoaders& replacement) {
 }
 
 const ElementListLoaders& CurrentElementListLoaders() { return loaders; }
+
+bool ElementListLoadersRegistered() { return registered; }
 
 void SetUpdateWindowHooks(const UpdateWindowHooks& hooks) {
   updateWindow.show = hooks.show != nullptr ? hooks.show : NoWindow;

@@ -1,7 +1,8 @@
 // Seams through which opening the database reaches higher floors: the
-// element lists of the scoring (loaded after every open) and the modeless
+// element lists of the scoring (loaded after an open) and the modeless
 // UPDATE window shown while the tables are restructured. Until they are
-// registered, stand-ins load nothing (as for empty tables) and show nothing.
+// registered nothing is loaded, shown or said: a tool that opens the tables
+// without the scoring has no element lists to speak of.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,12 @@ struct ElementListLoaders {
   int32_t (*loadDifficultyGroups)();
 };
 
-// Filled by the element lists at start-up; null members restore the stand-in.
+// Filled by the element lists at start-up; null members restore the stand-in
+// (all null: none registered).
 void SetElementListLoaders(const ElementListLoaders& loaders);
 const ElementListLoaders& CurrentElementListLoaders();
+// Whether a function that loads the element list is registered.
+bool ElementListLoadersRegistered();
 
 struct UpdateWindowHooks {
   void (*show)();   // creates and shows the modeless "UPDATE" window over the main window

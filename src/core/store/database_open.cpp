@@ -1,5 +1,6 @@
 #include "core/store/database_open.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "core/store/table_handles.h"
 #include "core/store/table_schema.h"
 #include "core/store/undo_copies.h"
+#include "platform/os/file_stamp.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/notice.h"
 #include "platform/xbase/result.h"
@@ -50,7 +52,60 @@ std::unique_ptr<xbase::Table> OpenWith(const std::string& file, xbase::AccessMod
   return xbase::Table::Open(file, options, &result);
 }
 
+// The tables the element lists are read from.
+const char* const kElementTables[] = {"ELM", "ELL", "DGR"};
+constexpr size_t kElementTableCount = std::size(kElementTables);
+
+// What the element lists in memory were loaded from: the loaders, and the
+// element tables' files right after the load. Written raises `changed`: a
+// write of this program to an element table (its dialogs, an import, a
+// peer's change) reaches the lists at the next open; a file that another
+// program replaced or wrote differs from its stamp.
+struct ElementListSource {
+  bool loaded = false;
+  bool changed = false;
+  ElementListLoaders loaders{};
+  os::FileStamp files[kElementTableCount];
+};
+
+ElementListSource elementListSource;
+
+void StampElementTables(os::FileStamp (&stamps)[kElementTableCount]) {
+  for (size_t t = 0; t < kElementTableCount; ++t) {
+    const xbase::Table* table = *HandleSlotOf(kElementTables[t]);
+    stamps[t] = table != nullptr ? os::ReadFileStamp(table->Path()) : os::FileStamp{};
+  }
+}
+
+// Called before the element tables close.
+void NoteElementTableWrites() {
+  for (const char* code : kElementTables) {
+    const xbase::Table* table = *HandleSlotOf(code);
+    if (table != nullptr && table->Changed()) elementListSource.changed = true;
+  }
+}
+
+bool SameLoaders(const ElementListLoaders& a, const ElementListLoaders& b) {
+  return a.loadElements == b.loadElements && a.loadElementDetails == b.loadElementDetails &&
+         a.loadDifficultyGroups == b.loadDifficultyGroups;
+}
+
+// A reopen (every segment save ends with one) need not read thousands of
+// elements again when nobody changed the tables they came from.
+bool ElementListsCurrent() {
+  const ElementListSource& source = elementListSource;
+  if (!source.loaded || source.changed || !SameLoaders(source.loaders, CurrentElementListLoaders()))
+    return false;
+  os::FileStamp now[kElementTableCount];
+  StampElementTables(now);
+  for (size_t t = 0; t < kElementTableCount; ++t) {
+    if (!os::SameFileStamp(source.files[t], now[t])) return false;
+  }
+  return true;
+}
+
 void LoadElementLists() {
+  if (!ElementListLoadersRegistered() || ElementListsCurrent()) return;
   const ElementListLoaders& loaders = CurrentElementListLoaders();
   int32_t elements = loaders.loadElements();
   if (elements == -1) {
@@ -70,6 +125,11 @@ void LoadElementLists() {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Error loading ELL Table");
   if (loaders.loadDifficultyGroups() != 0)
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Error loading DGR Table");
+  // Stamped after the load, which may have packed the element table.
+  elementListSource.loaded = true;
+  elementListSource.changed = false;
+  elementListSource.loaders = loaders;
+  StampElementTables(elementListSource.files);
 }
 
 }  // namespace
@@ -150,6 +210,7 @@ int32_t OpenDatabase() {
 }
 
 int32_t CloseDatabase() {
+  NoteElementTableWrites();
   for (const char* code : kCloseOrder) CloseTableHandle(*HandleSlotOf(code));
   return 0;
 }

@@ -23,8 +23,10 @@ struct TableDescription;
 xbase::Table* OpenOrCreateTable(const char* name, const TableDescription& description);
 
 // Opens the 38 tables in their fixed order into their handles, then loads
-// the element lists. 0, or -1 at the first table that fails (the tables
-// before it stay open, the rest stay unset, the lists are not loaded).
+// the element lists (when their loaders are registered), unless the lists
+// in memory came from these element tables and nobody wrote them since.
+// 0, or -1 at the first table that fails (the tables before it stay open,
+// the rest stay unset, the lists are not loaded).
 [[nodiscard]] int32_t OpenDatabase();
 // Closes the 38 tables; CFG stays open. 0.
 int32_t CloseDatabase();

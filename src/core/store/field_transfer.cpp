@@ -11,7 +11,11 @@ namespace skx::store {
 namespace {
 std::atomic<MissingFieldHook> missingFieldHook{nullptr};
 thread_local uint64_t missingFieldReports = 0;
+thread_local int quietDepth = 0;
 }  // namespace
+
+QuietMissingFields::QuietMissingFields() { ++quietDepth; }
+QuietMissingFields::~QuietMissingFields() { --quietDepth; }
 
 void SetMissingFieldHook(MissingFieldHook hook) { missingFieldHook.store(hook); }
 
@@ -19,6 +23,7 @@ uint64_t MissingFieldReports() { return missingFieldReports; }
 
 void ReportMissingField(const char* name) {
   ++missingFieldReports;
+  if (quietDepth > 0) return;
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "DB Error: Field %s not found", name);
   // Posted, never sent: the output server thread transfers fields too and
   // must not wait on the question the main window asks.

@@ -21,6 +21,10 @@ inline constexpr char ACCESS_READ = '<';   // current row into the member
 inline constexpr char ACCESS_WRITE = '>';  // member into the current row
 inline constexpr char ACCESS_WRITE_NO_SYNC =
     '/';  // accessors: a write without change record; mappers get '>'
+// Accessors only: nothing is read or written; when writing the record onto
+// its row would change no byte, that is remembered, so that the next write
+// of the same record is skipped without converting its fields.
+inline constexpr char ACCESS_REMEMBER = '=';
 inline constexpr char XFER_TO_XML = 'X';    // member into an attribute
 inline constexpr char XFER_FROM_XML = 'Y';  // attribute into the member
 

@@ -16,6 +16,17 @@ void ReportMissingField(const char* name);
 // How many missing fields the calling thread has reported so far.
 uint64_t MissingFieldReports();
 
+// While one lives, the calling thread's missing fields are counted but
+// neither logged nor handed to the hook: a trial write that is thrown away
+// reports nothing of its own.
+class QuietMissingFields {
+ public:
+  QuietMissingFields();
+  ~QuietMissingFields();
+  QuietMissingFields(const QuietMissingFields&) = delete;
+  QuietMissingFields& operator=(const QuietMissingFields&) = delete;
+};
+
 // write false: field into member; true: member into field. -1 when the table
 // has no such field (reported), else 0.
 int32_t TransferTableField(void* member, char code, bool write, xbase::Table& table,

@@ -20,6 +20,10 @@ int32_t AccessRow(const AccessSpec& spec, int32_t id, char mode, void* record,
     if (table->SelectTag(spec.seekTag) != xbase::kOk) return -1;
     if (table->SeekNumber(id) != xbase::kOk) return -1;
   }
+  if (mode == ACCESS_REMEMBER) {
+    RememberUnchangedRow(spec.mapper, *table, record, spec.recordSize);
+    return 0;
+  }
   if (spec.synchronised && mode == ACCESS_WRITE) {
     // The change record holds what differs from the row as stored now.
     std::unique_ptr<char[]> stored(new char[spec.recordSize]());

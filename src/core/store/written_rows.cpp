@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/store/field_transfer_table.h"
 #include "platform/xbase/table.h"
 
 namespace skx::store {
@@ -105,6 +106,22 @@ void RememberWrittenRow(RecordMapper mapper, const xbase::Table& table, const vo
   written.row.assign(table.Row());
   written.record.assign(static_cast<const char*>(record), recordSize);
   written.known = true;
+}
+
+void RememberUnchangedRow(RecordMapper mapper, xbase::Table& table, const void* record,
+                          size_t recordSize) {
+  if (table.Eof()) return;
+  const uint64_t reportsBefore = MissingFieldReports();
+  std::string trial;
+  {
+    QuietMissingFields quiet;
+    trial = table.TrialRow(
+        [&] { (void)mapper(ACCESS_WRITE, const_cast<void*>(record), TransferHandle(&table)); });
+  }
+  // A table that lacks a field is written in full each time, so that each
+  // write reports it.
+  if (trial.empty() || MissingFieldReports() != reportsBefore || trial != table.Row()) return;
+  RememberWrittenRow(mapper, table, record, recordSize, true);
 }
 
 void MakeRoomForWrittenRow(RecordMapper mapper, const xbase::Table& table, size_t recordSize) {

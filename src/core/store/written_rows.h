@@ -26,6 +26,13 @@ bool WriteWouldChangeNothing(RecordMapper mapper, const xbase::Table& table, con
 void RememberWrittenRow(RecordMapper mapper, const xbase::Table& table, const void* record,
                         size_t recordSize, bool remember);
 
+// Remembers the current row as what writing the record leaves there, when a
+// trial write of the record onto it (thrown away, reporting nothing) would
+// change no byte: a loaded segment's entries and performances, once read
+// and scored, are then written by their first save only where they changed.
+void RememberUnchangedRow(RecordMapper mapper, xbase::Table& table, const void* record,
+                          size_t recordSize);
+
 // Makes the memory ready to remember a write of the current row, without
 // remembering anything: a table whose rows are read to be written back soon
 // (a loaded segment's entries and performances) pays for that memory when it

@@ -390,6 +390,18 @@ std::string* Table::MutableRow() {
   return &row_;
 }
 
+std::string Table::TrialRow(const std::function<void()>& assign) {
+  if (!file_ || eof_ || read_only_) return std::string();
+  const std::string row = row_;
+  const bool changed = changed_;
+  assign();
+  std::string trial;
+  trial.swap(row_);
+  row_ = row;
+  changed_ = changed;
+  return trial;
+}
+
 bool Table::StampDate() {
   unsigned char date[3];
   PutUpdateDate(file_->header.version, date);

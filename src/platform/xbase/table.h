@@ -80,6 +80,9 @@ class Table {
   // Whether this context alone uses the files (opened exclusively, for
   // writing): its index then takes no lock calls.
   bool Sole() const;
+  // Whether this table object wrote to the file since it was opened, or
+  // holds a change of the current row that its next move or Close writes.
+  bool Changed() const { return wrote_ || changed_; }
   // Whether another table object, of this process or another, has the file
   // open now (a program that serves a table alone tests it before taking it).
   bool OpenElsewhere();
@@ -201,6 +204,11 @@ class Table {
   // The current row's bytes as the table holds them (pending changes
   // included). Fields write through these.
   const std::string& Row() const { return row_; }
+  // What the field assignments of `assign` would make of the current row:
+  // they are made on the row and its bytes returned, then the row and its
+  // pending state are put back as they were, so nothing reaches the file.
+  // Empty when there is no row to write on.
+  std::string TrialRow(const std::function<void()>& assign);
 
  private:
   // Writes `header` (a whole DBF header, terminator included) as a new file

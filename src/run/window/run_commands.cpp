@@ -128,7 +128,8 @@ void FirstScore(RunState& run) {
   live.LastStartNumber = prf.PRF_STNUM;
   prf.Calculated = 0;
   Recalculate();
-  RefreshResultLists(run);
+  // The element rows follow on the tick that runs right after this command.
+  RefreshRankingAndDeductions(run);
   SendScoreboardCommand('1');
   run.FirstScoreGiven = true;
   To().terminalBroadcast(kTerminalAll);

@@ -26,6 +26,11 @@ PerformanceClock* RunClock();
 void ShowCaptions(ui::Window* dialog);
 // "Lock Jdg" while the panel is open, "Unlock Jdg" while it is locked.
 void ShowLockCaption(ui::Window* dialog);
+// CALC_RESULT and the deductions of ELM_LIST filled anew; the element rows
+// are left to the next tick, which refills them when the element-list flag
+// is raised (every technical score raises it).
+void RefreshRankingAndDeductions(RunState& run);
+// The same, and the element rows at once.
 void RefreshResultLists(RunState& run);
 void DestroyRunWindows(RunState& run);
 void SetRunMenuSwitchesOff();

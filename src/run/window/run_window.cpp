@@ -30,6 +30,7 @@
 #include "run/window/scoreboard.h"
 #include "scoring/calc/best_score_ranking.h"
 #include "scoring/calc/category_ranking.h"
+#include "scoring/calc/elements_changed_notice.h"
 #include "scoring/calc/segment_calc.h"
 #include "scoring/calc/start_order.h"
 #include "scoring/segment/segment_load.h"
@@ -237,6 +238,9 @@ ui::Window* OpenWindows(int runMode, bool fromMenu) {
              block::CurrentSegment->SCP_NAME);
   gClock = std::make_unique<PerformanceClock>(*block::Live, gClockPort);
   gClock->SetSegment(block::LoadedCategory, block::CurrentSegment);
+  // Filled here, for as long as the window exists: every technical score
+  // raises the window's element-list flag.
+  scoring::SetElementsChangedNotice(&MarkElementsChanged);
   ui::Window* owner = MainWindow();
   run.CalcResultWindow = ui::CreateDialogWindow("CALC_RESULT", owner, CalcResultProc);
   run.ElementListWindow = ui::CreateDialogWindow("ELM_LIST", owner, ElementListProc);
@@ -282,6 +286,8 @@ void UpdateCurrentCompetitor() {
   if (gClock) gClock->SetPerformance(block::CurrentPerformance);
 }
 
+void MarkElementsChanged() { State().ElementListDirty = true; }
+
 int16_t NextActiveStart() {
   const int16_t current = block::Live->CurrentStartNumber;
   for (int16_t position = int16_t(current + 1); position <= block::Live->EntryCount; ++position) {
@@ -303,11 +309,15 @@ void ShowLockCaption(ui::Window* dialog) {
                   block::Live->PanelLocked == 0 ? "Lock Jdg" : "Unlock Jdg");
 }
 
-void RefreshResultLists(RunState& run) {
+void RefreshRankingAndDeductions(RunState& run) {
   if (run.CalcResultWindow)
     FillCalcResultList(run.CalcResultWindow, CALC_RESULT_ROWS_LIST, block::CurrentEntry->PAR_ID);
-  FillPerformanceElementList(0);
   if (run.ElementListWindow) FillScoreList(run.ElementListWindow);
+}
+
+void RefreshResultLists(RunState& run) {
+  RefreshRankingAndDeductions(run);
+  FillPerformanceElementList(0);
 }
 
 int StartRunEvent(int command) {
@@ -419,6 +429,7 @@ intptr_t EMarks(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t
     }
     case ui::kMsgDestroy:
       SetJudgeSlotFields(dialog, false);
+      scoring::SetElementsChangedNotice(nullptr);
       block::Live->RunWindowHandle = nullptr;
       run.RunWindow = nullptr;
       SetRunMenus(1);

@@ -57,6 +57,11 @@ void UpdateCurrentCompetitor();
 // current one when there is none.
 int16_t NextActiveStart();
 
+// Raises the element-list flag: the run window refills its element list on
+// its next tick. The technical-score calculation calls it (through its
+// notice, filled while the run window exists) after every performance.
+void MarkElementsChanged();
+
 intptr_t EMarks(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 }  // namespace skx::run

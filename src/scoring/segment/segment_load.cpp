@@ -317,6 +317,18 @@ void LogJudgeDraw() {
              s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12], s[13]);
 }
 
+// The entries and performances as loaded and scored: the first save writes
+// only those that changed since, without converting the others again while
+// the operator waits for a score.
+void RememberUnchangedRows() {
+  for (int n = 0; n < Live->EntryCount && n < MAX_ENTRIES; ++n) {
+    if (Entries[n].PAR_ID > 0)
+      (void)store::ParAccess(Entries[n].PAR_ID, store::ACCESS_REMEMBER, &Entries[n]);
+    if (Performances[n].PRF_ID > 0)
+      (void)store::PrfAccess(Performances[n].PRF_ID, store::ACCESS_REMEMBER, &Performances[n], 0);
+  }
+}
+
 }  // namespace
 
 int32_t LoadSegment(int32_t eventId, int32_t categoryId, int32_t segmentId) {
@@ -377,6 +389,7 @@ int32_t LoadSegment(int32_t eventId, int32_t categoryId, int32_t segmentId) {
 
   UpdateSegmentResult();
   UpdateCategoryResult();
+  RememberUnchangedRows();
   os::IniReadString(IniFilePath, "General", "xferSourcePath", "", Live->TransferSourcePath,
                     sizeof Live->TransferSourcePath);
   return 0;

@@ -339,6 +339,53 @@ TEST_F(AccessorTest, APerformanceReadIsWrittenAtItsFirstWrite) {
   EXPECT_EQ(OnDisk("PRF", "PRF_ID", id, "PRF_STNUM"), "3");
 }
 
+// A loaded record whose write would change nothing on its row is remembered
+// so, and its next write converts no field; one that would change the row
+// (or was changed since) is written in full.
+int elementWrites = 0;
+int32_t CountedEllFields(char mode, void* record, TransferHandle to) {
+  if (mode == ACCESS_WRITE) ++elementWrites;
+  return TransferEllFields(mode, static_cast<EllRecord*>(record), to);
+}
+
+TEST_F(AccessorTest, ARecordRememberedAsItsRowIsNotConvertedAtItsNextWrite) {
+  const AccessSpec spec{"ELL", &EllTable, "ELL_ID", CountedEllFields, sizeof(EllRecord),
+                        false, true,      nullptr};
+  EllRecord detail{};
+  detail.ELL_ID = 4;
+  CopyText(detail.ELL_DETAIL, sizeof(detail.ELL_DETAIL), "Step");
+  ASSERT_EQ(EllTable->AppendBlank(), xbase::kOk);
+  ASSERT_EQ(AccessRow(spec, -1, ACCESS_WRITE, &detail, true), 0);
+  CloseDatabase();
+  ASSERT_EQ(OpenDatabase(), 0);
+  EllRecord loaded{};
+  ASSERT_EQ(AccessRow(spec, 4, ACCESS_READ, &loaded, false), 0);
+  elementWrites = 0;
+  ASSERT_EQ(AccessRow(spec, 4, ACCESS_REMEMBER, &loaded, false), 0);
+  EXPECT_EQ(elementWrites, 1);  // the trial
+  EXPECT_FALSE(EllTable->Changed());
+  ASSERT_EQ(AccessRow(spec, 4, ACCESS_WRITE, &loaded, true), 0);
+  EXPECT_EQ(elementWrites, 1);
+
+  // Changed after it was remembered: written.
+  CopyText(loaded.ELL_DETAIL, sizeof(loaded.ELL_DETAIL), "Twizzle");
+  ASSERT_EQ(AccessRow(spec, 4, ACCESS_WRITE, &loaded, true), 0);
+  EXPECT_EQ(elementWrites, 2);
+  EXPECT_EQ(OnDisk("ELL", "ELL_ID", 4, "ELL_DETAIL"), "Twizzle");
+
+  // Different from its row when remembered: nothing is remembered, the row
+  // stays as it is, and the next write converts.
+  CopyText(loaded.ELL_DETAIL, sizeof(loaded.ELL_DETAIL), "Choctaw");
+  ASSERT_EQ(AccessRow(spec, 4, ACCESS_REMEMBER, &loaded, false), 0);
+  CloseDatabase();
+  EXPECT_EQ(OnDisk("ELL", "ELL_ID", 4, "ELL_DETAIL"), "Twizzle");
+  ASSERT_EQ(OpenDatabase(), 0);
+  elementWrites = 0;
+  ASSERT_EQ(AccessRow(spec, 4, ACCESS_WRITE, &loaded, true), 0);
+  EXPECT_EQ(elementWrites, 1);
+  EXPECT_EQ(OnDisk("ELL", "ELL_ID", 4, "ELL_DETAIL"), "Choctaw");
+}
+
 // A table that lacks a field reports it at every write, the same record or not.
 TEST_F(AccessorTest, AMissingFieldIsReportedAtEveryWrite) {
   static std::vector<std::string> missing;

@@ -9,8 +9,11 @@
 #include <iterator>
 #include <memory>
 
+#include "core/store/accessors.h"
+#include "core/store/records.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/table_handles.h"
+#include "core/util/text_copy.h"
 #include "data_folder_fixture.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -30,10 +33,12 @@ int32_t FiveElements() {
   ++loadCalls;
   return 5;
 }
+int32_t NoElements() { return 0; }
 
 using DatabaseOpenTest = DataFolderTest;
 
 TEST_F(DatabaseOpenTest, EmptyFolderGetsEveryTableWithItsIndex) {
+  SetElementListLoaders({NoElements, nullptr, nullptr});
   ASSERT_EQ(OpenCfgTable(), 0);
   ASSERT_EQ(OpenDatabase(), 0);
   EXPECT_EQ(LogCount("Generating Database and Index Files "), 39);
@@ -136,14 +141,53 @@ TEST_F(DatabaseOpenTest, UnreadableTableStopsTheOpenAndKeepsItsFile) {
   EXPECT_EQ(LogCount("Unable to open " + File("TEM.dbf")), 1);
 }
 
-TEST_F(DatabaseOpenTest, EveryOpenReloadsTheElementLists) {
+// Every segment save ends with a reopen; the element lists are read again
+// only when an element table was written since, by this program or another.
+TEST_F(DatabaseOpenTest, AReopenLoadsTheElementListsOnlyAfterAnElementTableWasWritten) {
   loadCalls = 0;
   SetElementListLoaders({FiveElements, nullptr, nullptr});
   ASSERT_EQ(OpenDatabase(), 0);
   ASSERT_EQ(CloseDatabase(), 0);
   ASSERT_EQ(OpenDatabase(), 0);
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(loadCalls, 1);
+  EXPECT_EQ(LogCount("Loaded list of elements (5 elements)."), 1);
+
+  // Written through this program's accessors ...
+  ElmRecord element{};
+  element.ELM_ID = 1;
+  CopyText(element.ELM_SNAME, "3T");
+  ASSERT_EQ(ElmTable->AppendBlank(), xbase::kOk);
+  ASSERT_EQ(ElmAccess(-1, ACCESS_WRITE_NO_SYNC, &element), 0);
+  ASSERT_EQ(OpenDatabase(), 0);
   EXPECT_EQ(loadCalls, 2);
-  EXPECT_EQ(LogCount("Loaded list of elements (5 elements)."), 2);
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(loadCalls, 2);
+
+  // ... or by another program while the tables were closed.
+  ASSERT_EQ(CloseDatabase(), 0);
+  {
+    int result = xbase::kError;
+    auto groups = xbase::Table::Open(File("DGR.dbf"), {}, &result);
+    ASSERT_TRUE(groups);
+    ASSERT_EQ(groups->AppendBlank(), xbase::kOk);
+    ASSERT_EQ(groups->FieldByName("DGR_ID")->AssignInt(4), xbase::kOk);
+  }
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(loadCalls, 3);
+
+  // Other loaders load again.
+  SetElementListLoaders({FiveElements, [] { return 0; }, nullptr});
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(loadCalls, 4);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// A tool that opens the tables without the scoring has no element lists:
+// it neither loads nor reports any.
+TEST_F(DatabaseOpenTest, WithoutElementListLoadersNothingIsSaidOfTheLists) {
+  ASSERT_EQ(OpenDatabase(), 0);
+  EXPECT_EQ(LogCount("List of elements empty!"), 0);
   EXPECT_TRUE(boxes_.empty());
 }
 

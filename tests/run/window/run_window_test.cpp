@@ -12,6 +12,8 @@
 
 #include "core/block/competition_block.h"
 #include "core/store/accessors.h"
+#include "core/store/database_hooks.h"
+#include "core/store/database_open.h"
 #include "core/store/table_handles.h"
 #include "core/util/code_tables.h"
 #include "core/util/setup_lists.h"
@@ -31,6 +33,7 @@
 #include "run/window/run_captions.h"
 #include "run/window/run_commands.h"
 #include "run/window/run_state.h"
+#include "scoring/calc/element_scores.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/scenario_folder.h"
 #include "setup/selection/selection_lists.h"
@@ -275,6 +278,45 @@ TEST_F(RunWindowTest, FirstScoreWithMarksScoresThePerformance) {
   EXPECT_EQ(scored.PRF_PLACE, 1);
   driver_.Click(window, CMD_NEXT);
   EXPECT_EQ(block::Live->CurrentStartNumber, 2);
+}
+
+int elementLoads = 0;
+int32_t CountedElementLoad() {
+  ++elementLoads;
+  return scoring::LoadElementList();
+}
+
+// A score saves the segment, and the save reopens the tables; the element
+// list (thousands of rows in a championship) is not read again for that.
+// The element rows of the window follow on the tick after the score, as
+// every technical score raises the window's element-list flag.
+TEST_F(RunWindowTest, AScoreNeitherReloadsTheElementListNorWaitsForTheElementRows) {
+  store::SetElementListLoaders(
+      {CountedElementLoad, scoring::LoadElementDetailList, scoring::LoadDifficultyGroups});
+  ASSERT_EQ(store::OpenDatabase(), 0);
+  elementLoads = 0;
+  ui::Window* window = Open();
+  ASSERT_NE(window, nullptr);
+  MarkCurrent({"3T"}, 1, 750);
+  driver_.Advance(100);
+  driver_.Click(window, CMD_FIRST_SCORE);
+  driver_.Advance(60);
+  EXPECT_EQ(block::CurrentPerformance->PRF_STAT, 'O');
+  EXPECT_EQ(elementLoads, 0);
+
+  // A technical score outside the tick raises the flag: the next tick
+  // refills the rows and sends the feed's element list.
+  driver_.Advance(300);
+  (void)TakeNeighbourCalls();
+  CopyText(block::CurrentPerformance->PRF_XNAEnn[1], "2A");
+  CopyText(block::Live->ExecutedElements[1], "2A");
+  *run::Run().PreviousTick = *block::Live;  // the tick itself sees no change
+  scoring::CalcTechnicalScore(block::CurrentPerformance);
+  EXPECT_TRUE(run::Run().ElementListDirty);
+  driver_.Advance(100);
+  EXPECT_EQ(CountOf(TakeNeighbourCalls(), "osisElementList"), 1);
+  EXPECT_EQ(ElementRowAt(1).texts[2], "2A");
+  EXPECT_FALSE(run::Run().ElementListDirty);
 }
 
 // The texts of both companion windows as the operator reads them, against

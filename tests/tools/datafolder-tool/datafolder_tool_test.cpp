@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/settings/settings.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/table_schema.h"
 #include "platform/xbase/result.h"
@@ -279,6 +280,31 @@ TEST_F(DatafolderToolTest, SharedDupIdFolderLosesNothing) {
   EXPECT_EQ(table->RecordCount(), 0);
   table.reset();
   ExpectConcurrentLoadsKeepEveryRow("NAT", dir + "/w1.tsv", dir + "/w2.tsv", 300);
+}
+
+// A created folder carries today's database version, so the program opens
+// it as current instead of rebuilding every table; and the tool, which has
+// no element lists, says nothing of them, whatever ELM holds.
+TEST_F(DatafolderToolTest, ACreatedFolderIsCurrentAndNoCallSpeaksOfElementLists) {
+  support::CommandOutput create = Tool("create data 2>&1");
+  ASSERT_EQ(create.status, 0) << create.out;
+  EXPECT_EQ(create.out.find("List of elements"), std::string::npos) << create.out;
+  xbase::OpenOptions options;
+  options.read_only = true;
+  int result = 0;
+  auto cfg = xbase::Table::Open(Data("CFG.dbf"), options, &result);
+  ASSERT_NE(cfg, nullptr);
+  ASSERT_EQ(cfg->Top(), xbase::kOk);
+  EXPECT_EQ(cfg->FieldByName("CFG_DBFVER")->Int(), DATABASE_VERSION);
+  cfg.reset();
+
+  const std::string elements = std::string(SKX_TEST_FIXTURES) + "/scenarios/small-event/ELM.tsv";
+  for (const std::string& call : {"load data ELM '" + elements + "'", std::string("check data"),
+                                  std::string("create data")}) {
+    support::CommandOutput run = Tool(call + " 2>&1");
+    EXPECT_EQ(run.status, 0) << call << "\n" << run.out;
+    EXPECT_EQ(run.out.find("List of elements"), std::string::npos) << call << "\n" << run.out;
+  }
 }
 
 TEST_F(DatafolderToolTest, OldVersionIsUpgradedWithItsRows) {

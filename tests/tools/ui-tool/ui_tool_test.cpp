@@ -168,10 +168,10 @@ TEST_F(UiTool, PrintWritesTabSeparatedValues) {
       "print 2914\n"
       "press 1\n"
       "window LOGGING_DLG\n"
-      "print 2953 5 0\n");
+      "print 2953 0 0\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "2914\t1.0.0\n2953\t5\t0\tList of elements empty! Please import element XML file.\n");
+            "2914\t1.0.0\n2953\t0\t0\tList of elements empty! Please import element XML file.\n");
 }
 
 // --set reaches the program through a copy of the INI file; the working
