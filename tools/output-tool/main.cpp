@@ -93,6 +93,7 @@ void PrintRecord(const skx::viewer::ViewerJob& record) {
 // The engine's own reading of the job: the report file, the selection, and
 // every table and field the report reads in the data folder.
 bool CheckAgainstReport(const skx::outputs::PreparedReport& prepared, std::string* error) {
+  if (prepared.reportPath.empty()) return false;  // the warning said which file is missing
   auto report = skx::report::Report::Open(prepared.reportPath, error);
   if (report == nullptr) return false;
   if (!report->SetSelectionFormula(prepared.formula, error)) return false;
@@ -131,7 +132,7 @@ int RunJob(skx::harness::Harness& harness, const int32_t ids[4]) {
   if (!options.Has("--pdf")) return EXIT_DONE;
   std::string error;
   if (!CheckAgainstReport(prepared, &error)) {
-    std::fprintf(stderr, "output-tool: %s\n", Utf8(error.c_str()).c_str());
+    if (!error.empty()) std::fprintf(stderr, "output-tool: %s\n", Utf8(error.c_str()).c_str());
     return EXIT_DIFFERENCE;
   }
   return ExportThroughViewer(job, prepared, harness.InWorkdir(options.extra.at("--pdf")));

@@ -10,6 +10,7 @@
 #include "core/util/base64.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
+#include "platform/os/cp1252_text.h"
 
 namespace skx::feeds {
 
@@ -53,9 +54,10 @@ std::string FindPdfFile(const std::string& folder, const std::string& baseName) 
 bool BuildPdfMessage(OdfMessageWriter& writer, const OdfPdfReport& report,
                      const std::string& pdfFolder, const std::string& competitionCode,
                      const OdfTransport& transport, const OdfMessageBox& box) {
-  const std::string baseName =
-      writer.DocumentCode() + "_" + report.orisId + "_" + report.version + "." + report.correction;
-  const std::string path = FindPdfFile(pdfFolder, baseName);
+  std::string baseName = report.fileName;
+  if (baseName.size() > 4 && os::SameTextAscii(baseName.substr(baseName.size() - 4), ".pdf"))
+    baseName.resize(baseName.size() - 4);
+  const std::string path = baseName.empty() ? "" : FindPdfFile(pdfFolder, baseName);
   std::error_code ec;
   const uintmax_t size = path.empty() ? 0 : fs::file_size(path, ec);
   if (!path.empty() && !ec && size > ODF_PDF_MAX_BYTES) {

@@ -27,13 +27,14 @@ struct OdfPdfReport {
   std::string name;        // report title
   std::string version;     // report version
   std::string correction;  // report correction
+  std::string fileName;    // the PDF's name in the PDF folder (any case of ".pdf")
 };
 
 // Shows a message box (text, caption).
 using OdfMessageBox = std::function<void(const std::string& text, const std::string& caption)>;
 
 // Builds the message of the PDF that the PDF feed printed for `report` in
-// `pdfFolder` and sends it. A missing or empty PDF, and one over the size
+// `pdfFolder` under its file name and sends it. A missing or empty PDF, and one over the size
 // limit, get a box and nothing is sent. True when sent.
 bool BuildPdfMessage(OdfMessageWriter& writer, const OdfPdfReport& report,
                      const std::string& pdfFolder, const std::string& competitionCode,

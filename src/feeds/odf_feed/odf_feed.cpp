@@ -121,7 +121,8 @@ int SendOdfMessage(const store::OouRecord& definition, int mode) {
   return 1;
 }
 
-int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resultCode) {
+int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resultCode,
+                     const std::string& pdfFileName) {
   const OdfSettings& settings = CurrentOdfSettings();
   OdfMessageWriter writer(definition.OOU_WNVERS, "", "xml", settings.filePath, "", 0);
   writer.SetDocumentCode(resultCode);
@@ -130,6 +131,7 @@ int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resu
   report.name = definition.OOU_NAME;
   report.version = definition.OOU_VERSIO;
   report.correction = definition.OOU_CORREC;
+  report.fileName = pdfFileName;
   // The PDF feed's own folder, where it printed the report.
   (void)BuildPdfMessage(writer, report, outputs::PdfFolder(), block::LoadedEvent->EVT_SNAME,
                         Transport(), [](const std::string& text, const std::string& caption) {

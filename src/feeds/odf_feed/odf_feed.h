@@ -21,10 +21,11 @@ inline constexpr int ODF_SETTINGS_MODE = -1;
 // without a builder produces nothing. 1.
 int SendOdfMessage(const store::OouRecord& definition, int mode);
 
-// The PDF that the PDF feed printed for the definition, sent as a "DT_PDF"
-// message under the level's result-system code; a box when it is missing.
-// 0.
-int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resultCode);
+// The PDF that the PDF feed printed for the definition (the file of that
+// name in the PDF folder), sent as a "DT_PDF" message under the level's
+// result-system code; a box when it is missing. 0.
+int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resultCode,
+                     const std::string& pdfFileName);
 
 // "UNOFFICIAL" or "OFFICIAL" after the loaded segment's schedule status;
 // empty for any other status and when no segment is loaded.

@@ -27,9 +27,11 @@ struct OutputFeeds {
   FeedEntry cis;        // OOU_ISCIS: commentator files
   FeedEntry odf;        // OOU_ISWNPA
   FeedEntry tv;         // OOU_ISOBS
-  // The ODF writer's sending of a produced PDF with the result-system code
-  // of its level (the PDF feed's distribute).
-  std::function<int(const store::OouRecord& definition, const std::string& resultCode)>
+  // The ODF writer's sending of a produced PDF, the file of that name in the
+  // PDF folder, with the result-system code of its level (the PDF feed's
+  // distribute).
+  std::function<int(const store::OouRecord& definition, const std::string& resultCode,
+                    const std::string& pdfFileName)>
       sendPdfAsOdf;
   // The settings pages, registered when the output list is first made.
   std::function<void()> registerTvPage;

@@ -3,16 +3,12 @@
 #include <string>
 
 #include "core/store/records.h"
+#include "core/util/plain_file_name.h"
 #include "core/util/text_copy.h"
 
 namespace skx::outputs {
 
 namespace {
-
-bool KeptInFileName(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '-' || c == '.';
-}
 
 char DisciplinePart(const store::CatRecord& category) {
   if (category.CAT_TYPE == 'P') return 'P';
@@ -35,10 +31,7 @@ const char* BuildLevelFilePrefix(const store::EvtRecord& event, const store::Cat
       if (category.TEC_ID > 0) text.append(1, DisciplinePart(category)).append("_");
     }
   }
-  std::string kept;
-  for (const char c : text)
-    if (KeptInFileName(static_cast<unsigned char>(c))) kept.push_back(c);
-  return CopyText(prefix, kept.c_str());
+  return CopyText(prefix, PlainFileName(text).c_str());
 }
 
 }  // namespace skx::outputs

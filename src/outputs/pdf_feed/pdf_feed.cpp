@@ -12,6 +12,7 @@
 #include "core/store/field_transfer.h"
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
+#include "core/util/plain_file_name.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/pdf_feed/pdf_codes.h"
 #include "outputs/report_defs/report_definitions.h"
@@ -60,6 +61,15 @@ bool SetFormula(const char* name, const char* value) {
 
 }  // namespace
 
+std::string PdfFeedFileName(const store::OouRecord& definition) {
+  const PdfCode* row = FindPdfCode(definition.OOU_ORISID);
+  if (row == nullptr) return "";
+  char versions[32];
+  std::snprintf(versions, sizeof versions, "_%d.%d.pdf", std::atoi(definition.OOU_VERSIO),
+                std::atoi(definition.OOU_CORREC));
+  return PlainFileName(ResultCode(LevelOf(*row)) + "_" + definition.OOU_ORISID + versions);
+}
+
 std::string PdfFolder() {
   std::string folder = os::IniReadString(IniFilePath, "Messages", "PdfFilePath", WorkingFolder);
   if (folder.size() > 255) folder.resize(255);
@@ -79,7 +89,8 @@ int WritePdfReport(const store::OouRecord& definition, int mode) {
     (void)QueuePrdReport(row->report, false, &definition, definition.OOU_ORISID);
   } else if (mode == FEED_DISTRIBUTE) {
     const OutputFeeds& feeds = GetOutputFeeds();
-    if (feeds.sendPdfAsOdf) (void)feeds.sendPdfAsOdf(definition, resultCode);
+    if (feeds.sendPdfAsOdf)
+      (void)feeds.sendPdfAsOdf(definition, resultCode, PdfFeedFileName(definition));
   }
   return 0;
 }
@@ -115,6 +126,8 @@ int QueuePrdReport(int report, bool ask, const store::OouRecord* definition, con
   SetJobDestination(destination);
   if (definition != nullptr) {
     SetJobOutputFolder(PdfFolder().c_str());
+    // The file its Distribute looks for.
+    SetJobOutputFile(PdfFeedFileName(*definition).c_str());
     const int test =
         os::IniReadInt(IniFilePath, "PrdMessages", "TestFlag", 0) != 0 ? 1 : definition->OOU_TEST;
     SetJobVersion(std::atoi(definition->OOU_VERSIO), std::atoi(definition->OOU_CORREC), test,

@@ -18,6 +18,13 @@ inline constexpr int PDF_PAGE_DIALOG = 2350;
 // folder by default, at most 255 characters.
 std::string PdfFolder();
 
+// The name of the PDF the feed makes of the definition at the loaded level:
+// Show writes it under this name into the PDF folder and Distribute sends
+// the file of this name. "<result code>_<ORIS code>_<version>.<correction>.pdf"
+// with the result-system code of the level the code's row names, made a
+// plain file name; empty for a code the feed does not make.
+std::string PdfFeedFileName(const store::OouRecord& definition);
+
 // The feed entry. 0.
 int WritePdfReport(const store::OouRecord& definition, int mode);
 

@@ -2,6 +2,8 @@
 
 #include "core/block/competition_block.h"
 #include "core/log/log.h"
+#include "core/util/file_search.h"
+#include "core/util/plain_file_name.h"
 #include "outputs/page_pieces/level_file_prefix.h"
 #include "outputs/report_jobs/report_file.h"
 #include "outputs/report_jobs/report_parameters.h"
@@ -29,6 +31,11 @@ PreparedReport PrepareViewerJob(OutputJob& job) {
   const char* levelPrefix = BuildLevelFilePrefix(*block::LoadedEvent, *block::LoadedCategory,
                                                  *block::CurrentSegment, 'S');
   prepared.title = SetOrisPdfName(job, "", prepared.baseName, true, levelPrefix);
+  // The PDF feed's job names its file: the one its Distribute sends.
+  const bool feedPdf = job.OQU_ODEST == DEST_PDF_FEED || job.OQU_ODEST == DEST_PDF_PRINTER ||
+                       job.OQU_ODEST == DEST_PDF_PRINTER2;
+  const std::string named = PlainFileName(FileNameOfPath(job.OQU_OFILE));
+  if (feedPdf && !named.empty()) prepared.title = named;
   return prepared;
 }
 

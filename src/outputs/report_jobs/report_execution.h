@@ -8,8 +8,9 @@
 namespace skx::outputs {
 
 // Everything before the viewer starts: AddReportParameters, the report file,
-// the selection formula, the report flags and the title. The job gets its
-// flags and formulas.
+// the selection formula, the report flags and the title (for a PDF of the
+// PDF feed, destinations 'S', 'Q' and 'R', the file its output file names).
+// The job gets its flags and formulas.
 PreparedReport PrepareViewerJob(OutputJob& job);
 
 // PrepareViewerJob, the log line, StartReportJob. A call made while another

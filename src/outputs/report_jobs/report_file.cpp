@@ -5,6 +5,7 @@
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/store/records.h"
+#include "core/util/plain_file_name.h"
 #include "outputs/report_defs/report_definitions.h"
 #include "outputs/report_jobs/report_index_sets.h"
 #include "platform/os/ini.h"
@@ -23,14 +24,6 @@ std::string ReportPathIn(const char* languageFolder, const std::string& baseName
 std::string ExistingFile(const std::string& path) {
   const auto found = os::FindExistingPath(path);
   return found.has_value() ? *found : std::string();
-}
-
-// Characters that would put a title into another folder or that no file
-// name can hold.
-char InFileName(char c) {
-  const unsigned char u = static_cast<unsigned char>(c);
-  if (u < 32 || u == 127 || c == '/' || c == '\\') return '_';
-  return c;
 }
 
 }  // namespace
@@ -88,11 +81,19 @@ std::string MapReportFileName(const OutputJob& job, const store::CatRecord& load
 }
 
 std::string FindReportFile(const OutputJob& job, const std::string& baseName) {
+  if (baseName.empty()) {
+    // A report without a file of its own: no path to try.
+    const std::string folder = os::JoinPath(ReportsFolder, LanguageFolder(job.OQU_RPLANG));
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_WARNING, 0,
+               "Report File not found: report %d names no file in %s", job.OQU_RPID,
+               folder.c_str());
+    return "";
+  }
   std::string tried = ReportPathIn(LanguageFolder(job.OQU_RPLANG), baseName);
-  std::string found = baseName.empty() ? "" : ExistingFile(tried);
+  std::string found = ExistingFile(tried);
   if (found.empty()) {
     tried = ReportPathIn("RpXiEn", baseName);
-    found = baseName.empty() ? "" : ExistingFile(tried);
+    found = ExistingFile(tried);
   }
   if (found.empty())
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_WARNING, 0, "Report File not found: %s", tried.c_str());
@@ -138,7 +139,6 @@ std::string SetOrisPdfName(const OutputJob& job, const std::string& prefix,
     std::snprintf(text, sizeof text, "%s_%s_%d%c%d.pdf", job.OQU_EXTDT, job.OQU_RNAME,
                   job.OQU_VERSNO, separator, job.OQU_CORRNO);
     title = text;
-    for (char& c : title) c = InFileName(c);
   }
   switch (job.OQU_RPID) {
     case 85:
@@ -167,6 +167,7 @@ std::string SetOrisPdfName(const OutputJob& job, const std::string& prefix,
       break;
   }
   if (title.empty()) title = std::string(levelPrefix != nullptr ? levelPrefix : "") + name + ".pdf";
+  title = PlainFileName(title);
   if (title.size() > REPORT_TITLE_SIZE - 1) title.resize(REPORT_TITLE_SIZE - 1);
   return title;
 }

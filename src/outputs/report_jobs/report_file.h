@@ -23,16 +23,17 @@ std::string MapReportFileName(const OutputJob& job, const store::CatRecord& load
 
 // reports/<language folder>/<base>.RPT, else the English folder's file (the
 // name is used as it stands, never as a pattern); empty with the warning
-// "Report File not found: %s" when neither exists.
+// "Report File not found: %s" when neither exists or the report has no file
+// (an empty base name).
 std::string FindReportFile(const OutputJob& job, const std::string& baseName);
 
 // OQU_RPFLAG and OQU_RPFLG2 of the reports that read them; others keep theirs.
 void SetReportFlag(OutputJob& job, const store::CatRecord& loadedCategory);
 
-// The title. In the result-code form (print language 'O' or [PrdMessages]
-// ORIS 1, with file base name and report name) every character a file name
-// cannot hold becomes '_'; otherwise the prefix of the loaded level, the name
-// and ".pdf". levelPrefix is that prefix. At most 255 bytes.
+// The title: in the result-code form (print language 'O' or [PrdMessages]
+// ORIS 1, with file base name and report name) "<base>_<report>_<v>.<c>.pdf",
+// otherwise the prefix of the loaded level, the name and ".pdf" (levelPrefix
+// is that prefix); made a plain file name (PlainFileName). At most 255 bytes.
 std::string SetOrisPdfName(const OutputJob& job, const std::string& prefix,
                            const std::string& baseName, bool point, const char* levelPrefix);
 

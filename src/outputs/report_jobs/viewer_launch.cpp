@@ -61,6 +61,12 @@ void CloseViewerJobMapping() {
 }
 
 void StartReportJob(const OutputJob& job, const PreparedReport& prepared) {
+  // Without a report file there is nothing to run: the job fails at once
+  // (FindReportFile has told why) and no viewer waits on the screen.
+  if (prepared.reportPath.empty()) {
+    viewerStatus = JOB_FAILED;
+    return;
+  }
   viewerStatus = JOB_RUNNING;
   if (CreateViewerJobMapping() == 0) FillViewerJob(*mapping.job(), job, prepared);
   const std::string viewer = os::JoinPath(WorkingFolder, "Lomix");
@@ -81,8 +87,10 @@ void StartReportJob(const OutputJob& job, const PreparedReport& prepared) {
 }
 
 int PollViewerStatus() {
+  // A job that ended before a record was made (no report file, no viewer)
+  // keeps its end; a running job without a record is not running.
   if (!mapped) {
-    viewerStatus = JOB_WAITING;
+    if (viewerStatus == JOB_RUNNING) viewerStatus = JOB_WAITING;
     return 0;
   }
   // Only a job handed over takes a status from the record: a viewer left

@@ -16,11 +16,13 @@ namespace skx::outputs {
 int CreateViewerJobMapping();
 
 // Fills the record and starts the viewer. The status is 'R' while it runs,
-// 'E' when it cannot be started.
+// 'E' when it cannot be started or the job has no report file (no viewer
+// is started then).
 void StartReportJob(const OutputJob& job, const PreparedReport& prepared);
 
 // While a job runs ('R'), reads the record's status: 3 'N', 4 'E', 5 'C';
-// a viewer that has ended without one of them 'E'. Nothing mapped 'A'. 0.
+// a viewer that has ended without one of them 'E'. Nothing mapped: a
+// running job 'A', an ended one keeps its status. 0.
 int PollViewerStatus();
 // Sets the status and, while the record is mapped, its PrintStatus to 1. 0.
 int ResetViewerStatus(char status);

@@ -1,9 +1,11 @@
 #include "platform/report/report.h"
 
+#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "platform/os/cp1252_text.h"
+#include "platform/os/paths.h"
 #include "platform/report/formula_eval.h"
 #include "platform/report/report_layout.h"
 
@@ -145,6 +147,11 @@ bool SetValueInSubreports(ReportDefinition& d, const std::string& name, const Va
 }  // namespace
 
 std::unique_ptr<Report> Report::Open(const std::string& path, std::string* error) {
+  std::error_code failed;
+  if (path.empty() || !std::filesystem::is_regular_file(os::NativePath(path), failed)) {
+    *error = "Report File not found: " + path;
+    return nullptr;
+  }
   std::unique_ptr<Report> report(new Report());
   if (!ReadReportDefinition(path, &report->definition_, error)) return nullptr;
   std::string why;

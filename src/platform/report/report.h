@@ -13,7 +13,8 @@ namespace skx::report {
 
 class Report {
  public:
-  // Null with *error when the file is no report definition.
+  // Null with *error when the file is no report definition, or "Report File
+  // not found: <path>" when there is no such file.
   static std::unique_ptr<Report> Open(const std::string& path, std::string* error);
 
   void SetTitle(const std::string& title) { document_.title = title; }

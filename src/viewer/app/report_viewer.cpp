@@ -52,9 +52,8 @@ bool FolderHasTables(const std::string& folder) {
 bool IsPdfMode(char mode) { return mode == 'G' || mode == 'Q' || mode == 'R' || mode == 'S'; }
 
 void ShowAbout() {
-  char text[64];
-  std::snprintf(text, sizeof text, kVersionText, kVersionMajor, kVersionMinor);
-  (void)ui::ShowMessageBox(nullptr, text, kAboutCaption, ui::kBoxOk | ui::kBoxIconInformation);
+  (void)ui::ShowMessageBox(nullptr, ViewerVersionText(), kAboutCaption,
+                           ui::kBoxOk | ui::kBoxIconInformation);
 }
 
 // What the user chose in the print dialog, as the printer takes it.
@@ -188,7 +187,6 @@ void ReportViewer::Prepare() {
     // A PDF is written under its title: without a plain file name there is
     // no file to write.
     if (IsPdfMode(job_->Mode)) {
-      if (job_->Mode == 'S') return;
       CloseWindow();
       return;
     }
@@ -209,7 +207,7 @@ void ReportViewer::Prepare() {
 
 void ReportViewer::RunMode() {
   // Print and PDF jobs run with the window minimised and close it at their end.
-  if (job_->Mode == 'P' || job_->Mode == 'Q' || job_->Mode == 'R' || job_->Mode == 'G')
+  if (job_->Mode == 'P' || IsPdfMode(job_->Mode))
     window_->Show(0, 0, kWindowWidth, kWindowHeight, true);
   switch (job_->Mode) {
     case 'P':
@@ -316,11 +314,11 @@ void ReportViewer::ExportPdf() {
   CloseWindow();
 }
 
+// The PDF feed's own mode: the PDF goes into the output folder without a
+// question and the job ends; nobody waits at a window for it.
 void ReportViewer::ExportSilently() {
   (void)Export(OutputTarget(Text(job_->OutputFolder), Text(job_->Title)));
-  const int progress = progress_;
-  ShowReport();
-  progress_ = progress;
+  CloseWindow();
 }
 
 void ReportViewer::ShowReport() {

@@ -2,6 +2,14 @@
 
 namespace skx::viewer {
 
+std::string ViewerVersionText() {
+#ifdef SKX_VIEWER_VERSION
+  return std::string("Report viewer version ") + SKX_VIEWER_VERSION;
+#else
+  return "Report viewer version";
+#endif
+}
+
 const char* PrintProgressText(int progress) {
   switch (progress) {
     case 1:

@@ -1,6 +1,8 @@
 // The viewer's texts, as the user sees them.
 #pragma once
 
+#include <string>
+
 namespace skx::viewer {
 
 inline constexpr char kViewerCaption[] = "Report viewer";
@@ -21,9 +23,10 @@ inline constexpr char kAboutCommand[] = "&About Report viewer...";
 inline constexpr char kPrintCommand[] = "Print...";
 inline constexpr char kExportCommand[] = "Export PDF...";
 inline constexpr char kAboutCaption[] = "About Report viewer";
-inline constexpr char kVersionText[] = "Report viewer version %d.%d";
-inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 7;
+
+// "Report viewer version 1.0.0": the version of the build, the one the
+// results program shows.
+std::string ViewerVersionText();
 
 // The message of a printing progress (none for a completed print).
 const char* PrintProgressText(int progress);

@@ -22,7 +22,8 @@ class OdfPdf : public ::testing::Test {
   bool Run(const std::string& orisId) {
     OdfMessageWriter writer("1", "", "xml", dir_.path(), "", 0);
     writer.SetDocumentCode(UNIT);
-    return BuildPdfMessage(writer, {orisId, "Result Ladies", "2", "1"}, dir_.path(), "WC2024",
+    return BuildPdfMessage(writer, {orisId, "Result Ladies", "2", "1", PdfName(orisId, ".pdf")},
+                           dir_.path(), "WC2024",
                            {[&](const std::string& t) { sent_.push_back(t); }, nullptr},
                            [&](const std::string& text, const std::string& caption) {
                              boxes_.push_back(caption + ": " + text);

@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/xbase/field.h"
-#include "platform/xbase/result.h"
-#include "platform/xbase/table.h"
 #include "support/feed_run.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -32,19 +29,6 @@ std::string RootAttribute(const std::string& xml, const std::string& name) {
   if (at == std::string::npos) return "<none>";
   const size_t begin = at + name.size() + 3;
   return xml.substr(begin, xml.find('"', begin) - begin);
-}
-
-// Stores a text in one field of the row with that id.
-void SetField(const std::string& file, const char* tag, int32_t id, const char* field,
-              const std::string& value) {
-  int result = skx::xbase::kOk;
-  std::unique_ptr<skx::xbase::Table> table = skx::xbase::Table::Open(file, {}, &result);
-  ASSERT_NE(table, nullptr) << file;
-  ASSERT_EQ(table->SelectTag(tag), skx::xbase::kOk);
-  ASSERT_EQ(table->SeekNumber(id), skx::xbase::kOk);
-  ASSERT_EQ(table->FieldByName(field)->Assign(value), skx::xbase::kOk);
-  ASSERT_EQ(table->Flush(), skx::xbase::kOk);
-  ASSERT_EQ(table->Close(), skx::xbase::kOk);
 }
 
 constexpr const char* kCategoryCode = "FSKMSINGLES-----------------------";
@@ -67,22 +51,13 @@ class OdfWriterProgram : public ::testing::Test {
     fs::create_directories(folder_->File("pdf"));
     folder_->SetIni("Messages", "OdfFilePath", folder_->File("odf"));
     folder_->SetIni("Messages", "PdfFilePath", folder_->File("pdf"));
-    // PDFs named by their codes, as the DT_PDF message looks for them.
-    folder_->SetIni("PrdMessages", "ORIS", "1");
-    // Written by the viewer's PDF printer mode, which closes when done (the
-    // feed's own mode keeps the report on screen).
-    folder_->SetIni("PrdMessages", "Printer", "FreePDF");
-    // The PDF feed's reports go to the real viewer.
+    // The PDF feed's reports go to the real viewer, in the feed's own mode.
     const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
     fs::copy(reports, work + "/reports", fs::copy_options::recursive);
     const std::string layout = work + "/reports/RpXiEn/OWG_Result.RPT";
     if (!fs::exists(layout))
       fs::copy_file(std::string(SKX_TEST_FIXTURES) + "/output_list/OWG_Result.RPT", layout);
     fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", work + "/Lomix");
-    // The PDF feed names the result of the men's free skating by the
-    // segment's stored code, and the DT_PDF message looks for it under the
-    // category's code: a data folder whose codes were set makes them meet.
-    SetField(folder_->File("data/SCP.dbf"), "SCP_ID", 3, "SCP_EXTDT", kCategoryCode);
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -94,9 +69,10 @@ class OdfWriterProgram : public ::testing::Test {
 
 FeedFolder* OdfWriterProgram::folder_ = nullptr;
 
-// The printed result of the men's free skating, made by the PDF feed's Show,
-// goes out whole as a DT_PDF message on both channels; before it was made,
-// the box says so and nothing goes out.
+// The printed result of the men's free skating, made by the PDF feed's Show
+// with the settings a new installation has, goes out whole as a DT_PDF
+// message on both channels; before it was made, the box says so and nothing
+// goes out.
 TEST_F(OdfWriterProgram, PrintedReportArrivesAsDtPdfOnBothChannels) {
   const std::string definition =
       " 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_NAME=Result OOU_VERSIO=2 OOU_CORREC=1 OOU_WNVERS=1";

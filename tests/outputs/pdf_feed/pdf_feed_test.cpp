@@ -139,7 +139,9 @@ TEST_F(PdfFeed, OlympicNamingCallsJobsByTheirCode) {
 TEST_F(PdfFeed, CodesOutsideTheTableQueueAndSendNothing) {
   int sent = 0;
   OutputFeeds feeds;
-  feeds.sendPdfAsOdf = [&](const store::OouRecord&, const std::string&) { return ++sent; };
+  feeds.sendPdfAsOdf = [&](const store::OouRecord&, const std::string&, const std::string&) {
+    return ++sent;
+  };
   SetOutputFeeds(feeds);
   for (const char* code : {"c73b", "X01", "FSUNI"}) {
     EXPECT_EQ(WritePdfReport(Definition(code), FEED_SHOW), 0);
@@ -149,11 +151,19 @@ TEST_F(PdfFeed, CodesOutsideTheTableQueueAndSendNothing) {
   EXPECT_EQ(sent, 0);
 }
 
-TEST_F(PdfFeed, DistributeSendsThePdfWithTheResultCodeOfItsLevel) {
+// Show writes the PDF under the name Distribute sends: one name for both,
+// whatever the naming of the reports.
+TEST_F(PdfFeed, DistributeSendsThePdfShowWroteWithTheResultCodeOfItsLevel) {
   std::vector<std::string> sent;
   OutputFeeds feeds;
-  feeds.sendPdfAsOdf = [&](const store::OouRecord& definition, const std::string& code) {
+  feeds.sendPdfAsOdf = [&](const store::OouRecord& definition, const std::string& code,
+                           const std::string& file) {
     sent.push_back(std::string(definition.OOU_ORISID) + " " + code);
+    EXPECT_EQ(file, code + "_" + definition.OOU_ORISID + "_3.1.pdf");
+    EXPECT_STREQ(Shown(definition).OQU_OFILE, file.c_str());
+    Ini("PrdMessages", "ORIS", "1");
+    EXPECT_STREQ(Shown(definition).OQU_OFILE, file.c_str());
+    Ini("PrdMessages", "ORIS", "0");
     return 0;
   };
   SetOutputFeeds(feeds);
@@ -165,7 +175,6 @@ TEST_F(PdfFeed, DistributeSendsThePdfWithTheResultCodeOfItsLevel) {
   EXPECT_EQ(WritePdfReport(Definition("C26"), FEED_DISTRIBUTE), 0);
   EXPECT_EQ(WritePdfReport(Definition("C51A2"), FEED_DISTRIBUTE), 0);  // the loaded level
   EXPECT_EQ(sent, (std::vector<std::string>{"C26 " + category, "C51A2 " + unit}));
-  EXPECT_EQ(QueuedJobCount(), 0);
 }
 
 }  // namespace

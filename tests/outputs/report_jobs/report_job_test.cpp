@@ -102,9 +102,13 @@ TEST_F(ReportJobTest, TitleInBothForms) {
   ASSERT_TRUE(os::IniWriteString(IniFilePath, "PrdMessages", "ORIS", "1"));
   EXPECT_EQ(SetOrisPdfName(job, "", "ResultForSegment", true, "X_"), "EXT_C73A_2.0.pdf");
   EXPECT_EQ(SetOrisPdfName(job, "", "ResultForSegment", false, "X_"), "EXT_C73A_2_0.pdf");
-  // Imported references cannot lead the file into another folder.
+  // Titles are plain file names as the level's prefix is: imported
+  // references cannot lead the file into another folder, and blanks go.
   CopyText(job.OQU_EXTDT, "../a\\b\tc");
-  EXPECT_EQ(SetOrisPdfName(job, "", "ResultForSegment", true, "X_"), ".._a_b_c_C73A_2.0.pdf");
+  EXPECT_EQ(SetOrisPdfName(job, "", "ResultForSegment", true, "X_"), "..abc_C73A_2.0.pdf");
+  CopyText(job.OQU_EXTDT, "ST2026_Senior Men_SP");
+  EXPECT_EQ(SetOrisPdfName(job, "", "ResultForSegment", true, "X_"),
+            "ST2026_SeniorMen_SP_C73A_2.0.pdf");
 }
 
 TEST_F(ReportJobTest, RecordCarriesFixedFormulasThenTheJobsPairs) {
@@ -267,6 +271,30 @@ TEST_F(QueueFeedTest, AMissingViewerFailsItsJobAndTheQueueGoesOn) {
             std::string::npos);
   EXPECT_TRUE(FeedReportViewer());
   EXPECT_STREQ(ReportQueue()[0].OQU_RNAME, "second");
+}
+
+// A report that names no file (one of the PDF feed's codes) fails its job
+// at once with the message; no viewer is started for it and the queue goes on.
+TEST_F(QueueFeedTest, AJobWithoutReportFileFailsAtOnceWithoutAViewer) {
+  PlaceViewer();
+  ClearStagedJob();
+  SetJobReport("data", 152, 0, 'E', 1);
+  SetJobReportName("EHF");
+  SetJobDestination(DEST_PDF_FEED);
+  QueueOutputJob();
+  QueueReport("second");
+  EXPECT_TRUE(FeedReportViewer());
+  EXPECT_EQ(GetViewerStatus(), JOB_FAILED);
+  EXPECT_NE(boxes_.find("Warning: Report File not found: report 152 names no file in "),
+            std::string::npos)
+      << boxes_;
+  EXPECT_TRUE(FeedReportViewer());  // the failed job leaves
+  EXPECT_STREQ(ReportQueue()[0].OQU_RNAME, "second");
+  EXPECT_TRUE(FeedReportViewer());  // and the next one runs
+  TickUntilChanged();
+  EXPECT_EQ(QueuedJobCount(), 0);
+  const std::string dump = Dump();
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 1) << dump;
 }
 
 TEST_F(QueueFeedTest, AfterDeleteAllTheNextJobWaitsForTheOpenViewer) {

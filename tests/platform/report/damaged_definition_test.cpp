@@ -265,3 +265,19 @@ TEST(DamagedDefinition, FamilyMembersNameTheFileOfTheLine) {
 
 }  // namespace
 }  // namespace skx::report
+
+namespace skx::report {
+namespace {
+
+// A report file that is not there is named as missing, with its path.
+TEST(MissingDefinition, ReportFileNotFoundWithItsPath) {
+  TinyFolder folder;
+  for (const std::string& path : {folder.Path("Nowhere.RPT"), std::string()}) {
+    std::string error;
+    EXPECT_EQ(Report::Open(path, &error), nullptr);
+    EXPECT_EQ(error, "Report File not found: " + path);
+  }
+}
+
+}  // namespace
+}  // namespace skx::report

@@ -225,7 +225,8 @@ TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
       " data show 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1" +
       " 'OOU_NOTE1=Final result' 2>/dev/null");
   ASSERT_EQ(run.status, 0) << run.out;
-  const std::string title = "ST2026_SeniorMen_FS_OWG_Result.pdf";
+  // Named as its Distribute looks for it: the category's result code.
+  const std::string title = "FSKMSINGLES-----------------------_C73B_2.1.pdf";
   EXPECT_NE(run.out.find("JOB\t78\tR\tdone\t" + title + "\t2.1\t0\tFinal result\n"),
             std::string::npos)
       << run.out;
@@ -241,4 +242,47 @@ TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
   std::string path;
   std::getline(in, path);
   EXPECT_EQ(path, work + "/pdf/" + title);
+}
+
+// Show in the feed's own mode ends by itself with the PDF in the PDF folder;
+// a code that names no report file fails at once, with the message, and no
+// viewer waits for anybody. (The tool gives up on a viewer that never ends.)
+TEST_F(OutputTool, FeedJobsEndWithoutAnyoneClosingTheViewer) {
+  const std::string work = folder_->path();
+  fs::create_directories(work + "/feed");
+  const auto show = [&](const std::string& code) {
+    return skx::support::RunCommand(
+        "XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
+        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellQuoted(work) +
+        " --set Messages.PdfFilePath=" + skx::support::ShellQuoted(work + "/feed") +
+        " data show 1 1 2 OOU_ISPDF=1 OOU_VERSIO=1 OOU_CORREC=0 OOU_ORISID=" + code + " 2>&1");
+  };
+  const CommandOutput shown = show("C73A1");
+  EXPECT_EQ(shown.status, 0) << shown.out;
+  const std::string title = "FSKMSINGLES-----------QUAL000100--_C73A1_1.0.pdf";
+  EXPECT_NE(shown.out.find("JOB\t79\tS\tdone\t" + title), std::string::npos) << shown.out;
+  EXPECT_TRUE(fs::exists(work + "/feed/" + title)) << shown.out;
+  for (const char* code : {"EHF", "CHF", "SHF", "C97"}) {
+    const CommandOutput failed = show(code);
+    EXPECT_EQ(failed.status, 1) << code << failed.out;
+    EXPECT_NE(failed.out.find("Report File not found: report "), std::string::npos) << failed.out;
+    EXPECT_NE(failed.out.find("\tS\tfailed\t"), std::string::npos) << failed.out;
+  }
+}
+
+// A job whose report has no file says so, naming the file, and makes nothing.
+TEST_F(OutputTool, AReportWithoutFileIsNamedMissing) {
+  for (const char* index : {"147", "150", "152", "153", "154"}) {
+    const std::string work = folder_->path();
+    const CommandOutput run = skx::support::RunCommand(
+        "XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
+        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellQuoted(work) + " data job " + index + " 1 1 2 --pdf " +
+        skx::support::ShellQuoted(work + "/missing.pdf") + " 2>&1 >/dev/null");
+    EXPECT_EQ(run.status, 1) << index;
+    EXPECT_EQ(run.out, "Warning: Report File not found: report " + std::string(index) +
+                           " names no file in " + work + "/reports/RpXiEn\n");
+    EXPECT_FALSE(fs::exists(work + "/missing.pdf")) << index;
+  }
 }

@@ -328,10 +328,29 @@ TEST_F(ViewerTest, PrintProgressMessages) {
   EXPECT_TRUE(printed_.empty());
 }
 
-// 'S' writes the PDF without asking, then shows the report until the user
-// closes the window; any other mode only shows it.
+// 'S' writes the PDF without asking and ends: nothing waits at a window;
+// any other mode only shows the report until the user closes the window.
 TEST_F(ViewerTest, ScreenModes) {
   MakeJob('S');
+  EXPECT_EQ(Run(), kStatusCompleted);
+  EXPECT_FALSE(leftOpen_);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(std::filesystem::exists(Out("Entries.pdf")));
+  mapping_.Close();
+
+  // A target that cannot be replaced is told; the job fails and ends.
+  std::filesystem::remove(Out("Entries.pdf"));
+  std::filesystem::create_directory(Out("Entries.pdf"));
+  MakeJob('S');
+  EXPECT_EQ(Run(), kStatusFailed);
+  EXPECT_FALSE(leftOpen_);
+  EXPECT_EQ(boxes_, Strings{"Can not overwrite file."});
+  EXPECT_TRUE(std::filesystem::is_directory(Out("Entries.pdf")));
+  mapping_.Close();
+
+  boxes_.clear();
+  std::filesystem::remove(Out("Entries.pdf"));
+  MakeJob('D');
   const std::string shot = std::string(SKX_BINARY_DIR) + "/viewer_preview.png";
   EXPECT_EQ(Run([&](report::PreviewWindow& window) {
               EXPECT_TRUE(window.SaveScreenshot(shot));
@@ -339,29 +358,11 @@ TEST_F(ViewerTest, ScreenModes) {
             }),
             kStatusCompleted);
   EXPECT_TRUE(leftOpen_);
-  EXPECT_EQ(boxes_, Strings{"About Report viewer: Report viewer version 1.7"});
-  EXPECT_TRUE(std::filesystem::exists(Out("Entries.pdf")));
-  EXPECT_GT(std::filesystem::file_size(shot), 10000u);
-  mapping_.Close();
-
-  // A target that cannot be replaced is told; the report is shown anyway.
-  leftOpen_ = false;
-  boxes_.clear();
-  std::filesystem::remove(Out("Entries.pdf"));
-  std::filesystem::create_directory(Out("Entries.pdf"));
-  MakeJob('S');
-  EXPECT_EQ(Run(), kStatusFailed);
-  EXPECT_TRUE(leftOpen_);
-  EXPECT_EQ(boxes_, Strings{"Can not overwrite file."});
-  EXPECT_TRUE(std::filesystem::is_directory(Out("Entries.pdf")));
-  mapping_.Close();
-
-  leftOpen_ = false;
-  std::filesystem::remove(Out("Entries.pdf"));
-  MakeJob('D');
-  EXPECT_EQ(Run(), kStatusCompleted);
-  EXPECT_TRUE(leftOpen_);
+  // One version for the viewer and the results program.
+  EXPECT_EQ(boxes_, Strings{std::string("About Report viewer: Report viewer version ") +
+                            SKX_PROJECT_VERSION});
   EXPECT_FALSE(std::filesystem::exists(Out("Entries.pdf")));
+  EXPECT_GT(std::filesystem::file_size(shot), 10000u);
 }
 
 // The preview of a four-page report: keys and tool bar move between pages
