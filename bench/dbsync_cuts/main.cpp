@@ -79,16 +79,29 @@ struct Instance {
     std::fflush(nullptr);
     group = fork();
     if (group == 0) {
-      setsid();
+      setpgid(0, 0);
       execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
+    // Both sides set the group, so that a kill at once still finds it.
+    if (group > 0) setpgid(group, group);
   }
-  void Kill() {
+  // Kills the group, and waits (up to 10 s) until the port it served is
+  // free again, so that the next start can listen on it.
+  void Kill(int port = 0) {
     if (group <= 0) return;
     kill(-group, SIGKILL);
     waitpid(group, nullptr, 0);
     group = -1;
+    for (int i = 0; i < 200 && port != 0 && skx::support::LoopbackListeningNow(port); ++i)
+      Sleep(50);
+  }
+  // True when the run ended by itself (a script that failed).
+  bool Ended() {
+    if (group <= 0) return true;
+    if (waitpid(group, nullptr, WNOHANG) != group) return false;
+    group = -1;
+    return true;
   }
   int Wait() {
     int status = 0;
@@ -221,15 +234,21 @@ int Kills(int kills, int changes, unsigned seed) {
   Instance receiver;
   Peer peer;
   size_t confirmed = 0;
-  int killed = 0;
+  int killed = 0, endedAlone = 0;
   const auto start = Clock::now();
   receiver.Start(b, script, "receiver");
   Clock::time_point killAt = Clock::time_point::max();
   while (confirmed < texts.size()) {
-    if (Clock::now() - start > std::chrono::minutes(30)) {
-      std::fprintf(stderr, "no end after 30 minutes: %zu of %zu receipted\n", confirmed,
+    if (Clock::now() - start > std::chrono::minutes(10)) {
+      std::fprintf(stderr, "no end after 10 minutes: %zu of %zu receipted\n", confirmed,
                    texts.size());
       break;
+    }
+    if (receiver.Ended()) {
+      std::fprintf(stderr, "the receiver ended by itself; started again:\n%s\n",
+                   Read(b / "receiver.err").c_str());
+      ++endedAlone;
+      receiver.Start(b, script, "receiver");
     }
     if (peer.socket < 0 && !peer.Connect(port, confirmed)) {
       Sleep(50);
@@ -245,7 +264,7 @@ int Kills(int kills, int changes, unsigned seed) {
         confirmed >= static_cast<size_t>(points[killed]))
       killAt = Clock::now() + std::chrono::milliseconds(killAfter(random));
     if (Clock::now() >= killAt) {
-      receiver.Kill();
+      receiver.Kill(port);
       ++killed;
       peer.Close();
       killAt = Clock::time_point::max();
@@ -253,7 +272,7 @@ int Kills(int kills, int changes, unsigned seed) {
     }
   }
   peer.Close();
-  receiver.Kill();
+  receiver.Kill(port);
   // Opened once more, as after any crash, then checked.
   receiver.Start(b, "wait 500\n", "final");
   const int final = receiver.Wait();
@@ -280,7 +299,8 @@ int Kills(int kills, int changes, unsigned seed) {
       "%d\t%d\t%zu\t%d\t%d\t%d\t%s\t%d\t%.0f\n",
       killed, changes, confirmed, missing, twice, wrong, sound ? "no" : "yes", final, seconds);
   if (!sound) std::fputs(Read(b / "check.txt").c_str(), stdout);
-  const bool ok = confirmed == texts.size() && missing == 0 && twice == 0 && wrong == 0 && sound;
+  const bool ok = confirmed == texts.size() && missing == 0 && twice == 0 && wrong == 0 && sound &&
+                  endedAlone == 0;
   if (ok)
     fs::remove_all(root);
   else
@@ -304,7 +324,7 @@ int Links(bool cuts, int times) {
     for (int i = 0; i < times; ++i) list += (i ? "," : "") + std::to_string(150 + 40 * i);
     proxy.group = fork();
     if (proxy.group == 0) {
-      setsid();
+      setpgid(0, 0);
       const std::string to = "127.0.0.1:" + std::to_string(port);
       const std::string tool = Tools + "/tools/cut-proxy/cut-proxy";
       const std::string listen = std::to_string(reach);
@@ -312,6 +332,7 @@ int Links(bool cuts, int times) {
             list.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
+    if (proxy.group > 0) setpgid(proxy.group, proxy.group);
   }
   if (!skx::support::PrepareInstanceFolder(b.string(), SyncServerIni(port, "SyncB")).empty() ||
       !skx::support::PrepareInstanceFolder(
@@ -344,7 +365,7 @@ int Links(bool cuts, int times) {
     const int before = Count(b, accepted);
     if (!cuts) {
       Sleep(1500);
-      receiver.Kill();
+      receiver.Kill(port);
       Sleep(4000);  // connects are refused meanwhile
       receiver.Start(b, serve, "receiver");
     }

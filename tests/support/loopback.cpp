@@ -30,16 +30,21 @@ int FreeLoopbackPort() {
   return ok ? ntohs(address.sin_port) : -1;
 }
 
-bool LoopbackListening(int port) {
+bool LoopbackListeningNow(int port) {
   char local[16];
   std::snprintf(local, sizeof local, ":%04X ", port);
+  const std::string table = ReadFileBytes("/proc/net/tcp");
+  for (size_t at = table.find(local); at != std::string::npos; at = table.find(local, at + 1)) {
+    // The state column follows the remote address: 0A is LISTEN.
+    const size_t state = table.find(' ', table.find(' ', at + 1) + 1);
+    if (table.compare(state + 1, 2, "0A") == 0) return true;
+  }
+  return false;
+}
+
+bool LoopbackListening(int port) {
   for (int i = 0; i < 600; ++i) {
-    const std::string table = ReadFileBytes("/proc/net/tcp");
-    for (size_t at = table.find(local); at != std::string::npos; at = table.find(local, at + 1)) {
-      // The state column follows the remote address: 0A is LISTEN.
-      const size_t state = table.find(' ', table.find(' ', at + 1) + 1);
-      if (table.compare(state + 1, 2, "0A") == 0) return true;
-    }
+    if (LoopbackListeningNow(port)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return false;

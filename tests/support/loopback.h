@@ -11,6 +11,8 @@ int FreeLoopbackPort();
 // Waits up to a minute until something listens on the loopback port, read
 // from /proc/net/tcp so that the listener never sees a peer come and go.
 [[nodiscard]] bool LoopbackListening(int port);
+// Whether something listens on the port at this moment.
+bool LoopbackListeningNow(int port);
 
 // A working folder for one instance of the program: a new data folder with
 // the small event's tables (only those named when tables is not empty) and
