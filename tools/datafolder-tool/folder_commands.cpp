@@ -13,6 +13,7 @@
 #include "core/store/structure_upgrade.h"
 #include "core/store/table_handles.h"
 #include "core/util/file_search.h"
+#include "core/util/text_copy.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/table.h"
 
@@ -45,12 +46,16 @@ int Create() {
   }
   int result = skx::store::OpenDatabase() == 0 ? 0 : 2;
   // Every table of a new folder was made with today's structure, so its
-  // configuration row says so, and the program opens it as current. A
-  // folder that had tables keeps the version it has: they may be older.
+  // configuration row says so, and the program opens it as current; as the
+  // program's first start, it also names the program's version and the
+  // rules' season. A folder that had tables keeps the version it has: they
+  // may be older.
   if (result == 0 && fresh) {
     skx::store::CfgRecord cfg{};
     if (skx::store::CfgAccess(-1, skx::store::ACCESS_READ, &cfg) == 0) {
       cfg.CFG_DBFVER = skx::DATABASE_VERSION;
+      skx::CopyText(cfg.CFG_CALVER, SKX_PRODUCT_VERSION_TEXT);
+      skx::CopyText(cfg.CFG_RULSES, skx::SEASON_TEXT);
       if (skx::store::CfgAccess(-1, skx::store::ACCESS_WRITE, &cfg) != 0) result = 2;
     } else {
       result = 2;

@@ -2,7 +2,8 @@
 // table code, so that tests and outside checks can make a data folder from
 // text.
 //
-//   datafolder-tool [--workdir DIR] [--set S.K=V] create DIR   CFG and the 38 tables
+//   datafolder-tool [--workdir DIR] [--set S.K=V] create DIR   CFG and the 39 tables; a new
+//                                                 CFG row stamped as the first start does
 //   datafolder-tool [--workdir DIR] [--set S.K=V] check DIR    structure and indexes of every table
 //   datafolder-tool [--workdir DIR] [--set S.K=V] upgrade DIR  the structure upgrade
 //   datafolder-tool [--workdir DIR] [--set S.K=V] load DIR TABLE FILE

@@ -57,6 +57,7 @@
 #include "platform/xbase/table.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/entries/entry_number_order.h"
+#include "setup/level_lists/setup_lists_load.h"
 
 namespace {
 
@@ -244,6 +245,9 @@ int main(int argc, char** argv) {
     result = harness.Fail("the data folder cannot be opened");
   } else {
     skx::setup::RegisterEntryOrderServices();
+    // The pattern dances' letters, which select their elements, as the
+    // program reads them at start-up.
+    (void)skx::setup::LoadSetupLists();
     skx::outputs::RegisterReportTableServices();
     result = runsDefinition ? skx::outputtool::RunDefinition(definition,
                                                              options.args[1] == "show" ? 1 : 2, ids)

@@ -24,6 +24,7 @@
 #include "scoring/segment/segment_load.h"
 #include "scoring/segment/segment_save.h"
 #include "setup/entries/entry_number_order.h"
+#include "setup/level_lists/setup_lists_load.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
     result = harness.Fail("the data folder cannot be opened");
   } else {
     skx::setup::RegisterEntryOrderServices();
+    // The pattern dances' letters, which select their elements, as the
+    // program reads them at start-up.
+    (void)skx::setup::LoadSetupLists();
     if (skx::scoring::LoadSegment(ids[0], ids[1], ids[2]) != 0) {
       result = harness.Fail("the segment cannot be loaded");
     } else {

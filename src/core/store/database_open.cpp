@@ -25,14 +25,14 @@ namespace {
 const char* const kDatabaseTables[] = {
     "EVT",  "TEC", "CTE", "TEM", "TCC", "CAT", "SCP", "NAT", "PAT", "PAR", "PER", "PRF", "PPRF",
     "POAC", "OPE", "MOT", "PCT", "PCD", "PEL", "BST", "CVM", "TIM", "OBO", "OJE", "JPS", "PJS",
-    "TTM",  "MES", "MED", "NEN", "ELM", "ELL", "DGR", "JEV", "JES", "JE4", "WBP", "WBG",
+    "TTM",  "MES", "MED", "NEN", "ELM", "ELL", "DGR", "JEV", "JES", "JE4", "WBP", "WBG", "PTTM",
 };
 
 // The order in which CloseDatabase lets go of the tables.
 const char* const kCloseOrder[] = {
     "EVT", "TEC", "CTE", "TEM", "TCC", "CAT", "SCP", "PER", "PRF", "PPRF", "POAC", "PAT", "PAR",
     "OPE", "MOT", "NAT", "PCT", "PCD", "PEL", "BST", "CVM", "TIM", "OBO",  "OJE",  "JPS", "PJS",
-    "TTM", "MES", "NEN", "ELM", "ELL", "DGR", "JEV", "JES", "JE4", "WBP",  "WBG",  "MED",
+    "TTM", "MES", "NEN", "ELM", "ELL", "DGR", "JEV", "JES", "JE4", "WBP",  "WBG",  "MED", "PTTM",
 };
 
 // Filled here, when the first table opens: what the storage kit notices

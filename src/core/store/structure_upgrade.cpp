@@ -39,7 +39,7 @@ const char* const kKeptTables[] = {
 };
 
 // Report tables the next open rebuilds empty.
-const char* const kReportTables[] = {"PPRF", "POAC", "JEV", "JES", "JE4"};
+const char* const kReportTables[] = {"PPRF", "POAC", "JEV", "JES", "JE4", "PTTM"};
 // Output queue files of the working folder.
 const char* const kWorkingFiles[] = {"OQU", "OQUS", "RRIN", "MED"};
 

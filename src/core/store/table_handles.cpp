@@ -25,6 +25,7 @@ xbase::Table* ParTable = nullptr;
 xbase::Table* PerTable = nullptr;
 xbase::Table* PrfTable = nullptr;
 xbase::Table* PprfTable = nullptr;
+xbase::Table* PttmTable = nullptr;
 xbase::Table* PoacTable = nullptr;
 xbase::Table* OpeTable = nullptr;
 xbase::Table* MotTable = nullptr;
@@ -71,6 +72,7 @@ const HandleSlot kSlots[] = {
     {"MED", &MedTable},   {"NEN", &NenTable},   {"ELM", &ElmTable}, {"ELL", &EllTable},
     {"DGR", &DgrTable},   {"JEV", &JevTable},   {"JES", &JesTable}, {"JE4", &Je4Table},
     {"WBP", &WbpTable},   {"WBG", &WbgTable},   {"CFG", &CfgTable}, {"OOU", &OouTable},
+    {"PTTM", &PttmTable},
 };
 
 // The order in which a received table name is looked up.

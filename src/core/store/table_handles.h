@@ -24,6 +24,7 @@ extern xbase::Table* ParTable;
 extern xbase::Table* PerTable;
 extern xbase::Table* PrfTable;
 extern xbase::Table* PprfTable;
+extern xbase::Table* PttmTable;
 extern xbase::Table* PoacTable;
 extern xbase::Table* OpeTable;
 extern xbase::Table* MotTable;

@@ -52,7 +52,9 @@ std::string MapReportFileName(const OutputJob& job, const store::CatRecord& load
   if (r == 1) return "Entries";
   if (r == 4) return "EntriesWithBirthdate";
   if (r == 12) return "Judges";
-  if (InReports(r, {18, 19})) return "TimeSchedule";
+  // The plan from numbers of 18 is read from its own table.
+  if (r == 18) return "TimeScheduleWithoutNames";
+  if (r == 19) return "TimeSchedule";
   if (InReports(r, {27, 28, 131, 132})) return "JudgesSheetsPlannedProgram";
   if (r == 50) return "Details";
   if (InReports(r, {51, 52})) return "DiplomaSingles";

@@ -13,6 +13,7 @@
 #include "outputs/report_tables/nation_entries_table.h"
 #include "outputs/report_tables/panel_tables.h"
 #include "outputs/report_tables/performance_tables.h"
+#include "outputs/report_tables/print_timetable.h"
 #include "platform/os/clock.h"
 #include "scoring/judges/component_deviations.h"
 #include "scoring/judges/element_corridor.h"
@@ -22,7 +23,6 @@
 #include "setup/schedule/category_lookups.h"
 #include "setup/schedule/schedule_texts.h"
 #include "setup/selection/select_dialogs.h"
-#include "setup/timetable/anonymous_plan.h"
 
 namespace skx::outputs {
 
@@ -67,6 +67,14 @@ int DialogParticipant() {
 
 ParticipantChooser participantChooser = DialogParticipant;
 
+// The sheets and lists of a segment's panel in seat order read JPS. The
+// panel dialog fills it, but a panel seated otherwise (loaded, synchronised,
+// mirrored) reaches it only here, so every such job lists the seats as the
+// segment holds them now.
+bool ReadsSeatedPanel(int report) {
+  return InReports(report, {27, 28, 30, 31, 100, 101, 102, 103, 131, 132});
+}
+
 }  // namespace
 
 void SetParticipantChooser(ParticipantChooser chooser) {
@@ -89,7 +97,9 @@ int AddReportParameters(OutputJob& job) {
       FillPprfTable(r);
     }
   } else if (r == 18) {
-    if (LoadJobLevel(job)) setup::CalcStartingOrderSchedule(false);
+    // The plan from numbers goes to its own table: a print leaves the
+    // stored timetable as it found it.
+    if (LoadJobLevel(job)) (void)FillPrintTimetable();
   } else if (r == 23) {
     BuildEntriesPerNationTable(job.EVT_ID);
   } else if (r == 99) {
@@ -110,6 +120,7 @@ int AddReportParameters(OutputJob& job) {
   } else if (InReports(r, {133, 145})) {
     TeamStandingFormulas(job);
   }
+  if (ReadsSeatedPanel(r)) (void)FillSegmentPanelTable(job.SCP_ID);
   return 0;
 }
 

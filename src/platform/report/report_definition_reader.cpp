@@ -599,6 +599,20 @@ class Reader {
     return false;
   }
 
+  // A family member's <table name="X" alias="Y"/>: the family's table Y is
+  // read from the file X, with the family's links and kind.
+  void ReplaceTable(xmlNode* n, ReportDefinition* d) {
+    const std::string table = os::UpperAscii(Attr(n, "name"));
+    const std::string alias = os::UpperAscii(Attr(n, "alias", table));
+    if (table.empty()) return Fail(n, "a table needs a name");
+    for (TableSource& source : d->sources) {
+      if (source.level || source.alias != alias) continue;
+      source.table = table;
+      return;
+    }
+    Fail(n, "the family layout reads no table " + alias);
+  }
+
   void SetFormula(xmlNode* n, ReportDefinition* d) {
     FormulaField field;
     field.name = Attr(n, "name");
@@ -779,8 +793,10 @@ bool ReadFile(const std::string& path, ReportDefinition* d, int depth, ReadState
         reader.SetFormula(n, d);
       else if (Is(n, "selection"))
         reader.Parse(n, Content(n), &d->selection);
+      else if (Is(n, "table"))
+        reader.ReplaceTable(n, d);
       else if (n->type == XML_ELEMENT_NODE)
-        reader.Fail(n, "a family member holds only <formula> and <selection>");
+        reader.Fail(n, "a family member holds only <formula>, <selection> and <table>");
     }
     return reader.ok();
   }

@@ -21,17 +21,25 @@ constexpr int OWN_TOTAL_SLOT = 0;  // the table's slot 1
 
 bool BuildsRows(int32_t report) {
   return report == REPORT_JEV_TES_AND_PLACES || report == REPORT_JEV_TCS_AND_PLACES ||
-         report == REPORT_JEV_TSS_AND_PLACES || report == REPORT_JEV_ELEMENT_GOE;
+         report == REPORT_JEV_TSS_AND_PLACES || report == REPORT_JEV_ELEMENT_GOE ||
+         report == REPORT_JEV_GOE_ELEMENTS || report == REPORT_JEV_GOE_COMPONENTS ||
+         report == REPORT_JEV_GOE_ELEMENTS_WN || report == REPORT_JEV_GOE_COMPONENTS_WN;
+}
+
+// The sheets of each judge's component marks rank the performances by their
+// program component score, as the sheet of the component totals does.
+bool RanksByComponents(int32_t report) {
+  return report == REPORT_JEV_TCS_AND_PLACES || report == REPORT_JEV_GOE_COMPONENTS ||
+         report == REPORT_JEV_GOE_COMPONENTS_WN;
 }
 
 int32_t JudgeTotal(int32_t report, const store::CatRecord& category,
                    const store::ScpRecord& segment, const store::PrfRecord& performance,
                    int column) {
+  if (RanksByComponents(report)) return JudgeComponentTotal(segment, performance, column);
   switch (report) {
     case REPORT_JEV_TES_AND_PLACES:
       return JudgeTechnicalTotal(category, segment, performance, column);
-    case REPORT_JEV_TCS_AND_PLACES:
-      return JudgeComponentTotal(segment, performance, column);
     case REPORT_JEV_TSS_AND_PLACES:
       return JudgeSegmentTotal(segment, performance,
                                JudgeTechnicalTotal(category, segment, performance, column),
@@ -46,6 +54,7 @@ void SetOfficialValues(int32_t report, const store::CatRecord& category,
                        store::Je4Record* row) {
   int32_t score = 0;
   int32_t compared = 0;
+  if (RanksByComponents(report)) report = REPORT_JEV_TCS_AND_PLACES;
   switch (report) {
     case REPORT_JEV_TES_AND_PLACES:
       score = compared = performance.PRF_M1RES;

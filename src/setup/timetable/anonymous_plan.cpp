@@ -84,9 +84,11 @@ int FitToGroups(int participants, const int16_t (&sizes)[WARM_UP_GROUPS]) {
   return held;
 }
 
-}  // namespace
-
-int CalcStartingOrderSchedule(bool ask) {
+// The plan from numbers; with printRows its rows go there and the tables
+// stay as they are, else they replace the segment's timetable and the
+// schedule rows take their end times and counts.
+int PlanFromNumbers(bool ask, std::vector<store::TtmRecord>* printRows) {
+  const bool storing = printRows == nullptr;
   const int32_t segmentId = block::Live->LoadedSegmentId;
   auto plan = std::make_unique<store::TimRecord>();
   if (store::TimAccessBySegment(segmentId, store::ACCESS_READ, plan.get()) != 0) return -1;
@@ -104,7 +106,7 @@ int CalcStartingOrderSchedule(bool ask) {
     if (!AskForCount(participants)) return -1;
     t.TIM_NUMPAR = static_cast<int16_t>(participants);
   }
-  (void)RemoveSegmentTimetable();
+  if (storing) (void)RemoveSegmentTimetable();
 
   int16_t sizes[WARM_UP_GROUPS];
   std::copy(std::begin(block::CurrentSegment->SCP_WUGnn),
@@ -115,7 +117,7 @@ int CalcStartingOrderSchedule(bool ask) {
   const int n = FitToGroups(std::max(participants, 0), sizes);
   const double step = JudgingStep(t, n);
 
-  TimetableWriter writer(TimetableTemplateRow(t));
+  TimetableWriter writer(TimetableTemplateRow(t), printRows);
   int32_t clock = t.TIM_BEGTIM;
   int group = 0;
   int boundary = 0;
@@ -166,6 +168,7 @@ int CalcStartingOrderSchedule(bool ask) {
     });
     ++counts[laterPart ? 1 : 0];
   }
+  if (!storing) return 0;
 
   t.TIM_ENDTIM = WrapDaySeconds(clock);
   if (parts.later) {
@@ -189,6 +192,15 @@ int CalcStartingOrderSchedule(bool ask) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
                "Timetable: the schedule row %d could not be written.", static_cast<int>(t.TIM_ID));
   return 0;
+}
+
+}  // namespace
+
+int CalcStartingOrderSchedule(bool ask) { return PlanFromNumbers(ask, nullptr); }
+
+int PlanTimetableFromNumbers(std::vector<store::TtmRecord>* rows) {
+  rows->clear();
+  return PlanFromNumbers(false, rows);
 }
 
 }  // namespace skx::setup

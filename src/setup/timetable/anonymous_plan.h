@@ -4,6 +4,10 @@
 // part with a schedule row each.
 #pragma once
 
+#include <vector>
+
+#include "core/store/records.h"
+
 namespace skx::setup {
 
 // With ask, the number of participants is asked for (proposing the loaded
@@ -12,5 +16,10 @@ namespace skx::setup {
 // and counts. 0; -1 when the segment has no schedule row or the count was
 // cancelled (nothing changed).
 int CalcStartingOrderSchedule(bool ask);
+
+// The rows the plan from numbers gives the loaded segment now, without
+// asking, in order (TTM_ID 1, 2 ...); the timetable and the schedule rows
+// stay as they are. 0; -1 when the segment has no schedule row.
+int PlanTimetableFromNumbers(std::vector<store::TtmRecord>* rows);
 
 }  // namespace skx::setup

@@ -78,6 +78,11 @@ store::TtmRecord TimetableTemplateRow(const store::TimRecord& schedule) {
 
 void TimetableWriter::Append(store::TtmRecord& row) {
   row.TTM_SORT = sort_++;
+  if (collected_ != nullptr) {
+    row.TTM_ID = sort_;
+    collected_->push_back(row);
+    return;
+  }
   if (AppendTimetableRow(row) != 0 && !failed_) {
     failed_ = true;
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,

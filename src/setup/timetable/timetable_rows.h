@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/store/records.h"
 
@@ -53,10 +54,13 @@ bool GetsIntroduction(const store::TimRecord& schedule, int group, int lastGroup
 // empty.
 store::TtmRecord TimetableTemplateRow(const store::TimRecord& schedule);
 
-// Numbers and appends the rows of one plan in order.
+// Numbers the rows of one plan in order and appends them to TTM, or with
+// collected given, only to that list (TTM_ID then counts from 1).
 class TimetableWriter {
  public:
-  explicit TimetableWriter(const store::TtmRecord& templateRow) : templateRow_(templateRow) {}
+  explicit TimetableWriter(const store::TtmRecord& templateRow,
+                           std::vector<store::TtmRecord>* collected = nullptr)
+      : templateRow_(templateRow), collected_(collected) {}
   // Appends a row of that kind from begin to end (both wrapped); the other
   // members are the template's with the changes made by fill.
   template <typename Fill>
@@ -74,6 +78,7 @@ class TimetableWriter {
  private:
   void Append(store::TtmRecord& row);
   store::TtmRecord templateRow_;
+  std::vector<store::TtmRecord>* collected_;
   int sort_ = 0;
   bool failed_ = false;
 };

@@ -3,6 +3,7 @@
 // numbers it prints are the ones the calculation stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -176,13 +177,13 @@ std::vector<ReportJobFolder::Job> RunCases(const ReportJobFolder& folder,
 // Category and segment results.
 TEST_F(Layouts, ResultsOfCategoriesAndSegments) {
   const std::vector<IndexCase> cases = {
-      {32, 1, 3, {"Senior Men - Result", "233.55", "Page 1 of 1"}, {"MEIER"}, {2, 3}},
+      {32, 1, 3, {"Senior Men - Result", "232.55", "Page 1 of 1"}, {"MEIER"}, {2, 3}},
       {33, 1, 3, {"Date of Birth", "15.03.2001"}, {"MEIER"}, {2, 3}},
       {57, 1, 3, {"Club", "Austria Skating Club"}, {"MEIER"}, {2, 3}},
       {67, 1, 3, {"Referee", "Technical Controller"}, {"MEIER"}, {2, 3}},
       {78, 1, 3, {"Senior Men - Results", "Referee"}, {"MEIER"}, {2, 3}},
       {90, 1, 3, {"Senior Men - Results"}, {"MEIER", "Referee"}, {2, 3}},
-      {50, 1, 2, {"Senior Men - Details", "Free Skating", "233.55"}, {"MEIER"}, {2, 3}},
+      {50, 1, 2, {"Senior Men - Details", "Free Skating", "232.55"}, {"MEIER"}, {2, 3}},
       {34, 1, 2, {"Short Program - Result"}, {"MEIER"}, {2}, true},
       {72, 2, 6, {"Free Skating - Results", "WD"}, {"Referee"}, {6}, true},
       {79, 2, 6, {"Free Skating - Results", "Referee", "BIANCHI"}, {}, {6}, true},
@@ -215,7 +216,7 @@ TEST_F(Layouts, ResultsClassificationsAndDetails) {
 }
 
 // The judges' scores sheets and the judges' evaluations, from their prepared
-// tables. The tables of 121 and 123-126 are emptied by their preparation.
+// tables. The table of 121 is emptied by its preparation.
 TEST_F(Layouts, ResultsJudgesScoresAndEvaluations) {
   const std::vector<std::string> points = {"PRF_POINTS"};
   const std::vector<IndexCase> cases = {
@@ -235,10 +236,12 @@ TEST_F(Layouts, ResultsJudgesScoresAndEvaluations) {
        {"Total Element Score and"}, {2}, false, {"PRF_M1RES"}, "JEVScoreAndDiffs"},
       {110, 1, 2, {"Scores and Places per Judge", "J09"}, {"MEIER"}, {2}, true},
       {108, 1, 2, {"Program Components - Panel and Referee", "MEIER"}, {}, {2}},
-      {123, 1, 2, {"Grades of Execution per Judge", "No results."}, {"GRUBER"}, {}, false, {}, "JEVGOE"},
-      {125, 1, 2, {"Grades of Execution per Judge", "No results."}, {"GRUBER"}, {}, false, {}, "JEVGOE"},
-      {124, 1, 2, {"Program Components per Judge", "No results."}, {"GRUBER"}, {}, false, {}, "JEVGOEComponents"},
-      {126, 1, 2, {"Program Components per Judge", "No results."}, {"GRUBER"}, {}, false, {}, "JEVGOEComponents"},
+      // Each judge's grades and component marks, judges under their nations
+      // (123, 124) or numbers (125, 126).
+      {123, 1, 2, {"Grades of Execution per Judge", "3Lz", "CZE"}, {"No results.", "J09"}, {2}, false, {"PRF_M1RES"}, "JEVGOE"},
+      {125, 1, 2, {"Grades of Execution per Judge", "3Lz", "J09"}, {"No results."}, {2}, false, {"PRF_M1RES"}, "JEVGOE"},
+      {124, 1, 2, {"Program Components per Judge", "Skating Skills", "CZE"}, {"No results.", "J09"}, {2}, false, {"PRF_M2RES"}, "JEVGOEComponents"},
+      {126, 1, 2, {"Program Components per Judge", "Skating Skills", "J09"}, {"No results."}, {2}, false, {"PRF_M2RES"}, "JEVGOEComponents"},
   };
   const ReportJobFolder& folder = Scenario("scored-singles");
   CheckRuns(folder, cases, RunCases(folder, cases));
@@ -385,6 +388,127 @@ TEST_F(Layouts, ResultsEveryFileRendersWithReportTool) {
     for (size_t i = first; i < names.size() && i < first + 4; ++i)
       EXPECT_NE(texts[i - first].get().find("Men's Free"), std::string::npos) << names[i];
   }
+}
+
+// The event's entries under each category's heading, the versions of a new
+// folder, and the bests after this event's short programs were taken over:
+// every short program of this event is the skater's best, marked as set here,
+// in the short program's column.
+TEST_F(Layouts, ResultsEntriesVersionsAndBests) {
+  const std::vector<IndexCase> cases = {
+      {1, 1, 2, {"Small Trophy 2026", "Entries: 3", "Entries: 4"}, {" - Entries"}, {}},
+      {65,
+       1,
+       2,
+       {"Database version", "11149", "Calculation version", "1.0.0", "2021-2022",
+        "Element list version", "not set"},
+       {},
+       {}},
+      {87,
+       1,
+       2,
+       {"Senior Men - Personal Bests", "Short Program", "Free Skating", "* 85.16", "158.20",
+        "205.30"},
+       {"QF", "* 205.30"},
+       {2}},
+  };
+  const ReportJobFolder& folder = Scenario("scored-singles");
+  const auto runs = RunCases(folder, cases);
+  CheckRuns(folder, cases, runs);
+  const std::string& entries = runs[0].text;
+  std::vector<size_t> order;
+  for (const char* text : {"Senior Men", "Lukas GRUBER", "Junior Women", "Elsa NILSSON"})
+    order.push_back(entries.find(text));
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << entries;
+  EXPECT_EQ(order.back() == std::string::npos, false) << entries;
+}
+
+// Nothing scored yet: the category's result lists its entries without
+// places and says so; a team standing whose teams hold no points (they are
+// entered or imported, never calculated) places no team, and the segment's
+// result gives the teams no points.
+TEST_F(Layouts, ResultsWithNothingScored) {
+  const ReportJobFolder singles("scored-singles");
+  const auto result = singles.Run(32, 1, 1, 2, "result");
+  ASSERT_EQ(result.status, 0) << result.record;
+  EXPECT_NE(result.text.find("No skater has been placed in this category yet."), std::string::npos)
+      << result.text;
+  EXPECT_NE(result.text.find("Lukas GRUBER"), std::string::npos) << result.text;
+  EXPECT_EQ(result.text.find("0.00"), std::string::npos) << result.text;
+
+  const ReportJobFolder team("scored-team");
+  team.Calculate(1, 1, 2);
+  for (const int index : {133, 136}) {
+    const auto standing = team.Run(index, 1, 1, 2, "standing" + std::to_string(index));
+    ASSERT_EQ(standing.status, 0) << standing.record;
+    EXPECT_NE(standing.text.find("No team has points yet"), std::string::npos) << standing.text;
+    for (const char* ranked : {"1 Team", "2 Team", "3 Team"})
+      EXPECT_EQ(standing.text.find(ranked), std::string::npos) << index << "\n" << standing.text;
+  }
+  const auto segment = team.Run(134, 1, 1, 2, "segment");
+  ASSERT_EQ(segment.status, 0) << segment.record;
+  std::stringstream lines(segment.text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Haruto SATO") == std::string::npos) continue;
+    EXPECT_NE(line.substr(line.find_last_not_of(' ') - 1), " 0") << line;
+    EXPECT_NE(line.find("117.08"), std::string::npos) << line;
+  }
+}
+
+// Synchronized skating and ice dance are scored element by element: every
+// placed performance has a technical score, and the sheets print each
+// element's base value and score.
+TEST_F(Layouts, ResultsSynchroAndIceDanceElements) {
+  struct Sheets {
+    const char* scenario;
+    std::vector<int> segments;
+    std::vector<IndexCase> cases;
+  };
+  // clang-format off
+  const Sheets scenarios[] = {
+      {"scored-synchro", {1, 2}, {
+          {34, 1, 1, {"Short Program - Result", "Team Maple"}, {}, {1}, true},
+          {120, 1, 1, {"Judges Details per Skater", "B3", "4.00", "NHE4", "5.50"}, {}, {1}, true},
+          {120, 1, 2, {"Judges Details per Skater", "PiB3", "4.50", "Cr1", "2.50"}, {}, {2}, true}}},
+      {"scored-ice-dance", {1, 2, 3}, {
+          {34, 1, 1, {"Pattern Dance Fourteenstep - Result"}, {}, {1}, true},
+          {120, 1, 1, {"Judges Details per Skater", "FO1Sq", "3.00"}, {}, {1}, true},
+          {120, 1, 2, {"Judges Details per Skater", "FT4Sq", "4.00"}, {}, {2}, true},
+          {120, 1, 3, {"Judges Details per Skater", "SyTw4", "7.10"}, {}, {3}, true}}},
+  };
+  // clang-format on
+  for (const Sheets& scenario : scenarios) {
+    SCOPED_TRACE(scenario.scenario);
+    const ReportJobFolder folder(scenario.scenario);
+    for (const int segment : scenario.segments) folder.Calculate(1, 1, segment);
+    for (const int segment : scenario.segments)
+      for (const TableRow& prf : Placed(folder, segment))
+        EXPECT_GT(std::atoi(prf.at("PRF_M1RES").c_str()), 0) << prf.at("NAME") << " " << segment;
+    CheckRuns(folder, scenario.cases, RunCases(folder, scenario.cases));
+  }
+}
+
+// Deductions entered by the panel stay: the calculation subtracts them and
+// the sheets print them.
+TEST_F(Layouts, ResultsKeepTheDeductions) {
+  const ReportJobFolder& folder = Scenario("scored-singles");
+  for (const TableRow& prf :
+       folder.Rows("PRF", {"PRF_ID", "PRF_DED01", "PRF_POINTS", "PRF_M1RES", "PRF_M2RES"})) {
+    if (prf.at("PRF_ID") != "2") continue;
+    EXPECT_EQ(prf.at("PRF_DED01"), "100");
+    EXPECT_EQ(
+        std::atoi(prf.at("PRF_POINTS").c_str()),
+        std::atoi(prf.at("PRF_M1RES").c_str()) + std::atoi(prf.at("PRF_M2RES").c_str()) - 100);
+  }
+  const std::vector<IndexCase> cases = {
+      {34, 1, 2, {"Short Program - Result"}, {}, {2}, true},
+      {120, 2, 6, {"Judges Details per Skater", "Falls", "-1.00"}, {}, {6}, true},
+  };
+  const auto runs = RunCases(folder, cases);
+  CheckRuns(folder, cases, runs);
+  EXPECT_NE(BlockOf(runs[0].text, "Lukas GRUBER", {"Mikko LAINE", "Jonas SCHMIDT"}).find("1.00"),
+            std::string::npos)
+      << runs[0].text;
 }
 
 // Entries that did not qualify stand in the category's result only once its

@@ -152,11 +152,11 @@ TEST_F(HtmlPagesTest, EveryKindIsACompleteDocumentWithTheScenariosSkaters) {
       {"entries 1 1 2", {"Lukas GRUBER", "Mikko LAINE", "Jonas SCHMIDT"}},
       {"results 1 1 2", {"Lukas GRUBER", "FPl."}},
       {"starting-order 1 1 2", {"Noah MEIER", "Current Rank"}},
-      {"details 1 1 2", {"86.16", "46.61", "39.55", "#1 ", "Skating Skills"}},
+      {"details 1 1 2", {"85.16", "46.61", "39.55", "#1 ", "Skating Skills"}},
       {"officials 1 1 2", {"Thomas WEBER", "Judge No.9", "Sarah BROWN"}},
-      {"live 1 1 2", {"Content=\"62\"", "Online Results", "86.16", "Legend"}},
+      {"live 1 1 2", {"Content=\"62\"", "Online Results", "85.16", "Legend"}},
       {"styled-index Html1 1 1 2", {"Senior Men", "Time Schedule", "SEG003OF.HTM"}},
-      {"styled-live Html1 1 1 2", {"Live Results", "86.16", "Legend", "Noah MEIER"}},
+      {"styled-live Html1 1 1 2", {"Live Results", "85.16", "Legend", "Noah MEIER"}},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Page(std::string(c.arguments) + " page.htm"), 0) << c.arguments;
@@ -399,11 +399,11 @@ TEST_F(HtmlPagesTest, BrowserRendersTheSkatersAndScores) {
       {"entries", {"Lukas GRUBER", "Mikko LAINE"}},
       {"results", {"Jonas SCHMIDT", "FPl."}},
       {"starting-order", {"Noah MEIER"}},
-      {"details", {"86.16", "79.72", "73.17"}},
+      {"details", {"85.16", "79.72", "73.17"}},
       {"officials", {"Thomas WEBER", "Judge No.1"}},
-      {"live", {"Online Results", "86.16"}},
+      {"live", {"Online Results", "85.16"}},
       {"styled-index", {"Senior Men", "Panel of Judges", "Time Schedule"}},
-      {"styled-live", {"Last scored:", "Jonas SCHMIDT", "79.72", "Lukas GRUBER", "86.16"}},
+      {"styled-live", {"Last scored:", "Jonas SCHMIDT", "79.72", "Lukas GRUBER", "85.16"}},
       // From the team scenario.
       {"styled-team", {"Team Italy", "Team Canada", "FNR", "Final not reached"}},
   };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "report_fixture.h"
@@ -261,6 +262,37 @@ TEST(DamagedDefinition, FamilyMembersNameTheFileOfTheLine) {
     EXPECT_EQ(error.rfind(place, 0), 0u) << error;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+// A family member may read one of the family's tables from another file
+// with the same fields; a table the family does not read is refused.
+TEST(DamagedDefinition, FamilyMembersReadATableFromAnotherFile) {
+  TinyFolder folder;
+  std::filesystem::copy_file(folder.Path("SCP.DBF"), folder.Path("XSCP.DBF"));
+  {
+    xbase::OpenOptions options;
+    int result = 0;
+    auto copy = xbase::Table::Open(folder.Path("XSCP.DBF"), options, &result);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->Top(), 0);
+    ASSERT_EQ(copy->FieldByName("SCP_NAME")->Assign("Free Dance"), 0);
+    ASSERT_EQ(copy->Close(), 0);
+  }
+  folder.Definition("Fam.RPT",
+                    "<?xml version=\"1.0\"?>\n<report>\n<data><table name=\"SCP\"/></data>\n"
+                    "<detail height=\"5\"><field x=\"0\" y=\"0\" w=\"50\" h=\"5\" "
+                    "value=\"{SCP.SCP_NAME}\"/></detail>\n</report>\n");
+  const auto member = [](const char* alias) {
+    return std::string("<?xml version=\"1.0\"?>\n<report family=\"Fam.RPT\">\n") +
+           "<table name=\"XSCP\" alias=\"" + alias + "\"/>\n</report>\n";
+  };
+  std::string error;
+  const auto report = RunReport(folder, member("SCP"), &error, "", "Member.RPT");
+  ASSERT_NE(report, nullptr) << error;
+  EXPECT_EQ(PageText(report->document(), 0), "Free Dance\nFree Skating\n");
+  EXPECT_EQ(RunReport(folder, member("NOPE"), &error, "", "Member.RPT"), nullptr);
+  EXPECT_EQ(error.rfind(folder.Path("Member.RPT") + ":3:", 0), 0u) << error;
+  EXPECT_NE(error.find("reads no table NOPE"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ TEST(ComponentDeviationRowTest, EachReportComparesItsOwnTotals) {
       {REPORT_JEV_TSS_AND_PLACES, 5555, 5555, 1000, 575, 1400},
       // Grades of 0 give no GOE points: every total and the trimmed mean are 0.
       {REPORT_JEV_ELEMENT_GOE, 4321, 0, 0, 0, 0},
+      // Each judge's grades, and each judge's component marks.
+      {REPORT_JEV_GOE_ELEMENTS, 4321, 0, 0, 0, 0},
+      {REPORT_JEV_GOE_COMPONENTS_WN, 1234, 1234, 500, 575, 900},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.report);
@@ -126,15 +129,35 @@ TEST_F(ComponentDeviationsTest, RowsOfTheBlockArePlacedAndReplaceTheOldOnes) {
   EXPECT_TRUE(store::TakeQueuedSyncTexts().empty());
 }
 
-TEST_F(ComponentDeviationsTest, ReportsWithoutRowsOnlyEmptyTheTable) {
+// The sheets of each judge's grades and component marks list the placed
+// performances too: the grades' sheets in the order of the technical score,
+// the marks' sheets in that of the component score.
+TEST_F(ComponentDeviationsTest, SheetsOfEachJudgesMarksListThePerformances) {
   SeatJudges(3);
-  AddPerformance(0, 501).PRF_M1RES = 3000;
-  for (int32_t report : {REPORT_JEV_GOE_ELEMENTS, REPORT_JEV_GOE_COMPONENTS,
-                         REPORT_JEV_GOE_ELEMENTS_WN, REPORT_JEV_GOE_COMPONENTS_WN}) {
-    SCOPED_TRACE(report);
+  store::PrfRecord& first = AddPerformance(0, 501);
+  first.PRF_M1RES = 3000;
+  first.PRF_M2RES = 2000;
+  store::PrfRecord& second = AddPerformance(1, 502);
+  second.PRF_M1RES = 2500;
+  second.PRF_M2RES = 2600;
+  const struct {
+    int32_t report;
+    int16_t score;  // of the first performance
+    int16_t place;  // of the first performance
+  } cases[] = {{REPORT_JEV_GOE_ELEMENTS, 3000, 1},
+               {REPORT_JEV_GOE_ELEMENTS_WN, 3000, 1},
+               {REPORT_JEV_GOE_COMPONENTS, 2000, 2},
+               {REPORT_JEV_GOE_COMPONENTS_WN, 2000, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
     WriteOldRow();
-    EXPECT_EQ(OacComponentDeviations(report), 0);
-    EXPECT_TRUE(Je4Rows().empty());
+    EXPECT_EQ(OacComponentDeviations(c.report), 0);
+    const auto rows = Je4Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->JE4_ID, 501);
+    EXPECT_EQ(rows[0]->JE4_SCORE, c.score);
+    EXPECT_EQ(rows[0]->JE4_PLACE, c.place);
+    EXPECT_EQ(rows[0]->JE4_JIDnn[2], 103);
   }
 }
 

@@ -121,9 +121,11 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
         "Ice Resurfacing", "Warm-up Group 2", "11:06", "11:42", "Noah MEIER",
         "Switzerland Skating Club"},
        {"Mikko LAINE", "14:00"}},
+      // The plan from numbers is read from the table its job fills, which
+      // nothing has filled here.
       {"TimeScheduleWithoutNames",
        "({SCP.SCP_ID} = 2 ) and ({TTM.PAR_STAT} <> 'R')",
-       {"Warm-up Group 2", "11:37", "SUI"},
+       {"Time Schedule without Names", "Nothing is scheduled for this segment yet."},
        {"Noah MEIER", "Switzerland Skating Club", "Club"}},
   };
   for (const LayoutCase& c : cases) {

@@ -98,7 +98,7 @@ TEST(Layouts, SchedulesStartingOrdersAndTimeSchedules) {
        {"Elsa NILSSON"}},
       {"scored-singles",
        "15 1 1 2",
-       {"Current Rank", "Lukas GRUBER", "1. 86.16", "3. 73.17"},
+       {"Current Rank", "Lukas GRUBER", "1. 85.16", "3. 73.17"},
        {"Elsa NILSSON"}},
       {"scored-singles", "26 1 1 2", {"Starting Order (extended)", "Age", "Mikko LAINE"}, {}},
       {"scored-singles",
@@ -121,7 +121,7 @@ TEST(Layouts, SchedulesStartingOrdersAndTimeSchedules) {
        {men, "Time Schedule", "13.02.2026", "Warm-up Group 1", "Ice Resurfacing", "Warm-up Group 2",
         "11:06", "11:36", "Lukas GRUBER", "Austria Skating Club"},
        {"Noah MEIER", "Elsa NILSSON"}},
-      {"scored-singles", "63 1 1 2", {"Current Rank", "1. 86.16", "Jonas SCHMIDT"}, {}},
+      {"scored-singles", "63 1 1 2", {"Current Rank", "1. 85.16", "Jonas SCHMIDT"}, {}},
       {"scored-singles", "74 1 1 2", {"NOC", "11:10", "Mikko LAINE"}, {"Club", "Nation"}},
       {"scored-singles", "75 1 1 2", {"NOC", "Current Rank", "2. 79.72"}, {"Club"}},
       {"scored-singles", "68 1 1 2", {"NOC", "Warm-up Group 2", "GER"}, {"GRUBER", "Name"}},
@@ -149,12 +149,17 @@ TEST(Layouts, SchedulesStartingOrdersAndTimeSchedules) {
       {"scored-ice-dance", "95 1 1 3", {"Free Dance", "Carmen Suite", "10:41"}, {}},
       {"scored-ice-dance", "80 1 1 3", {"NOC", "Free Dance", "Singin in the Rain"}, {"Club"}},
       {"scored-team", "141 1 1 1", {"Men Short Program", "Team", "Team Italy", "Haruto SATO"}, {}},
-      // The plan from numbers alone carries no names: the segment's
-      // timetable is replaced by positions.
+      // The plan from numbers alone carries no names, and the print leaves
+      // the segment's timetable as it was: the time schedule after it still
+      // names the skaters at their times, with the resurfacing.
       {"scored-singles#plan",
        "18 1 1 2",
-       {men, "Time Schedule", "Warm-up Group 1", "11:00"},
+       {men, "Time Schedule without Names", "Warm-up Group 1", "11:00", "11:07"},
        {"GRUBER", "LAINE", "SCHMIDT", "MEIER"}},
+      {"scored-singles#plan",
+       "20 1 1 2",
+       {men, "Lukas GRUBER", "Ice Resurfacing", "11:06", "11:10"},
+       {"11:07"}},
       // Nothing running: the warm-up printer says so.
       {"scored-singles",
        "66 1 1 2",
@@ -325,7 +330,7 @@ TEST(Layouts, SchedulesOfficialsSheets) {
        {"Elsa NILSSON"}},
       {"scored-singles",
        "107 1 1 2",
-       {"Assessment", "Lukas GRUBER", "Score 86.16", "3A", "8.00", "9.83", "OAC"},
+       {"Assessment", "Lukas GRUBER", "Score 85.16", "3A", "8.00", "9.83", "OAC"},
        {}},
       {"scored-singles",
        "46 1 1 2",
@@ -334,8 +339,8 @@ TEST(Layouts, SchedulesOfficialsSheets) {
        {"Elsa NILSSON"}},
       // A seat of the panel without official keeps its sheets.
       {"scored-singles#vacant", "28 1 1 2", {"Judge No.10", "Judge No.9 Sarah BROWN"}, {}},
-      // A segment without panel table prints its heading and says why.
-      {"scored-singles",
+      // A segment without start numbers prints its heading and says why.
+      {"scored-singles#nostart",
        "27 1 1 1",
        {"Senior Men - Qualifying Round", "no skater has a start number"},
        {"GRUBER"}},
@@ -353,6 +358,7 @@ TEST(Layouts, SchedulesOfficialsSheets) {
     WritePanel(folder, "1 1 2");
     WritePanel(folder, "1 1 3");
     folder.Set("PRF", "PRF_ID", 2, {{"PRF_STRTIM", "11:06:40"}, {"PRF_DURTIM", "00:02:48"}});
+    if (name == "scored-singles#nostart") folder.Set("PRF", "SCP_ID", 1, {{"PRF_STNUM", "0"}});
     if (name == "scored-singles#assistant") {
       folder.Set("SCP", "SCP_ID", 2, {{"SCP_JID19", "29"}, {"SCP_JNAT19", "SWE"}});
     } else if (name == "scored-singles#vacant") {
@@ -371,6 +377,47 @@ TEST(Layouts, SchedulesOfficialsSheets) {
   EXPECT_EQ(Count(runs[3].out, "Start No."), 10u);
   EXPECT_EQ(Count(runs[5].out, "Start No."), 40u);
   EXPECT_EQ(Count(runs[26].out, "Start No."), 44u);
+}
+
+// A panel seated without the panel dialog (loaded, synchronised, mirrored)
+// has never been written to the panel table: every sheet and list of the
+// panel in seat order still shows the segment's seats.
+TEST(Layouts, SchedulesPanelSheetsOfAPanelSeatedWithoutTheDialog) {
+  const std::vector<JobCase> cases = {
+      {"scored-singles",
+       "27 1 1 2",
+       {"Judge's Sheet - Short Program", "Lukas GRUBER", "StSq3"},
+       {"No sheet"}},
+      {"scored-singles",
+       "28 1 1 2",
+       {"Referee Thomas WEBER GER", "Judge No.9 Sarah BROWN CAN"},
+       {"No sheet"}},
+      {"scored-singles", "131 1 1 2 --stnum 2", {"Mikko LAINE"}, {"GRUBER", "No sheet"}},
+      {"scored-singles", "132 1 1 2 --stnum 3", {"Judge No.5 Keiko TANAKA"}, {"No sheet"}},
+      {"scored-singles", "102 1 1 2", {"Judge No.1", "Claude DUBOIS"}, {"No judge"}},
+      {"scored-singles", "103 1 1 2", {"Judge No.9", "CAN"}, {"No judge"}},
+      {"scored-singles", "30 1 1 2", {"Judge's Personal Protocol", "Mikko LAINE"}, {"No skater"}},
+      {"scored-singles", "31 1 1 2", {"Judge No.7 Heidi KELLER"}, {"No skater"}},
+      // Without rows the protocols keep their headings and say why.
+      {"scored-singles#nostart",
+       "30 1 1 1",
+       {"Small Trophy 2026", "Senior Men - Qualifying Round - Judge's Personal Protocol",
+        "No skater has a start number in this segment yet."},
+       {"GRUBER"}},
+      {"scored-singles#nopanel",
+       "31 1 1 2",
+       {"Senior Men - Short Program - Judge's Personal Protocol",
+        "No judge or referee is seated for this segment."},
+       {"GRUBER", "No skater"}},
+  };
+  RunCases(cases, [](const std::string& name, const ReportJobFolder& folder) {
+    if (name == "scored-singles#nostart") folder.Set("PRF", "SCP_ID", 1, {{"PRF_STNUM", "0"}});
+    if (name != "scored-singles#nopanel") return;
+    std::map<std::string, std::string> empty = {{"SCP_NJUDGP", "0"}};
+    for (int seat = 1; seat <= 22; ++seat)
+      empty[(seat < 10 ? "SCP_JID0" : "SCP_JID") + std::to_string(seat)] = "0";
+    folder.Set("SCP", "SCP_ID", 2, empty);
+  });
 }
 
 }  // namespace

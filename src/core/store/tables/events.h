@@ -245,6 +245,9 @@ inline constexpr TagDescription kTtmTags[] = {
     {"PAR_ID", "str(SCP_ID,8)+str(PAR_ID,8)", " .not. deleted()", 0, 0},
 };
 
+// PTTM, a report table, has the columns and tags of TTM: the timetable a
+// print plans from numbers alone, apart from the stored one.
+
 // PRF: performances: one entry skating one segment.
 // clang-format off
 #define SKX_PRF_FIELDS(X)                                                                          \

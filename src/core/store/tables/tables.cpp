@@ -73,7 +73,7 @@ const TableDescription kTables[] = {
     SKX_TABLE("JEV", Jev), SKX_TABLE("JES", Jes),   SKX_TABLE("JE4", Je4),   SKX_TABLE("JPS", Jps),
     SKX_TABLE("PJS", Pjs), SKX_TABLE("PPRF", Pprf), SKX_TABLE("POAC", Poac), SKX_TABLE("MES", Mes),
     SKX_TABLE("NEN", Nen), SKX_TABLE("MED", Med),   SKX_TABLE("CFG", Cfg),   SKX_TABLE("OQU", Oqu),
-    SKX_TABLE("PER", Per),
+    SKX_TABLE("PER", Per), SKX_TABLE("PTTM", Ttm),
 };
 
 #define SKX_MAPPING(code, name)                                                 \
@@ -116,7 +116,7 @@ const ColumnList kColumnLists[] = {
     SKX_LIST("JEV", Jev), SKX_LIST("JES", Jes),   SKX_LIST("JE4", Je4),   SKX_LIST("JPS", Jps),
     SKX_LIST("PJS", Pjs), SKX_LIST("PPRF", Pprf), SKX_LIST("POAC", Poac), SKX_LIST("MES", Mes),
     SKX_LIST("NEN", Nen), SKX_LIST("MED", Med),   SKX_LIST("CFG", Cfg),   SKX_LIST("OQU", Oqu),
-    SKX_LIST("PER", Per),
+    SKX_LIST("PER", Per), SKX_LIST("PTTM", Ttm),
 };
 
 #undef SKX_LIST
