@@ -41,7 +41,7 @@ TEST_F(DatabaseOpenTest, EmptyFolderGetsEveryTableWithItsIndex) {
   SetElementListLoaders({NoElements, nullptr, nullptr});
   ASSERT_EQ(OpenCfgTable(), 0);
   ASSERT_EQ(OpenDatabase(), 0);
-  EXPECT_EQ(LogCount("Generating Database and Index Files "), 39);
+  EXPECT_EQ(LogCount("Generating Database and Index Files "), 40);
   EXPECT_EQ(LogCount("Generating Database and Index Files " + File("TEM") + "\n"), 1);
   EXPECT_EQ(LogCount("List of elements empty! Please import element XML file."), 1);
   EXPECT_EQ(boxes_.size(), 1u);
@@ -53,7 +53,7 @@ TEST_F(DatabaseOpenTest, EmptyFolderGetsEveryTableWithItsIndex) {
     EXPECT_TRUE(fs::exists(File(std::string(code) + ".dbf"))) << code;
     EXPECT_TRUE(fs::exists(File(std::string(code) + ".cdx"))) << code;
   }
-  EXPECT_EQ(DatabaseTableCodes().size(), 38u);
+  EXPECT_EQ(DatabaseTableCodes().size(), 39u);
   EXPECT_NE(CfgTable, nullptr);
   EXPECT_EQ(OouTable, nullptr);
   EXPECT_FALSE(fs::exists(File("OOU.dbf")));

@@ -72,7 +72,7 @@ TEST(RecordMappings, EveryFieldIsMappedOnceExceptThoseWithoutMember) {
        {"PER_DATA1", "PER_DATA2", "PER_DATA3", "PER_DATA4", "PER_DATA5", "PER_ADD1", "PER_ADD2",
         "PER_ADD3", "PER_ADD4", "PER_ADD5"}},
   };
-  ASSERT_EQ(RecordMappings().size(), 34u);
+  ASSERT_EQ(RecordMappings().size(), 35u);
   for (const RecordMapping& layout : RecordMappings()) {
     SCOPED_TRACE(layout.code);
     const TableDescription* table = FindTableDescription(layout.code);

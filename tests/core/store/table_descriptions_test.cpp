@@ -31,7 +31,7 @@ const Figures kStated[] = {
     {"JEV", 127, 543, 6},   {"JES", 777, 4179, 6},   {"JE4", 508, 2483, 6}, {"JPS", 6, 81, 3},
     {"PJS", 7, 74, 3},      {"PPRF", 186, 4646, 4},  {"POAC", 19, 89, 4},   {"MES", 33, 82, 1},
     {"NEN", 11, 38, 1},     {"MED", 5, 21, 1},       {"CFG", 8, 96, 1},     {"OQU", 53, 4002, 2},
-    {"PER", 258, 1490, 6},
+    {"PER", 258, 1490, 6},  {"PTTM", 14, 73, 4},
 };
 
 TEST(TableDescriptions, FieldCountsAndRecordLengthsMatchTheStatedFigures) {
@@ -70,7 +70,7 @@ TEST(TableDescriptions, NamesTypesAndFlagsAreWellFormed) {
       EXPECT_EQ(tag.descending, 0) << tag.name;
     }
   }
-  EXPECT_EQ(tags, 171u);
+  EXPECT_EQ(tags, 175u);
 }
 
 TEST(TableDescriptions, KeepTheExactExpressionTexts) {

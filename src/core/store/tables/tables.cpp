@@ -83,18 +83,18 @@ const TableDescription kTables[] = {
   }
 
 const RecordMapping kMappings[] = {
-    SKX_MAPPING("EVT", Evt), SKX_MAPPING("CAT", Cat), SKX_MAPPING("SCP", Scp),
-    SKX_MAPPING("TIM", Tim), SKX_MAPPING("TTM", Ttm), SKX_MAPPING("PRF", Prf),
-    SKX_MAPPING("PCT", Pct), SKX_MAPPING("PCD", Pcd), SKX_MAPPING("PEL", Pel),
-    SKX_MAPPING("BST", Bst), SKX_MAPPING("PAR", Par), SKX_MAPPING("PAT", Pat),
-    SKX_MAPPING("MOT", Mot), SKX_MAPPING("TEC", Tec), SKX_MAPPING("CTE", Cte),
-    SKX_MAPPING("TEM", Tem), SKX_MAPPING("TCC", Tcc), SKX_MAPPING("ELM", Elm),
-    SKX_MAPPING("ELL", Ell), SKX_MAPPING("DGR", Dgr), SKX_MAPPING("WBG", Wbg),
-    SKX_MAPPING("WBP", Wbp), SKX_MAPPING("CVM", Cvm), SKX_MAPPING("NAT", Nat),
-    SKX_MAPPING("OPE", Ope), SKX_MAPPING("OOU", Oou), SKX_MAPPING("JEV", Jev),
-    SKX_MAPPING("JES", Jes), SKX_MAPPING("JE4", Je4), SKX_MAPPING("MES", Mes),
-    SKX_MAPPING("NEN", Nen), SKX_MAPPING("CFG", Cfg), SKX_MAPPING("PER", Per),
-    SKX_MAPPING("OQU", Oqu),
+    SKX_MAPPING("EVT", Evt), SKX_MAPPING("CAT", Cat),  SKX_MAPPING("SCP", Scp),
+    SKX_MAPPING("TIM", Tim), SKX_MAPPING("TTM", Ttm),  SKX_MAPPING("PRF", Prf),
+    SKX_MAPPING("PCT", Pct), SKX_MAPPING("PCD", Pcd),  SKX_MAPPING("PEL", Pel),
+    SKX_MAPPING("BST", Bst), SKX_MAPPING("PAR", Par),  SKX_MAPPING("PAT", Pat),
+    SKX_MAPPING("MOT", Mot), SKX_MAPPING("TEC", Tec),  SKX_MAPPING("CTE", Cte),
+    SKX_MAPPING("TEM", Tem), SKX_MAPPING("TCC", Tcc),  SKX_MAPPING("ELM", Elm),
+    SKX_MAPPING("ELL", Ell), SKX_MAPPING("DGR", Dgr),  SKX_MAPPING("WBG", Wbg),
+    SKX_MAPPING("WBP", Wbp), SKX_MAPPING("CVM", Cvm),  SKX_MAPPING("NAT", Nat),
+    SKX_MAPPING("OPE", Ope), SKX_MAPPING("OOU", Oou),  SKX_MAPPING("JEV", Jev),
+    SKX_MAPPING("JES", Jes), SKX_MAPPING("JE4", Je4),  SKX_MAPPING("MES", Mes),
+    SKX_MAPPING("NEN", Nen), SKX_MAPPING("CFG", Cfg),  SKX_MAPPING("PER", Per),
+    SKX_MAPPING("OQU", Oqu), SKX_MAPPING("PTTM", Ttm),
 };
 
 struct ColumnList {
