@@ -623,20 +623,22 @@ std::string BlockBetween(const std::string& text, const std::string& from, const
 // by name and a legend of the marks the skater's elements carry.
 TEST_F(Layouts, JudgesDetailsPerSkaterAsTheProtocolsShowThem) {
   const auto folder = Scenario("scored-singles").Copy();
-  // Gruber's short program: an under-rotated Axel with a fall, a Lutz in
-  // the second half, a time violation and a costume violation.
+  // Gruber's short program: an under-rotated Axel with a fall (the
+  // scenario's fall deduction), a Lutz in the second half, a time violation
+  // and a costume violation.
   folder->Set("PRF", "PRF_ID", 2,
               {{"PRF_E01INF", "<F"},
                {"PRF_E03WBP", "1"},
                {"PRF_DED02", "100"},
                {"PRF_DED04", "100"},
-               {"PRF_POINTS", "8416"}});
+               {"PRF_POINTS", "8316"}});
   // The judges' scores sheets read the stored performance; the detailed
   // result reads the copy its preparation makes from the loaded segment,
   // whose base values and bonus flags are worked out anew.
   const std::vector<const char*> both = {
-      R"(\n\s*1 3A\s+<F\s+8\.00 )", R"(Time violation -1\.00\s+Costume/Prop violation -1\.00)",
-      R"(Deductions.*-2\.00)", R"(< Under-rotated jump)", R"(F Fall)"};
+      R"(\n\s*1 3A\s+<F\s+8\.00 )",
+      R"(Falls -1\.00\s+Time violation -1\.00\s+Costume/Prop violation -1\.00)",
+      R"(Deductions.*-3\.00)", R"(< Under-rotated jump)", R"(F Fall)"};
   const std::vector<const char*> stored = {R"(\n\s*3 3Lz\s+5\.90\s+x\s)",
                                            R"(Total element score\s+38\.70\s+46\.61)",
                                            R"(x Second-half bonus)"};

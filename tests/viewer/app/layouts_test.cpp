@@ -125,7 +125,7 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
       // nothing has filled here.
       {"TimeScheduleWithoutNames",
        "({SCP.SCP_ID} = 2 ) and ({TTM.PAR_STAT} <> 'R')",
-       {"Time Schedule without Names", "Nothing is scheduled for this segment yet."},
+       {"Time Schedule", "Nothing is scheduled for this segment yet."},
        {"Noah MEIER", "Switzerland Skating Club", "Club"}},
   };
   for (const LayoutCase& c : cases) {

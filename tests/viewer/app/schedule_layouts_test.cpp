@@ -154,7 +154,7 @@ TEST(Layouts, SchedulesStartingOrdersAndTimeSchedules) {
       // names the skaters at their times, with the resurfacing.
       {"scored-singles#plan",
        "18 1 1 2",
-       {men, "Time Schedule without Names", "Warm-up Group 1", "11:00", "11:07"},
+       {men, "Time Schedule", "Warm-up Group 1", "11:00", "11:07"},
        {"GRUBER", "LAINE", "SCHMIDT", "MEIER"}},
       {"scored-singles#plan",
        "20 1 1 2",
