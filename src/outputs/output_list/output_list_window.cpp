@@ -187,9 +187,10 @@ void MakeColumns() {
   ui::Window* view = View();
   ui::ListViewInsertColumn(view, 0, "ID", 95, ui::ColumnAlign::Right);
   ui::ListViewInsertColumn(view, 1, "Description", 255);
-  ui::ListViewInsertColumn(view, 2, "Version", 25, ui::ColumnAlign::Right);
-  ui::ListViewInsertColumn(view, 3, "Correction", 25, ui::ColumnAlign::Right);
-  ui::ListViewInsertColumn(view, 4, "Odf version", 25, ui::ColumnAlign::Right);
+  // Numbers of a few digits, in columns as wide as their headers.
+  ui::ListViewInsertColumn(view, 2, "Version", 60, ui::ColumnAlign::Right);
+  ui::ListViewInsertColumn(view, 3, "Correction", 75, ui::ColumnAlign::Right);
+  ui::ListViewInsertColumn(view, 4, "Odf version", 80, ui::ColumnAlign::Right);
   ui::ListViewInsertColumn(view, 5, "Comment", 200);
 }
 

@@ -40,7 +40,8 @@ void InitMonitor(ui::Window* dialog) {
   ui::Window* list = ui::GetItem(dialog, OUTPUT_MONITOR_LIST_ID);
   ui::ListViewSetOptions(list, ui::kStyleNoHeader, true);
   ui::ListViewSetImages(list, kRowIcons, 3);
-  ui::ListViewInsertColumn(list, 0, "Output", 120);
+  // Wide enough for a report's name ("OWG_ResultForSegmentDetailsTeam").
+  ui::ListViewInsertColumn(list, 0, "Output", 190);
   ui::ListViewInsertColumn(list, 1, "Detail 1", 100);
   ui::ListViewInsertColumn(list, 2, "Detail 2", 80);
   ui::ListViewInsertColumn(list, 3, "Detail 3", 60);

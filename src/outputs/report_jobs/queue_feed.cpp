@@ -75,6 +75,10 @@ const char* JobDestinationText(char destination) {
       return "PDFPrinter";
     case DEST_PDF_PRINTER2:
       return "PDFPrinter2";
+    case DEST_PDF_FEED:
+      return "PDF";
+    case DEST_FILE:
+      return "File";
     default:
       return "Unknown";
   }

@@ -88,7 +88,11 @@ ChooserService SetChooserService(ChooserService service) {
   return old;
 }
 
-bool ChooseFile(const FileRequest& request, std::string* path) {
+bool ChooseFile(const FileRequest& asked, std::string* path) {
+  // A file chooser always has a caption: the system's own for its kind
+  // when the caller gives none.
+  FileRequest request = asked;
+  if (request.title.empty()) request.title = request.save ? "Save As" : "Open";
   bool ok = false;
   RunOnUiThread(
       [&] {

@@ -47,7 +47,8 @@ struct PrintChoice {
   std::string outputFile;  // out: the PDF file chosen in place of a printer; empty: a printer
 };
 
-// True with *path (Windows-1252) when the user chose; false on cancel.
+// True with *path (Windows-1252) when the user chose; false on cancel. A
+// file request without a title is captioned "Save As" or "Open".
 bool ChooseFile(const FileRequest& request, std::string* path);
 bool ChooseFolder(const FolderRequest& request, std::string* path);
 bool ChoosePrinter(Window* owner, PrintChoice* choice);

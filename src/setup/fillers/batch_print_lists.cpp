@@ -1,5 +1,6 @@
 #include "setup/fillers/batch_print_lists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kMarkWidth = 20;
 constexpr int kTextWidth = 200;
+constexpr int kScrollBarRoom = 24;  // a vertical scroll bar and the frame
 constexpr int kMenuEntryChars = 80;
 constexpr const char* kMissingEntry = "NIX";
 constexpr const char* kItemIndent = "    ";
@@ -45,9 +47,12 @@ void ClearRow(BatchSegmentRow& row) {
   row.spare = row.event = row.category = row.segment = -1;
 }
 
+// The text column takes the list's width beside the mark (less a scroll
+// bar), so that names are not cut while the list has room.
 int InsertColumns(ui::Window* listView, const char* header) {
+  const int room = ui::GetWindowRect(listView).Width() - kMarkWidth - kScrollBarRoom;
   if (ui::ListViewInsertColumn(listView, 0, "X", kMarkWidth) < 0) return 0;
-  if (ui::ListViewInsertColumn(listView, 1, header, kTextWidth) < 0) return 0;
+  if (ui::ListViewInsertColumn(listView, 1, header, std::max(kTextWidth, room)) < 0) return 0;
   return 1;
 }
 
@@ -131,7 +136,15 @@ void FillBatchSegmentList(ui::Window* dialog, bool clearOnly) {
       }
     }
   }
-  ui::ListViewRefresh(ui::GetItem(dialog, BATCH_SEGMENT_VIEW_ID));
+  // The list shows the rows in use, not the empty rest.
+  ui::Window* view = ui::GetItem(dialog, BATCH_SEGMENT_VIEW_ID);
+  if (view != nullptr) {
+    int used = 0;
+    while (used < BATCH_SEGMENT_ROWS && BatchSegmentRows[used].category > 0) ++used;
+    (void)ui::ListViewDeleteAllItems(view);
+    InsertItems(view, used);
+  }
+  ui::ListViewRefresh(view);
   ui::RedrawWindow(dialog);
 }
 

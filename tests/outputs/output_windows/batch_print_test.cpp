@@ -28,6 +28,7 @@ constexpr const char* kMarkTwoSegmentsAndThreeItems =
     "menu 40296\n"
     "wait-window BATCH_PRINT\n"
     "select 2313 0\n"
+    "expect-rows 9124 6\n"
     "expect-cell 9124 1 1 \"Senior Men - Short Program\"\n"
     "expect-cell 9124 2 1 \"Senior Men - Free Skating\"\n"
     "double-click 9124 1\n"
@@ -119,7 +120,7 @@ TEST_F(BatchPrint, FirstColumnHeaderMarksAndUnmarksTheWholeList) {
       "click-header 9124 0\n"  // marks
       "expect-cell 9124 0 0 \"X\"\n"
       "expect-cell 9124 5 0 \"X\"\n"
-      "expect-cell 9124 6 0 \"\"\n"
+      "expect-rows 9124 6\n"  // the rows in use only
       "click-header 9124 0\n"  // unmarks
       "expect-cell 9124 5 0 \"\"\n"
       "click-header 9124 0\n"  // marks

@@ -273,6 +273,18 @@ TEST_F(QueueFeedTest, AMissingViewerFailsItsJobAndTheQueueGoesOn) {
   EXPECT_STREQ(ReportQueue()[0].OQU_RNAME, "second");
 }
 
+// The monitor names every destination a job can have; the PDF feed's own
+// is a PDF.
+TEST(JobTexts, EveryDestinationHasItsText) {
+  const struct {
+    char destination;
+    const char* text;
+  } cases[] = {{0, ""},      {'D', "Preview"},    {'P', "Printer"},
+               {'G', "PDF"}, {'Q', "PDFPrinter"}, {'R', "PDFPrinter2"},
+               {'S', "PDF"}, {'A', "File"},       {'X', "Unknown"}};
+  for (const auto& c : cases) EXPECT_STREQ(JobDestinationText(c.destination), c.text);
+}
+
 // A report that names no file (one of the PDF feed's codes) fails its job
 // at once with the message; no viewer is started for it and the queue goes on.
 TEST_F(QueueFeedTest, AJobWithoutReportFileFailsAtOnceWithoutAViewer) {

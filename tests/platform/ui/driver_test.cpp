@@ -64,6 +64,13 @@ TEST(Driver, BoxesAndChoosersAnswerFromTheScript) {
   EXPECT_EQ(driver.FolderRequests().at(0).title, "Please choose a folder.");
   FileRequest file;
   EXPECT_FALSE(ChooseFile(file, &path));
+  // Without a title of its own a chooser carries the system's caption.
+  driver.ExpectFile("");
+  file.save = true;
+  EXPECT_FALSE(ChooseFile(file, &path));
+  ASSERT_EQ(driver.FileRequests().size(), 2u);
+  EXPECT_EQ(driver.FileRequests()[0].title, "Open");
+  EXPECT_EQ(driver.FileRequests()[1].title, "Save As");
   PrintChoice got;
   EXPECT_TRUE(ChoosePrinter(nullptr, &got));
   EXPECT_EQ(got.copies, 3);

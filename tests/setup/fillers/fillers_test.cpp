@@ -153,13 +153,15 @@ class BatchLists : public Fillers {
 };
 
 TEST_F(BatchLists, SegmentsOfTheChosenEvent) {
-  EXPECT_EQ(ui::ListViewItemCount(ui::GetItem(dialog_, BATCH_SEGMENT_VIEW_ID)), 360);
-  EXPECT_EQ(ui::ListViewColumnWidth(ui::GetItem(dialog_, BATCH_SEGMENT_VIEW_ID), 1), 200);
+  ui::Window* view = ui::GetItem(dialog_, BATCH_SEGMENT_VIEW_ID);
+  EXPECT_EQ(ui::ListViewItemCount(view), 360);
+  // The names take the list's width beside the mark and a scroll bar.
+  EXPECT_EQ(ui::ListViewColumnWidth(view, 1), ui::GetWindowRect(view).Width() - 20 - 24);
   block::Live->LoadedEventId = -1;
   ASSERT_EQ(FillBatchEventCombo(dialog_, BATCH_EVENT_COMBO_ID), 1);
   EXPECT_EQ(ui::ListCurSel(dialog_, BATCH_EVENT_COMBO_ID), -1);
   FillBatchSegmentList(dialog_, false);
-  EXPECT_EQ(Cell(BATCH_SEGMENT_VIEW_ID, 0, 1), "");
+  EXPECT_EQ(ui::ListViewItemCount(view), 0);
 
   block::Live->LoadedEventId = 1;
   ASSERT_EQ(FillBatchEventCombo(dialog_, BATCH_EVENT_COMBO_ID), 1);
@@ -168,7 +170,7 @@ TEST_F(BatchLists, SegmentsOfTheChosenEvent) {
   FillBatchSegmentList(dialog_, false);
   EXPECT_EQ(Cell(BATCH_SEGMENT_VIEW_ID, 0, 1), "Senior Men - Qualifying Round");
   EXPECT_EQ(Cell(BATCH_SEGMENT_VIEW_ID, 5, 1), "Junior Women - Free Skating");
-  EXPECT_EQ(Cell(BATCH_SEGMENT_VIEW_ID, 6, 1), "");
+  EXPECT_EQ(ui::ListViewItemCount(view), 6);  // the rows in use only
   EXPECT_EQ(BatchSegmentRows[5].segment, 6);
   BatchSegmentRows[2].mark[0] = 'X';
   EXPECT_EQ(Cell(BATCH_SEGMENT_VIEW_ID, 2, 0), "X");
@@ -176,7 +178,7 @@ TEST_F(BatchLists, SegmentsOfTheChosenEvent) {
   driver_.SelectData(dialog_, BATCH_EVENT_COMBO_ID, 7);  // an event without categories
   FillBatchSegmentList(dialog_, false);
   EXPECT_EQ(BrowseEventId, 7);
-  EXPECT_EQ(Cell(BATCH_SEGMENT_VIEW_ID, 0, 1), "");
+  EXPECT_EQ(ui::ListViewItemCount(view), 0);
   EXPECT_EQ(BatchSegmentRows[0].category, -1);
 }
 
