@@ -37,7 +37,8 @@ void DeleteLevelRows(xbase::Table* table, int32_t eventId, int32_t categoryId, i
 // Copies the template into a new row of the level; the walk goes on from the
 // template's row.
 void CopyTemplate(xbase::Table* table, store::OouRecord copy, int32_t eventId, int32_t categoryId,
-                  int32_t segmentId) {
+                  int32_t segmentId, int* created) {
+  ++*created;
   const int32_t recno = table->RecNo();
   copy.EVT_ID = eventId;
   copy.CAT_ID = categoryId;
@@ -102,7 +103,10 @@ bool TemplateFitsSegment(const store::OouRecord& definition, const SegmentFacts&
   }
 }
 
-int32_t CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId) {
+int32_t CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId, int* created) {
+  int count = 0;
+  if (created == nullptr) created = &count;
+  *created = 0;
   if (OpenOutputDefinitions() != 0) return -1;
   xbase::Table* table = store::OouTable;
   if (table->FindTag("OOU_ID") < 0) return -1;
@@ -119,13 +123,28 @@ int32_t CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId)
     for (table->Top(); !table->Eof(); table->Skip(1)) {
       if (store::OouAccess(-1, store::ACCESS_READ, &row) != 0 || row.EVT_ID != -1) continue;
       if (eventLevel && row.OOU_EVT == 1)
-        CopyTemplate(table, row, eventId, -1, -1);
+        CopyTemplate(table, row, eventId, -1, -1, created);
       else if (segmentLevel && row.OOU_SCP == 1 && TemplateFitsSegment(row, facts))
-        CopyTemplate(table, row, eventId, categoryId, segmentId);
+        CopyTemplate(table, row, eventId, categoryId, segmentId, created);
     }
   }
   ui::PopWaitCursor();
   return 1;
+}
+
+std::string EmptyOutputListReason(int32_t eventId, int32_t categoryId, int32_t segmentId,
+                                  int created) {
+  if (created > 0) return {};
+  const bool eventLevel = eventId > 0 && categoryId == -1 && segmentId == -1;
+  const bool segmentLevel = eventId > 0 && categoryId > 0 && segmentId > 0;
+  if (!eventLevel && !segmentLevel)
+    return "Output lists are made for an event or a segment: choose one of them as the current "
+           "level. The list of this level was emptied.";
+  return std::string("No output template fits this ") + (eventLevel ? "event" : "segment") +
+         ": templates are the output definitions of no event (Working with Messages), marked "
+         "for " +
+         (eventLevel ? "events" : "segments and fitting its category and team") +
+         ". The list is empty.";
 }
 
 int32_t CreateAllOutputLists() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/store/records.h"
 
@@ -26,8 +27,14 @@ bool TemplateFitsSegment(const store::OouRecord& definition, const SegmentFacts&
 // Replaces the list of the level: its rows are deleted, then the fitting
 // templates are copied (event level: event set, category and segment -1;
 // segment level: all three set; any other level only deletes). 1, or -1
-// when OOU or its tag OOU_ID is missing.
-int32_t CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId);
+// when OOU or its tag OOU_ID is missing; *created (when given) is the
+// number of rows the templates gave.
+int32_t CreateOutputList(int32_t eventId, int32_t categoryId, int32_t segmentId,
+                         int* created = nullptr);
+
+// Why a list of the level came out empty, for the operator; "" when it did not.
+std::string EmptyOutputListReason(int32_t eventId, int32_t categoryId, int32_t segmentId,
+                                  int created);
 
 // The lists of every event and every segment, then the level that was
 // loaded before is loaded again. 1.

@@ -16,6 +16,7 @@
 #include "exchange/import/crs_import.h"
 #include "exchange/import/import_command.h"
 #include "exchange/import/odf_import.h"
+#include "olympic/accreditation_ids.h"
 #include "osis/osis_transport.h"
 #include "outputs/html_pages/html_event_overview.h"
 #include "outputs/html_pages/html_pages.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
-#include "olympic/accreditation_ids.h"
 #include "program/startup/about_dialog.h"
 #include "program/startup/configs_menu.h"
 #include "program/startup/database_question.h"
@@ -237,10 +237,17 @@ int HandleMenuCommand(ui::Window* window, int command) {
         HandleMenuCommand(window, CMD_LOAD_OUTPUT_LIST);
       }
       break;
-    case CMD_CREATE_OUTPUT_LIST:
-      (void)outputs::CreateOutputList(eventId, categoryId, segmentId);
+    case CMD_CREATE_OUTPUT_LIST: {
+      int created = 0;
+      if (outputs::CreateOutputList(eventId, categoryId, segmentId, &created) == 1) {
+        const std::string why =
+            outputs::EmptyOutputListReason(eventId, categoryId, segmentId, created);
+        if (!why.empty())
+          LogMessage(0, LOG_GROUP_WINDOW, LOG_WARNING, 0, "Create Output List: %s", why.c_str());
+      }
       HandleMenuCommand(window, CMD_LOAD_OUTPUT_LIST);
       break;
+    }
     case CMD_CREATE_ALL_OUTPUT_LISTS:
       (void)outputs::CreateAllOutputLists();
       HandleMenuCommand(window, CMD_LOAD_OUTPUT_LIST);

@@ -143,6 +143,26 @@ TEST_F(OutputLists, SegmentListsTakeTheTemplatesThatFitAndOnlyOnce) {
   EXPECT_EQ(Codes(1, 1, 3).size(), 3u);
 }
 
+// A list that comes out empty says why: no template fits, or the level is
+// not one that lists are made for.
+TEST_F(OutputLists, AnEmptyListSaysWhy) {
+  Open("scored-singles");
+  int created = -1;
+  EXPECT_EQ(CreateOutputList(1, 1, 3, &created), 1);
+  EXPECT_EQ(created, 0);
+  EXPECT_NE(EmptyOutputListReason(1, 1, 3, created).find("No output template fits this segment"),
+            std::string::npos);
+  EXPECT_NE(EmptyOutputListReason(1, 1, -1, 0).find("for an event or a segment"),
+            std::string::npos);
+  Template("SINGLE", 0, 1, 'A', 0, 1);
+  EXPECT_EQ(CreateOutputList(1, 1, 3, &created), 1);
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(EmptyOutputListReason(1, 1, 3, created), "");
+  EXPECT_EQ(CreateOutputList(1, -1, -1, &created), 1);
+  EXPECT_EQ(created, 0);  // the template is for segments only
+  EXPECT_NE(EmptyOutputListReason(1, -1, -1, created).find("fits this event"), std::string::npos);
+}
+
 TEST_F(OutputLists, SinglesOnlyTemplatesStayOutOfTeamCategories) {
   Open("scored-team");
   Template("SINGLE", 0, 1, 'A', 0, 1);

@@ -317,7 +317,15 @@ TEST_F(MenuDispatch, OutputListCommandsOpenTheirWindows) {
   EXPECT_NE(store::OouTable, nullptr);  // opened, and created with its tags
   for (const int command : {CMD_CREATE_OUTPUT_LIST, CMD_CREATE_ALL_OUTPUT_LISTS,
                             CMD_LOAD_OUTPUT_LIST, CMD_RECONNECT_OVTP}) {
+    // No level is chosen and no template written: the operator is told why
+    // the list stays empty (a warning box, printed here).
+    testing::internal::CaptureStderr();
     EXPECT_EQ(HandleMenuCommand(MainWindow, command), 0) << command;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("Warning: Create Output List: Output lists are made for an event or a "
+                        "segment") != std::string::npos,
+              command == CMD_CREATE_OUTPUT_LIST)
+        << said;
     ui::Window* list = ui::FindDialogByTemplate("OOU_LIST");
     ASSERT_NE(list, nullptr) << command;
     EXPECT_TRUE(ui::IsWindowVisible(list)) << command;
