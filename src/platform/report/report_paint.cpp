@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
@@ -126,6 +127,10 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
     }
     pending.clear();
   };
+  // A line is at least one dot of the device wide, also where the painter
+  // scales the page down.
+  const double deviceScale = painter.transform().map(QLineF(0, 0, 1, 0)).length();
+  const double thinnest = deviceScale > 0 ? 1 / deviceScale : 1;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -134,7 +139,7 @@ void PaintPage(QPainter& painter, const Document& document, size_t page, double 
     const bool turned = item.kind == PageItem::Kind::kText && item.angle != 0;
     if (covers || turned) flush();
     QPen pen{QColor(static_cast<QRgb>(item.color))};
-    pen.setWidthF(std::max(item.lineWidth * scale, 1.0));
+    pen.setWidthF(std::max(item.lineWidth * scale, thinnest));
     painter.setPen(pen);
     painter.setBrush(item.fill >= 0 ? QBrush(QColor(static_cast<QRgb>(item.fill))) : QBrush());
     switch (item.kind) {

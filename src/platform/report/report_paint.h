@@ -17,6 +17,10 @@ inline constexpr char kReportSerifFamily[] = "DejaVu Serif";
 inline constexpr char kReportMonoFamily[] = "DejaVu Sans Mono";
 inline constexpr char kReportCondensedFamily[] = "DejaVu Sans Condensed";
 
+// The resolution a PDF's pages are painted at; the preview paints at it too
+// and scales the page down, so it shows each text where the PDF has it.
+inline constexpr int kPdfDotsPerInch = 600;
+
 // What painting keeps from one page to the next: the fonts, and each text
 // shaped once in its font.
 class PaintCache {

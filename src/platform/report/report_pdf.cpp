@@ -11,10 +11,6 @@
 
 namespace skx::report {
 
-namespace {
-constexpr int kPdfDotsPerInch = 600;
-}
-
 bool WritePdf(const Document& document, const std::string& path, std::string* error) {
   const QString native = QString::fromStdString(os::NativePath(path));
   {

@@ -76,7 +76,8 @@ struct PreviewWindow::Impl {
   QToolBar* tools = nullptr;
   QMenu* fileMenu = nullptr;
   Document document;
-  int current = 0;  // 0-based
+  std::unique_ptr<PaintCache> cache;  // the document's fonts and shaped texts
+  int current = 0;                    // 0-based
   Fit fit = Fit::kPage;
   double zoom = 1;
   bool updating = false;
@@ -118,10 +119,15 @@ struct PreviewWindow::Impl {
                  std::max(1, static_cast<int>(document.pageHeight * scale)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintPage(painter, document, static_cast<size_t>(current), dpi);
+    // Painted as the PDF is and scaled to the view: every text has the
+    // width and place it has in the PDF, whatever the zoom.
+    painter.scale(dpi / kPdfDotsPerInch, dpi / kPdfDotsPerInch);
+    PaintPage(painter, document, static_cast<size_t>(current), kPdfDotsPerInch, cache.get());
     painter.end();
     page->setPixmap(QPixmap::fromImage(image));
-    page->resize(image.size());
+    // The label holds the page and the margins around it: sized to the page
+    // alone it would cut off the page's right and bottom edges.
+    page->resize(image.size() + QSize(2 * kPageMargin, 2 * kPageMargin));
   }
 
   void Go(int index) {
@@ -254,6 +260,7 @@ PreviewWindow::~PreviewWindow() { delete impl_->frame; }
 
 void PreviewWindow::ShowDocument(const Document& document) {
   impl_->document = document;
+  impl_->cache = std::make_unique<PaintCache>();
   impl_->current = 0;
   impl_->Render();
 }
@@ -314,6 +321,10 @@ double PreviewWindow::Zoom() const { return impl_->zoom; }
 
 bool PreviewWindow::SaveScreenshot(const std::string& path) const {
   return impl_->frame->grab().save(QString::fromStdString(os::NativePath(path)), "PNG");
+}
+
+bool PreviewWindow::SavePageImage(const std::string& path) const {
+  return impl_->page->pixmap().save(QString::fromStdString(os::NativePath(path)), "PNG");
 }
 
 }  // namespace skx::report

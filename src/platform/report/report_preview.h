@@ -49,6 +49,8 @@ class PreviewWindow {
   double Zoom() const;
   // A PNG of the window as it is on screen now.
   [[nodiscard]] bool SaveScreenshot(const std::string& path) const;
+  // A PNG of the page as the view shows it, without the window around it.
+  [[nodiscard]] bool SavePageImage(const std::string& path) const;
 
  private:
   struct Impl;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QImage>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "platform/ui/message_box.h"
 #include "report_fixture.h"
 #include "support/file_bytes.h"
+#include "support/run_command.h"
 #include "viewer/app/report_viewer.h"
 #include "viewer/job/viewer_job_mapping.h"
 
@@ -442,6 +444,115 @@ TEST_F(ViewerTest, LomixProgramExportsAndWritesItsStatus) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(ReadPrintStatus(job), kStatusCompleted);
   EXPECT_NE(testing::PdfText(Out("Entries.pdf")).find("Senior Men - Entries"), std::string::npos);
+}
+
+// Where a page lies in a screenshot of the preview: the columns and rows
+// around the screenshot's centre that are not the view's grey.
+struct PageInShot {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  int Width() const { return right - left + 1; }
+  int Height() const { return bottom - top + 1; }
+};
+PageInShot FindPage(const QImage& shot) {
+  const QRgb grey = shot.pixel(4, shot.height() / 2);
+  const auto onPage = [&](int x, int y) { return shot.pixel(x, y) != grey; };
+  PageInShot page;
+  page.left = page.right = shot.width() / 2;
+  page.top = shot.height() / 2;
+  while (page.top > 0 && onPage(page.left, page.top - 1)) --page.top;
+  const int margin = page.top + 2;  // a row of the page's top margin
+  while (page.left > 0 && onPage(page.left - 1, margin)) --page.left;
+  while (page.right + 1 < shot.width() && onPage(page.right + 1, margin)) ++page.right;
+  page.bottom = margin;
+  while (page.bottom + 1 < shot.height() && onPage(page.left, page.bottom + 1)) ++page.bottom;
+  return page;
+}
+
+// The columns of the image's region that hold ink: first and last.
+std::pair<int, int> InkColumns(const QImage& image, const PageInShot& region) {
+  int first = -1, last = -1;
+  for (int y = region.top; y <= region.bottom; ++y)
+    for (int x = region.left; x <= region.right; ++x) {
+      if (qGray(image.pixel(x, y)) >= 160) continue;
+      if (first < 0 || x < first) first = x;
+      last = std::max(last, x);
+    }
+  return {first, last};
+}
+
+// The lines of ink of an image, top to bottom: each a run of rows with ink
+// and the first and last columns of its ink.
+struct InkLine {
+  int top, bottom, left, right;
+};
+std::vector<InkLine> InkLines(const QImage& image) {
+  std::vector<InkLine> lines;
+  bool inLine = false;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto [left, right] = InkColumns(image, {0, image.width() - 1, y, y});
+    if (left >= 0 && inLine) {
+      InkLine& line = lines.back();
+      line = {line.top, y, std::min(line.left, left), std::max(line.right, right)};
+    } else if (left >= 0) {
+      lines.push_back({y, y, left, right});
+    }
+    inLine = left >= 0;
+  }
+  return lines;
+}
+
+// The preview shows the page the PDF holds: whole when it fits the view,
+// at 100 % with the margins of the PDF at the screen's 96 dots per inch,
+// and each line of text as wide as in the PDF.
+TEST_F(ViewerTest, ThePreviewShowsThePageThePdfHolds) {
+  testing::ReportJobFolder scored("scored-singles");
+  scored.Calculate(1, 1, 2);
+  ViewerJob* job = MakeJob('D', "ResultForSegment");
+  Put(job->DataFolder, scored.data());
+  Put(job->SelectionFormula, "{PRF.SCP_ID} = 2");
+  const std::string fit = Out("fit.png"), actual = Out("actual.png"), shown = Out("page.png");
+  chosenFile_ = Out("page.pdf");
+  EXPECT_EQ(Run([&](report::PreviewWindow& window) {
+              ui::ProcessPendingMessages();
+              EXPECT_TRUE(window.SaveScreenshot(fit));
+              EXPECT_TRUE(window.PressKeys("Ctrl+1"));
+              ui::ProcessPendingMessages();
+              EXPECT_TRUE(window.SaveScreenshot(actual));
+              EXPECT_TRUE(window.SavePageImage(shown));
+              EXPECT_TRUE(window.TriggerMenuCommand("Export PDF..."));
+            }),
+            kStatusCompleted);
+  ASSERT_EQ(
+      support::RunCommand("pdftoppm -r 96 -singlefile -png " + support::ShellQuoted(chosenFile_) +
+                          " " + support::ShellQuoted(Out("pdf")))
+          .status,
+      0);
+  const QImage pdf(QString::fromStdString(Out("pdf.png")));
+  ASSERT_FALSE(pdf.isNull());
+  const auto [pdfLeft, pdfRight] = InkColumns(pdf, {0, pdf.width() - 1, 0, pdf.height() - 1});
+  ASSERT_GT(pdfLeft, 0);
+
+  // Fit page: the whole A4 page, 210 by 297 mm.
+  const PageInShot whole = FindPage(QImage(QString::fromStdString(fit)));
+  EXPECT_NEAR(whole.Height() * 210.0 / 297.0, whole.Width(), 2)
+      << whole.Width() << " x " << whole.Height();
+
+  const QImage shot(QString::fromStdString(actual));
+  const PageInShot page = FindPage(shot);
+  EXPECT_NEAR(page.Width(), pdf.width(), 1);
+  const auto [left, right] = InkColumns(shot, page);
+  EXPECT_NEAR(left - page.left, pdfLeft, 1);
+  EXPECT_NEAR(page.right - right, pdf.width() - 1 - pdfRight, 1);
+
+  const std::vector<InkLine> pdfLines = InkLines(pdf);
+  const std::vector<InkLine> shownLines = InkLines(QImage(QString::fromStdString(shown)));
+  ASSERT_EQ(shownLines.size(), pdfLines.size());
+  ASSERT_GT(pdfLines.size(), 10u);
+  for (size_t i = 0; i < pdfLines.size(); ++i) {
+    EXPECT_NEAR(shownLines[i].top, pdfLines[i].top, 1) << "line at " << pdfLines[i].top;
+    EXPECT_NEAR(shownLines[i].left, pdfLines[i].left, 1) << "line at " << pdfLines[i].top;
+    EXPECT_NEAR(shownLines[i].right, pdfLines[i].right, 1) << "line at " << pdfLines[i].top;
+  }
 }
 
 }  // namespace
