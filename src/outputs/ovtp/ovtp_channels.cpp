@@ -18,19 +18,20 @@ namespace {
 constexpr char kStx = 0x02;
 constexpr char kEtx = 0x03;
 // What one read of a peer's bytes takes; they are dropped.
-constexpr int kDropChunk = 256;
+constexpr int kDropChunk = 4096;
 
 int OpenCount = 0;
 bool Opened[OVTP_CHANNELS] = {};
 
-// Peers have nothing to say to us: their bytes are read, a piece at a time,
-// and thrown away, so that nothing piles up.
+// Peers have nothing to say to us: their bytes are read and thrown away, so
+// that nothing piles up. One read a notification: a peer that sends without
+// end is read a piece a turn and the window answers in between; the worker
+// notifies again for what still waits.
 intptr_t DropReceived(ui::Window* window, unsigned, uintptr_t, intptr_t lParam) {
   auto* channel = reinterpret_cast<Channel*>(lParam);
   if (channel == nullptr || channel->running == 0) return 0;
   char bytes[kDropChunk];
-  while (ReadChannel(window, bytes, sizeof bytes, channel) > 0) {
-  }
+  (void)ReadChannel(window, bytes, sizeof bytes, channel);
   return 1;
 }
 

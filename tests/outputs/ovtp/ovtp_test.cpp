@@ -132,18 +132,25 @@ TEST_F(Ovtp, ReconnectClosesTheOldLinkBeforeOpeningANewOne) {
   net::CloseSocket(fresh);
 }
 
-TEST_F(Ovtp, WhatAPeerSendsIsReadAndDropped) {
+// A peer's bytes are read and dropped a piece a turn: a peer that floods the
+// channel cannot hold the window for the whole flood.
+TEST_F(Ovtp, WhatAPeerSendsIsReadAndDroppedAPieceATurn) {
   TestListener first;
   Client(1, first.port);
   ASSERT_EQ(OpenOvtpChannels(), 0);
   const int peer = first.Accept();
   ASSERT_GE(peer, 0);
-  const std::string noise(20000, 'x');
+  const std::string noise(64 * 1024, 'x');
   ASSERT_EQ(net::SendBytes(peer, noise.data(), static_cast<int>(noise.size())),
             static_cast<int>(noise.size()));
-  ASSERT_TRUE(WaitForPost());
-  EXPECT_GE(Pump(), 1);
-  EXPECT_FALSE(ChannelHasData(&OvtpChannels[0]));
+  int turns = 0;
+  while (ChannelHasData(&OvtpChannels[0]) || WaitForPost(200)) {
+    ASSERT_TRUE(WaitForPost());
+    turns += Pump();
+    ASSERT_LE(turns, 1000);
+  }
+  // 64 KiB in pieces of at most 4 KiB.
+  EXPECT_GE(turns, 16);
   EXPECT_EQ(SendOvtpText("still here", OVTP_FIRST), 1);
   EXPECT_EQ(ReadFor(peer, 500), kStx + "still here" + kEtx);
   net::CloseSocket(peer);
