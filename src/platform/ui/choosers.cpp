@@ -1,5 +1,6 @@
 #include "platform/ui/choosers.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -49,9 +50,29 @@ bool RealFolder(const FolderRequest& r, std::string* path) {
   return true;
 }
 
+// The file a print to a file proposes for a document: its name as a PDF
+// file, in the current folder when that lies in the home folder, else in the
+// home folder (where the dialog proposes its files).
+QString ProposedPdfFile(const std::string& documentName) {
+  QString name = ToQ(documentName);
+  if (!name.endsWith(".pdf", Qt::CaseInsensitive)) name += ".pdf";
+  const QString home = QDir::homePath();
+  const QString current = QDir::currentPath();
+  const bool inHome = current == home || current.startsWith(home.endsWith('/') ? home : home + '/');
+  return QDir(inHome ? current : home).filePath(name);
+}
+
 bool RealPrinter(Window* owner, PrintChoice* c) {
   if (!UiStarted()) return false;
   QPrinter printer;
+  if (!c->documentName.empty()) {
+    printer.setDocName(ToQ(c->documentName));
+    // A PDF file name makes the printer a PDF writer: the printer chosen
+    // by default stays chosen, the file waits for a print to a file.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(ProposedPdfFile(c->documentName));
+    printer.setOutputFormat(format);
+  }
   if (!c->printerName.empty()) printer.setPrinterName(ToQ(c->printerName));
   printer.setCopyCount(c->copies > 0 ? c->copies : 1);
   printer.setCollateCopies(c->collate);

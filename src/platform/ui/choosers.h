@@ -34,6 +34,9 @@ struct FolderRequest {
 };
 
 struct PrintChoice {
+  // in: the document to print (a report's title); the dialog names it and
+  // proposes it as the file of a print to a file ("<name>.pdf")
+  std::string documentName;
   int copies = 1;
   bool duplex = false;
   bool collate = false;

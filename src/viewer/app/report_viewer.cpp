@@ -240,6 +240,7 @@ void ReportViewer::PrintOnPrinter() {
     settings.lastPage = job_->LastPage == kLastPageToEnd ? 0 : job_->LastPage;
   } else {
     ui::PrintChoice choice;
+    choice.documentName = report_->document().title;
     choice.copies = settings.copies;
     choice.collate = settings.collate;
     if (!ui::ChoosePrinter(nullptr, &choice)) {
@@ -331,6 +332,7 @@ void ReportViewer::ShowReport() {
 void ReportViewer::PrintFromWindow() {
   if (report_ == nullptr || !laidOut_) return;
   ui::PrintChoice choice;
+  choice.documentName = report_->document().title;
   if (!ui::ChoosePrinter(nullptr, &choice)) return;
   std::string error;
   const int progress = report::PrintDocument(report_->document(), SettingsOf(choice), &error);

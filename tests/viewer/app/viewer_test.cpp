@@ -51,6 +51,7 @@ class ViewerTest : public ::testing::Test {
     oldPrint_ = report::SetPrintService(
         [this](const report::Document& d, const report::PrintSettings& s, std::string*) {
           printed_.push_back(s);
+          printedTitles_.push_back(d.title);
           printedPages_ = d.pages.size();
           return printResult_;
         });
@@ -61,6 +62,7 @@ class ViewerTest : public ::testing::Test {
       return !chosenFile_.empty();
     };
     choosers.printer = [this](ui::Window*, ui::PrintChoice* choice) {
+      printDialogs_.push_back(choice->documentName);
       choice->printerName = "Chosen";
       choice->outputFile = printTo_;
       return choosePrinter_;
@@ -122,6 +124,8 @@ class ViewerTest : public ::testing::Test {
   std::vector<std::string> boxes_;
   std::vector<std::string> opened_;
   std::vector<report::PrintSettings> printed_;
+  std::vector<std::string> printedTitles_;
+  std::vector<std::string> printDialogs_;  // the document each print dialog was asked for
   std::vector<ui::FileRequest> fileRequests_;
   size_t printedPages_ = 0;
   int printResult_ = report::kPrintCompleted;
@@ -328,6 +332,21 @@ TEST_F(ViewerTest, PrintProgressMessages) {
   EXPECT_EQ(Run(), kStatusCancelled);
   EXPECT_EQ(boxes_, Strings{"Print status: Canceled."});
   EXPECT_TRUE(printed_.empty());
+}
+
+// The print dialog, of a print job without a printer and of the preview's
+// print, names the report by its title, and the printer gets it by that name.
+TEST_F(ViewerTest, ThePrintDialogNamesTheReportByItsTitle) {
+  const std::string title = "ST2026_SeniorMen_SP_ResultForSegment.pdf";
+  Put(MakeJob('P')->Title, title);
+  EXPECT_EQ(Run(), kStatusCompleted);
+  mapping_.Close();
+  Put(MakeJob('D')->Title, title);
+  EXPECT_EQ(Run([](report::PreviewWindow& window) { EXPECT_TRUE(window.PressKeys("Ctrl+P")); }),
+            kStatusCompleted);
+  EXPECT_EQ(printDialogs_, Strings(2, title));
+  EXPECT_EQ(printedTitles_, Strings(2, title));
+  EXPECT_TRUE(boxes_.empty());
 }
 
 // 'S' writes the PDF without asking and ends: nothing waits at a window;
