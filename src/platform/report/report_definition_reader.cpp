@@ -787,7 +787,12 @@ bool ReadFile(const std::string& path, ReportDefinition* d, int depth, ReadState
       return false;
     }
     const std::string familyPath = (std::filesystem::path(path).parent_path() / family).string();
-    if (!ReadFile(familyPath, d, depth + 1, state, error)) return false;
+    const auto found = os::FindExistingPath(familyPath);
+    if (!found.has_value()) {
+      reader.Fail(root, "Report File not found: " + familyPath);
+      return false;
+    }
+    if (!ReadFile(*found, d, depth + 1, state, error)) return false;
     for (xmlNode* n = root->children; n != nullptr && reader.ok(); n = n->next) {
       if (Is(n, "formula"))
         reader.SetFormula(n, d);

@@ -301,7 +301,8 @@ TEST(DamagedDefinition, FamilyMembersReadATableFromAnotherFile) {
 namespace skx::report {
 namespace {
 
-// A report file that is not there is named as missing, with its path.
+// A report file that is not there is named as missing, with its path; so is
+// the family layout a member names, after the member's file and line.
 TEST(MissingDefinition, ReportFileNotFoundWithItsPath) {
   TinyFolder folder;
   for (const std::string& path : {folder.Path("Nowhere.RPT"), std::string()}) {
@@ -309,6 +310,11 @@ TEST(MissingDefinition, ReportFileNotFoundWithItsPath) {
     EXPECT_EQ(Report::Open(path, &error), nullptr);
     EXPECT_EQ(error, "Report File not found: " + path);
   }
+  const std::string member = folder.Definition(
+      "Member.RPT", "<?xml version=\"1.0\"?>\n<report family=\"Gone.RPT\"/>\n");
+  std::string error;
+  EXPECT_EQ(Report::Open(member, &error), nullptr);
+  EXPECT_EQ(error, member + ":2: Report File not found: " + folder.Path("Gone.RPT"));
 }
 
 }  // namespace
