@@ -13,6 +13,7 @@
 
 #include "platform/os/cp1252.h"
 #include "platform/os/file_io.h"
+#include "platform/os/file_stamp.h"
 #include "platform/os/ini_encoding.h"
 #include "platform/os/ini_lines.h"
 #include "platform/os/paths.h"
@@ -72,23 +73,15 @@ struct ParsedFile {
 // tick coarsely, so a file changed in the last two seconds is always read
 // again: two edits in one tick that keep the size would look unchanged.
 struct CacheEntry {
-  dev_t dev = 0;
-  ino_t ino = 0;
-  off_t size = 0;
-  timespec mtime{};
-  timespec ctime{};
+  FileStamp stamp;
   std::shared_ptr<const ParsedFile> parsed;
 };
 
-bool SameTime(const timespec& a, const timespec& b) {
-  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-bool RecentlyChanged(const struct stat& st) {
+bool RecentlyChanged(const FileStamp& stamp) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   const time_t newest =
-      st.st_mtim.tv_sec > st.st_ctim.tv_sec ? st.st_mtim.tv_sec : st.st_ctim.tv_sec;
+      stamp.mtime.tv_sec > stamp.ctime.tv_sec ? stamp.mtime.tv_sec : stamp.ctime.tv_sec;
   return now.tv_sec - newest < 2;
 }
 
@@ -96,17 +89,13 @@ std::shared_ptr<const ParsedFile> Load(std::string_view path) {
   static std::mutex mutex;
   static std::map<std::string, CacheEntry, std::less<>> cache;
   const std::string native = NativePath(path);
-  struct stat st;
-  if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-  const bool cacheable = !RecentlyChanged(st);
+  const FileStamp stamp = ReadFileStamp(path);
+  if (!stamp.exists) return nullptr;
+  const bool cacheable = !RecentlyChanged(stamp);
   if (cacheable) {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = cache.find(native);
-    if (it != cache.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino &&
-        it->second.size == st.st_size && SameTime(it->second.mtime, st.st_mtim) &&
-        SameTime(it->second.ctime, st.st_ctim)) {
-      return it->second.parsed;
-    }
+    if (it != cache.end() && SameFileStamp(it->second.stamp, stamp)) return it->second.parsed;
   }
   auto bytes = ReadWholeFile(native);
   if (!bytes) return nullptr;
@@ -115,10 +104,10 @@ std::shared_ptr<const ParsedFile> Load(std::string_view path) {
   auto parsed = std::make_shared<ParsedFile>();
   parsed->text = std::move(*text);
   parsed->lines = ini::ParseLines(parsed->text);
-  // Only a read that matches the file as stat saw it may be kept.
-  if (cacheable && bytes->size() == static_cast<size_t>(st.st_size)) {
+  // Only a read that matches the file as its stamp saw it may be kept.
+  if (cacheable && bytes->size() == static_cast<size_t>(stamp.size)) {
     std::lock_guard<std::mutex> lock(mutex);
-    cache[native] = CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, parsed};
+    cache[native] = CacheEntry{stamp, parsed};
   }
   return parsed;
 }
