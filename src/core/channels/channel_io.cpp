@@ -187,14 +187,16 @@ int CloseChannel(Channel* channel) {
   return 0;
 }
 
-int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel) {
+int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel,
+                int32_t* connection) {
   int result = 0;
   const std::shared_ptr<ChannelSession> session = channel->session.get();
   if (IsIpChannel(channel)) {
-    result = ReceiveSocket(window, buffer, capacity, channel);
+    result = ReceiveSocket(window, buffer, capacity, channel, connection);
   } else if (session) {
     std::lock_guard<std::mutex> lock(session->mutex);
     const int port = channel->portHandle;
+    if (connection != nullptr) *connection = channel->connection;
     if (port >= 0) {
       const int wanted = std::min(capacity, net::SerialBytesQueued(port));
       if (wanted > 0) {

@@ -23,8 +23,10 @@ int OpenChannel(Channel* channel);
 int CloseChannel(Channel* channel);
 
 // Bytes read (0 = nothing there), -1 on a TCP error or without connection.
-// The window is not used.
-int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel);
+// The window is not used. With connection, the number of the connection
+// the bytes came from (Channel::connection, taken with them) goes there.
+int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel,
+                int32_t* connection = nullptr);
 
 // True from the owner's OpenChannel, whether it succeeded or not, until its
 // CloseChannel: the owner wants the link, up or not.

@@ -526,7 +526,8 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
   return result;
 }
 
-int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* channel) {
+int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* channel,
+                  int32_t* connection) {
   (void)window;
   const std::shared_ptr<ChannelSession> session = channel->session.get();
   int received = 0;
@@ -536,6 +537,7 @@ int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* chann
     std::unique_lock<std::mutex> lock;
     if (session) lock = std::unique_lock<std::mutex>(session->mutex);
     const int socket = channel->dataSocket;
+    if (connection != nullptr) *connection = channel->connection;
     if (socket < 0) {
       lock = {};
       // A notification may still come after the worker saw the peer go; the

@@ -27,7 +27,9 @@ int ConnectSocket(Channel* channel);
 int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session);
 
 // Bytes received, 0 when none are waiting, -1 on error or without connection.
-int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* channel);
+// With connection, the number of the connection they came from.
+int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* channel,
+                  int32_t* connection = nullptr);
 
 // Hands the bytes to the connection without waiting for the peer: what the
 // socket does not take at once waits in the session's queue, in order, and

@@ -165,11 +165,14 @@ intptr_t IRJudgeReceiveByte(ui::Window*, unsigned, uintptr_t, intptr_t lParam) {
   bool read = false;
   if (line->pending.size() < JUDGES_LINES_PER_TURN) {
     char chunk[kReadChunk];
-    const int got = ReadChannel(nullptr, chunk, sizeof chunk, channel);
+    int32_t connection = 0;
+    const int got = ReadChannel(nullptr, chunk, sizeof chunk, channel, &connection);
     read = true;
-    if (got > 0)
+    if (got > 0) {
+      line->assembler.Follow(connection);
       line->assembler.Feed(chunk, static_cast<size_t>(got),
                            [line](const std::string& text) { line->pending.push_back(text); });
+    }
   }
   for (size_t applied = 0; applied < JUDGES_LINES_PER_TURN && !line->pending.empty(); ++applied) {
     const std::string text = std::move(line->pending.front());

@@ -32,6 +32,18 @@ void LineAssembler::Feed(const char* bytes, size_t count,
   }
 }
 
+bool LineAssembler::Follow(int32_t connection) {
+  if (connection == connection_) return false;
+  if (!text_.empty()) {
+    LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0,
+               "IRJudge: %s: unfinished line dropped, its connection ended: >%.40s<",
+               label_.c_str(), text_.c_str());
+  }
+  Reset();
+  connection_ = connection;
+  return true;
+}
+
 void LineAssembler::Reset() {
   text_.clear();
   overlong_ = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -25,10 +26,17 @@ class LineAssembler {
   // Forgets a partly received line.
   void Reset();
 
+  // Called before each Feed with the number of the connection the bytes
+  // came from (Channel::connection): the unfinished line of a connection
+  // that ended dies with it and never joins the next one's first line. True
+  // when the connection is a new one.
+  bool Follow(int32_t connection);
+
  private:
   std::string label_;
   std::string text_;
   bool overlong_ = false;
+  int32_t connection_ = 0;
 };
 
 }  // namespace skx::run

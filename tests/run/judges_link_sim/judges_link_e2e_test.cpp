@@ -1,15 +1,20 @@
 // The whole program with the simulator of the judges' scoring system on a
 // TCP line: a performance of the small event whose elements, grades,
 // component marks and confirmations all arrive over the line, then 1st
-// Score; the stored score is the one the segment tool computes from the
-// stored marks.
+// Score. The stored score is the one the segment tool computes from the
+// stored marks; and a line broken in the middle of a line - the judges'
+// system gone, then the link cut - stores the row of the clean run.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "judges_sim/judges_sim_run.h"
+#include "support/cut_proxy.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -17,6 +22,7 @@
 
 namespace {
 
+using skx::support::CommandOutput;
 using skx::support::ReadFileBytes;
 using skx::support::ShellQuoted;
 
@@ -47,38 +53,137 @@ std::string Cell(const std::string& table, char separator, const std::string& ke
   return "";
 }
 
-TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAsTheSegmentToolScoresIt) {
-  skx::support::TempFolder folder;
-  const std::string ready = folder.File("ready");
-  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(ready) +
-                      " --transcript " + ShellQuoted(folder.File("transcript")) + " " +
-                      ShellQuoted(kScenarios + "/whole_performance.sim"));
-  const std::string port = judges_sim::WaitForReady(ready);
-  ASSERT_FALSE(port.empty()) << sim.Wait().out;
+// The stored row of the short program's first skater as xbase-tool dumps
+// it, one "COLUMN=value" a line, so that a difference names its columns.
+std::string StoredRow(const std::string& workdir) {
+  const CommandOutput dump =
+      skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(workdir + "/data/PRF.DBF"));
+  std::stringstream in(dump.out);
+  std::string header, line;
+  std::getline(in, header);
+  while (std::getline(in, line)) {
+    if (line.rfind("2,", 0) != 0) continue;
+    const std::vector<std::string> names = Split(header, ','), values = Split(line, ',');
+    std::string row;
+    for (size_t i = 0; i < names.size(); ++i)
+      row += names[i] + "=" + (i < values.size() ? values[i] : "") + "\n";
+    return row;
+  }
+  return "no row in " + dump.out;
+}
 
-  const std::string workdir = folder.File("work");
-  ASSERT_EQ(skx::support::PrepareInstanceFolder(
-                workdir, "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + port + "\n"),
-            "");
-  // The run window on the short program's first skater; the marks arrive
-  // over the line meanwhile; then 1st Score.
-  skx::support::WriteFileBytes(folder.File("run.script"),
-                               judges_sim::kScoreFirstShortProgramSkater);
-  const skx::support::CommandOutput ui = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
-      ShellQuoted(workdir) + " --switch /datadir:data --switch '/affinity 255' --switch " +
-      "'/priority 4' " + ShellQuoted(folder.File("run.script")) + " 2>&1");
+// The columns in which the row differs from the clean run's, with both
+// values; empty when the rows are equal.
+std::string RowDifferences(const std::string& row, const std::string& clean) {
+  const std::vector<std::string> got = Split(row, '\n'), want = Split(clean, '\n');
+  if (got.size() != want.size()) return "rows of another shape:\n" + row + "\nclean:\n" + clean;
+  std::string differences;
+  for (size_t i = 0; i < got.size(); ++i)
+    if (got[i] != want[i]) differences += got[i] + " (clean run: " + want[i] + ")\n";
+  return differences;
+}
+
+// The steps of the whole performance the simulator sends once the run
+// window is open ("send" and "wait" lines between "until HS" and "until s1").
+std::vector<std::string> PerformanceSteps() {
+  std::stringstream in(ReadFileBytes(kScenarios + "/whole_performance.sim"));
+  std::vector<std::string> steps;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line == "until s1") break;
+    if (inside) steps.push_back(line);
+    if (line == "until HS") inside = true;
+  }
+  return steps;
+}
+
+size_t StepOf(const std::vector<std::string>& steps, const std::string& step) {
+  size_t i = 0;
+  while (i < steps.size() && steps[i] != step) ++i;
+  return i;
+}
+
+// A scenario: head, the steps [from, to), tail.
+std::string Scenario(const std::string& head, const std::vector<std::string>& steps, size_t from,
+                     size_t to, const std::string& tail) {
+  std::string text = "timeout 30000\n" + head;
+  for (size_t i = from; i < to && i < steps.size(); ++i) text += steps[i] + "\n";
+  return text + tail;
+}
+
+// The bytes the steps [from, to) put on the line (each text and CR LF).
+size_t SentBytes(const std::vector<std::string>& steps, size_t from, size_t to) {
+  size_t bytes = 0;
+  for (size_t i = from; i < to; ++i)
+    if (steps[i].rfind("send ", 0) == 0) bytes += steps[i].size() - 5 + 2;
+  return bytes;
+}
+
+std::string SimOptions(const skx::support::TempFolder& folder, const std::string& name,
+                       const std::string& listen) {
+  return "--listen " + listen + " --link-timeout 60000 --no-times --ready " +
+         ShellQuoted(folder.File(name + ".ready")) + " --transcript " +
+         ShellQuoted(folder.File(name + ".transcript")) + " " +
+         ShellQuoted(folder.File(name + ".sim"));
+}
+
+std::string ClientSection(const std::string& port) {
+  return "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + port + "\nReconnectInterval=300\n";
+}
+
+// The run window on the short program's first skater; once the last
+// confirmation came over the line, optionally Write Bck., then 1st Score.
+std::string ScoreScript(bool writeBackup) {
+  return std::string(judges_sim::kOpenFirstShortProgramSkater) +
+         "expect-log \"FromIVR >F151<\" 60000\n"
+         "wait 500\n" +
+         (writeBackup ? "press 2012\n" : "") +
+         "press 2001\n"
+         "wait 1000\n"
+         "press 2\n"
+         "box \"Close Competition\" Yes\n";
+}
+
+std::string UiCommand(const std::string& workdir, const std::string& script) {
+  return "--timeout 200 --workdir " + ShellQuoted(workdir) +
+         " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4' " +
+         ShellQuoted(script);
+}
+
+CommandOutput RunProgram(const std::string& workdir, const std::string& script) {
+  return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " " +
+                                  UiCommand(workdir, script) + " 2>&1");
+}
+
+// The clean run: the whole performance over the line, scored. Its working
+// folder is folder/name.
+void RunClean(const skx::support::TempFolder& folder, const std::string& name, bool writeBackup) {
+  const std::vector<std::string> steps = PerformanceSteps();
+  folder.Write(name + ".sim", Scenario("until HS\n", steps, 0, steps.size(), "until s1\n"));
+  judges_sim::Sim sim(SimOptions(folder, name, "0"));
+  const std::string port = judges_sim::WaitForReady(folder.File(name + ".ready"));
+  ASSERT_FALSE(port.empty()) << sim.Wait().out;
+  const std::string workdir = folder.File(name);
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(workdir, ClientSection(port)), "");
+  folder.Write(name + ".script", ScoreScript(writeBackup));
+  const CommandOutput ui = RunProgram(workdir, folder.File(name + ".script"));
   EXPECT_EQ(ui.status, 0) << ui.out;
   EXPECT_EQ(sim.Wait().status, 0) << sim.Wait().out;
-  const std::string transcript = ReadFileBytes(folder.File("transcript"));
+}
+
+TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAsTheSegmentToolScoresIt) {
+  skx::support::TempFolder folder;
+  ASSERT_NO_FATAL_FAILURE(RunClean(folder, "clean", false));
+  const std::string workdir = folder.File("clean");
+  const std::string transcript = folder.Read("clean.transcript");
   EXPECT_NE(transcript.find("G09031\n"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("F151\n"), std::string::npos);
 
   // What is stored, and what the segment tool computes from the stored marks.
-  const skx::support::CommandOutput stored =
+  const CommandOutput stored =
       skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(workdir + "/data/PRF.DBF"));
   ASSERT_EQ(stored.status, 0);
-  const skx::support::CommandOutput computed = skx::support::RunTool(
+  const CommandOutput computed = skx::support::RunTool(
       "segment-tool", "--workdir " + ShellQuoted(workdir) + " data 1 1 2 --no-save");
   ASSERT_EQ(computed.status, 0) << computed.out;
   const std::string points = Cell(computed.out, '\t', "1", "POINTS");
@@ -86,6 +191,60 @@ TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAsTheSegmentToolScoresIt) {
   EXPECT_GT(std::stoi(points), 0);
   EXPECT_EQ(std::stoi(Cell(stored.out, ',', "2", "PRF_POINTS")), std::stoi(points))
       << stored.out.substr(0, 600);
+}
+
+TEST(JudgesLinkEndToEnd, ALineBrokenInTheMiddleOfALineStoresTheRowOfTheCleanRun) {
+  skx::support::TempFolder folder;
+  ASSERT_NO_FATAL_FAILURE(RunClean(folder, "clean", false));
+
+  // The first simulator goes away after half of judge 5's first component
+  // mark; the second sends that line whole and the rest, but cut-proxy cuts
+  // its connection after half of judge 9's third component mark; the third
+  // sends from that line on.
+  const std::vector<std::string> steps = PerformanceSteps();
+  const size_t killed = StepOf(steps, "send M05017.25");
+  const size_t cut = StepOf(steps, "send M09037.00");
+  ASSERT_LT(cut, steps.size());
+  folder.Write("first.sim", Scenario("until HS\n", steps, 0, killed, "send-raw M05017\n"));
+  folder.Write("second.sim", Scenario("", steps, killed, steps.size(), ""));
+  folder.Write("third.sim", Scenario("", steps, cut, steps.size(), "until s1\n"));
+
+  judges_sim::Sim first(SimOptions(folder, "first", "0"));
+  const std::string port = judges_sim::WaitForReady(folder.File("first.ready"));
+  ASSERT_FALSE(port.empty()) << first.Wait().out;
+  // Every connection after the first is cut at that byte, so one the proxy
+  // could not relay while no simulator listened changes nothing; the third
+  // simulator sends fewer bytes, and its connection goes whole.
+  const size_t cutAt = SentBytes(steps, killed, cut) + 5;
+  ASSERT_GT(cutAt, SentBytes(steps, cut, steps.size()));
+  std::string cuts = "100000";
+  for (int i = 0; i < 50; ++i) cuts += "," + std::to_string(cutAt);
+  skx::support::CutProxy proxy(folder.path(), std::stoi(port), cuts);
+  ASSERT_GT(proxy.port(), 0) << folder.Read("proxy.err");
+  const std::string workdir = folder.File("broken");
+  ASSERT_EQ(
+      skx::support::PrepareInstanceFolder(workdir, ClientSection(std::to_string(proxy.port()))),
+      "");
+  folder.Write("broken.script", ScoreScript(false));
+  skx::support::BackgroundTool program("ui-tool", UiCommand(workdir, folder.File("broken.script")));
+
+  // Each simulator after the first listens on the same port once the one
+  // before has taken its connection (and stopped listening).
+  const int listen = std::stoi(port);
+  const auto next = [&](const std::string& name) {
+    while (skx::support::LoopbackListeningNow(listen) && !program.Done())
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    auto sim = std::make_unique<judges_sim::Sim>(SimOptions(folder, name, port));
+    EXPECT_FALSE(judges_sim::WaitForReady(folder.File(name + ".ready")).empty()) << name;
+    return sim;
+  };
+  const auto second = next("second");
+  const auto third = next("third");
+  const CommandOutput& ui = program.Wait();
+  ASSERT_EQ(ui.status, 0) << ui.out << skx::support::InstanceLogs(workdir);
+  EXPECT_EQ(third->Wait().status, 0) << third->Wait().out;
+  EXPECT_NE(folder.Read("proxy.err").find("cut after"), std::string::npos);
+  EXPECT_EQ(RowDifferences(StoredRow(workdir), StoredRow(folder.File("clean"))), "");
 }
 
 }  // namespace

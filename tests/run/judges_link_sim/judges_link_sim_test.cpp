@@ -21,6 +21,8 @@
 #include "platform/os/clock.h"
 #include "platform/os/ini.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/messaging.h"
 #include "platform/uitest/driver.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/link_output.h"
@@ -190,6 +192,26 @@ TEST_F(JudgesLinkSimTest, SerialLineOnAPseudoTerminal) {
   EXPECT_EQ(live.GoeMarks[2][0], block::GOE_EMPTY);  // ended by LF alone
   PanelOff();
   ExpectTranscript(sim, "serial_line");
+}
+
+// The line is opened again (as the reconnect timer of another line does)
+// while half a line of the old port is read.
+TEST_F(JudgesLinkSimTest, SerialLineOpenedAgainDropsItsUnfinishedLine) {
+  Sim sim(SimArguments("--pty", "serial_reopen"));
+  const std::string device = WaitForReady(sim, folder_.File("ready"));
+  ASSERT_FALSE(device.empty()) << sim.Wait().out;
+  OpenShortProgram();
+  Ini("Portnum", "1");
+  Ini("Device", device);
+  ASSERT_EQ(OpenIRJudge(0), 0);
+  ASSERT_TRUE(Received("X"));
+  (void)ui::SendMessage(JudgeOutWindow, ui::kMsgTimer, RECONNECT_TIMER_ID, 0);
+  PanelOff();
+  ASSERT_TRUE(Received("M01027.25"));
+  EXPECT_EQ(block::Live->ComponentMarks[1][0], 725);
+  PanelOff();
+  ASSERT_TRUE(PumpUntil([&] { return sim.Done(); }));
+  EXPECT_EQ(sim.Wait().status, 0) << sim.Wait().out;
 }
 
 }  // namespace

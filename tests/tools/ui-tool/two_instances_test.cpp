@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/cut_proxy.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -309,34 +309,6 @@ std::string DumpTable(const std::string& workdir, const std::string& table) {
   return "no table " + table;
 }
 
-// cut-proxy in the background between a client and the port; killed with
-// the test.
-class CutProxy {
- public:
-  CutProxy(const std::string& folder, int target, const std::string& cuts) {
-    const std::string ready = folder + "/proxy.port", pid = folder + "/proxy.pid";
-    skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("cut-proxy")) +
-                             " --to 127.0.0.1:" + std::to_string(target) + " --cut " + cuts +
-                             " --ready " + ShellQuoted(ready) + " >/dev/null 2>" +
-                             ShellQuoted(folder + "/proxy.err") + " & echo $! >" +
-                             ShellQuoted(pid));
-    for (int i = 0; i < 500 && port_ == 0; ++i) {
-      const std::string text = skx::support::ReadFileBytes(ready);
-      if (!text.empty() && text.back() == '\n') port_ = std::stoi(text);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    pid_ = std::stoi("0" + skx::support::ReadFileBytes(pid));
-  }
-  ~CutProxy() {
-    if (pid_ > 0) kill(pid_, SIGTERM);
-  }
-  int port() const { return port_; }
-
- private:
-  int port_ = 0;
-  int pid_ = 0;
-};
-
 }  // namespace
 
 TEST_F(TwoInstances, ACutInTheMiddleOfATransferLosesNothing) {
@@ -344,7 +316,7 @@ TEST_F(TwoInstances, ACutInTheMiddleOfATransferLosesNothing) {
   const std::string a = folder_.path() + "/a", b = folder_.path() + "/b";
   // The first connection is cut inside the changes, the second inside what
   // is sent again; the third carries the rest.
-  CutProxy proxy(folder_.path(), port, "50000,30000");
+  skx::support::CutProxy proxy(folder_.path(), port, "50000,30000");
   ASSERT_GT(proxy.port(), 0) << skx::support::ReadFileBytes(folder_.path() + "/proxy.err");
   Prepare(a, ServerIni(port), {});
   Prepare(b, ClientIni(proxy.port(), "ReconnectInterval=300\n"), {});
