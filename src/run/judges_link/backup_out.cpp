@@ -1,5 +1,7 @@
 #include "run/judges_link/backup_out.h"
 
+#include <cstring>
+
 #include "core/block/competition_block.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
@@ -12,6 +14,8 @@
 #include "run/judges_link/state_lines.h"
 #include "run/judges_link/timing_log.h"
 #include "scoring/calc/judges_line_rules.h"
+#include "scoring/verify/code_text.h"
+#include "scoring/verify/part_marks.h"
 
 namespace skx::run {
 
@@ -23,6 +27,25 @@ constexpr int kOwnDeduction = 10;
 
 void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
   lines.insert(lines.end(), more.begin(), more.end());
+}
+
+template <size_t N>
+std::string Text(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
+
+// Element e's code as the judges' system sent it, so that a replay enters
+// it again and the re-evaluation marks it as the run did. An element the
+// operator corrected or typed by hand goes as corrected, without the
+// program's own verification marks, which a replay would take for part of
+// the code.
+std::string ElementCodeAsSent(const block::LiveScoreRecord& live, int e) {
+  const std::string entered = Text(live.EnteredElements[e]);
+  const std::string executed = Text(live.ExecutedElements[e]);
+  const std::string enteredBare = verify::StripMarksAndTransition(entered.c_str());
+  if (!entered.empty() && enteredBare == verify::StripMarksAndTransition(executed.c_str()))
+    return entered;
+  return verify::RemoveEvery(executed, "*");
 }
 
 void AddElementDeductionLines(std::vector<std::string>& lines) {
@@ -57,7 +80,7 @@ std::vector<std::string> BackupOutLines() {
   std::vector<std::string> lines;
   for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
     if (live.ElementConfirmations[e] != 'X') continue;
-    lines.push_back(LineText("E%2.2d%s", e + 1, live.ExecutedElements[e]));
+    lines.push_back(LineText("E%2.2d%s", e + 1, ElementCodeAsSent(live, e).c_str()));
     lines.push_back(LineText("I%2.2d%s", e + 1, live.ElementInfos[e]));
     lines.push_back(LineText("e%2.2d%s", e + 1, live.ElementTimes[e]));
     lines.push_back("V1");

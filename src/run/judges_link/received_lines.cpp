@@ -9,6 +9,7 @@
 #include "platform/ui/window.h"
 #include "run/judges_link/judge_maps.h"
 #include "run/judges_link/judges_lines.h"
+#include "run/judges_link/line_assembler.h"
 #include "run/judges_link/line_fields.h"
 #include "run/judges_link/link_output.h"
 #include "run/judges_link/performance_sync.h"
@@ -43,7 +44,43 @@ void ReceiveDeductionFamily(const std::string& line, int live) {
     ReceiveDeduction(line, live);
 }
 
+// A command and the number fields right after it; the first that a line
+// begins with is its command (two-letter commands before the letter alone).
+struct LineShape {
+  const char* command;
+  int numberFields;
+  bool alone;  // the line is the command and nothing more
+};
+
+constexpr LineShape kLineShapes[] = {
+    {"KE", 1, false}, {"KM", 1, false}, {"KJ", 2, false}, {"K", 1, false}, {"E", 1, false},
+    {"e", 1, false},  {"I", 1, false},  {"R", 1, false},  {"G", 2, false}, {"M", 2, false},
+    {"V1", 0, true},  {"Q", 1, false},  {"F", 1, false},  {"L", 1, false}, {"?", 0, false},
+    {"s", 0, false},  {"Z", 0, false},  {"X", 0, false},
+};
+
+constexpr size_t kNumberFieldChars = 2;
+
 }  // namespace
+
+bool IsJudgesLine(const std::string& line) {
+  if (line.empty() || line.size() > JUDGES_LINE_CHARS) return false;
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return false;
+  }
+  for (const LineShape& shape : kLineShapes) {
+    if (!StartsWith(line, shape.command)) continue;
+    const size_t start = std::char_traits<char>::length(shape.command);
+    if (shape.alone) return line.size() == start;
+    for (int field = 0; field < shape.numberFields; ++field) {
+      const size_t at = start + kNumberFieldChars * static_cast<size_t>(field);
+      if (line.size() < at + kNumberFieldChars || !NumberField(line, at)) return false;
+    }
+    return true;
+  }
+  return false;
+}
 
 int ElementField(const std::string& line, size_t pos) {
   const std::optional<int> n = NumberField(line, pos);

@@ -22,6 +22,13 @@ inline constexpr int RECEIVED_TIMER_MS = 100;
 // window owns the timers of "V1" and "ZR" (may be null: no timers then).
 void DispatchIRJudgeLine(ui::Window* window, const std::string& line, int live);
 
+// A line of the judges' system as the dispatcher takes it: a command it
+// knows with that command's two-digit number fields, at most
+// JUDGES_LINE_CHARS characters and no control character. Whether its
+// values fit is the command's own check, so a line the dispatcher ignores
+// for a value out of range still is one.
+[[nodiscard]] bool IsJudgesLine(const std::string& line);
+
 // What the backup reader replays: the line with the link's own window.
 void ProcessBackupIRJudgeLine(const std::string& line, int live);
 

@@ -1,51 +1,47 @@
 #include "run/judges_link/timing_import.h"
 
-#include <cstdio>
-#include <cstring>
+#include <optional>
 
 #include "core/file_dialogs/dialog_folders.h"
 #include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
+#include "platform/os/file_io.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/received_lines.h"
+#include "run/judges_link/replay_file.h"
 
 namespace skx::run {
 
 namespace {
 
-constexpr size_t kEntryTextStart = 28;  // "T:" + 23 characters of time + " " + kind + ':'
-constexpr int kLineChars = 254;
 constexpr const char* kPurpose = "TLOImport";
-
-std::string ReplayedText(std::string line) {
-  if (line.size() > 2 && line.compare(0, 2, "T:") == 0)
-    line = line.size() > kEntryTextStart ? line.substr(kEntryTextStart) : "";
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
 
 }  // namespace
 
 bool ReplayTimingLogFile(const std::string& path) {
-  std::FILE* file = std::fopen(os::NativePath(os::ResolvePath(path)).c_str(), "rb");
-  if (file == nullptr) {
+  const std::optional<std::string> bytes = os::ReadWholeFile(os::NativePath(os::ResolvePath(path)));
+  if (!bytes) {
     LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "IRJudge: Can not import file %s",
                path.c_str());
     return false;
   }
-  char buffer[kLineChars + 1];
-  while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
-    const std::string text = ReplayedText(std::string(buffer, std::strlen(buffer)));
-    if (text.empty()) continue;
+  // Every line is checked before the first is applied: a file that is
+  // refused leaves the marks as they were.
+  const ReplayFile file = ReadReplayFile(*bytes);
+  if (file.badLine > 0) {
+    LogMessage(0, LOG_GROUP_WINDOW, LOG_WARNING, 0,
+               "IRJudge: File %s not imported, the marks stay as they were: line %d %s",
+               path.c_str(), file.badLine, file.fault.c_str());
+    return false;
+  }
+  for (const std::string& text : file.lines) {
     DispatchIRJudgeLine(JudgeOutWindow, text, 0);
     MirrorJudgesLine(text);
   }
-  std::fclose(file);
   LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "IRJudge: Imported file %s", path.c_str());
   return true;
 }

@@ -1,6 +1,7 @@
 // Replaying a timing log or a BackupOut file into the current performance:
-// every line goes through the dispatcher of received lines without answers
-// and is mirrored to the backup instance.
+// once the whole file is found sound, every line goes through the
+// dispatcher of received lines without answers and is mirrored to the
+// backup instance.
 #pragma once
 
 #include <string>
@@ -13,12 +14,13 @@ namespace skx::run {
 
 inline constexpr int BACKUP_IN_DIR_CHARS = 56;
 
-// Replays the file: true, or false (logged) when it cannot be opened.
+// Replays the file: true, or false when it cannot be opened (logged) or is
+// refused (with a box naming its first bad line; nothing of it applied).
 bool ReplayTimingLogFile(const std::string& path);
 
 // Asks for the file (starting in the folder last used, else [IRJudge]
 // BackupIn) and replays it. The dialog's result, or 0 when the chosen file
-// cannot be opened.
+// cannot be opened or is refused.
 int ImportTimingLog(ui::Window* owner);
 
 }  // namespace skx::run

@@ -104,6 +104,30 @@ TEST_F(TimingLogTest, BackupButtons) {
   EXPECT_EQ(TakeNeighbourCalls(), std::vector<std::string>{"backupButton 2012"});
 }
 
+// A BackupOut file holds each code as the line sent it, never the program's
+// verification marks; a code corrected or typed by hand goes as corrected.
+TEST_F(TimingLogTest, BackupOutElementCodes) {
+  struct CodeCase {
+    const char* entered;
+    const char* executed;
+    const char* line;
+  };
+  const CodeCase cases[] = {
+      {"3Lo", "3Lo*", "E013Lo"},
+      {"3Lz+3T", "3Lz*+3T", "E013Lz+3T"},
+      {"ChSq1+TRANS", "ChSq1", "E01ChSq1+TRANS"},
+      {"3Lo", "3Lz*", "E013Lz"},
+      {"", "2A*", "E012A"},
+  };
+  block::LiveScoreRecord& live = *block::Live;
+  live.ElementConfirmations[0] = 'X';
+  for (const CodeCase& c : cases) {
+    CopyText(live.EnteredElements[0], c.entered);
+    CopyText(live.ExecutedElements[0], c.executed);
+    EXPECT_EQ(BackupOutLines().front(), c.line) << c.entered << " / " << c.executed;
+  }
+}
+
 // The state of a performance with every kind of mark, written to BackupOut
 // and read back into an empty performance.
 TEST_F(TimingLogTest, BackupOutReadsBackEqual) {

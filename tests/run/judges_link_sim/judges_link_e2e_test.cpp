@@ -2,12 +2,16 @@
 // TCP line: a performance of the small event whose elements, grades,
 // component marks and confirmations all arrive over the line, then 1st
 // Score. The stored score is the one the segment tool computes from the
-// stored marks; and a line broken in the middle of a line - the judges'
-// system gone, then the link cut - stores the row of the clean run.
+// stored marks; its BackupOut file, read into a fresh folder, stores the
+// same row, while damaged files are refused and change nothing; and a line
+// broken in the middle of a line - the judges' system gone, then the link
+// cut - stores the row of the clean run.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -171,9 +175,17 @@ void RunClean(const skx::support::TempFolder& folder, const std::string& name, b
   EXPECT_EQ(sim.Wait().status, 0) << sim.Wait().out;
 }
 
-TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAsTheSegmentToolScoresIt) {
+std::string BackupOutFile(const std::string& workdir) {
+  for (const auto& entry : std::filesystem::directory_iterator(workdir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("QM", 0) == 0 && entry.path().extension() == ".tlo") return entry.path();
+  }
+  return "";
+}
+
+TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAndReadBackFromItsBackupFile) {
   skx::support::TempFolder folder;
-  ASSERT_NO_FATAL_FAILURE(RunClean(folder, "clean", false));
+  ASSERT_NO_FATAL_FAILURE(RunClean(folder, "clean", true));
   const std::string workdir = folder.File("clean");
   const std::string transcript = folder.Read("clean.transcript");
   EXPECT_NE(transcript.find("G09031\n"), std::string::npos) << transcript;
@@ -191,6 +203,59 @@ TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAsTheSegmentToolScoresIt) {
   EXPECT_GT(std::stoi(points), 0);
   EXPECT_EQ(std::stoi(Cell(stored.out, ',', "2", "PRF_POINTS")), std::stoi(points))
       << stored.out.substr(0, 600);
+
+  // The BackupOut file holds the codes as the line sent them.
+  const std::string backup = BackupOutFile(workdir);
+  ASSERT_FALSE(backup.empty());
+  const std::string backupText = ReadFileBytes(backup);
+  EXPECT_NE(backupText.find(" X:E023Lo\r\n"), std::string::npos) << backupText;
+
+  // Files that must change nothing: each holds lines that would change
+  // marks, and is refused whole for its first bad line.
+  const std::string x = "T:2024.03.01 10:00:00.000 X:";
+  std::string noise;
+  std::mt19937 random(77);
+  for (int i = 0; i < 600; ++i) noise += static_cast<char>(random() & 0xFF);
+  struct Damaged {
+    const char* name;
+    std::string bytes;
+    const char* box;  // what the box says of it
+  };
+  const Damaged damaged[] = {
+      {"noise.tlo", x + "G01013\r\n" + "hello judges\r\n" + x + "M01017.75\r\n",
+       "noise.tlo not imported, the marks stay as they were: line 2 is not a line of the judges'"},
+      {"cut.tlo",
+       x + "E013T\r\n" + x + "I01\r\n" + x + "e01\r\n" + x + "V1\r\n" + x + "E023Lz\r\n" + x +
+           "I02\r\n" + x + "e02\r\n" + x + "V1\r\n" + x + "G01013\r\n" + x + "M0101",
+       "cut.tlo not imported, the marks stay as they were: line 10 is cut off"},
+      {"element.tlo", x + "G01013\r\n" + x + "E023Lz\r\n" + x + "I02\r\n",
+       "element.tlo not imported, the marks stay as they were: line 2 begins the lines of "
+       "element 2"},
+      {"random.tlo", noise, "random.tlo not imported, the marks stay as they were: line "},
+  };
+
+  // Into a fresh folder: the BackupOut file, then the damaged ones, then
+  // 1st Score.
+  const std::string fresh = folder.File("fresh");
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(fresh, ""), "");
+  std::string script = std::string(judges_sim::kOpenFirstShortProgramSkater) +
+                       "press 2011\n"
+                       "box \"overwrite scores\" Yes\n"
+                       "file \"" +
+                       backup +
+                       "\"\n"
+                       "expect-log \"IRJudge: Imported file\"\n"
+                       "wait 500\n";
+  for (const Damaged& file : damaged) {
+    folder.Write(file.name, file.bytes);
+    script += "press 2011\nbox \"overwrite scores\" Yes\nfile \"" + folder.File(file.name) +
+              "\"\nbox \"" + file.box + "\" OK\n";
+  }
+  script += "wait 500\npress 2001\nwait 1000\npress 2\nbox \"Close Competition\" Yes\n";
+  folder.Write("fresh.script", script);
+  const CommandOutput ui = RunProgram(fresh, folder.File("fresh.script"));
+  ASSERT_EQ(ui.status, 0) << ui.out;
+  EXPECT_EQ(RowDifferences(StoredRow(fresh), StoredRow(workdir)), "");
 }
 
 TEST(JudgesLinkEndToEnd, ALineBrokenInTheMiddleOfALineStoresTheRowOfTheCleanRun) {
