@@ -6,6 +6,7 @@ namespace ui_tool {
 inline constexpr const char* kUsage =
     "usage: ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]\n"
     "               [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] [--draw-seed N]\n"
+    "               [--dpi N]\n"
     "               SCRIPT|-\n";
 
 inline constexpr const char* kHelp =
@@ -21,6 +22,8 @@ inline constexpr const char* kHelp =
     "wide (default W), for the windows it places by the screens.\n"
     "--draw-seed makes the random draws (start numbers, random world ranks) repeat for the\n"
     "same N.\n"
+    "--dpi sizes the dialog fonts, and dialog units with them, for N dots per inch\n"
+    "(default 96; a desktop set to larger fonts has 120).\n"
     "\n"
     "Exit codes: 0 every line passed; 1 the first failed expectation (line, what was\n"
     "expected and what was found go to stderr); 2 a malformed script (with its line\n"

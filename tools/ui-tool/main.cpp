@@ -2,7 +2,7 @@
 // plays a script against it, so that a scenario is a small text file.
 //
 //   ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]
-//           [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] [--draw-seed N]
+//           [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] [--draw-seed N] [--dpi N]
 //           SCRIPT|-
 //
 // Exit codes: 0 every line passed, 1 the first failed expectation, 2 a
@@ -117,6 +117,7 @@ intptr_t LoopStartProc(ui::Window* window, unsigned message, uintptr_t wParam, i
 // before its main window was up and may start again.
 int Play(const Options& options, const std::vector<ScriptLine>& lines,
          const std::string& commandLine, const std::string& work, bool last) {
+  if (options.dpi > 0) ui::SetScreenDpi(options.dpi);
   ui::StartUiDefault();
   if (options.screenWidth > 0)
     ui::SetScreenOverride(options.screenWidth, options.screenHeight,

@@ -131,6 +131,11 @@ constexpr CommandSpec kCommands[] = {
     {"expect-colour", Op::kExpectColour, "ct", "expect-colour ID RRGGBB|default",
      "the background the window gives its edit or static control ID: a colour in hex, or "
      "default when it keeps the control's own"},
+    {"expect-whole", Op::kExpectWhole, "c", "expect-whole ID",
+     "the control shows its whole text: a button's caption or a static text's line within its "
+     "width"},
+    {"expect-image", Op::kExpectImage, "cni", "expect-image ID ROW INDEX",
+     "row ROW of a list view shows image INDEX of its image list (-1: none)"},
     {"expect-position", Op::kExpectPosition, "ii", "expect-position X Y",
      "the addressed window's top left corner on the desktop, in pixels"},
     {"wait", Op::kWait, "n", "wait MS",

@@ -57,6 +57,8 @@ enum class Op {
   kJudgeMarks,
   kExpectBeeps,
   kExpectColour,
+  kExpectWhole,
+  kExpectImage,
   kWait,
   kMeasureResponse,
   kScreenshot,

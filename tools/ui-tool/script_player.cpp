@@ -16,6 +16,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/choosers.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/messaging.h"
@@ -216,6 +217,8 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kExpectMenu:
     case Op::kExpectFocus:
     case Op::kExpectColour:
+    case Op::kExpectWhole:
+    case Op::kExpectImage:
     case Op::kPrint:
       ExecuteCheck(line, target);
       return;
@@ -368,6 +371,16 @@ void ScriptPlayer::ExecuteCheck(const ScriptLine& line, ui::Window* target) {
       if (answered && request.setBack)
         std::snprintf(found, sizeof found, "%06X", static_cast<unsigned>(request.back));
       Expect(line, SameWord(a[1], found), a[1], found);
+      break;
+    }
+    case Op::kExpectWhole:
+      Expect(line, actions_.ShowsWholeText(target, id), "the whole text",
+             Quoted(actions_.Text(target, id)) + " cut");
+      break;
+    case Op::kExpectImage: {
+      ui::Window* view = ui::GetItem(target, id);
+      const int found = view ? ui::ListViewItemImage(view, Number(a[1])) : -1;
+      Expect(line, found == Number(a[2]), "image " + a[2], "image " + std::to_string(found));
       break;
     }
     case Op::kPrint: {

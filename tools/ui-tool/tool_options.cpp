@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kDefaultSwitches = "/datadir:data";
 constexpr const char* kDefaultDataFolder = "data";
+constexpr int kLowestDpi = 72;
+constexpr int kHighestDpi = 480;
 
 // "WxH" or "WxH,V", every number above 0.
 bool ParseScreen(const std::string& text, Options* options) {
@@ -30,8 +32,9 @@ bool ParseScreen(const std::string& text, Options* options) {
 
 bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options* options,
                   std::string* error) {
-  if (!harness->Parse(argc, argv,
-                      {{"--fake-clock", "--help"}, {"--timeout", "--screen", "--draw-seed"}})) {
+  if (!harness->Parse(
+          argc, argv,
+          {{"--fake-clock", "--help"}, {"--timeout", "--screen", "--draw-seed", "--dpi"}})) {
     *error = "an unknown option, or an option without its value";
     return false;
   }
@@ -54,6 +57,11 @@ bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options
   }
   if (common.Has("--screen") && !ParseScreen(common.extra.at("--screen"), options)) {
     *error = "--screen takes WIDTHxHEIGHT or WIDTHxHEIGHT,DESKTOPWIDTH";
+    return false;
+  }
+  if (common.Has("--dpi") && (!ParseInt(common.extra.at("--dpi"), &options->dpi) ||
+                              options->dpi < kLowestDpi || options->dpi > kHighestDpi)) {
+    *error = "--dpi takes the dots per inch, 72 to 480";
     return false;
   }
   if (options->help) return true;

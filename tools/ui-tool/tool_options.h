@@ -24,6 +24,8 @@ struct Options {
   int screenWidth = 0;
   int screenHeight = 0;
   int desktopWidth = 0;
+  // --dpi N: the dots per inch the dialog fonts are sized by; 0: 96.
+  int dpi = 0;
   bool help = false;
   std::string script;  // file, or "-" for standard input
 };

@@ -222,6 +222,26 @@ bool SelectEditText(Window* dialog, int id, int from, int to) {
   return false;
 }
 
+bool GetEditSelection(Window* dialog, int id, int* from, int* to) {
+  Window* c = ItemOfKind(dialog, id, ControlKind::Edit);
+  if (!c) return false;
+  if (auto* e = qobject_cast<QLineEdit*>(c->widget)) {
+    *from = *to = e->cursorPosition();
+    if (e->hasSelectedText()) {
+      *from = e->selectionStart();
+      *to = *from + static_cast<int>(e->selectedText().size());
+    }
+    return true;
+  }
+  if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget)) {
+    const QTextCursor cursor = e->textCursor();
+    *from = cursor.selectionStart();
+    *to = cursor.selectionEnd();
+    return true;
+  }
+  return false;
+}
+
 bool SetKeyFilter(Window* control, KeyFilter filter) {
   if (!Alive(control) || control->type != WindowType::Control) return false;
   control->keyFilter = std::move(filter);

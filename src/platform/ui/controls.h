@@ -42,6 +42,8 @@ bool SetEditLimit(Window* dialog, int id, int maxChars);
 bool SetEditReadOnly(Window* dialog, int id, bool readOnly);
 // Selects characters from..to (to -1: to the end).
 bool SelectEditText(Window* dialog, int id, int from, int to);
+// The selected characters from..to (from == to: no selection, the caret).
+bool GetEditSelection(Window* dialog, int id, int* from, int* to);
 
 // Keys as the design knows them.
 enum : int {

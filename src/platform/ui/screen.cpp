@@ -19,6 +19,8 @@ bool g_override = false;
 int g_width = 0, g_height = 0;
 Rect g_virtual;
 int g_waitDepth = 0;
+constexpr int kDefaultDpi = 96;
+int g_dpi = kDefaultDpi;
 
 }  // namespace
 
@@ -52,6 +54,10 @@ void SetScreenOverride(int primaryWidth, int primaryHeight, Rect virtualRect) {
   g_height = primaryHeight;
   g_virtual = virtualRect;
 }
+
+int ScreenDpi() { return g_dpi; }
+
+void SetScreenDpi(int dotsPerInch) { g_dpi = dotsPerInch > 0 ? dotsPerInch : kDefaultDpi; }
 
 void PushWaitCursor() {
   if (++g_waitDepth == 1 && UiStarted()) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -16,6 +16,12 @@ int VerticalScrollBarWidth();
 // Tests set the screens they want (width 0 restores the real ones).
 void SetScreenOverride(int primaryWidth, int primaryHeight, Rect virtualRect);
 
+// The dots per inch that dialog fonts are sized by, and dialog units with
+// them (96 unless set). A desktop set to larger fonts has 120; windows made
+// after the change follow it.
+int ScreenDpi();
+void SetScreenDpi(int dotsPerInch);
+
 // The wait cursor shows while the count is above 0.
 void PushWaitCursor();
 void PopWaitCursor();

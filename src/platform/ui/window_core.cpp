@@ -8,6 +8,7 @@
 #include "platform/os/cp1252.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/messaging.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/window_impl.h"
 
 namespace skx::ui {
@@ -156,7 +157,7 @@ Window* ItemOfKind(Window* dialog, int id, ControlKind kind) {
 
 QString DialogFontFamily() { return QStringLiteral("DejaVu Sans"); }
 
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) { return (points * ScreenDpi() + 36) / 72; }
 
 void BaseUnits(const QString& family, int points, int* baseX, int* baseY) {
   QFont font(family);

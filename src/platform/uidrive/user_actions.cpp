@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -443,6 +444,9 @@ bool UserActions::ShowsWholeText(Window* dialog, int id, int row, int column) {
     QString text = button->text();
     text.remove(QLatin1Char('&'));
     return metrics.horizontalAdvance(text) + kPadding <= button->width();
+  }
+  if (auto* label = qobject_cast<QLabel*>(c->widget)) {
+    return metrics.horizontalAdvance(label->text()) <= label->contentsRect().width();
   }
   if (c->kind != ControlKind::ListView) return Fault(Describe(dialog, id) + " shows no such text");
   auto* view = static_cast<ListViewWidget*>(c->widget);

@@ -67,7 +67,8 @@ class UserActions {
   std::string Cell(Window* dialog, int id, int row, int column);
   int RowCount(Window* dialog, int id);  // -1 when the control has no rows
   // Whether the control shows its whole text: a button's caption within its
-  // width; a list view's column header (row -1) or cell within the column.
+  // width; a static text's line within its width; a list view's column
+  // header (row -1) or cell within the column.
   bool ShowsWholeText(Window* dialog, int id, int row = -1, int column = 0);
   bool Focused(Window* dialog, int id);
   MenuState MenuStateOf(Window* window, int command);

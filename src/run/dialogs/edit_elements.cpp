@@ -237,7 +237,7 @@ intptr_t EditElementsCommand(ui::Window* dialog, int id, int code) {
 bool ColourCodeField(ui::ColorRequest* request) {
   if (!InRange(request->id, FIRST_CODE_FIELD, PROGRAM_ELEMENTS)) return false;
   const std::string code = ui::GetItemText(ui::GetParentWindow(request->control), request->id);
-  if (!ElementWithoutValue(*block::LoadedCategory, *block::CurrentSegment,
+  if (!ElementValueMissing(*block::LoadedCategory, *block::CurrentSegment,
                            *block::CurrentPerformance, code.c_str()))
     return false;
   request->back = ui::Rgb(kRed[0], kRed[1], kRed[2]);

@@ -100,6 +100,9 @@ intptr_t EnterJudgeProc(ui::Window* dialog, unsigned message, uintptr_t wParam, 
       const int id = ui::CommandId(wParam);
       const int judge = Judge();
       if (id == ui::kIdOk || id == SAVE_AND_CHECK) {
+        if (RefuseMarkFault(dialog, FindMarkFault(dialog, kFields, judge, *block::Live,
+                                                  *block::CurrentSegment)))
+          return 1;
         Apply(dialog, judge);
         if (id == SAVE_AND_CHECK) {
           Fill(dialog, judge);

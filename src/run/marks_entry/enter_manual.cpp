@@ -79,6 +79,16 @@ void Apply(ui::Window* dialog) {
   live.Calculated = 0;
 }
 
+// The first field of the columns the operator types in that holds no mark.
+MarkFault FirstMarkFault(ui::Window* dialog) {
+  for (int position : kPositions) {
+    MarkFault fault =
+        FindMarkFault(dialog, FieldsOf(position), position, *block::Live, *block::CurrentSegment);
+    if (fault.id != 0) return fault;
+  }
+  return {};
+}
+
 // The position and kind of a marks field, for its colour.
 bool Colour(ui::Window* dialog, ui::ColorRequest* request) {
   const int id = request->id;
@@ -106,6 +116,7 @@ intptr_t EnterManualProc(ui::Window* dialog, unsigned message, uintptr_t wParam,
       if (MarkFieldNotify(dialog, wParam)) return 1;
       const int id = ui::CommandId(wParam);
       if (id == ui::kIdOk) {
+        if (RefuseMarkFault(dialog, FirstMarkFault(dialog))) return 1;
         Apply(dialog);
         Neighbours().backupEvent(kMirrorAllMarks);
         ui::EndDialog(dialog, id);

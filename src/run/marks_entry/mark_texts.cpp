@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/util/code_tables.h"
 
@@ -36,6 +37,11 @@ int16_t GoeTextToCode(const char* text) {
   if (end == text) return GOE_NONE;  // a sign alone is no grade
   if (grade < -5 || grade > 5) return GOE_NONE;
   return GoeCode(static_cast<int16_t>(grade));
+}
+
+bool IsGradeText(const char* text) {
+  return IsNumberText(text) && std::strchr(text, '.') == nullptr &&
+         IsGoeCode(GoeTextToCode(text)) != 0;
 }
 
 void GoeCodeToText(int16_t code, char (&text)[GOE_TEXT_SIZE]) {

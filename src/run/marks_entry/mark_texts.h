@@ -20,6 +20,10 @@ bool IsNumberText(const char* text);
 // a grade outside -5..+5.
 int16_t GoeTextToCode(const char* text);
 
+// A whole grade from -5 to +5 with or without its sign, and nothing else
+// ("+" or "-" alone, "3." or "45" are no grade).
+bool IsGradeText(const char* text);
+
 // The grade of the code as a signed number ("-5".."5"); empty for 9 or a
 // code that is no grade.
 void GoeCodeToText(int16_t code, char (&text)[GOE_TEXT_SIZE]);

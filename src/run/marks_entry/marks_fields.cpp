@@ -24,6 +24,19 @@ MarkFieldKind KindOf(ui::Window* control) {
   return static_cast<MarkFieldKind>(ui::GetProp(control, kKindProp));
 }
 
+// A component key that would leave a text that is no mark of the scale, nor
+// the start of one. A backspace is never refused: it only takes away.
+bool ComponentKeyRefused(ui::Window* dialog, int id, char ch) {
+  if (ch == '\b') return false;
+  int from = 0, to = 0;
+  if (!ui::GetEditSelection(dialog, id, &from, &to)) return false;
+  const std::string typed =
+      TextAfterKey(ui::GetItemText(dialog, id), from, to, ch == ',' ? '.' : ch);
+  // A key past the field's length is dropped by the field itself.
+  if (typed.size() > static_cast<size_t>(COMPONENT_FIELD_CHARS)) return false;
+  return ComponentAfterKey(typed.c_str()).refuse;
+}
+
 bool FilterKey(ui::Window* control, const ui::KeyPress& key) {
   if (key.control || key.alt) return false;
   ui::Window* dialog = ui::GetParentWindow(control);
@@ -37,7 +50,8 @@ bool FilterKey(ui::Window* control, const ui::KeyPress& key) {
   const char ch = key.key == ui::kKeyBack ? '\b' : key.ch;
   if (ch == 0) return false;  // keys that type nothing move the caret or the focus
   const KeyVerdict verdict = kind == MarkFieldKind::Goe ? GoeKey(ch) : ComponentKey(ch);
-  if (verdict == KeyVerdict::Refuse) {
+  if (verdict == KeyVerdict::Refuse ||
+      (kind == MarkFieldKind::Component && ComponentKeyRefused(dialog, id, ch))) {
     ui::WarningBeep();
     return true;
   }
@@ -58,7 +72,9 @@ void ComponentFieldAfterKey(ui::Window* dialog, int id) {
     ui::SetItemText(dialog, id, typed);
   }
   const ComponentStep step = ComponentAfterKey(typed.c_str());
-  if (step.empty) {
+  // Only a backspace gets here with a text that is no mark: the field is
+  // emptied rather than left showing it.
+  if (step.refuse) {
     ui::SetItemText(dialog, id, "");
     ui::WarningBeep();
   } else if (step.replace) {

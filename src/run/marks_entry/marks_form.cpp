@@ -4,6 +4,8 @@
 #include "core/util/code_tables.h"
 #include "core/util/competition_counts.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/window.h"
 #include "run/marks_entry/mark_texts.h"
 #include "scoring/calc/judges_line_rules.h"
 
@@ -86,6 +88,66 @@ void FillJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,
     for (int m = 0; m < kMajorityDeductions; ++m)
       ShowDeductionVote(dialog, fields.deduction + m, live.JudgeDeductions[m][judge]);
   }
+}
+
+namespace {
+
+std::string JudgeName(int judge) {
+  return judge == REFEREE_COLUMN ? std::string("Referee")
+                                 : "Judge No. " + std::to_string(judge + 1);
+}
+
+bool Typable(ui::Window* dialog, int id) { return ui::IsWindowEnabled(ui::GetItem(dialog, id)); }
+
+// A component text as it reads: blanks around it dropped, a comma for the
+// point.
+bool IsComponentMarkText(std::string text, int16_t read) {
+  const size_t first = text.find_first_not_of(' ');
+  text =
+      first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (const size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+  return IsNumberText(text.c_str()) && ComponentToStore(read) != block::COMPONENT_EMPTY;
+}
+
+}  // namespace
+
+MarkFault FindMarkFault(ui::Window* dialog, const JudgeFields& fields, int judge,
+                        const block::LiveScoreRecord& live, const store::ScpRecord& segment) {
+  MarkFault fault;
+  for (int i = 0; fields.goe && i < PROGRAM_ELEMENTS; ++i) {
+    const int id = fields.goe + i;
+    const std::string text = ui::GetItemText(dialog, id);
+    if (!Typable(dialog, id) || IsBlankText(text.c_str()) || IsGradeText(text.c_str())) continue;
+    std::string element = "element " + std::to_string(i + 1);
+    if (ElementExecuted(live, i)) element += std::string(" (") + live.ExecutedElements[i] + ")";
+    fault.id = id;
+    fault.message = JudgeName(judge) + ", " + element + ": \"" + text +
+                    "\" is no grade of execution. A grade is a whole number from -5 to +5; "
+                    "correct the field or empty it.";
+    return fault;
+  }
+  for (int c = 0; c < PROGRAM_COMPONENTS; ++c) {
+    const int id = fields.component + c;
+    const std::string text = ui::GetItemText(dialog, id);
+    if (!Typable(dialog, id) || IsBlankText(text.c_str()) ||
+        IsComponentMarkText(text, skx::ReadHundredthsField(dialog, id, kComponentDefault)))
+      continue;
+    fault.id = id;
+    fault.message = JudgeName(judge) + ", " + segment.SCP_CRITnn[c] + ": \"" + text +
+                    "\" is no component mark. Marks go from 0.25 to 10.00 in steps of 0.25; "
+                    "correct the field or empty it.";
+    return fault;
+  }
+  return fault;
+}
+
+bool RefuseMarkFault(ui::Window* dialog, const MarkFault& fault) {
+  if (fault.id == 0) return false;
+  (void)ui::ShowMessageBox(dialog, fault.message, ui::GetWindowText(dialog),
+                           ui::kBoxOk | ui::kBoxIconWarning);
+  (void)ui::SetFocusItem(dialog, fault.id);
+  ui::SelectEditText(dialog, fault.id, 0, -1);
+  return true;
 }
 
 void ApplyJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,

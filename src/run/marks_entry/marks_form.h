@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/block/live_score_record.h"
 #include "core/store/records.h"
@@ -37,6 +38,22 @@ void FillMarkCaptions(ui::Window* dialog, const block::LiveScoreRecord& live,
 
 void FillJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,
                     const block::LiveScoreRecord& live);
+
+// A field of the judge's that holds text which is neither empty nor a
+// mark, and what the operator is told of it: whose mark it is and why it is
+// none. id 0: every field holds a mark or is empty.
+struct MarkFault {
+  int id = 0;
+  std::string message;
+};
+// The first such field among the enabled ones, elements before components.
+MarkFault FindMarkFault(ui::Window* dialog, const JudgeFields& fields, int judge,
+                        const block::LiveScoreRecord& live, const store::ScpRecord& segment);
+
+// Tells the operator of the fault in a warning box captioned as the dialog
+// and puts the focus on its field, the text selected. False: no fault, the
+// marks can be stored.
+[[nodiscard]] bool RefuseMarkFault(ui::Window* dialog, const MarkFault& fault);
 
 // Stores the judge's fields into the live record and the performance.
 void ApplyJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,

@@ -1,5 +1,6 @@
 #include "run/marks_entry/typing_rules.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int32_t kHighestTyped = 9700;  // "97" is 9.75 typed without its point
 constexpr int32_t kPointsLimit = 10;     // whole points above this were typed without a point
+constexpr int32_t kScaleTop = 1000;      // 10.00, the highest mark
 constexpr double kHundredthsThreshold = -0.001;
 
 bool IsSign(char ch) { return ch == '+' || ch == '-'; }
@@ -63,15 +65,27 @@ ComponentStep ComponentAfterKey(const char* typed) {
     } else if (hundredths != 0) {
       valid = false;
     }
+    if (v > kScaleTop) valid = false;
     if (valid) {
       if (step.replace) CopyText(step.text, skx::HundredthsText(static_cast<int16_t>(v)));
     } else {
       step = ComponentStep{};
-      step.empty = true;
+      step.refuse = true;
     }
   }
   if (fourTyped) step.advance = true;
   return step;
+}
+
+std::string TextAfterKey(const std::string& text, int from, int to, char ch) {
+  const int size = static_cast<int>(text.size());
+  to = std::clamp(to, 0, size);
+  from = std::clamp(from, 0, to);
+  if (ch == '\b') {
+    if (from == to && from > 0) --from;
+    return text.substr(0, from) + text.substr(to);
+  }
+  return text.substr(0, from) + ch + text.substr(to);
 }
 
 }  // namespace skx::run

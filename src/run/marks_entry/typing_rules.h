@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace skx::run {
 
@@ -31,11 +32,18 @@ bool GoeFieldComplete(const char* text);
 // After a key in a component field: what the field shows next and whether
 // the focus moves on.
 struct ComponentStep {
-  bool empty = false;    // the text is no mark: emptied with the warning beep
+  // The text is no mark of the scale, nor the start of one (8.3, 10.25, 11):
+  // the key that would make it is refused with the warning beep.
+  bool refuse = false;
   bool replace = false;  // the field shows `text` instead of what was typed
   bool advance = false;  // the focus moves to the next field
   char text[MARK_TEXT_SIZE] = "";
 };
 ComponentStep ComponentAfterKey(const char* typed);
+
+// The text of an edit once the typed character replaces the selected
+// characters from..to (from == to: inserted at the caret); a backspace
+// removes the selection, or the character before the caret.
+std::string TextAfterKey(const std::string& text, int from, int to, char ch);
 
 }  // namespace skx::run

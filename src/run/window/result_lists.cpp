@@ -151,7 +151,7 @@ void FillPerformanceElementList(int mode) {
     row.texts[3] = prf.PRF_EnnINF[i];
     row.texts[4] = block::Live->ElementReviews[i] >= 1 ? "R" : "";
     row.texts[5] = prf.PRF_EnnHLF[i] == 2 ? "x" : "";
-    if (ElementWithoutValue(category, segment, prf, prf.PRF_XNAEnn[i])) row.image = 0;
+    if (ElementValueMissing(category, segment, prf, prf.PRF_XNAEnn[i])) row.image = 0;
   }
   if (ui::Window* window = Run().ElementListWindow)
     ui::ListViewRefresh(ui::GetItem(window, ELEMENT_LIST_VIEW));

@@ -22,8 +22,27 @@ constexpr size_t kCodeChars = 100;
 constexpr int kBase = 5;  // value column of grade 0
 constexpr size_t kDifficultyPartChars = 10;
 
+// Parts that mark a code and name no element of the list.
+bool IsMarkerPart(const std::string& part) {
+  for (const char* marker : {"SEQ", "COMBO", "REP", "EXEL", "TRANS"})
+    if (part == marker) return true;
+  return false;
+}
+
+// Whether a part the lookup did not find is in order all the same: a marker,
+// a listed element marked '*' (without value), or an ice dance code's second
+// part, which may be a key-point suffix or a marker the kind is read from.
+bool KnownPart(int16_t categoryType, int16_t segmentType, const std::string& part, int16_t dance,
+               bool first) {
+  if (part.empty() || IsMarkerPart(part)) return true;
+  if (categoryType == 'D' && !first) return true;
+  if (part.back() != '*') return false;
+  const std::string unmarked = part.substr(0, part.size() - 1);
+  return FindElement(categoryType, segmentType, unmarked.c_str(), dance) != &NotFoundElement;
+}
+
 int32_t PartsValue(int16_t categoryType, int16_t segmentType, const std::string& work,
-                   int16_t dance, char kind, bool factors) {
+                   int16_t dance, char kind, bool factors, bool* unknownPart) {
   const std::string text = work + "+";
   int32_t value = 0;
   int parts = 0;
@@ -40,8 +59,11 @@ int32_t PartsValue(int16_t categoryType, int16_t segmentType, const std::string&
     ++parts;
     if (part == "SEQ") sequence = true;
     if (part == "TRANS") transition = true;
-    const int32_t plain =
-        FindElement(categoryType, segmentType, part.c_str(), dance)->ELM_VAL[kBase];
+    const store::ElmRecord* element = FindElement(categoryType, segmentType, part.c_str(), dance);
+    if (element == &NotFoundElement &&
+        !KnownPart(categoryType, segmentType, part, dance, parts == 1))
+      *unknownPart = true;
+    const int32_t plain = element->ELM_VAL[kBase];
     int32_t v = plain;
     if (factors && kind == 'C') {
       if (BvFactorComboFlag) {
@@ -86,7 +108,8 @@ int32_t FeaturePoints(int16_t categoryType, int16_t segmentType, const std::stri
   return highest + second;
 }
 
-int32_t SynchroValue(int16_t categoryType, int16_t segmentType, std::string work) {
+int32_t SynchroValue(int16_t categoryType, int16_t segmentType, std::string work,
+                     bool* unknownPart) {
   for (const char* marker : {"+D1", "+D2", "+D3", "+D4"}) work = RemoveAll(work, marker);
   int32_t value = 0;
   int parts = 0;
@@ -105,7 +128,10 @@ int32_t SynchroValue(int16_t categoryType, int16_t segmentType, std::string work
     char difficulty[SYNCHRO_DIFFICULTY_SIZE];
     char extra[SYNCHRO_EXTRA_SIZE];
     SynchroElementLevels(categoryType, segmentType, part.c_str(), &id, difficulty, extra);
-    if (id <= 0) continue;
+    if (id <= 0) {
+      if (!part.empty()) *unknownPart = true;
+      continue;
+    }
     store::ElmRecord element = NotFoundElement;
     ReadElementRow(id, &element);
     ++parts;
@@ -116,10 +142,12 @@ int32_t SynchroValue(int16_t categoryType, int16_t segmentType, std::string work
   return value;
 }
 
+// The value of the code's parts; *unknownPart becomes true when a part that
+// is looked up is not in the list (and so adds nothing).
 int32_t CodeValue(int16_t categoryType, int16_t segmentType, const std::string& work, int16_t dance,
-                  char kind, bool factors) {
-  if (categoryType == 'T') return SynchroValue(categoryType, segmentType, work);
-  return PartsValue(categoryType, segmentType, work, dance, kind, factors);
+                  char kind, bool factors, bool* unknownPart) {
+  if (categoryType == 'T') return SynchroValue(categoryType, segmentType, work, unknownPart);
+  return PartsValue(categoryType, segmentType, work, dance, kind, factors, unknownPart);
 }
 
 std::string WorkText(const char* code) {
@@ -134,7 +162,8 @@ int16_t ElementBaseValue(int16_t categoryType, int16_t segmentType, const char* 
   const std::string work = WorkText(code);
   if (work.empty()) return 0;
   const int16_t reduction = ElementReductionPercent(kind, work.c_str());
-  int32_t value = CodeValue(categoryType, segmentType, work, dance, kind, true);
+  bool unknownPart = false;
+  int32_t value = CodeValue(categoryType, segmentType, work, dance, kind, true, &unknownPart);
   value = RoundPercent(value, halfPercent);
   value = RoundPercent(value, dancePercent);
   value = RoundPercent(value, reduction);
@@ -145,7 +174,18 @@ int16_t RawElementBaseValue(int16_t categoryType, int16_t segmentType, const cha
                             int16_t dance, char kind) {
   const std::string work = WorkText(code);
   if (work.empty()) return 0;
-  return static_cast<int16_t>(CodeValue(categoryType, segmentType, work, dance, kind, false));
+  bool unknownPart = false;
+  return static_cast<int16_t>(
+      CodeValue(categoryType, segmentType, work, dance, kind, false, &unknownPart));
+}
+
+bool HasPartOutsideElementList(int16_t categoryType, int16_t segmentType, const char* code,
+                               int16_t dance, char kind) {
+  const std::string work = WorkText(code);
+  bool unknownPart = false;
+  if (!work.empty())
+    (void)CodeValue(categoryType, segmentType, work, dance, kind, false, &unknownPart);
+  return unknownPart;
 }
 
 }  // namespace skx::scoring

@@ -20,4 +20,12 @@ int16_t ElementBaseValue(int16_t categoryType, int16_t segmentType, const char* 
 int16_t RawElementBaseValue(int16_t categoryType, int16_t segmentType, const char* code,
                             int16_t dance, char kind);
 
+// True when a part of the code that the base value looks up is not in the
+// element list ("3Lzz" of "3Lzz+3T"), so that its value is left out;
+// markers ("SEQ", "COMBO", "REP", "EXEL", "TRANS"), a listed element marked
+// '*' and an ice dance code's second part (a key-point suffix or a marker)
+// are in order. In category 'T': an element between the '/' not found.
+bool HasPartOutsideElementList(int16_t categoryType, int16_t segmentType, const char* code,
+                               int16_t dance, char kind);
+
 }  // namespace skx::scoring

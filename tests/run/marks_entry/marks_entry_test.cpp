@@ -33,6 +33,9 @@ TEST(MarkTexts, GradesAndTheirCodes) {
   }
   GoeCodeToText(9, text);
   EXPECT_STREQ(text, "");
+  for (const char* yes : {"0", "+0", "-5", "5", "+3"}) EXPECT_TRUE(IsGradeText(yes)) << yes;
+  for (const char* no : {"", "+", "-", "6", "45", "3.", "a", " 3"})
+    EXPECT_FALSE(IsGradeText(no)) << no;
 }
 
 TEST(MarkTexts, NumberTexts) {
@@ -59,34 +62,60 @@ TEST(TypingRules, GoeFieldMovesOnWithAWholeGrade) {
 TEST(TypingRules, ComponentFieldAfterEachKey) {
   struct Case {
     const char* typed;
-    bool empty, advance;
+    bool refuse, advance;
     const char* shown;  // null: the text as typed stays
   };
   const Case cases[] = {
-      {"9", false, false, nullptr},   {"97", false, true, " 9.75"},  // a mark without its point
-      {"95", false, true, " 9.50"},   {"30", false, true, " 3.00"},
+      {"9", false, false, nullptr},
+      {"97", false, true, " 9.75"},  // a mark without its point
+      {"95", false, true, " 9.50"},
+      {"30", false, true, " 3.00"},
       {"10", false, false, nullptr},  // waits for the next key
       {"100", true, false, nullptr},  // above 97
       {"11", true, false, nullptr},   // 1.10 is no mark
-      {"8.", false, false, nullptr},  {"8.2", false, true, " 8.25"},
-      {"8.7", false, true, " 8.75"},  {"8.3", true, false, nullptr},
-      {"8.25", false, true, nullptr}, {"8.00", false, true, nullptr},  // four characters move on
-      {"10.0", false, true, nullptr}, {"10.2", false, true, "10.25"},
-      {"8.33", true, true, nullptr},  // emptied, and four characters still move on
-      {".", false, false, nullptr},   {"0.75", false, true, nullptr},
+      {"8.", false, false, nullptr},
+      {"8.2", false, true, " 8.25"},
+      {"8.7", false, true, " 8.75"},
+      {"8.3", true, false, nullptr},
+      {"8.25", false, true, nullptr},
+      {"8.00", false, true, nullptr},  // four characters move on
+      {"10.0", false, true, nullptr},
+      {"10.", false, false, nullptr},
+      {"10.2", true, true, nullptr},  // 10.25 is above the scale
+      {"10.5", true, true, nullptr},
+      {"10.7", true, true, nullptr},
+      {"8.33", true, true, nullptr},
+      {".", false, false, nullptr},
+      {"0.75", false, true, nullptr},
       {" 9.7", false, true, nullptr},  // not a number: only the length counts
       {"9999", true, true, nullptr},   // no wrap-around into a valid mark
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     const ComponentStep step = ComponentAfterKey(c.typed);
-    EXPECT_EQ(step.empty, c.empty);
+    EXPECT_EQ(step.refuse, c.refuse);
     EXPECT_EQ(step.advance, c.advance);
     EXPECT_EQ(step.replace, c.shown != nullptr);
     if (c.shown) {
       EXPECT_STREQ(step.text, c.shown);
     }
   }
+}
+
+TEST(TypingRules, TextAfterAKey) {
+  struct Case {
+    const char* text;
+    int from, to;
+    char ch;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"6.", 2, 2, '3', "6.3"}, {" 9.75", 0, 5, '8', "8"},  // typed over the selected text
+      {"10", 1, 1, '.', "1.0"}, {"8.25", 4, 4, '\b', "8.2"}, {"8.25", 1, 3, '\b', "85"},
+      {"", 0, 0, '\b', ""},     {"7", 0, 0, '\b', "7"},      {"7", 5, 9, '1', "71"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TextAfterKey(c.text, c.from, c.to, c.ch), c.after) << c.text;
 }
 
 TEST(MarksApply, InvalidValuesAreStoredEmpty) {

@@ -161,5 +161,32 @@ TEST_F(BaseValues, SynchronizedElementsWithTheirTwoBestFeatures) {
   EXPECT_EQ(ElementBaseValue('T', 'F', "B/XX", ANY_CALC_GROUP, 'o', 100, 100), 400);
 }
 
+// A part the base value leaves out because the element list lacks it, told
+// apart from the parts that name no element on purpose.
+TEST_F(BaseValues, PartsOutsideTheElementList) {
+  struct Case {
+    char category;
+    char segment;
+    const char* code;
+    bool outside;
+  };
+  const Case cases[] = {
+      {'S', 'F', "3A+3T", false},    {'S', 'F', "3Lzz+3T", true},    {'S', 'F', "3a+4Q", true},
+      {'S', 'F', "XYZ", true},       {'S', 'F', "", false},          {'S', 'F', "3A+3T*", false},
+      {'S', 'F', "4Q*", true},       {'S', 'F', "3A+2A+SEQ", false}, {'S', 'F', "3A+COMBO", false},
+      {'S', 'F', "3A+REP", false},   {'S', 'F', "3A+EXEL", false},   {'S', 'F', "3A+TRANS", false},
+      {'S', 'F', "3Lz<<+3T", false}, {'D', 'S', "1MB2+OFST", false}, {'D', 'S', "1MB1kpYYN", false},
+      {'D', 'F', "XX+RoLi4", true},  {'T', 'F', "B/ME", false},      {'T', 'F', "B/XX", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.category << c.segment << " " << c.code);
+    const char kind = ClassifyElement(c.category, c.segment, c.code, ANY_CALC_GROUP);
+    EXPECT_EQ(HasPartOutsideElementList(c.category, c.segment, c.code, ANY_CALC_GROUP, kind),
+              c.outside);
+  }
+  // The value stays the known parts' value.
+  EXPECT_EQ(ElementBaseValue('S', 'F', "3Lzz+3T", ANY_CALC_GROUP, 'C', 100, 100), 420);
+}
+
 }  // namespace
 }  // namespace skx::scoring
