@@ -108,6 +108,18 @@ class JudgesLinkSimTest : public skx::testing::SmallEventTest {
     driver_.Pump();
   }
 
+  // The short program in the run window, then its judges' line opened on the
+  // pseudo-terminal the simulator offers: a competitor is on the ice before
+  // the bytes waiting on the line are read.
+  void OpenSerialLine(Sim& sim) {
+    const std::string device = WaitForReady(sim, folder_.File("ready"));
+    ASSERT_FALSE(device.empty()) << sim.Wait().out;
+    OpenShortProgram();
+    Ini("Portnum", "1");
+    Ini("Device", device);
+    ASSERT_EQ(OpenIRJudge(0), 0);
+  }
+
   // The run window's panel off, as closing the segment sends it.
   void PanelOff() { (void)IRJudgeScoreboardCommand('B'); }
 
@@ -178,13 +190,7 @@ TEST_F(JudgesLinkSimTest, ServerLineAfterRestart) {
 
 TEST_F(JudgesLinkSimTest, SerialLineOnAPseudoTerminal) {
   Sim sim(SimArguments("--pty", "serial_line"));
-  const std::string device = WaitForReady(sim, folder_.File("ready"));
-  ASSERT_FALSE(device.empty()) << sim.Wait().out;
-  // A competitor is on the ice before the bytes waiting on the line are read.
-  OpenShortProgram();
-  Ini("Portnum", "1");
-  Ini("Device", device);
-  ASSERT_EQ(OpenIRJudge(0), 0);
+  ASSERT_NO_FATAL_FAILURE(OpenSerialLine(sim));
   ASSERT_EQ(IRJudgeOpenLines, 1);
   block::LiveScoreRecord& live = *block::Live;
   ASSERT_TRUE(Received("X"));
@@ -198,12 +204,7 @@ TEST_F(JudgesLinkSimTest, SerialLineOnAPseudoTerminal) {
 // while half a line of the old port is read.
 TEST_F(JudgesLinkSimTest, SerialLineOpenedAgainDropsItsUnfinishedLine) {
   Sim sim(SimArguments("--pty", "serial_reopen"));
-  const std::string device = WaitForReady(sim, folder_.File("ready"));
-  ASSERT_FALSE(device.empty()) << sim.Wait().out;
-  OpenShortProgram();
-  Ini("Portnum", "1");
-  Ini("Device", device);
-  ASSERT_EQ(OpenIRJudge(0), 0);
+  ASSERT_NO_FATAL_FAILURE(OpenSerialLine(sim));
   ASSERT_TRUE(Received("X"));
   (void)ui::SendMessage(JudgeOutWindow, ui::kMsgTimer, RECONNECT_TIMER_ID, 0);
   PanelOff();
