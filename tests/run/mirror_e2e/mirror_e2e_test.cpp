@@ -216,6 +216,13 @@ bool WaitFor(const std::function<bool()>& done, int seconds) {
   return done();
 }
 
+// A free loopback port other than the one given.
+int AnotherFreePort(int taken) {
+  int port = skx::support::FreeLoopbackPort();
+  while (port == taken) port = skx::support::FreeLoopbackPort();
+  return port;
+}
+
 int ConnectTo(int port) {
   const int s = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in to{};
@@ -235,7 +242,7 @@ class BackupMirrorRun : public ::testing::Test {
       : primary_(folder_.File("primary")),
         backup_(folder_.File("backup")),
         judgesPort_(skx::support::FreeLoopbackPort()),
-        backupPort_(skx::support::FreeLoopbackPort()) {}
+        backupPort_(AnotherFreePort(judgesPort_)) {}
 
   // The primary's judges' line goes to judges-sim, its backup channel
   // serves the backup on this machine.
@@ -282,11 +289,10 @@ class BackupMirrorRun : public ::testing::Test {
   void ExpectTheBackupsRowsAreThePrimarys(const std::vector<std::string>& passed = {}) {
     std::string scores;
     for (const std::string& line : Split(BackupLogs(), '\n'))
-      if (line.find("EMarks: 1st Score issued") != std::string::npos)
-        scores += line.substr(line.find("EMarks")) + "\n";
+      if (line.find(kScored) != std::string::npos) scores += line.substr(line.find(kScored)) + "\n";
     std::string once;
     for (int skater = 1; skater <= kSkaters; ++skater)
-      once += "EMarks: 1st Score issued for Stno " + std::to_string(skater) + " \n";
+      once += kScored + " for Stno " + std::to_string(skater) + " \n";
     EXPECT_EQ(scores, once);
     for (const char* table : {"PRF", "PAR"})
       EXPECT_EQ(Differences(Dump(backup_, table), Dump(primary_, table), passed), "") << table;
@@ -380,7 +386,7 @@ TEST_F(BackupMirrorRun, TheTextsOfAWholeRunInOneBurstGiveThePrimarysResults) {
   ASSERT_GT(Count(run, "Command=\"SCR\""), 200);
 
   // A fresh backup gets all of it at once.
-  const int port = skx::support::FreeLoopbackPort();
+  const int port = AnotherFreePort(judgesPort_);
   const int listener = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
