@@ -10,6 +10,7 @@
 #include "core/channels/channel_config.h"
 #include "core/util/text_copy.h"
 #include "olympic/cis_line_pacer.h"
+#include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/output_definitions.h"
 #include "outputs/output_defs/output_level.h"
 #include "outputs/output_list/output_list_window.h"
@@ -118,6 +119,20 @@ bool RunThroughViewer(const outputs::OutputJob& job, const outputs::PreparedRepo
 
 int RunDefinition(const store::OouRecord& definition, int mode, const int32_t level[3]) {
   InstallOutputFeeds();
+  // A PDF that was to go out and did not is a failed distribute: the box
+  // says why, the exit code says that it did not happen.
+  int pdfsNotSent = 0;
+  outputs::OutputFeeds feeds = outputs::GetOutputFeeds();
+  if (feeds.sendPdfAsOdf) {
+    feeds.sendPdfAsOdf = [&pdfsNotSent, send = feeds.sendPdfAsOdf](const store::OouRecord& pdf,
+                                                                   const std::string& resultCode,
+                                                                   const std::string& fileName) {
+      const int sent = send(pdf, resultCode, fileName);
+      if (sent == 0) ++pdfsNotSent;
+      return sent;
+    };
+    outputs::SetOutputFeeds(feeds);
+  }
   outputs::ClearReportQueue();
   outputs::RegisterOutputFeeds();
   const int64_t start = os::MonotonicMs();
@@ -153,6 +168,11 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
   }
   for (const std::string& call : standins::TakeStandInCalls())
     std::printf("CALL\t%s\n", os::Cp1252ToUtf8(call.c_str()).c_str());
+  if (pdfsNotSent > 0) {
+    std::fprintf(stderr, "output-tool: %d PDF%s not sent\n", pdfsNotSent,
+                 pdfsNotSent == 1 ? " was" : "s were");
+    result = harness::EXIT_DIFFERENCE;
+  }
   return result;
 }
 

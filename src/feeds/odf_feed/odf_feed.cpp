@@ -133,11 +133,12 @@ int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resu
   report.correction = definition.OOU_CORREC;
   report.fileName = pdfFileName;
   // The PDF feed's own folder, where it printed the report.
-  (void)BuildPdfMessage(writer, report, outputs::PdfFolder(), block::LoadedEvent->EVT_SNAME,
-                        Transport(), [](const std::string& text, const std::string& caption) {
-                          ShowMainWindowBox(text.c_str(), caption.c_str(), BoxIcon::Information);
-                        });
-  return 0;
+  const bool sent =
+      BuildPdfMessage(writer, report, outputs::PdfFolder(), block::LoadedEvent->EVT_SNAME,
+                      Transport(), [](const std::string& text, const std::string& caption) {
+                        ShowMainWindowBox(text.c_str(), caption.c_str(), BoxIcon::Information);
+                      });
+  return sent ? 1 : 0;
 }
 
 }  // namespace skx::feeds

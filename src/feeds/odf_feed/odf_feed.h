@@ -23,7 +23,8 @@ int SendOdfMessage(const store::OouRecord& definition, int mode);
 
 // The PDF that the PDF feed printed for the definition (the file of that
 // name in the PDF folder), sent as a "DT_PDF" message under the level's
-// result-system code; a box when it is missing. 0.
+// result-system code; a box when it is missing. 1 when it went out, 0 when
+// it did not (the box says why).
 int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resultCode,
                      const std::string& pdfFileName);
 

@@ -29,7 +29,7 @@ struct OutputFeeds {
   FeedEntry tv;         // OOU_ISOBS
   // The ODF writer's sending of a produced PDF, the file of that name in the
   // PDF folder, with the result-system code of its level (the PDF feed's
-  // distribute).
+  // distribute); 1 when it went out, 0 when it did not.
   std::function<int(const store::OouRecord& definition, const std::string& resultCode,
                     const std::string& pdfFileName)>
       sendPdfAsOdf;

@@ -167,6 +167,13 @@ void ProcessBackupIRJudgeLine(const std::string& line, int live) {
   DispatchIRJudgeLine(JudgeOutWindow, line, live);
 }
 
+void FinishPendingLineSteps() {
+  ui::Window* window = JudgeOutWindow;
+  if (window == nullptr) return;
+  for (const int timer : {TIMER_ELEMENT_REEVALUATION, TIMER_REVIEW_ACTION})
+    if (ui::HasTimer(window, timer)) (void)ui::SendMessage(window, ui::kMsgTimer, timer, 0);
+}
+
 int ReplayBackupScoreboard(char letter) {
   if (IsBackupInstance == 0) return 0;
   ui::Window* run = block::Live->RunWindowHandle;

@@ -31,6 +31,8 @@ void DispatchIRJudgeLine(ui::Window* window, const std::string& line, int live);
 
 // What the backup reader replays: the line with the link's own window.
 void ProcessBackupIRJudgeLine(const std::string& line, int live);
+// The steps the link's window has on its timers ("V1", "ZR") are done now.
+void FinishPendingLineSteps();
 
 // On a backup instance, replays the primary's scoreboard step in the run
 // window. 0 on a primary instance, else 1.

@@ -87,16 +87,26 @@ void AddBackupTeamEvent(xml::XmlDocument& document, xml::XmlNode* root, bool wit
   if (withStatus) xml::SetXmlAttribute(node, "TecStatus", Status(team.TEC_STAT));
 }
 
+int BackupEntryCount() {
+  // The category's count of entries, but never past the entries the block holds.
+  return std::clamp<int>(block::LoadedCategory->CAT_NPAR, 0, block::MAX_ENTRIES);
+}
+
 void AddBackupCompetitors(xml::XmlDocument& document, xml::XmlNode* root, bool currentOnly,
                           const BackupCompetitorParts& parts) {
-  xml::XmlNode* node = AddBackupChild(document, root, "Competitors");
   if (currentOnly) {
+    xml::XmlNode* node = AddBackupChild(document, root, "Competitors");
     AddBackupCompetitor(document, node, *block::CurrentEntry, *block::CurrentPerformance, parts);
     return;
   }
-  // The category's count of entries, but never past the entries the block holds.
-  const int count = std::clamp<int>(block::LoadedCategory->CAT_NPAR, 0, block::MAX_ENTRIES);
-  for (int e = 0; e < count; ++e)
+  AddBackupCompetitorRange(document, root, 0, BackupEntryCount(), parts);
+}
+
+void AddBackupCompetitorRange(xml::XmlDocument& document, xml::XmlNode* root, int first, int end,
+                              const BackupCompetitorParts& parts) {
+  xml::XmlNode* node = AddBackupChild(document, root, "Competitors");
+  end = std::min(end, BackupEntryCount());
+  for (int e = std::max(first, 0); e < end; ++e)
     AddBackupCompetitor(document, node, block::Entries[e], block::Performances[e], parts);
 }
 

@@ -44,6 +44,12 @@ void AddBackupTeamEvent(xml::XmlDocument& document, xml::XmlNode* root, bool wit
 // entries).
 void AddBackupCompetitors(xml::XmlDocument& document, xml::XmlNode* root, bool currentOnly,
                           const BackupCompetitorParts& parts);
+// One Competitor per entry position from first up to (not including) end,
+// cut to the positions AddBackupCompetitors writes.
+void AddBackupCompetitorRange(xml::XmlDocument& document, xml::XmlNode* root, int first, int end,
+                              const BackupCompetitorParts& parts);
+// The entry positions AddBackupCompetitors writes: 0 up to this count.
+int BackupEntryCount();
 void AddBackupCompetitor(xml::XmlDocument& document, xml::XmlNode* parent,
                          const store::ParRecord& entry, const store::PrfRecord& performance,
                          const BackupCompetitorParts& parts);

@@ -10,6 +10,7 @@
 #include "core/xml/xml_tree_ops.h"
 #include "run/mirror/backup_document.h"
 #include "run/mirror/backup_elements.h"
+#include "run/window/run_window.h"
 
 namespace skx::run {
 
@@ -35,6 +36,10 @@ constexpr BackupCompetitorParts kRrkParts{.elements = true,
                                           .judgesGoe = true,
                                           .judgesComponents = true,
                                           .judgesDeductions = true};
+
+// Entries per text of a segment's state: with every part, a synchronized
+// skating entry takes under 30 KB, so a text stays far below the frame limit.
+constexpr int kStateEntriesPerText = 16;
 
 // Texts of the current competitor alone.
 void SendCompetitorText(const char* command, const BackupCompetitorParts& parts) {
@@ -86,6 +91,26 @@ void SendBackupCst(bool allEntries) {
   xml::XmlNode* root = NewBackupRoot(document, "CST", kNoLoad);
   AddBackupCompetitors(document, root, !allEntries, kCstParts);
   SendBackupDocument(document, root);
+}
+
+bool SendBackupSegmentState() {
+  const block::LiveScoreRecord* live = block::Live;
+  if (live == nullptr || live->LoadedSegmentId <= 0 || block::CurrentSegment == nullptr ||
+      block::CurrentSegment->SCP_ID != live->LoadedSegmentId)
+    return false;
+  const int entries = BackupEntryCount();
+  for (int first = 0; first == 0 || first < entries; first += kStateEntriesPerText) {
+    xml::XmlDocument& document = NewBackupDocument();
+    xml::XmlNode* root = NewBackupRoot(document, "CST", kLoad);
+    AddBackupEvent(document, root);
+    AddBackupCategory(document, root, true, true);
+    AddBackupSegment(document, root, true, true, true, true);
+    if (live->LoadedTeamCompetitionId > 0) AddBackupTeamEvent(document, root, true);
+    AddBackupCompetitorRange(document, root, first, first + kStateEntriesPerText, kIniParts);
+    SendBackupDocument(document, root);
+  }
+  if (RunWindowOpen != 0) SendBackupIni();
+  return true;
 }
 
 void SendBackupElm() { SendCompetitorText("ELM", kElmParts); }

@@ -25,7 +25,7 @@ bool BackupReceiveQueue::Feed(int channel, int32_t connection, std::string_view 
   if (!ValidChannel(channel)) return true;
   if (frames_[channel].Follow(connection)) {
     std::lock_guard<std::mutex> lock(mutex_);
-    numbering_[channel] = Numbering{connection, 0, 0};
+    numbering_[channel] = Numbering{connection, 0, 0, std::nullopt};
   }
   bool full = false;
   frames_[channel].Feed(bytes, [&](std::string&& text) {
@@ -33,7 +33,11 @@ bool BackupReceiveQueue::Feed(int channel, int32_t connection, std::string_view 
     if (const std::optional<BackupLinkText> link = ParseBackupLinkText(text)) {
       if (link->kind == BackupLinkText::Kind::Hello) {
         std::lock_guard<std::mutex> lock(mutex_);
-        numbering_[channel] = Numbering{connection, link->stream, link->number};
+        Numbering& numbering = numbering_[channel];
+        const bool first = numbering.stream == 0;
+        std::optional<uint64_t> atHello = numbering.appliedAtHello;
+        if (first) atHello = link->stream == stream_ ? applied_ : 0;
+        numbering = Numbering{connection, link->stream, link->number, atHello};
       } else if (onReceipt) {
         onReceipt(link->stream, link->number);
       }
@@ -95,8 +99,18 @@ bool BackupReceiveQueue::ReceiptFor(int channel, int32_t connection, uint64_t* s
   const Numbering& numbering = numbering_[channel];
   if (numbering.connection != connection || numbering.stream == 0) return false;
   *stream = numbering.stream;
-  *applied = numbering.stream == stream_ ? applied_ : 0;
+  if (numbering.appliedAtHello)
+    *applied = *numbering.appliedAtHello;
+  else
+    *applied = numbering.stream == stream_ ? applied_ : 0;
   return true;
+}
+
+void BackupReceiveQueue::ReceiptWritten(int channel, int32_t connection) {
+  if (!ValidChannel(channel)) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  Numbering& numbering = numbering_[channel];
+  if (numbering.connection == connection) numbering.appliedAtHello.reset();
 }
 
 std::optional<std::string> BackupReceiveQueue::Pop(bool linked, uint64_t* stream,

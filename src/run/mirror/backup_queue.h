@@ -12,7 +12,11 @@
 //
 // Texts of a primary that numbers them (backup_link.h) are matched by their
 // numbers instead: a text whose number was taken already, from either
-// channel, is dropped, and what was applied is known for the receipts.
+// channel, is dropped, and what was applied is known for the receipts. The
+// first receipt of a connection names what was applied when its hello came,
+// before anything it brings: a primary learns from it whether this backup
+// still holds the texts it had confirmed (a backup started again holds none
+// of them).
 #pragma once
 
 #include <array>
@@ -57,6 +61,8 @@ class BackupReceiveQueue {
   void Applied(uint64_t stream, uint64_t number);
   // The receipt due on the channel's connection: false until its hello came.
   bool ReceiptFor(int channel, int32_t connection, uint64_t* stream, uint64_t* applied) const;
+  // That receipt was written: the next one names what was applied since.
+  void ReceiptWritten(int channel, int32_t connection);
   // The link of a channel is up or down now.
   void SetLinkState(int channel, bool up);
   // Empties the list, the frames under way and the copies due.
@@ -78,6 +84,9 @@ class BackupReceiveQueue {
     int32_t connection = 0;
     uint64_t stream = 0;
     uint64_t next = 0;
+    // What was applied of the stream when the connection's first hello
+    // came, until the first receipt went.
+    std::optional<uint64_t> appliedAtHello;
   };
 
   mutable std::mutex mutex_;  // the list, the copies and the link states

@@ -96,6 +96,19 @@ void CommandToElementsWindow(int command) {
   if (elements != nullptr && ui::IsWindow(elements)) (void)ui::SendCommand(elements, command);
 }
 
+// True when the run window is open on the row the text names, whose status
+// then goes into the loaded records as well; a row of another segment's
+// (or category's, team competition's) goes into its table only. A text that
+// loads its segment takes the statuses with it.
+bool RunWindowHas(int32_t loadedId, int32_t namedId, const char* what) {
+  if (!gMarksWindowOpen || gMessage->loadData == 1) return false;
+  if (loadedId == namedId) return true;
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+             "Backup: %s names %s %d, the run window has %d open: only its table takes it.",
+             gMessage->command.c_str(), what, namedId, loadedId);
+  return false;
+}
+
 void OpenRunWindow() {
   ui::Window* window =
       StartRunEventFor(gEventId, gCategoryId, gSegmentId, int16_t(gActiveStartNumber));
@@ -153,7 +166,8 @@ bool ReadBackupCategory() {
   }
   SetStatus(category.CAT_STAT, m.categoryStatus);
   (void)store::CatAccess(gCategoryId, store::ACCESS_WRITE, &category);
-  if (gMarksWindowOpen) SetStatus(block::LoadedCategory->CAT_STAT, m.categoryStatus);
+  if (RunWindowHas(block::LoadedCategory->CAT_ID, gCategoryId, "category"))
+    SetStatus(block::LoadedCategory->CAT_STAT, m.categoryStatus);
   return true;
 }
 
@@ -179,7 +193,7 @@ bool ReadBackupSegment() {
     SetStatus(row.TIM_STATUS, m.timeScheduleStatus);
     (void)store::TimAccessBySegment(gSegmentId, store::ACCESS_WRITE, &row);
   }
-  if (gMarksWindowOpen) {
+  if (RunWindowHas(block::CurrentSegment->SCP_ID, gSegmentId, "segment")) {
     block::CurrentSegment->SCP_STAT = segment.SCP_STAT;
     if (hasRow && block::CurrentTimeRow) block::CurrentTimeRow->TIM_STATUS = row.TIM_STATUS;
   }
@@ -193,7 +207,8 @@ void ReadBackupTeamEvent() {
   if (store::TecAccess(m.teamCompetitionId, store::ACCESS_READ, &team) != 0) return;
   SetStatus(team.TEC_STAT, m.teamCompetitionStatus);
   (void)store::TecAccess(m.teamCompetitionId, store::ACCESS_WRITE, &team);
-  if (gMarksWindowOpen) SetStatus(block::LoadedTeamCompetition->TEC_STAT, m.teamCompetitionStatus);
+  if (RunWindowHas(block::LoadedTeamCompetition->TEC_ID, m.teamCompetitionId, "team competition"))
+    SetStatus(block::LoadedTeamCompetition->TEC_STAT, m.teamCompetitionStatus);
 }
 
 void ReadBackupTeams() {
@@ -306,7 +321,11 @@ int ApplyBackupData(int load) {
   const bool event = ReadBackupEvent();
   const bool category = ReadBackupCategory();
   const bool segment = ReadBackupSegment();
-  if (!event || !category || !segment) return 0;
+  if (!event || !category || !segment) {
+    Log(LOG_PROBLEM, "Backup: %s: its event, category or segment is not in this instance's tables.",
+        gMessage->command.c_str());
+    return 0;
+  }
   if (load == 1) {
     if (scoring::LoadSegment(gEventId, gCategoryId, gSegmentId) != 0) {
       Log(LOG_PROBLEM, "Backup: %s: the segment could not be loaded.", gMessage->command.c_str());
@@ -399,13 +418,22 @@ void ApplyBackupJudgeData() {
 void ApplyBackupNext() { (void)NextCompetitorQuietly(); }
 void ApplyBackupPrevious() { (void)PreviousCompetitorQuietly(); }
 
+// Commands that change nothing beyond their data.
+bool IsDataOnly(const std::string& command) {
+  return command == "CST" || command == "STA" || command == "EJG";
+}
+
 void DispatchBackupCommand(const std::string& command) {
   if (command == "INI") {
     if (gEventId >= 0 && gCategoryId >= 0 && gSegmentId >= 0) OpenRunWindow();
     return;
   }
   // Every other command acts on the open run window only.
-  if (MarksWindow() == nullptr || !gMarksWindowOpen) return;
+  if (MarksWindow() == nullptr || !gMarksWindowOpen) {
+    if (!IsDataOnly(command))
+      Log(LOG_PROBLEM, "Backup: %s not applied: no run window is open.", command.c_str());
+    return;
+  }
   if (command == "END") {
     (void)CloseRunWindowQuietly();
     ForgetMarksWindow();
@@ -458,6 +486,15 @@ void ApplyBackupMessage(const std::string& text) {
     return;
   }
   gMessage = &message;
+  // The steps the text before started are done (a judges' line's
+  // re-evaluation, a 1st Score's work) and what the run window's live record
+  // holds reaches its records, as the time between two texts makes it on
+  // the primary: a text applied right after the one before finds what that
+  // one left, whatever the pace.
+  if (gMarksWindowOpen) {
+    FinishPendingLineSteps();
+    SettleRunWindow();
+  }
   // The command runs also after a mismatch: an INI then opens nothing.
   (void)ApplyBackupData(message.loadData);
   DispatchBackupCommand(message.command);

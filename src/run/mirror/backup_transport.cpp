@@ -1,5 +1,6 @@
 #include "run/mirror/backup_transport.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "platform/ui/messaging.h"
 #include "run/mirror/backup_link.h"
 #include "run/mirror/backup_queue.h"
+#include "run/mirror/backup_writer.h"
 
 namespace skx::run {
 
@@ -115,12 +117,14 @@ std::string Framed(const std::string& text) {
 }
 
 // The primary's side. Every text gets the next number of this run's stream
-// and is kept for each open channel that has had a backup linked until the
-// backup confirms it; a
-// new connection starts with a hello and carries again, in order, what was
-// not confirmed. A backup that never confirmed anything (an older instance)
-// gets nothing twice: what was written on a connection that ended is given
-// up, as it always was.
+// and is kept for each open channel, from the program's start, until the
+// backup confirms it; a new connection starts with a hello and carries, in
+// order, what was not confirmed. A backup that never confirmed anything (an
+// older instance) gets nothing twice: what was written on a connection that
+// ended is given up, as it always was. A backup whose first receipt on a
+// connection lacks texts that are given up (a backup started again, or one
+// away beyond the limits) gets the run's state (SendBackupState) in their
+// place.
 struct Outgoing {
   uint64_t number;
   std::string frame;
@@ -136,11 +140,23 @@ struct SendState {
   int32_t connection = 0;  // the connection the next two count on
   uint64_t expected = 0;   // the number the backup gives the next text; 0: no hello yet
   uint64_t written = 0;    // the highest number written
+  uint64_t givenUp = 0;    // the highest number no longer kept
+  int32_t receipted = 0;   // the connection whose first receipt came
 };
 
 std::array<SendState, BACKUP_CHANNELS> Sends;
 std::mutex NumberMutex;  // numbers are handed out in the order of the lists
 std::atomic<uint64_t> LastNumber{0};
+// The first number of the last state sent in place of given-up texts (user-
+// interface thread only).
+uint64_t StateSentFrom = 0;
+
+// Under the state's mutex: the oldest kept text goes.
+void DropOldest(SendState& state) {
+  state.givenUp = std::max(state.givenUp, state.list.front().number);
+  state.bytes -= state.list.front().frame.size();
+  state.list.pop_front();
+}
 
 uint64_t OwnStream() {
   static const uint64_t stream =
@@ -161,18 +177,14 @@ void KeepOutgoing(int index, SendState& state, uint64_t number, const std::strin
                  SectionOf(index).c_str(), state.list.size());
       state.trimLogged = true;
     }
-    state.bytes -= state.list.front().frame.size();
-    state.list.pop_front();
+    DropOldest(state);
   }
 }
 
 // Under the state's mutex: the channel carries another connection now.
 void FollowConnection(int index, SendState& state, int32_t connection) {
   if (!state.confirms) {
-    while (!state.list.empty() && state.list.front().number <= state.written) {
-      state.bytes -= state.list.front().frame.size();
-      state.list.pop_front();
-    }
+    while (!state.list.empty() && state.list.front().number <= state.written) DropOldest(state);
   } else if (!state.list.empty() && state.list.front().number <= state.written) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
                "%s: texts %llu to %llu the backup had not confirmed are sent again",
@@ -230,15 +242,36 @@ void FlushBackupChannel(int index) {
   }
 }
 
-// A receipt of the backup on the channel.
-void TakeBackupReceipt(int index, uint64_t stream, uint64_t applied) {
-  if (stream != OwnStream()) return;
+// A receipt of the backup on the channel's connection; true when it is the
+// connection's first and the backup lacks texts that are given up, and no
+// state sent in their place is still on its way.
+bool TakeBackupReceipt(int index, int32_t connection, uint64_t stream, uint64_t applied) {
+  if (stream != OwnStream()) return false;
   SendState& state = Sends[index];
   std::lock_guard<std::mutex> lock(state.mutex);
   state.confirms = true;
-  while (!state.list.empty() && state.list.front().number <= applied) {
-    state.bytes -= state.list.front().frame.size();
-    state.list.pop_front();
+  while (!state.list.empty() && state.list.front().number <= applied) DropOldest(state);
+  if (state.receipted == connection) return false;
+  state.receipted = connection;
+  if (applied >= state.givenUp || StateSentFrom > state.givenUp) return false;
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+             "%s: the backup applied texts up to %llu of this run, those up to %llu are given "
+             "up: it gets the run's state",
+             SectionOf(index).c_str(), static_cast<unsigned long long>(applied),
+             static_cast<unsigned long long>(state.givenUp));
+  return true;
+}
+
+// The run's state in place of every text kept before it: those are given
+// up on each channel.
+void SendStateInPlaceOfGivenUp() {
+  const uint64_t from = LastNumber + 1;
+  SendBackupState();
+  if (LastNumber < from) return;
+  StateSentFrom = from;
+  for (SendState& state : Sends) {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    while (!state.list.empty() && state.list.front().number < from) DropOldest(state);
   }
 }
 
@@ -261,7 +294,10 @@ void ClearBackupSends() {
     state.trimLogged = false;
     state.confirms = false;
     state.connection = 0;
+    state.givenUp = LastNumber;
+    state.receipted = 0;
   }
+  StateSentFrom = 0;
   Receipts = {};
 }
 
@@ -275,8 +311,10 @@ void WriteBackupReceipts() {
     ReceiptState& sent = Receipts[i];
     if (sent.connection == connection && sent.stream == stream && sent.applied == applied) continue;
     const std::string frame = Framed(BuildBackupReceipt(stream, applied));
-    if (WriteChannelChecked(&channel, frame.data(), static_cast<int>(frame.size()), connection))
+    if (WriteChannelChecked(&channel, frame.data(), static_cast<int>(frame.size()), connection)) {
       sent = ReceiptState{connection, stream, applied};
+      Queue().ReceiptWritten(i, connection);
+    }
   }
 }
 
@@ -419,8 +457,6 @@ void SendBackupText(const std::string& text) {
     for (int i = 0; i < BACKUP_CHANNELS; ++i) {
       if (Channels[i].portNumber == 0 || !IsOpen[i]) continue;
       std::lock_guard<std::mutex> lock(Sends[i].mutex);
-      // Before any backup was linked there is nobody to catch up.
-      if (Sends[i].connection == 0 && !LinkUp(i)) continue;
       KeepOutgoing(i, Sends[i], number, frame);
     }
   }
@@ -454,11 +490,12 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned, uintptr_t, intptr_t lPa
   if (index < 0) return 0;
   const int32_t connection = channel->connection;
   char buffer[kReadChunk];
+  bool stateDue = false;
   for (;;) {
     const int read = ReadChannel(window, buffer, sizeof buffer, channel);
     if (read <= 0) break;
-    const auto receipt = [index](uint64_t stream, uint64_t applied) {
-      TakeBackupReceipt(index, stream, applied);
+    const auto receipt = [&](uint64_t stream, uint64_t applied) {
+      if (TakeBackupReceipt(index, connection, stream, applied)) stateDue = true;
     };
     if (!Queue().Feed(index, connection, std::string_view(buffer, static_cast<size_t>(read)),
                       receipt)) {
@@ -466,6 +503,7 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned, uintptr_t, intptr_t lPa
       break;
     }
   }
+  if (stateDue) SendStateInPlaceOfGivenUp();
   return 1;
 }
 

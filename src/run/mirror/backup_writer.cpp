@@ -1,5 +1,6 @@
 #include "run/mirror/backup_writer.h"
 
+#include "core/log/log.h"
 #include "run/mirror/backup_messages.h"
 #include "run/mirror/backup_transport.h"
 
@@ -54,6 +55,13 @@ void SendBackupButton(int command) {
 void SendBackupScoreCommand(const std::string& line) {
   if (IsBackupClient()) return;
   SendBackupScr(line);
+}
+
+void SendBackupState() {
+  if (IsBackupClient()) return;
+  if (!SendBackupSegmentState())
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+               "Backup: no segment is loaded: the backup gets no state of the run");
 }
 
 }  // namespace skx::run

@@ -16,6 +16,12 @@ void SendBackupEvent(char letter, int value = 0);
 void SendBackupButton(int command);
 // SCR: one line of the judges' scoring system, without its line end.
 void SendBackupScoreCommand(const std::string& line);
+// The run's state, for a backup that lacks texts that were given up: the
+// loaded segment with every competitor's statuses, elements, deductions and
+// marks in texts that load it, and, while the run window is open, the INI
+// that opens it at the current competitor with what it has so far. Nothing
+// without a loaded segment.
+void SendBackupState();
 
 // The text the last builder made (empty before the first); for tests.
 std::string LastBackupText();

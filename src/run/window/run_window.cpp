@@ -254,6 +254,14 @@ ui::Window* OpenWindows(int runMode, bool fromMenu) {
   return window;
 }
 
+// The 1st score's delay is over: its work, then the tick's steps after the
+// clock once.
+void FinishFirstScore(ui::Window* dialog) {
+  ui::KillTimer(dialog, TIMER_FIRST_SCORE);
+  RunCommand(State(), CMD_FIRST_SCORE_WORK);
+  if (ui::IsWindow(dialog)) RunTick(State(), gClock.get(), false);
+}
+
 // An open run window is brought forward instead of opening a second one.
 bool BringOpenWindowForward() {
   ui::Window* window = State().RunWindow;
@@ -374,9 +382,23 @@ int PreviousCompetitorQuietly() {
 }
 
 int FirstScoreWithoutPrompt() {
-  State().RunQuiet = os::IniReadInt(IniFilePath, "GENERAL", "WithoutPrompt", 1) != 0;
-  RunCommand(State(), CMD_FIRST_SCORE);
+  RunState& run = State();
+  run.RunQuiet = os::IniReadInt(IniFilePath, "GENERAL", "WithoutPrompt", 1) != 0;
+  RunCommand(run, CMD_FIRST_SCORE);
+  // No button's message is to finish first: the work is done before the
+  // caller goes on, as the delay's timer would do it.
+  if (run.RunWindow != nullptr && ui::HasTimer(run.RunWindow, TIMER_FIRST_SCORE))
+    FinishFirstScore(run.RunWindow);
   return 1;
+}
+
+void SettleRunWindow() {
+  RunState& run = State();
+  if (!RunWindowOpen || run.RunWindow == nullptr || !ui::IsWindow(run.RunWindow)) return;
+  if (ui::HasTimer(run.RunWindow, TIMER_FIRST_SCORE))
+    FinishFirstScore(run.RunWindow);
+  else
+    RunTick(run, gClock.get(), false);
 }
 
 void DestroyRunWindows(RunState& run) {
@@ -406,9 +428,7 @@ intptr_t EMarks(ui::Window* dialog, unsigned message, uintptr_t wParam, intptr_t
     case ui::kMsgTimer: {
       const int timer = int(wParam);
       if (timer == TIMER_FIRST_SCORE) {
-        ui::KillTimer(dialog, TIMER_FIRST_SCORE);
-        RunCommand(run, CMD_FIRST_SCORE_WORK);
-        if (ui::IsWindow(dialog)) RunTick(run, gClock.get(), false);
+        FinishFirstScore(dialog);
       } else if (timer == TIMER_SECOND || timer == TIMER_TENTH) {
         RunTick(run, gClock.get(), true);
       }

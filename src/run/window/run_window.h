@@ -48,7 +48,16 @@ ui::Window* StartRunEventFor(int32_t eventId, int32_t categoryId, int32_t segmen
 int CloseRunWindowQuietly();
 int NextCompetitorQuietly();
 int PreviousCompetitorQuietly();
+// 1st Score as the button gives it, its work done before the call returns
+// (without the button's delay, which only lets a pressed button's message
+// finish).
 int FirstScoreWithoutPrompt();
+
+// A 1st Score waiting for its delay is given now; then the tick's steps
+// after the clock run once: the performance record takes what the live
+// record holds, as the ticks between two steps of the operator make it.
+// Nothing while no run window is open.
+void SettleRunWindow();
 
 // Points the current entry, person, planned elements and performance at the
 // entry of position CurrentStartNumber of the starting order.

@@ -71,13 +71,15 @@ FeedFolder* OdfWriterProgram::folder_ = nullptr;
 
 // The printed result of the men's free skating, made by the PDF feed's Show
 // with the settings a new installation has, goes out whole as a DT_PDF
-// message on both channels; before it was made, the box says so and nothing
-// goes out.
+// message on both channels; before it was made, the box says so, nothing
+// goes out and the distribute fails.
 TEST_F(OdfWriterProgram, PrintedReportArrivesAsDtPdfOnBothChannels) {
   const std::string definition =
       " 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_NAME=Result OOU_VERSIO=2 OOU_CORREC=1 OOU_WNVERS=1";
   const FeedRun missing = folder_->Run("distribute" + definition);
-  ASSERT_EQ(missing.tool.status, 0) << missing.errors << folder_->Logs();
+  ASSERT_EQ(missing.tool.status, 1) << missing.errors << folder_->Logs();
+  EXPECT_NE(missing.errors.find("output-tool: 1 PDF was not sent"), std::string::npos)
+      << missing.errors;
   EXPECT_EQ(missing.peerProblem, "");
   EXPECT_TRUE(missing.frames[0].empty());
   EXPECT_TRUE(missing.frames[1].empty());

@@ -388,12 +388,19 @@ TEST_F(BackupReaderTest, ButtonsPressOnlyWhatTheRunWindowMirrors) {
   EXPECT_EQ(block::Live->ClockState, 1);
   EXPECT_TRUE(Has(TakeNeighbourCalls(), "osisCommand +"));
 
+  // What the clock's start leaves for the next tick is done (the reader
+  // does it before each text).
+  SettleRunWindow();
+  (void)TakeNeighbourCalls();
   log_.clear();
   for (const char* code : {"2005", "2011", "9153", "40009", "0"}) {
     ApplyBackupMessage(Message("BTN", std::string(R"(<Button Code=")") + code + R"("/>)"));
   }
   EXPECT_TRUE(dialogs_.empty());
-  const std::vector<std::string> ignored = TakeNeighbourCalls();
+  std::vector<std::string> ignored = TakeNeighbourCalls();
+  // Before each text the run window does a tick's work: the running clock's
+  // time goes to the judges, as on every tick.
+  std::erase_if(ignored, [](const std::string& call) { return call == "runningTimeLine 0"; });
   EXPECT_TRUE(ignored.empty()) << ignored.front();
   EXPECT_NE(log_.find("BTN 2005 is no mirrored button"), std::string::npos);
 
@@ -408,6 +415,22 @@ TEST_F(BackupReaderTest, ButtonsPressOnlyWhatTheRunWindowMirrors) {
   driver_.Pump();
   EXPECT_FALSE(ui::IsWindow(window));
   EXPECT_FALSE(CurrentBackupReaderState().marksWindowOpen);
+}
+
+// Texts applied one right after the other, as a backlog comes: the 1st
+// Score is given to its skater, and the marks of a judges' line reach the
+// performance, before the Next behind them moves on.
+TEST_F(BackupReaderTest, EachTextsStepIsDoneBeforeTheNextTextApplies) {
+  ASSERT_NE(OpenByIni(2), nullptr);
+  block::Live->GoeMarks[0][0] = 2;  // as a judges' line leaves it in the live record
+  ApplyBackupMessage(Message("BTN", R"(<Button Code="2001"/>)"));
+  ApplyBackupMessage(Message("NXT", ""));
+  EXPECT_NE(log_.find("EMarks: 1st Score issued for Stno 2"), std::string::npos) << log_;
+  EXPECT_EQ(log_.find("EMarks: 1st Score issued for Stno 3"), std::string::npos) << log_;
+  EXPECT_EQ(PerformanceOf(2).PRF_LOCK, 1);
+  EXPECT_EQ(PerformanceOf(2).PRF_EnnJnn[0][0], 2);
+  EXPECT_EQ(StoredPerformance(PerformanceOf(2).PRF_ID).PRF_EnnJnn[0][0], 2);
+  EXPECT_EQ(block::Live->CurrentStartNumber, 3);
 }
 
 TEST_F(BackupReaderTest, TimeCorrectionsApplyBothWaysAndZeroChangesNothing) {
@@ -446,6 +469,11 @@ TEST_F(BackupReaderTest, CommandsBeforeAnyIniAndTextsToAPrimaryChangeNothing) {
   }
   EXPECT_EQ(ui::FindDialogByTemplate("RUNEVENT"), nullptr);
   EXPECT_TRUE(TakeNeighbourCalls().empty());
+  // None is dropped without a word.
+  for (const char* kind : {"BTN", "NXT", "PRV", "TCR", "JDA", "END", "SCR", "RRK"})
+    EXPECT_NE(log_.find(std::string("Backup: ") + kind + " not applied: no run window is open."),
+              std::string::npos)
+        << kind;
   EXPECT_EQ(block::Live->JudgeStates[2].Confirmed, before.JudgeStates[2].Confirmed);
   EXPECT_EQ(block::Live->ElapsedSeconds, before.ElapsedSeconds);
 

@@ -200,8 +200,13 @@ TEST(BackupNumbers, ANumberedTextIsTakenOnceFromEitherChannelAndConnection) {
     queue.Applied(stream, number);
   }
   EXPECT_EQ(taken, (Texts{"<a/>", "<b/>", "<c/>", "<d/>"}));
+  // The first receipt of a connection names what was applied when its hello
+  // came; the next ones what was applied since.
   ASSERT_TRUE(queue.ReceiptFor(0, 1, &stream, &applied));
   EXPECT_EQ(stream, 77u);
+  EXPECT_EQ(applied, 0u);
+  queue.ReceiptWritten(0, 1);
+  ASSERT_TRUE(queue.ReceiptFor(0, 1, &stream, &applied));
   EXPECT_EQ(applied, 4u);
   EXPECT_FALSE(queue.ReceiptFor(0, 2, &stream, &applied));  // another connection
 
@@ -211,6 +216,8 @@ TEST(BackupNumbers, ANumberedTextIsTakenOnceFromEitherChannelAndConnection) {
                          Framed(BuildBackupHello(77, 3)) + Framed("<c/>") + Framed("<d/>") +
                              Framed("<e/>") + Framed("<e/>")));
   EXPECT_EQ(Drain(queue), (Texts{"<e/>", "<e/>"}));
+  ASSERT_TRUE(queue.ReceiptFor(0, 2, &stream, &applied));
+  EXPECT_EQ(applied, 4u);  // as the hello found it
   // A primary that started anew counts from 1 again.
   EXPECT_TRUE(queue.Feed(0, 3, Framed(BuildBackupHello(78, 1)) + Framed("<a/>")));
   EXPECT_EQ(Drain(queue), Texts{"<a/>"});

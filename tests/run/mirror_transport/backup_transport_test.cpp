@@ -328,14 +328,14 @@ class BackupCuts : public BackupTransport {
 TEST_F(BackupCuts, ThePrimarySendsAgainWhatTheBackupDidNotConfirm) {
   const int port = StartPrimary();
   ASSERT_NE(port, 0);
-  SendBackupText("<before/>");  // before any backup came: nobody to catch up
+  SendBackupText("<before/>");  // before any backup came: kept for the first
   int backup = Connect(port);
   ASSERT_GE(backup, 0);
   ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
   SendBackupText("<A/>");
-  EXPECT_EQ(ReadTexts(backup, 1), Texts{"<A/>"});
+  EXPECT_EQ(ReadTexts(backup, 2), (Texts{"<before/>", "<A/>"}));
   ASSERT_FALSE(hellos_.empty());
-  const uint64_t a = hellos_.back();  // the number of A, counted from the first text
+  const uint64_t a = hellos_.back() + 1;  // the number of A, counted from the first text
   Confirm(backup, a);
   SendBackupText("<B/>");
   SendBackupText("<C/>");
@@ -360,6 +360,36 @@ TEST_F(BackupCuts, ThePrimarySendsAgainWhatTheBackupDidNotConfirm) {
   SendBackupText("<E/>");
   EXPECT_EQ(ReadTexts(again, 1), Texts{"<E/>"});
   EXPECT_EQ(hellos_.back(), a + 4);
+}
+
+// A backup started anew holds nothing of what its former run confirmed: its
+// first receipt on the connection shows it, and the primary sends the run's
+// state in place of the texts given up (here none: no segment is loaded).
+// A backup that comes back holding them, or a later receipt, asks nothing.
+TEST_F(BackupCuts, ABackupLackingTextsGivenUpIsToldFromOneThatHoldsThem) {
+  const int port = StartPrimary();
+  ASSERT_NE(port, 0);
+  int backup = Connect(port);
+  ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
+  SendBackupText("<A/>");
+  SendBackupText("<B/>");
+  EXPECT_EQ(ReadTexts(backup, 2), (Texts{"<A/>", "<B/>"}));
+  const uint64_t b = hellos_.back() + 1;
+  Confirm(backup, b);
+  Confirm(backup, 0);  // not the connection's first: nothing is asked
+  const std::string given = "those up to " + std::to_string(b) + " are given up";
+  for (uint64_t applied : {b, uint64_t{0}}) {
+    ResetConnection(backup);
+    sockets_.pop_back();
+    ASSERT_TRUE(PumpUntil([] { return !AnyBackupChannelConnected(); }));
+    backup = Connect(port);
+    ASSERT_TRUE(PumpUntil([] { return AnyBackupChannelConnected(); }));
+    Confirm(backup, applied);
+    EXPECT_EQ(LoggedAnywhere(given), applied == 0) << applied;
+  }
+  EXPECT_TRUE(LoggedAnywhere("CalcBackup1: the backup applied texts up to 0 of this run, " + given +
+                             ": it gets the run's state"));
+  EXPECT_TRUE(LoggedAnywhere("Backup: no segment is loaded"));
 }
 
 TEST_F(BackupCuts, TheBackupConfirmsWhatItAppliedAndTakesNothingTwice) {

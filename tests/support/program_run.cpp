@@ -1,0 +1,67 @@
+#include "support/program_run.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "support/file_bytes.h"
+#include "support/run_command.h"
+
+namespace skx::support {
+
+namespace {
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+}  // namespace
+
+ProgramRun::ProgramRun(const std::string& workdir, const std::string& name,
+                       const std::string& switches, const std::string& script, int timeoutSeconds)
+    : output_(workdir + "/" + name + ".out") {
+  const std::string file = workdir + "/" + name + ".script";
+  WriteFileBytes(file, script);
+  const std::string command =
+      ShellQuoted(ToolPath("ui-tool")) + " --timeout " + std::to_string(timeoutSeconds) +
+      " --workdir " + ShellQuoted(workdir) +
+      " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'" + switches + " " +
+      ShellQuoted(file) + " >" + ShellQuoted(output_) + " 2>&1";
+  // Not every stream: a tool read in the background holds its own.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  group_ = fork();
+  if (group_ == 0) {
+    setpgid(0, 0);
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Both sides set the group, so that a kill at once still finds it.
+  if (group_ > 0) setpgid(group_, group_);
+}
+
+ProgramRun::~ProgramRun() { Kill(); }
+
+void ProgramRun::Kill() {
+  if (group_ <= 0) return;
+  kill(-group_, SIGKILL);
+  waitpid(group_, nullptr, 0);
+  group_ = -1;
+  status_ = -1;
+}
+
+int ProgramRun::Wait() {
+  if (group_ > 0) {
+    int status = 0;
+    waitpid(group_, &status, 0);
+    // What the tool left in its group (a program it forked) goes with it.
+    kill(-group_, SIGKILL);
+    group_ = -1;
+    status_ = ExitCode(status);
+  }
+  return status_;
+}
+
+std::string ProgramRun::Output() const { return ReadFileBytes(output_); }
+
+}  // namespace skx::support

@@ -1,0 +1,36 @@
+// The program run by ui-tool in the background, in a process group of its
+// own, so that a test can kill the tool and the program together with
+// SIGKILL, as a machine that fails ends them, or wait for the script's end.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace skx::support {
+
+class ProgramRun {
+ public:
+  // Plays the script (written to NAME.script in the working folder; what
+  // ui-tool writes goes to NAME.out) with the default switches and those
+  // given (" --switch /backup").
+  ProgramRun(const std::string& workdir, const std::string& name, const std::string& switches,
+             const std::string& script, int timeoutSeconds = 300);
+  ~ProgramRun();  // kills a run that still goes
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  // SIGKILL to the group; returns once the tool has ended.
+  void Kill();
+  // The tool's exit code once it ended by itself; -1 when it was killed.
+  int Wait();
+  // What ui-tool wrote.
+  std::string Output() const;
+
+ private:
+  std::string output_;
+  pid_t group_ = -1;
+  int status_ = -1;
+};
+
+}  // namespace skx::support
