@@ -488,11 +488,13 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned, uintptr_t, intptr_t lPa
   if (channel == nullptr || channel->running == 0) return 0;
   const int index = IndexOf(channel);
   if (index < 0) return 0;
-  const int32_t connection = channel->connection;
   char buffer[kReadChunk];
   bool stateDue = false;
   for (;;) {
-    const int read = ReadChannel(window, buffer, sizeof buffer, channel);
+    // The connection is taken with its bytes: a peer accepted between two
+    // reads never has its first bytes counted on the connection before it.
+    int32_t connection = 0;
+    const int read = ReadChannel(window, buffer, sizeof buffer, channel, &connection);
     if (read <= 0) break;
     const auto receipt = [&](uint64_t stream, uint64_t applied) {
       if (TakeBackupReceipt(index, connection, stream, applied)) stateDue = true;
