@@ -45,6 +45,7 @@
 #include "platform/net/tcp_socket.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
+#include "support/program_run.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -76,22 +77,13 @@ struct Instance {
         " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4' " +
         Quoted((workdir / (name + ".script")).string()) + " >>" +
         Quoted((workdir / (name + ".err")).string()) + " 2>&1";
-    std::fflush(nullptr);
-    group = fork();
-    if (group == 0) {
-      setpgid(0, 0);
-      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    // Both sides set the group, so that a kill at once still finds it.
-    if (group > 0) setpgid(group, group);
+    group = skx::support::StartProcessGroup(command);
   }
   // Kills the group, and waits (up to 10 s) until the port it served is
   // free again, so that the next start can listen on it.
   void Kill(int port = 0) {
     if (group <= 0) return;
-    kill(-group, SIGKILL);
-    waitpid(group, nullptr, 0);
+    skx::support::KillProcessGroup(group);
     group = -1;
     for (int i = 0; i < 200 && port != 0 && skx::support::LoopbackListeningNow(port); ++i)
       Sleep(50);
@@ -322,17 +314,9 @@ int Links(bool cuts, int times) {
     reach = skx::support::FreeLoopbackPort();
     std::string list;
     for (int i = 0; i < times; ++i) list += (i ? "," : "") + std::to_string(150 + 40 * i);
-    proxy.group = fork();
-    if (proxy.group == 0) {
-      setpgid(0, 0);
-      const std::string to = "127.0.0.1:" + std::to_string(port);
-      const std::string tool = Tools + "/tools/cut-proxy/cut-proxy";
-      const std::string listen = std::to_string(reach);
-      execl(tool.c_str(), tool.c_str(), "--to", to.c_str(), "--listen", listen.c_str(), "--cut",
-            list.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    if (proxy.group > 0) setpgid(proxy.group, proxy.group);
+    proxy.group = skx::support::StartProcessGroup(
+        Quoted(Tools + "/tools/cut-proxy/cut-proxy") + " --to 127.0.0.1:" + std::to_string(port) +
+        " --listen " + std::to_string(reach) + " --cut " + list);
   }
   if (!skx::support::PrepareInstanceFolder(b.string(), SyncServerIni(port, "SyncB")).empty() ||
       !skx::support::PrepareInstanceFolder(

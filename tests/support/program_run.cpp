@@ -17,6 +17,27 @@ int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; 
 
 }  // namespace
 
+pid_t StartProcessGroup(const std::string& command) {
+  // Not every stream: a tool read in the background holds its own.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t group = fork();
+  if (group == 0) {
+    setpgid(0, 0);
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Both sides set the group, so that a kill at once still finds it.
+  if (group > 0) setpgid(group, group);
+  return group;
+}
+
+void KillProcessGroup(pid_t group) {
+  if (group <= 0) return;
+  kill(-group, SIGKILL);
+  waitpid(group, nullptr, 0);
+}
+
 ProgramRun::ProgramRun(const std::string& workdir, const std::string& name,
                        const std::string& switches, const std::string& script, int timeoutSeconds)
     : output_(workdir + "/" + name + ".out") {
@@ -27,25 +48,14 @@ ProgramRun::ProgramRun(const std::string& workdir, const std::string& name,
       " --workdir " + ShellQuoted(workdir) +
       " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'" + switches + " " +
       ShellQuoted(file) + " >" + ShellQuoted(output_) + " 2>&1";
-  // Not every stream: a tool read in the background holds its own.
-  std::fflush(stdout);
-  std::fflush(stderr);
-  group_ = fork();
-  if (group_ == 0) {
-    setpgid(0, 0);
-    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // Both sides set the group, so that a kill at once still finds it.
-  if (group_ > 0) setpgid(group_, group_);
+  group_ = StartProcessGroup(command);
 }
 
 ProgramRun::~ProgramRun() { Kill(); }
 
 void ProgramRun::Kill() {
   if (group_ <= 0) return;
-  kill(-group_, SIGKILL);
-  waitpid(group_, nullptr, 0);
+  KillProcessGroup(group_);
   group_ = -1;
   status_ = -1;
 }

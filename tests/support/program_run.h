@@ -9,6 +9,13 @@
 
 namespace skx::support {
 
+// Starts the shell command in a process group of its own; the group's id
+// (the shell's pid), or -1 when no process could be made.
+pid_t StartProcessGroup(const std::string& command);
+
+// SIGKILL to the whole group, then waits for its leader.
+void KillProcessGroup(pid_t group);
+
 class ProgramRun {
  public:
   // Plays the script (written to NAME.script in the working folder; what
