@@ -513,8 +513,11 @@ TEST_F(IdleLink, AServerDropsASilentPeerAndKeepsOneThatSpeaks) {
   EXPECT_EQ(channel_.linkUp, 1);
   clock_.AdvanceTick(1);
   ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 0; }));
-  EXPECT_TRUE(LoggedAnywhere(
-      "Server Connection from 127.0.0.1 dropped: nothing received or acknowledged for 400 ms"));
+  // The worker logs the drop after it let the link go.
+  EXPECT_TRUE(WaitUntil([&] {
+    return LoggedAnywhere(
+        "Server Connection from 127.0.0.1 dropped: nothing received or acknowledged for 400 ms");
+  }));
   EXPECT_EQ(ReadFor(silent, 5000), "");  // closed from the server's side
   net::CloseSocket(silent);
   const int next = ConnectLoopback(port);
