@@ -46,6 +46,9 @@ struct ChannelSession {
   size_t outgoingFrom = 0;
   int32_t outgoingConnection = 0;
   long outgoingWaits = 0;  // times the waiting bytes met a full socket
+  // The connection a send failed on: nothing more is written to it, and
+  // the worker reads it to its end before it closes the socket (0: none).
+  int32_t writingEnded = 0;
   // Bytes the connection's socket took, and how many of them the peer had
   // acknowledged when the worker last looked: an acknowledgement is word
   // from the peer as much as a byte it sends.

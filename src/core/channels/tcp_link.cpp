@@ -34,17 +34,24 @@ void LogSocketError(int severity, const char* format, const char* name, int port
 
 int TcpPort(const Channel* channel) { return static_cast<int>(channel->tcpPort); }
 
-// Drops the data socket after a failed send (under the session's mutex); a
-// client comes back on its interval, as after any other loss.
-void DropDataSocket(Channel* channel, ChannelSession& session, int socket) {
+// A send failed (under the session's mutex): nothing more goes out on this
+// connection, but what the peer sent before it went may still wait in the
+// socket, unread. The socket stays with the worker, which hands that on to
+// the owner to its last byte and only then closes it; a client comes back
+// on its interval after that, as after any other loss.
+void EndWriting(Channel* channel, ChannelSession& session, int socket) {
   channel->connected = 0;
-  channel->linkUp = 0;
-  if (channel->dataSocket == socket) {
-    net::CloseSocket(socket);
-    channel->dataSocket = -1;
-    if (channel->isServer == 0) StartReconnectTimer(channel);
-  }
+  if (channel->dataSocket != socket) return;
+  session.writingEnded = channel->connection;
+  session.outgoing.clear();
+  session.outgoingFrom = 0;
   session.wake.Signal();
+}
+
+// The connection's writing ended with a failed send; its socket is read to
+// the end (under the session's mutex).
+bool ReadingToTheEnd(const Channel* channel, const ChannelSession& s) {
+  return channel->dataSocket >= 0 && s.writingEnded == channel->connection;
 }
 
 // The bytes waiting and the counts of the session belong to the channel's
@@ -118,7 +125,7 @@ void FlushOutgoing(Channel* channel, ChannelSession& s, int data) {
     if (OutgoingBytes(s) == 0) return;
     error = PushOutgoing(s, data);
     if (error != 0) {
-      DropDataSocket(channel, s, data);
+      EndWriting(channel, s, data);
     } else if (OutgoingBytes(s) == 0) {
       waits = std::exchange(s.outgoingWaits, 0);
     }
@@ -177,7 +184,10 @@ void NoteWaitingPeer(Channel* channel, ChannelSession& s, int listening, const c
     if (allowed) {
       s.waitingSocket = waiting;
       s.waitingPeer = peer;
-      replaces = channel->dataSocket >= 0 && peer.address == holder.address;
+      // A connection still read to its end after a failed send is not
+      // dead: what it holds goes first, and the new one waits for it.
+      replaces = channel->dataSocket >= 0 && peer.address == holder.address &&
+                 !ReadingToTheEnd(channel, s);
       if (replaces) {
         net::CloseConnection(channel->dataSocket);
         channel->dataSocket = -1;
@@ -450,12 +460,14 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
     const bool armed = s.armed.load();
     uint32_t idle = 0;
     bool sending = false;
+    bool draining = false;
     {
       std::lock_guard<std::mutex> lock(s.mutex);
       idle = channel->idleTimeout;
       if (channel->dataSocket == data) {
         FollowConnection(channel, s);
-        sending = OutgoingBytes(s) > 0;
+        draining = ReadingToTheEnd(channel, s);
+        sending = !draining && OutgoingBytes(s) > 0;
         if (idle > 0 && armed && listening >= 0) NoteAcknowledged(channel, s, data);
       }
     }
@@ -470,11 +482,14 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       }
     }
     // Received bytes are looked for only while armed; room in the socket
-    // only while bytes wait to be sent.
+    // only while bytes wait to be sent. A connection read to its end is
+    // looked at without waiting: all it holds came before its end.
     const int events = (armed ? net::kEventReadable : 0) | (sending ? net::kEventWritable : 0);
-    int seen = 0;
+    int seen = draining && armed ? net::kEventReadable : 0;
     const net::WaitResult waited =
-        net::WaitForEvent(events != 0 ? data : -1, events, s.wake, timeout, &seen);
+        draining && armed
+            ? net::WaitResult::Ready
+            : net::WaitForEvent(events != 0 ? data : -1, events, s.wake, timeout, &seen);
     if (waited == net::WaitResult::Woken) {
       s.wake.Drain();
       continue;
@@ -492,13 +507,15 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
 
     int peeked;
     int error;
+    bool drained = false;
     {
       std::lock_guard<std::mutex> lock(s.mutex);
       if (!s.attached || channel->running != 1) break;
       if (channel->dataSocket != data) continue;
       peeked = net::PeekByte(data);
       error = net::LastSocketError();
-      if (peeked < 0 && error == net::kErrWouldBlock) continue;
+      drained = draining && peeked < 0 && error == net::kErrWouldBlock;
+      if (peeked < 0 && error == net::kErrWouldBlock && !drained) continue;
       if (peeked > 0) {
         s.lastHeardMs = os::MonotonicMs();
         s.armed = false;
@@ -510,6 +527,13 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       channel->dataSocket = -1;
       // A client comes back on its interval however its connection ended.
       if (peeked == 0 || channel->isServer == 0) StartReconnectTimer(channel);
+    }
+    if (drained) {
+      LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0,
+                 "%s Connection closed on socket %d after a failed send, once all it had "
+                 "received was read",
+                 name, port);
+      continue;
     }
     if (peeked < 0) {
       lastPeekError = error;
@@ -606,7 +630,7 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
     }
     const size_t rest = static_cast<size_t>(length - sent);
     if (error != 0) {
-      DropDataSocket(channel, session, socket);
+      EndWriting(channel, session, socket);
     } else if (rest > 0) {
       const size_t waiting = OutgoingBytes(session);
       if (waiting > 0 && waiting + rest > channel->sendQueueLimit) {

@@ -35,8 +35,10 @@ int ReceiveSocket(ui::Window* window, char* buffer, int capacity, Channel* chann
 // socket does not take at once waits in the session's queue, in order, and
 // the worker sends it as the peer reads. A write that would make more than
 // the channel's sendQueueLimit wait ends the link (the peer does not read);
-// a failed send closes the data socket, so nothing more is sent until a
-// reconnection. Always 1.
+// a failed send ends the writing on the connection, so nothing more is sent
+// until a reconnection, while the worker still hands on what the peer had
+// sent before, to its last byte, and closes the socket after that.
+// Always 1.
 int SendSocket(Channel* channel, const void* bytes, int length);
 
 // SendSocket on behalf of any thread: 0 when the session is detached,

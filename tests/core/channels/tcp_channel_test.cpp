@@ -107,6 +107,36 @@ TEST_F(TcpChannel, ServerServesOneClientAtATime) {
   net::CloseSocket(second);
 }
 
+// The peer sends, then dies before the server has read it all; the
+// server's send fails on the dead connection. Every byte that came is
+// handed on before the link goes, and the next peer is served.
+TEST_F(TcpChannel, ServerReadsWhatCameBeforeAFailedSendThenServesTheNextPeer) {
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  ASSERT_EQ(Open("Server"), 1);
+  const int first = ConnectLoopback(port);
+  ASSERT_GE(first, 0);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  ASSERT_EQ(net::SendBytes(first, "G01012\r", 7), 7);
+  ASSERT_TRUE(WaitForPost());
+  const std::string rest(300, 'M');
+  ASSERT_EQ(net::SendBytes(first, rest.data(), static_cast<int>(rest.size())),
+            static_cast<int>(rest.size()));
+  ResetConnection(first);
+  EXPECT_FALSE(WriteChannelChecked(&channel_, "G01012\r\n", 8, 0));
+  ASSERT_TRUE(Receive("G01012\r" + rest));
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 0; }));
+  EXPECT_TRUE(LoggedAnywhere("Server send failed socket " + std::to_string(port)));
+
+  const int second = ConnectLoopback(port);
+  ASSERT_GE(second, 0);
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 1; }));
+  EXPECT_TRUE(WriteChannelChecked(&channel_, "again", 5, 0));
+  EXPECT_EQ(ReadFor(second, 2000, 5), "again");
+  net::CloseSocket(second);
+}
+
 TEST_F(TcpChannel, ServerRefusesPeersOffItsList) {
   const int port = UnusedPort();
   Ini("Server", "IPPort", std::to_string(port));
@@ -628,13 +658,19 @@ TEST_F(TcpChannel, AClientKeepsTryingAfterARefusedConnectAndAFailedSend) {
   ASSERT_GE(peer, 0);
 
   // The peer's byte waits to be read, so the worker does not look at the
-  // socket; the peer then dies, and only the next send finds out.
+  // socket; more come, the peer then dies, and only the next send finds
+  // out. What it sent before is read all the same, and the link goes (with
+  // the reconnect timer) once it is.
   ASSERT_EQ(net::SendBytes(peer, "x", 1), 1);
   ASSERT_TRUE(WaitForPost());
+  ASSERT_EQ(net::SendBytes(peer, "yz", 2), 2);
   ResetConnection(peer);
   const size_t timers = Timers().size();
   EXPECT_FALSE(WriteChannelChecked(&channel_, "lost", 4, 0));
-  EXPECT_EQ(channel_.linkUp, 0);
+  EXPECT_FALSE(WriteChannelChecked(&channel_, "lost", 4, 0));
+  EXPECT_EQ(Timers().size(), timers);
+  ASSERT_TRUE(Receive("xyz"));
+  ASSERT_TRUE(WaitUntil([&] { return channel_.linkUp == 0; }));
   ASSERT_EQ(Timers().size(), timers + 1);
   EXPECT_EQ(Timers().back(), std::make_pair(RECONNECT_TIMER_ID, 250u));
   EXPECT_TRUE(ReopenLostClient(&channel_));

@@ -312,4 +312,45 @@ TEST(JudgesLinkEndToEnd, ALineBrokenInTheMiddleOfALineStoresTheRowOfTheCleanRun)
   EXPECT_EQ(RowDifferences(StoredRow(workdir), StoredRow(folder.File("clean"))), "");
 }
 
+// The program's answers fail while lines it has not read yet wait on its
+// connection: the operator's "Resend data" holds the program in the pauses
+// between its blocks of lines while the judges' system sends the rest of
+// the performance and goes away. Every line it sent before it went is
+// applied all the same.
+TEST(JudgesLinkEndToEnd, LinesWaitingWhenASendFailsAreAppliedBeforeTheLinkGoes) {
+  skx::support::TempFolder folder;
+  ASSERT_NO_FATAL_FAILURE(RunClean(folder, "clean", false));
+
+  // Up to judge 5's first grade, then the resend's first line, then the
+  // rest; the simulator ends (and closes) right after its last line.
+  const std::vector<std::string> steps = PerformanceSteps();
+  const size_t rest = StepOf(steps, "send G05012");
+  ASSERT_LT(rest, steps.size());
+  std::string scenario = Scenario("until HS\n", steps, 0, rest, "until-match PC\\d\\d\n");
+  for (size_t i = rest; i < steps.size(); ++i) scenario += steps[i] + "\n";
+  folder.Write("gone.sim", scenario);
+  judges_sim::Sim sim(SimOptions(folder, "gone", "0"));
+  const std::string port = judges_sim::WaitForReady(folder.File("gone.ready"));
+  ASSERT_FALSE(port.empty()) << sim.Wait().out;
+  const std::string workdir = folder.File("gone");
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(workdir, ClientSection(port)), "");
+  folder.Write("gone.script", std::string(judges_sim::kOpenFirstShortProgramSkater) +
+                                  "expect-log \"FromIVR >M04037.00<\" 60000\n"
+                                  "window main\n"
+                                  "menu 40185\n"
+                                  "window RUNEVENT\n"
+                                  "expect-log \"FromIVR >F151<\" 60000\n"
+                                  "wait 500\n"
+                                  "press 2001\n"
+                                  "wait 1000\n"
+                                  "press 2\n"
+                                  "box \"Close Competition\" Yes\n");
+  const CommandOutput ui = RunProgram(workdir, folder.File("gone.script"));
+  const std::string logs = skx::support::InstanceLogs(workdir);
+  EXPECT_EQ(sim.Wait().status, 0) << sim.Wait().out;
+  ASSERT_EQ(ui.status, 0) << ui.out << logs;
+  EXPECT_NE(logs.find("send failed"), std::string::npos) << logs;
+  EXPECT_EQ(RowDifferences(StoredRow(workdir), StoredRow(folder.File("clean"))), "");
+}
+
 }  // namespace
