@@ -98,6 +98,11 @@ struct Channel {
   // never ("IdleTimeout").
   uint32_t idleTimeout = 0;
   uint32_t sendQueueLimit = CHANNEL_SEND_QUEUE_LIMIT;
+  // A serial channel's owner that wants to know when the line stood still
+  // between two reads sets this (milliseconds; 0 = not watched): after each
+  // read the worker waits that long for the next byte, and a line that
+  // stayed silent so long is reported with the bytes read next.
+  uint32_t pauseWatchMs = 0;
   uint32_t reconnectTimerId = 0;
   uint32_t isServer = 0;
   uint32_t tcpPort = 0;

@@ -82,17 +82,32 @@ int OpenSerialChannel(Channel* channel, ChannelSession& session) {
 void SerialThread(Channel* channel, ChannelSession& s) {
   for (;;) {
     int port;
+    int watchMs = -1;
+    uint32_t reads;
+    const bool armed = s.armed.load();
     {
       std::lock_guard<std::mutex> lock(s.mutex);
       if (!s.attached || channel->running != 1) break;
       port = channel->portHandle;
+      // Once after each read, the next byte is waited for only so long: a
+      // line silent for that time stood still, whatever the owner does.
+      if (armed && channel->pauseWatchMs > 0 && !s.pauseSeen)
+        watchMs = static_cast<int>(channel->pauseWatchMs);
+      reads = s.reads;
     }
     int events = 0;
-    const bool armed = s.armed.load();
     const net::WaitResult waited =
-        net::WaitForEvent(armed ? port : -1, net::kEventReadable, s.wake, -1, &events);
+        net::WaitForEvent(armed ? port : -1, net::kEventReadable, s.wake, watchMs, &events);
     if (waited == net::WaitResult::Woken) {
       s.wake.Drain();
+      continue;
+    }
+    if (waited == net::WaitResult::TimedOut) {
+      std::lock_guard<std::mutex> lock(s.mutex);
+      // Nothing came for the whole time since that read began the watch.
+      if (s.attached && s.reads == reads && channel->portHandle == port &&
+          net::SerialBytesQueued(port) == 0)
+        s.pauseSeen = true;
       continue;
     }
     if (waited != net::WaitResult::Ready) continue;
@@ -188,8 +203,9 @@ int CloseChannel(Channel* channel) {
 }
 
 int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel,
-                int32_t* connection) {
+                int32_t* connection, bool* afterPause) {
   int result = 0;
+  if (afterPause != nullptr) *afterPause = false;
   const std::shared_ptr<ChannelSession> session = channel->session.get();
   if (IsIpChannel(channel)) {
     result = ReceiveSocket(window, buffer, capacity, channel, connection);
@@ -202,6 +218,13 @@ int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel
       if (wanted > 0) {
         result = net::ReadSerialPort(port, buffer, wanted, CurrentChannelTiming().serialWaitMs);
       }
+    }
+    // A pause belongs to the bytes that came after it; the watch for the
+    // next one starts with this read.
+    ++session->reads;
+    if (result > 0) {
+      if (afterPause != nullptr) *afterPause = session->pauseSeen;
+      session->pauseSeen = false;
     }
   }
   // The worker looks for the next data only now that the receiver has read:

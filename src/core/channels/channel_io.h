@@ -25,8 +25,11 @@ int CloseChannel(Channel* channel);
 // Bytes read (0 = nothing there), -1 on a TCP error or without connection.
 // The window is not used. With connection, the number of the connection
 // the bytes came from (Channel::connection, taken with them) goes there.
+// With afterPause, whether a serial line with a pauseWatchMs stood silent
+// for at least that long after the last read that returned bytes, before
+// the ones read now (false for TCP and when nothing is read).
 int ReadChannel(ui::Window* window, char* buffer, int capacity, Channel* channel,
-                int32_t* connection = nullptr);
+                int32_t* connection = nullptr, bool* afterPause = nullptr);
 
 // True from the owner's OpenChannel, whether it succeeded or not, until its
 // CloseChannel: the owner wants the link, up or not.

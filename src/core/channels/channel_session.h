@@ -54,6 +54,11 @@ struct ChannelSession {
   // from the peer as much as a byte it sends.
   uint64_t handedBytes = 0;
   uint64_t acknowledgedBytes = 0;
+  // Serial pauses (Channel::pauseWatchMs), under `mutex`: the reads so
+  // far, and whether the line stood silent for the watched time since the
+  // last read that returned bytes.
+  uint32_t reads = 0;
+  bool pauseSeen = false;
   // Rounds the worker made while a link was up (tests wait for one).
   std::atomic<uint32_t> rounds{0};
   // A server's allowed peer that came while another held the link, served

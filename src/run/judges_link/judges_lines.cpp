@@ -71,6 +71,10 @@ JudgesLine* LineOf(const Channel* channel) {
 // Registers the configured line, makes the window its owner and opens it.
 void OpenLine(JudgesLine& line, const std::string& section) {
   line.assembler.Reset();
+  // A serial line has no connection whose end would tell that its sender
+  // gave up a line: a stall inside a line longer than a line takes does.
+  line.channel.pauseWatchMs =
+      IsIpChannel(&line.channel) ? 0 : SerialLineTimeMs(line.channel.serialSettings);
   if (OpenOwnedChannel(&line.channel, IRJudgeReceiveByte, JudgeOutWindow, section.c_str(),
                        JUDGES_LINE_LIST_ID) == 1)
     ++IRJudgeOpenLines;
@@ -166,10 +170,12 @@ intptr_t IRJudgeReceiveByte(ui::Window*, unsigned, uintptr_t, intptr_t lParam) {
   if (line->pending.size() < JUDGES_LINES_PER_TURN) {
     char chunk[kReadChunk];
     int32_t connection = 0;
-    const int got = ReadChannel(nullptr, chunk, sizeof chunk, channel, &connection);
+    bool afterPause = false;
+    const int got = ReadChannel(nullptr, chunk, sizeof chunk, channel, &connection, &afterPause);
     read = true;
     if (got > 0) {
       line->assembler.Follow(connection);
+      if (afterPause) line->assembler.DropStalled(channel->pauseWatchMs);
       line->assembler.Feed(chunk, static_cast<size_t>(got),
                            [line](const std::string& text) { line->pending.push_back(text); });
     }

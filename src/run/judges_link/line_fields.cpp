@@ -44,13 +44,20 @@ std::optional<int> NumberField(const std::string& line, size_t pos, size_t width
   return negative ? -value : value;
 }
 
-float ValueField(const std::string& line, size_t pos, float def) {
-  if (pos >= line.size()) return def;
-  const std::string rest = line.substr(pos);
-  char* end = nullptr;
-  const float value = std::strtof(rest.c_str(), &end);
-  if (end == rest.c_str()) return def;
-  return value;
+std::optional<float> ValueField(const std::string& line, size_t pos, float def) {
+  const size_t from = SkipBlanks(line, pos);
+  if (from >= line.size()) return def;
+  size_t to = line.size();
+  while (to > from && std::isspace(static_cast<unsigned char>(line[to - 1]))) --to;
+  const auto digit = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(line[i])); };
+  size_t i = from;
+  if (line[i] == '-' || line[i] == '+') ++i;
+  size_t digits = 0;
+  for (; i < to && digit(i); ++i) ++digits;
+  if (i < to && line[i] == '.')
+    for (++i; i < to && digit(i); ++i) ++digits;
+  if (digits == 0 || i != to) return std::nullopt;
+  return std::strtof(line.substr(from, to - from).c_str(), nullptr);
 }
 
 std::string TextField(const std::string& line, size_t pos, size_t maxChars) {
@@ -95,6 +102,11 @@ bool ElementTimeInRange(const std::string& time) {
   const auto digit = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(time[i])); };
   return time.empty() ||
          (time.size() == 4 && digit(0) && time[1] == '.' && digit(2) && digit(3) && time[2] < '6');
+}
+
+void LogValueNotANumber(const std::string& line) {
+  LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "FromIVR >%s< refused: its value is not a number",
+             line.c_str());
 }
 
 void LogValueOutOfRange(const std::string& line, const char* what) {

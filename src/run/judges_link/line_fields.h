@@ -14,8 +14,11 @@ namespace skx::run {
 std::optional<int> NumberField(const std::string& line, size_t pos, size_t width = 2);
 
 // The decimal number from pos to the end of the line, read in single
-// precision; def when there is none.
-float ValueField(const std::string& line, size_t pos, float def);
+// precision: def when the field is absent (the line ends before it, or
+// holds only blanks there); nothing when it holds anything but one decimal
+// number between blanks - a sign, digits and at most one point, no exponent
+// (7M05017.25, 1e2, 7,25) - which is then never read as a number.
+std::optional<float> ValueField(const std::string& line, size_t pos, float def);
 
 // The text from pos up to the first blank (leading blanks skipped), cut to
 // at most maxChars characters.
@@ -40,5 +43,7 @@ inline constexpr int LINE_POINTS_LIMIT = 9999;
 // Logs that the line was refused because its value is out of range; nothing
 // of it is stored.
 void LogValueOutOfRange(const std::string& line, const char* what);
+// Logs that the line's value is not a number.
+void LogValueNotANumber(const std::string& line);
 
 }  // namespace skx::run

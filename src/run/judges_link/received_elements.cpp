@@ -140,9 +140,10 @@ void ReceiveElementDeduction(const std::string& line, int live) {
   if (line.size() < 3) return;
   const int e = ElementField(line, 2);
   if (e < 0) return;
-  const float value = ValueField(line, 4, 0.0f);
-  if (!DeductionInRange(value)) return LogValueOutOfRange(line, "deduction");
-  SetElementDeduction(e, kOwnDeduction, DeductionFromValue(value));
+  const std::optional<float> value = ValueField(line, 4, 0.0f);
+  if (!value) return LogValueNotANumber(line);
+  if (!DeductionInRange(*value)) return LogValueOutOfRange(line, "deduction");
+  SetElementDeduction(e, kOwnDeduction, DeductionFromValue(*value));
   Echo(line, live);
 }
 
@@ -153,9 +154,10 @@ void ReceiveElementDeductionKind(const std::string& line, int live) {
   // The kind has one digit; 0 stands for kind 10, which BackupOut files
   // write so that it reads back as kind 10.
   const int kind = line[4] == '0' ? kDeductionKinds : line[4] - '0';
-  const float value = ValueField(line, 5, 0.0f);
-  if (!DeductionInRange(value)) return LogValueOutOfRange(line, "deduction");
-  SetElementDeduction(e, kind - 1, DeductionFromValue(value));
+  const std::optional<float> value = ValueField(line, 5, 0.0f);
+  if (!value) return LogValueNotANumber(line);
+  if (!DeductionInRange(*value)) return LogValueOutOfRange(line, "deduction");
+  SetElementDeduction(e, kind - 1, DeductionFromValue(*value));
   Echo(line, live);
 }
 

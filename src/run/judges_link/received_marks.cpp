@@ -53,9 +53,10 @@ void ReceiveGrade(const std::string& line, int live) {
   if (slot == -2 || e < 0) return;
   if (SplittingJudgesOn() && !SplitJudgeScoresGoe(position - 1)) return;
   if (IsJudgeFinished(slot)) return;
-  const float grade = ValueField(line, 5, static_cast<float>(GOE_NONE));
-  if (!(grade > -6.0f && grade < 6.0f)) return;
-  const int16_t code = GoeCode(static_cast<int16_t>(grade));
+  const std::optional<float> grade = ValueField(line, 5, static_cast<float>(GOE_NONE));
+  if (!grade) return LogValueNotANumber(line);
+  if (!(*grade > -6.0f && *grade < 6.0f)) return;
+  const int16_t code = GoeCode(static_cast<int16_t>(*grade));
   if (code == GOE_NONE || slot < 0) return;
   Live().GoeMarks[e][slot] = code;
   Echo(line, live);
@@ -74,7 +75,10 @@ void ReceiveComponentMark(const std::string& line, int live) {
     const char* name = component >= 0 ? block::CurrentSegment->SCP_CRSHnn[component] : "";
     if (!SplitJudgeScoresComponent(position - 1, name)) return;
   }
-  const int16_t mark = ComponentMarkFromValue(ValueField(line, 5, -9.0f));
+  // A mark that is not a number is no valid mark: it is answered as one.
+  const std::optional<float> value = ValueField(line, 5, -9.0f);
+  if (!value) LogValueNotANumber(line);
+  const int16_t mark = value ? ComponentMarkFromValue(*value) : block::COMPONENT_EMPTY;
   const bool mapped = slot >= 0 && component >= 0;
   if (scoring::IsValidComponentMark(mark) && mapped) {
     Live().ComponentMarks[component][slot] = mark;
@@ -97,9 +101,10 @@ void ReceiveDeductionVote(const std::string& line, int live) {
   if (deduction < 0) return;
   const int m = scoring::MajorityDeductionIndex(deduction);
   if (m < 0) return;
-  const float value = ValueField(line, 6, -99.0f);
-  if (value != -99.0f && !DeductionInRange(value)) return LogValueOutOfRange(line, "deduction");
-  const int16_t vote = DeductionVoteFromValue(value);
+  const std::optional<float> value = ValueField(line, 6, -99.0f);
+  if (!value) return LogValueNotANumber(line);
+  if (*value != -99.0f && !DeductionInRange(*value)) return LogValueOutOfRange(line, "deduction");
+  const int16_t vote = DeductionVoteFromValue(*value);
   if (slot >= 0) {
     Live().JudgeDeductions[m][slot] = vote;
     Echo(line, live);
@@ -113,7 +118,9 @@ void ReceiveDeduction(const std::string& line, int live) {
   if (line.size() < 3) return;
   const std::optional<int> code = NumberField(line, 1);
   if (!code) return;
-  float value = ValueField(line, 3, 0.0f);
+  const std::optional<float> field = ValueField(line, 3, 0.0f);
+  if (!field) return LogValueNotANumber(line);
+  float value = *field;
   if (*code == kBonusCode) {
     if (!BonusInRange(value)) return LogValueOutOfRange(line, "bonus");
     Live().BonusPoints = BonusFromValue(value);

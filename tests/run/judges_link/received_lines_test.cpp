@@ -222,6 +222,68 @@ TEST_F(ReceivedLinesTest, ValuesOutOfRangeAreRefusedWithALineAndNothingIsStored)
   SetLogDebugOutputHook(nullptr);
 }
 
+// A value field holding more than one number (two lines run together) or
+// no number at all is never read as a number: a component mark is answered
+// as not valid and left empty, any other value is refused with a line.
+TEST_F(ReceivedLinesTest, AValueThatIsNotWhollyANumberIsNeverReadAsOne) {
+  std::vector<std::string> logged;
+  SetLogDebugOutputHook([&](const char* text) { logged.emplace_back(text); });
+  block::CurrentSegment->SCP_DEMJnn[1] = 4;
+  live_.GoeMarks[0][0] = 5;
+  live_.ComponentMarks[0][0] = 725;
+  live_.Deductions[0] = 100;
+  live_.BonusPoints = 50;
+  live_.ElementDeductions[0][0] = 100;
+  live_.ElementDeductions[0][10] = 100;
+  live_.JudgeDeductions[1][2] = 100;
+  const auto unchanged = [&] {
+    return live_.GoeMarks[0][0] == 5 && live_.Deductions[0] == 100 && live_.BonusPoints == 50 &&
+           live_.ElementDeductions[0][0] == 100 && live_.ElementDeductions[0][10] == 100 &&
+           live_.JudgeDeductions[1][2] == 100;
+  };
+  struct Case {
+    const char* line;
+    Lines answer;
+  };
+  const Case cases[] = {
+      {"M01017M01017.25", {"M0101     "}},
+      {"M0101 7x", {"M0101     "}},
+      {"M01017.25.5", {"M0101     "}},
+      {"G0101 2x", {}},
+      {"G01011e0", {}},
+      {"G0101G0101 1", {}},
+      {"K01-1.0K01-0.5", {}},
+      {"K99 0.5 0.5", {}},
+      {"K01-1,0", {}},
+      {"KE01-1.0x", {}},
+      {"KM011-0.5-", {}},
+      {"KJ0310-1.0KJ", {}},
+  };
+  for (const Case& c : cases) {
+    logged.clear();
+    EXPECT_EQ(Receive(c.line), c.answer) << c.line;
+    EXPECT_TRUE(unchanged()) << c.line;
+    EXPECT_EQ(live_.ComponentMarks[0][0], block::COMPONENT_EMPTY) << c.line;
+    bool named = false;
+    for (const std::string& text : logged)
+      named = named || text.find(std::string(">") + c.line +
+                                 "< refused: its value is not a number") != std::string::npos;
+    EXPECT_TRUE(named) << c.line;
+  }
+  // Numbers between blanks, and with a point at either end, are numbers.
+  EXPECT_EQ(Receive("M01017.25 "), (Lines{"M01017.25 "}));
+  EXPECT_EQ(live_.ComponentMarks[0][0], 725);
+  EXPECT_EQ(Receive("M0101 7."), (Lines{"M0101 7."}));
+  EXPECT_EQ(live_.ComponentMarks[0][0], 700);
+  EXPECT_EQ(Receive("M0101.25"), (Lines{"M0101.25"}));
+  EXPECT_EQ(live_.ComponentMarks[0][0], 25);
+  EXPECT_EQ(Receive("K01 -0.5 "), (Lines{"K01 -0.5 "}));
+  EXPECT_EQ(live_.Deductions[0], 50);
+  EXPECT_EQ(Receive("G0101+3"), (Lines{"G0101+3"}));
+  EXPECT_EQ(live_.GoeMarks[0][0], 7);
+  SetLogDebugOutputHook(nullptr);
+}
+
 TEST_F(ReceivedLinesTest, ConfirmationsHelpAndLock) {
   EXPECT_EQ(Receive("L031"), (Lines{"L031"}));
   EXPECT_EQ(live_.JudgeStates[2].MarksPending, 1);

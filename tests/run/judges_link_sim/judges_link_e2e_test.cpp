@@ -353,4 +353,46 @@ TEST(JudgesLinkEndToEnd, LinesWaitingWhenASendFailsAreAppliedBeforeTheLinkGoes) 
   EXPECT_EQ(RowDifferences(StoredRow(workdir), StoredRow(folder.File("clean"))), "");
 }
 
+// On a serial line the judges' system stops inside a line and then sends
+// it again whole: inside an element code and a component mark for longer
+// than a line takes, and inside a grade with the line sent again at once.
+// The lines sent again are the ones applied; each half is dropped and
+// logged.
+TEST(JudgesLinkEndToEnd, OnASerialLineTheLineSentAgainAfterAStallIsTheOneApplied) {
+  skx::support::TempFolder folder;
+  ASSERT_NO_FATAL_FAILURE(RunClean(folder, "clean", false));
+
+  const std::vector<std::string> steps = PerformanceSteps();
+  const std::vector<std::pair<std::string, std::string>> halves = {
+      {"send E023Lo", "send-raw E023L\nwait 1500\n"},
+      {"send G0302-1", "send-raw G0302\n"},
+      {"send M05017.25", "send-raw M05017\nwait 1500\n"},
+  };
+  std::string body;
+  for (const std::string& step : steps) {
+    for (const auto& [line, half] : halves)
+      if (step == line) body += half;
+    body += step + "\n";
+  }
+  folder.Write("stalled.sim", "timeout 30000\nuntil HS\n" + body + "until s1\n");
+  judges_sim::Sim sim("--pty --link-timeout 60000 --no-times --ready " +
+                      ShellQuoted(folder.File("stalled.ready")) + " --transcript " +
+                      ShellQuoted(folder.File("stalled.transcript")) + " " +
+                      ShellQuoted(folder.File("stalled.sim")));
+  const std::string device = judges_sim::WaitForReady(folder.File("stalled.ready"));
+  ASSERT_FALSE(device.empty()) << sim.Wait().out;
+  const std::string workdir = folder.File("stalled");
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(workdir,
+                                                "[IRJudge1]\nPortnum=1\nDevice=" + device + "\n"),
+            "");
+  folder.Write("stalled.script", ScoreScript(false));
+  const CommandOutput ui = RunProgram(workdir, folder.File("stalled.script"));
+  const std::string logs = skx::support::InstanceLogs(workdir);
+  ASSERT_EQ(ui.status, 0) << ui.out << logs;
+  EXPECT_EQ(sim.Wait().status, 0) << sim.Wait().out;
+  EXPECT_EQ(RowDifferences(StoredRow(workdir), StoredRow(folder.File("clean"))), "");
+  for (const char* half : {">E023L<", ">G0302<", ">M05017<"})
+    EXPECT_NE(logs.find(half), std::string::npos) << half << "\n" << logs;
+}
+
 }  // namespace
