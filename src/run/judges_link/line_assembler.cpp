@@ -93,7 +93,8 @@ bool LineAssembler::Follow(int32_t connection) {
 void LineAssembler::DropStalled(uint32_t stallMs) {
   if (!text_.empty()) {
     LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0,
-               "IRJudge: %s: unfinished line dropped, nothing came for %u ms inside it: >%.40s<",
+               "IRJudge: %s: unfinished line dropped, the line stood still inside it longer "
+               "than a line takes (%u ms): >%.40s<",
                label_.c_str(), stallMs, text_.c_str());
   }
   // An over-long line is still passed over up to its end.
