@@ -136,12 +136,13 @@ std::string ClientSection(const std::string& port) {
 }
 
 // The run window on the short program's first skater; once the last
-// confirmation came over the line, optionally Write Bck., then 1st Score.
-std::string ScoreScript(bool writeBackup) {
+// confirmation came over the line, the operator's steps, optionally Write
+// Bck., then 1st Score.
+std::string ScoreScript(bool writeBackup, const std::string& operatorSteps = "") {
   return std::string(judges_sim::kOpenFirstShortProgramSkater) +
          "expect-log \"FromIVR >F151<\" 60000\n"
          "wait 500\n" +
-         (writeBackup ? "press 2012\n" : "") +
+         operatorSteps + (writeBackup ? "press 2012\n" : "") +
          "press 2001\n"
          "wait 1000\n"
          "press 2\n"
@@ -161,7 +162,8 @@ CommandOutput RunProgram(const std::string& workdir, const std::string& script) 
 
 // The clean run: the whole performance over the line, scored. Its working
 // folder is folder/name.
-void RunClean(const skx::support::TempFolder& folder, const std::string& name, bool writeBackup) {
+void RunClean(const skx::support::TempFolder& folder, const std::string& name, bool writeBackup,
+              const std::string& operatorSteps = "") {
   const std::vector<std::string> steps = PerformanceSteps();
   folder.Write(name + ".sim", Scenario("until HS\n", steps, 0, steps.size(), "until s1\n"));
   judges_sim::Sim sim(SimOptions(folder, name, "0"));
@@ -169,7 +171,7 @@ void RunClean(const skx::support::TempFolder& folder, const std::string& name, b
   ASSERT_FALSE(port.empty()) << sim.Wait().out;
   const std::string workdir = folder.File(name);
   ASSERT_EQ(skx::support::PrepareInstanceFolder(workdir, ClientSection(port)), "");
-  folder.Write(name + ".script", ScoreScript(writeBackup));
+  folder.Write(name + ".script", ScoreScript(writeBackup, operatorSteps));
   const CommandOutput ui = RunProgram(workdir, folder.File(name + ".script"));
   EXPECT_EQ(ui.status, 0) << ui.out;
   EXPECT_EQ(sim.Wait().status, 0) << sim.Wait().out;
@@ -310,6 +312,53 @@ TEST(JudgesLinkEndToEnd, ALineBrokenInTheMiddleOfALineStoresTheRowOfTheCleanRun)
   EXPECT_EQ(third->Wait().status, 0) << third->Wait().out;
   EXPECT_NE(folder.Read("proxy.err").find("cut after"), std::string::npos);
   EXPECT_EQ(RowDifferences(StoredRow(workdir), StoredRow(folder.File("clean"))), "");
+}
+
+// The operator corrects the line's 3Lo to 3Lz in Edit Elements, which runs
+// no verification over it: the row keeps 3Lz with its base value. Read Bck.
+// of its BackupOut file into a fresh folder stores that row again, not one
+// whose re-evaluation verified the correction (3Lz*, no base value).
+TEST(JudgesLinkEndToEnd, AnElementCorrectedByHandIsReadBackAsTheOperatorLeftIt) {
+  skx::support::TempFolder folder;
+  ASSERT_NO_FATAL_FAILURE(RunClean(folder, "corrected", true,
+                                   "press 2009\n"
+                                   "replace 4402 3Lz\n"
+                                   "press 1\n"
+                                   "box \"Saving data overwrites data of the scoring system\" Yes\n"
+                                   "box \"Send changes to scoring system?\" No\n"
+                                   "wait 500\n"));
+  const std::string workdir = folder.File("corrected");
+  const std::string row = StoredRow(workdir);
+  EXPECT_NE(row.find("PRF_INAE02=3Lo\n"), std::string::npos) << row;
+  EXPECT_NE(row.find("PRF_XNAE02=3Lz\n"), std::string::npos) << row;
+  EXPECT_NE(row.find("PRF_XBVE02=590\n"), std::string::npos) << row;
+
+  const std::string fresh = folder.File("fresh");
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(fresh, ""), "");
+  folder.Write("fresh.script", std::string(judges_sim::kOpenFirstShortProgramSkater) +
+                                   "press 2011\n"
+                                   "box \"overwrite scores\" Yes\n"
+                                   "file \"" +
+                                   BackupOutFile(workdir) +
+                                   "\"\n"
+                                   "expect-log \"IRJudge: Imported file\"\n"
+                                   "press 2001\n"
+                                   "wait 1000\n"
+                                   "press 2\n"
+                                   "box \"Close Competition\" Yes\n");
+  const CommandOutput ui = RunProgram(fresh, folder.File("fresh.script"));
+  ASSERT_EQ(ui.status, 0) << ui.out;
+  // Edit Elements gives every element with a code the first half when its
+  // box is not checked; a replay takes the half from the element's time,
+  // none here, so the halves alone are 0 instead of 1 (neither is the
+  // second half, which alone changes a value).
+  std::string differences = RowDifferences(StoredRow(fresh), row), others;
+  std::stringstream lines(differences);
+  for (std::string line; std::getline(lines, line);)
+    if (!(line.rfind("PRF_E0", 0) == 0 &&
+          line.find("HLF=0 (clean run: PRF_E0") != std::string::npos))
+      others += line + "\n";
+  EXPECT_EQ(others, "");
 }
 
 }  // namespace
