@@ -160,21 +160,26 @@ CommandOutput RunProgram(const std::string& workdir, const std::string& script) 
                                   UiCommand(workdir, script) + " 2>&1");
 }
 
-// The clean run: the whole performance over the line, scored. Its working
-// folder is folder/name.
-void RunClean(const skx::support::TempFolder& folder, const std::string& name, bool writeBackup,
-              const std::string& operatorSteps = "") {
-  const std::vector<std::string> steps = PerformanceSteps();
+// The program with the simulator playing the steps on its line; its
+// working folder is folder/name.
+void RunOverTheLine(const skx::support::TempFolder& folder, const std::string& name,
+                    const std::vector<std::string>& steps, const std::string& script) {
   folder.Write(name + ".sim", Scenario("until HS\n", steps, 0, steps.size(), "until s1\n"));
   judges_sim::Sim sim(SimOptions(folder, name, "0"));
   const std::string port = judges_sim::WaitForReady(folder.File(name + ".ready"));
   ASSERT_FALSE(port.empty()) << sim.Wait().out;
   const std::string workdir = folder.File(name);
   ASSERT_EQ(skx::support::PrepareInstanceFolder(workdir, ClientSection(port)), "");
-  folder.Write(name + ".script", ScoreScript(writeBackup, operatorSteps));
+  folder.Write(name + ".script", script);
   const CommandOutput ui = RunProgram(workdir, folder.File(name + ".script"));
   EXPECT_EQ(ui.status, 0) << ui.out;
   EXPECT_EQ(sim.Wait().status, 0) << sim.Wait().out;
+}
+
+// The clean run: the whole performance over the line, scored.
+void RunClean(const skx::support::TempFolder& folder, const std::string& name, bool writeBackup,
+              const std::string& operatorSteps = "") {
+  RunOverTheLine(folder, name, PerformanceSteps(), ScoreScript(writeBackup, operatorSteps));
 }
 
 std::string BackupOutFile(const std::string& workdir) {
@@ -359,6 +364,59 @@ TEST(JudgesLinkEndToEnd, AnElementCorrectedByHandIsReadBackAsTheOperatorLeftIt) 
           line.find("HLF=0 (clean run: PRF_E0") != std::string::npos))
       others += line + "\n";
   EXPECT_EQ(others, "");
+}
+
+// A judge's deduction vote typed by hand in "Enter judge scores" is stored
+// as the same vote from the line is, and gives the same points: the whole
+// performance with five judges' votes for the costume deduction over the
+// line, and the same performance with those votes typed. A vote of 0.09 is
+// one (not the empty vote), and a vote typed with its sign is the line's.
+TEST(JudgesLinkEndToEnd, DeductionVotesTypedByHandAreStoredAsTheLineStoresThem) {
+  struct Vote {
+    int position;
+    const char* line;   // the KJ line's value
+    const char* typed;  // the field's text
+  };
+  const Vote votes[] = {
+      {1, "-1.0", "-1"},   {2, "-1.00", "1"},    {3, "-0.09", "-0.09"},
+      {4, "-0.5", "0,5"},  {5, "-1.0", " 1.00"}, {6, "-1.0", "1"},
+      {7, "-1.0", "-1.0"}, {8, "-1.0", "1"},     {9, "-1.0", "-1"},
+  };
+  // Costume/Prop violation (slot 3, code 4 on the line) is the segment's one
+  // majority deduction.
+  const std::string segment = "write-row SCP 2 SCP_DEMJ01=3 SCP_DEMJ02=-1 SCP_DEMJ03=-1\n";
+  skx::support::TempFolder folder;
+  const std::vector<std::string> steps = PerformanceSteps();
+  std::vector<std::string> withVotes = steps;
+  auto confirmations = withVotes.begin() + long(StepOf(withVotes, "send F011"));
+  for (const Vote& vote : votes)
+    confirmations = withVotes.insert(confirmations, "send KJ0" + std::to_string(vote.position) +
+                                                        "04" + vote.line) +
+                    1;
+  ASSERT_NO_FATAL_FAILURE(RunOverTheLine(folder, "line", withVotes, segment + ScoreScript(false)));
+
+  // A vote the line could not carry is refused with a box naming the field.
+  std::string typing =
+      "judge-marks 0\n"
+      "replace 4251 -99\n"
+      "press 1\n"
+      "box \"Judge No. 1, Costume/Prop violation: \\\"-99\\\" is no deduction vote\" OK\n"
+      "expect-focus 4251\n"
+      "press 2\n";
+  for (const Vote& vote : votes)
+    typing += "judge-marks " + std::to_string(vote.position - 1) + "\nreplace 4251 \"" +
+              vote.typed + "\"\npress 1\n";
+  typing += "wait 500\n";
+  ASSERT_NO_FATAL_FAILURE(
+      RunOverTheLine(folder, "typed", steps, segment + ScoreScript(false, typing)));
+
+  const std::string row = StoredRow(folder.File("line"));
+  for (const char* field :
+       {"PRF_D01J01=100\n", "PRF_D01J02=100\n", "PRF_D01J03=9\n", "PRF_D01J04=50\n"})
+    EXPECT_NE(row.find(field), std::string::npos) << field;
+  // The majority of votes deducts.
+  EXPECT_EQ(row.find("PRF_DED04=0\n"), std::string::npos);
+  EXPECT_EQ(RowDifferences(StoredRow(folder.File("typed")), row), "");
 }
 
 }  // namespace
