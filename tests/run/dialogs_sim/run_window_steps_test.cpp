@@ -1,8 +1,8 @@
 // The steps of the run window are whole when the next begins: on the
 // championship-sized folder, the fifth skater's performance data deleted in
-// Edit Elements and codes typed, then End (or 1st Score and End) at once,
-// before any tick, stores the row that the same steps store with time
-// between them. Under the fake clock no timer fires unless a line lets time
+// Edit Elements and codes typed, then End (1st Score and End, Next and End)
+// at once, before any tick, stores the row that the same steps store with
+// time between them. Under the fake clock no timer fires unless a line lets time
 // pass, so "at once" is at once.
 #include <gtest/gtest.h>
 
@@ -117,6 +117,14 @@ TEST_F(RunWindowSteps, EndAtOnceAfterADialogStoresTheRowOfEndAfterATick) {
       RowAfter("scored-later", open + kDeleteAndType + "press 2001\nwait 1500\n" + kClose);
   EXPECT_NE(scoredLater.find("PRF_STAT=O\n"), std::string::npos) << scoredLater;
   EXPECT_EQ(RowDifferences(scoredAtOnce, scoredLater), "");
+
+  // Next at once saves the performance it leaves as Next after a tick does.
+  const std::string nextAtOnce =
+      RowAfter("next-at-once", open + kDeleteAndType + "press 1110\n" + kClose);
+  const std::string nextLater =
+      RowAfter("next-later", open + kDeleteAndType + "wait 1500\npress 1110\n" + kClose);
+  EXPECT_EQ(RowDifferences(nextAtOnce, nextLater), "");
+  EXPECT_EQ(RowDifferences(nextLater, later), "");
 }
 
 // "Delete performance data" acts at once, also when the dialog then ends
