@@ -10,6 +10,7 @@
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 #include "run/judges_link/judge_maps.h"
+#include "run/judges_link/line_assembler.h"
 #include "run/judges_link/line_text.h"
 #include "run/judges_link/received_lines.h"
 #include "run/judges_link/state_lines.h"
@@ -83,8 +84,11 @@ std::vector<std::string> BackupOutLines() {
     // The code as the program holds it - the verification's marks, or an
     // operator's correction, which no verification ran over - so that the
     // replay's re-evaluation ends with it (a line the judges' system's
-    // protocol reads as nothing).
-    lines.push_back(LineText("%s%2.2d%s", STATED_CODE_COMMAND, e + 1, live.ExecutedElements[e]));
+    // protocol reads as nothing). A code too long for a line is left to the
+    // re-evaluation.
+    const std::string stated =
+        LineText("%s%2.2d%s", STATED_CODE_COMMAND, e + 1, live.ExecutedElements[e]);
+    if (stated.size() <= JUDGES_LINE_CHARS) lines.push_back(stated);
   }
   if (live.ElementsConfirmed == 1) lines.push_back("F201");
   SlotChoice everySlot;

@@ -220,9 +220,8 @@ void ReevaluateElements(const std::vector<std::string>& stated) {
   verify::StripVerificationMarks();
   verify::VerifyProgram();
   // A replayed file's codes as the program held them: a correction by hand
-  // stays the operator's, without a verification it never had.
-  // Its info mark stays as the file gave it too, not one made anew from
-  // the code.
+  // stays the operator's, without a verification it never had, and its info
+  // mark stays as the file gave it, not one made anew from the code.
   std::vector<std::string> infos(stated.size());
   for (size_t e = 0; e < stated.size() && e < size_t(PROGRAM_ELEMENTS); ++e) {
     if (stated[e].empty()) continue;

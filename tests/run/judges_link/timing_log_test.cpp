@@ -132,6 +132,15 @@ TEST_F(TimingLogTest, BackupOutElementCodes) {
     EXPECT_EQ(lines[3], "V1");
     EXPECT_EQ(lines[4], c.stated) << c.entered << " / " << c.executed;
   }
+  // A code too long for the stated line leaves it out: the file stays one
+  // that Read Bck. takes.
+  const std::string longCode(97, 'A');
+  CopyText(live.EnteredElements[0], longCode.c_str());
+  CopyText(live.ExecutedElements[0], (longCode + "*").c_str());
+  const std::vector<std::string> lines = BackupOutLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "V1");
+  EXPECT_TRUE(lines.size() == 4 || lines[4].rfind("XC", 0) != 0) << lines[4];
 }
 
 // The state of a performance with every kind of mark, written to BackupOut
