@@ -18,17 +18,6 @@ constexpr double kHundredthsThreshold = -0.001;
 // A nudge far below any typed digit keeps the cut where the decimals put it.
 constexpr double kBinaryNudge = 1e-7;
 
-// The field's text as typed (first comma read as a point); false for an
-// empty text or a single blank, which take the caller's default.
-bool TypedNumber(const char* typed, double* value) {
-  char text[NUMBER_FIELD_CHARS + 1];
-  CopyText(text, typed);
-  if (char* comma = std::strchr(text, ',')) *comma = '.';
-  if (text[0] == '\0' || std::strcmp(text, " ") == 0) return false;
-  *value = std::strtod(text, nullptr);
-  return true;
-}
-
 double ReadField(ui::Window* dialog, int id, double fallback) {
   char text[NUMBER_FIELD_CHARS + 1];
   ui::GetItemText(dialog, id, text, sizeof text);
@@ -74,6 +63,17 @@ int32_t CutTypedValue(double value, double threshold, int factor) {
   const double scaled = value > threshold ? value * factor + 0.1 : value * factor - 0.1;
   return static_cast<int32_t>(std::trunc(scaled + std::copysign(kBinaryNudge, scaled)));
 }
+
+bool TypedNumber(const char* typed, double* value) {
+  char text[NUMBER_FIELD_CHARS + 1];
+  CopyText(text, typed);
+  if (char* comma = std::strchr(text, ',')) *comma = '.';
+  if (text[0] == '\0' || std::strcmp(text, " ") == 0) return false;
+  *value = std::strtod(text, nullptr);
+  return true;
+}
+
+int32_t TypedHundredths(double points) { return CutTypedValue(points, kHundredthsThreshold, 100); }
 
 int16_t ParseHundredths(const char* text) {
   double value = 0;

@@ -30,6 +30,14 @@ int32_t CutTypedValue(double value, double threshold, int factor);
 // single blank gives 0, a text without a number 0.
 int16_t ParseHundredths(const char* text);
 
+// The number a text holds as a number field reads it (at most 20 characters
+// used, the first comma read as a point, 0 for a text without a number);
+// false for an empty text or a single blank, which hold none.
+[[nodiscard]] bool TypedNumber(const char* typed, double* value);
+// A typed number of points in hundredths, by the cut rule; the caller keeps
+// the value within what 32 bits hold.
+int32_t TypedHundredths(double points);
+
 void SetCharField(ui::Window* dialog, int id, char value);
 void SetTenthsField(ui::Window* dialog, int id, int16_t tenths);
 void SetHundredthsField(ui::Window* dialog, int id, int16_t hundredths);

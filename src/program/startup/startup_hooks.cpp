@@ -40,6 +40,7 @@
 #include "run/dialogs/run_dialogs.h"
 #include "run/judges_link/backup_buttons.h"
 #include "run/judges_link/judges_lines.h"
+#include "run/judges_link/received_lines.h"
 #include "run/judges_link/scoreboard_lines.h"
 #include "run/judges_link/single_lines.h"
 #include "run/marks_entry/marks_dialogs.h"
@@ -131,6 +132,7 @@ void InstallJudgesLink() {
   calls.judgeHurryUp = [](int judge) { run::SendHurryUp(judge); };
   calls.judgeMessage = [](int judge, const char* text) { run::SendJudgeMessage(judge, text); };
   calls.judgeHelpRequest = [](int judge, int on) { run::SendHelpRequest(judge, on); };
+  calls.finishLineSteps = [] { run::FinishPendingLineSteps(); };
   run::SetNeighbourCalls(calls);
   // The review action after "ZR" is the live feed's letter 'r'.
   run::SetReviewAction([] { run::Neighbours().osisCommand('r'); });

@@ -204,6 +204,9 @@ intptr_t EditElementsCommand(ui::Window* dialog, int id, int code) {
                    "you want to continue?",
                    "Delete data", ui::kBoxIconWarning)) {
         ClearLiveScores(Live());
+        // The performance is scored anew without them, also when the
+        // dialog then ends with Cancel.
+        Live().Calculated = 0;
         FillEditElements(dialog);
       }
       return 1;

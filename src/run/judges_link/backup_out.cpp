@@ -10,12 +10,13 @@
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 #include "run/judges_link/judge_maps.h"
+#include "run/judges_link/line_assembler.h"
 #include "run/judges_link/line_text.h"
+#include "run/judges_link/received_lines.h"
 #include "run/judges_link/state_lines.h"
 #include "run/judges_link/timing_log.h"
 #include "scoring/calc/judges_line_rules.h"
 #include "scoring/verify/code_text.h"
-#include "scoring/verify/part_marks.h"
 
 namespace skx::run {
 
@@ -35,17 +36,13 @@ std::string Text(const char (&field)[N]) {
 }
 
 // Element e's code as the judges' system sent it, so that a replay enters
-// it again and the re-evaluation marks it as the run did. An element the
-// operator corrected or typed by hand goes as corrected, without the
-// program's own verification marks, which a replay would take for part of
-// the code.
+// it again as the run did; an element typed by hand, which the judges'
+// system never sent, goes as typed, without the program's verification
+// marks, which a replay would take for part of the code.
 std::string ElementCodeAsSent(const block::LiveScoreRecord& live, int e) {
   const std::string entered = Text(live.EnteredElements[e]);
-  const std::string executed = Text(live.ExecutedElements[e]);
-  const std::string enteredBare = verify::StripMarksAndTransition(entered.c_str());
-  if (!entered.empty() && enteredBare == verify::StripMarksAndTransition(executed.c_str()))
-    return entered;
-  return verify::RemoveEvery(executed, "*");
+  if (!entered.empty()) return entered;
+  return verify::RemoveEvery(Text(live.ExecutedElements[e]), "*");
 }
 
 void AddElementDeductionLines(std::vector<std::string>& lines) {
@@ -84,6 +81,14 @@ std::vector<std::string> BackupOutLines() {
     lines.push_back(LineText("I%2.2d%s", e + 1, live.ElementInfos[e]));
     lines.push_back(LineText("e%2.2d%s", e + 1, live.ElementTimes[e]));
     lines.push_back("V1");
+    // The code as the program holds it - the verification's marks, or an
+    // operator's correction, which no verification ran over - so that the
+    // replay's re-evaluation ends with it (a line the judges' system's
+    // protocol reads as nothing). A code too long for a line is left to the
+    // re-evaluation.
+    const std::string stated =
+        LineText("%s%2.2d%s", STATED_CODE_COMMAND, e + 1, live.ExecutedElements[e]);
+    if (stated.size() <= JUDGES_LINE_CHARS) lines.push_back(stated);
   }
   if (live.ElementsConfirmed == 1) lines.push_back("F201");
   SlotChoice everySlot;

@@ -202,7 +202,16 @@ int ReplayBackupScoreboard(char letter) {
   return 1;
 }
 
-void ReevaluateElements() {
+void FinishReplayedLines(const std::vector<std::string>& stated) {
+  ui::Window* window = JudgeOutWindow;
+  if (window != nullptr && ui::HasTimer(window, TIMER_ELEMENT_REEVALUATION)) {
+    ui::KillTimer(window, TIMER_ELEMENT_REEVALUATION);
+    ReevaluateElements(stated);
+  }
+  FinishPendingLineSteps();
+}
+
+void ReevaluateElements(const std::vector<std::string>& stated) {
   block::LiveScoreRecord& live = *block::Live;
   for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
     CopyText(live.ExecutedElements[e], live.EnteredElements[e]);
@@ -210,7 +219,18 @@ void ReevaluateElements() {
   }
   verify::StripVerificationMarks();
   verify::VerifyProgram();
+  // A replayed file's codes as the program held them: a correction by hand
+  // stays the operator's, without a verification it never had, and its info
+  // mark stays as the file gave it, not one made anew from the code.
+  std::vector<std::string> infos(stated.size());
+  for (size_t e = 0; e < stated.size() && e < size_t(PROGRAM_ELEMENTS); ++e) {
+    if (stated[e].empty()) continue;
+    CopyText(live.ExecutedElements[e], stated[e].c_str());
+    infos[e] = live.ElementInfos[e];
+  }
   SendElementUpdate(0);
+  for (size_t e = 0; e < infos.size() && e < size_t(PROGRAM_ELEMENTS); ++e)
+    if (!stated[e].empty()) CopyText(live.ElementInfos[e], infos[e].c_str());
   for (int e = 0; e < PROGRAM_ELEMENTS; ++e)
     live.ElementTransitions[e] = HasTransitionCode(live.ExecutedElements[e]) ? 1 : 0;
   if (block::LoadedCategory->CAT_TYPE == 'D') SendDeductionLine();

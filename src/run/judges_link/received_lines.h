@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace skx::ui {
 struct Window;
@@ -46,7 +47,20 @@ bool IsJudgeFinished(int slot);
 bool StripDanceLeadLetter(std::string& code, char categoryType);
 
 // After "V1": the entered codes become the executed ones and are verified,
-// the update goes to the judges' system.
-void ReevaluateElements();
+// the update goes to the judges' system. An element whose code a replayed
+// BackupOut file states (stated, by element; an empty text states none)
+// ends with that code instead, marks and all, as the program held it when
+// the file was written.
+void ReevaluateElements(const std::vector<std::string>& stated = {});
+
+// A BackupOut file's line of an element's code as the program held it:
+// "XC", the element number and the code. To the judges' system's protocol it
+// is an X line, which changes nothing.
+inline constexpr const char* STATED_CODE_COMMAND = "XC";
+
+// A replayed file's steps are done before the replay ends: the
+// re-evaluation its "V1" lines started runs now, with the codes the file
+// states, and so does a review action it started.
+void FinishReplayedLines(const std::vector<std::string>& stated);
 
 }  // namespace skx::run

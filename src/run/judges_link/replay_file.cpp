@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/competition_counts.h"
 #include "run/judges_link/line_fields.h"
 #include "run/judges_link/line_text.h"
 #include "run/judges_link/received_lines.h"
@@ -21,6 +22,7 @@ constexpr size_t kEntryTextStart = kKindAt + 2;
 constexpr std::string_view kEntryKinds = "RSX";
 constexpr char kStateKind = 'X';
 constexpr size_t kElementCodeStart = 3;
+constexpr size_t kNumberChars = 2;
 
 bool IsEntry(std::string_view line) { return line.size() > 2 && line.substr(0, 2) == "T:"; }
 
@@ -69,6 +71,16 @@ struct ElementLines {
   }
 };
 
+// "XC", the element number, the code as the program held it.
+void TakeStatedCode(const std::string& line, std::vector<std::string>& codes) {
+  const size_t command = std::char_traits<char>::length(STATED_CODE_COMMAND);
+  if (line.compare(0, command, STATED_CODE_COMMAND) != 0) return;
+  const int element = NumberField(line, command).value_or(0);
+  if (element < 1 || element > PROGRAM_ELEMENTS) return;
+  codes.resize(PROGRAM_ELEMENTS);
+  codes[element - 1] = line.substr(command + kNumberChars);
+}
+
 ReplayFile Refused(int line, std::string fault) {
   ReplayFile file;
   file.badLine = line;
@@ -106,6 +118,7 @@ ReplayFile ReadReplayFile(std::string_view bytes) {
       if (text[0] == 'E' && text.size() > kElementCodeStart)
         text = text.substr(0, kElementCodeStart) +
                verify::RemoveEvery(text.substr(kElementCodeStart), "*");
+      TakeStatedCode(text, file.statedCodes);
       element.Take(text, number);
     }
     file.lines.push_back(std::move(text));

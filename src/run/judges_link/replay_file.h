@@ -15,6 +15,9 @@ struct ReplayFile {
   // BackupOut file (kind 'X') an element code comes without the program's
   // verification marks, which files of earlier versions carried.
   std::vector<std::string> lines;
+  // By element, the code a state line "XC" gives as the program held it,
+  // marks included (an empty text where the file states none).
+  std::vector<std::string> statedCodes;
   // The first bad line of a file that is refused (counted from 1), 0 for a
   // sound file, and what is wrong with it ("is not a line of ...").
   int badLine = 0;

@@ -13,12 +13,14 @@
 #include "run/judges_link/judges_lines.h"
 #include "run/judges_link/received_lines.h"
 #include "run/judges_link/replay_file.h"
+#include "run/window/neighbour_calls.h"
 
 namespace skx::run {
 
 namespace {
 
 constexpr const char* kPurpose = "TLOImport";
+constexpr char kMirrorElements = 'E';
 
 }  // namespace
 
@@ -42,6 +44,11 @@ bool ReplayTimingLogFile(const std::string& path) {
     DispatchIRJudgeLine(JudgeOutWindow, text, 0);
     MirrorJudgesLine(text);
   }
+  // The re-evaluation the file's "V1" lines started ends with the codes the
+  // file states; a backup instance, which replays the lines alone, gets the
+  // elements as they then stand.
+  FinishReplayedLines(file.statedCodes);
+  if (!file.statedCodes.empty()) Neighbours().backupEvent(kMirrorElements);
   LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "IRJudge: Imported file %s", path.c_str());
   return true;
 }

@@ -1,5 +1,7 @@
 #include "run/marks_entry/marks_form.h"
 
+#include <cmath>
+
 #include "core/fields/number_fields.h"
 #include "core/util/code_tables.h"
 #include "core/util/competition_counts.h"
@@ -18,8 +20,8 @@ constexpr int kFirstComponentName = 4331;
 constexpr int kFirstDeductionName = 4343;
 constexpr int kMajorityDeductions = 3;
 constexpr double kComponentDefault = -1.00;
-constexpr double kDeductionDefault = -0.09;
-constexpr int16_t kDeductionDefaultRead = -9;
+// Far above any vote, far below what the hundredths' 32 bits hold.
+constexpr double kMostVotePoints = 1e6;
 
 }  // namespace
 
@@ -32,8 +34,16 @@ int16_t ComponentToStore(int16_t read) {
   return scoring::IsValidComponentMark(read) ? read : block::COMPONENT_EMPTY;
 }
 
-int16_t DeductionToStore(int16_t read) {
-  return read == kDeductionDefaultRead ? block::JUDGE_DEDUCTION_EMPTY : read;
+std::optional<int16_t> DeductionToStore(const char* text) {
+  double points = 0;
+  if (IsBlankText(text) || !skx::TypedNumber(text, &points)) return block::JUDGE_DEDUCTION_EMPTY;
+  // A number past what the hundredths' 32 bits hold, or one that is none
+  // ("nan"), is no vote either.
+  points = std::fabs(points);
+  if (!(points <= kMostVotePoints)) return std::nullopt;
+  const int32_t vote = skx::TypedHundredths(points);
+  if (!scoring::IsJudgeVote(vote)) return std::nullopt;
+  return static_cast<int16_t>(vote);
 }
 
 void ShowComponentMark(ui::Window* dialog, int id, int16_t mark) {
@@ -60,17 +70,24 @@ bool ElementExecuted(const block::LiveScoreRecord& live, int element) {
   return !IsBlankText(live.ExecutedElements[element]);
 }
 
+namespace {
+
+// The name of the segment's majority deduction m, empty when it has none.
+const char* MajorityDeductionName(const store::ScpRecord& segment, int m) {
+  const int slot = segment.SCP_DEMJnn[m];
+  return slot >= 0 && slot < DEDUCTION_SLOTS ? segment.SCP_DEDUnn[slot] : "";
+}
+
+}  // namespace
+
 void FillMarkCaptions(ui::Window* dialog, const block::LiveScoreRecord& live,
                       const store::ScpRecord& segment) {
   for (int i = 0; i < PROGRAM_ELEMENTS; ++i)
     ui::SetItemText(dialog, kFirstElementCode + i, live.ExecutedElements[i]);
   for (int c = 0; c < PROGRAM_COMPONENTS; ++c)
     ui::SetItemText(dialog, kFirstComponentName + c, segment.SCP_CRITnn[c]);
-  for (int m = 0; m < kMajorityDeductions; ++m) {
-    const int slot = segment.SCP_DEMJnn[m];
-    const bool named = slot >= 0 && slot < DEDUCTION_SLOTS;
-    ui::SetItemText(dialog, kFirstDeductionName + m, named ? segment.SCP_DEDUnn[slot] : "");
-  }
+  for (int m = 0; m < kMajorityDeductions; ++m)
+    ui::SetItemText(dialog, kFirstDeductionName + m, MajorityDeductionName(segment, m));
 }
 
 void FillJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,
@@ -138,6 +155,17 @@ MarkFault FindMarkFault(ui::Window* dialog, const JudgeFields& fields, int judge
                     "correct the field or empty it.";
     return fault;
   }
+  for (int m = 0; fields.deduction && judge < JUDGE_SLOTS && m < kMajorityDeductions; ++m) {
+    const int id = fields.deduction + m;
+    const std::string text = ui::GetItemText(dialog, id);
+    if (!Typable(dialog, id) || DeductionToStore(text.c_str())) continue;
+    fault.id = id;
+    fault.message = JudgeName(judge) + ", " + MajorityDeductionName(segment, m) + ": \"" + text +
+                    "\" is no deduction vote. A vote goes from 0.00 to 99.99 points, other than "
+                    "99.00, which the judges' system gives for no vote; correct the field or "
+                    "empty it.";
+    return fault;
+  }
   return fault;
 }
 
@@ -165,9 +193,11 @@ void ApplyJudgeMarks(ui::Window* dialog, const JudgeFields& fields, int judge,
   }
   if (fields.deduction && judge < JUDGE_SLOTS) {
     for (int m = 0; m < kMajorityDeductions; ++m) {
-      const int16_t vote = DeductionToStore(
-          skx::ReadHundredthsField(dialog, fields.deduction + m, kDeductionDefault));
-      live.JudgeDeductions[m][judge] = performance.PRF_DnnJnn[m][judge] = vote;
+      const std::string text = ui::GetItemText(dialog, fields.deduction + m);
+      // A field that holds no vote was refused before (FindMarkFault).
+      const std::optional<int16_t> vote = DeductionToStore(text.c_str());
+      if (!vote) continue;
+      live.JudgeDeductions[m][judge] = performance.PRF_DnnJnn[m][judge] = *vote;
     }
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/block/live_score_record.h"
@@ -22,10 +23,17 @@ struct JudgeFields {
 
 // The mark stored for a field's text: a GOE code, 9 when the text is no
 // grade; a component mark read with the default -1.00, -9 when it is no valid
-// mark; a deduction vote read with the default -0.09, -99 for that default.
+// mark.
 int16_t GoeToStore(const char* text);
 int16_t ComponentToStore(int16_t read);
-int16_t DeductionToStore(int16_t read);
+// A judge's deduction vote as its field's text reads, stored as the same
+// vote from the judges' line is: -99 (no vote) for blanks alone; else the
+// points as a number field reads them, in hundredths without their sign -
+// the line gives deductions as negative points and the dialog shows them
+// positive, so "-1" and "1" are both the vote of 1.00. A text without a
+// number reads as 0, which counts as no vote. Nothing for a number that is
+// no vote the line could carry (scoring::IsJudgeVote).
+std::optional<int16_t> DeductionToStore(const char* text);
 
 // Texts of stored marks: empty for no mark.
 void ShowComponentMark(ui::Window* dialog, int id, int16_t mark);
@@ -46,7 +54,8 @@ struct MarkFault {
   int id = 0;
   std::string message;
 };
-// The first such field among the enabled ones, elements before components.
+// The first such field among the enabled ones: elements, components, then
+// deduction votes.
 MarkFault FindMarkFault(ui::Window* dialog, const JudgeFields& fields, int judge,
                         const block::LiveScoreRecord& live, const store::ScpRecord& segment);
 

@@ -491,10 +491,7 @@ void ApplyBackupMessage(const std::string& text) {
   // holds reaches its records, as the time between two texts makes it on
   // the primary: a text applied right after the one before finds what that
   // one left, whatever the pace.
-  if (gMarksWindowOpen) {
-    FinishPendingLineSteps();
-    SettleRunWindow();
-  }
+  if (gMarksWindowOpen) FinishPendingSteps();
   // The command runs also after a mismatch: an INI then opens nothing.
   (void)ApplyBackupData(message.loadData);
   DispatchBackupCommand(message.command);

@@ -51,6 +51,7 @@ NeighbourCalls LoggingCalls() {
   c.setBackupMarksWindow = [](ui::Window*) { Record("setBackupMarksWindow"); };
   c.clearBackupMarksWindow = [] { Record("clearBackupMarksWindow"); };
   c.writeLiveSegmentPage = [] { Record("writeLiveSegmentPage"); };
+  c.finishLineSteps = [] {};
   return c;
 }
 
@@ -89,6 +90,7 @@ void SetNeighbourCalls(const NeighbourCalls& calls) {
   Keep(c.setBackupMarksWindow, calls.setBackupMarksWindow);
   Keep(c.clearBackupMarksWindow, calls.clearBackupMarksWindow);
   Keep(c.writeLiveSegmentPage, calls.writeLiveSegmentPage);
+  Keep(c.finishLineSteps, calls.finishLineSteps);
 }
 
 std::vector<std::string> TakeNeighbourCalls() {

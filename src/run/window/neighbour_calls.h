@@ -35,6 +35,10 @@ struct NeighbourCalls {
   std::function<void(ui::Window* runWindow)> setBackupMarksWindow;
   std::function<void()> clearBackupMarksWindow;
   std::function<void()> writeLiveSegmentPage;
+  // The judges' line's steps still waiting on its timers (a re-evaluation
+  // after "V1", a review action) are done now. Not logged: without a
+  // judges' line there is nothing to finish.
+  std::function<void()> finishLineSteps;
 };
 
 // The calls in use; a member left empty keeps the logging one.

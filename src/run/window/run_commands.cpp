@@ -140,6 +140,9 @@ void FirstScore(RunState& run) {
 
 void MoveToCompetitor(RunState& run, bool next) {
   block::LiveScoreRecord& live = *block::Live;
+  // The performance being left is whole before it is saved: what waits on a
+  // timer (a 1st Score, a re-evaluation) is done, the live record copied.
+  FinishPendingSteps();
   if (next && run.RunMode == RUN_MODE_SCORING_SYSTEM && !IsBackupInstance && !run.RunQuiet &&
       block::CurrentPerformance->PRF_STAT == 'L' &&
       !Ask("No result calculated for current competitor. Do you want to continue?",
@@ -197,6 +200,9 @@ bool SegmentFinished() {
 }
 
 void CloseSegment(RunState& run, int command) {
+  // The segment is saved whole: the steps still waiting on a timer are done
+  // first, and the performance record takes what the live record holds.
+  FinishPendingSteps();
   if (!run.RunQuiet) {
     char text[256];
     std::snprintf(text, sizeof text, "Close Competition: %s - %s ?",

@@ -254,10 +254,16 @@ ui::Window* OpenWindows(int runMode, bool fromMenu) {
   return window;
 }
 
-// The 1st score's delay is over: its work, then the tick's steps after the
-// clock once.
+void FinishLineSteps() { Neighbours().finishLineSteps(); }
+
+// The 1st score's delay is over: what the steps before it left reaches the
+// performance record first, as a tick between them would bring it (a
+// replayed file, a dialog's OK right before); then its work, then the
+// tick's steps after the clock once.
 void FinishFirstScore(ui::Window* dialog) {
   ui::KillTimer(dialog, TIMER_FIRST_SCORE);
+  FinishLineSteps();
+  RunTick(State(), gClock.get(), false);
   RunCommand(State(), CMD_FIRST_SCORE_WORK);
   if (ui::IsWindow(dialog)) RunTick(State(), gClock.get(), false);
 }
@@ -392,8 +398,9 @@ int FirstScoreWithoutPrompt() {
   return 1;
 }
 
-void SettleRunWindow() {
+void FinishPendingSteps() {
   RunState& run = State();
+  FinishLineSteps();
   if (!RunWindowOpen || run.RunWindow == nullptr || !ui::IsWindow(run.RunWindow)) return;
   if (ui::HasTimer(run.RunWindow, TIMER_FIRST_SCORE))
     FinishFirstScore(run.RunWindow);

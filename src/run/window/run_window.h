@@ -53,11 +53,13 @@ int PreviousCompetitorQuietly();
 // finish).
 int FirstScoreWithoutPrompt();
 
-// A 1st Score waiting for its delay is given now; then the tick's steps
+// Every step still waiting on a timer is done now, so that the next step
+// finds it whole: the judges' line's (a re-evaluation after "V1", a review
+// action), then a 1st Score waiting for its delay; then the tick's steps
 // after the clock run once: the performance record takes what the live
 // record holds, as the ticks between two steps of the operator make it.
-// Nothing while no run window is open.
-void SettleRunWindow();
+// Only the judges' line's while no run window is open.
+void FinishPendingSteps();
 
 // Points the current entry, person, planned elements and performance at the
 // entry of position CurrentStartNumber of the starting order.

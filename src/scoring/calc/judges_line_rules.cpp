@@ -30,6 +30,10 @@ int IsValidComponentMark(int16_t mark) {
   return mark > 0 && mark <= 1000 && (mark * 4) % 100 == 0 ? 1 : 0;
 }
 
+bool IsJudgeVote(int32_t hundredths) {
+  return hundredths >= 0 && hundredths <= JUDGE_VOTE_MOST && hundredths != JUDGE_VOTE_NONE_ON_LINE;
+}
+
 int16_t DeductionCodeForSlot(char discipline, int slot) {
   const int16_t* map = MapOf(discipline);
   if (map == nullptr) return -1;

@@ -9,6 +9,13 @@ namespace skx::scoring {
 // 1 when the mark (hundredths) is above 0, at most 1000 and a multiple of 25.
 int IsValidComponentMark(int16_t mark);
 
+// A judge's deduction vote in hundredths, as the judges' line carries it
+// (negative points there, a positive vote here): at most 99.99 points, and
+// never 99.00, which the line gives for no vote.
+inline constexpr int32_t JUDGE_VOTE_MOST = 9999;
+inline constexpr int32_t JUDGE_VOTE_NONE_ON_LINE = 9900;
+bool IsJudgeVote(int32_t hundredths);
+
 // The deduction code of a slot in the map of the discipline ('D'; 'S' or
 // 'P'; 'T'): -1 for another discipline, 0 for a slot outside 0-16.
 int16_t DeductionCodeForSlot(char discipline, int slot);

@@ -79,8 +79,26 @@ TEST(ReplayFile, ReadWholeAndRefusedForTheFirstBadLine) {
     const ReplayFile file = ReadReplayFile(c.bytes);
     EXPECT_EQ(file.badLine, c.badLine) << c.name << ": " << file.fault;
     EXPECT_EQ(file.fault.rfind(c.fault, 0), 0u) << c.name << ": " << file.fault;
-    if (c.badLine == 0) EXPECT_EQ(file.lines, c.lines) << c.name;
+    if (c.badLine == 0) {
+      EXPECT_EQ(file.lines, c.lines) << c.name;
+    }
   }
+}
+
+// A BackupOut file states each element's code as the program held it, marks
+// included; a received line of that shape states nothing.
+TEST(ReplayFile, StatedCodesOfABackupOutFile) {
+  const std::string bytes = kX + "E023Lo*\r\n" + kX + "I02*\r\n" + kX + "e02\r\n" + kX + "V1\r\n" +
+                            kX + "XC023Lz\r\n" + kX + "XC203A*\r\n" + kR + "XC013T\r\n\r\n";
+  const ReplayFile file = ReadReplayFile(bytes);
+  ASSERT_EQ(file.badLine, 0) << file.fault;
+  EXPECT_EQ(file.lines, (std::vector<std::string>{"E023Lo", "I02*", "e02", "V1", "XC023Lz",
+                                                  "XC203A*", "XC013T"}));
+  std::vector<std::string> stated(20);
+  stated[1] = "3Lz";
+  stated[19] = "3A*";
+  EXPECT_EQ(file.statedCodes, stated);
+  EXPECT_TRUE(ReadReplayFile(kR + "E013T\r\n\r\n").statedCodes.empty());
 }
 
 }  // namespace

@@ -104,28 +104,43 @@ TEST_F(TimingLogTest, BackupButtons) {
   EXPECT_EQ(TakeNeighbourCalls(), std::vector<std::string>{"backupButton 2012"});
 }
 
-// A BackupOut file holds each code as the line sent it, never the program's
-// verification marks; a code corrected or typed by hand goes as corrected.
+// A BackupOut file holds each code as the line sent it (a code typed by hand
+// as typed), and after the element's lines the code as the program holds
+// it: the verification's marks, or an operator's correction.
 TEST_F(TimingLogTest, BackupOutElementCodes) {
   struct CodeCase {
     const char* entered;
     const char* executed;
     const char* line;
+    const char* stated;
   };
   const CodeCase cases[] = {
-      {"3Lo", "3Lo*", "E013Lo"},
-      {"3Lz+3T", "3Lz*+3T", "E013Lz+3T"},
-      {"ChSq1+TRANS", "ChSq1", "E01ChSq1+TRANS"},
-      {"3Lo", "3Lz*", "E013Lz"},
-      {"", "2A*", "E012A"},
+      {"3Lo", "3Lo*", "E013Lo", "XC013Lo*"},
+      {"3Lz+3T", "3Lz*+3T", "E013Lz+3T", "XC013Lz*+3T"},
+      {"ChSq1+TRANS", "ChSq1", "E01ChSq1+TRANS", "XC01ChSq1"},
+      {"3Lo", "3Lz", "E013Lo", "XC013Lz"},
+      {"", "2A*", "E012A", "XC012A*"},
   };
   block::LiveScoreRecord& live = *block::Live;
   live.ElementConfirmations[0] = 'X';
   for (const CodeCase& c : cases) {
     CopyText(live.EnteredElements[0], c.entered);
     CopyText(live.ExecutedElements[0], c.executed);
-    EXPECT_EQ(BackupOutLines().front(), c.line) << c.entered << " / " << c.executed;
+    const std::vector<std::string> lines = BackupOutLines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], c.line) << c.entered << " / " << c.executed;
+    EXPECT_EQ(lines[3], "V1");
+    EXPECT_EQ(lines[4], c.stated) << c.entered << " / " << c.executed;
   }
+  // A code too long for the stated line leaves it out: the file stays one
+  // that Read Bck. takes.
+  const std::string longCode(97, 'A');
+  CopyText(live.EnteredElements[0], longCode.c_str());
+  CopyText(live.ExecutedElements[0], (longCode + "*").c_str());
+  const std::vector<std::string> lines = BackupOutLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "V1");
+  EXPECT_TRUE(lines.size() == 4 || lines[4].rfind("XC", 0) != 0) << lines[4];
 }
 
 // The state of a performance with every kind of mark, written to BackupOut
@@ -167,7 +182,7 @@ TEST_F(TimingLogTest, BackupOutReadsBackEqual) {
   const std::string text = folder_.Read("QM03_Men_S_P.tlo");
   const std::string prefix = "T:2022.01.15 10:30:05.000 X:";
   const std::string start = prefix + "E013A\r\n" + prefix + "I01<\r\n" + prefix + "e010.35\r\n" +
-                            prefix + "V1\r\n" + prefix + "E024T+3T\r\n";
+                            prefix + "V1\r\n" + prefix + "XC013A\r\n" + prefix + "E024T+3T\r\n";
   EXPECT_EQ(text.substr(0, start.size()), start);
   for (const char* line :
        {"K10-3.0\r\n", "KM020-1.0\r\n", "KE02-0.5\r\n", "K990.5\r\n", "F151\r\n", "G15025 \r\n"})

@@ -137,12 +137,13 @@ std::string ClientSection(const std::string& port) {
 }
 
 // The run window on the short program's first skater; once the last
-// confirmation came over the line, optionally Write Bck., then 1st Score.
-std::string ScoreScript(bool writeBackup) {
+// confirmation came over the line, the operator's steps, optionally Write
+// Bck., then 1st Score.
+std::string ScoreScript(bool writeBackup, const std::string& operatorSteps = "") {
   return std::string(judges_sim::kOpenFirstShortProgramSkater) +
          "expect-log \"FromIVR >F151<\" 60000\n"
          "wait 500\n" +
-         (writeBackup ? "press 2012\n" : "") +
+         operatorSteps + (writeBackup ? "press 2012\n" : "") +
          "press 2001\n"
          "wait 1000\n"
          "press 2\n"
@@ -160,20 +161,26 @@ CommandOutput RunProgram(const std::string& workdir, const std::string& script) 
                                   UiCommand(workdir, script) + " 2>&1");
 }
 
-// The clean run: the whole performance over the line, scored. Its working
-// folder is folder/name.
-void RunClean(const skx::support::TempFolder& folder, const std::string& name, bool writeBackup) {
-  const std::vector<std::string> steps = PerformanceSteps();
+// The program with the simulator playing the steps on its line; its
+// working folder is folder/name.
+void RunOverTheLine(const skx::support::TempFolder& folder, const std::string& name,
+                    const std::vector<std::string>& steps, const std::string& script) {
   folder.Write(name + ".sim", Scenario("until HS\n", steps, 0, steps.size(), "until s1\n"));
   judges_sim::Sim sim(SimOptions(folder, name, "0"));
   const std::string port = judges_sim::WaitForReady(folder.File(name + ".ready"));
   ASSERT_FALSE(port.empty()) << sim.Wait().out;
   const std::string workdir = folder.File(name);
   ASSERT_EQ(skx::support::PrepareInstanceFolder(workdir, ClientSection(port)), "");
-  folder.Write(name + ".script", ScoreScript(writeBackup));
+  folder.Write(name + ".script", script);
   const CommandOutput ui = RunProgram(workdir, folder.File(name + ".script"));
   EXPECT_EQ(ui.status, 0) << ui.out;
   EXPECT_EQ(sim.Wait().status, 0) << sim.Wait().out;
+}
+
+// The clean run: the whole performance over the line, scored.
+void RunClean(const skx::support::TempFolder& folder, const std::string& name, bool writeBackup,
+              const std::string& operatorSteps = "") {
+  RunOverTheLine(folder, name, PerformanceSteps(), ScoreScript(writeBackup, operatorSteps));
 }
 
 std::string BackupOutFile(const std::string& workdir) {
@@ -398,6 +405,106 @@ TEST(JudgesLinkEndToEnd, OnASerialLineTheLineSentAgainAfterAStallIsTheOneApplied
   EXPECT_EQ(RowDifferences(StoredRow(workdir), StoredRow(folder.File("clean"))), "");
   for (const char* half : {">E023L<", ">G0302<", ">M05017<"})
     EXPECT_NE(logs.find(half), std::string::npos) << half << "\n" << logs;
+}
+
+// The operator corrects the line's 3Lo to 3Lz in Edit Elements, which runs
+// no verification over it: the row keeps 3Lz with its base value. Read Bck.
+// of its BackupOut file into a fresh folder stores that row again, not one
+// whose re-evaluation verified the correction (3Lz*, no base value).
+TEST(JudgesLinkEndToEnd, AnElementCorrectedByHandIsReadBackAsTheOperatorLeftIt) {
+  skx::support::TempFolder folder;
+  ASSERT_NO_FATAL_FAILURE(RunClean(folder, "corrected", true,
+                                   "press 2009\n"
+                                   "replace 4402 3Lz\n"
+                                   "press 1\n"
+                                   "box \"Saving data overwrites data of the scoring system\" Yes\n"
+                                   "box \"Send changes to scoring system?\" No\n"
+                                   "wait 500\n"));
+  const std::string workdir = folder.File("corrected");
+  const std::string row = StoredRow(workdir);
+  EXPECT_NE(row.find("PRF_INAE02=3Lo\n"), std::string::npos) << row;
+  EXPECT_NE(row.find("PRF_XNAE02=3Lz\n"), std::string::npos) << row;
+  EXPECT_NE(row.find("PRF_XBVE02=590\n"), std::string::npos) << row;
+
+  const std::string fresh = folder.File("fresh");
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(fresh, ""), "");
+  folder.Write("fresh.script", std::string(judges_sim::kOpenFirstShortProgramSkater) +
+                                   "press 2011\n"
+                                   "box \"overwrite scores\" Yes\n"
+                                   "file \"" +
+                                   BackupOutFile(workdir) +
+                                   "\"\n"
+                                   "expect-log \"IRJudge: Imported file\"\n"
+                                   "press 2001\n"
+                                   "wait 1000\n"
+                                   "press 2\n"
+                                   "box \"Close Competition\" Yes\n");
+  const CommandOutput ui = RunProgram(fresh, folder.File("fresh.script"));
+  ASSERT_EQ(ui.status, 0) << ui.out;
+  // Edit Elements gives every element with a code the first half when its
+  // box is not checked; a replay takes the half from the element's time,
+  // none here, so the halves alone are 0 instead of 1 (neither is the
+  // second half, which alone changes a value).
+  std::string differences = RowDifferences(StoredRow(fresh), row), others;
+  std::stringstream lines(differences);
+  for (std::string line; std::getline(lines, line);)
+    if (!(line.rfind("PRF_E0", 0) == 0 &&
+          line.find("HLF=0 (clean run: PRF_E0") != std::string::npos))
+      others += line + "\n";
+  EXPECT_EQ(others, "");
+}
+
+// A judge's deduction vote typed by hand in "Enter judge scores" is stored
+// as the same vote from the line is, and gives the same points: the whole
+// performance with five judges' votes for the costume deduction over the
+// line, and the same performance with those votes typed. A vote of 0.09 is
+// one (not the empty vote), and a vote typed with its sign is the line's.
+TEST(JudgesLinkEndToEnd, DeductionVotesTypedByHandAreStoredAsTheLineStoresThem) {
+  struct Vote {
+    int position;
+    const char* line;   // the KJ line's value
+    const char* typed;  // the field's text
+  };
+  const Vote votes[] = {
+      {1, "-1.0", "-1"},   {2, "-1.00", "1"},    {3, "-0.09", "-0.09"},
+      {4, "-0.5", "0,5"},  {5, "-1.0", " 1.00"}, {6, "-1.0", "1"},
+      {7, "-1.0", "-1.0"}, {8, "-1.0", "1"},     {9, "-1.0", "-1"},
+  };
+  // Costume/Prop violation (slot 3, code 4 on the line) is the segment's one
+  // majority deduction.
+  const std::string segment = "write-row SCP 2 SCP_DEMJ01=3 SCP_DEMJ02=-1 SCP_DEMJ03=-1\n";
+  skx::support::TempFolder folder;
+  const std::vector<std::string> steps = PerformanceSteps();
+  std::vector<std::string> withVotes = steps;
+  auto confirmations = withVotes.begin() + long(StepOf(withVotes, "send F011"));
+  for (const Vote& vote : votes)
+    confirmations = withVotes.insert(confirmations, "send KJ0" + std::to_string(vote.position) +
+                                                        "04" + vote.line) +
+                    1;
+  ASSERT_NO_FATAL_FAILURE(RunOverTheLine(folder, "line", withVotes, segment + ScoreScript(false)));
+
+  // A vote the line could not carry is refused with a box naming the field.
+  std::string typing =
+      "judge-marks 0\n"
+      "replace 4251 -99\n"
+      "press 1\n"
+      "box \"Judge No. 1, Costume/Prop violation: \\\"-99\\\" is no deduction vote\" OK\n"
+      "expect-focus 4251\n"
+      "press 2\n";
+  for (const Vote& vote : votes)
+    typing += "judge-marks " + std::to_string(vote.position - 1) + "\nreplace 4251 \"" +
+              vote.typed + "\"\npress 1\n";
+  typing += "wait 500\n";
+  ASSERT_NO_FATAL_FAILURE(
+      RunOverTheLine(folder, "typed", steps, segment + ScoreScript(false, typing)));
+
+  const std::string row = StoredRow(folder.File("line"));
+  for (const char* field :
+       {"PRF_D01J01=100\n", "PRF_D01J02=100\n", "PRF_D01J03=9\n", "PRF_D01J04=50\n"})
+    EXPECT_NE(row.find(field), std::string::npos) << field;
+  // The majority of votes deducts.
+  EXPECT_EQ(row.find("PRF_DED04=0\n"), std::string::npos);
+  EXPECT_EQ(RowDifferences(StoredRow(folder.File("typed")), row), "");
 }
 
 }  // namespace

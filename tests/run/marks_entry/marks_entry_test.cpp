@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 #include "core/block/live_score_record.h"
@@ -125,9 +127,35 @@ TEST(MarksApply, InvalidValuesAreStoredEmpty) {
   EXPECT_EQ(ComponentToStore(-100), block::COMPONENT_EMPTY);  // the blank field's default
   EXPECT_EQ(ComponentToStore(0), block::COMPONENT_EMPTY);
   EXPECT_EQ(ComponentToStore(960), block::COMPONENT_EMPTY);  // not a quarter
-  EXPECT_EQ(DeductionToStore(-9), block::JUDGE_DEDUCTION_EMPTY);
-  EXPECT_EQ(DeductionToStore(100), 100);
-  EXPECT_EQ(DeductionToStore(-150), -150);  // kept as read
+}
+
+// A typed deduction vote is stored as the line stores the same vote (its
+// -1.0 as 100), never as the empty vote unless the field is empty; what the
+// line cannot carry as a vote is refused (nothing).
+TEST(MarksApply, DeductionVotesAsTheLineStoresThem) {
+  struct Case {
+    const char* text;
+    std::optional<int16_t> stored;
+  };
+  const Case cases[] = {
+      {"", block::JUDGE_DEDUCTION_EMPTY},
+      {"  ", block::JUDGE_DEDUCTION_EMPTY},
+      {"1", 100},
+      {"-1", 100},
+      {" 1.00", 100},
+      {"-0.09", 9},
+      {"0.99", 99},
+      {"-0,5", 50},
+      {"0", 0},
+      {"abc", 0},  // no number: read as 0, no vote
+      {"99.99", 9999},
+      {"-99", std::nullopt},  // no vote on the line
+      {"100", std::nullopt},
+      {"655.37", std::nullopt},
+      {"1e12", std::nullopt},
+      {"nan", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DeductionToStore(c.text), c.stored) << c.text;
 }
 
 // The count of confirmed elements (field 5000) is no judge's: a judge

@@ -162,6 +162,77 @@ TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
     EXPECT_EQ(Differences(Dump(backup, table), Dump(primary, table)), "") << table;
 }
 
+// Read Bck. on the primary of a BackupOut file whose second element the
+// operator corrected by hand (3Lo of the line to 3Lz, which no verification
+// ran over): the primary stores 3Lz with its base value, and the backup,
+// which replays the file's lines and then gets the elements, stores the same
+// score.
+TEST(BackupMirror, BackupFollowsAReadBackOfACorrectionByHand) {
+  skx::support::TempFolder folder;
+  const std::string x = "T:2026.12.16 10:00:00.000 X:";
+  std::string file;
+  const char* lines[] = {"E013T",   "I01",        "e01",        "V1",        "XC013T",  "E023Lo",
+                         "I02*",    "e02",        "V1",         "XC023Lz",   "E032A",   "I03",
+                         "e03",     "V1",         "XC032A",     "F201",      "G01011 ", "G01020 ",
+                         "G01032 ", "M01017.25 ", "M01027.50 ", "M01037.00 "};
+  for (const char* line : lines) file += x + line + "\r\n";
+  // Every judge and the referee confirmed: 1st Score asks nothing.
+  for (const char* judge : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "15"})
+    file += x + "F" + judge + "1\r\n";
+  folder.Write("QM01_Men_SP.tlo", file);
+
+  const std::string primary = folder.File("primary"), backup = folder.File("backup");
+  const int port = skx::support::FreeLoopbackPort();
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(
+                primary, "[CalcBackup1]\nPortnum=1\nIPServer=1\nIPPort=" + std::to_string(port) +
+                             "\nAllowedPeers=127.0.0.1\n"),
+            "");
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(backup, ""), "");
+  skx::support::WriteFileBytes(
+      backup + "/QEVSkorixBackup.INI",
+      "[CalcBackup1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + std::to_string(port) + "\n");
+  CommandOutput first;
+  std::thread primaryThread([&] {
+    first = Play(primary, "",
+                 "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                     std::string(judges_sim::kOpenFirstShortProgramSkater) +
+                     "press 2011\n"
+                     "box \"overwrite scores\" Yes\n"
+                     "file \"" +
+                     folder.File("QM01_Men_SP.tlo") +
+                     "\"\n"
+                     "expect-log \"IRJudge: Imported file\"\n"
+                     "press 2001\n"
+                     "wait 500\n"
+                     "press 2\n"
+                     "box \"Close Competition\" Yes\n"
+                     "expect-log \"CalcBackup1 Connection Reset\" 3500\n");
+  });
+  EXPECT_TRUE(skx::support::LoopbackListening(port));
+  const CommandOutput second = Play(backup, " --switch /backup",
+                                    "expect-log \"Backup: INI\" 60000\n"
+                                    "expect-log \"EMarks: 1st Score issued\" 60000\n"
+                                    "expect-log \"EMarks: SB Cmd = S\" 60000\n"
+                                    "wait 300\n");
+  primaryThread.join();
+  ASSERT_EQ(first.status, 0) << first.out << Logs(primary);
+  ASSERT_EQ(second.status, 0) << second.out << Logs(backup);
+
+  const std::string stored = Dump(primary, "PRF");
+  const std::vector<std::string> rows = Split(stored, '\n');
+  ASSERT_GT(rows.size(), 2u);
+  const std::vector<std::string> header = Split(rows[0], ','), row = Split(rows[2], ',');
+  const auto value = [&](const std::string& field) {
+    for (size_t i = 0; i < header.size() && i < row.size(); ++i)
+      if (header[i] == field) return row[i];
+    return std::string("?");
+  };
+  EXPECT_EQ(value("PRF_XNAE02"), "3Lz");
+  EXPECT_EQ(value("PRF_XBVE02"), "590");
+  // The backup takes an element's code as the entered one too.
+  EXPECT_EQ(Differences(Dump(backup, "PRF"), stored, {"PRF_INAE"}), "");
+}
+
 }  // namespace
 
 // The whole short program of four skaters, run on the primary while its

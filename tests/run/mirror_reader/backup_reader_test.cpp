@@ -390,7 +390,7 @@ TEST_F(BackupReaderTest, ButtonsPressOnlyWhatTheRunWindowMirrors) {
 
   // What the clock's start leaves for the next tick is done (the reader
   // does it before each text).
-  SettleRunWindow();
+  FinishPendingSteps();
   (void)TakeNeighbourCalls();
   log_.clear();
   for (const char* code : {"2005", "2011", "9153", "40009", "0"}) {
