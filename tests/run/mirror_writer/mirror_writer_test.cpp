@@ -59,11 +59,17 @@ class WriterTest : public testing::ScenarioTest {
     block::CurrentPerformance->PRF_STAT = 0;
 
     CopyText(live.ExecutedElements[0], "3A");
+    CopyText(live.EnteredElements[0], "3A");
+    live.ElementConfirmations[0] = 'X';
     CopyText(live.ElementTimes[0], "0.25");
-    CopyText(live.ExecutedElements[1], "4T+3T");
+    // Entered as the judges' system sent it, executed with the program's
+    // verification mark.
+    CopyText(live.EnteredElements[1], "4T+3T");
+    CopyText(live.ExecutedElements[1], "4T+3T*");
     CopyText(live.ElementInfos[1], "<");
     CopyText(live.ExecutedElements[2], "CCoSp4");
     live.ElementHalves[2] = 1;
+    live.PanelLocked = 1;
     live.Deductions[0] = -100;
     live.Deductions[16] = -50;
     live.GoeMarks[0][0] = 13;
@@ -203,6 +209,10 @@ TEST_F(SmallEventWriter, OtherCompetitorsComeFromTheirPerformanceRecords) {
   store::PrfRecord& first = block::Performances[0];  // start number 1, not skating
   ASSERT_EQ(first.PRF_STNUM, 1);
   CopyText(first.PRF_XNAEnn[0], "3Lz+3T");
+  CopyText(first.PRF_XNAEnn[1], "3Lo*");
+  CopyText(first.PRF_INAEnn[1], "3Lo");
+  first.PRF_XCFEnn[1] = 'X';
+  first.PRF_LOCK = 1;
   CopyText(first.PRF_XTCEnn[0], "0.31");
   CopyText(first.PRF_EnnINF[0], "e");
   first.PRF_EnnHLF[19] = 1;
@@ -210,7 +220,7 @@ TEST_F(SmallEventWriter, OtherCompetitorsComeFromTheirPerformanceRecords) {
   first.PRF_EnnJnn[0][0] = 3;
   first.PRF_CnnJnn[4][14] = 825;
   first.PRF_DnnJnn[2][0] = -200;
-  BackupCompetitorParts all{true, true, true, true, true, true, true, true, true, true};
+  BackupCompetitorParts all{true, true, true, true, true, true, true, true, true, true, true};
   xml::XmlDocument document;
   xml::XmlNode* root = document.CreateElement("CalcBackup");
   AddBackupCompetitor(document, root, block::Entries[0], first, all);
@@ -264,7 +274,9 @@ TEST_F(SynchroWriter, TheReaderTakesEveryTextWhole) {
   const BackupCompetitorItem& skating = rerank.competitors[0];
   EXPECT_EQ(skating.startNumber, 2);
   ASSERT_EQ(skating.elements.size(), size_t(PROGRAM_ELEMENTS));
-  EXPECT_EQ(skating.elements[1].name, "4T+3T");
+  EXPECT_EQ(skating.elements[1].name, "4T+3T*");
+  EXPECT_EQ(skating.elements[1].entered, "4T+3T");
+  EXPECT_EQ(skating.elements[0].confirmed, 'X');
   EXPECT_EQ(skating.elements[1].info, "<");
   ASSERT_EQ(skating.elementDeductions.size(), 240u);
   EXPECT_EQ(skating.elementDeductions.back().value, -150);
