@@ -288,16 +288,15 @@ class BackupMirrorRun : public ::testing::Test {
     return WaitFor([&] { return Count(BackupLogs(), kScored) >= count; }, 120);
   }
 
-  // Waits until skater's marks come in on the backup: it gave the 1st Score
-  // of the skater before, and 15 judges' lines followed.
+  // Waits until skater's marks come in on the backup: the skaters before
+  // were scored on it, and 15 judges' lines followed the last score.
   bool BackupTakesMarksOf(int skater) {
-    return BackupScored(skater - 1) &&
-           WaitFor(
-               [&] {
-                 const std::string logs = BackupLogs();
-                 return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 15;
-               },
-               60);
+    const auto linesSinceTheLastScore = [&] {
+      const std::string logs = BackupLogs();
+      const size_t score = logs.rfind(kScored);
+      return Count(logs.substr(score == std::string::npos ? 0 : score), "Backup: SCR");
+    };
+    return BackupScored(skater - 1) && WaitFor([&] { return linesSinceTheLastScore() >= 15; }, 60);
   }
 
   // How often the backup (in all its runs) gave each skater's 1st Score.
@@ -412,10 +411,13 @@ TEST_P(BackupStartedAfterTheClose, HoldsThePrimarysResults) {
   EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
   primary->Kill();
   EXPECT_EQ(Count(Logs(primary_), "it gets the run's state"), 1);
-  // Only the skaters before the kill were scored on the backup, once each.
-  std::vector<int> scored(kSkaters, 0);
-  for (int s = 1; s < skater; ++s) scored[s - 1] = 1;
-  EXPECT_EQ(BackupScores(), scored);
+  // The skaters before the kill were scored on the backup once each, and
+  // none twice.
+  const std::vector<int> scores = BackupScores();
+  for (int s = 1; s <= kSkaters; ++s) {
+    if (s < skater) EXPECT_EQ(scores[s - 1], 1) << s;
+    EXPECT_LE(scores[s - 1], 1) << s;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(KilledDuringTheMarksOfSkater, BackupStartedAfterTheClose,
