@@ -228,6 +228,28 @@ TEST_F(SmallEventWriter, OtherCompetitorsComeFromTheirPerformanceRecords) {
   EXPECT_TRUE(support::XmlTextMatchesFile(Expected("other-competitor.xml"), document.XmlText()));
 }
 
+// Once the run window closed (start number 0) the live record still holds
+// the last skater's marks: an entry without a start number takes nothing of
+// them.
+TEST_F(SmallEventWriter, AfterTheCloseAnEntryWithoutStartNumberComesFromItsRecord) {
+  store::PrfRecord& unnumbered = block::Performances[0];
+  unnumbered.PRF_STNUM = 0;
+  CopyText(unnumbered.PRF_XNAEnn[0], "2A");
+  block::Live->CurrentStartNumber = 0;
+  BackupCompetitorParts all{true, true, true, true, true, true, true, true, true, true, true};
+  xml::XmlDocument document;
+  xml::XmlNode* root = document.CreateElement("CalcBackup");
+  AddBackupCompetitorRange(document, root, 0, 1, all);
+  document.AppendChild(root);
+  const BackupMessage message = ReadBackupMessage(document.FirstChild());
+  ASSERT_EQ(message.competitors.size(), 1u);
+  const BackupCompetitorItem& c = message.competitors[0];
+  EXPECT_EQ(c.elements[0].name, "2A");
+  EXPECT_EQ(c.panelLock, 0);
+  EXPECT_EQ(c.judges[0].goe[0].value, unnumbered.PRF_EnnJnn[0][0]);
+  EXPECT_FALSE(c.judges[0].enter.has_value());
+}
+
 TEST_F(SmallEventWriter, StatusesOfEveryEntryButNoMoreThanTheBlockHolds) {
   block::LoadedCategory->CAT_NPAR = 500;
   SendBackupEvent('_');
