@@ -512,9 +512,8 @@ TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBac
   EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
   EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
   EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
-  // The run window opened again on skater 2 carries its executed codes,
-  // which the backup takes as the entered ones too (the texts carry no
-  // entered code): there they keep their verification marks.
+  // The run window opened again on skater 2 sends its codes as entered and
+  // as executed, its confirmations and its lock: the rows are equal whole.
   ExpectTheBackupsRowsAreThePrimarys();
 }
 
