@@ -43,8 +43,16 @@ void SetByte(xml::XmlNode* node, const char* name, char value) {
   SetNumber(node, name, static_cast<int8_t>(value));
 }
 
+// Start number 0 names no competitor: once the run window closed, every
+// performance comes from its record.
 bool IsCurrent(const store::PrfRecord& performance) {
-  return performance.PRF_STNUM == block::Live->CurrentStartNumber;
+  return block::Live->CurrentStartNumber > 0 &&
+         performance.PRF_STNUM == block::Live->CurrentStartNumber;
+}
+
+// A one-letter field; 0 gives an empty value.
+void SetLetter(xml::XmlNode* node, const char* name, char letter) {
+  xml::SetXmlAttribute(node, name, Status(letter));
 }
 
 }  // namespace
@@ -65,8 +73,9 @@ void AddBackupCategory(xml::XmlDocument& document, xml::XmlNode* root, bool with
   if (withName) xml::SetXmlAttribute(node, "Name", Field(category.CAT_NAME));
 }
 
-void AddBackupSegment(xml::XmlDocument& document, xml::XmlNode* root, bool withName,
-                      bool withSegmentStatus, bool withTimeStatus, bool withCurrentStartNumber) {
+xml::XmlNode* AddBackupSegment(xml::XmlDocument& document, xml::XmlNode* root, bool withName,
+                               bool withSegmentStatus, bool withTimeStatus,
+                               bool withCurrentStartNumber) {
   const store::ScpRecord& segment = *block::CurrentSegment;
   xml::XmlNode* node = AddBackupChild(document, root, "Segment");
   SetNumber(node, "Scp_ID", segment.SCP_ID);
@@ -78,6 +87,15 @@ void AddBackupSegment(xml::XmlDocument& document, xml::XmlNode* root, bool withN
     xml::SetXmlAttribute(node, "TimStatus", Status(row ? row->TIM_STATUS : 0));
   }
   if (withCurrentStartNumber) SetNumber(node, "ActStNr", block::Live->CurrentStartNumber);
+  return node;
+}
+
+void AddBackupSegmentStart(xml::XmlNode* node) {
+  const store::ScpRecord& segment = *block::CurrentSegment;
+  SetNumber(node, "Start", segment.SCP_START);
+  SetNumber(node, "StNrC", segment.SCP_STNUMC);
+  SetNumber(node, "StNrL", segment.SCP_STNUML);
+  SetNumber(node, "StNrN", segment.SCP_STNUMN);
 }
 
 void AddBackupTeamEvent(xml::XmlDocument& document, xml::XmlNode* root, bool withStatus) {
@@ -121,6 +139,9 @@ void AddBackupCompetitor(xml::XmlDocument& document, xml::XmlNode* parent,
   SetNumber(node, "StartNr", performance.PRF_STNUM);
   if (parts.performanceStatus)
     xml::SetXmlAttribute(node, "PrfStatus", Status(performance.PRF_STAT));
+  if (parts.panelLock)
+    SetNumber(node, "PrfLock",
+              IsCurrent(performance) ? block::Live->PanelLocked : performance.PRF_LOCK);
   if (parts.elements) AddBackupElements(document, node, performance);
   if (parts.deductions)
     AddBackupDeductions(document, node, performance, parts.deductionList, parts.elementDeductions);
@@ -137,16 +158,22 @@ void AddBackupElements(xml::XmlDocument& document, xml::XmlNode* parent,
   for (int e = 0; e < PROGRAM_ELEMENTS; ++e) {
     xml::XmlNode* node = AddBackupChild(document, elements, "Element");
     SetNumber(node, "Index", e);
+    // After the four of the format, the code as entered (the executed one
+    // may carry the program's verification mark) and the confirmation.
     if (current) {
       xml::SetXmlAttribute(node, "Elm_Name", Field(live.ExecutedElements[e]));
       xml::SetXmlAttribute(node, "Elm_Time", Field(live.ElementTimes[e]));
       xml::SetXmlAttribute(node, "Elm_Info", Field(live.ElementInfos[e]));
       SetNumber(node, "Elm_Half", live.ElementHalves[e]);
+      xml::SetXmlAttribute(node, "Elm_Entered", Field(live.EnteredElements[e]));
+      SetLetter(node, "Elm_Confirmed", live.ElementConfirmations[e]);
     } else {
       xml::SetXmlAttribute(node, "Elm_Name", Field(performance.PRF_XNAEnn[e]));
       xml::SetXmlAttribute(node, "Elm_Time", Field(performance.PRF_XTCEnn[e]));
       xml::SetXmlAttribute(node, "Elm_Info", Field(performance.PRF_EnnINF[e]));
       SetNumber(node, "Elm_Half", performance.PRF_EnnHLF[e]);
+      xml::SetXmlAttribute(node, "Elm_Entered", Field(performance.PRF_INAEnn[e]));
+      SetLetter(node, "Elm_Confirmed", performance.PRF_XCFEnn[e]);
     }
   }
 }

@@ -30,13 +30,21 @@ struct BackupCompetitorParts {
   bool judgesGoe = false;          // GOE of each Judge
   bool judgesComponents = false;   // Criteria of each Judge
   bool judgesDeductions = false;   // Deduction of each Judge
+  bool panelLock = false;          // PrfLock, the panel's lock of the performance
 };
 
 void AddBackupEvent(xml::XmlDocument& document, xml::XmlNode* root);
 void AddBackupCategory(xml::XmlDocument& document, xml::XmlNode* root, bool withStatus,
                        bool withName);
-void AddBackupSegment(xml::XmlDocument& document, xml::XmlNode* root, bool withName,
-                      bool withSegmentStatus, bool withTimeStatus, bool withCurrentStartNumber);
+// Returns the Segment element.
+xml::XmlNode* AddBackupSegment(xml::XmlDocument& document, xml::XmlNode* root, bool withName,
+                               bool withSegmentStatus, bool withTimeStatus,
+                               bool withCurrentStartNumber);
+// The segment's start fields as its record holds them (what its last save
+// wrote): Start (SCP_START) and the current, last and next start numbers
+// StNrC, StNrL and StNrN (SCP_STNUMC, SCP_STNUML, SCP_STNUMN). Only the
+// run's state carries them.
+void AddBackupSegmentStart(xml::XmlNode* segment);
 void AddBackupTeamEvent(xml::XmlDocument& document, xml::XmlNode* root, bool withStatus);
 
 // With currentOnly one Competitor for the current entry and performance,

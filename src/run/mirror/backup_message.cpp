@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <utility>
 
 #include "core/util/competition_counts.h"
 #include "core/xml/xml_attribute_readers.h"
@@ -16,6 +17,7 @@ using xml::XmlNode;
 constexpr int32_t kNotGiven = INT32_MIN;
 constexpr int kMostCompetitors = 100;  // entries a segment holds
 constexpr int kMostTeams = 16;
+constexpr int32_t kMostFlag = 9;  // a one-digit field (SCP_START, PRF_LOCK)
 constexpr int16_t kEmptyGoe = 9, kEmptyComponent = -9, kEmptyJudgeDeduction = -99;
 
 std::string Text(XmlNode* node, const char* name) { return xml::XmlAttributeText(node, name, 0); }
@@ -68,6 +70,7 @@ BackupCompetitorItem Competitor(XmlNode* node) {
   c.startNumber = Int(node, "StartNr", -1);
   c.entryStatus = Status(node, "ParStatus");
   c.performanceStatus = Status(node, "PrfStatus");
+  c.panelLock = Value(node, "PrfLock");
   for (XmlNode* e : node->SelectNodes("Elements/Element")) {
     BackupElementItem item;
     item.index = Int(e, "Index", 0);
@@ -75,6 +78,9 @@ BackupCompetitorItem Competitor(XmlNode* node) {
     item.time = Text(e, "Elm_Time");
     item.info = Text(e, "Elm_Info");
     item.half = Int(e, "Elm_Half", -1);
+    if (xml::XmlHasAttribute(e, "Elm_Entered")) item.entered = Text(e, "Elm_Entered");
+    if (xml::XmlHasAttribute(e, "Elm_Confirmed"))
+      item.confirmed = xml::XmlAttributeChar(e, "Elm_Confirmed", '\0');
     c.elements.push_back(std::move(item));
   }
   c.deductions = Values(node, "Deductions/Deduction", "DedIndex");
@@ -118,11 +124,15 @@ std::string CheckValues(const std::vector<BackupValueItem>& items, int slots, co
 }
 
 std::string CheckCompetitor(const BackupCompetitorItem& c) {
+  if (c.panelLock && (*c.panelLock < 0 || *c.panelLock > kMostFlag))
+    return Problem("PrfLock %ld of start number %ld", *c.panelLock, c.startNumber);
   if (int(c.elements.size()) > PROGRAM_ELEMENTS) return "more Element than 20 slots";
   for (const BackupElementItem& e : c.elements) {
     if (Beyond(e.index, PROGRAM_ELEMENTS)) return Problem("Element Index %ld", e.index);
     if (e.name.size() > BACKUP_ELEMENT_CODE_MAX)
       return Problem("Elm_Name of element %ld too long", e.index);
+    if (e.entered && e.entered->size() > BACKUP_ELEMENT_CODE_MAX)
+      return Problem("Elm_Entered of element %ld too long", e.index);
     if (e.time.size() > BACKUP_ELEMENT_TIME_MAX)
       return Problem("Elm_Time of element %ld too long", e.index);
     if (e.info.size() > BACKUP_ELEMENT_INFO_MAX)
@@ -181,6 +191,10 @@ BackupMessage ReadBackupMessage(XmlNode* root) {
     m.activeStartNumber = Int(segment, "ActStNr", -1);
     m.segmentStatus = Status(segment, "ScpStatus");
     m.timeScheduleStatus = Status(segment, "TimStatus");
+    m.segmentStart = Value(segment, "Start");
+    m.currentStartNumber = Value(segment, "StNrC");
+    m.lastStartNumber = Value(segment, "StNrL");
+    m.nextStartNumber = Value(segment, "StNrN");
   }
   if (XmlNode* team = root->SelectSingleNode("TeamEvent")) {
     m.hasTeamEvent = true;
@@ -218,6 +232,11 @@ BackupMessage ReadBackupMessage(XmlNode* root) {
 std::string CheckBackupStartNumbers(const BackupMessage& m, int32_t entryLimit) {
   if (m.hasSegment && m.activeStartNumber > entryLimit)
     return Problem("ActStNr %ld beyond %ld entries", m.activeStartNumber, entryLimit);
+  const std::pair<const char*, const std::optional<int32_t>&> fields[] = {
+      {"StNrC", m.currentStartNumber}, {"StNrL", m.lastStartNumber}, {"StNrN", m.nextStartNumber}};
+  for (const auto& [name, number] : fields)
+    if (number && (*number < 0 || *number > entryLimit))
+      return std::string(name) + Problem(" %ld beyond %ld entries", *number, entryLimit);
   for (const BackupCompetitorItem& c : m.competitors)
     if (c.startNumber > entryLimit)
       return Problem("StartNr %ld beyond %ld entries", c.startNumber, entryLimit);
@@ -231,6 +250,8 @@ std::string CheckBackupMessage(const BackupMessage& m, int32_t entryLimit) {
     return Problem("TimeCorrection %ld beyond %ld seconds", *m.timeCorrection,
                    MAX_TIME_CORRECTION_SECONDS);
   if (std::string p = CheckBackupStartNumbers(m, entryLimit); !p.empty()) return p;
+  if (m.segmentStart && (*m.segmentStart < 0 || *m.segmentStart > kMostFlag))
+    return Problem("Start %ld of the segment", *m.segmentStart);
   for (const BackupCompetitorItem& c : m.competitors)
     if (std::string p = CheckCompetitor(c); !p.empty()) return p;
   if (int(m.teams.size()) > kMostTeams) return "more Team than 16 team entries";

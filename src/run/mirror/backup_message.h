@@ -34,6 +34,9 @@ struct BackupElementItem {
   int32_t index = 0;
   std::string name, time, info;
   int32_t half = -1;
+  // The code as entered and the confirmation, from writers that carry them.
+  std::optional<std::string> entered;
+  std::optional<char> confirmed;
 };
 
 // A value at one index (Deduction, GOE, Criteria, a judge's Deduction), or
@@ -54,6 +57,7 @@ struct BackupCompetitorItem {
   int32_t personId = 0, entryId = 0, performanceId = 0;
   int32_t startNumber = -1;
   std::optional<char> entryStatus, performanceStatus;
+  std::optional<int32_t> panelLock;
   std::vector<BackupElementItem> elements;
   std::vector<BackupValueItem> deductions, elementDeductions;
   std::vector<BackupJudgeItem> judges;
@@ -91,6 +95,9 @@ struct BackupMessage {
   std::string segmentName;
   std::optional<char> segmentStatus, timeScheduleStatus;
   int32_t activeStartNumber = -1;
+  // The segment's start fields (SCP_START, SCP_STNUMC, SCP_STNUML,
+  // SCP_STNUMN), which only the run's state carries.
+  std::optional<int32_t> segmentStart, currentStartNumber, lastStartNumber, nextStartNumber;
 
   bool hasTeamEvent = false;
   int32_t teamCompetitionId = -1;

@@ -20,7 +20,7 @@ constexpr int kLoad = 1;
 constexpr int kNoLoad = 0;
 
 // What each kind writes of the competitors.
-constexpr BackupCompetitorParts kIniParts{true, true, true, true, true,
+constexpr BackupCompetitorParts kIniParts{true, true, true, true, true, true,
                                           true, true, true, true, true};
 constexpr BackupCompetitorParts kCstParts{.entryStatus = true, .performanceStatus = true};
 constexpr BackupCompetitorParts kElmParts{.elements = true};
@@ -104,7 +104,7 @@ bool SendBackupSegmentState() {
     xml::XmlNode* root = NewBackupRoot(document, "CST", kLoad);
     AddBackupEvent(document, root);
     AddBackupCategory(document, root, true, true);
-    AddBackupSegment(document, root, true, true, true, true);
+    AddBackupSegmentStart(AddBackupSegment(document, root, true, true, true, true));
     if (live->LoadedTeamCompetitionId > 0) AddBackupTeamEvent(document, root, true);
     AddBackupCompetitorRange(document, root, first, first + kStateEntriesPerText, kIniParts);
     SendBackupDocument(document, root);

@@ -34,9 +34,10 @@ void SendBackupBtn(int command);
 void SendBackupScr(std::string_view line);
 // The loaded segment whole, for a backup that lacks texts the primary gave
 // up: CST texts that load the segment (LoadData 1) with its event, category,
-// segment and a group of entries each, every part of every entry (the
-// current competitor's from the live record), then, while the run window is
-// open, INI. False, and nothing sent, without a loaded segment.
+// segment (with its start fields) and a group of entries each, every part of
+// every entry (the current competitor's from the live record), then, while
+// the run window is open, INI. False, and nothing sent, without a loaded
+// segment.
 bool SendBackupSegmentState();
 
 }  // namespace skx::run

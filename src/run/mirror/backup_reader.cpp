@@ -24,6 +24,8 @@
 #include "run/window/run_commands.h"
 #include "run/window/run_state.h"
 #include "run/window/run_window.h"
+#include "scoring/calc/category_ranking.h"
+#include "scoring/calc/segment_calc.h"
 #include "scoring/segment/segment_load.h"
 #include "scoring/segment/segment_save.h"
 
@@ -107,6 +109,21 @@ bool RunWindowHas(int32_t loadedId, int32_t namedId, const char* what) {
              "Backup: %s names %s %d, the run window has %d open: only its table takes it.",
              gMessage->command.c_str(), what, namedId, loadedId);
   return false;
+}
+
+// The run's state: texts that load the segment without opening the run
+// window (INI opens it).
+bool IsStateText(const BackupMessage& m) { return m.loadData == 1 && m.command != "INI"; }
+
+// The segment's start fields that the run's state carries go into the
+// loaded segment, whose save writes them (the start numbers through the live
+// record, as every save does). A run window open here keeps its own.
+void ApplySegmentStart(const BackupMessage& m) {
+  if (gMarksWindowOpen) return;
+  if (m.segmentStart) block::CurrentSegment->SCP_START = int16_t(*m.segmentStart);
+  Set(block::Live->CurrentStartNumber, m.currentStartNumber);
+  Set(block::Live->LastStartNumber, m.lastStartNumber);
+  Set(block::Live->NextStartNumber, m.nextStartNumber);
 }
 
 void OpenRunWindow() {
@@ -223,18 +240,23 @@ void ReadBackupElements(store::PrfRecord& performance, const BackupCompetitorIte
   for (const BackupElementItem& e : c.elements) {
     if (e.index < 0) continue;
     const int i = e.index;
+    // A writer that does not carry the code as entered gives the executed
+    // one for it.
+    const std::string& entered = e.entered ? *e.entered : e.name;
     if (live) {
-      CopyText(l.EnteredElements[i], e.name.c_str());
+      CopyText(l.EnteredElements[i], entered.c_str());
       CopyText(l.ExecutedElements[i], e.name.c_str());
       CopyText(l.ElementTimes[i], e.time.c_str());
       CopyText(l.ElementInfos[i], e.info.c_str());
       if (e.half > 0) l.ElementHalves[i] = int16_t(e.half);
+      SetStatus(l.ElementConfirmations[i], e.confirmed);
     } else {
-      CopyText(performance.PRF_INAEnn[i], e.name.c_str());
+      CopyText(performance.PRF_INAEnn[i], entered.c_str());
       CopyText(performance.PRF_XNAEnn[i], e.name.c_str());
       CopyText(performance.PRF_XTCEnn[i], e.time.c_str());
       CopyText(performance.PRF_EnnINF[i], e.info.c_str());
       if (e.half > 0) performance.PRF_EnnHLF[i] = int16_t(e.half);
+      SetStatus(performance.PRF_XCFEnn[i], e.confirmed);
     }
   }
 }
@@ -310,6 +332,9 @@ void ReadBackupCompetitors() {
     SetStatus(entry.PAR_STAT, c.entryStatus);
     SetStatus(performance.PRF_STAT, c.performanceStatus);
     const bool live = gMarksWindowOpen && !reloads && c.startNumber == gActiveStartNumber;
+    Set(live ? block::Live->PanelLocked : performance.PRF_LOCK, c.panelLock);
+    // What a loading text brings is scored afresh.
+    if (reloads) performance.Calculated = 0;
     ReadBackupElements(performance, c, live);
     ReadBackupDeductions(performance, c, live);
     ReadBackupJudgeData(performance, c, live);
@@ -340,10 +365,18 @@ int ApplyBackupData(int load) {
       gSegmentId = -1;
       return 0;
     }
+    ApplySegmentStart(*gMessage);
   }
   ReadBackupTeamEvent();
   ReadBackupCompetitors();
   ReadBackupTeams();
+  if (IsStateText(*gMessage)) {
+    // No run window opens to score what the state brought: its statuses,
+    // elements, deductions and marks are scored and placed here, segment
+    // and category, as the primary's run window did with them.
+    (void)scoring::UpdateSegmentResult();
+    (void)scoring::UpdateCategoryResult();
+  }
   if (load == 1 && scoring::SaveSegment() != 0)
     Log(LOG_PROBLEM, "Backup: %s: the segment could not be saved.", gMessage->command.c_str());
   return 1;

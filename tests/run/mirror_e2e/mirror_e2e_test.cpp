@@ -55,10 +55,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 // The fields in which two dumps of one table differ, one line each as
-// "row FIELD: backup | primary"; empty when they are equal. Fields whose
-// names begin with one of `passed` are not compared.
-std::string Differences(const std::string& backup, const std::string& primary,
-                        const std::vector<std::string>& passed = {}) {
+// "row FIELD: backup | primary"; empty when they are equal.
+std::string Differences(const std::string& backup, const std::string& primary) {
   const std::vector<std::string> backupRows = Split(backup, '\n');
   const std::vector<std::string> primaryRows = Split(primary, '\n');
   if (backupRows.empty() || primaryRows.empty()) return "no dump";
@@ -70,10 +68,6 @@ std::string Differences(const std::string& backup, const std::string& primary,
                                    b = Split(primaryRows[row], ',');
     for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
       const std::string x = i < a.size() ? a[i] : "", y = i < b.size() ? b[i] : "";
-      const std::string name = i < header.size() ? header[i] : "?";
-      if (std::any_of(passed.begin(), passed.end(),
-                      [&](const std::string& prefix) { return name.rfind(prefix, 0) == 0; }))
-        continue;
       if (x != y)
         differences += "row " + std::to_string(row) + " " + (i < header.size() ? header[i] : "?") +
                        ": " + x + " | " + y + "\n";
@@ -269,6 +263,9 @@ std::string ScoreSkaters(int first, int last) {
 
 const std::string kScored = "EMarks: 1st Score issued";
 const std::string kCloseSegment = "press 2\nbox \"Close Competition\" Yes\n";
+// The run window closed with the segment (on the primary, and on a backup
+// that follows it).
+const std::string kSegmentClosed = "EMarks: SB Cmd = S";
 // The primary stays until its backup has gone.
 const std::string kUntilTheBackupWent = "expect-next-log \"CalcBackup1 Connection Reset\" 180000\n";
 // The backup ends once it scored the last skater and closed the run window
@@ -277,6 +274,12 @@ const std::string kBackupScript =
     "expect-next-log \"EMarks: 1st Score issued for Stno 4\" 180000\n"
     "expect-next-log \"EMarks: SB Cmd = S\" 60000\n"
     "wait 300\n";
+// A run that the test ends: a backup once its rows are the primary's
+// (whether it follows the run to its close or gets the run's state after it,
+// no text tells it that nothing more will come), and its primary with it (a
+// backup started again may link after the close, so the primary cannot go
+// once a backup went).
+const std::string kUntilEnded = "wait 290000\n";
 
 bool WaitFor(const std::function<bool()>& done, int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -345,8 +348,9 @@ class BackupMirrorRun : public ::testing::Test {
   std::unique_ptr<ProgramRun> StartPrimary(const std::string& name, const std::string& script) {
     return std::make_unique<ProgramRun>(primary_, name, "", script);
   }
-  std::unique_ptr<ProgramRun> StartBackup(const std::string& name) {
-    return std::make_unique<ProgramRun>(backup_, name, " --switch /backup", kBackupScript);
+  std::unique_ptr<ProgramRun> StartBackup(const std::string& name,
+                                          const std::string& script = kBackupScript) {
+    return std::make_unique<ProgramRun>(backup_, name, " --switch /backup", script);
   }
   std::string BackupLogs() const { return Logs(backup_); }
 
@@ -355,9 +359,57 @@ class BackupMirrorRun : public ::testing::Test {
     return WaitFor([&] { return Count(BackupLogs(), kScored) >= count; }, 120);
   }
 
-  // Each skater scored once on the backup, and its rows those of the primary
-  // (but for the fields passed).
-  void ExpectTheBackupsRowsAreThePrimarys(const std::vector<std::string>& passed = {}) {
+  // Waits until skater's marks come in on the backup: the skaters before
+  // were scored on it, and 15 judges' lines followed the last score.
+  bool BackupTakesMarksOf(int skater) {
+    const auto linesSinceTheLastScore = [&] {
+      const std::string logs = BackupLogs();
+      const size_t score = logs.rfind(kScored);
+      return Count(logs.substr(score == std::string::npos ? 0 : score), "Backup: SCR");
+    };
+    return BackupScored(skater - 1) && WaitFor([&] { return linesSinceTheLastScore() >= 15; }, 60);
+  }
+
+  // How often the backup (in all its runs) gave each skater's 1st Score.
+  std::vector<int> BackupScores() {
+    const std::string logs = BackupLogs();
+    std::vector<int> scores;
+    for (int skater = 1; skater <= kSkaters; ++skater)
+      scores.push_back(Count(logs, kScored + " for Stno " + std::to_string(skater) + " "));
+    return scores;
+  }
+
+  // The fields in which the backup's PRF, PAR and SCP rows differ from the
+  // primary's; empty when they are equal whole. Without a check, so that it
+  // can be asked while the backup still writes.
+  std::string RowDifferences() const {
+    std::string differences;
+    for (const char* table : {"PRF", "PAR", "SCP"}) {
+      const std::string file = std::string("/data/") + table + ".DBF";
+      const CommandOutput backup =
+          skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(backup_ + file));
+      const CommandOutput primary =
+          skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(primary_ + file));
+      if (backup.status != 0 || primary.status != 0) return std::string(table) + ": no dump\n";
+      const std::string d = Differences(backup.out, primary.out);
+      if (!d.empty()) differences += std::string(table) + ":\n" + d;
+    }
+    return differences;
+  }
+
+  // Once the primary closed the segment: waits until the backup's rows are
+  // the primary's whole; the differences left when they never get there.
+  std::string WaitUntilTheBackupsRowsAreThePrimarys() {
+    if (!WaitFor([&] { return Logs(primary_).find(kSegmentClosed) != std::string::npos; }, 240))
+      return "the primary never closed the segment";
+    std::string differences;
+    WaitFor([&] { return (differences = RowDifferences()).empty(); }, 180);
+    return differences;
+  }
+
+  // Each skater scored once on the backup, and its PRF, PAR and SCP rows
+  // those of the primary, whole.
+  void ExpectTheBackupsRowsAreThePrimarys() {
     std::string scores;
     for (const std::string& line : Split(BackupLogs(), '\n'))
       if (line.find(kScored) != std::string::npos) scores += line.substr(line.find(kScored)) + "\n";
@@ -365,8 +417,7 @@ class BackupMirrorRun : public ::testing::Test {
     for (int skater = 1; skater <= kSkaters; ++skater)
       once += kScored + " for Stno " + std::to_string(skater) + " \n";
     EXPECT_EQ(scores, once);
-    for (const char* table : {"PRF", "PAR"})
-      EXPECT_EQ(Differences(Dump(backup_, table), Dump(primary_, table), passed), "") << table;
+    EXPECT_EQ(RowDifferences(), "");
   }
 
   skx::support::TempFolder folder_;
@@ -378,37 +429,70 @@ TEST_F(BackupMirrorRun, ABackupKilledAndStartedAgainFollowsTheRunToItsEnd) {
   auto sim = StartSim("four_performances.sim");
   PreparePrimary();
   PrepareBackup(backupPort_);
-  auto primary =
-      StartPrimary("run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
-                              OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment +
-                              kUntilTheBackupWent);
+  auto primary = StartPrimary(
+      "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                 OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilEnded);
   ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
-  auto backup = StartBackup("first");
+  auto backup = StartBackup("first", kUntilEnded);
 
   // Killed once skater 1 is scored on it...
   ASSERT_TRUE(BackupScored(1)) << BackupLogs();
   backup->Kill();
-  backup = StartBackup("second");
-  // ...and again while skater 3's marks come in, after skater 2's score.
-  ASSERT_TRUE(BackupScored(2)) << BackupLogs();
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        const std::string logs = BackupLogs();
-        return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 15;
-      },
-      60));
+  backup = StartBackup("second", kUntilEnded);
+  // ...and again while skater 3's marks come in, after skater 2's score. A
+  // loaded machine may let the primary close the segment before the third
+  // start links: the backup then gets the run's state without a run window.
+  ASSERT_TRUE(BackupTakesMarksOf(3)) << BackupLogs();
   backup->Kill();
-  backup = StartBackup("third");
+  backup = StartBackup("third", kUntilEnded);
 
-  EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
-  EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
+  EXPECT_EQ(WaitUntilTheBackupsRowsAreThePrimarys(), "") << BackupLogs();
+  backup->Kill();
   EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+  primary->Kill();
   EXPECT_EQ(Count(Logs(primary_), "it gets the run's state"), 2);
-  // What the backup lacked came as the run's state, which carries every
-  // result, status, executed element and mark, not the entered codes beside
-  // the executed ones, the elements' confirmations or the panel's lock.
-  ExpectTheBackupsRowsAreThePrimarys({"PRF_INAE", "PRF_XCFE", "PRF_LOCK"});
+  for (int scores : BackupScores()) EXPECT_LE(scores, 1);
 }
+
+// The backup killed while a skater's marks come in, and started again once
+// the primary closed the segment: it gets the run's state with no run window
+// to open, and holds every skater computed and placed as the primary does.
+class BackupStartedAfterTheClose : public BackupMirrorRun,
+                                   public ::testing::WithParamInterface<int> {};
+
+TEST_P(BackupStartedAfterTheClose, HoldsThePrimarysResults) {
+  const int skater = GetParam();
+  auto sim = StartSim("four_performances.sim");
+  PreparePrimary();
+  PrepareBackup(backupPort_);
+  auto primary = StartPrimary(
+      "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                 OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilEnded);
+  ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+  auto backup = StartBackup("first", kUntilEnded);
+  ASSERT_TRUE(BackupTakesMarksOf(skater)) << BackupLogs();
+  backup->Kill();
+  ASSERT_TRUE(
+      WaitFor([&] { return Logs(primary_).find(kSegmentClosed) != std::string::npos; }, 240))
+      << Logs(primary_);
+
+  backup = StartBackup("again", kUntilEnded);
+  EXPECT_EQ(WaitUntilTheBackupsRowsAreThePrimarys(), "") << BackupLogs();
+  backup->Kill();
+  EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+  primary->Kill();
+  EXPECT_EQ(Count(Logs(primary_), "it gets the run's state"), 1);
+  // The skaters before the kill were scored on the backup once each, and
+  // none twice.
+  const std::vector<int> scores = BackupScores();
+  for (int s = 1; s <= kSkaters; ++s) {
+    if (s < skater) EXPECT_EQ(scores[s - 1], 1) << s;
+    EXPECT_LE(scores[s - 1], 1) << s;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledDuringTheMarksOfSkater, BackupStartedAfterTheClose,
+                         ::testing::Values(2, 4));
 
 // The texts a real backup would get, taken by the test as the primary sends
 // them; once the run window is closed the test hangs up.
@@ -499,10 +583,9 @@ TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBac
   EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
   EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
   EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
-  // The run window opened again on skater 2 carries its executed codes,
-  // which the backup takes as the entered ones too (the texts carry no
-  // entered code): there they keep their verification marks.
-  ExpectTheBackupsRowsAreThePrimarys({"PRF_INAE"});
+  // The run window opened again on skater 2 sends its codes as entered and
+  // as executed, its confirmations and its lock: the rows are equal whole.
+  ExpectTheBackupsRowsAreThePrimarys();
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "run/window/run_commands.h"
 #include "run/window/run_state.h"
 #include "run/window/run_window.h"
+#include "scoring/calc/category_ranking.h"
+#include "scoring/calc/segment_calc.h"
 #include "scoring/elements/element_list_load.h"
 #include "scoring/segment/segment_load.h"
 #include "setup/scenario_folder.h"
@@ -230,6 +232,8 @@ TEST_F(BackupReaderTest, AMessageThatDoesNotFitIsDroppedWholeAndNothingOfItIsApp
   } cases[] = {
       {"element index", R"(<Elements><Element Index="20" Elm_Name="2A"/></Elements>)"},
       {"element code", Element(1, name101)},
+      {"entered code", R"(<Elements><Element Index="1" Elm_Name="2A" Elm_Entered=")" + name101 +
+                           R"("/></Elements>)"},
       {"element time", R"(<Elements><Element Index="1" Elm_Time="12:345"/></Elements>)"},
       {"element info", R"(<Elements><Element Index="1" Elm_Info="123456"/></Elements>)"},
       {"deduction", R"(<Deductions><Deduction DedIndex="17" Value="100"/></Deductions>)"},
@@ -263,6 +267,10 @@ TEST_F(BackupReaderTest, AMessageThatDoesNotFitIsDroppedWholeAndNothingOfItIsApp
   elevenCriterias += "</GOECriterias>";
   const std::string messages[] = {
       Message("ELM", Competitor(5, good)),  // four entries
+      Message("ELM", Competitor(2, good, R"( PrfLock="10")")),
+      Message("STA", Category('Z') + R"(<Segment Scp_ID="2" Name="Short Program" StNrN="5"/>)"),
+      Message("STA", Category('Z') + R"(<Segment Scp_ID="2" Name="Short Program" StNrL="-1"/>)"),
+      Message("STA", Category('Z') + R"(<Segment Scp_ID="2" Name="Short Program" Start="10"/>)"),
       Message("STA", Category('Z') + Segment(101, "Short Program", 'Z')),
       Message("JDA", R"(<GOEElements JudgeNum="15"><GOEElement Value="3"/></GOEElements>)"),
       Message("JDA", elevenCriterias),
@@ -614,6 +622,72 @@ TEST_F(BackupReaderTest, TextsOfTheWriterGiveTheSameValuesOnTheBackup) {
   EXPECT_EQ(live.JudgeComponentCounts[6], 5);
   EXPECT_EQ(live.JudgeStates[6].Confirmed, 1);
   EXPECT_EQ(live.GoeMarks[2][6], 4);
+}
+
+// The run's state of a primary whose run window closed: the backup holds
+// what the primary's rows hold, the codes as entered, the confirmations, the
+// panel's lock and the segment's start fields with them, and scores and
+// places what it brought, with no run window to do it.
+TEST_F(BackupReaderTest, TheRunsStateAfterTheCloseGivesThePrimarysRowsScoredAndPlaced) {
+  SetBackupClientMode(false);
+  ASSERT_EQ(scoring::LoadSegment(1, 1, 2), 0);
+  for (int number = 1; number <= 2; ++number) {
+    store::PrfRecord& p = PerformanceOf(number);
+    CopyText(p.PRF_INAEnn[0], "3T");
+    CopyText(p.PRF_XNAEnn[0], "3T");
+    CopyText(p.PRF_INAEnn[1], "3Lo");
+    CopyText(p.PRF_XNAEnn[1], "3Lo*");
+    p.PRF_XCFEnn[0] = p.PRF_XCFEnn[1] = 'X';
+    for (int j = 0; j < 9; ++j) {
+      p.PRF_EnnJnn[0][j] = int16_t(4 + number);  // +0 and +1
+      p.PRF_EnnJnn[1][j] = 4;
+      for (int c = 0; c < 3; ++c) p.PRF_CnnJnn[c][j] = int16_t(700 + 25 * number);
+    }
+    p.PRF_LOCK = 1;
+    p.PRF_STAT = 'O';
+  }
+  (void)scoring::UpdateSegmentResult();
+  (void)scoring::UpdateCategoryResult();
+  store::ScpRecord& segment = *block::CurrentSegment;
+  segment.SCP_START = 1;
+  segment.SCP_STNUMC = 2;
+  segment.SCP_STNUML = 2;
+  segment.SCP_STNUMN = 3;
+  block::Live->CurrentStartNumber = 0;  // as the close leaves it
+  ASSERT_GT(PerformanceOf(2).PRF_POINTS, PerformanceOf(1).PRF_POINTS);
+  const store::PrfRecord first = PerformanceOf(1), second = PerformanceOf(2);
+  const store::ParRecord secondEntry = block::Entries[block::StartOrder[1].row];
+  SendBackupState();
+  const std::string state = LastBackupText();
+  ASSERT_NE(state.find(R"(Command="CST" LoadData="1")"), std::string::npos) << state;
+
+  // The backup: its own tables, no run window.
+  SetBackupClientMode(true);
+  ASSERT_EQ(scoring::LoadSegment(1, 1, 2), 0);
+  ApplyBackupMessage(state);
+  EXPECT_EQ(ui::FindDialogByTemplate("RUNEVENT"), nullptr);
+  for (const store::PrfRecord* sent : {&first, &second}) {
+    SCOPED_TRACE(sent->PRF_STNUM);
+    const store::PrfRecord saved = StoredPerformance(sent->PRF_ID);
+    EXPECT_STREQ(saved.PRF_INAEnn[1], "3Lo");
+    EXPECT_STREQ(saved.PRF_XNAEnn[1], "3Lo*");
+    EXPECT_EQ(saved.PRF_XCFEnn[1], 'X');
+    EXPECT_EQ(saved.PRF_LOCK, 1);
+    EXPECT_EQ(saved.PRF_STAT, 'O');
+    EXPECT_EQ(saved.PRF_POINTS, sent->PRF_POINTS);
+    EXPECT_EQ(saved.PRF_PLACE, sent->PRF_PLACE);
+    EXPECT_EQ(saved.PRF_PNEEDn[0], sent->PRF_PNEEDn[0]);
+  }
+  store::ParRecord entry{};
+  ASSERT_EQ(store::ParAccess(secondEntry.PAR_ID, store::ACCESS_READ, &entry), 0);
+  EXPECT_EQ(entry.PAR_TPOINT, secondEntry.PAR_TPOINT);
+  EXPECT_EQ(entry.PAR_TPLACE, 1);
+  store::ScpRecord saved{};
+  ASSERT_EQ(store::ScpAccess(2, store::ACCESS_READ, &saved), 0);
+  EXPECT_EQ(saved.SCP_START, 1);
+  EXPECT_EQ(saved.SCP_STNUMC, 2);
+  EXPECT_EQ(saved.SCP_STNUML, 2);
+  EXPECT_EQ(saved.SCP_STNUMN, 3);
 }
 
 }  // namespace

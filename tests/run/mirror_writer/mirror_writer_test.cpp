@@ -59,11 +59,17 @@ class WriterTest : public testing::ScenarioTest {
     block::CurrentPerformance->PRF_STAT = 0;
 
     CopyText(live.ExecutedElements[0], "3A");
+    CopyText(live.EnteredElements[0], "3A");
+    live.ElementConfirmations[0] = 'X';
     CopyText(live.ElementTimes[0], "0.25");
-    CopyText(live.ExecutedElements[1], "4T+3T");
+    // Entered as the judges' system sent it, executed with the program's
+    // verification mark.
+    CopyText(live.EnteredElements[1], "4T+3T");
+    CopyText(live.ExecutedElements[1], "4T+3T*");
     CopyText(live.ElementInfos[1], "<");
     CopyText(live.ExecutedElements[2], "CCoSp4");
     live.ElementHalves[2] = 1;
+    live.PanelLocked = 1;
     live.Deductions[0] = -100;
     live.Deductions[16] = -50;
     live.GoeMarks[0][0] = 13;
@@ -203,6 +209,10 @@ TEST_F(SmallEventWriter, OtherCompetitorsComeFromTheirPerformanceRecords) {
   store::PrfRecord& first = block::Performances[0];  // start number 1, not skating
   ASSERT_EQ(first.PRF_STNUM, 1);
   CopyText(first.PRF_XNAEnn[0], "3Lz+3T");
+  CopyText(first.PRF_XNAEnn[1], "3Lo*");
+  CopyText(first.PRF_INAEnn[1], "3Lo");
+  first.PRF_XCFEnn[1] = 'X';
+  first.PRF_LOCK = 1;
   CopyText(first.PRF_XTCEnn[0], "0.31");
   CopyText(first.PRF_EnnINF[0], "e");
   first.PRF_EnnHLF[19] = 1;
@@ -210,12 +220,34 @@ TEST_F(SmallEventWriter, OtherCompetitorsComeFromTheirPerformanceRecords) {
   first.PRF_EnnJnn[0][0] = 3;
   first.PRF_CnnJnn[4][14] = 825;
   first.PRF_DnnJnn[2][0] = -200;
-  BackupCompetitorParts all{true, true, true, true, true, true, true, true, true, true};
+  BackupCompetitorParts all{true, true, true, true, true, true, true, true, true, true, true};
   xml::XmlDocument document;
   xml::XmlNode* root = document.CreateElement("CalcBackup");
   AddBackupCompetitor(document, root, block::Entries[0], first, all);
   document.AppendChild(root);
   EXPECT_TRUE(support::XmlTextMatchesFile(Expected("other-competitor.xml"), document.XmlText()));
+}
+
+// Once the run window closed (start number 0) the live record still holds
+// the last skater's marks: an entry without a start number takes nothing of
+// them.
+TEST_F(SmallEventWriter, AfterTheCloseAnEntryWithoutStartNumberComesFromItsRecord) {
+  store::PrfRecord& unnumbered = block::Performances[0];
+  unnumbered.PRF_STNUM = 0;
+  CopyText(unnumbered.PRF_XNAEnn[0], "2A");
+  block::Live->CurrentStartNumber = 0;
+  BackupCompetitorParts all{true, true, true, true, true, true, true, true, true, true, true};
+  xml::XmlDocument document;
+  xml::XmlNode* root = document.CreateElement("CalcBackup");
+  AddBackupCompetitorRange(document, root, 0, 1, all);
+  document.AppendChild(root);
+  const BackupMessage message = ReadBackupMessage(document.FirstChild());
+  ASSERT_EQ(message.competitors.size(), 1u);
+  const BackupCompetitorItem& c = message.competitors[0];
+  EXPECT_EQ(c.elements[0].name, "2A");
+  EXPECT_EQ(c.panelLock, 0);
+  EXPECT_EQ(c.judges[0].goe[0].value, unnumbered.PRF_EnnJnn[0][0]);
+  EXPECT_FALSE(c.judges[0].enter.has_value());
 }
 
 TEST_F(SmallEventWriter, StatusesOfEveryEntryButNoMoreThanTheBlockHolds) {
@@ -264,7 +296,9 @@ TEST_F(SynchroWriter, TheReaderTakesEveryTextWhole) {
   const BackupCompetitorItem& skating = rerank.competitors[0];
   EXPECT_EQ(skating.startNumber, 2);
   ASSERT_EQ(skating.elements.size(), size_t(PROGRAM_ELEMENTS));
-  EXPECT_EQ(skating.elements[1].name, "4T+3T");
+  EXPECT_EQ(skating.elements[1].name, "4T+3T*");
+  EXPECT_EQ(skating.elements[1].entered, "4T+3T");
+  EXPECT_EQ(skating.elements[0].confirmed, 'X');
   EXPECT_EQ(skating.elements[1].info, "<");
   ASSERT_EQ(skating.elementDeductions.size(), 240u);
   EXPECT_EQ(skating.elementDeductions.back().value, -150);
