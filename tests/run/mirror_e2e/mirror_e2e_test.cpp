@@ -14,11 +14,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "judges_sim/judges_sim_run.h"
@@ -197,6 +199,11 @@ std::string ScoreSkaters(int first, int last) {
 }
 
 const std::string kScored = "EMarks: 1st Score issued";
+// What the run's state does not carry of the competitors and the segment it
+// brings: the entered codes beside the executed ones, the elements'
+// confirmations, the panel's lock, the segment's start-number fields.
+const std::vector<std::string> kStateLacks = {"PRF_INAE",   "PRF_XCFE",   "PRF_LOCK",  "SCP_START",
+                                              "SCP_STNUMC", "SCP_STNUML", "SCP_STNUMN"};
 const std::string kCloseSegment = "press 2\nbox \"Close Competition\" Yes\n";
 // The primary stays until its backup has gone.
 const std::string kUntilTheBackupWent = "expect-next-log \"CalcBackup1 Connection Reset\" 180000\n";
@@ -263,19 +270,22 @@ class BackupMirrorRun : public ::testing::Test {
                                  "IPPort=" +
                                      std::to_string(port) + "\nReconnectInterval=1000\n");
   }
+  // A scenario of the folder, or one the test wrote (a whole path).
   std::unique_ptr<judges_sim::Sim> StartSim(const std::string& scenario) {
-    const std::string ready = folder_.File(scenario + ".ready");
-    auto sim = std::make_unique<judges_sim::Sim>(
-        "--listen " + std::to_string(judgesPort_) + " --link-timeout 120000 --no-times --ready " +
-        ShellQuoted(ready) + " " + ShellQuoted(kMirrorScenarios + "/" + scenario));
+    const std::string file = scenario[0] == '/' ? scenario : kMirrorScenarios + "/" + scenario;
+    const std::string ready = folder_.File(Split(scenario, '/').back() + ".ready");
+    auto sim = std::make_unique<judges_sim::Sim>("--listen " + std::to_string(judgesPort_) +
+                                                 " --link-timeout 120000 --no-times --ready " +
+                                                 ShellQuoted(ready) + " " + ShellQuoted(file));
     EXPECT_FALSE(judges_sim::WaitForReady(ready).empty()) << sim->Wait().out;
     return sim;
   }
   std::unique_ptr<ProgramRun> StartPrimary(const std::string& name, const std::string& script) {
     return std::make_unique<ProgramRun>(primary_, name, "", script);
   }
-  std::unique_ptr<ProgramRun> StartBackup(const std::string& name) {
-    return std::make_unique<ProgramRun>(backup_, name, " --switch /backup", kBackupScript);
+  std::unique_ptr<ProgramRun> StartBackup(const std::string& name,
+                                          const std::string& script = kBackupScript) {
+    return std::make_unique<ProgramRun>(backup_, name, " --switch /backup", script);
   }
   std::string BackupLogs() const { return Logs(backup_); }
 
@@ -284,17 +294,18 @@ class BackupMirrorRun : public ::testing::Test {
     return WaitFor([&] { return Count(BackupLogs(), kScored) >= count; }, 120);
   }
 
-  // Each skater scored once on the backup, and its rows those of the primary
-  // (but for the fields passed).
-  void ExpectTheBackupsRowsAreThePrimarys(const std::vector<std::string>& passed = {}) {
+  // Each skater of `scored` scored once on the backup (the others reached
+  // it scored, through the run's state), and its rows those of the
+  // primary (but for the fields passed).
+  void ExpectTheBackupsRowsAreThePrimarys(const std::vector<std::string>& passed = {},
+                                          const std::vector<int>& scored = {1, 2, 3, 4}) {
     std::string scores;
     for (const std::string& line : Split(BackupLogs(), '\n'))
       if (line.find(kScored) != std::string::npos) scores += line.substr(line.find(kScored)) + "\n";
     std::string once;
-    for (int skater = 1; skater <= kSkaters; ++skater)
-      once += kScored + " for Stno " + std::to_string(skater) + " \n";
+    for (int skater : scored) once += kScored + " for Stno " + std::to_string(skater) + " \n";
     EXPECT_EQ(scores, once);
-    for (const char* table : {"PRF", "PAR"})
+    for (const char* table : {"PRF", "PAR", "SCP"})
       EXPECT_EQ(Differences(Dump(backup_, table), Dump(primary_, table), passed), "") << table;
   }
 
@@ -332,11 +343,10 @@ TEST_F(BackupMirrorRun, ABackupKilledAndStartedAgainFollowsTheRunToItsEnd) {
   EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
   EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
   EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
-  EXPECT_EQ(Count(Logs(primary_), "it gets the run's state"), 2);
-  // What the backup lacked came as the run's state, which carries every
-  // result, status, executed element and mark, not the entered codes beside
-  // the executed ones, the elements' confirmations or the panel's lock.
-  ExpectTheBackupsRowsAreThePrimarys({"PRF_INAE", "PRF_XCFE", "PRF_LOCK"});
+  // Each start of the backup got the run's state (the first too, when it
+  // linked once the run window was open).
+  EXPECT_GE(Count(Logs(primary_), "it gets the run's state"), 2);
+  ExpectTheBackupsRowsAreThePrimarys(kStateLacks);
 }
 
 // The texts a real backup would get, taken by the test as the primary sends
@@ -385,24 +395,77 @@ TEST_F(BackupMirrorRun, TheTextsOfAWholeRunInOneBurstGiveThePrimarysResults) {
   ASSERT_NE(run.find("<Button Code=\"2\""), std::string::npos) << run.size() << " bytes";
   ASSERT_GT(Count(run, "Command=\"SCR\""), 200);
 
-  // A fresh backup gets all of it at once.
-  const int port = AnotherFreePort(judgesPort_);
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 1), 0);
-  PrepareBackup(port);
-  auto backup = StartBackup("burst");
-  const int link = accept(listener, nullptr, nullptr);
-  ASSERT_GE(link, 0);
-  ASSERT_EQ(send(link, run.data(), run.size(), MSG_NOSIGNAL), static_cast<ssize_t>(run.size()));
+  // A fresh backup gets all of it at once, from a primary that stays, or
+  // that ends a second later: shut for writing (every byte reaches the
+  // backup) or closed at once. The backup applies every text it received,
+  // linked or not; nobody listens for it any more.
+  enum class End { Stays, ShutAfterASecond, ClosedAfterASecond };
+  for (const End end : {End::Stays, End::ShutAfterASecond, End::ClosedAfterASecond}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    std::filesystem::remove_all(backup_);
+    const int port = AnotherFreePort(judgesPort_);
+    // Not inherited by the backup: once closed here, nobody listens.
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    PrepareBackup(port);
+    auto backup = StartBackup("burst");
+    int link = accept(listener, nullptr, nullptr);
+    ASSERT_GE(link, 0);
+    if (end != End::Stays) close(std::exchange(listener, -1));
+    ASSERT_EQ(send(link, run.data(), run.size(), MSG_NOSIGNAL), static_cast<ssize_t>(run.size()));
+    if (end != End::Stays) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      if (end == End::ShutAfterASecond) shutdown(link, SHUT_WR);
+      if (end == End::ClosedAfterASecond) close(std::exchange(link, -1));
+    }
+    EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
+    if (link >= 0) close(link);
+    if (listener >= 0) close(listener);
+    ExpectTheBackupsRowsAreThePrimarys();
+  }
+}
+
+// The primary's machine fails for good right after skater 2's 1st Score
+// and Next, which its backup received while it was too busy to apply them:
+// the backup applies them, and the rest of what it received, once it can.
+TEST_F(BackupMirrorRun, ABackupAppliesWhatItReceivedFromAPrimaryThatDiedForGood) {
+  auto sim = StartSim("first_two_performances.sim");
+  PreparePrimary();
+  PrepareBackup(backupPort_);
+  // The operator moves on a moment after the score (Next saves the rows of
+  // the performance whole, as the primary shows them).
+  auto primary = StartPrimary(
+      "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                 OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 1000\npress 1110\nwait 200000\n");
+  ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+  // The backup ends once it moved on from skater 2, its run window open.
+  auto backup = StartBackup("backup", "expect-next-log \"" + kScored +
+                                          " for Stno 2\" 180000\n"
+                                          "expect-next-log \"EMarks: SB Cmd = N\" 60000\n"
+                                          "window main\nclose\nbox \"Exit QEVSkorix?\" Yes\n");
+  // Skater 1 is scored on the backup and skater 2's marks come in.
+  ASSERT_TRUE(BackupScored(1)) << BackupLogs();
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const std::string logs = BackupLogs();
+        return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 10;
+      },
+      60));
+  backup->Pause();
+  // Skater 2's 1st Score and Next are given on the primary, and their texts
+  // are on their way; then the primary's machine fails.
+  ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = N") >= 2; }, 120))
+      << Logs(primary_);
+  primary->Kill();
+  backup->Resume();
   EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
-  close(link);
-  close(listener);
-  ExpectTheBackupsRowsAreThePrimarys();
+  EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+  ExpectTheBackupsRowsAreThePrimarys({}, {1, 2});
 }
 
 TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBackup) {
@@ -432,6 +495,93 @@ TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBac
   // which the backup takes as the entered ones too (the texts carry no
   // entered code): there they keep their verification marks.
   ExpectTheBackupsRowsAreThePrimarys({"PRF_INAE"});
+}
+
+// The backup goes during skater 2's marks; the primary goes a moment after
+// skater 2's 1st Score, which no backup received, and is started again on
+// skater 3 while the backup is still down; then the backup starts and links
+// to the primary started again: it gets the run's state, skater 2's score
+// with it.
+TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
+  auto sim = StartSim("first_two_performances.sim");
+  PreparePrimary();
+  PrepareBackup(backupPort_);
+  auto primary = StartPrimary(
+      "first", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                   OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
+  ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+  auto backup = StartBackup("first");
+  ASSERT_TRUE(BackupScored(1)) << BackupLogs();
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const std::string logs = BackupLogs();
+        return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 15;
+      },
+      60));
+  backup->Kill();
+  ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = 1") >= 2; }, 120))
+      << Logs(primary_);
+  primary->Kill();
+  EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+
+  // The primary started again opens the run window on skater 3, whose marks
+  // come in (last_two_performances.sim without the Next it waits for).
+  std::string lastTwo =
+      skx::support::ReadFileBytes(kMirrorScenarios + "/last_two_performances.sim");
+  const size_t next = lastTwo.find("until sN\n");
+  ASSERT_NE(next, std::string::npos);
+  lastTwo.erase(next, 9);
+  const std::string scenario = folder_.File("skaters_3_and_4.sim");
+  skx::support::WriteFileBytes(scenario, lastTwo);
+  const int before = Count(Logs(primary_), "FromIVR >E013T<");
+  sim = StartSim(scenario);
+  primary = StartPrimary("again", OpenRunWindowOn(2) + ScoreSkaters(3, kSkaters) + kCloseSegment +
+                                      kUntilTheBackupWent);
+  ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "FromIVR >E013T<") > before; }, 120))
+      << Logs(primary_);
+  backup = StartBackup("again");
+  EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
+  EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
+  EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+  // Both starts of the backup held nothing of the primary's run.
+  EXPECT_EQ(Count(Logs(primary_), "the backup holds nothing of this run: it gets the run's state"),
+            2);
+  // Skater 2 reached the backup scored, through the state.
+  ExpectTheBackupsRowsAreThePrimarys(kStateLacks, {1, 3, 4});
+}
+
+// More judges' lines for skater 1 than the primary keeps texts for, before
+// any backup links; the backup starts once skater 2 is scored. It gets the
+// run's state first, in place of what it could not apply, and follows.
+TEST_F(BackupMirrorRun, ABackupThatLinksAfterMoreTextsThanAreKeptCatchesUp) {
+  // four_performances.sim with one of skater 1's grades sent again 10,500
+  // times (the same grade each time).
+  const std::string four = skx::support::ReadFileBytes(kMirrorScenarios + "/four_performances.sim");
+  const std::string grade = "send G01012\n";
+  const size_t at = four.find(grade);
+  ASSERT_NE(at, std::string::npos);
+  std::string many;
+  for (int i = 0; i < 10500; ++i) many += grade;
+  const std::string scenario = folder_.File("many_lines.sim");
+  skx::support::WriteFileBytes(scenario, four.substr(0, at) + many + four.substr(at));
+
+  auto sim = StartSim(scenario);
+  PreparePrimary();
+  PrepareBackup(backupPort_);
+  auto primary = StartPrimary(
+      "run", OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilTheBackupWent);
+  ASSERT_TRUE(WaitFor(
+      [&] { return Logs(primary_).find(kScored + " for Stno 2") != std::string::npos; }, 240))
+      << Logs(primary_);
+  auto backup = StartBackup("late");
+  EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
+  EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
+  EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+  const std::string primaryLogs = Logs(primary_);
+  EXPECT_NE(primaryLogs.find("the oldest are given up"), std::string::npos);
+  EXPECT_EQ(Count(primaryLogs, "Connection from 127.0.0.1 accepted"), 1);
+  EXPECT_EQ(BackupLogs().find("not applied"), std::string::npos);
+  ExpectTheBackupsRowsAreThePrimarys(kStateLacks, {3, 4});
 }
 
 }  // namespace
