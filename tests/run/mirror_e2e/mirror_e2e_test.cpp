@@ -499,55 +499,70 @@ TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBac
 
 // The backup goes during skater 2's marks; the primary goes a moment after
 // skater 2's 1st Score, which no backup received, and is started again on
-// skater 3 while the backup is still down; then the backup starts and links
-// to the primary started again: it gets the run's state, skater 2's score
-// with it.
+// skater 3; the backup, started again, links to it once the run window is
+// open there, or as it starts, before any segment is loaded. Either way it
+// gets the run's state, skater 2's score with it.
 TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
-  auto sim = StartSim("first_two_performances.sim");
-  PreparePrimary();
-  PrepareBackup(backupPort_);
-  auto primary = StartPrimary(
-      "first", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
-                   OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
-  ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
-  auto backup = StartBackup("first");
-  ASSERT_TRUE(BackupScored(1)) << BackupLogs();
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        const std::string logs = BackupLogs();
-        return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 15;
-      },
-      60));
-  backup->Kill();
-  ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = 1") >= 2; }, 120))
-      << Logs(primary_);
-  primary->Kill();
-  EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+  for (const bool linksFirst : {false, true}) {
+    SCOPED_TRACE(linksFirst ? "the backup links before the run window opens"
+                            : "the backup links once skater 3's marks come in");
+    std::filesystem::remove_all(primary_);
+    std::filesystem::remove_all(backup_);
+    auto sim = StartSim("first_two_performances.sim");
+    PreparePrimary();
+    PrepareBackup(backupPort_);
+    auto primary = StartPrimary(
+        "first", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                     OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
+    ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+    auto backup = StartBackup("first");
+    ASSERT_TRUE(BackupScored(1)) << BackupLogs();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          const std::string logs = BackupLogs();
+          return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 15;
+        },
+        60));
+    backup->Kill();
+    ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = 1") >= 2; }, 120))
+        << Logs(primary_);
+    primary->Kill();
+    EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
 
-  // The primary started again opens the run window on skater 3, whose marks
-  // come in (last_two_performances.sim without the Next it waits for).
-  std::string lastTwo =
-      skx::support::ReadFileBytes(kMirrorScenarios + "/last_two_performances.sim");
-  const size_t next = lastTwo.find("until sN\n");
-  ASSERT_NE(next, std::string::npos);
-  lastTwo.erase(next, 9);
-  const std::string scenario = folder_.File("skaters_3_and_4.sim");
-  skx::support::WriteFileBytes(scenario, lastTwo);
-  const int before = Count(Logs(primary_), "FromIVR >E013T<");
-  sim = StartSim(scenario);
-  primary = StartPrimary("again", OpenRunWindowOn(2) + ScoreSkaters(3, kSkaters) + kCloseSegment +
-                                      kUntilTheBackupWent);
-  ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "FromIVR >E013T<") > before; }, 120))
-      << Logs(primary_);
-  backup = StartBackup("again");
-  EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
-  EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
-  EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
-  // Both starts of the backup held nothing of the primary's run.
-  EXPECT_EQ(Count(Logs(primary_), "the backup holds nothing of this run: it gets the run's state"),
-            2);
-  // Skater 2 reached the backup scored, through the state.
-  ExpectTheBackupsRowsAreThePrimarys(kStateLacks, {1, 3, 4});
+    // The primary started again opens the run window on skater 3, whose
+    // marks come in (last_two_performances.sim without the Next it waits
+    // for).
+    std::string lastTwo =
+        skx::support::ReadFileBytes(kMirrorScenarios + "/last_two_performances.sim");
+    const size_t next = lastTwo.find("until sN\n");
+    ASSERT_NE(next, std::string::npos);
+    lastTwo.erase(next, 9);
+    const std::string scenario = folder_.File("skaters_3_and_4.sim");
+    skx::support::WriteFileBytes(scenario, lastTwo);
+    const int before = Count(Logs(primary_), "FromIVR >E013T<");
+    const std::string holdsNothing =
+        "the backup holds nothing of this run: it gets the run's state";
+    sim = StartSim(scenario);
+    const std::string waitForTheBackup =
+        linksFirst ? "expect-log \"" + holdsNothing + "\" 60000\n" : "";
+    primary =
+        StartPrimary("again", waitForTheBackup + OpenRunWindowOn(2) + ScoreSkaters(3, kSkaters) +
+                                  kCloseSegment + kUntilTheBackupWent);
+    if (linksFirst) {
+      ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "FromIVR >E013T<") > before; }, 120))
+          << Logs(primary_);
+    }
+    backup = StartBackup("again");
+    EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
+    EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
+    EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+    // Both starts of the backup held nothing of the primary's run.
+    EXPECT_EQ(Count(Logs(primary_), holdsNothing), 2);
+    // Skater 2 reached the backup scored, through the state.
+    ExpectTheBackupsRowsAreThePrimarys(kStateLacks, {1, 3, 4});
+  }
 }
 
 // More judges' lines for skater 1 than the primary keeps texts for, before
