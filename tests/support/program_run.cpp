@@ -60,6 +60,14 @@ void ProgramRun::Kill() {
   status_ = -1;
 }
 
+void ProgramRun::Pause() {
+  if (group_ > 0) kill(-group_, SIGSTOP);
+}
+
+void ProgramRun::Resume() {
+  if (group_ > 0) kill(-group_, SIGCONT);
+}
+
 int ProgramRun::Wait() {
   if (group_ > 0) {
     int status = 0;

@@ -29,6 +29,11 @@ class ProgramRun {
 
   // SIGKILL to the group; returns once the tool has ended.
   void Kill();
+  // SIGSTOP and SIGCONT to the group: a machine so busy that the program
+  // runs none of its threads for a while; the system still receives its
+  // bytes.
+  void Pause();
+  void Resume();
   // The tool's exit code once it ended by itself; -1 when it was killed.
   int Wait();
   // What ui-tool wrote.

@@ -82,9 +82,9 @@ bool BackupReceiveQueue::Add(int channel, std::string text, bool* full) {
   return true;
 }
 
-std::optional<std::string> BackupReceiveQueue::Pop(bool linked) {
+std::optional<std::string> BackupReceiveQueue::Pop() {
   uint64_t stream, number;
-  return Pop(linked, &stream, &number);
+  return Pop(&stream, &number);
 }
 
 void BackupReceiveQueue::Applied(uint64_t stream, uint64_t number) {
@@ -113,10 +113,9 @@ void BackupReceiveQueue::ReceiptWritten(int channel, int32_t connection) {
   if (numbering.connection == connection) numbering.appliedAtHello.reset();
 }
 
-std::optional<std::string> BackupReceiveQueue::Pop(bool linked, uint64_t* stream,
-                                                   uint64_t* number) {
+std::optional<std::string> BackupReceiveQueue::Pop(uint64_t* stream, uint64_t* number) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!linked || list_.empty()) return std::nullopt;
+  if (list_.empty()) return std::nullopt;
   Entry entry = std::move(list_.front());
   list_.pop_front();
   bytes_ -= entry.text.size();

@@ -52,11 +52,12 @@ class BackupReceiveQueue {
   // Queues one text of the channel (an empty one is ignored); false when it
   // was dropped as a copy or because the list is full (*full then true).
   bool Add(int channel, std::string text, bool* full = nullptr);
-  // Receive thread: the first waiting text, taken from the list, or nothing
-  // while no channel is linked (the texts then wait).
-  std::optional<std::string> Pop(bool linked);
+  // Receive thread: the first waiting text, taken from the list. Whether a
+  // link still stands does not matter: a whole text received is applied,
+  // also after its primary went.
+  std::optional<std::string> Pop();
   // Pop, with the stream and number of the text (0 for one not numbered).
-  std::optional<std::string> Pop(bool linked, uint64_t* stream, uint64_t* number);
+  std::optional<std::string> Pop(uint64_t* stream, uint64_t* number);
   // The text of that number was applied.
   void Applied(uint64_t stream, uint64_t number);
   // The receipt due on the channel's connection: false until its hello came.

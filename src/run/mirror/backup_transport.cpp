@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "core/channels/channel.h"
 #include "core/channels/channel_config.h"
@@ -21,11 +22,14 @@
 #include "core/log/log.h"
 #include "core/logui/log_ui.h"
 #include "core/settings/settings.h"
+#include "platform/os/clock.h"
 #include "platform/ui/app.h"
 #include "platform/ui/messaging.h"
+#include "run/judges_link/received_lines.h"
 #include "run/mirror/backup_link.h"
 #include "run/mirror/backup_queue.h"
 #include "run/mirror/backup_writer.h"
+#include "run/window/run_window.h"
 
 namespace skx::run {
 
@@ -36,6 +40,10 @@ constexpr uint32_t kListBoxId = 1;
 // How long a stop on the user-interface thread serves the receive thread's
 // pending hand-over before it leaves the thread to end by itself.
 constexpr int kStopWaitMs = 2000;
+// How long a new connection's kept texts wait for the backup's first
+// receipt after the hello: a backup that answers nothing (an older
+// instance) gets them once this has passed.
+constexpr int64_t kFirstReceiptWaitMs = 5000;
 
 std::atomic<bool> gClientMode{false};
 
@@ -121,10 +129,16 @@ std::string Framed(const std::string& text) {
 // backup confirms it; a new connection starts with a hello and carries, in
 // order, what was not confirmed. A backup that never confirmed anything (an
 // older instance) gets nothing twice: what was written on a connection that
-// ended is given up, as it always was. A backup whose first receipt on a
-// connection lacks texts that are given up (a backup started again, or one
-// away beyond the limits) gets the run's state (SendBackupState) in their
-// place.
+// ended is given up, as it always was.
+//
+// The kept texts of a new connection wait for the backup's first receipt,
+// which names what it had applied of this run when the hello came. A backup
+// that holds nothing of this run (one started again, or one that followed
+// a primary that ran before this one) lacks what this primary held at its
+// start, which no kept text carries; one that lacks texts that are given up
+// (away beyond the limits) lacks them. Either gets the run's state
+// (SendBackupState) first, in place of every text kept before it, which it
+// could not apply or does not need.
 struct Outgoing {
   uint64_t number;
   std::string frame;
@@ -142,6 +156,11 @@ struct SendState {
   uint64_t written = 0;    // the highest number written
   uint64_t givenUp = 0;    // the highest number no longer kept
   int32_t receipted = 0;   // the connection whose first receipt came
+  // The kept texts wait: from the connection's start until its first
+  // receipt (or kFirstReceiptWaitMs after its first hello), and, when that
+  // asks for the run's state, until the state took their place.
+  bool holding = false;
+  int64_t helloAtMs = 0;  // when the connection's first hello went; 0: not yet
 };
 
 std::array<SendState, BACKUP_CHANNELS> Sends;
@@ -150,6 +169,8 @@ std::atomic<uint64_t> LastNumber{0};
 // The first number of the last state sent in place of given-up texts (user-
 // interface thread only).
 uint64_t StateSentFrom = 0;
+// A state was due while no segment was loaded (user-interface thread only).
+bool StateOwed = false;
 
 // Under the state's mutex: the oldest kept text goes.
 void DropOldest(SendState& state) {
@@ -194,6 +215,19 @@ void FollowConnection(int index, SendState& state, int32_t connection) {
   state.connection = connection;
   state.expected = 0;
   state.written = 0;
+  // A receipt may have come on the connection before this thread saw it.
+  state.holding = state.receipted != connection;
+  state.helloAtMs = 0;
+}
+
+// Under the state's mutex: whether the kept texts still wait, for the
+// connection's first receipt or, once it came, for the state it asked for.
+bool Holding(SendState& state) {
+  if (!state.holding) return false;
+  if (state.receipted == state.connection || state.helloAtMs == 0) return true;
+  if (os::MonotonicMs() - state.helloAtMs < kFirstReceiptWaitMs) return true;
+  state.holding = false;  // a backup without receipts
+  return false;
 }
 
 // Writes what waits on the channel's connection, a hello first wherever
@@ -222,6 +256,8 @@ void FlushBackupChannel(int index) {
       if (state.expected == 0 || (next != nullptr && next->number != state.expected)) {
         hello = next != nullptr ? next->number : LastNumber + 1;
         frame = Framed(BuildBackupHello(OwnStream(), hello));
+      } else if (Holding(state)) {
+        return;
       } else if (next != nullptr) {
         number = next->number;
         frame = next->frame;
@@ -235,6 +271,7 @@ void FlushBackupChannel(int index) {
     if (state.connection != connection) continue;
     if (hello != 0) {
       state.expected = hello;
+      if (state.helloAtMs == 0) state.helloAtMs = std::max<int64_t>(os::MonotonicMs(), 1);
     } else {
       state.written = number;
       state.expected = number + 1;
@@ -243,36 +280,75 @@ void FlushBackupChannel(int index) {
 }
 
 // A receipt of the backup on the channel's connection; true when it is the
-// connection's first and the backup lacks texts that are given up, and no
-// state sent in their place is still on its way.
+// connection's first and the backup lacks what the kept texts cannot give
+// it, and no state sent in their place is still on its way.
 bool TakeBackupReceipt(int index, int32_t connection, uint64_t stream, uint64_t applied) {
-  if (stream != OwnStream()) return false;
   SendState& state = Sends[index];
   std::lock_guard<std::mutex> lock(state.mutex);
-  state.confirms = true;
-  while (!state.list.empty() && state.list.front().number <= applied) DropOldest(state);
+  const bool ownStream = stream == OwnStream();
+  if (ownStream) {
+    state.confirms = true;
+    while (!state.list.empty() && state.list.front().number <= applied) DropOldest(state);
+  }
   if (state.receipted == connection) return false;
   state.receipted = connection;
-  if (applied >= state.givenUp || StateSentFrom > state.givenUp) return false;
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
-             "%s: the backup applied texts up to %llu of this run, those up to %llu are given "
-             "up: it gets the run's state",
-             SectionOf(index).c_str(), static_cast<unsigned long long>(applied),
-             static_cast<unsigned long long>(state.givenUp));
+  // The texts of a state sent before are kept until the backup confirms
+  // them: this connection brings them.
+  const bool stateOnItsWay = StateSentFrom > state.givenUp;
+  const std::string section = SectionOf(index);
+  if (!ownStream) {
+    if (!stateOnItsWay)
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+                 "%s: the backup names stream %llu, not this run's: it gets the run's state",
+                 section.c_str(), static_cast<unsigned long long>(stream));
+  } else if (applied == 0) {
+    if (!stateOnItsWay)
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+                 "%s: the backup holds nothing of this run: it gets the run's state",
+                 section.c_str());
+  } else if (applied >= state.givenUp) {
+    state.holding = false;
+    return false;
+  } else if (!stateOnItsWay) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+               "%s: the backup applied texts up to %llu of this run, those up to %llu are given "
+               "up: it gets the run's state",
+               section.c_str(), static_cast<unsigned long long>(applied),
+               static_cast<unsigned long long>(state.givenUp));
+  }
+  if (stateOnItsWay) {
+    state.holding = false;
+    return false;
+  }
   return true;
 }
 
-// The run's state in place of every text kept before it: those are given
-// up on each channel.
+// The run's state in place of every text kept before it, which is given up
+// on each channel: no channel writes a kept text while the state is built,
+// so the state is the first the backup gets. Without a loaded segment there
+// is no state, and the kept texts go as they are.
 void SendStateInPlaceOfGivenUp() {
-  const uint64_t from = LastNumber + 1;
-  SendBackupState();
-  if (LastNumber < from) return;
-  StateSentFrom = from;
   for (SendState& state : Sends) {
     std::lock_guard<std::mutex> lock(state.mutex);
-    while (!state.list.empty() && state.list.front().number < from) DropOldest(state);
+    state.holding = true;
   }
+  // The state is what the next tick would show: the steps the last judges'
+  // line started (the elements' verification after "V1") are done and the
+  // run window's records take its live record first. What they send goes
+  // before the state, in its place.
+  FinishPendingLineSteps();
+  SettleRunWindow();
+  const uint64_t from = LastNumber + 1;
+  SendBackupState();
+  if (LastNumber >= from) StateSentFrom = from;
+  StateOwed = LastNumber < from;
+  for (SendState& state : Sends) {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (LastNumber >= from)
+      while (!state.list.empty() && state.list.front().number < from) DropOldest(state);
+    if (state.receipted == state.connection) state.holding = false;
+  }
+  for (int i = 0; i < BACKUP_CHANNELS; ++i) FlushBackupChannel(i);
 }
 
 // The backup's side: the receipt each linked channel owes its primary,
@@ -296,8 +372,11 @@ void ClearBackupSends() {
     state.connection = 0;
     state.givenUp = LastNumber;
     state.receipted = 0;
+    state.holding = false;
+    state.helloAtMs = 0;
   }
   StateSentFrom = 0;
+  StateOwed = false;
   Receipts = {};
 }
 
@@ -338,8 +417,8 @@ void DeliverText(const std::string& text) {
 void PopBackupMessage() {
   UpdateLinkStates();
   uint64_t stream = 0, number = 0;
-  const std::optional<std::string> text =
-      Queue().Pop(AnyBackupChannelConnected(), &stream, &number);
+  // Every whole text received is applied, also once its link has gone.
+  const std::optional<std::string> text = Queue().Pop(&stream, &number);
   if (text && !text->empty()) DeliverText(*text);
   if (text && number != 0) Queue().Applied(stream, number);
   WriteBackupReceipts();
@@ -463,6 +542,8 @@ void SendBackupText(const std::string& text) {
   for (int i = 0; i < BACKUP_CHANNELS; ++i) FlushBackupChannel(i);
 }
 
+bool TakeOwedBackupState() { return std::exchange(StateOwed, false); }
+
 bool IsBackupClient() { return gClientMode.load(); }
 void SetBackupClientMode(bool clientOnly) { gClientMode.store(clientOnly); }
 
@@ -496,8 +577,10 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned, uintptr_t, intptr_t lPa
     int32_t connection = 0;
     const int read = ReadChannel(window, buffer, sizeof buffer, channel, &connection);
     if (read <= 0) break;
+    // Only a sending instance has anything to confirm.
     const auto receipt = [&](uint64_t stream, uint64_t applied) {
-      if (TakeBackupReceipt(index, connection, stream, applied)) stateDue = true;
+      if (!IsBackupClient() && TakeBackupReceipt(index, connection, stream, applied))
+        stateDue = true;
     };
     if (!Queue().Feed(index, connection, std::string_view(buffer, static_cast<size_t>(read)),
                       receipt)) {

@@ -58,6 +58,11 @@ int CloseBackupChannels();
 // first beyond them, with a log line.
 void SendBackupText(const std::string& text);
 
+// True, once, when a backup that lacks what the kept texts build on linked
+// while no segment was loaded, so that it got no state: the run window that
+// opens next sends the state before its INI (backup_writer.cpp).
+[[nodiscard]] bool TakeOwedBackupState();
+
 // True on a receive-only instance: its backup channel is a TCP client or a
 // serial port. The writers send nothing there, and only there are received
 // texts applied.

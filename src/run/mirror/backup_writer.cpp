@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "run/mirror/backup_messages.h"
 #include "run/mirror/backup_transport.h"
+#include "run/window/run_window.h"
 
 namespace skx::run {
 
@@ -10,6 +11,13 @@ void SendBackupEvent(char letter, int value) {
   if (IsBackupClient()) return;
   switch (letter) {
     case 'I':
+      // A backup that linked lacking what this instance held got no state
+      // then, since no segment was loaded: it gets it now, before the INI
+      // (which the state holds itself while the run window counts as open).
+      if (TakeOwedBackupState()) {
+        SendBackupState();
+        if (RunWindowOpen != 0) return;
+      }
       SendBackupIni();
       return;
     case 'U':
@@ -60,8 +68,9 @@ void SendBackupScoreCommand(const std::string& line) {
 void SendBackupState() {
   if (IsBackupClient()) return;
   if (!SendBackupSegmentState())
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
-               "Backup: no segment is loaded: the backup gets no state of the run");
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+               "Backup: no segment is loaded: the backup gets no state of the run, only the "
+               "texts kept for it");
 }
 
 }  // namespace skx::run

@@ -14,11 +14,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "judges_sim/judges_sim_run.h"
@@ -56,7 +58,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 // The fields in which two dumps of one table differ, one line each as
 // "row FIELD: backup | primary"; empty when they are equal.
-std::string Differences(const std::string& backup, const std::string& primary) {
+std::string Differences(const std::string& backup, const std::string& primary,
+                        const std::vector<std::string>& passed = {}) {
   const std::vector<std::string> backupRows = Split(backup, '\n');
   const std::vector<std::string> primaryRows = Split(primary, '\n');
   if (backupRows.empty() || primaryRows.empty()) return "no dump";
@@ -68,6 +71,10 @@ std::string Differences(const std::string& backup, const std::string& primary) {
                                    b = Split(primaryRows[row], ',');
     for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
       const std::string x = i < a.size() ? a[i] : "", y = i < b.size() ? b[i] : "";
+      const std::string name = i < header.size() ? header[i] : "?";
+      if (std::any_of(passed.begin(), passed.end(),
+                      [&](const std::string& prefix) { return name.rfind(prefix, 0) == 0; }))
+        continue;
       if (x != y)
         differences += "row " + std::to_string(row) + " " + (i < header.size() ? header[i] : "?") +
                        ": " + x + " | " + y + "\n";
@@ -337,11 +344,13 @@ class BackupMirrorRun : public ::testing::Test {
                                  "IPPort=" +
                                      std::to_string(port) + "\nReconnectInterval=1000\n");
   }
+  // A scenario of the folder, or one the test wrote (a whole path).
   std::unique_ptr<judges_sim::Sim> StartSim(const std::string& scenario) {
-    const std::string ready = folder_.File(scenario + ".ready");
-    auto sim = std::make_unique<judges_sim::Sim>(
-        "--listen " + std::to_string(judgesPort_) + " --link-timeout 120000 --no-times --ready " +
-        ShellQuoted(ready) + " " + ShellQuoted(kMirrorScenarios + "/" + scenario));
+    const std::string file = scenario[0] == '/' ? scenario : kMirrorScenarios + "/" + scenario;
+    const std::string ready = folder_.File(Split(scenario, '/').back() + ".ready");
+    auto sim = std::make_unique<judges_sim::Sim>("--listen " + std::to_string(judgesPort_) +
+                                                 " --link-timeout 120000 --no-times --ready " +
+                                                 ShellQuoted(ready) + " " + ShellQuoted(file));
     EXPECT_FALSE(judges_sim::WaitForReady(ready).empty()) << sim->Wait().out;
     return sim;
   }
@@ -407,15 +416,15 @@ class BackupMirrorRun : public ::testing::Test {
     return differences;
   }
 
-  // Each skater scored once on the backup, and its PRF, PAR and SCP rows
-  // those of the primary, whole.
-  void ExpectTheBackupsRowsAreThePrimarys() {
+  // Each skater of `scored` scored once on the backup (the others reached
+  // it scored, through the run's state), and its PRF, PAR and SCP rows those
+  // of the primary, whole.
+  void ExpectTheBackupsRowsAreThePrimarys(const std::vector<int>& scored = {1, 2, 3, 4}) {
     std::string scores;
     for (const std::string& line : Split(BackupLogs(), '\n'))
       if (line.find(kScored) != std::string::npos) scores += line.substr(line.find(kScored)) + "\n";
     std::string once;
-    for (int skater = 1; skater <= kSkaters; ++skater)
-      once += kScored + " for Stno " + std::to_string(skater) + " \n";
+    for (int skater : scored) once += kScored + " for Stno " + std::to_string(skater) + " \n";
     EXPECT_EQ(scores, once);
     EXPECT_EQ(RowDifferences(), "");
   }
@@ -450,7 +459,9 @@ TEST_F(BackupMirrorRun, ABackupKilledAndStartedAgainFollowsTheRunToItsEnd) {
   backup->Kill();
   EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
   primary->Kill();
-  EXPECT_EQ(Count(Logs(primary_), "it gets the run's state"), 2);
+  // Each start of the backup got the run's state (the first too, when it
+  // linked once the run window was open).
+  EXPECT_GE(Count(Logs(primary_), "it gets the run's state"), 2);
   for (int scores : BackupScores()) EXPECT_LE(scores, 1);
 }
 
@@ -540,24 +551,77 @@ TEST_F(BackupMirrorRun, TheTextsOfAWholeRunInOneBurstGiveThePrimarysResults) {
   ASSERT_NE(run.find("<Button Code=\"2\""), std::string::npos) << run.size() << " bytes";
   ASSERT_GT(Count(run, "Command=\"SCR\""), 200);
 
-  // A fresh backup gets all of it at once.
-  const int port = AnotherFreePort(judgesPort_);
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 1), 0);
-  PrepareBackup(port);
-  auto backup = StartBackup("burst");
-  const int link = accept(listener, nullptr, nullptr);
-  ASSERT_GE(link, 0);
-  ASSERT_EQ(send(link, run.data(), run.size(), MSG_NOSIGNAL), static_cast<ssize_t>(run.size()));
+  // A fresh backup gets all of it at once, from a primary that stays, or
+  // that ends a second later: shut for writing (every byte reaches the
+  // backup) or closed at once. The backup applies every text it received,
+  // linked or not; nobody listens for it any more.
+  enum class End { Stays, ShutAfterASecond, ClosedAfterASecond };
+  for (const End end : {End::Stays, End::ShutAfterASecond, End::ClosedAfterASecond}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    std::filesystem::remove_all(backup_);
+    const int port = AnotherFreePort(judgesPort_);
+    // Not inherited by the backup: once closed here, nobody listens.
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    PrepareBackup(port);
+    auto backup = StartBackup("burst");
+    int link = accept(listener, nullptr, nullptr);
+    ASSERT_GE(link, 0);
+    if (end != End::Stays) close(std::exchange(listener, -1));
+    ASSERT_EQ(send(link, run.data(), run.size(), MSG_NOSIGNAL), static_cast<ssize_t>(run.size()));
+    if (end != End::Stays) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      if (end == End::ShutAfterASecond) shutdown(link, SHUT_WR);
+      if (end == End::ClosedAfterASecond) close(std::exchange(link, -1));
+    }
+    EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
+    if (link >= 0) close(link);
+    if (listener >= 0) close(listener);
+    ExpectTheBackupsRowsAreThePrimarys();
+  }
+}
+
+// The primary's machine fails for good right after skater 2's 1st Score
+// and Next, which its backup received while it was too busy to apply them:
+// the backup applies them, and the rest of what it received, once it can.
+TEST_F(BackupMirrorRun, ABackupAppliesWhatItReceivedFromAPrimaryThatDiedForGood) {
+  auto sim = StartSim("first_two_performances.sim");
+  PreparePrimary();
+  PrepareBackup(backupPort_);
+  // The operator moves on a moment after the score (Next saves the rows of
+  // the performance whole, as the primary shows them).
+  auto primary = StartPrimary(
+      "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                 OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 1000\npress 1110\nwait 200000\n");
+  ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+  // The backup ends once it moved on from skater 2, its run window open.
+  auto backup = StartBackup("backup", "expect-next-log \"" + kScored +
+                                          " for Stno 2\" 180000\n"
+                                          "expect-next-log \"EMarks: SB Cmd = N\" 60000\n"
+                                          "window main\nclose\nbox \"Exit QEVSkorix?\" Yes\n");
+  // Skater 1 is scored on the backup and skater 2's marks come in.
+  ASSERT_TRUE(BackupScored(1)) << BackupLogs();
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const std::string logs = BackupLogs();
+        return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 10;
+      },
+      60));
+  backup->Pause();
+  // Skater 2's 1st Score and Next are given on the primary, and their texts
+  // are on their way; then the primary's machine fails.
+  ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = N") >= 2; }, 120))
+      << Logs(primary_);
+  primary->Kill();
+  backup->Resume();
   EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
-  close(link);
-  close(listener);
-  ExpectTheBackupsRowsAreThePrimarys();
+  EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+  ExpectTheBackupsRowsAreThePrimarys({1, 2});
 }
 
 TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBackup) {
@@ -586,6 +650,108 @@ TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBac
   // The run window opened again on skater 2 sends its codes as entered and
   // as executed, its confirmations and its lock: the rows are equal whole.
   ExpectTheBackupsRowsAreThePrimarys();
+}
+
+// The backup goes during skater 2's marks; the primary goes a moment after
+// skater 2's 1st Score, which no backup received, and is started again on
+// skater 3; the backup, started again, links to it once the run window is
+// open there, or as it starts, before any segment is loaded. Either way it
+// gets the run's state, skater 2's score with it.
+TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
+  for (const bool linksFirst : {false, true}) {
+    SCOPED_TRACE(linksFirst ? "the backup links before the run window opens"
+                            : "the backup links once skater 3's marks come in");
+    std::filesystem::remove_all(primary_);
+    std::filesystem::remove_all(backup_);
+    auto sim = StartSim("first_two_performances.sim");
+    PreparePrimary();
+    PrepareBackup(backupPort_);
+    auto primary = StartPrimary(
+        "first", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                     OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
+    ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+    auto backup = StartBackup("first");
+    ASSERT_TRUE(BackupScored(1)) << BackupLogs();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          const std::string logs = BackupLogs();
+          return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 15;
+        },
+        60));
+    backup->Kill();
+    ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = 1") >= 2; }, 120))
+        << Logs(primary_);
+    primary->Kill();
+    EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+
+    // The primary started again opens the run window on skater 3, whose
+    // marks come in (last_two_performances.sim without the Next it waits
+    // for).
+    std::string lastTwo =
+        skx::support::ReadFileBytes(kMirrorScenarios + "/last_two_performances.sim");
+    const size_t next = lastTwo.find("until sN\n");
+    ASSERT_NE(next, std::string::npos);
+    lastTwo.erase(next, 9);
+    const std::string scenario = folder_.File("skaters_3_and_4.sim");
+    skx::support::WriteFileBytes(scenario, lastTwo);
+    const int before = Count(Logs(primary_), "FromIVR >E013T<");
+    const std::string holdsNothing =
+        "the backup holds nothing of this run: it gets the run's state";
+    sim = StartSim(scenario);
+    const std::string waitForTheBackup =
+        linksFirst ? "expect-log \"" + holdsNothing + "\" 60000\n" : "";
+    primary =
+        StartPrimary("again", waitForTheBackup + OpenRunWindowOn(2) + ScoreSkaters(3, kSkaters) +
+                                  kCloseSegment + kUntilTheBackupWent);
+    if (linksFirst) {
+      ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "FromIVR >E013T<") > before; }, 120))
+          << Logs(primary_);
+    }
+    backup = StartBackup("again");
+    EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
+    EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
+    EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+    // Both starts of the backup held nothing of the primary's run.
+    EXPECT_EQ(Count(Logs(primary_), holdsNothing), 2);
+    // Skater 2 reached the backup scored, through the state.
+    ExpectTheBackupsRowsAreThePrimarys({1, 3, 4});
+  }
+}
+
+// More judges' lines for skater 1 than the primary keeps texts for, before
+// any backup links; the backup starts once skater 2 is scored. It gets the
+// run's state first, in place of what it could not apply, and follows.
+TEST_F(BackupMirrorRun, ABackupThatLinksAfterMoreTextsThanAreKeptCatchesUp) {
+  // four_performances.sim with one of skater 1's grades sent again 10,500
+  // times (the same grade each time).
+  const std::string four = skx::support::ReadFileBytes(kMirrorScenarios + "/four_performances.sim");
+  const std::string grade = "send G01012\n";
+  const size_t at = four.find(grade);
+  ASSERT_NE(at, std::string::npos);
+  std::string many;
+  for (int i = 0; i < 10500; ++i) many += grade;
+  const std::string scenario = folder_.File("many_lines.sim");
+  skx::support::WriteFileBytes(scenario, four.substr(0, at) + many + four.substr(at));
+
+  auto sim = StartSim(scenario);
+  PreparePrimary();
+  PrepareBackup(backupPort_);
+  auto primary = StartPrimary(
+      "run", OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilTheBackupWent);
+  ASSERT_TRUE(WaitFor(
+      [&] { return Logs(primary_).find(kScored + " for Stno 2") != std::string::npos; }, 240))
+      << Logs(primary_);
+  auto backup = StartBackup("late");
+  EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
+  EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
+  EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+  const std::string primaryLogs = Logs(primary_);
+  EXPECT_NE(primaryLogs.find("the oldest are given up"), std::string::npos);
+  EXPECT_EQ(Count(primaryLogs, "Connection from 127.0.0.1 accepted"), 1);
+  EXPECT_EQ(BackupLogs().find("not applied"), std::string::npos);
+  ExpectTheBackupsRowsAreThePrimarys({3, 4});
 }
 
 }  // namespace

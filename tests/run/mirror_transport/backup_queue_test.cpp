@@ -1,6 +1,6 @@
 // The received side of the backup mirror without sockets: bytes cut into
 // texts however they are split, the limits, the copies that the other
-// channel brings, and texts that wait while no link is up.
+// channel brings, and texts delivered also once no link is up.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -25,7 +25,7 @@ void Feed(BackupReceiveQueue& queue, int channel, std::string_view bytes) {
 
 Texts Drain(BackupReceiveQueue& queue) {
   Texts texts;
-  while (std::optional<std::string> text = queue.Pop(true)) texts.push_back(*text);
+  while (std::optional<std::string> text = queue.Pop()) texts.push_back(*text);
   return texts;
 }
 
@@ -82,7 +82,7 @@ TEST(BackupFrames, LimitsAreLogged) {
   EXPECT_EQ(queue.Size(), MAX_BACKUP_QUEUE_TEXTS);
   EXPECT_TRUE(
       log.Has("CalcBackup1: 10000 received texts of 78890 bytes wait; the link is dropped"));
-  EXPECT_EQ(queue.Pop(true), "<t0/>");
+  EXPECT_EQ(queue.Pop(), "<t0/>");
 }
 
 TEST(BackupFrames, TheQueueIsBoundedInBytesAndTheFeedSaysWhenItIsFull) {
@@ -95,7 +95,7 @@ TEST(BackupFrames, TheQueueIsBoundedInBytesAndTheFeedSaysWhenItIsFull) {
   EXPECT_EQ(queue.Size(), 32u);
   EXPECT_TRUE(log.Has("received texts of 33554400 bytes wait; the link is dropped"));
   // Taking one makes room again.
-  ASSERT_TRUE(queue.Pop(true));
+  ASSERT_TRUE(queue.Pop());
   EXPECT_TRUE(queue.Feed(0, 1, frame));
 }
 
@@ -112,10 +112,13 @@ TEST(BackupFrames, ANewConnectionNeverFinishesAFrameOfTheLastOne) {
   EXPECT_EQ(Drain(queue), (Texts{"<a/>"}));
 }
 
-TEST(BackupQueue, TextsWaitWhileNoLinkIsUpAndComeInOrder) {
+// Texts received while a link stood are applied after it went: the primary
+// may be gone for good.
+TEST(BackupQueue, TextsComeInOrderWhetherALinkIsUpOrNot) {
   BackupReceiveQueue queue;
+  queue.SetLinkState(0, true);
   Feed(queue, 0, "\x02<a/>\x03\x02<b/>\x03");
-  EXPECT_EQ(queue.Pop(false), std::nullopt);
+  queue.SetLinkState(0, false);
   EXPECT_EQ(queue.Size(), 2u);
   EXPECT_EQ(Drain(queue), (Texts{"<a/>", "<b/>"}));
 }
@@ -195,7 +198,7 @@ TEST(BackupNumbers, ANumberedTextIsTakenOnceFromEitherChannelAndConnection) {
       1, 5, Framed(BuildBackupHello(77, 2)) + Framed("<b/>") + Framed("<c/>") + Framed("<d/>")));
   uint64_t number = 0;
   Texts taken;
-  while (std::optional<std::string> text = queue.Pop(true, &stream, &number)) {
+  while (std::optional<std::string> text = queue.Pop(&stream, &number)) {
     taken.push_back(*text);
     queue.Applied(stream, number);
   }

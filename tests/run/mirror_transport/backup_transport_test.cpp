@@ -140,16 +140,26 @@ TEST_F(BackupTransport, ServerTakesOnlyAllowedPeersAndFramesItsTexts) {
   ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
   SendBackupText("");
   SendBackupText("<CalcBackup Command=\"NXT\" LoadData=\"0\"/>");
-  // The hello that numbers the texts of the connection, then the text.
+  // The hello that numbers the texts of the connection; the text waits for
+  // the backup's first receipt.
   std::string got;
   ASSERT_TRUE(WaitUntil([&] {
     got += ReadFor(backup, 50);
-    return Unframed(got).size() >= 2;
+    return !Unframed(got).empty();
   }));
-  const Texts texts = Unframed(got);
-  ASSERT_EQ(texts.size(), 2u) << got;
+  Texts texts = Unframed(got);
+  ASSERT_EQ(texts.size(), 1u) << got;
   const std::optional<BackupLinkText> hello = ParseBackupLinkText(texts[0]);
   ASSERT_TRUE(hello);
+  const std::string receipt = Frame(BuildBackupReceipt(hello->stream, 0));
+  ASSERT_EQ(net::SendBytes(backup, receipt.data(), static_cast<int>(receipt.size())),
+            static_cast<int>(receipt.size()));
+  ASSERT_TRUE(PumpUntil([&] {
+    got += ReadFor(backup, 50);
+    return Unframed(got).size() >= 2;
+  }));
+  texts = Unframed(got);
+  ASSERT_EQ(texts.size(), 2u) << got;
   EXPECT_EQ(texts[1], "<CalcBackup Command=\"NXT\" LoadData=\"0\"/>");
 }
 
@@ -287,11 +297,13 @@ namespace {
 class BackupCuts : public BackupTransport {
  protected:
   // What the backup reads until it holds `count` run texts (hellos not
-  // counted), or two seconds pass; the hellos' Next values go to hellos_.
-  Texts ReadTexts(int socket, size_t count) {
+  // counted), or a hello came after `hellos` of them, or two seconds pass;
+  // the hellos' Next values go to hellos_.
+  Texts ReadTexts(int socket, size_t count, size_t hellos = SIZE_MAX) {
     Texts texts;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (texts.size() < count && std::chrono::steady_clock::now() < deadline) {
+    while (texts.size() < count && hellos_.size() <= hellos &&
+           std::chrono::steady_clock::now() < deadline) {
       Pump();
       read_ += ReadFor(socket, 20);
       const size_t end = read_.rfind('\x03');
@@ -308,8 +320,15 @@ class BackupCuts : public BackupTransport {
     }
     return texts;
   }
-  void Confirm(int socket, uint64_t applied) {
-    const std::string receipt = Frame(BuildBackupReceipt(stream_, applied));
+  // Reads until the connection's hello came: no text comes before it.
+  void ReadHello(int socket) {
+    const size_t hellos = hellos_.size();
+    const Texts texts = ReadTexts(socket, 1, hellos);
+    ASSERT_TRUE(texts.empty()) << "a text before the first receipt: " << texts[0];
+    ASSERT_GT(hellos_.size(), hellos);
+  }
+  void Confirm(int socket, uint64_t applied, uint64_t stream = 0) {
+    const std::string receipt = Frame(BuildBackupReceipt(stream != 0 ? stream : stream_, applied));
     ASSERT_EQ(net::SendBytes(socket, receipt.data(), static_cast<int>(receipt.size())),
               static_cast<int>(receipt.size()));
     PumpUntil([] { return false; }, 100);
@@ -333,6 +352,10 @@ TEST_F(BackupCuts, ThePrimarySendsAgainWhatTheBackupDidNotConfirm) {
   ASSERT_GE(backup, 0);
   ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
   SendBackupText("<A/>");
+  // Nothing goes before the backup's first receipt; a fresh backup would
+  // get the run's state, but no segment is loaded.
+  ReadHello(backup);
+  Confirm(backup, 0);
   EXPECT_EQ(ReadTexts(backup, 2), (Texts{"<before/>", "<A/>"}));
   ASSERT_FALSE(hellos_.empty());
   const uint64_t a = hellos_.back() + 1;  // the number of A, counted from the first text
@@ -347,6 +370,8 @@ TEST_F(BackupCuts, ThePrimarySendsAgainWhatTheBackupDidNotConfirm) {
   ASSERT_TRUE(PumpUntil([] { return !AnyBackupChannelConnected(); }));
   SendBackupText("<D/>");
   backup = Connect(port);
+  ReadHello(backup);
+  Confirm(backup, a);
   EXPECT_EQ(ReadTexts(backup, 3), (Texts{"<B/>", "<C/>", "<D/>"}));
   EXPECT_EQ(hellos_.back(), a + 1);
   EXPECT_TRUE(LoggedAnywhere("CalcBackup1: texts " + std::to_string(a + 1) + " to " +
@@ -358,38 +383,74 @@ TEST_F(BackupCuts, ThePrimarySendsAgainWhatTheBackupDidNotConfirm) {
   // takes the link, and brings nothing again.
   const int again = Connect(port);
   SendBackupText("<E/>");
+  ReadHello(again);
+  Confirm(again, a + 3);
   EXPECT_EQ(ReadTexts(again, 1), Texts{"<E/>"});
   EXPECT_EQ(hellos_.back(), a + 4);
 }
 
-// A backup started anew holds nothing of what its former run confirmed: its
-// first receipt on the connection shows it, and the primary sends the run's
-// state in place of the texts given up (here none: no segment is loaded).
-// A backup that comes back holding them, or a later receipt, asks nothing.
-TEST_F(BackupCuts, ABackupLackingTextsGivenUpIsToldFromOneThatHoldsThem) {
+// The first receipt on a connection says whether the backup holds what the
+// kept texts build on: one that holds nothing of this run (started again,
+// or following a primary that ran before this one) or lacks texts that are
+// given up is sent the run's state in their place (here none: no segment is
+// loaded, and the kept texts go as they are); one that holds them, or a
+// later receipt, asks nothing.
+TEST_F(BackupCuts, TheFirstReceiptOfAConnectionSaysWhetherTheBackupGetsTheRunsState) {
   const int port = StartPrimary();
   ASSERT_NE(port, 0);
   int backup = Connect(port);
   ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
   SendBackupText("<A/>");
   SendBackupText("<B/>");
+  ReadHello(backup);
+  const uint64_t own = stream_;
+  Confirm(backup, 0);
+  EXPECT_TRUE(
+      LoggedAnywhere("CalcBackup1: the backup holds nothing of this run: it gets the "
+                     "run's state"));
+  EXPECT_TRUE(LoggedAnywhere("Backup: no segment is loaded"));
   EXPECT_EQ(ReadTexts(backup, 2), (Texts{"<A/>", "<B/>"}));
   const uint64_t b = hellos_.back() + 1;
   Confirm(backup, b);
-  Confirm(backup, 0);  // not the connection's first: nothing is asked
-  const std::string given = "those up to " + std::to_string(b) + " are given up";
-  for (uint64_t applied : {b, uint64_t{0}}) {
+  Confirm(backup, 0, 999);  // not the connection's first: nothing is asked
+  const auto states = [&] {
+    int count = 0;
+    for (const LoggedLine& line : Lines())
+      if (line.text.find("it gets the run's state") != std::string::npos) ++count;
+    return count;
+  };
+  struct Case {
+    const char* what;
+    uint64_t stream;  // 0: this run's
+    uint64_t applied;
+    const char* logged;  // nullptr: no state
+  } cases[] = {
+      {"holds what was confirmed", 0, b, nullptr},
+      {"lacks texts given up", 0, b - 1, "those up to "},
+      {"started again", 0, 0, "the backup holds nothing of this run"},
+      {"followed another run", 999, b, "the backup names stream 999, not this run's"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     ResetConnection(backup);
     sockets_.pop_back();
     ASSERT_TRUE(PumpUntil([] { return !AnyBackupChannelConnected(); }));
     backup = Connect(port);
-    ASSERT_TRUE(PumpUntil([] { return AnyBackupChannelConnected(); }));
-    Confirm(backup, applied);
-    EXPECT_EQ(LoggedAnywhere(given), applied == 0) << applied;
+    ReadHello(backup);
+    EXPECT_EQ(stream_, own);
+    const int before = states();
+    SendBackupText("<C/>");
+    Confirm(backup, c.applied, c.stream);
+    EXPECT_EQ(states(), before + (c.logged != nullptr ? 1 : 0));
+    if (c.logged != nullptr) {
+      EXPECT_TRUE(LoggedAnywhere(c.logged));
+    }
+    // Whatever the answer, what was not confirmed then goes.
+    const Texts texts = ReadTexts(backup, 1);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().substr(0, 3), "<C/");
+    Confirm(backup, hellos_.back() + texts.size() - 1);
   }
-  EXPECT_TRUE(LoggedAnywhere("CalcBackup1: the backup applied texts up to 0 of this run, " + given +
-                             ": it gets the run's state"));
-  EXPECT_TRUE(LoggedAnywhere("Backup: no segment is loaded"));
 }
 
 TEST_F(BackupCuts, TheBackupConfirmsWhatItAppliedAndTakesNothingTwice) {
