@@ -25,7 +25,6 @@
 #include "platform/os/clock.h"
 #include "platform/ui/app.h"
 #include "platform/ui/messaging.h"
-#include "run/judges_link/received_lines.h"
 #include "run/mirror/backup_link.h"
 #include "run/mirror/backup_queue.h"
 #include "run/mirror/backup_writer.h"
@@ -336,8 +335,7 @@ void SendStateInPlaceOfGivenUp() {
   // line started (the elements' verification after "V1") are done and the
   // run window's records take its live record first. What they send goes
   // before the state, in its place.
-  FinishPendingLineSteps();
-  SettleRunWindow();
+  FinishPendingSteps();
   const uint64_t from = LastNumber + 1;
   SendBackupState();
   if (LastNumber >= from) StateSentFrom = from;
