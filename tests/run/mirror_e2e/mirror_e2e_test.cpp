@@ -58,8 +58,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 // The fields in which two dumps of one table differ, one line each as
 // "row FIELD: backup | primary"; empty when they are equal.
-std::string Differences(const std::string& backup, const std::string& primary,
-                        const std::vector<std::string>& passed = {}) {
+std::string Differences(const std::string& backup, const std::string& primary) {
   const std::vector<std::string> backupRows = Split(backup, '\n');
   const std::vector<std::string> primaryRows = Split(primary, '\n');
   if (backupRows.empty() || primaryRows.empty()) return "no dump";
@@ -71,10 +70,6 @@ std::string Differences(const std::string& backup, const std::string& primary,
                                    b = Split(primaryRows[row], ',');
     for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
       const std::string x = i < a.size() ? a[i] : "", y = i < b.size() ? b[i] : "";
-      const std::string name = i < header.size() ? header[i] : "?";
-      if (std::any_of(passed.begin(), passed.end(),
-                      [&](const std::string& prefix) { return name.rfind(prefix, 0) == 0; }))
-        continue;
       if (x != y)
         differences += "row " + std::to_string(row) + " " + (i < header.size() ? header[i] : "?") +
                        ": " + x + " | " + y + "\n";
@@ -194,8 +189,12 @@ TEST(BackupMirror, BackupFollowsAReadBackOfACorrectionByHand) {
       "[CalcBackup1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + std::to_string(port) + "\n");
   CommandOutput first;
   std::thread primaryThread([&] {
+    // The backup's first receipt has come before the run window opens (it
+    // then gets the state ahead of the window's opening, and the file's
+    // texts after it).
     first = Play(primary, "",
-                 "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                 "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n"
+                 "expect-log \"the backup holds nothing of this run\" 60000\n" +
                      std::string(judges_sim::kOpenFirstShortProgramSkater) +
                      "press 2011\n"
                      "box \"overwrite scores\" Yes\n"
@@ -230,8 +229,7 @@ TEST(BackupMirror, BackupFollowsAReadBackOfACorrectionByHand) {
   };
   EXPECT_EQ(value("PRF_XNAE02"), "3Lz");
   EXPECT_EQ(value("PRF_XBVE02"), "590");
-  // The backup takes an element's code as the entered one too.
-  EXPECT_EQ(Differences(Dump(backup, "PRF"), stored, {"PRF_INAE"}), "");
+  EXPECT_EQ(Differences(Dump(backup, "PRF"), stored), "");
 }
 
 }  // namespace
@@ -492,7 +490,9 @@ TEST_P(BackupStartedAfterTheClose, HoldsThePrimarysResults) {
   backup->Kill();
   EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
   primary->Kill();
-  EXPECT_EQ(Count(Logs(primary_), "it gets the run's state"), 1);
+  // Both starts of the backup held nothing of the run: the first got the
+  // state as the run window opened, the second after the close.
+  EXPECT_EQ(Count(Logs(primary_), "it gets the run's state"), 2);
   // The skaters before the kill were scored on the backup once each, and
   // none twice.
   const std::vector<int> scores = BackupScores();
