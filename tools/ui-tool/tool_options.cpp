@@ -80,7 +80,7 @@ bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options
   if (!common.settings.empty()) {
     std::string data = skx::DataDirWord(options->commandLine.c_str());
     if (data.empty()) data = kDefaultDataFolder;
-    if (!harness->SetUpFolders(data)) {
+    if (!harness->SetUpFolders(data, false)) {
       *error = "the --set overrides cannot be applied";
       return false;
     }
