@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kBin = SKX_BINARY_DIR;
-const std::string kSwitches =
-    " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'";
+const std::string kSwitches = " --switch /datadir:data --switch '/priority 4'";
 
 int Run(const std::string& command) {
   const int status = std::system(command.c_str());

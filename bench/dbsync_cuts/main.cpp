@@ -72,11 +72,11 @@ struct Instance {
 
   void Start(const fs::path& workdir, const std::string& script, const std::string& name) {
     std::ofstream(workdir / (name + ".script")) << script;
-    const std::string command =
-        Tools + "/tools/ui-tool/ui-tool --timeout 900 --workdir " + Quoted(workdir.string()) +
-        " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4' " +
-        Quoted((workdir / (name + ".script")).string()) + " >>" +
-        Quoted((workdir / (name + ".err")).string()) + " 2>&1";
+    const std::string command = Tools + "/tools/ui-tool/ui-tool --timeout 900 --workdir " +
+                                Quoted(workdir.string()) +
+                                " --switch /datadir:data --switch '/priority 4' " +
+                                Quoted((workdir / (name + ".script")).string()) + " >>" +
+                                Quoted((workdir / (name + ".err")).string()) + " 2>&1";
     group = skx::support::StartProcessGroup(command);
   }
   // Kills the group, and waits (up to 10 s) until the port it served is

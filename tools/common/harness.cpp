@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/log/log.h"
+#include "core/log/log_files.h"
 #include "core/settings/settings.h"
+#include "core/util/file_search.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "platform/os/cp1252.h"
@@ -30,6 +33,15 @@ bool WriteSetting(const std::string& ini, const std::string& setting) {
 template <size_t N>
 bool Fits(const char (&)[N], const std::string& text) {
   return text.size() < N;
+}
+
+// The program's daily logs in the working folder's "Logs" (made when
+// missing, as the program makes it).
+void UseProgramLog(const std::string& work) {
+  const std::string logs = os::JoinPath(work, "Logs");
+  if (!FileExists(logs.c_str())) (void)CreateFolderPath(logs.c_str());
+  SetLogFile(0, os::JoinPath(logs, LogFileName(0)).c_str());
+  SetLogFile(1, os::JoinPath(logs, LogFileName(1)).c_str());
 }
 
 }  // namespace
@@ -88,7 +100,7 @@ bool Harness::WriteTemporaryIni(std::string* ini) {
   return true;
 }
 
-bool Harness::SetUpFolders(const std::string& dataFolder) {
+bool Harness::SetUpFolders(const std::string& dataFolder, bool programLog) {
   const std::string work = options_.workdir.empty() ? os::CurrentFolder() : options_.workdir;
   std::string ini = os::JoinPath(work, kIniName);
   if (auto existing = os::FindExistingPath(ini)) ini = *existing;
@@ -103,6 +115,7 @@ bool Harness::SetUpFolders(const std::string& dataFolder) {
   CopyText(IniFilePath, ini.c_str());
   CopyText(DataFolder, data.c_str());
   CopyText(DataFolderName, dataFolder.c_str());
+  if (programLog) UseProgramLog(work);
   return true;
 }
 

@@ -69,7 +69,12 @@ int main(int argc, char** argv) {
   skx::harness::Harness harness(
       "segment-tool",
       "segment-tool DATADIR EVT_ID CAT_ID SCP_ID [--no-save] [--judges REPORT] [--panel]\n"
-      "                    [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n");
+      "                    [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n"
+      "Scores the segment as the program loads it, saves it (not with --no-save) and prints\n"
+      "one line per performance in starting order, points in hundredths.\n"
+      "--judges REPORT  the number of a judges' evaluation report (104, 116-118, 120-127 or\n"
+      "                 149), not a file: fills that report's rows and prints them instead\n"
+      "--panel          also writes the segment's panel table (JPS)\n");
   const skx::harness::Options& options = harness.options();
   if (!harness.Parse(argc, argv, {{"--no-save", "--panel"}, {"--judges"}}) ||
       options.args.size() != 4)
@@ -81,7 +86,10 @@ int main(int argc, char** argv) {
   int32_t judgesReport = 0;
   if (options.Has("--judges") && (!ParseId(options.extra.at("--judges"), &judgesReport) ||
                                   !segment_tool::IsJudgesReport(judgesReport))) {
-    return harness.Usage();
+    return harness.Fail(
+        "--judges takes the number of a judges' evaluation report (104, 116-118, 120-127 or "
+        "149), not a file: " +
+        options.extra.at("--judges"));
   }
   const bool save = !options.Has("--no-save");
   harness.ApplyCalculationSwitches();

@@ -4,7 +4,8 @@
 // path, selection formula, title, formula slots 1-19 as NAME=VALUE, mode),
 // and writes the print status given by SKX_TEST_VIEWER_STATUS (default 3;
 // "none" ends without writing one). SKX_TEST_VIEWER_WAIT_MS keeps it open
-// that long first.
+// that long first; SKX_TEST_VIEWER_HOLD=FILE keeps it open after the status
+// while FILE exists (ten minutes at most), as a viewer window left open.
 #include <unistd.h>
 
 #include <cstdio>
@@ -46,7 +47,13 @@ int main() {
   }
   if (const char* wait = std::getenv("SKX_TEST_VIEWER_WAIT_MS")) usleep(std::atoi(wait) * 1000);
   const char* status = std::getenv("SKX_TEST_VIEWER_STATUS");
-  if (status != nullptr && std::string(status) == "none") return 0;
-  skx::viewer::WritePrintStatus(mapping.job(), status != nullptr ? std::atoi(status) : 3);
+  if (status == nullptr || std::string(status) != "none")
+    skx::viewer::WritePrintStatus(mapping.job(), status != nullptr ? std::atoi(status) : 3);
+  if (const char* hold = std::getenv("SKX_TEST_VIEWER_HOLD")) {
+    constexpr int kPollMs = 20;
+    constexpr int kMostMs = 10 * 60 * 1000;
+    for (int waited = 0; access(hold, F_OK) == 0 && waited < kMostMs; waited += kPollMs)
+      usleep(kPollMs * 1000);
+  }
   return 0;
 }

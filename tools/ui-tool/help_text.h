@@ -6,7 +6,7 @@ namespace ui_tool {
 inline constexpr const char* kUsage =
     "usage: ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]\n"
     "               [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] [--draw-seed N]\n"
-    "               [--dpi N]\n"
+    "               [--dpi N] [--program-affinity]\n"
     "               SCRIPT|-\n";
 
 inline constexpr const char* kHelp =
@@ -18,6 +18,9 @@ inline constexpr const char* kHelp =
     "that only builds the tables of an empty or missing data folder, or upgrades old ones,\n"
     "ends with 1; the program is then started again and the script plays from its first\n"
     "line once more. Each start runs in a child process of its own.\n"
+    "The program runs on every processor (\"/affinity -1\" is added) unless a /affinity\n"
+    "switch is given or --program-affinity keeps the program's own default, the first\n"
+    "processor.\n"
     "--screen gives the program a primary screen of W x H pixels on a desktop V pixels\n"
     "wide (default W), for the windows it places by the screens.\n"
     "--draw-seed makes the random draws (start numbers, random world ranks) repeat for the\n"

@@ -3,6 +3,7 @@
 //
 //   ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]
 //           [--fake-clock] [--timeout SECONDS] [--screen WxH[,V]] [--draw-seed N] [--dpi N]
+//           [--program-affinity]
 //           SCRIPT|-
 //
 // Exit codes: 0 every line passed, 1 the first failed expectation, 2 a

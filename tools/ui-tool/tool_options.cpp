@@ -32,15 +32,16 @@ bool ParseScreen(const std::string& text, Options* options) {
 
 bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options* options,
                   std::string* error) {
-  if (!harness->Parse(
-          argc, argv,
-          {{"--fake-clock", "--help"}, {"--timeout", "--screen", "--draw-seed", "--dpi"}})) {
+  if (!harness->Parse(argc, argv,
+                      {{"--fake-clock", "--help", "--program-affinity"},
+                       {"--timeout", "--screen", "--draw-seed", "--dpi"}})) {
     *error = "an unknown option, or an option without its value";
     return false;
   }
   const skx::harness::Options& common = harness->options();
   options->help = common.Has("--help");
   options->fakeClock = common.Has("--fake-clock");
+  options->programAffinity = common.Has("--program-affinity");
   if (common.Has("--timeout") &&
       (!ParseInt(common.extra.at("--timeout"), &options->timeoutSeconds) ||
        options->timeoutSeconds <= 0)) {
@@ -77,10 +78,14 @@ bool ParseOptions(int argc, char** argv, skx::harness::Harness* harness, Options
     for (const std::string& s : common.switches)
       options->commandLine += (options->commandLine.empty() ? "" : " ") + s;
   }
+  // Left to itself the program pins itself to the first processor, and runs
+  // side by side would all crowd that one.
+  if (!options->programAffinity && !skx::HasSwitch(options->commandLine.c_str(), "/affinity"))
+    options->commandLine += std::string(" ") + skx::kEveryProcessorAffinity;
   if (!common.settings.empty()) {
     std::string data = skx::DataDirWord(options->commandLine.c_str());
     if (data.empty()) data = kDefaultDataFolder;
-    if (!harness->SetUpFolders(data)) {
+    if (!harness->SetUpFolders(data, false)) {
       *error = "the --set overrides cannot be applied";
       return false;
     }

@@ -16,6 +16,9 @@ struct Options {
   std::string commandLine;  // the program's switches (default /datadir:data)
   std::string iniFile;      // the INI copy carrying the --set overrides; empty: none
   bool fakeClock = false;
+  // --program-affinity: the program keeps its own affinity (the first
+  // processor unless a /affinity switch is given); else it runs on all.
+  bool programAffinity = false;
   // --draw-seed N: the random draws repeat for the same N; -1: not given.
   int64_t drawSeed = -1;
   int timeoutSeconds = 0;  // 0: the default

@@ -77,7 +77,9 @@ void StartReportJob(const OutputJob& job, const PreparedReport& prepared) {
   }
   std::string error;
   os::Process started;
-  if (!found.has_value() || !started.Start({*found}, &error, WorkingFolder)) {
+  // The viewer outlives us at times (its window stays open): it gets streams
+  // of its own, so that a pipe that reads our output ends when we end.
+  if (!found.has_value() || !started.Start({*found}, &error, WorkingFolder, os::Streams::kOwn)) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Failure during start of Lomix");
     viewerStatus = JOB_FAILED;
     return;

@@ -1,5 +1,6 @@
 #include "platform/os/process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -41,7 +42,7 @@ Process& Process::operator=(Process&& other) noexcept {
 }
 
 bool Process::Start(const std::vector<std::string>& argv, std::string* error,
-                    const std::string& working_folder) {
+                    const std::string& working_folder, Streams streams) {
   Detach();
   if (argv.empty() || argv[0].empty()) {
     SetError(error, "(no program)", EINVAL);
@@ -60,6 +61,11 @@ bool Process::Start(const std::vector<std::string>& argv, std::string* error,
   posix_spawnattr_init(&attr);
   // Sockets, log files and locks of ours stay ours.
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  if (streams == Streams::kOwn) {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
   const std::string folder = NativePath(working_folder);
   if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   // The child starts with the usual signal handling, whatever we changed.

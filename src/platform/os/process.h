@@ -1,8 +1,8 @@
 // Starting other programs (the report viewer for each report job, tools)
 // with an argument vector. No shell is involved, so no argument is ever
 // taken apart or interpreted. Arguments are program text and reach the
-// program as UTF-8. The child gets no open files of ours but its standard
-// input, output and error.
+// program as UTF-8. The child gets no open files of ours but, unless it is
+// started with its own streams, its standard input, output and error.
 #pragma once
 
 #include <sys/types.h>
@@ -12,6 +12,13 @@
 #include <vector>
 
 namespace skx::os {
+
+// What the child's standard input, output and error are.
+enum class Streams {
+  kInherited,  // ours: a tool's output reaches our caller
+  kOwn,        // the null device: a program that lives on after us (a viewer
+               // window) holds no pipe of our caller open
+};
 
 class Process {
  public:
@@ -27,7 +34,8 @@ class Process {
   // on PATH. working_folder (empty: ours) is the child's current folder.
   // False with the reason in *error when the program cannot be started.
   [[nodiscard]] bool Start(const std::vector<std::string>& argv, std::string* error = nullptr,
-                           const std::string& working_folder = "");
+                           const std::string& working_folder = "",
+                           Streams streams = Streams::kInherited);
 
   // Waits for the end: the exit code, 128 + the signal number for a program
   // ended by a signal, -1 when there is no process to wait for.

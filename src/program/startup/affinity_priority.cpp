@@ -27,7 +27,9 @@ std::string ApplyAffinityAndPriority(const ProgramOptions& options, std::string*
   const int mask = std::atoi(options.affinity.c_str());
   char text[160];
 
-  if (!os::SetProcessAffinity(static_cast<uint32_t>(mask))) {
+  // A negative mask keeps its sign into the wider mask of the process, so
+  // that -1 sets every processor, also past the 32nd.
+  if (!os::SetProcessAffinity(static_cast<uint64_t>(static_cast<int64_t>(mask)))) {
     std::snprintf(text, sizeof text, "%s%d%s%d%s", "affinity mask not set (", mask, ",", processors,
                   ")!");
     WarningBox(text);

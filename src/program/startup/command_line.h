@@ -24,6 +24,12 @@ struct ProgramOptions {
   std::string iniFile;
 };
 
+// "/affinity -1": the mask is read as a signed number, and -1 has every bit
+// set, so the program runs on every processor of the machine (255 would cover
+// only the first eight). Harnesses that start the program pass it, so that
+// runs side by side do not crowd the first processor.
+inline constexpr const char* kEveryProcessorAffinity = "/affinity -1";
+
 // The arguments after the program name joined by blanks, as program text.
 std::string CommandLineText(int argc, char** argv);
 

@@ -29,6 +29,7 @@
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
+#include "program/startup/command_line.h"
 #include "program/startup/main_window.h"
 #include "program/startup/menu_command_ids.h"
 #include "program/startup/run_application.h"
@@ -42,7 +43,8 @@ namespace fs = std::filesystem;
 using ui::testing::UiDriver;
 
 constexpr int kLogList = 2953;
-constexpr const char* kQuiet = " /affinity 255 /priority 4";
+// Every processor and the normal priority: tests run side by side.
+const std::string kQuiet = std::string(" ") + kEveryProcessorAffinity + " /priority 4";
 
 // The exit code of body run in a child; 99 when a check failed there.
 int InChild(const std::function<int()>& body) {
@@ -142,7 +144,7 @@ TEST_F(ProgramStart, FirstStartBuildsTheTablesAndEndsWithOne) {
             1);
   EXPECT_TRUE(os::FindExistingPath(Path("data/cfg.dbf")));
   EXPECT_TRUE(os::FindExistingPath(Path("data/evt.dbf")));
-  ExpectInOrder({"affinity mask (255,", "CommandLine: /datadir:data /BVFactorCombo12",
+  ExpectInOrder({"affinity mask (-1,", "CommandLine: /datadir:data /BVFactorCombo12",
                  "Ini: " + Path("QEVSkorix.INI"), "Backup: 0",
                  "CALCULATION: BASEVALUE FACTOR COMBO 12",
                  "updates DBFs from DB Version >0< to Version >11149<!",
@@ -185,7 +187,7 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
     });
   });
   EXPECT_EQ(code, 0);
-  ExpectInOrder({"affinity mask (255,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
+  ExpectInOrder({"affinity mask (-1,", "CommandLine: /datadir:data", "Ini: ", "Backup: 0",
                  "--- QEVSkorix Version >1.0.0< DB Version >1.11.49< DataDir >data< Started!",
                  "List of elements empty!", "IRJudge Map: 1-1 2-2",
                  "Portnumber for Section CalcBackup2 undefined!", "OutputServer: Ended!"});
@@ -284,7 +286,7 @@ TEST_F(ProgramStart, TooLongWorkingFolderIsRefused) {
     if (chdir(deep.c_str()) != 0) return 98;
     UiDriver driver;
     driver.ExpectBox("The path of the working folder is too long", ui::kIdOk, "ERROR!");
-    return RunApplication(ParseCommandLine("/datadir:data /affinity 255 /priority 4"), true);
+    return RunApplication(ParseCommandLine("/datadir:data" + kQuiet), true);
   });
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(fs::exists(os::JoinPath(deep, "data")));

@@ -16,8 +16,7 @@ namespace {
 
 using support::ShellQuoted;
 
-const std::string kSwitches =
-    " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'";
+const std::string kSwitches = " --switch /datadir:data --switch '/priority 4'";
 
 // ui-tool on the script; the exit code, with standard error after a failure.
 int PlayScript(const support::TempFolder& folder, const std::string& script, std::string* err) {

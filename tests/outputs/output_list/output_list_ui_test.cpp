@@ -49,7 +49,7 @@ TEST(OutputListProgram, DistributedAndShownTvFilesAndTheTvPage) {
   const skx::support::CommandOutput run = skx::support::RunCommand(
       "PATH=" + ShellQuoted(folder.File("bin")) + ":\"$PATH\" " +
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(work) +
-      " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4' " +
+      " --switch /datadir:data --switch '/priority 4' " +
       ShellQuoted(std::string(SKX_OUTPUT_LIST_SCRIPTS) + "/output_list_tv.script") + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
 

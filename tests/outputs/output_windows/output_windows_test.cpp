@@ -4,9 +4,14 @@
 // finds and writes the status the test gives it.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +107,48 @@ TEST_F(OutputMenuScenario, AViewerEndingWithoutStatusFailsAndTheNextJobRuns) {
   const CommandOutput run = Play(script, "none");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(Dump().size(), 2u);
+}
+
+// A viewer left open outlives the program: whoever reads the program's
+// output through a pipe must see its end when the program ends.
+TEST_F(OutputMenuScenario, AViewerLeftOpenHoldsNothingOfTheProgramsOutput) {
+  const std::string hold = folder_.File("viewer.hold");
+  const std::string ended = folder_.File("ended");
+  folder_.Write("viewer.hold", "");
+  folder_.Write("script.txt", std::string(kEntriesJob) +
+                                  "expect-log \"Report viewer: Processing jobno\" 60000\n");
+  const std::string command =
+      "XDG_RUNTIME_DIR=" + ShellQuoted(folder_.File("runtime")) +
+      " SKX_TEST_VIEWER_HOLD=" + ShellQuoted(hold) + " " +
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(folder_.path()) +
+      " " + ShellQuoted(folder_.File("script.txt")) + " 2>&1; echo $? >" + ShellQuoted(ended);
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  // Reads until the end of the output, or until a minute after the run ended.
+  std::string out;
+  bool end = false;
+  std::optional<std::chrono::steady_clock::time_point> runEnded;
+  for (;;) {
+    pollfd ready{fileno(pipe), POLLIN, 0};
+    if (poll(&ready, 1, 100) > 0) {
+      char bytes[4096];
+      const ssize_t n = read(fileno(pipe), bytes, sizeof bytes);
+      if (n <= 0) {
+        end = true;
+        break;
+      }
+      out.append(bytes, static_cast<size_t>(n));
+      continue;
+    }
+    if (!fs::exists(ended)) continue;
+    if (!runEnded) runEnded = std::chrono::steady_clock::now();
+    if (std::chrono::steady_clock::now() - *runEnded > std::chrono::minutes(1)) break;
+  }
+  fs::remove(hold);  // the viewer ends
+  pclose(pipe);
+  EXPECT_TRUE(end) << "the output stayed open after the run ended:\n" << out;
+  EXPECT_EQ(folder_.Read("ended"), "0\n") << out;
+  EXPECT_EQ(Dump().size(), 1u);
 }
 
 }  // namespace

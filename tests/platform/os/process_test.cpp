@@ -51,6 +51,19 @@ TEST(Process, WorkingFolderAndWaitingLater) {
             std::filesystem::canonical(dir.path()).string() + "\n");
 }
 
+// A program started with its own streams holds none of ours: a pipe that
+// reads our output ends with us, whatever it does.
+TEST(Process, OwnStreamsAreTheNullDevice) {
+  TempFolder dir;
+  Process p;
+  // The shell's own descriptors, read before any redirection of its own.
+  const std::string show =
+      "echo \"$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\" > \"$0\"";
+  ASSERT_TRUE(p.Start({"sh", "-c", show, dir.File("fds.txt")}, nullptr, "", Streams::kOwn));
+  EXPECT_EQ(p.Wait(), 0);
+  EXPECT_EQ(ReadFileBytes(dir.File("fds.txt")), "/dev/null\n/dev/null\n/dev/null\n");
+}
+
 TEST(Process, MissingProgramIsAnError) {
   std::string error;
   EXPECT_EQ(RunProgram({"no-such-program-skx"}, &error), -1);

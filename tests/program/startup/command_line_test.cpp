@@ -103,6 +103,7 @@ TEST(EditIniFile, EditorOfTheTerminalOrTheDesktopOpener) {
 }  // namespace
 }  // namespace skx
 
+#include "platform/os/process_priority.h"
 #include "platform/uitest/driver.h"
 #include "program/startup/affinity_priority.h"
 
@@ -111,6 +112,7 @@ namespace {
 
 TEST(AffinityAndPriority, SummaryAndTheBoxOfAMaskThatCannotBeSet) {
   ui::testing::UiDriver driver;
+  const int processors = os::ProcessorCount();
   setenv("NUMBER_OF_PROCESSORS", "8", 1);
   std::string note;
   EXPECT_EQ(ApplyAffinityAndPriority(ParseCommandLine("/datadir:x /affinity 1 /priority 4"), &note),
@@ -120,6 +122,12 @@ TEST(AffinityAndPriority, SummaryAndTheBoxOfAMaskThatCannotBeSet) {
   driver.ExpectBox("affinity mask not set (0,8)!", ui::kIdOk, "Warning");
   EXPECT_EQ(ApplyAffinityAndPriority(ParseCommandLine("/affinity 0 /priority 4"), &note),
             "affinity mask (0,8), priority class (4)");
+
+  // -1 sets every bit: the process runs on every processor again.
+  EXPECT_EQ(ApplyAffinityAndPriority(
+                ParseCommandLine(std::string(kEveryProcessorAffinity) + " /priority 4"), &note),
+            "affinity mask (-1,8), priority class (4)");
+  EXPECT_GE(os::ProcessorCount(), processors);
   unsetenv("NUMBER_OF_PROCESSORS");
 }
 

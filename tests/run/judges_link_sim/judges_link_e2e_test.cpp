@@ -152,8 +152,7 @@ std::string ScoreScript(bool writeBackup, const std::string& operatorSteps = "")
 
 std::string UiCommand(const std::string& workdir, const std::string& script) {
   return "--timeout 200 --workdir " + ShellQuoted(workdir) +
-         " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4' " +
-         ShellQuoted(script);
+         " --switch /datadir:data --switch '/priority 4' " + ShellQuoted(script);
 }
 
 CommandOutput RunProgram(const std::string& workdir, const std::string& script) {

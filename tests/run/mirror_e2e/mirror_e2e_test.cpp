@@ -40,10 +40,10 @@ const std::string kScenarios = SKX_LINK_SCENARIOS;
 CommandOutput Play(const std::string& workdir, const std::string& switches,
                    const std::string& script) {
   skx::support::WriteFileBytes(workdir + "/run.script", script);
-  return skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 150 --workdir " +
-      ShellQuoted(workdir) + " --switch /datadir:data --switch '/affinity 255' --switch " +
-      "'/priority 4'" + switches + " " + ShellQuoted(workdir + "/run.script") + " 2>&1");
+  return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) +
+                                  " --timeout 150 --workdir " + ShellQuoted(workdir) +
+                                  " --switch /datadir:data --switch '/priority 4'" + switches +
+                                  " " + ShellQuoted(workdir + "/run.script") + " 2>&1");
 }
 
 std::string Logs(const std::string& workdir) { return skx::support::InstanceLogs(workdir); }

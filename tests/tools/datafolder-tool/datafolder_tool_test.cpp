@@ -10,12 +10,15 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/settings/settings.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/table_schema.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -305,6 +308,36 @@ TEST_F(DatafolderToolTest, ACreatedFolderIsCurrentAndNoCallSpeaksOfElementLists)
     EXPECT_EQ(run.status, 0) << call << "\n" << run.out;
     EXPECT_EQ(run.out.find("List of elements"), std::string::npos) << call << "\n" << run.out;
   }
+}
+
+// The tools log where the program logs: the working folder's "Logs", in the
+// program's daily log; the current folder they run in gets nothing.
+TEST_F(DatafolderToolTest, ToolsLogIntoTheWorkingFoldersLogs) {
+  support::TempFolder elsewhere;
+  const std::string in = "cd '" + elsewhere.path() + "' && ";
+  const std::string workdir = " --workdir '" + folder_.path() + "' ";
+  const auto run = [&](const std::string& tool, const std::string& arguments) {
+    SCOPED_TRACE(tool + " " + arguments);
+    const support::CommandOutput done = support::RunCommand(
+        in + support::ShellQuoted(support::ToolPath(tool)) + workdir + arguments + " 2>&1");
+    EXPECT_EQ(done.status, 0) << done.out;
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+  };
+  run("datafolder-tool", "create data");
+  ASSERT_EQ(support::LoadTableFiles(folder_.path(),
+                                    fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event"),
+            std::vector<std::string>{});
+  run("segment-tool", "data 1 1 2 --no-save");
+  std::vector<std::string> logs;
+  for (const fs::directory_entry& file : fs::directory_iterator(folder_.path() + "/Logs"))
+    logs.push_back(file.path().filename().string());
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].rfind("QEVSkorix_", 0), 0u) << logs[0];
+  const std::string log = support::ReadFileBytes(folder_.path() + "/Logs/" + logs[0]);
+  EXPECT_NE(log.find("Generating Database and Index Files"), std::string::npos) << log;
+  EXPECT_NE(log.find("Loaded list of elements"), std::string::npos) << log;
+  for (const fs::directory_entry& file : fs::directory_iterator(folder_.path()))
+    EXPECT_NE(file.path().extension(), ".log") << file.path();
 }
 
 TEST_F(DatafolderToolTest, OldVersionIsUpgradedWithItsRows) {

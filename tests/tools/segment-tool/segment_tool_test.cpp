@@ -160,6 +160,22 @@ TEST_F(SegmentTool, JudgesTakesOnlyTheJudgesReports) {
   EXPECT_EQ(Tool("data 1 1 1 --no-save --judges 115").status, 2);
   EXPECT_EQ(Tool("data 1 1 1 --no-save --judges x").status, 2);
   EXPECT_EQ(Tool("data 1 1 1 --no-save --judges").status, 2);
+  // A report file in place of its number is told so, and --help says it first.
+  const support::CommandOutput file =
+      support::RunCommand(support::ShellQuoted(support::ToolPath("segment-tool")) +
+                          " data 1 1 1 --no-save --judges "
+                          "JudgesScores.RPT --workdir " +
+                          folder_.path() + " 2>&1");
+  EXPECT_EQ(file.status, 2);
+  EXPECT_NE(file.out.find("--judges takes the number of a judges' evaluation report (104, "
+                          "116-118, 120-127 or 149), not a file: JudgesScores.RPT"),
+            std::string::npos)
+      << file.out;
+  const support::CommandOutput help = support::RunTool("segment-tool", "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--judges REPORT  the number of a judges' evaluation report"),
+            std::string::npos)
+      << help.out;
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using skx::support::ShellQuoted;
 
-const std::string kSwitches =
-    " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'";
+const std::string kSwitches = " --switch /datadir:data --switch '/priority 4'";
 
 // A peer on another loopback address that sends one change text.
 bool SendFrom127002(int port, const std::string& text) {

@@ -22,9 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using skx::support::ShellQuoted;
 
-// The program would pin itself to the first processor and raise its priority.
-const std::string kSwitches =
-    " --switch /datadir:data --switch '/affinity 255' --switch '/priority 4'";
+// The program would raise its priority (ui-tool runs it on every processor).
+const std::string kSwitches = " --switch /datadir:data --switch '/priority 4'";
 
 struct ToolRun {
   int status = -1;
@@ -39,10 +38,15 @@ class UiTool : public ::testing::Test {
 
   // Runs ui-tool on the script in the working folder.
   ToolRun Tool(const std::string& script, const std::string& options = "") {
+    return ToolWithOwnSwitches(script, kSwitches + " " + options);
+  }
+
+  // The same with only the options given (no switches unless they hold some).
+  ToolRun ToolWithOwnSwitches(const std::string& script, const std::string& options) {
     const std::string err = folder_.File("tool.err");
     const skx::support::CommandOutput run =
         skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-                                 ShellQuoted(folder_.path()) + kSwitches + " " + options + " " +
+                                 ShellQuoted(folder_.path()) + " " + options + " " +
                                  ShellQuoted(script) + " 2>" + ShellQuoted(err));
     return {run.status, run.out, skx::support::ReadFileBytes(err)};
   }
@@ -184,6 +188,27 @@ TEST_F(UiTool, SettingsGoToACopyOfTheIniFile) {
       "--set General.ODF=1");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(folder_.Read("QEVSkorix.INI"), "[General]\nODF=0\n");
+}
+
+// Runs side by side must not crowd the first processor: the program runs on
+// every processor unless a switch or --program-affinity keeps it to its own.
+TEST_F(UiTool, TheProgramRunsOnEveryProcessorUnlessTheRunSaysOtherwise) {
+  const struct {
+    const char* options;
+    const char* summary;
+  } cases[] = {
+      {"", "affinity mask (-1,"},
+      {"--switch /datadir:data --switch '/priority 4'", "affinity mask (-1,"},
+      {"--switch /datadir:data --switch '/affinity 3'", "affinity mask (3,"},
+      {"--program-affinity", "affinity mask (1,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    folder_.Write("affinity.script", std::string("box \"List of elements empty!\" OK\n") +
+                                         "expect-log \"" + c.summary + "\" 0\n");
+    const ToolRun run = ToolWithOwnSwitches(Path("affinity.script"), c.options);
+    EXPECT_EQ(run.status, 0) << run.err;
+  }
 }
 
 // 200 lines that only click and read run through; what they cost beside
