@@ -605,13 +605,7 @@ TEST_F(BackupMirrorRun, ABackupAppliesWhatItReceivedFromAPrimaryThatDiedForGood)
                                           "expect-next-log \"EMarks: SB Cmd = N\" 60000\n"
                                           "window main\nclose\nbox \"Exit QEVSkorix?\" Yes\n");
   // Skater 1 is scored on the backup and skater 2's marks come in.
-  ASSERT_TRUE(BackupScored(1)) << BackupLogs();
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        const std::string logs = BackupLogs();
-        return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 10;
-      },
-      60));
+  ASSERT_TRUE(BackupTakesMarksOf(2)) << BackupLogs();
   backup->Pause();
   // Skater 2's 1st Score and Next are given on the primary, and their texts
   // are on their way; then the primary's machine fails.
@@ -671,13 +665,7 @@ TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
                      OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
     ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
     auto backup = StartBackup("first");
-    ASSERT_TRUE(BackupScored(1)) << BackupLogs();
-    ASSERT_TRUE(WaitFor(
-        [&] {
-          const std::string logs = BackupLogs();
-          return Count(logs.substr(logs.rfind(kScored)), "Backup: SCR") >= 15;
-        },
-        60));
+    ASSERT_TRUE(BackupTakesMarksOf(2)) << BackupLogs();
     backup->Kill();
     ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = 1") >= 2; }, 120))
         << Logs(primary_);
