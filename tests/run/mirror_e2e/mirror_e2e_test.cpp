@@ -720,6 +720,48 @@ TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
   }
 }
 
+// The primary ends at once after its last 1st Score: the operator closes the
+// segment and the program, or closes the program with the run window still
+// open. The backup ends with every score, each applied once.
+TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWhole) {
+  struct Case {
+    const char* what;
+    const char* scenario;
+    int skaters;
+    std::string end;  // the primary's lines after the last 1st Score
+  } cases[] = {
+      {"Close Competition, then the program", "four_performances.sim", kSkaters, kCloseSegment},
+      {"the program, its run window open", "first_two_performances.sim", 2,
+       "window main\nclose\nbox \"Exit QEVSkorix?\" Yes\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(primary_);
+    std::filesystem::remove_all(backup_);
+    auto sim = StartSim(c.scenario);
+    PreparePrimary();
+    PrepareBackup(backupPort_);
+    auto primary = StartPrimary(
+        "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                   OpenRunWindowOn(0) + ScoreSkaters(1, c.skaters) + c.end);
+    ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+    auto backup = StartBackup("backup", kUntilEnded);
+    EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
+    EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+    // The primary went once its backup confirmed what it sent.
+    EXPECT_NE(Logs(primary_).find("CalcBackup1: the backup confirmed every text"),
+              std::string::npos)
+        << Logs(primary_);
+    // Nobody tells the backup that nothing more comes: it is done once its
+    // rows are the primary's.
+    WaitFor([&] { return RowDifferences().empty(); }, 120);
+    backup->Kill();
+    std::vector<int> scored;
+    for (int skater = 1; skater <= c.skaters; ++skater) scored.push_back(skater);
+    ExpectTheBackupsRowsAreThePrimarys(scored);
+  }
+}
+
 // More judges' lines for skater 1 than the primary keeps texts for, before
 // any backup links; the backup starts once skater 2 is scored. It gets the
 // run's state first, in place of what it could not apply, and follows.
