@@ -462,13 +462,14 @@ TEST_F(BackupCuts, TheFirstReceiptOfAConnectionSaysWhetherTheBackupGetsTheRunsSt
 TEST_F(BackupCuts, AtItsEndThePrimaryWaitsUntilItsLinkedBackupConfirmed) {
   const int port = StartPrimary();
   ASSERT_NE(port, 0);
+  SendBackupText("<before/>");
   const int backup = Connect(port);
   ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
   SendBackupText("<A/>");
   ReadHello(backup);
-  const uint64_t a = hellos_.back();
+  const uint64_t a = hellos_.back() + 1;
   std::thread peer([&] {
-    // The first receipt: the backup holds everything before A.
+    // The first receipt: the backup holds what came before A.
     const std::string first = Frame(BuildBackupReceipt(stream_, a - 1));
     (void)net::SendBytes(backup, first.data(), static_cast<int>(first.size()));
     // Read without pumping: no window relays anything now.
