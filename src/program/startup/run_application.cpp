@@ -171,6 +171,8 @@ void Shutdown() {
   // CFG is closed too, so its last write reaches the disk.
   store::CloseCfgTable();
   outputs::StopOutputServer();
+  // The last steps of the run reach a linked backup before its link goes.
+  (void)run::AwaitBackupConfirmations();
   run::CloseBackupChannels();
   CloseProgramMutexes();
 }

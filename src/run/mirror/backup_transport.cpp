@@ -43,6 +43,8 @@ constexpr int kStopWaitMs = 2000;
 // receipt after the hello: a backup that answers nothing (an older
 // instance) gets them once this has passed.
 constexpr int64_t kFirstReceiptWaitMs = 5000;
+// How often the end of the program looks for the backups' receipts.
+constexpr int kExitPollMs = 2;
 
 std::atomic<bool> gClientMode{false};
 
@@ -349,6 +351,65 @@ void SendStateInPlaceOfGivenUp() {
   for (int i = 0; i < BACKUP_CHANNELS; ++i) FlushBackupChannel(i);
 }
 
+// Reads what waits on the channel and queues every whole text; a receipt
+// goes to the primary's side. True when a receipt asked for the run's state.
+// User-interface thread only.
+bool ReadBackupChannel(ui::Window* window, int index) {
+  Channel* channel = &Channels[index];
+  char buffer[kReadChunk];
+  bool stateDue = false;
+  for (;;) {
+    // The connection is taken with its bytes: a peer accepted between two
+    // reads never has its first bytes counted on the connection before it.
+    int32_t connection = 0;
+    const int read = ReadChannel(window, buffer, sizeof buffer, channel, &connection);
+    if (read <= 0) break;
+    // Only a sending instance has anything to confirm.
+    const auto receipt = [&](uint64_t stream, uint64_t applied) {
+      if (!IsBackupClient() && TakeBackupReceipt(index, connection, stream, applied))
+        stateDue = true;
+    };
+    if (!Queue().Feed(index, connection, std::string_view(buffer, static_cast<size_t>(read)),
+                      receipt)) {
+      DropChannelLink(channel, "the texts received wait to be applied");
+      break;
+    }
+  }
+  return stateDue;
+}
+
+// The end of the program's wait on one channel: the connection it waits on
+// and, once it stopped, why texts stayed unconfirmed.
+struct ExitWait {
+  bool waiting = false;
+  int32_t connection = 0;
+  std::string left;
+};
+
+// Under the state's mutex: the kept texts, "A to B".
+std::string KeptRange(const SendState& state) {
+  return std::to_string(state.list.front().number) + " to " +
+         std::to_string(state.list.back().number);
+}
+
+// Under the state's mutex: whether the wait on the channel is over; `left`
+// says why when texts stay unconfirmed.
+bool ExitWaitOver(int index, SendState& state, ExitWait& wait) {
+  if (state.list.empty()) return true;
+  if (!LinkUp(index) || Channels[index].connection != wait.connection) {
+    wait.left = "the link went";
+    return true;
+  }
+  // A backup that sends no receipts (an older instance) has all it gets
+  // once every kept text went out on its connection.
+  if (state.receipted != wait.connection && !Holding(state) &&
+      state.connection == wait.connection && state.list.back().number <= state.written) {
+    wait.left = "the backup sends no receipts";
+    return true;
+  }
+  return false;
+}
+
 // The backup's side: the receipt each linked channel owes its primary,
 // written when what was applied moved on (receive thread only).
 struct ReceiptState {
@@ -525,6 +586,68 @@ int CloseBackupChannels() {
   return 0;
 }
 
+bool AwaitBackupConfirmations(int waitMs) {
+  if (IsBackupClient()) return true;
+  const int64_t start = os::MonotonicMs();
+  std::array<ExitWait, BACKUP_CHANNELS> waits;
+  bool confirmed = true;
+  for (int i = 0; i < BACKUP_CHANNELS; ++i) {
+    if (!IsOpen[i]) continue;
+    SendState& state = Sends[i];
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.list.empty()) continue;
+    if (!LinkUp(i)) {
+      // Nobody could confirm them: a backup that is not linked holds no
+      // end up.
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+                 "%s: texts %s not confirmed as the program ends: no backup is linked",
+                 SectionOf(i).c_str(), KeptRange(state).c_str());
+      confirmed = false;
+      continue;
+    }
+    waits[i].waiting = true;
+    waits[i].connection = Channels[i].connection;
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0,
+               "%s: the program ends once the backup confirmed texts %s (at most %d ms)",
+               SectionOf(i).c_str(), KeptRange(state).c_str(), waitMs);
+  }
+  for (;;) {
+    bool waiting = false;
+    for (int i = 0; i < BACKUP_CHANNELS; ++i) {
+      ExitWait& wait = waits[i];
+      if (!wait.waiting) continue;
+      // The log window that relays the channels' notifications may be gone
+      // already: the receipts are read here. A reading also lets the
+      // channel's worker see the link go.
+      if (LinkUp(i) && Channels[i].connection == wait.connection && ReadBackupChannel(nullptr, i)) {
+        // Its first receipt asks for the run's state, which is not built as
+        // the program ends.
+        wait.left = "the backup lacks the run's state";
+      }
+      SendState& state = Sends[i];
+      std::lock_guard<std::mutex> lock(state.mutex);
+      const bool over = !wait.left.empty() || ExitWaitOver(i, state, wait);
+      if (over || os::MonotonicMs() - start >= waitMs) {
+        if (!over) wait.left = "not confirmed within " + std::to_string(waitMs) + " ms";
+        wait.waiting = false;
+        if (state.list.empty()) {
+          LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0,
+                     "%s: the backup confirmed every text %lld ms after the program began to end",
+                     SectionOf(i).c_str(), static_cast<long long>(os::MonotonicMs() - start));
+        } else {
+          LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+                     "%s: texts %s not confirmed as the program ends: %s", SectionOf(i).c_str(),
+                     KeptRange(state).c_str(), wait.left.c_str());
+          confirmed = false;
+        }
+      }
+      waiting = waiting || wait.waiting;
+    }
+    if (!waiting) return confirmed;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kExitPollMs));
+  }
+}
+
 void SendBackupText(const std::string& text) {
   if (text.empty()) return;
   const std::string frame = Framed(text);
@@ -567,29 +690,9 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned, uintptr_t, intptr_t lPa
   if (channel == nullptr || channel->running == 0) return 0;
   const int index = IndexOf(channel);
   if (index < 0) return 0;
-  char buffer[kReadChunk];
-  bool stateDue = false;
-  for (;;) {
-    // The connection is taken with its bytes: a peer accepted between two
-    // reads never has its first bytes counted on the connection before it.
-    int32_t connection = 0;
-    const int read = ReadChannel(window, buffer, sizeof buffer, channel, &connection);
-    if (read <= 0) break;
-    // Only a sending instance has anything to confirm.
-    const auto receipt = [&](uint64_t stream, uint64_t applied) {
-      if (!IsBackupClient() && TakeBackupReceipt(index, connection, stream, applied))
-        stateDue = true;
-    };
-    if (!Queue().Feed(index, connection, std::string_view(buffer, static_cast<size_t>(read)),
-                      receipt)) {
-      DropChannelLink(channel, "the texts received wait to be applied");
-      break;
-    }
-  }
-  if (stateDue) SendStateInPlaceOfGivenUp();
+  if (ReadBackupChannel(window, index)) SendStateInPlaceOfGivenUp();
   return 1;
 }
-
 void ReconnectLostBackupChannels() {
   for (int i = 0; i < BACKUP_CHANNELS; ++i)
     if (IsOpen[i]) (void)ReopenLostClient(&Channels[i]);

@@ -48,6 +48,13 @@ void RestartBackupChannels();
 // The reconnect timer of the owner window: reopens each client channel
 // whose connection is gone.
 void ReconnectLostBackupChannels();
+// Shutdown, before CloseBackupChannels, on a sending instance: each linked
+// backup has up to waitMs to confirm the texts kept for it, so that the
+// last steps of the run reach it before the link goes. A channel without a
+// link, or whose link goes, is not waited for; what stays unconfirmed is
+// logged. True when nothing stayed unconfirmed.
+inline constexpr int BACKUP_EXIT_WAIT_MS = 5000;
+[[nodiscard]] bool AwaitBackupConfirmations(int waitMs = BACKUP_EXIT_WAIT_MS);
 // Shutdown: stops the receive thread, closes both channels.
 int CloseBackupChannels();
 

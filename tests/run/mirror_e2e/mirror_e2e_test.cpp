@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "judges_sim/judges_sim_run.h"
+#include "support/cut_proxy.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/program_run.h"
@@ -705,6 +706,63 @@ TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
     EXPECT_EQ(Count(Logs(primary_), holdsNothing), 2);
     // Skater 2 reached the backup scored, through the state.
     ExpectTheBackupsRowsAreThePrimarys({1, 3, 4});
+  }
+}
+
+// The primary ends at once after its last 1st Score: the operator closes the
+// segment and the program, or closes the program with the run window still
+// open; or the link was cut during the last skater's marks and the primary
+// ends as soon as the backup linked again, while what it kept for the backup
+// still waits for the new connection's first receipt. The backup ends with
+// every score, each applied once.
+TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWhole) {
+  struct Case {
+    const char* what;
+    const char* scenario;
+    int skaters;
+    std::string end;  // the primary's lines after the last 1st Score
+    // The bytes after which the proxy between them cuts the first link
+    // (here during the last skater's marks); 0: no proxy.
+    long cut = 0;
+  } cases[] = {
+      {"Close Competition, then the program", "four_performances.sim", kSkaters, kCloseSegment},
+      {"the program, its run window open", "first_two_performances.sim", 2,
+       "window main\nclose\nbox \"Exit QEVSkorix?\" Yes\n"},
+      {"the program as soon as the backup linked again", "four_performances.sim", kSkaters,
+       kCloseSegment + "expect-log \"the backup had not confirmed are sent again\" 60000\n",
+       106000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(primary_);
+    std::filesystem::remove_all(backup_);
+    auto sim = StartSim(c.scenario);
+    PreparePrimary();
+    std::unique_ptr<skx::support::CutProxy> proxy;
+    if (c.cut > 0) {
+      proxy = std::make_unique<skx::support::CutProxy>(folder_.path(), backupPort_,
+                                                       std::to_string(c.cut));
+      ASSERT_NE(proxy->port(), 0);
+    }
+    PrepareBackup(proxy ? proxy->port() : backupPort_);
+    auto primary = StartPrimary(
+        "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
+                   OpenRunWindowOn(0) + ScoreSkaters(1, c.skaters) + c.end);
+    ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+    auto backup = StartBackup("backup", kUntilEnded);
+    EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
+    EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
+    // The primary went once its backup confirmed what it sent.
+    EXPECT_NE(Logs(primary_).find("CalcBackup1: the backup confirmed every text"),
+              std::string::npos)
+        << Logs(primary_);
+    // Nobody tells the backup that nothing more comes: it is done once its
+    // rows are the primary's.
+    WaitFor([&] { return RowDifferences().empty(); }, 120);
+    backup->Kill();
+    std::vector<int> scored;
+    for (int skater = 1; skater <= c.skaters; ++skater) scored.push_back(skater);
+    ExpectTheBackupsRowsAreThePrimarys(scored);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "channel_fixture.h"
@@ -451,6 +452,52 @@ TEST_F(BackupCuts, TheFirstReceiptOfAConnectionSaysWhetherTheBackupGetsTheRunsSt
     EXPECT_EQ(texts.back().substr(0, 3), "<C/");
     Confirm(backup, hellos_.back() + texts.size() - 1);
   }
+}
+
+// At its end the primary reads the receipts itself (no window relays the
+// channels' notifications any more): a text held for the connection's first
+// receipt goes once it comes, and the wait ends when the backup confirmed
+// it; a backup that confirms nothing is waited for no longer than asked, a
+// link that goes ends the wait.
+TEST_F(BackupCuts, AtItsEndThePrimaryWaitsUntilItsLinkedBackupConfirmed) {
+  const int port = StartPrimary();
+  ASSERT_NE(port, 0);
+  SendBackupText("<before/>");
+  const int backup = Connect(port);
+  ASSERT_TRUE(WaitUntil([] { return AnyBackupChannelConnected(); }));
+  SendBackupText("<A/>");
+  ReadHello(backup);
+  const uint64_t a = hellos_.back() + 1;
+  std::thread peer([&] {
+    // The first receipt: the backup holds what came before A.
+    const std::string first = Frame(BuildBackupReceipt(stream_, a - 1));
+    (void)net::SendBytes(backup, first.data(), static_cast<int>(first.size()));
+    // Read without pumping: no window relays anything now.
+    std::string got;
+    for (int i = 0; i < 500 && got.find(Frame("<A/>")) == std::string::npos; ++i)
+      got += ReadFor(backup, 20);
+    if (got.find(Frame("<A/>")) == std::string::npos) return;
+    const std::string receipt = Frame(BuildBackupReceipt(stream_, a));
+    (void)net::SendBytes(backup, receipt.data(), static_cast<int>(receipt.size()));
+  });
+  const bool confirmed = AwaitBackupConfirmations(60000);
+  peer.join();
+  EXPECT_TRUE(confirmed);
+  EXPECT_TRUE(LoggedAnywhere("CalcBackup1: the backup confirmed every text"));
+
+  SendBackupText("<B/>");
+  EXPECT_FALSE(AwaitBackupConfirmations(200));
+  const std::string b = std::to_string(a + 1);
+  EXPECT_TRUE(LoggedAnywhere("CalcBackup1: texts " + b + " to " + b +
+                             " not confirmed as the program ends: not confirmed within 200 ms"));
+
+  ResetConnection(backup);
+  sockets_.pop_back();
+  EXPECT_FALSE(AwaitBackupConfirmations(60000));
+  EXPECT_TRUE(LoggedAnywhere("CalcBackup1: texts " + b + " to " + b +
+                             " not confirmed as the program ends: the link went") ||
+              LoggedAnywhere("CalcBackup1: texts " + b + " to " + b +
+                             " not confirmed as the program ends: no backup is linked"));
 }
 
 TEST_F(BackupCuts, TheBackupConfirmsWhatItAppliedAndTakesNothingTwice) {
