@@ -498,7 +498,9 @@ TEST_P(BackupStartedAfterTheClose, HoldsThePrimarysResults) {
   // none twice.
   const std::vector<int> scores = BackupScores();
   for (int s = 1; s <= kSkaters; ++s) {
-    if (s < skater) EXPECT_EQ(scores[s - 1], 1) << s;
+    if (s < skater) {
+      EXPECT_EQ(scores[s - 1], 1) << s;
+    }
     EXPECT_LE(scores[s - 1], 1) << s;
   }
 }
