@@ -37,6 +37,13 @@ using skx::support::CommandOutput;
 using skx::support::ShellQuoted;
 
 const std::string kScenarios = SKX_LINK_SCENARIOS;
+// A backup that follows one skater's score: its run window opens, the score
+// comes, and the run window closes as the primary's does.
+const std::string kBackupFollowsOneScore =
+    "expect-log \"Backup: INI\" 60000\n"
+    "expect-log \"EMarks: 1st Score issued\" 60000\n"
+    "expect-log \"EMarks: SB Cmd = S\" 60000\n"
+    "wait 300\n";
 
 CommandOutput Play(const std::string& workdir, const std::string& switches,
                    const std::string& script) {
@@ -134,12 +141,7 @@ TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
                      "expect-log \"CalcBackup2 Connection Reset\" 3500\n");
   });
   EXPECT_TRUE(skx::support::LoopbackListening(firstPort));
-  const CommandOutput second = Play(backup, " --switch /backup",
-                                    "expect-log \"Backup: INI\" 60000\n"
-                                    "expect-log \"EMarks: 1st Score issued\" 60000\n"
-                                    // the run window closes as the primary's does
-                                    "expect-log \"EMarks: SB Cmd = S\" 60000\n"
-                                    "wait 300\n");
+  const CommandOutput second = Play(backup, " --switch /backup", kBackupFollowsOneScore);
   primaryThread.join();
   ASSERT_EQ(first.status, 0) << first.out << Logs(primary);
   ASSERT_EQ(second.status, 0) << second.out << Logs(backup);
@@ -210,11 +212,7 @@ TEST(BackupMirror, BackupFollowsAReadBackOfACorrectionByHand) {
                      "expect-log \"CalcBackup1 Connection Reset\" 3500\n");
   });
   EXPECT_TRUE(skx::support::LoopbackListening(port));
-  const CommandOutput second = Play(backup, " --switch /backup",
-                                    "expect-log \"Backup: INI\" 60000\n"
-                                    "expect-log \"EMarks: 1st Score issued\" 60000\n"
-                                    "expect-log \"EMarks: SB Cmd = S\" 60000\n"
-                                    "wait 300\n");
+  const CommandOutput second = Play(backup, " --switch /backup", kBackupFollowsOneScore);
   primaryThread.join();
   ASSERT_EQ(first.status, 0) << first.out << Logs(primary);
   ASSERT_EQ(second.status, 0) << second.out << Logs(backup);
