@@ -693,6 +693,7 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned, uintptr_t, intptr_t lPa
   if (ReadBackupChannel(window, index)) SendStateInPlaceOfGivenUp();
   return 1;
 }
+
 void ReconnectLostBackupChannels() {
   for (int i = 0; i < BACKUP_CHANNELS; ++i)
     if (IsOpen[i]) (void)ReopenLostClient(&Channels[i]);

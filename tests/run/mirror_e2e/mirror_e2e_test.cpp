@@ -266,6 +266,9 @@ std::string ScoreSkaters(int first, int last) {
 }
 
 const std::string kScored = "EMarks: 1st Score issued";
+// The primary goes on once its backup linked.
+const std::string kOnceTheBackupLinked =
+    "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n";
 const std::string kCloseSegment = "press 2\nbox \"Close Competition\" Yes\n";
 // The run window closed with the segment (on the primary, and on a backup
 // that follows it).
@@ -435,9 +438,8 @@ TEST_F(BackupMirrorRun, ABackupKilledAndStartedAgainFollowsTheRunToItsEnd) {
   auto sim = StartSim("four_performances.sim");
   PreparePrimary();
   PrepareBackup(backupPort_);
-  auto primary = StartPrimary(
-      "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
-                 OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilEnded);
+  auto primary = StartPrimary("run", kOnceTheBackupLinked + OpenRunWindowOn(0) +
+                                         ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilEnded);
   ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
   auto backup = StartBackup("first", kUntilEnded);
 
@@ -473,9 +475,8 @@ TEST_P(BackupStartedAfterTheClose, HoldsThePrimarysResults) {
   auto sim = StartSim("four_performances.sim");
   PreparePrimary();
   PrepareBackup(backupPort_);
-  auto primary = StartPrimary(
-      "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
-                 OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilEnded);
+  auto primary = StartPrimary("run", kOnceTheBackupLinked + OpenRunWindowOn(0) +
+                                         ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilEnded);
   ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
   auto backup = StartBackup("first", kUntilEnded);
   ASSERT_TRUE(BackupTakesMarksOf(skater)) << BackupLogs();
@@ -541,9 +542,8 @@ TEST_F(BackupMirrorRun, TheTextsOfAWholeRunInOneBurstGiveThePrimarysResults) {
   auto sim = StartSim("four_performances.sim");
   PreparePrimary();
   auto primary =
-      StartPrimary("run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
-                              OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment +
-                              kUntilTheBackupWent);
+      StartPrimary("run", kOnceTheBackupLinked + OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) +
+                              kCloseSegment + kUntilTheBackupWent);
   ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
   Recorder recorder(backupPort_);
   const std::string run = recorder.Bytes();
@@ -596,9 +596,9 @@ TEST_F(BackupMirrorRun, ABackupAppliesWhatItReceivedFromAPrimaryThatDiedForGood)
   PrepareBackup(backupPort_);
   // The operator moves on a moment after the score (Next saves the rows of
   // the performance whole, as the primary shows them).
-  auto primary = StartPrimary(
-      "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
-                 OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 1000\npress 1110\nwait 200000\n");
+  auto primary =
+      StartPrimary("run", kOnceTheBackupLinked + OpenRunWindowOn(0) + ScoreSkaters(1, 2) +
+                              "wait 1000\npress 1110\nwait 200000\n");
   ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
   // The backup ends once it moved on from skater 2, its run window open.
   auto backup = StartBackup("backup", "expect-next-log \"" + kScored +
@@ -625,8 +625,7 @@ TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBac
   PrepareBackup(backupPort_);
   // Skater 2 is scored; the primary goes before Next.
   auto primary = StartPrimary(
-      "first", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
-                   OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
+      "first", kOnceTheBackupLinked + OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
   ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
   auto backup = StartBackup("backup");
   ASSERT_TRUE(WaitFor(
@@ -662,8 +661,7 @@ TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
     PreparePrimary();
     PrepareBackup(backupPort_);
     auto primary = StartPrimary(
-        "first", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
-                     OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
+        "first", kOnceTheBackupLinked + OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
     ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
     auto backup = StartBackup("first");
     ASSERT_TRUE(BackupTakesMarksOf(2)) << BackupLogs();
@@ -746,8 +744,7 @@ TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWho
     }
     PrepareBackup(proxy ? proxy->port() : backupPort_);
     auto primary = StartPrimary(
-        "run", "expect-log \"CalcBackup1 Connection from 127.0.0.1 accepted\" 60000\n" +
-                   OpenRunWindowOn(0) + ScoreSkaters(1, c.skaters) + c.end);
+        "run", kOnceTheBackupLinked + OpenRunWindowOn(0) + ScoreSkaters(1, c.skaters) + c.end);
     ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
     auto backup = StartBackup("backup", kUntilEnded);
     EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
