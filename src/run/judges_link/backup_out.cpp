@@ -5,8 +5,8 @@
 #include "core/block/competition_block.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
-#include "core/util/text_files.h"
 #include "platform/os/clock.h"
+#include "platform/os/file_io.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 #include "run/judges_link/judge_maps.h"
@@ -109,14 +109,14 @@ std::vector<std::string> BackupOutLines() {
 
 int WriteBackupOut() {
   const std::string path = BackupOutPath();
-  if (WriteTextFile("", path.c_str(), "wb") != 1) {
+  const os::LocalTime now = os::NowLocal();
+  std::string text;
+  for (const std::string& line : BackupOutLines()) text += TimingLogEntry(now, 'X', line.c_str());
+  // The file is replaced whole: a full disk or a stop half way leaves the
+  // file that was there, never a performance cut short.
+  if (!os::ReplaceFile(os::NativePath(os::ResolvePath(path)), text)) {
     LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "IRJudge: Can not write file %s", path.c_str());
     return 0;
-  }
-  const os::LocalTime now = os::NowLocal();
-  for (const std::string& line : BackupOutLines()) {
-    const std::string entry = TimingLogEntry(now, 'X', line.c_str());
-    (void)WriteTextFile(entry.c_str(), path.c_str(), "ab");
   }
   return 1;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -102,6 +105,38 @@ TEST_F(TimingLogTest, BackupButtons) {
   EXPECT_EQ(WriteBackupButton(), 1);
   EXPECT_EQ(folder_.Read("QM03_Men_SP.tlo").substr(28), "G01011 \r\n");
   EXPECT_EQ(TakeNeighbourCalls(), std::vector<std::string>{"backupButton 2012"});
+}
+
+// A disk that takes no more than part of the file (a file-size limit stands
+// for it here) leaves the BackupOut file written before whole, and Write
+// Bck. says it could not write.
+TEST_F(TimingLogTest, BackupOutOnAFullDiskKeepsTheFileBefore) {
+  block::LiveScoreRecord& live = *block::Live;
+  const auto enter = [&](int e, const char* code) {
+    CopyText(live.EnteredElements[e], code);
+    CopyText(live.ExecutedElements[e], code);
+    live.ElementConfirmations[e] = 'X';
+    live.GoeMarks[e][0] = 5;
+  };
+  enter(0, "3A");
+  enter(1, "4T+3T");
+  const std::string file = Name(BackupOutPath());
+  ASSERT_EQ(WriteBackupOut(), 1);
+  const std::string before = folder_.Read(file);
+  ASSERT_FALSE(before.empty());
+
+  for (int e = 2; e < 7; ++e) enter(e, "3Lz+2T");
+  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  rlimit small = limit;
+  small.rlim_cur = before.size() / 2;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int written = WriteBackupOut();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::signal(SIGXFSZ, ignored);
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(folder_.Read(file), before);
 }
 
 // A BackupOut file holds each code as the line sent it (a code typed by hand
