@@ -65,6 +65,9 @@ void PrintSegment() {
 
 }  // namespace
 
+// The reports --judges takes, as its help and its refusal name them.
+#define JUDGES_REPORTS "104, 116-118, 120-127 or 149"
+
 int main(int argc, char** argv) {
   skx::harness::Harness harness(
       "segment-tool",
@@ -72,8 +75,9 @@ int main(int argc, char** argv) {
       "                    [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n"
       "Scores the segment as the program loads it, saves it (not with --no-save) and prints\n"
       "one line per performance in starting order, points in hundredths.\n"
-      "--judges REPORT  the number of a judges' evaluation report (104, 116-118, 120-127 or\n"
-      "                 149), not a file: fills that report's rows and prints them instead\n"
+      "--judges REPORT  the number of a judges' evaluation report (" JUDGES_REPORTS
+      "),\n"
+      "                 not a file: fills that report's rows and prints them instead\n"
       "--panel          also writes the segment's panel table (JPS)\n");
   const skx::harness::Options& options = harness.options();
   if (!harness.Parse(argc, argv, {{"--no-save", "--panel"}, {"--judges"}}) ||
@@ -86,10 +90,9 @@ int main(int argc, char** argv) {
   int32_t judgesReport = 0;
   if (options.Has("--judges") && (!ParseId(options.extra.at("--judges"), &judgesReport) ||
                                   !segment_tool::IsJudgesReport(judgesReport))) {
-    return harness.Fail(
-        "--judges takes the number of a judges' evaluation report (104, 116-118, 120-127 or "
-        "149), not a file: " +
-        options.extra.at("--judges"));
+    return harness.Fail("--judges takes the number of a judges' evaluation report (" JUDGES_REPORTS
+                        "), not a file: " +
+                        options.extra.at("--judges"));
   }
   const bool save = !options.Has("--no-save");
   harness.ApplyCalculationSwitches();
