@@ -1,6 +1,7 @@
 #include "load_command.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -125,6 +126,41 @@ bool ReadId(const std::string& cell, int32_t largest, int32_t* id) {
   return true;
 }
 
+// The grade columns of an element row in grade order -5 to +5; grade 0 is
+// the base value.
+constexpr const char* kGradeColumns[] = {"ELM_VAL8", "ELM_VAL9", "ELM_VAL1", "ELM_VAL2",
+                                         "ELM_VAL3", "ELM_VAL4", "ELM_VAL5", "ELM_VAL6",
+                                         "ELM_VAL7", "ELM_VAL10", "ELM_VAL11"};
+constexpr int kBaseColumn = 5;
+
+template <size_t N>
+bool HoldsText(const char (&field)[N], const char* text) {
+  std::string upper(field, strnlen(field, N));
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper.find(text) != std::string::npos;
+}
+
+// An element's grade values are the points a grade adds to the base value:
+// a minus grade never adds points, a plus grade never takes any away. Only an
+// ice dance code's NTMIST part stands for its whole element, whatever its
+// values are. Empty when the row passes, else why it does not.
+std::string ElementValuesRefused(const ElmRecord& element) {
+  if (HoldsText(element.ELM_SNAME, "NTMIST") || HoldsText(element.ELM_SNAMWL, "NTMIST")) return {};
+  for (int column = 0; column < 11; ++column) {
+    const int grade = column - kBaseColumn;
+    const int16_t value = element.ELM_VAL[column];
+    if ((grade < 0 && value > 0) || (grade > 0 && value < 0)) {
+      char text[200];
+      std::snprintf(text, sizeof text,
+                    "%s (grade %+d) is %.2f: a grade's value is the points it adds to the base "
+                    "value ELM_VAL4, at most 0 for the grades -5 to -1 and at least 0 for +1 to +5",
+                    kGradeColumns[column], grade, value / 100.0);
+      return text;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 int Load(const std::string& code, const std::string& file) {
@@ -229,6 +265,14 @@ int Load(const std::string& code, const std::string& file) {
     if (loader->start) loader->start(pending.record.get());
     TransferRecordFields(*mapping, XFER_FROM_XML, pending.record.get(), element);
     std::memcpy(pending.record.get(), &id, sizeof(id));
+    if (code == "ELM") {
+      const std::string refused =
+          ElementValuesRefused(*reinterpret_cast<const ElmRecord*>(pending.record.get()));
+      if (!refused.empty()) {
+        close();
+        return Fail("row " + std::to_string(row) + ": " + refused + "; nothing was written");
+      }
+    }
     rows.push_back(std::move(pending));
   }
 

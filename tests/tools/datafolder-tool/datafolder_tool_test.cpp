@@ -230,6 +230,58 @@ TEST_F(DatafolderToolTest, LoadRefusesNumbersItsFieldsCannotKeep) {
   EXPECT_EQ(Tool("load data TIM rows.tsv").status, 0);
 }
 
+// An element's grade values are the points each grade adds to the base
+// value. A list typed with full values (the base value plus the grade's
+// points) would score every minus grade as a gain: such a row refuses the
+// file, naming the row and the column; the same element with the points
+// loads, as does an NTMIST part, which stands for its whole ice dance element.
+TEST_F(DatafolderToolTest, LoadRefusesElementGradesThatPointTheWrongWay) {
+  ASSERT_EQ(Tool("create data").status, 0);
+  const std::string header =
+      "ELM_SORT\tELM_SNAME\tELM_SNAMWL\tELM_NAME\tELM_GROUP\tELM_TYPE\tELM_VAL8\tELM_VAL9\t"
+      "ELM_VAL1\tELM_VAL2\tELM_VAL3\tELM_VAL4\tELM_VAL5\tELM_VAL6\tELM_VAL7\tELM_VAL10\t"
+      "ELM_VAL11\n";
+  const std::string points =
+      "0310\t3T\t3T\tTriple Toeloop\tS\tJ\t-2.10\t-1.68\t-1.26\t-0.84\t-0.42\t4.20\t0.42\t"
+      "0.84\t1.26\t1.68\t2.10\n";
+  struct Case {
+    const char* row;
+    const char* says;
+  } const cases[] = {
+      {"0310\t3T\t3T\tTriple Toeloop\tS\tJ\t2.10\t2.52\t2.94\t3.36\t3.78\t4.20\t4.62\t5.04\t"
+       "5.46\t5.88\t6.30\n",
+       "row 2: ELM_VAL8 (grade -5) is 2.10"},
+      {"0310\t3T\t3T\tTriple Toeloop\tS\tJ\t-2.10\t-1.68\t-1.26\t-0.84\t-0.42\t4.20\t0.42\t"
+       "0.84\t1.26\t-1.68\t2.10\n",
+       "row 2: ELM_VAL10 (grade +4) is -1.68"},
+      {"1010\tStSq2\tStSq2\tStep Sequence\tI\tS\t0\t0\t0\t0.01\t0\t3.30\t0\t0\t0\t0\t0\n",
+       "row 2: ELM_VAL2 (grade -2) is 0.01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    std::ofstream(folder_.path() + "/rows.tsv") << header << points << c.row;
+    support::CommandOutput refused =
+        support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir '" + folder_.path() +
+                            "' load data ELM rows.tsv 2>&1 >/dev/null");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.out.find(c.says), std::string::npos) << refused.out;
+    auto table = ReadTable("ELM");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->RecordCount(), 0);
+  }
+  std::ofstream(folder_.path() + "/rows.tsv")
+      << header << points
+      << "0900\tNTMIST\tNTMIST\tNot Touching Mistake\tI\tS\t-1.00\t-1.00\t-1.00\t-1.00\t-1.00\t"
+         "0.01\t-1.00\t-1.00\t-1.00\t-1.00\t-1.00\n";
+  support::CommandOutput load = Tool("load data ELM rows.tsv");
+  ASSERT_EQ(load.status, 0) << load.out;
+  auto table = ReadTable("ELM");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->RecordCount(), 2);
+  ASSERT_EQ(table->Top(), xbase::kOk);
+  EXPECT_DOUBLE_EQ(table->FieldByName("ELM_VAL5")->Double(), 0.42);
+}
+
 // Two loads at once on one folder: each takes the next id under the append
 // lock, so every row is kept and no id is given twice.
 void DatafolderToolTest::ExpectConcurrentLoadsKeepEveryRow(const std::string& code,
