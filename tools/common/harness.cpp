@@ -21,6 +21,12 @@ namespace {
 
 constexpr const char* kIniName = "QEVSkorix.ini";
 
+// How every harness tool reads the names it is given, after its usage.
+constexpr const char* kRelativeNames =
+    "A relative file or folder name (the data folder, tables, input and output files) is\n"
+    "taken in the working folder (--workdir DIR, default the current folder), not in the\n"
+    "folder the tool was started from: give a full path (\"$PWD/FILE\") for a file there.\n";
+
 // "Section.Key=Value" split at the first dot and the first '=' after it.
 bool WriteSetting(const std::string& ini, const std::string& setting) {
   const size_t dot = setting.find('.');
@@ -63,7 +69,7 @@ bool Harness::Parse(int argc, char** argv, const ExtraOptions& extra) {
       std::find(extra.flags.begin(), extra.flags.end(), "--help") != extra.flags.end();
   for (int i = 1; i < argc && !ownHelp; ++i) {
     if (std::string(argv[i]) == "--help") {
-      std::printf("usage: %s", usage_);
+      std::printf("usage: %s%s", usage_, kRelativeNames);
       std::fflush(stdout);
       std::exit(EXIT_DONE);
     }

@@ -12,12 +12,14 @@
 // Output is UTF-8, tab-separated with a header line. Exit codes: 0 done, 1 a
 // check found a difference, 2 usage or I/O error.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "check_command.h"
 #include "common/harness.h"
 #include "folder_commands.h"
 #include "load_command.h"
+#include "platform/os/paths.h"
 
 namespace {
 
@@ -33,7 +35,16 @@ int Run(skx::harness::Harness& harness) {
   if (command == "create") return datafolder_tool::Create();
   if (command == "check") return datafolder_tool::Check();
   if (command == "upgrade") return datafolder_tool::Upgrade();
-  return datafolder_tool::Load(args[2], harness.InWorkdir(args[3]));
+  const std::string file = harness.InWorkdir(args[3]);
+  // A relative name is taken in the working folder; a file of that name
+  // beside the caller is named in the refusal, with the way to give it.
+  std::error_code error;
+  if (file != args[3] && !std::filesystem::exists(skx::os::NativePath(file), error) &&
+      std::filesystem::exists(skx::os::NativePath(args[3]), error))
+    return harness.Fail("cannot read " + file + ": a relative file name is taken in the working "
+                        "folder; for the file " + args[3] + " in the current folder give " +
+                        skx::os::JoinPath(skx::os::CurrentFolder(), args[3]));
+  return datafolder_tool::Load(args[2], file);
 }
 
 }  // namespace
