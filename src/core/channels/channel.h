@@ -104,6 +104,10 @@ struct Channel {
   // stayed silent so long is reported with the bytes read next.
   uint32_t pauseWatchMs = 0;
   uint32_t reconnectTimerId = 0;
+  // A client's connects that failed, and whether its link was lost, since it
+  // was last linked: its next connection says that it is linked again.
+  uint32_t failedConnects = 0;
+  uint32_t linkLost = 0;
   uint32_t isServer = 0;
   uint32_t tcpPort = 0;
   uint32_t configTermServer = 0;

@@ -328,14 +328,31 @@ int ConnectSocket(Channel* channel) {
                    "%s Connect failed on socket %d with error %d: %s", channel->alias,
                    TcpPort(channel), error);
     channel->linkUp = 0;
+    {
+      std::lock_guard<std::mutex> lock(session->mutex);
+      ++channel->failedConnects;
+    }
     StartReconnectTimer(channel);
     return 0;
   }
-  std::lock_guard<std::mutex> lock(session->mutex);
-  channel->dataSocket = socket;
-  channel->connection = NewConnectionNumber();
-  channel->connected = 1;
-  channel->linkUp = 1;
+  uint32_t failed = 0;
+  bool again = false;
+  {
+    std::lock_guard<std::mutex> lock(session->mutex);
+    channel->dataSocket = socket;
+    channel->connection = NewConnectionNumber();
+    channel->connected = 1;
+    channel->linkUp = 1;
+    failed = std::exchange(channel->failedConnects, 0);
+    again = std::exchange(channel->linkLost, 0) != 0;
+  }
+  // A link that stands again after failed connects or a loss says so: what
+  // was sent while it was down did not reach the peer.
+  if (failed > 0 || again)
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0,
+               "%s Socket %d Connection established to %s again, after %u failed connects",
+               channel->alias, TcpPort(channel), net::DottedAddress(channel->peerAddress).c_str(),
+               failed);
   return 1;
 }
 
@@ -526,6 +543,7 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       net::CloseSocket(data);
       channel->dataSocket = -1;
       // A client comes back on its interval however its connection ended.
+      if (channel->isServer == 0) channel->linkLost = 1;
       if (peeked == 0 || channel->isServer == 0) StartReconnectTimer(channel);
     }
     if (drained) {
@@ -540,8 +558,14 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
       LogSocketError(LOG_PROBLEM, "%s recv peek failed on socket %d with error %d: %s", name, port,
                      error);
     }
-    LogSocketError(LOG_PROBLEM, "%s Connection Reset on socket %d with error %d: %s", name, port,
-                   peeked < 0 ? error : lastPeekError);
+    const int resetError = peeked < 0 ? error : lastPeekError;
+    if (resetError == 0)
+      LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0,
+                 "%s Connection Reset on socket %d with error 0: the peer closed the link", name,
+                 port);
+    else
+      LogSocketError(LOG_PROBLEM, "%s Connection Reset on socket %d with error %d: %s", name, port,
+                     resetError);
   }
 
   std::lock_guard<std::mutex> lock(s.mutex);

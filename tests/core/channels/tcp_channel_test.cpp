@@ -102,7 +102,9 @@ TEST_F(TcpChannel, ServerServesOneClientAtATime) {
   net::CloseSocket(first);
   ASSERT_TRUE(Receive("later"));
   EXPECT_TRUE(Logged(
-      "Server Connection Reset on socket " + std::to_string(port) + " with error 0: ", false));
+      "Server Connection Reset on socket " + std::to_string(port) +
+          " with error 0: the peer closed the link",
+      false));
   EXPECT_EQ(channel_.linkUp, 1);
   net::CloseSocket(second);
 }
@@ -187,8 +189,8 @@ TEST_F(TcpChannel, ClientNoticesThePeerLeavingAndReconnectsOnTheTimer) {
   net::CloseSocket(peer);
   // One line says so, no box; the worker ends and the owner's read of a
   // notification still on its way finds no connection, quietly.
-  const std::string reset =
-      "Client Connection Reset on socket " + std::to_string(server.port) + " with error 0: ";
+  const std::string reset = "Client Connection Reset on socket " + std::to_string(server.port) +
+                            " with error 0: the peer closed the link";
   ASSERT_TRUE(WaitUntil([&] { return Logged(reset, false); }));
   const auto session = channel_.session.get();
   ASSERT_TRUE(WaitUntil([&] {
@@ -654,6 +656,10 @@ TEST_F(TcpChannel, AClientKeepsTryingAfterARefusedConnectAndAFailedSend) {
   ASSERT_GE(server, 0);
   EXPECT_TRUE(ReopenLostClient(&channel_));
   EXPECT_EQ(channel_.linkUp, 1);
+  // The retries end with a line that says the link stands.
+  const std::string linked =
+      "Client Socket " + std::to_string(port) + " Connection established to 127.0.0.1 again, after ";
+  EXPECT_TRUE(Logged(linked + "3 failed connects", false));
   int peer = net::AcceptConnection(server, nullptr);
   ASSERT_GE(peer, 0);
 
@@ -674,6 +680,7 @@ TEST_F(TcpChannel, AClientKeepsTryingAfterARefusedConnectAndAFailedSend) {
   ASSERT_EQ(Timers().size(), timers + 1);
   EXPECT_EQ(Timers().back(), std::make_pair(RECONNECT_TIMER_ID, 250u));
   EXPECT_TRUE(ReopenLostClient(&channel_));
+  EXPECT_TRUE(Logged(linked + "0 failed connects", false));
   peer = net::AcceptConnection(server, nullptr);
   ASSERT_GE(peer, 0);
   EXPECT_TRUE(WriteChannelChecked(&channel_, "again", 5, 0));
