@@ -40,6 +40,7 @@
 #include "script.h"
 #include "script_player.h"
 #include "tool_options.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ int Run(const Options& options) {
   }
   const std::string& commandLine = options.commandLine;
   const std::string work = skx::os::CurrentFolder();
+  LinkViewerAndReports(work);
   const int seconds = options.timeoutSeconds > 0 ? options.timeoutSeconds : kDefaultTimeoutSeconds;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   // Start-up keeps its state for the whole process, so each start runs in a

@@ -178,6 +178,35 @@ TEST_F(UiTool, PrintWritesTabSeparatedValues) {
             "2914\t1.0.0\n2953\t0\t0\tList of elements empty! Please import element XML file.\n");
 }
 
+// A folder made with datafolder-tool alone prints as one that scripts/run
+// started: ui-tool links the checkout's report definitions into the working
+// folder, and keeps a viewer a caller placed there (here the test's stand-in,
+// which takes the job and ends).
+TEST_F(UiTool, AFolderMadeWithTheToolsFindsItsReports) {
+  LoadFixture("small-event");
+  fs::create_symlink(skx::support::ToolPath("test-viewer"), Path("Lomix"));
+  fs::create_directory(Path("runtime"));
+  fs::permissions(Path("runtime"), fs::perms::owner_all);
+  folder_.Write("print.script",
+                "menu 60073\n"
+                "select-text Segments \"Short Program\"\n"
+                "press OK\n"
+                "press PDF\n"
+                "press OK\n"
+                "expect-log \"report ResultForSegment to G\"\n");
+  // The job record lies in a runtime folder of this test's own.
+  const skx::support::CommandOutput run = skx::support::RunCommand(
+      "XDG_RUNTIME_DIR=" + ShellQuoted(Path("runtime")) + " " +
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(folder_.path()) +
+      kSwitches + " " + ShellQuoted(Path("print.script")) + " 2>&1");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(fs::read_symlink(Path("Lomix")), skx::support::ToolPath("test-viewer"));
+  const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+  EXPECT_TRUE(fs::equivalent(Path("reports"), reports));
+  EXPECT_NE(folder_.Read("viewer-dump.tsv").find(Path("reports/RpXiEn/ResultForSegment.RPT")),
+            std::string::npos);
+}
+
 // --set reaches the program through a copy of the INI file; the working
 // folder's own file stays as it was.
 TEST_F(UiTool, SettingsGoToACopyOfTheIniFile) {
