@@ -2,12 +2,15 @@
 // judges' line with ReconnectInterval, judges-sim on the walk-through's
 // scenario, ui-tool on the walk-through's script for step 4 (two skaters
 // scored, one after the other), then what step 5 reads back and the result
-// printed with report-tool.
+// printed with report-tool; and the walk-through played again on the folder
+// it scored.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "judges_sim_run.h"
+#include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -19,26 +22,62 @@ using skx::support::ShellQuoted;
 
 const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
 
+struct Play {
+  CommandOutput run;        // ui-tool
+  CommandOutput simulated;  // judges-sim
+};
+
+// One play of step 4 on the folder work (made on the first play): judges-sim
+// on the walk-through's scenario, ui-tool on the lines before followed by
+// the walk-through's script.
+Play PlayWalkThrough(skx::support::TempFolder& folder, const std::string& work,
+                     const std::string& before = "") {
+  static int plays = 0;
+  const std::string name = "play" + std::to_string(++plays);
+  const bool made = std::filesystem::exists(work + "/data");
+  judges_sim::Sim sim("--listen 0 --link-timeout 600000 --ready " +
+                      ShellQuoted(folder.File(name + ".ready")) + " --transcript " +
+                      ShellQuoted(folder.File(name + ".sim.txt")) + " " +
+                      ShellQuoted(kScenarios + "/walk_through.sim"));
+  const std::string port = judges_sim::WaitForReady(folder.File(name + ".ready"));
+  Play play;
+  if (port.empty()) {
+    play.run = {"judges-sim is not ready", -1};
+    return play;
+  }
+  const std::string ini =
+      "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + port + "\nReconnectInterval=1000\n";
+  if (!made) {
+    if (const std::string failed = skx::support::PrepareInstanceFolder(work, ini);
+        !failed.empty()) {
+      play.run = {failed, -1};
+      return play;
+    }
+  } else {
+    skx::support::WriteFileBytes(work + "/QEVSkorix.INI", ini);
+  }
+  const std::string script = folder.File(name + ".script");
+  skx::support::WriteFileBytes(
+      script, before + skx::support::ReadFileBytes(kScenarios + "/walk_through.script"));
+  play.run = skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) +
+                                      " --timeout 300 --workdir " + ShellQuoted(work) + " " +
+                                      ShellQuoted(script) + " 2>&1");
+  play.simulated = sim.Wait();
+  return play;
+}
+
+std::string PerformanceRows(const std::string& work) {
+  const CommandOutput dump =
+      skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(work + "/data/PRF.DBF"));
+  return dump.status == 0 ? dump.out : "xbase-tool failed: " + dump.out;
+}
+
 TEST(WalkThrough, ScoresTwoSkatersAndPrintsTheirResult) {
   skx::support::TempFolder folder;
   const std::string work = folder.File("skating");
-  judges_sim::Sim sim("--listen 0 --link-timeout 600000 --ready " +
-                      ShellQuoted(folder.File("ready")) + " --transcript " +
-                      ShellQuoted(folder.File("sim.txt")) + " " +
-                      ShellQuoted(kScenarios + "/walk_through.sim"));
-  const std::string port = judges_sim::WaitForReady(folder.File("ready"));
-  ASSERT_FALSE(port.empty());
-  ASSERT_EQ(skx::support::PrepareInstanceFolder(work,
-                                                "[IRJudge1]\nPortnum=1\n"
-                                                "IPAddress=127.0.0.1\nIPPort=" +
-                                                    port + "\nReconnectInterval=1000\n"),
-            "");
-  const CommandOutput run = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 300 --workdir " +
-      ShellQuoted(work) + " " + ShellQuoted(kScenarios + "/walk_through.script") + " 2>&1");
-  const CommandOutput& simulated = sim.Wait();
-  ASSERT_EQ(run.status, 0) << run.out;
-  ASSERT_EQ(simulated.status, 0) << simulated.out;
+  const Play play = PlayWalkThrough(folder, work);
+  ASSERT_EQ(play.run.status, 0) << play.run.out;
+  ASSERT_EQ(play.simulated.status, 0) << play.simulated.out;
 
   // Both skaters have the same marks, so the same whole row but their names.
   const CommandOutput segment = skx::support::RunTool(
@@ -61,6 +100,39 @@ TEST(WalkThrough, ScoresTwoSkatersAndPrintsTheirResult) {
   for (const char* text : {"Senior Men - Short Program - Result", "Men's Short Program",
                            "Lukas GRUBER", "Mikko LAINE", "44.91"})
     EXPECT_NE(printed.out.find(text), std::string::npos) << text << "\n" << printed.out;
+}
+
+// Played again on its folder, the walk-through finds both skaters scored:
+// a scored performance opens with the judges' panel locked, the judges'
+// lines for it are dropped, and 1st Score asks before it scores from the
+// stored marks. With the segment's scores erased first, the second play
+// stores the very rows of the first.
+TEST(WalkThrough, PlayedAgainOnItsFolderAfterTheScoresAreErased) {
+  skx::support::TempFolder folder;
+  const std::string work = folder.File("skating");
+  const Play first = PlayWalkThrough(folder, work);
+  ASSERT_EQ(first.run.status, 0) << first.run.out;
+  ASSERT_EQ(first.simulated.status, 0) << first.simulated.out;
+  const std::string scored = PerformanceRows(work);
+  ASSERT_NE(scored.find(",4491,"), std::string::npos) << scored;
+
+  // The question holds the score: the script's wait for the stored score
+  // meets the box, which nothing answers, and the tables stay as they were.
+  const Play held = PlayWalkThrough(folder, work);
+  EXPECT_EQ(held.run.status, 1) << held.run.out;
+  EXPECT_NE(held.run.out.find("\"Calculate result\": \"Not all judges have confirmed marks"),
+            std::string::npos)
+      << held.run.out;
+  EXPECT_EQ(PerformanceRows(work), scored);
+
+  const Play again = PlayWalkThrough(folder, work,
+                                     "menu 40046\n"  // Special > Erase Segment Scores
+                                     "select 1094 1\n"
+                                     "press OK\n"
+                                     "box \"Delete results\" Yes\n");
+  ASSERT_EQ(again.run.status, 0) << again.run.out;
+  ASSERT_EQ(again.simulated.status, 0) << again.simulated.out;
+  EXPECT_EQ(PerformanceRows(work), scored);
 }
 
 }  // namespace

@@ -12,15 +12,16 @@
 
 namespace skx::run {
 
-void RecalculateAndSave() {
+bool RecalculateAndSave() {
   (void)scoring::UpdateSegmentResult();
   (void)scoring::UpdateCategoryResult();
-  if (scoring::SaveSegment() != 0)
-    LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "EMarks: the segment could not be saved.");
+  if (scoring::SaveSegment() == 0) return true;
+  LogMessage(0, LOG_GROUP_WINDOW, LOG_PROBLEM, 0, "EMarks: the segment could not be saved.");
+  return false;
 }
 
 void RerankAfterChange() {
-  RecalculateAndSave();
+  (void)RecalculateAndSave();
   SendScoreboardCommand('7');
   TriggerLiveHtml();
   const int entries = std::clamp<int>(block::LoadedCategory->CAT_NENT, 0, block::MAX_ENTRIES);

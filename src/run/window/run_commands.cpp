@@ -90,7 +90,7 @@ void StopRunningClock() {
   }
 }
 
-void Recalculate() { RecalculateAndSave(); }
+bool Recalculate() { return RecalculateAndSave(); }
 
 int ConfirmationCount() {
   const block::LiveScoreRecord& live = *block::Live;
@@ -127,7 +127,11 @@ void FirstScore(RunState& run) {
   ShowLockCaption(run.RunWindow);
   live.LastStartNumber = prf.PRF_STNUM;
   prf.Calculated = 0;
-  Recalculate();
+  // The line that says the score is in the tables: "issued" above is
+  // written also when the question then holds the score.
+  if (Recalculate())
+    LogMessage(0, LOG_GROUP_WINDOW, LOG_NOTICE, 0, "EMarks: 1st Score stored for Stno %d",
+               live.CurrentStartNumber);
   // The element rows follow on the tick that runs right after this command.
   RefreshRankingAndDeductions(run);
   SendScoreboardCommand('1');
@@ -153,7 +157,7 @@ void MoveToCompetitor(RunState& run, bool next) {
   To().backupEvent(next ? 'N' : 'Z');
   StopRunningClock();
   run.FirstScoreGiven = false;
-  Recalculate();
+  (void)Recalculate();
   if (next) {
     store::PrfRecord& left = *block::CurrentPerformance;
     const int32_t now = TimeOfDayMs() / 1000;
@@ -212,7 +216,7 @@ void CloseSegment(RunState& run, int command) {
     if (!yes) return;
   }
   run.RunQuiet = false;
-  Recalculate();
+  (void)Recalculate();
   if (!IsBackupInstance && SegmentFinished()) {
     if (os::IniReadInt(IniFilePath, "IRJudge", "JudgeOffWhenSegmentClosed", 1) == 1)
       SendScoreboardCommand('B');

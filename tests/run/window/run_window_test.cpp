@@ -280,6 +280,30 @@ TEST_F(RunWindowTest, FirstScoreWithMarksScoresThePerformance) {
   EXPECT_EQ(block::Live->CurrentStartNumber, 2);
 }
 
+// The question of 1st Score answered No holds the score: the log says the
+// score was asked for, and only a score given says it was stored.
+TEST_F(RunWindowTest, OnlyAScoreGivenIsLoggedAsStored) {
+  ui::Window* window = Open();
+  ASSERT_NE(window, nullptr);
+  MarkCurrent({"3T"}, 1, 750);
+  block::Live->JudgeStates[3].Confirmed = 0;
+  driver_.Advance(100);
+  driver_.ExpectBox("Not all judges have confirmed marks", ui::kIdNo, "Calculate result");
+  driver_.Click(window, CMD_FIRST_SCORE);
+  driver_.Advance(60);
+  EXPECT_NE(log_.find("EMarks: 1st Score issued for Stno 1"), std::string::npos) << log_;
+  EXPECT_EQ(log_.find("EMarks: 1st Score stored"), std::string::npos) << log_;
+  EXPECT_EQ(block::CurrentPerformance->PRF_STAT, 'L');
+  EXPECT_EQ(block::CurrentPerformance->PRF_LOCK, 0);
+
+  driver_.ExpectBox("Not all judges have confirmed marks", ui::kIdYes, "Calculate result");
+  driver_.Click(window, CMD_FIRST_SCORE);
+  driver_.Advance(60);
+  EXPECT_NE(log_.find("EMarks: 1st Score stored for Stno 1"), std::string::npos) << log_;
+  EXPECT_EQ(block::CurrentPerformance->PRF_STAT, 'O');
+  EXPECT_EQ(block::CurrentPerformance->PRF_LOCK, 1);
+}
+
 int elementLoads = 0;
 int32_t CountedElementLoad() {
   ++elementLoads;
