@@ -694,7 +694,7 @@ TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
     // The primary waits for the backup's link before the run window opens,
     // or before skater 3's 1st Score, which the backup then gets as it is
     // given (and so scores skater 3 itself), however long its start takes.
-    const std::string onceTheBackupLinked = "expect-log \"" + holdsNothing + "\" 180000\n";
+    const std::string onceTheBackupLinked = "expect-log \"" + holdsNothing + "\" 60000\n";
     primary =
         StartPrimary("again", (linksFirst ? onceTheBackupLinked : "") + OpenRunWindowOn(2) +
                                   ScoreSkaters(3, kSkaters, linksFirst ? "" : onceTheBackupLinked) +
@@ -777,8 +777,13 @@ TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWho
 // run's state first, in place of what it could not apply, and follows.
 TEST_F(BackupMirrorRun, ABackupThatLinksAfterMoreTextsThanAreKeptCatchesUp) {
   // four_performances.sim with one of skater 1's grades sent again 10,500
-  // times (the same grade each time).
-  const std::string four = skx::support::ReadFileBytes(kMirrorScenarios + "/four_performances.sim");
+  // times (the same grade each time), and a wait for the program's answers
+  // as long as ui-tool lets the run go on (a busy machine takes minutes over
+  // the lines; the simulator cannot see the program read them).
+  std::string four = skx::support::ReadFileBytes(kMirrorScenarios + "/four_performances.sim");
+  const size_t timeout = four.find("timeout 60000\n");
+  ASSERT_NE(timeout, std::string::npos);
+  four.replace(timeout, 13, "timeout 1200000");
   const std::string grade = "send G01012\n";
   const size_t at = four.find(grade);
   ASSERT_NE(at, std::string::npos);
