@@ -278,9 +278,9 @@ const std::string kSegmentClosed = "EMarks: SB Cmd = S";
 // The primary stays until its backup has gone.
 const std::string kUntilTheBackupWent = "expect-next-log \"CalcBackup1 Connection Reset\" 180000\n";
 // The backup ends once it scored the last skater and closed the run window
-// as the primary did.
+// as the primary did (however long it takes, as long as it applies texts).
 const std::string kBackupScript =
-    "expect-next-log \"EMarks: 1st Score issued for Stno 4\" 180000\n"
+    "expect-next-log \"EMarks: 1st Score issued for Stno 4\" 180000 \"Backup: \"\n"
     "expect-next-log \"EMarks: SB Cmd = S\" 60000\n"
     "wait 300\n";
 // A run that the test ends: a backup once its rows are the primary's
