@@ -24,10 +24,10 @@ inline constexpr const char* kOpenFirstShortProgramSkater =
     "select 1090 0\n"
     "press 1\n"
     "window RUNEVENT\n";
-// ... then the simulator's marks arrive, then 1st Score, and the competition
-// closes.
+// ... then the simulator's marks arrive, the referee's confirmation last, then
+// 1st Score, and the competition closes.
 inline const std::string kScoreFirstShortProgramSkater = std::string(kOpenFirstShortProgramSkater) +
-                                                         "wait 4000\n"
+                                                         "expect-log \"FromIVR >F151<\" 60000\n"
                                                          "press 2001\n"
                                                          "wait 1000\n"
                                                          "press 2\n"

@@ -56,4 +56,28 @@ bool LogLines::TakeNext(const std::string& text) {
   return true;
 }
 
+LogLines::Cursor LogLines::End() const {
+  Cursor cursor{Path(), 0};
+  std::error_code error;
+  const auto size = std::filesystem::file_size(skx::os::NativePath(cursor.path), error);
+  cursor.offset = error ? 0 : size;
+  return cursor;
+}
+
+bool LogLines::WrittenSince(Cursor* cursor, const std::string& text) const {
+  bool found = false;
+  const std::string path = Path();
+  if (path != cursor->path) {
+    // A new day's file: the rest of the last one counts first.
+    found = WrittenFrom(cursor->path, cursor->offset).find(text) != std::string::npos;
+    *cursor = {path, 0};
+  }
+  const std::string written = WrittenFrom(cursor->path, cursor->offset);
+  // A line still being written is read whole next time.
+  const size_t end = written.rfind('\n');
+  if (end == std::string::npos) return found;
+  cursor->offset += end + 1;
+  return found || written.substr(0, end + 1).find(text) != std::string::npos;
+}
+
 }  // namespace ui_tool

@@ -19,6 +19,17 @@ class LogLines {
   // the run began) holds text; that line is then the one found.
   bool TakeNext(const std::string& text);
 
+  // A place in the log, for reading on from there.
+  struct Cursor {
+    std::string path;
+    uint64_t offset = 0;
+  };
+  // The log's end as it stands now.
+  Cursor End() const;
+  // True when a whole line written after the cursor holds text; the cursor
+  // moves past the last whole line, so each line is read once.
+  bool WrittenSince(Cursor* cursor, const std::string& text) const;
+
  private:
   std::string Path() const;
   // What the log holds from path/offset on ("" when it cannot be read).

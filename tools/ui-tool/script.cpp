@@ -83,10 +83,12 @@ constexpr CommandSpec kCommands[] = {
     {"expect-menu", Op::kExpectMenu, "im", "expect-menu COMMAND STATE",
      "a command of the addressed window's menu is enabled, greyed, checked, unchecked or "
      "missing"},
-    {"expect-log", Op::kExpectLog, "t?n", "expect-log TEXT [MS]",
+    {"expect-log", Op::kExpectLog, "t?nt", "expect-log TEXT [MS [PROGRESS]]",
      "a line of the day's program log written during this run holds TEXT; waits up to MS "
-     "milliseconds of real time (default 5000), so a peer outside can be waited for"},
-    {"expect-next-log", Op::kExpectNextLog, "t?n", "expect-next-log TEXT [MS]",
+     "milliseconds of real time (default 5000), so a peer outside can be waited for; with "
+     "PROGRESS, as long as lines holding PROGRESS keep coming, MS counted from the last one "
+     "(a long run of lines that a busy machine takes longer over)"},
+    {"expect-next-log", Op::kExpectNextLog, "t?nt", "expect-next-log TEXT [MS [PROGRESS]]",
      "like expect-log, but only a line written after the line the previous expect-next-log "
      "found (at first: since the run began), so successive lines wait for successive "
      "events, such as the next marks of a judge"},

@@ -430,12 +430,18 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
     case Op::kExpectNextLog: {
       const std::string text = Utf8ToCp1252(a[0]);
       const bool next = line.op == Op::kExpectNextLog;
-      const auto deadline =
-          std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitArgument(line, 1));
+      const auto wait = std::chrono::milliseconds(WaitArgument(line, 1));
+      // With a progress text, each new line holding it starts the wait again.
+      const std::string progress = a.size() > 2 ? Utf8ToCp1252(a[2]) : "";
+      LogLines::Cursor cursor = log_.End();
+      auto deadline = std::chrono::steady_clock::now() + wait;
       while (!(next ? log_.TakeNext(text) : log_.Holds(text))) {
+        if (!progress.empty() && log_.WrittenSince(&cursor, progress))
+          deadline = std::chrono::steady_clock::now() + wait;
         if (stopped_ || std::chrono::steady_clock::now() >= deadline) {
           Fail(&line, "no log line holding \"" + a[0] + "\" within " +
-                          std::to_string(WaitArgument(line, 1)) + " ms");
+                          std::to_string(WaitArgument(line, 1)) + " ms" +
+                          (progress.empty() ? "" : " of the last line holding \"" + a[2] + "\""));
           break;
         }
         Pump(kPollMs);

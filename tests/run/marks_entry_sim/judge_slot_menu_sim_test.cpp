@@ -32,7 +32,7 @@ TEST(JudgeSlotMenuOverTheLine, HelpRequestAndEveryCommandOfTheMenu) {
             "");
   skx::support::WriteFileBytes(folder.File("run.script"),
                                std::string(judges_sim::kOpenFirstShortProgramSkater) +
-                                   "wait 3000\n"
+                                   "expect-log \"FromIVR >L011<\" 60000\n"
                                    "expect-colour 5001 0000FF\n"  // help requested
                                    "right-click 5001\n"
                                    "popup 40187\n"

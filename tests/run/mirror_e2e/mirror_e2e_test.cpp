@@ -28,6 +28,7 @@
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/program_run.h"
+#include "support/progress_wait.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -137,8 +138,8 @@ TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
                  "expect-log \"CalcBackup2 Connection from 127.0.0.1 accepted\" 60000\n" +
                      judges_sim::kScoreFirstShortProgramSkater +
                      // The backup ends first (a client that loses its server shows
-                     // a box), and the primary before the simulator hangs up.
-                     "expect-log \"CalcBackup2 Connection Reset\" 3500\n");
+                     // a box).
+                     "expect-log \"CalcBackup2 Connection Reset\" 120000\n");
   });
   EXPECT_TRUE(skx::support::LoopbackListening(firstPort));
   const CommandOutput second = Play(backup, " --switch /backup", kBackupFollowsOneScore);
@@ -209,7 +210,7 @@ TEST(BackupMirror, BackupFollowsAReadBackOfACorrectionByHand) {
                      "wait 500\n"
                      "press 2\n"
                      "box \"Close Competition\" Yes\n"
-                     "expect-log \"CalcBackup1 Connection Reset\" 3500\n");
+                     "expect-log \"CalcBackup1 Connection Reset\" 120000\n");
   });
   EXPECT_TRUE(skx::support::LoopbackListening(port));
   const CommandOutput second = Play(backup, " --switch /backup", kBackupFollowsOneScore);
@@ -250,16 +251,17 @@ std::string OpenRunWindowOn(int place) {
          "\npress 1\nwindow RUNEVENT\n";
 }
 
-// Each skater from first to last: the marks come over the judges' line, then
-// 1st Score, and Next to the skater after.
-std::string ScoreSkaters(int first, int last) {
+// Each skater from first to last: the marks come over the judges' line (as
+// long as they come, however slowly), then 1st Score, and Next to the
+// skater after. beforeFirstScore: lines before the first skater's 1st Score.
+std::string ScoreSkaters(int first, int last, const std::string& beforeFirstScore = "") {
   std::string script;
   for (int skater = first; skater <= last; ++skater) {
-    script +=
-        "expect-next-log \"FromIVR >F151<\" 60000\n"
-        "press 2001\n"
-        "expect-log \"EMarks: 1st Score issued for Stno " +
-        std::to_string(skater) + "\" 10000\n";
+    script += "expect-next-log \"FromIVR >F151<\" 60000 FromIVR\n" +
+              (skater == first ? beforeFirstScore : "") +
+              "press 2001\n"
+              "expect-log \"EMarks: 1st Score issued for Stno " +
+              std::to_string(skater) + "\" 10000\n";
     if (skater < last) script += "press 1110\n";
   }
   return script;
@@ -276,9 +278,9 @@ const std::string kSegmentClosed = "EMarks: SB Cmd = S";
 // The primary stays until its backup has gone.
 const std::string kUntilTheBackupWent = "expect-next-log \"CalcBackup1 Connection Reset\" 180000\n";
 // The backup ends once it scored the last skater and closed the run window
-// as the primary did.
+// as the primary did (however long it takes, as long as it applies texts).
 const std::string kBackupScript =
-    "expect-next-log \"EMarks: 1st Score issued for Stno 4\" 180000\n"
+    "expect-next-log \"EMarks: 1st Score issued for Stno 4\" 180000 \"Backup: \"\n"
     "expect-next-log \"EMarks: SB Cmd = S\" 60000\n"
     "wait 300\n";
 // A run that the test ends: a backup once its rows are the primary's
@@ -287,15 +289,6 @@ const std::string kBackupScript =
 // backup started again may link after the close, so the primary cannot go
 // once a backup went).
 const std::string kUntilEnded = "wait 290000\n";
-
-bool WaitFor(const std::function<bool()>& done, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return done();
-}
 
 // A free loopback port other than the one given.
 int AnotherFreePort(int taken) {
@@ -354,8 +347,12 @@ class BackupMirrorRun : public ::testing::Test {
     EXPECT_FALSE(judges_sim::WaitForReady(ready).empty()) << sim->Wait().out;
     return sim;
   }
-  std::unique_ptr<ProgramRun> StartPrimary(const std::string& name, const std::string& script) {
-    return std::make_unique<ProgramRun>(primary_, name, "", script);
+  // timeoutSeconds: how long ui-tool lets the whole run go on, for a run
+  // whose length a busy machine stretches (the waits in its script measure
+  // the progress).
+  std::unique_ptr<ProgramRun> StartPrimary(const std::string& name, const std::string& script,
+                                           int timeoutSeconds = 300) {
+    return std::make_unique<ProgramRun>(primary_, name, "", script, timeoutSeconds);
   }
   std::unique_ptr<ProgramRun> StartBackup(const std::string& name,
                                           const std::string& script = kBackupScript) {
@@ -363,9 +360,19 @@ class BackupMirrorRun : public ::testing::Test {
   }
   std::string BackupLogs() const { return Logs(backup_); }
 
+  // Waits until done() holds, for as long as the run makes progress: the
+  // primary receives judges' lines or the backup applies texts (a busy
+  // machine takes longer over both); false once neither happened for two
+  // minutes.
+  bool WaitFor(const std::function<bool()>& done) const {
+    return skx::support::WaitWhileProgressing(
+        done, [&] { return Count(Logs(primary_), "FromIVR") + Count(BackupLogs(), "Backup: "); },
+        120);
+  }
+
   // Waits until the backup (in any of its runs) gave that many 1st Scores.
   bool BackupScored(int count) {
-    return WaitFor([&] { return Count(BackupLogs(), kScored) >= count; }, 120);
+    return WaitFor([&] { return Count(BackupLogs(), kScored) >= count; });
   }
 
   // Waits until skater's marks come in on the backup: the skaters before
@@ -376,7 +383,7 @@ class BackupMirrorRun : public ::testing::Test {
       const size_t score = logs.rfind(kScored);
       return Count(logs.substr(score == std::string::npos ? 0 : score), "Backup: SCR");
     };
-    return BackupScored(skater - 1) && WaitFor([&] { return linesSinceTheLastScore() >= 15; }, 60);
+    return BackupScored(skater - 1) && WaitFor([&] { return linesSinceTheLastScore() >= 15; });
   }
 
   // How often the backup (in all its runs) gave each skater's 1st Score.
@@ -409,10 +416,10 @@ class BackupMirrorRun : public ::testing::Test {
   // Once the primary closed the segment: waits until the backup's rows are
   // the primary's whole; the differences left when they never get there.
   std::string WaitUntilTheBackupsRowsAreThePrimarys() {
-    if (!WaitFor([&] { return Logs(primary_).find(kSegmentClosed) != std::string::npos; }, 240))
+    if (!WaitFor([&] { return Logs(primary_).find(kSegmentClosed) != std::string::npos; }))
       return "the primary never closed the segment";
     std::string differences;
-    WaitFor([&] { return (differences = RowDifferences()).empty(); }, 180);
+    WaitFor([&] { return (differences = RowDifferences()).empty(); });
     return differences;
   }
 
@@ -481,8 +488,7 @@ TEST_P(BackupStartedAfterTheClose, HoldsThePrimarysResults) {
   auto backup = StartBackup("first", kUntilEnded);
   ASSERT_TRUE(BackupTakesMarksOf(skater)) << BackupLogs();
   backup->Kill();
-  ASSERT_TRUE(
-      WaitFor([&] { return Logs(primary_).find(kSegmentClosed) != std::string::npos; }, 240))
+  ASSERT_TRUE(WaitFor([&] { return Logs(primary_).find(kSegmentClosed) != std::string::npos; }))
       << Logs(primary_);
 
   backup = StartBackup("again", kUntilEnded);
@@ -610,7 +616,7 @@ TEST_F(BackupMirrorRun, ABackupAppliesWhatItReceivedFromAPrimaryThatDiedForGood)
   backup->Pause();
   // Skater 2's 1st Score and Next are given on the primary, and their texts
   // are on their way; then the primary's machine fails.
-  ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = N") >= 2; }, 120))
+  ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = N") >= 2; }))
       << Logs(primary_);
   primary->Kill();
   backup->Resume();
@@ -628,8 +634,8 @@ TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBac
       "first", kOnceTheBackupLinked + OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "wait 200000\n");
   ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
   auto backup = StartBackup("backup");
-  ASSERT_TRUE(WaitFor(
-      [&] { return Logs(primary_).find(kScored + " for Stno 2") != std::string::npos; }, 120));
+  ASSERT_TRUE(
+      WaitFor([&] { return Logs(primary_).find(kScored + " for Stno 2") != std::string::npos; }));
   ASSERT_TRUE(BackupScored(2)) << BackupLogs();
   primary->Kill();
   EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
@@ -666,7 +672,7 @@ TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
     auto backup = StartBackup("first");
     ASSERT_TRUE(BackupTakesMarksOf(2)) << BackupLogs();
     backup->Kill();
-    ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = 1") >= 2; }, 120))
+    ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "EMarks: SB Cmd = 1") >= 2; }))
         << Logs(primary_);
     primary->Kill();
     EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
@@ -685,15 +691,18 @@ TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
     const std::string holdsNothing =
         "the backup holds nothing of this run: it gets the run's state";
     sim = StartSim(scenario);
-    const std::string waitForTheBackup =
-        linksFirst ? "expect-log \"" + holdsNothing + "\" 60000\n" : "";
+    // The primary waits for the backup's link before the run window opens,
+    // or before skater 3's 1st Score, which the backup then gets as it is
+    // given (and so scores skater 3 itself), however long its start takes.
+    const std::string onceTheBackupLinked = "expect-log \"" + holdsNothing + "\" 60000\n";
     primary =
-        StartPrimary("again", waitForTheBackup + OpenRunWindowOn(2) + ScoreSkaters(3, kSkaters) +
+        StartPrimary("again", (linksFirst ? onceTheBackupLinked : "") + OpenRunWindowOn(2) +
+                                  ScoreSkaters(3, kSkaters, linksFirst ? "" : onceTheBackupLinked) +
                                   kCloseSegment + kUntilTheBackupWent);
     if (linksFirst) {
       ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
     } else {
-      ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "FromIVR >E013T<") > before; }, 120))
+      ASSERT_TRUE(WaitFor([&] { return Count(Logs(primary_), "FromIVR >E013T<") > before; }))
           << Logs(primary_);
     }
     backup = StartBackup("again");
@@ -755,7 +764,7 @@ TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWho
         << Logs(primary_);
     // Nobody tells the backup that nothing more comes: it is done once its
     // rows are the primary's.
-    WaitFor([&] { return RowDifferences().empty(); }, 120);
+    WaitFor([&] { return RowDifferences().empty(); });
     backup->Kill();
     std::vector<int> scored;
     for (int skater = 1; skater <= c.skaters; ++skater) scored.push_back(skater);
@@ -768,8 +777,13 @@ TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWho
 // run's state first, in place of what it could not apply, and follows.
 TEST_F(BackupMirrorRun, ABackupThatLinksAfterMoreTextsThanAreKeptCatchesUp) {
   // four_performances.sim with one of skater 1's grades sent again 10,500
-  // times (the same grade each time).
-  const std::string four = skx::support::ReadFileBytes(kMirrorScenarios + "/four_performances.sim");
+  // times (the same grade each time), and a wait for the program's answers
+  // as long as ui-tool lets the run go on (a busy machine takes minutes over
+  // the lines; the simulator cannot see the program read them).
+  std::string four = skx::support::ReadFileBytes(kMirrorScenarios + "/four_performances.sim");
+  const size_t timeout = four.find("timeout 60000\n");
+  ASSERT_NE(timeout, std::string::npos);
+  four.replace(timeout, 13, "timeout 1200000");
   const std::string grade = "send G01012\n";
   const size_t at = four.find(grade);
   ASSERT_NE(at, std::string::npos);
@@ -781,11 +795,13 @@ TEST_F(BackupMirrorRun, ABackupThatLinksAfterMoreTextsThanAreKeptCatchesUp) {
   auto sim = StartSim(scenario);
   PreparePrimary();
   PrepareBackup(backupPort_);
+  // Skater 1's lines take minutes on a busy machine.
   auto primary = StartPrimary(
-      "run", OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilTheBackupWent);
-  ASSERT_TRUE(WaitFor(
-      [&] { return Logs(primary_).find(kScored + " for Stno 2") != std::string::npos; }, 240))
-      << Logs(primary_);
+      "run", OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilTheBackupWent,
+      1200);
+  ASSERT_TRUE(WaitFor([&] {
+    return Logs(primary_).find(kScored + " for Stno 2") != std::string::npos;
+  })) << Logs(primary_);
   auto backup = StartBackup("late");
   EXPECT_EQ(backup->Wait(), 0) << backup->Output() << BackupLogs();
   EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);

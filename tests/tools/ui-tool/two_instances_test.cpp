@@ -122,13 +122,14 @@ expect-log "Receive DBSync R|RDY" 30000
 write-row PRF 1 PRF_STNUM=7
 write-row PCT 10 PCT_FNAME=Lainen
 write-row NAT 1 NAT_NAME=Österreich
-expect-log "SyncA Connection Reset" 30000
+expect-next-log "SyncA Connection Reset" 30000
 expect-log "Connection from 127.0.0.2 refused" 30000
 write-row NAT 2 NAT_NAME=Kanada
 expect-log "Receive DBSync U|PCT" 30000
 expect-row PCT 11 PCT_FNAME=Back
 expect-row NAT 5 NAT_NAME=France
-wait 8000  # the second instance ends first: a server that goes shows it a box
+# the second instance ends first: a server that goes shows it a box
+expect-next-log "SyncA Connection Reset" 120000
 )");
   });
   ASSERT_TRUE(skx::support::LoopbackListening(port));
@@ -184,7 +185,7 @@ expect-log "request STR not answered: the channel only receives" 30000
 write-row NAT 1 NAT_NAME=Österreich
 expect-log "Receive DBSync U|PCT" 30000
 expect-row PCT 10 PCT_FNAME=Inbound
-wait 6000  # the second instance ends first
+expect-log "SyncA Connection Reset" 120000  # the second instance ends first
 )");
   });
   ASSERT_TRUE(skx::support::LoopbackListening(port));
@@ -239,7 +240,7 @@ press 2343
 box "Are You sure?" Yes
 press 2
 press 2
-wait 8000  # the second instance ends first
+expect-log "SyncA Connection Reset" 120000  # the second instance ends first
 )");
   });
   ASSERT_TRUE(skx::support::LoopbackListening(port));
@@ -276,7 +277,7 @@ command 40376
 box "8 persons without registration number" Yes
 expect-no-row PCT PCT_ID=1
 expect-row PCT PCT_ID=9 PCT_REGNUM=4060000
-wait 8000  # the second instance ends first
+expect-log "SyncA Connection Reset" 120000  # the second instance ends first
 )");
   });
   ASSERT_TRUE(skx::support::LoopbackListening(port));
