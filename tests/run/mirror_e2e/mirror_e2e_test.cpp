@@ -795,10 +795,17 @@ TEST_F(BackupMirrorRun, ABackupThatLinksAfterMoreTextsThanAreKeptCatchesUp) {
   auto sim = StartSim(scenario);
   PreparePrimary();
   PrepareBackup(backupPort_);
-  // Skater 1's lines take minutes on a busy machine.
-  auto primary = StartPrimary(
-      "run", OpenRunWindowOn(0) + ScoreSkaters(1, kSkaters) + kCloseSegment + kUntilTheBackupWent,
-      1200);
+  // Skater 1's lines take minutes on a busy machine. The backup starts once
+  // skater 2 is scored; skater 3's 1st Score waits until it linked and holds
+  // the run's state, so that it follows skaters 3 and 4 live however slowly
+  // it starts.
+  const std::string onceTheBackupHoldsTheState =
+      "expect-log \"it gets the run's state\" 180000\n";
+  auto primary = StartPrimary("run",
+                              OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "press 1110\n" +
+                                  ScoreSkaters(3, kSkaters, onceTheBackupHoldsTheState) +
+                                  kCloseSegment + kUntilTheBackupWent,
+                              1200);
   ASSERT_TRUE(WaitFor([&] {
     return Logs(primary_).find(kScored + " for Stno 2") != std::string::npos;
   })) << Logs(primary_);
