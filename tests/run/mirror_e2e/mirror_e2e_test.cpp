@@ -758,9 +758,10 @@ TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWho
     auto backup = StartBackup("backup", kUntilEnded);
     EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
     EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
-    // The primary went once its backup confirmed what it sent.
-    EXPECT_NE(Logs(primary_).find("CalcBackup1: the backup confirmed every text"),
-              std::string::npos)
+    // The primary went once its backup confirmed what it sent: it waited for
+    // the receipts, or (the program's end being slow to come) they were all
+    // in before it began to end. It never ended with a text unconfirmed.
+    EXPECT_EQ(Logs(primary_).find("not confirmed as the program ends"), std::string::npos)
         << Logs(primary_);
     // Nobody tells the backup that nothing more comes: it is done once its
     // rows are the primary's.
