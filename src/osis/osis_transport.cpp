@@ -51,6 +51,10 @@ struct ReceiveFrame {
 };
 ReceiveFrame PublicFrames[OSIS_PUBLIC_CHANNELS];
 ReceiveFrame PrivateFrames[OSIS_PRIVATE_CHANNELS];
+// The records among the open counts: a client that linked only on its
+// reconnect timer is counted then, once.
+bool PublicCounted[OSIS_PUBLIC_CHANNELS] = {};
+bool PrivateCounted[OSIS_PRIVATE_CHANNELS] = {};
 
 ReceiveFrame* FrameOf(const Channel* channel) {
   for (int i = 0; i < OSIS_PUBLIC_CHANNELS; ++i) {
@@ -60,6 +64,26 @@ ReceiveFrame* FrameOf(const Channel* channel) {
     if (channel == &OsisPrivateChannels[i]) return &PrivateFrames[i];
   }
   return nullptr;
+}
+
+bool* CountedFlag(const Channel* channel) {
+  for (int i = 0; i < OSIS_PUBLIC_CHANNELS; ++i) {
+    if (channel == &OsisPublicChannels[i]) return &PublicCounted[i];
+  }
+  for (int i = 0; i < OSIS_PRIVATE_CHANNELS; ++i) {
+    if (channel == &OsisPrivateChannels[i]) return &PrivateCounted[i];
+  }
+  return nullptr;
+}
+
+// Adds an opened record to the count of its side.
+void CountOpened(Channel* channel) {
+  if (bool* counted = CountedFlag(channel)) *counted = true;
+  if (channel->osisInterface < OSIS_PUBLIC_INTERFACE) {
+    ++OpenOsisPrivateCount;
+  } else {
+    ++OpenOsisPublicCount;
+  }
 }
 
 bool PartOne(int part) { return (part & 1) != 0; }
@@ -144,13 +168,15 @@ void ReceiveByte(Channel* channel, ReceiveFrame& frame, char byte) {
 int StartOsis() {
   OpenOsisPublicCount = 0;
   OpenOsisPrivateCount = 0;
+  for (bool& counted : PublicCounted) counted = false;
+  for (bool& counted : PrivateCounted) counted = false;
   Channel* first = &OsisPublicChannels[0];
   (void)ConfigureChannel(first, "OsisPublic1", 0);
   if (first->portNumber != 0 && !IsStandAlone) {
     first->osisPrivate = 0;
     first->osisIndex = 0;
     first->osisInterface = OSIS_PUBLIC_INTERFACE;
-    if (OpenFeedChannel(first, "OsisPublic1") == 1) ++OpenOsisPublicCount;
+    if (OpenFeedChannel(first, "OsisPublic1") == 1) CountOpened(first);
   }
   for (int i = 1; i < OSIS_PUBLIC_CHANNELS; ++i) OsisPublicChannels[i].portNumber = 0;
   for (Channel& channel : OsisPrivateChannels) channel.portNumber = 0;
@@ -160,6 +186,7 @@ int StartOsis() {
 int RestartOsisChannels() {
   for (Channel& channel : OsisPublicChannels) CloseFeedChannel(&channel);
   OpenOsisPublicCount = 0;
+  for (bool& counted : PublicCounted) counted = false;
   for (int i = 0; i < OSIS_PUBLIC_CHANNELS; ++i) {
     OsisPublicChannels[i].osisPrivate = 0;
     OsisPublicChannels[i].osisIndex = i;
@@ -168,6 +195,7 @@ int RestartOsisChannels() {
       ReopenOsisChannel(&OsisPublicChannels[0], "OsisPublic1", OSIS_PUBLIC_INTERFACE);
   for (Channel& channel : OsisPrivateChannels) CloseFeedChannel(&channel);
   OpenOsisPrivateCount = 0;
+  for (bool& counted : PrivateCounted) counted = false;
   for (int i = 0; i < OSIS_PRIVATE_CHANNELS; ++i) {
     OsisPrivateChannels[i].osisPrivate = 1;
     OsisPrivateChannels[i].osisIndex = i;
@@ -182,14 +210,20 @@ int ReopenOsisChannel(Channel* channel, const char* section, int interfaceNumber
   UnregisterChannel(channel);
   UnregisterOsisChannel(channel);
   if (interfaceNumber >= 0) channel->osisInterface = static_cast<uint8_t>(interfaceNumber);
-  if (OpenFeedChannel(channel, section) == 1) {
-    if (channel->osisInterface < OSIS_PUBLIC_INTERFACE) {
-      ++OpenOsisPrivateCount;
-    } else {
-      ++OpenOsisPublicCount;
-    }
-  }
+  if (OpenFeedChannel(channel, section) == 1) CountOpened(channel);
   return 0;
+}
+
+void ReconnectLostOsisChannels() {
+  const auto reconnect = [](Channel& channel) {
+    if (!ReopenLostClient(&channel) || channel.linkUp == 0) return;
+    // A client whose scoreboard was not there as it opened stands now: the
+    // feed builds its messages from here on.
+    const bool* counted = CountedFlag(&channel);
+    if (counted != nullptr && !*counted) CountOpened(&channel);
+  };
+  for (Channel& channel : OsisPublicChannels) reconnect(channel);
+  for (Channel& channel : OsisPrivateChannels) reconnect(channel);
 }
 
 int SelectOsisChannel(int32_t privateFlag, int32_t index) {

@@ -48,6 +48,10 @@ int StartOsis();
 int RestartOsisChannels();
 // Configures, registers and opens one record. 0.
 int ReopenOsisChannel(Channel* channel, const char* section, int interfaceNumber);
+// The reconnect timer of the owner window: each open client record whose
+// connection is gone, or was never made, connects again; one that links so
+// for the first time counts as open.
+void ReconnectLostOsisChannels();
 
 // Around one message: privateFlag 1 chooses private channel index alone,
 // anything else public channel index alone. 0.

@@ -348,11 +348,15 @@ int ConnectSocket(Channel* channel) {
   }
   // A link that stands again after failed connects or a loss says so: what
   // was sent while it was down did not reach the peer.
-  if (failed > 0 || again)
+  if (failed > 0 || again) {
+    const std::string since =
+        again ? (failed > 0 ? "the link was lost and " + std::to_string(failed) + " failed connects"
+                            : std::string("the link was lost"))
+              : std::to_string(failed) + " failed connects";
     LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0,
-               "%s Socket %d Connection established to %s again, after %u failed connects",
-               channel->alias, TcpPort(channel), net::DottedAddress(channel->peerAddress).c_str(),
-               failed);
+               "%s Socket %d Connection established to %s again, after %s", channel->alias,
+               TcpPort(channel), net::DottedAddress(channel->peerAddress).c_str(), since.c_str());
+  }
   return 1;
 }
 

@@ -22,6 +22,8 @@ constexpr int kDropChunk = 4096;
 
 int OpenCount = 0;
 bool Opened[OVTP_CHANNELS] = {};
+// Among OpenCount: linked as it was opened, or later on its reconnect timer.
+bool Counted[OVTP_CHANNELS] = {};
 
 // Peers have nothing to say to us: their bytes are read and thrown away, so
 // that nothing piles up. One read a notification: a peer that sends without
@@ -41,12 +43,19 @@ void CloseOne(int index) {
   Opened[index] = false;
 }
 
+void Count(int index) {
+  if (Counted[index]) return;
+  Counted[index] = true;
+  ++OpenCount;
+}
+
 }  // namespace
 
 int OpenOvtpChannels() {
   OpenCount = 0;
   for (int index = 0; index < OVTP_CHANNELS; ++index) {
     CloseOne(index);
+    Counted[index] = false;
     Channel& channel = OvtpChannels[index];
     char section[16];
     std::snprintf(section, sizeof section, "OVTP%d", index + 1);
@@ -60,15 +69,27 @@ int OpenOvtpChannels() {
     }
     Opened[index] = true;
     if (OpenOwnedChannel(&channel, DropReceived, LogWindow(), section, OVTP_LIST_ID) == 1)
-      ++OpenCount;
+      Count(index);
   }
   return 0;
+}
+
+void ReconnectLostOvtpChannels() {
+  for (int index = 0; index < OVTP_CHANNELS; ++index) {
+    // A peer that was not there as the channel opened, or went, is linked
+    // again; the texts from here on reach it.
+    if (Opened[index] && ReopenLostClient(&OvtpChannels[index]) && OvtpChannels[index].linkUp > 0)
+      Count(index);
+  }
 }
 
 int OpenOvtpChannelCount() { return OpenCount; }
 
 int CloseOvtpChannels() {
-  for (int index = 0; index < OVTP_CHANNELS; ++index) CloseOne(index);
+  for (int index = 0; index < OVTP_CHANNELS; ++index) {
+    CloseOne(index);
+    Counted[index] = false;
+  }
   OpenCount = 0;
   return 0;
 }

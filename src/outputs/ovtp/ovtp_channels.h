@@ -27,8 +27,12 @@ extern Channel OvtpChannels[OVTP_CHANNELS];
 // "Portnum" (none under "/standalone"). A channel still open from an
 // earlier call is closed first. 0.
 int OpenOvtpChannels();
-// The number of channels the last OpenOvtpChannels opened.
+// The number of channels the last OpenOvtpChannels opened, and those of
+// its clients that linked later on their reconnect timer.
 int OpenOvtpChannelCount();
+// The reconnect timer of the owner window: each open client channel whose
+// connection is gone, or was never made, connects again.
+void ReconnectLostOvtpChannels();
 // Closes both (shutdown, tests). 0.
 int CloseOvtpChannels();
 

@@ -23,6 +23,7 @@
 #include "osis/osis_transport.h"
 #include "outputs/html_pages/live_segment_page.h"
 #include "outputs/output_defs/output_level.h"
+#include "outputs/ovtp/ovtp_channels.h"
 #include "outputs/report_jobs/job_preparation.h"
 #include "outputs/report_tables/report_table_services.h"
 #include "platform/os/ini.h"
@@ -188,13 +189,16 @@ void InstallProgramHooks(ui::Window* mainWindow) {
   SetCommNotifyHandler([](ui::Window* window, uintptr_t wParam, intptr_t lParam) {
     DispatchChannelNotify(window, ui::kMsgCommNotify, wParam, lParam);
   });
-  // A client channel of the mirror or the synchronisation whose connection
-  // went comes back on its interval.
+  // A client channel of the mirror, the synchronisation, the live feed or
+  // the notification channels whose connection went, or was refused as it
+  // opened, comes back on its interval.
   SetLogWindowTimerHandler([](ui::Window* window, int timerId) {
     if (timerId != static_cast<int>(RECONNECT_TIMER_ID)) return;
     ui::KillTimer(window, timerId);
     dbsync::ReconnectLostSyncChannels();
     run::ReconnectLostBackupChannels();
+    osis::ReconnectLostOsisChannels();
+    outputs::ReconnectLostOvtpChannels();
   });
   // The backup mirror's receive thread hands its texts to the main window.
   static_assert(run::BACKUP_TEXT_COMMAND == CMD_BACKUP_TEXT);

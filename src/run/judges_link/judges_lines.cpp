@@ -44,6 +44,9 @@ struct JudgesLine {
   // Whole lines read and not applied yet: at most one turn's worth and the
   // lines of one chunk.
   std::deque<std::string> pending;
+  // The line is among IRJudgeOpenLines: counted once, whether it linked as
+  // it was opened or later on its reconnect timer.
+  bool counted = false;
 };
 
 JudgesLine Lines[IRJUDGE_LINES] = {
@@ -68,6 +71,17 @@ JudgesLine* LineOf(const Channel* channel) {
   return nullptr;
 }
 
+void CountLine(JudgesLine& line) {
+  if (line.counted) return;
+  line.counted = true;
+  ++IRJudgeOpenLines;
+}
+
+void ForgetCounts() {
+  IRJudgeOpenLines = 0;
+  for (JudgesLine& line : Lines) line.counted = false;
+}
+
 // Registers the configured line, makes the window its owner and opens it.
 void OpenLine(JudgesLine& line, const std::string& section) {
   line.assembler.Reset();
@@ -77,7 +91,7 @@ void OpenLine(JudgesLine& line, const std::string& section) {
       IsIpChannel(&line.channel) ? 0 : SerialLineTimeMs(line.channel.serialSettings);
   if (OpenOwnedChannel(&line.channel, IRJudgeReceiveByte, JudgeOutWindow, section.c_str(),
                        JUDGES_LINE_LIST_ID) == 1)
-    ++IRJudgeOpenLines;
+    CountLine(line);
 }
 
 void CloseLine(JudgesLine& line) {
@@ -92,7 +106,9 @@ void ReopenLinks(ui::Window* window) {
     Channel& channel = line.channel;
     if (channel.ownerWindow != window || channel.portNumber <= 0 || channel.linkUp > 0) continue;
     CloseChannel(&channel);
-    (void)OpenChannel(&channel);
+    // A line that the system was not there for at its opening stands now:
+    // from here on the senders write on it.
+    if (OpenChannel(&channel) == 1) CountLine(line);
   }
 }
 
@@ -103,7 +119,7 @@ Channel* IRJudgeLineChannel(int line) {
 }
 
 int OpenIRJudge(int ask) {
-  IRJudgeOpenLines = 0;
+  ForgetCounts();
   ReadLineSettings(LinkSettings);
   (void)BuildIRJudgeMaps(LinkSettings.flexibleDeduction);
   if (JudgeOutWindow == nullptr) {
@@ -117,7 +133,7 @@ int OpenIRJudge(int ask) {
     (void)ConfigureChannel(&line.channel, section.c_str(), 1);
     if (line.channel.portNumber <= 0 || IsStandAlone != 0) continue;
     if (line.channel.linkUp > 0) {
-      ++IRJudgeOpenLines;
+      CountLine(line);
       continue;
     }
     if (line.channel.isServer == 1) continue;
@@ -142,7 +158,7 @@ void RestartIRJudge() {
     line.assembler.Reset();
     line.pending.clear();
   }
-  IRJudgeOpenLines = 0;
+  ForgetCounts();
   for (int n = 0; n < IRJUDGE_LINES; ++n) (void)ReopenIRJudgeLine(n, SectionOf(n).c_str());
 }
 

@@ -680,7 +680,7 @@ TEST_F(TcpChannel, AClientKeepsTryingAfterARefusedConnectAndAFailedSend) {
   ASSERT_EQ(Timers().size(), timers + 1);
   EXPECT_EQ(Timers().back(), std::make_pair(RECONNECT_TIMER_ID, 250u));
   EXPECT_TRUE(ReopenLostClient(&channel_));
-  EXPECT_TRUE(Logged(linked + "0 failed connects", false));
+  EXPECT_TRUE(Logged(linked + "the link was lost", false));
   peer = net::AcceptConnection(server, nullptr);
   ASSERT_GE(peer, 0);
   EXPECT_TRUE(WriteChannelChecked(&channel_, "again", 5, 0));

@@ -317,3 +317,72 @@ TEST_F(JudgesLinesTest, AnOverlongLinePassesInAFewTurnsAndTheNextLineIsApplied) 
 
 }  // namespace
 }  // namespace skx::run
+
+namespace skx::run {
+namespace {
+
+int ListenOn(int port) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int yes = 1;
+  (void)::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(s, 4) != 0) {
+    if (s >= 0) ::close(s);
+    return -1;
+  }
+  return s;
+}
+
+// A judges' system that listens only after the program opened its line: the
+// reconnect timer links the line, and from then on the senders write on it.
+// Lost and linked again, it is still one line, and a reconnection from the
+// menu counts anew.
+TEST_F(JudgesLinesTest, ALineLinkedByItsReconnectTimerCountsOnceAndCarriesLines) {
+  const int port = support::FreeLoopbackPort();
+  Ini("IRJudge1", "Portnum", "1");
+  Ini("IRJudge1", "IPAddress", "127.0.0.1");
+  Ini("IRJudge1", "IPPort", std::to_string(port).c_str());
+  Ini("IRJudge1", "ReconnectInterval", "100");
+  ASSERT_EQ(OpenIRJudge(0), 0);
+  EXPECT_EQ(IRJudgeOpenLines, 0);
+
+  listener_ = ListenOn(port);
+  ASSERT_GE(listener_, 0);
+  const auto linkedAfterTicks = [&] {
+    return PumpUntil([&] {
+      driver_.Advance(100);
+      return IRJudgeLineChannel(0)->linkUp > 0;
+    });
+  };
+  ASSERT_TRUE(linkedAfterTicks());
+  client_ = Accept();
+  ASSERT_GE(client_, 0);
+  EXPECT_EQ(IRJudgeOpenLines, 1);
+  SendPanelOn();
+  std::string received;
+  EXPECT_NE(ReadUntil(client_, received, "HN\r\n").find("HN\r\n"), std::string::npos);
+
+  // The judges' system goes and comes back: still one line.
+  ::close(client_);
+  client_ = -1;
+  ASSERT_TRUE(PumpUntil([&] { return IRJudgeLineChannel(0)->linkUp == 0; }));
+  ASSERT_TRUE(linkedAfterTicks());
+  client_ = Accept();
+  ASSERT_GE(client_, 0);
+  EXPECT_EQ(IRJudgeOpenLines, 1);
+  SendPanelOff();
+  received.clear();
+  EXPECT_NE(ReadUntil(client_, received, "HO\r\n").find("HO\r\n"), std::string::npos);
+
+  // Reconnect to Scoring System counts anew.
+  CloseIRJudge();
+  ASSERT_EQ(OpenIRJudge(0), 0);
+  EXPECT_EQ(IRJudgeOpenLines, 1);
+}
+
+}  // namespace
+}  // namespace skx::run

@@ -1,0 +1,149 @@
+// The judges' line of the README's walk-through when the judges' scoring
+// system is not there as the program starts: refused at the start, the line
+// stands on its reconnect timer once judges-sim listens, and everything the
+// program sends from then on reaches it. And a judges' system that goes in
+// the middle of a performance and comes back: the line stands again by
+// itself, and Resend data to Scoring System and Judge on bring it up to date.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "judges_sim_run.h"
+#include "support/file_bytes.h"
+#include "support/loopback.h"
+#include "support/program_run.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using skx::support::CommandOutput;
+using skx::support::ShellQuoted;
+
+const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
+
+std::string LineIni(int port) {
+  return "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + std::to_string(port) +
+         "\nReconnectInterval=1000\n";
+}
+
+// True once the instance's log holds the text; false when the run ended
+// first or ten minutes went by.
+bool WaitForLog(const std::string& work, const std::string& text) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  while (std::chrono::steady_clock::now() < end) {
+    if (skx::support::InstanceLogs(work).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// The lines of a transcript written with --no-times.
+int CountLines(const std::string& transcript, const std::string& text) {
+  std::istringstream lines(transcript);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) count += line == text ? 1 : 0;
+  return count;
+}
+
+// Both skaters scored as the walk-through scores them.
+void ExpectBothScored(const std::string& work) {
+  const CommandOutput segment = skx::support::RunTool(
+      "segment-tool", "--workdir " + ShellQuoted(work) + " data 1 1 2 --no-save");
+  ASSERT_EQ(segment.status, 0);
+  EXPECT_EQ(segment.out.substr(0, segment.out.find("3\t3\t")),
+            "STNUM\tPAR_ID\tNAME\tTES\tPCS\tDED\tPOINTS\tPLACE\tTPOINT\tTPLACE\n"
+            "1\t1\tLukas Gruber\t858\t3633\t0\t4491\t1\t4491\t1\n"
+            "2\t2\tMikko Laine\t858\t3633\t0\t4491\t1\t4491\t1\n");
+}
+
+// Step 4 of the walk-through from the first skater's marks on.
+const std::string kScoreBothSkaters =
+    "expect-next-log \"FromIVR >F151<\" 600000\n"
+    "press \"1st Score\"\n"
+    "expect-log \"EMarks: 1st Score stored for Stno 1\" 60000\n"
+    "press Next\n"
+    "expect-next-log \"FromIVR >F151<\" 600000\n"
+    "press \"1st Score\"\n"
+    "expect-log \"EMarks: 1st Score stored for Stno 2\" 60000\n"
+    "press End\n"
+    "box \"Close Competition\" Yes\n";
+
+TEST(LateJudgesLine, AJudgesSystemStartedAfterTheRefusedConnectGetsWhatTheProgramSends) {
+  skx::support::TempFolder folder;
+  const std::string work = folder.File("skating");
+  const int port = skx::support::FreeLoopbackPort();
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(work, LineIni(port)), "");
+  const std::string linked = "IRJudge1 Socket " + std::to_string(port) +
+                             " Connection established to 127.0.0.1 again, after ";
+  skx::support::ProgramRun run(
+      work, "late",
+      "", "box \"IRJudge1 Connect failed\" OK\n"
+          "expect-log \"" + linked + "\" 600000\n" +
+          skx::support::ReadFileBytes(kScenarios + "/walk_through.script"));
+  ASSERT_TRUE(WaitForLog(work, "IRJudge1 Connect failed")) << run.Output();
+
+  judges_sim::Sim sim("--listen " + std::to_string(port) + " --link-timeout 600000 --no-times" +
+                      " --transcript " + ShellQuoted(folder.File("sim.txt")) + " " +
+                      ShellQuoted(kScenarios + "/walk_through.sim"));
+  ASSERT_EQ(run.Wait(), 0) << run.Output();
+  const CommandOutput& simulated = sim.Wait();
+  ASSERT_EQ(simulated.status, 0) << simulated.out;
+  EXPECT_NE(skx::support::InstanceLogs(work).find(linked), std::string::npos);
+
+  const std::string transcript = skx::support::ReadFileBytes(folder.File("sim.txt"));
+  EXPECT_EQ(CountLines(transcript, "HS"), 1) << transcript;
+  EXPECT_EQ(CountLines(transcript, "s1"), 2) << transcript;
+  ExpectBothScored(work);
+}
+
+TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateByResendAndJudgeOn) {
+  skx::support::TempFolder folder;
+  const std::string work = folder.File("skating");
+  const std::string ready = folder.File("first.ready");
+  judges_sim::Sim first("--listen 0 --link-timeout 600000 --no-times --ready " +
+                        ShellQuoted(ready) + " --transcript " +
+                        ShellQuoted(folder.File("first.txt")) + " " +
+                        ShellQuoted(kScenarios + "/gone_after_first_element.sim"));
+  const std::string port = judges_sim::WaitForReady(ready);
+  ASSERT_FALSE(port.empty()) << first.Wait().out;
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(work, LineIni(std::stoi(port))), "");
+
+  skx::support::ProgramRun run(
+      work, "back", "",
+      std::string(judges_sim::kOpenFirstShortProgramSkater) +
+          "expect-log \"FromIVR >E013T<\" 600000\n"
+          "expect-log \"IRJudge1 Socket " + port +
+          " Connection established to 127.0.0.1 again, after the link was lost\" 600000\n"
+          "window main\n"
+          "command 40185\n"  // Run Competition > Resend data to Scoring System
+          "window RUNEVENT\n"
+          "press \"Judge on\"\n" +
+          kScoreBothSkaters);
+  const CommandOutput& gone = first.Wait();
+  ASSERT_EQ(gone.status, 0) << gone.out;
+
+  // The same judges' system back on its port; the program's line comes to
+  // it by itself, and sends nothing until the commands are given.
+  judges_sim::Sim back("--listen " + port + " --link-timeout 600000 --no-times --transcript " +
+                       ShellQuoted(folder.File("back.txt")) + " " +
+                       ShellQuoted(kScenarios + "/walk_through.sim"));
+  ASSERT_EQ(run.Wait(), 0) << run.Output();
+  const CommandOutput& simulated = back.Wait();
+  ASSERT_EQ(simulated.status, 0) << simulated.out;
+
+  const std::string transcript = skx::support::ReadFileBytes(folder.File("back.txt"));
+  const size_t performance = transcript.find("PC01\n");
+  const size_t panel = transcript.find("HN\nHS\n");
+  ASSERT_NE(performance, std::string::npos) << transcript;
+  EXPECT_EQ(performance, 0u) << transcript;
+  ASSERT_NE(panel, std::string::npos) << transcript;
+  EXPECT_GT(panel, performance) << transcript;
+  EXPECT_EQ(CountLines(transcript, "s1"), 2) << transcript;
+  ExpectBothScored(work);
+}
+
+}  // namespace
