@@ -80,9 +80,10 @@ TEST(LateJudgesLine, AJudgesSystemStartedAfterTheRefusedConnectGetsWhatTheProgra
   const std::string linked = "IRJudge1 Socket " + std::to_string(port) +
                              " Connection established to 127.0.0.1 again, after ";
   skx::support::ProgramRun run(
-      work, "late",
-      "", "box \"IRJudge1 Connect failed\" OK\n"
-          "expect-log \"" + linked + "\" 600000\n" +
+      work, "late", "",
+      "box \"IRJudge1 Connect failed\" OK\n"
+      "expect-log \"" +
+          linked + "\" 600000\n" +
           skx::support::ReadFileBytes(kScenarios + "/walk_through.script"));
   ASSERT_TRUE(WaitForLog(work, "IRJudge1 Connect failed")) << run.Output();
 
@@ -116,7 +117,8 @@ TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateBy
       work, "back", "",
       std::string(judges_sim::kOpenFirstShortProgramSkater) +
           "expect-log \"FromIVR >E013T<\" 600000\n"
-          "expect-log \"IRJudge1 Socket " + port +
+          "expect-log \"IRJudge1 Socket " +
+          port +
           " Connection established to 127.0.0.1 again, after the link was lost\" 600000\n"
           "window main\n"
           "command 40185\n"  // Run Competition > Resend data to Scoring System

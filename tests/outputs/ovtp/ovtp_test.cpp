@@ -202,3 +202,49 @@ TEST_F(Ovtp, RawPeersRecordTheFramesOfBothChannels) {
 
 }  // namespace
 }  // namespace skx::outputs
+
+namespace skx::outputs {
+namespace {
+
+// A client whose peer is not there as the channels open, or goes, connects
+// again on its owner's reconnect timer; linked so, it counts as open (once)
+// and the texts from then on reach the peer.
+TEST_F(Ovtp, AClientRefusedAtTheOpeningOrLeftByItsPeerComesBackOnItsTimer) {
+  const int port = UnusedPort();
+  Client(1, port);
+  Ini("OVTP1", "ReconnectInterval", "200");
+  ASSERT_EQ(OpenOvtpChannels(), 0);
+  EXPECT_EQ(OpenOvtpChannelCount(), 0);
+  EXPECT_EQ(SendOvtpText("nobody", OVTP_BOTH), 0);
+  ASSERT_FALSE(Timers().empty());
+  ReconnectLostOvtpChannels();  // still refused: tries again on the next tick
+  EXPECT_EQ(OpenOvtpChannelCount(), 0);
+
+  const int server = ListenLoopback(port);
+  ASSERT_GE(server, 0);
+  ReconnectLostOvtpChannels();
+  EXPECT_EQ(OvtpChannels[0].linkUp, 1);
+  EXPECT_EQ(OpenOvtpChannelCount(), 1);
+  int peer = net::AcceptConnection(server, nullptr);
+  ASSERT_GE(peer, 0);
+  EXPECT_EQ(SendOvtpText("late", OVTP_BOTH), 1);
+  EXPECT_EQ(ReadFor(peer, 2000, 6), kStx + "late" + kEtx);
+
+  // The peer goes and comes back: the link stands again, still one channel.
+  net::CloseSocket(peer);
+  ASSERT_TRUE(WaitUntil([] { return OvtpChannels[0].linkUp == 0; }));
+  ReconnectLostOvtpChannels();
+  EXPECT_EQ(OpenOvtpChannelCount(), 1);
+  peer = net::AcceptConnection(server, nullptr);
+  ASSERT_GE(peer, 0);
+  EXPECT_EQ(SendOvtpText("back", OVTP_BOTH), 1);
+  EXPECT_EQ(ReadFor(peer, 2000, 6), kStx + "back" + kEtx);
+  EXPECT_TRUE(
+      LoggedAnywhere("OVTP1 Socket " + std::to_string(port) +
+                     " Connection established to 127.0.0.1 again, after the link was lost"));
+  net::CloseSocket(peer);
+  net::CloseSocket(server);
+}
+
+}  // namespace
+}  // namespace skx::outputs
