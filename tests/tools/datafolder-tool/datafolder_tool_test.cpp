@@ -366,6 +366,18 @@ TEST_F(DatafolderToolTest, LoadRefusesCellsItCannotRead) {
   EXPECT_EQ(table->FieldByName("TIM_BEGTIM")->Str(), "00:00:00");
 }
 
+// A load into a folder that is not there names the folder and how it is made.
+TEST_F(DatafolderToolTest, LoadIntoAMissingFolderSaysHowToMakeIt) {
+  std::ofstream(folder_.path() + "/nat.tsv") << "NAT_ID\tNAT_QEV\n\tSUI\n";
+  support::CommandOutput refused = LoadErrors("NAT", "nat.tsv");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.out.find("the data folder " + folder_.path() + "/data does not exist"),
+            std::string::npos)
+      << refused.out;
+  EXPECT_NE(refused.out.find("datafolder-tool create"), std::string::npos) << refused.out;
+  EXPECT_FALSE(fs::exists(Data("")));
+}
+
 // Two loads at once on one folder: each takes the next id under the append
 // lock, so every row is kept and no id is given twice.
 void DatafolderToolTest::ExpectConcurrentLoadsKeepEveryRow(const std::string& code,
