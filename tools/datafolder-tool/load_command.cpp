@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -12,22 +14,25 @@
 #include <sstream>
 #include <vector>
 
+#include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/database_open.h"
-#include "core/store/field_transfer_xml.h"
 #include "core/store/judges_report_rows.h"
 #include "core/store/last_ids.h"
+#include "core/store/record_fields.h"
 #include "core/store/record_mappings.h"
 #include "core/store/record_transfer.h"
 #include "core/store/records.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/table_handles.h"
+#include "core/util/times.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
+#include "platform/xbase/date_text.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "scoring/segment/record_init.h"
@@ -126,6 +131,73 @@ bool ReadId(const std::string& cell, int32_t largest, int32_t* id) {
   return true;
 }
 
+// What the cells of a column hold, so that a cell the table cannot read is
+// refused instead of being stored as 0 or left blank.
+enum class CellForm {
+  Text,         // any text
+  WholeNumber,  // a number field without decimals, or a number held in a text field
+  Number,       // a number field with decimals
+  Date,         // yyyymmdd
+  Time,         // h:m:s up to 99:59:59
+};
+
+// The type code the table's record mapping reads the field with, 0 for a
+// field that has no member.
+char MappedCode(const RecordMapping& mapping, const std::string& name) {
+  for (const MappedField& field : MappedFields(mapping)) {
+    if (field.use == MappedFieldUse::Always && field.name == name) return field.map->code;
+  }
+  return 0;
+}
+
+CellForm FormOf(const FieldDescription& field, const RecordMapping& mapping) {
+  const char code = MappedCode(mapping, field.name);
+  if (field.type == 'D') return CellForm::Date;
+  if (code == 'T') return CellForm::Time;
+  if (field.type == 'N') return field.decimals > 0 ? CellForm::Number : CellForm::WholeNumber;
+  if (code == 'I' || code == 'L' || code == '0') return CellForm::WholeNumber;
+  return CellForm::Text;
+}
+
+// A sign, digits and nothing after them but a point and zeros ("12", "-3",
+// "4.00"): what a field without decimals keeps as it is written.
+bool IsWholeNumber(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+  if (digits == 0) return false;
+  text.remove_prefix(digits);
+  return text.empty() || (text.front() == '.' && text.find_first_not_of('0', 1) == text.npos);
+}
+
+// A decimal number as the number fields read it ("-0.42", "+4.2", ".5"),
+// nothing after it.
+bool IsNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+// Why the cell (blanks around it trimmed, not empty) is not what its column
+// holds, empty when it is.
+std::string CellRefused(CellForm form, const std::string& cell) {
+  switch (form) {
+    case CellForm::Text:
+      return {};
+    case CellForm::WholeNumber:
+      return IsWholeNumber(cell) ? "" : "is no whole number";
+    case CellForm::Number:
+      return IsNumber(cell) ? "" : "is no number (digits with a point before the decimals: -0.42)";
+    case CellForm::Date:
+      return skx::xbase::IsValidDateText(cell) ? "" : "is no date (yyyymmdd: 20260212)";
+    case CellForm::Time:
+      return skx::HmsReadsWhole(cell.c_str()) && skx::HmsFits(cell.c_str())
+                 ? ""
+                 : "is no time the table keeps (hh:mm:ss up to 99:59:59)";
+  }
+  return {};
+}
+
 // The grade columns of an element row in grade order -5 to +5; grade 0 is
 // the base value.
 constexpr const char* kGradeColumns[] = {"ELM_VAL8", "ELM_VAL9", "ELM_VAL1", "ELM_VAL2",
@@ -180,12 +252,24 @@ int Load(const std::string& code, const std::string& file) {
   std::vector<std::string> header = skx::os::Split(skx::os::Utf8ToCp1252(line), '\t');
   const char* idField = description->fields[0].name;
   const int32_t largestId = LargestId(description->fields[0]);
+  std::vector<CellForm> forms;
   for (const std::string& name : header) {
-    if (FindFieldDescription(*description, name.c_str()) == nullptr)
-      return Fail(code + " has no field " + name);
+    const FieldDescription* field = FindFieldDescription(*description, name.c_str());
+    if (field == nullptr) return Fail(code + " has no field " + name);
+    forms.push_back(FormOf(*field, *mapping));
   }
 
-  if (OpenDatabase() != 0) return Fail("the data folder cannot be opened");
+  // Opening the database makes the tables a folder lacks, but not the
+  // folder itself.
+  if (!skx::os::FindExistingPath(skx::DataFolder)) {
+    const std::string make = std::string("datafolder-tool --workdir ") + skx::WorkingFolder +
+                             " create " + skx::DataFolderName;
+    return Fail(std::string("the data folder ") + skx::DataFolder +
+                " does not exist: make it first with datafolder-tool create (here \"" + make +
+                "\") or by one start of the program on it");
+  }
+  if (OpenDatabase() != 0)
+    return Fail(std::string("the data folder ") + skx::DataFolder + " cannot be opened");
   // The output definitions are opened, and made when missing, as the output
   // list makes them; the database leaves them closed.
   if (code == "OOU" && OouTable == nullptr) OouTable = OpenOrCreateTable("OOU", *description);
@@ -216,6 +300,11 @@ int Load(const std::string& code, const std::string& file) {
     CloseDatabase();
     CloseTableHandle(OouTable);
   };
+  // A row that cannot be loaded refuses the whole file.
+  auto refuse = [&close](int row, const std::string& why) {
+    close();
+    return Fail("row " + std::to_string(row) + ": " + why + "; nothing was written");
+  };
   int32_t highest = LastId(table, idField);
   int row = 0;
   while (std::getline(in, line)) {
@@ -223,38 +312,41 @@ int Load(const std::string& code, const std::string& file) {
     if (line.empty()) continue;
     ++row;
     std::vector<std::string> cells = skx::os::Split(skx::os::Utf8ToCp1252(line), '\t');
+    // A cell missing or one too many would shift the row's values into the
+    // columns beside theirs.
+    if (cells.size() != header.size()) {
+      const std::string where = cells.size() < header.size()
+                                    ? "no cell for " + header[cells.size()]
+                                    : "a cell past the last column, " + header.back();
+      return refuse(row, where + " (the row has " + std::to_string(cells.size()) +
+                             " cells, the header line " + std::to_string(header.size()) + ")");
+    }
     // The cells become the attributes of an element, which the table's
     // mapping reads into the record as the XML import does.
     skx::xml::XmlDocument document;
     skx::xml::XmlNode* element = document.CreateElement("ROW");
     document.AppendChild(element);
     int32_t id = 0;
-    for (size_t i = 0; i < header.size() && i < cells.size(); ++i) {
-      if (header[i] == idField && !ReadId(cells[i], largestId, &id)) {
-        close();
-        return Fail("row " + std::to_string(row) + ": the id \"" + cells[i] + "\" is no number " +
-                    idField + " keeps (1 to " + std::to_string(largestId) +
-                    "); nothing was written");
+    for (size_t i = 0; i < header.size(); ++i) {
+      std::string cell = cells[i];
+      if (header[i] == idField) {
+        if (!ReadId(cell, largestId, &id)) {
+          return refuse(row, "the id \"" + cell + "\" is no number " + idField + " keeps (1 to " +
+                                 std::to_string(largestId) + ")");
+        }
+      } else if (forms[i] != CellForm::Text) {
+        // Blanks around a value are read past; a cell of blanks is empty.
+        cell = skx::os::Trim(cell);
+        const std::string refused = cell.empty() ? "" : CellRefused(forms[i], cell);
+        if (!refused.empty()) return refuse(row, header[i] + " \"" + cells[i] + "\" " + refused);
       }
-      if (!cells[i].empty()) skx::xml::SetXmlAttribute(element, header[i], cells[i]);
+      if (!cell.empty()) skx::xml::SetXmlAttribute(element, header[i], cell);
     }
-    const std::string unfitTime = UnfitTimeAttribute(*mapping, *element);
-    if (!unfitTime.empty()) {
-      const std::string value = element->AttributeText(unfitTime, 0);
-      close();
-      return Fail("row " + std::to_string(row) + ": " + unfitTime + " \"" + value +
-                  "\" is no time the table keeps (up to 99:59:59); nothing was written");
-    }
-    if (id > 0 && (used.count(id) != 0 || IdExists(table, idField, id))) {
-      close();
-      return Fail("row " + std::to_string(row) + ": " + code + " already has the id " +
-                  std::to_string(id) + "; nothing was written");
-    }
+    if (id > 0 && (used.count(id) != 0 || IdExists(table, idField, id)))
+      return refuse(row, code + " already has the id " + std::to_string(id));
     if (id <= 0) {
       if (highest >= largestId) {
-        close();
-        return Fail("row " + std::to_string(row) + ": no id is left after " +
-                    std::to_string(highest) + " in " + idField + "; nothing was written");
+        return refuse(row, "no id is left after " + std::to_string(highest) + " in " + idField);
       }
       id = highest + 1;
     }
@@ -268,10 +360,7 @@ int Load(const std::string& code, const std::string& file) {
     if (code == "ELM") {
       const std::string refused =
           ElementValuesRefused(*reinterpret_cast<const ElmRecord*>(pending.record.get()));
-      if (!refused.empty()) {
-        close();
-        return Fail("row " + std::to_string(row) + ": " + refused + "; nothing was written");
-      }
+      if (!refused.empty()) return refuse(row, refused);
     }
     rows.push_back(std::move(pending));
   }

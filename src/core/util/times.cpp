@@ -22,8 +22,9 @@ constexpr int64_t kFittingSeconds = 100LL * 3600;
 
 // The parts of "h:m:s" read as sscanf("%d:%d:%d") reads them (blanks before
 // a number, a sign, digits; reading stops at the first mismatch), each
-// saturated rather than overflowing; the count read.
-int ReadHms(const char* text, int64_t parts[3]) {
+// saturated rather than overflowing; the count read. *end, when given, is
+// where the last number read ends.
+int ReadHms(const char* text, int64_t parts[3], const char** end = nullptr) {
   int count = 0;
   const char* p = text;
   while (count < 3) {
@@ -38,6 +39,7 @@ int ReadHms(const char* text, int64_t parts[3]) {
     int64_t value = 0;
     for (; *p >= '0' && *p <= '9'; ++p) value = std::min(kPartLimit, value * 10 + (*p - '0'));
     parts[count++] = negative ? -value : value;
+    if (end != nullptr) *end = p;
   }
   return count;
 }
@@ -60,6 +62,14 @@ bool HmsFits(const char* text) {
   (void)ReadHms(text, parts);
   if (parts[0] < 0 || parts[1] < 0 || parts[2] < 0) return false;
   return parts[0] * 3600 + parts[1] * 60 + parts[2] < kFittingSeconds;
+}
+
+bool HmsReadsWhole(const char* text) {
+  int64_t parts[3] = {0, 0, 0};
+  const char* end = text;
+  if (ReadHms(text, parts, &end) == 0) return false;
+  while (*end == ' ') ++end;
+  return *end == '\0';
 }
 
 int32_t MinSecToSeconds(const char* text) {

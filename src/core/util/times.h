@@ -15,6 +15,11 @@ int32_t HmsToSeconds(const char* text);
 // 100 hours, which "%02d:%02d:%02d" writes in a time field's eight places.
 bool HmsFits(const char* text);
 
+// Whether HmsToSeconds reads all of the text: one to three numbers separated
+// by ':', blanks before each and after the last ("10:30" is ten hours and a
+// half; "xx:yy:zz" and "10:3o:00" are no time).
+bool HmsReadsWhole(const char* text);
+
 // "m.ss" -> m * 60 + ss, ss read as a whole number ("1.5" gives 65).
 int32_t MinSecToSeconds(const char* text);
 

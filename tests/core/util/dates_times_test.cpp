@@ -48,6 +48,10 @@ TEST(Times, TextToSeconds) {
   for (const char* fits : {"", "99:59:59", "0:0:0", "10:75"}) EXPECT_TRUE(HmsFits(fits)) << fits;
   for (const char* unfit : {"100:00:00", "99:60:00", "99999999999:00:00", "-1:00:00", "1:-5"})
     EXPECT_FALSE(HmsFits(unfit)) << unfit;
+  for (const char* whole : {"10:00:00", " 9:30", "10", "1: 2: 3 ", "+1:00:00"})
+    EXPECT_TRUE(HmsReadsWhole(whole)) << whole;
+  for (const char* part : {"", " ", "xx:yy:zz", "10:3o:00", " 2: 3: 4x", "10:", "1:2:3:4", "1.5"})
+    EXPECT_FALSE(HmsReadsWhole(part)) << part;
   EXPECT_EQ(MinSecToSeconds("1.5"), 65);
   EXPECT_EQ(MinSecToSeconds("2.01"), 121);
   EXPECT_EQ(MinSecToSeconds(""), 0);

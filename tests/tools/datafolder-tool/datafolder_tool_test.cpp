@@ -41,6 +41,16 @@ class DatafolderToolTest : public ::testing::Test {
     int result = 0;
     return xbase::Table::Open(Data(code + ".dbf"), options, &result);
   }
+  // A load's exit status and what it wrote to stderr.
+  support::CommandOutput LoadErrors(const std::string& code, const std::string& file) {
+    return support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir '" +
+                               folder_.path() + "' load data " + code + " " + file +
+                               " 2>&1 >/dev/null");
+  }
+  // Every row of the table as xbase-tool dumps it.
+  std::string Dump(const std::string& code) {
+    return support::RunTool("xbase-tool", "dump '" + Data(code + ".dbf") + "'").out;
+  }
   void ExpectConcurrentLoadsKeepEveryRow(const std::string& code, const std::string& first,
                                          const std::string& second, size_t rows_each);
   support::TempFolder folder_;
@@ -180,9 +190,7 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   std::ofstream(folder_.path() + "/taken.tsv") << "NAT_ID\tNAT_QEV\n\tAUT\n7\tITA\n";
   std::ofstream(folder_.path() + "/twice.tsv") << "NAT_ID\tNAT_QEV\n20\tAUT\n20\tITA\n";
   for (const char* file : {"taken.tsv", "twice.tsv"}) {
-    support::CommandOutput refused =
-        support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir '" + folder_.path() +
-                            "' load data NAT " + file + " 2>&1 >/dev/null");
+    support::CommandOutput refused = LoadErrors("NAT", file);
     EXPECT_EQ(refused.status, 2) << file;
     EXPECT_NE(refused.out.find("row 2:"), std::string::npos) << refused.out;
   }
@@ -216,9 +224,7 @@ TEST_F(DatafolderToolTest, LoadRefusesNumbersItsFieldsCannotKeep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
     std::ofstream(folder_.path() + "/rows.tsv") << c.rows;
-    support::CommandOutput refused =
-        support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir '" + folder_.path() +
-                            "' load data " + c.table + " rows.tsv 2>&1 >/dev/null");
+    support::CommandOutput refused = LoadErrors(c.table, "rows.tsv");
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.out.find(c.says), std::string::npos) << refused.out;
     auto table = ReadTable(c.table);
@@ -260,9 +266,7 @@ TEST_F(DatafolderToolTest, LoadRefusesElementGradesThatPointTheWrongWay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     std::ofstream(folder_.path() + "/rows.tsv") << header << points << c.row;
-    support::CommandOutput refused =
-        support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir '" + folder_.path() +
-                            "' load data ELM rows.tsv 2>&1 >/dev/null");
+    support::CommandOutput refused = LoadErrors("ELM", "rows.tsv");
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.out.find(c.says), std::string::npos) << refused.out;
     auto table = ReadTable("ELM");
@@ -280,6 +284,98 @@ TEST_F(DatafolderToolTest, LoadRefusesElementGradesThatPointTheWrongWay) {
   ASSERT_EQ(table->RecordCount(), 2);
   ASSERT_EQ(table->Top(), xbase::kOk);
   EXPECT_DOUBLE_EQ(table->FieldByName("ELM_VAL5")->Double(), 0.42);
+}
+
+// A cell the table cannot read refuses the whole file, naming the row and the
+// column, and the table keeps the rows it had: a number field holding no
+// number, or one with more after it; a time or a date that is none; a row
+// with fewer or more cells than the header line.
+TEST_F(DatafolderToolTest, LoadRefusesCellsItCannotRead) {
+  ASSERT_EQ(Tool("create data").status, 0);
+  const std::string elm = "ELM_SORT\tELM_SNAME\tELM_VAL3\tELM_VAL4\tELM_VAL5\n";
+  const std::string tim = "TIM_ID\tTIM_DATE\tTIM_BEGTIM\tTIM_NUMPAR\n";
+  const std::string scp = "SCP_ID\tSCP_NAME\tSCP_OFPTIM\n";
+  const std::string good_elm = "0310\t3T\t-0.42\t4.20\t0.42\n";
+  ASSERT_TRUE(support::LoadTableRows(folder_.path(), "ELM", elm + good_elm));
+  ASSERT_TRUE(support::LoadTableRows(folder_.path(), "TIM", tim + "\t20260212\t10:00:00\t4\n"));
+  ASSERT_TRUE(support::LoadTableRows(folder_.path(), "SCP", scp + "\tShort Program\t170\n"));
+  struct Case {
+    const char* table;
+    std::string rows;
+    const char* says;
+  } const cases[] = {
+      {"ELM", elm + "0410\t4T\t-0.95\tabc\t0.95\n", "row 1: ELM_VAL4 \"abc\" is no number"},
+      {"ELM", elm + good_elm + "0410\t4T\t-0.95\t4.9x\t0.95\n",
+       "row 2: ELM_VAL4 \"4.9x\" is no number"},
+      {"ELM", elm + "0410\t4T\t-0,95\t9.50\t0.95\n", "row 1: ELM_VAL3 \"-0,95\" is no number"},
+      {"ELM", elm + "0410\t4T\t-0.95\t9.50\n", "row 1: no cell for ELM_VAL5"},
+      {"ELM", elm + "0410\t4T\t-0.95\t9.50\t0.95\t1.90\n",
+       "row 1: a cell past the last column, ELM_VAL5"},
+      {"ELM", elm + "0410\t4T\t-0.95\t9.50\t0.95\t\n",
+       "row 1: a cell past the last column, ELM_VAL5"},
+      {"TIM", tim + "\t20260212\txx:yy:zz\t4\n", "row 1: TIM_BEGTIM \"xx:yy:zz\" is no time"},
+      {"TIM", tim + "\t20260212\t10:3o:00\t4\n", "row 1: TIM_BEGTIM \"10:3o:00\" is no time"},
+      {"TIM", tim + "\t2026-02-12\t10:00:00\t4\n", "row 1: TIM_DATE \"2026-02-12\" is no date"},
+      {"TIM", tim + "\t20260230\t10:00:00\t4\n", "row 1: TIM_DATE \"20260230\" is no date"},
+      {"TIM", tim + "\t20260212\t10:00:00\t4.5\n", "row 1: TIM_NUMPAR \"4.5\" is no whole number"},
+      {"TIM", tim + "\t20260212\t10:00:00\tfour\n",
+       "row 1: TIM_NUMPAR \"four\" is no whole number"},
+      {"SCP", scp + "\tFree Skating\t4m10\n", "row 1: SCP_OFPTIM \"4m10\" is no whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    const std::string before = Dump(c.table);
+    std::ofstream(folder_.path() + "/rows.tsv") << c.rows;
+    support::CommandOutput refused = LoadErrors(c.table, "rows.tsv");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.out.find(c.says), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("; nothing was written"), std::string::npos) << refused.out;
+    EXPECT_EQ(Dump(c.table), before);
+  }
+
+  // What reads as it is meant still loads: an empty cell, a sign, decimals,
+  // blanks around a value, a time without its seconds, whole numbers written
+  // with a zero fraction, and lines ending in CR LF.
+  std::ofstream(folder_.path() + "/rows.tsv", std::ios::binary)
+      << "ELM_SORT\tELM_SNAME\tELM_VAL3\tELM_VAL4\tELM_VAL5\tELM_VAL6\r\n"
+         "0410\t4T\t-0.95\t 9.50 \t+.95\t\r\n"
+         "\r\n";
+  support::CommandOutput load = Tool("load data ELM rows.tsv");
+  ASSERT_EQ(load.status, 0) << load.out;
+  std::ofstream(folder_.path() + "/rows.tsv", std::ios::binary)
+      << tim << "\t20260213 \t 9:30\t4.00\n\t\t\t\n";
+  load = Tool("load data TIM rows.tsv");
+  ASSERT_EQ(load.status, 0) << load.out;
+  EXPECT_EQ(load.out, "ROW\tID\n1\t2\n2\t3\n");
+
+  auto table = ReadTable("ELM");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->Go(2), xbase::kOk);
+  EXPECT_DOUBLE_EQ(table->FieldByName("ELM_VAL3")->Double(), -0.95);
+  EXPECT_DOUBLE_EQ(table->FieldByName("ELM_VAL4")->Double(), 9.50);
+  EXPECT_DOUBLE_EQ(table->FieldByName("ELM_VAL5")->Double(), 0.95);
+  EXPECT_DOUBLE_EQ(table->FieldByName("ELM_VAL6")->Double(), 0);
+  table = ReadTable("TIM");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->Go(2), xbase::kOk);
+  EXPECT_EQ(table->FieldByName("TIM_DATE")->Str(), "20260213");
+  EXPECT_EQ(table->FieldByName("TIM_BEGTIM")->Str(), "09:30:00");
+  EXPECT_EQ(table->FieldByName("TIM_NUMPAR")->Int(), 4);
+  ASSERT_EQ(table->Go(3), xbase::kOk);
+  EXPECT_EQ(table->FieldByName("TIM_DATE")->Str(), "        ");
+  EXPECT_EQ(table->FieldByName("TIM_BEGTIM")->Str(), "00:00:00");
+}
+
+// A load into a folder that is not there names the folder and how it is made.
+TEST_F(DatafolderToolTest, LoadIntoAMissingFolderSaysHowToMakeIt) {
+  std::ofstream(folder_.path() + "/nat.tsv") << "NAT_ID\tNAT_QEV\n\tSUI\n";
+  support::CommandOutput refused = LoadErrors("NAT", "nat.tsv");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.out.find("the data folder " + folder_.path() + "/data does not exist"),
+            std::string::npos)
+      << refused.out;
+  EXPECT_NE(refused.out.find("datafolder-tool create"), std::string::npos) << refused.out;
+  EXPECT_FALSE(fs::exists(Data("")));
 }
 
 // Two loads at once on one folder: each takes the next id under the append
