@@ -129,6 +129,27 @@ TEST_F(UiTool, FailingScriptsSayWhereAndWhy) {
   }
 }
 
+// 1st Score asks its question from a timer a moment after the press: the
+// answer on the very next line waits for it while the program runs.
+TEST_F(UiTool, AnAnswerWaitsForTheBoxThatATimerOpens) {
+  LoadFixture("small-event");
+  const ToolRun run = ToolText(
+      "menu 40010\n"
+      "select 1094 1\n"
+      "press OK\n"
+      "select 1090 0\n"
+      "press OK\n"
+      "wait-window RUNEVENT\n"
+      "live-elements 3T\n"
+      "live-judge 0 \"1\" \"7.50,7.25,7.50\"\n"  // one judge of nine: 1st Score asks
+      "press \"1st Score\"\n"
+      "box \"Calculate result\" Yes\n"
+      "expect-log \"EMarks: 1st Score stored for Stno 1\" 10000\n"
+      "press End\n"
+      "box \"Close Competition\" Yes\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
 // Controls are named by their caption or by the label before them; each
 // expect-next-log finds a line after the one the previous found.
 TEST_F(UiTool, ControlsByCaptionOrLabelAndLogLinesInTurn) {
