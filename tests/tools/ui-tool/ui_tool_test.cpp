@@ -116,7 +116,7 @@ TEST_F(UiTool, FailingScriptsSayWhereAndWhy) {
        1,
        {"line 4: expect-text 2914 \"9.9.9\"", "expected \"9.9.9\", found \"1.0.0\""}},
       {"malformed_line", 2, {"line 3: unknown command \"klick\""}},
-      {"answer_without_box", 1, {"line 4", "nothing asked for this answer"}},
+      {"answer_without_box", 1, {"line 4", "nothing asked for this answer within 5000 ms"}},
       {"dialog_left_open", 1, {"line 4", "the script ended with dialog ABOUT still open"}},
   };
   for (const Failing& c : cases) {
