@@ -27,11 +27,23 @@ struct Play {
   CommandOutput simulated;  // judges-sim
 };
 
+// The walk-through's script with each 1st Score's question answered on the
+// next line, as "Playing it again" gives it.
+std::string AnsweringTheQuestion(std::string script) {
+  const std::string press = "press \"1st Score\"\n";
+  for (size_t at = script.find(press); at != std::string::npos; at = script.find(press, at)) {
+    at += press.size();
+    script.insert(at, "box \"Calculate result\" Yes\n");
+  }
+  return script;
+}
+
 // One play of step 4 on the folder work (made on the first play): judges-sim
 // on the walk-through's scenario, ui-tool on the lines before followed by
-// the walk-through's script.
+// the walk-through's script (edited by edit).
 Play PlayWalkThrough(skx::support::TempFolder& folder, const std::string& work,
-                     const std::string& before = "") {
+                     const std::string& before = "",
+                     std::string (*edit)(std::string) = nullptr) {
   static int plays = 0;
   const std::string name = "play" + std::to_string(++plays);
   const bool made = std::filesystem::exists(work + "/data");
@@ -57,8 +69,9 @@ Play PlayWalkThrough(skx::support::TempFolder& folder, const std::string& work,
     skx::support::WriteFileBytes(work + "/QEVSkorix.INI", ini);
   }
   const std::string script = folder.File(name + ".script");
-  skx::support::WriteFileBytes(
-      script, before + skx::support::ReadFileBytes(kScenarios + "/walk_through.script"));
+  std::string lines = skx::support::ReadFileBytes(kScenarios + "/walk_through.script");
+  if (edit) lines = edit(lines);
+  skx::support::WriteFileBytes(script, before + lines);
   play.run = skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) +
                                       " --timeout 300 --workdir " + ShellQuoted(work) + " " +
                                       ShellQuoted(script) + " 2>&1");
@@ -105,8 +118,8 @@ TEST(WalkThrough, ScoresTwoSkatersAndPrintsTheirResult) {
 // Played again on its folder, the walk-through finds both skaters scored:
 // a scored performance opens with the judges' panel locked, the judges'
 // lines for it are dropped, and 1st Score asks before it scores from the
-// stored marks. With the segment's scores erased first, the second play
-// stores the very rows of the first.
+// stored marks, the same rows when the script answers Yes. With the
+// segment's scores erased first, the play stores the very rows of the first.
 TEST(WalkThrough, PlayedAgainOnItsFolderAfterTheScoresAreErased) {
   skx::support::TempFolder folder;
   const std::string work = folder.File("skating");
@@ -123,6 +136,13 @@ TEST(WalkThrough, PlayedAgainOnItsFolderAfterTheScoresAreErased) {
   EXPECT_NE(held.run.out.find("\"Calculate result\": \"Not all judges have confirmed marks"),
             std::string::npos)
       << held.run.out;
+  EXPECT_EQ(PerformanceRows(work), scored);
+
+  // Yes, on the line after each 1st Score, scores both again from the marks
+  // the first play stored.
+  const Play answered = PlayWalkThrough(folder, work, "", AnsweringTheQuestion);
+  ASSERT_EQ(answered.run.status, 0) << answered.run.out;
+  ASSERT_EQ(answered.simulated.status, 0) << answered.simulated.out;
   EXPECT_EQ(PerformanceRows(work), scored);
 
   const Play again = PlayWalkThrough(folder, work,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -61,6 +62,10 @@ class ScenarioTest : public ::testing::Test {
     oldLog_ = SetLogDebugOutputHook([this](const char* text) { log_ += text; });
     oldBox_ = SetMessageBoxHook(
         [this](const char* text, const char*, BoxIcon) { logBoxes_.push_back(text); });
+    // The block outlives a test (it is allocated once per process); each
+    // test starts from the zeroed block a start of the program has, the live
+    // record (clock, counts, marks) included.
+    if (block::Block) std::memset(static_cast<void*>(block::Block), 0, sizeof(*block::Block));
     ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
     ASSERT_EQ(store::OpenCfgTable(), 0);
     ASSERT_EQ(store::OpenDatabase(), 0);

@@ -3,6 +3,7 @@
 // between two instances to break a link in the middle of a transfer.
 //
 //   cut-proxy --to HOST:PORT [--listen PORT] [--cut N[,N...]] [--ready FILE]
+//             [--workdir DIR]
 //
 // Every connection accepted on 127.0.0.1 (--listen, default a port the
 // system chooses) is relayed to HOST:PORT. The n-th connection is cut after
@@ -33,7 +34,8 @@ namespace harness = skx::harness;
 namespace net = skx::net;
 
 constexpr const char* kUsage =
-    "cut-proxy --to HOST:PORT [--listen PORT] [--cut N[,N...]] [--ready FILE]\n";
+    "cut-proxy --to HOST:PORT [--listen PORT] [--cut N[,N...]] [--ready FILE]\n"
+    "                 [--workdir DIR]\n";
 
 constexpr long long kNoCut = -1;
 

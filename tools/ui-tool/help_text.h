@@ -50,9 +50,11 @@ inline constexpr const char* kHelp =
     "wait-window and their template name.\n"
     "\n"
     "Answers: a message box, file, folder or print chooser, or context menu is answered by\n"
-    "the line right after the line that opens it (box, file, folder, printer, popup);\n"
-    "boxes of the start-up are answered by the first lines. A box nothing answers, or an\n"
-    "answer line nothing asked for, fails the script.\n"
+    "the line right after the line that opens it (box, file, folder, printer, popup), also\n"
+    "when it opens a moment later from a timer: an answer line lets the program run (and\n"
+    "the fake clock move) for up to 5 seconds until it is asked for. Boxes of the start-up\n"
+    "are answered by the first lines. A box nothing answers, or an answer line nothing\n"
+    "asks for within those 5 seconds, fails the script.\n"
     "\n"
     "Commands:\n";
 

@@ -37,6 +37,10 @@ using skx::os::Cp1252ToUtf8;
 using skx::os::Utf8ToCp1252;
 
 constexpr int kDefaultWaitMs = 5000;
+// How long an answer line waits for what it answers: a box that the line
+// before opens a moment later, from a timer, is asked for meanwhile (on the
+// fake clock, that time passes on it).
+constexpr int kAnswerWaitMs = 5000;
 constexpr int kPollMs = 2;
 // How often measure-response posts a probe.
 constexpr int kProbeIntervalMs = 10;
@@ -163,14 +167,41 @@ int ScriptPlayer::Finish() {
 template <typename Condition>
 void ScriptPlayer::RunLines(Condition goOn) {
   while (!stopped_ && next_ < lines_.size() && goOn()) {
-    const ScriptLine& line = lines_[next_++];
+    const ScriptLine& line = lines_[next_];
     const ScriptLine* outer = running_;
     running_ = &line;
-    if (IsAnswer(line.op))
-      Fail(&line, "nothing asked for this answer: the line before opened no such window");
-    else
+    if (IsAnswer(line.op)) {
+      AwaitQuestion(line, goOn);
+    } else {
+      ++next_;
       Execute(line);
+    }
     running_ = outer;
+  }
+}
+
+template <typename Condition>
+void ScriptPlayer::AwaitQuestion(const ScriptLine& line, Condition goOn) {
+  // The answer stays the next line, where the box or chooser takes it.
+  const size_t at = next_;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
+  int64_t fakeWaited = 0;
+  while (!stopped_ && next_ == at && goOn()) {
+    const bool fake = ui::FakeClockOn();
+    const bool over =
+        fake ? fakeWaited >= kAnswerWaitMs : std::chrono::steady_clock::now() >= deadline;
+    if (over) {
+      ++next_;
+      Fail(&line, "nothing asked for this answer within " + std::to_string(kAnswerWaitMs) +
+                      " ms: the line before opened no such window");
+      return;
+    }
+    if (fake) {
+      ui::AdvanceFakeClock(1);
+      ++fakeWaited;
+    }
+    Pump(kPollMs);
   }
 }
 

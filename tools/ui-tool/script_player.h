@@ -2,7 +2,8 @@
 // thread. Lines run in order; what a line opens is handled by the lines
 // after it: a modal dialog runs the following lines inside its own loop until
 // one of them ends it, and a message box, chooser or context menu takes the
-// next line as its answer. The first failure stops the script: open modal
+// next line as its answer (the program runs on while that line waits for
+// what it answers). The first failure stops the script: open modal
 // dialogs are cancelled, later boxes get their default button, and the
 // program is closed.
 #pragma once
@@ -65,6 +66,10 @@ class ScriptPlayer {
 
   template <typename Condition>
   void RunLines(Condition goOn);
+  // Lets the program run until something asks for the answer on this line,
+  // which is still the next line, or fails it after a while.
+  template <typename Condition>
+  void AwaitQuestion(const ScriptLine& line, Condition goOn);
   void Execute(const ScriptLine& line);
   // The control the line's first argument names (an id, caption or label);
   // -1, with the line failed, when none is.

@@ -116,7 +116,7 @@ TEST_F(UiTool, FailingScriptsSayWhereAndWhy) {
        1,
        {"line 4: expect-text 2914 \"9.9.9\"", "expected \"9.9.9\", found \"1.0.0\""}},
       {"malformed_line", 2, {"line 3: unknown command \"klick\""}},
-      {"answer_without_box", 1, {"line 4", "nothing asked for this answer"}},
+      {"answer_without_box", 1, {"line 4", "nothing asked for this answer within 5000 ms"}},
       {"dialog_left_open", 1, {"line 4", "the script ended with dialog ABOUT still open"}},
   };
   for (const Failing& c : cases) {
@@ -127,6 +127,27 @@ TEST_F(UiTool, FailingScriptsSayWhereAndWhy) {
       EXPECT_NE(run.err.find(part), std::string::npos) << "missing \"" << part << "\" in\n"
                                                        << run.err;
   }
+}
+
+// 1st Score asks its question from a timer a moment after the press: the
+// answer on the very next line waits for it while the program runs.
+TEST_F(UiTool, AnAnswerWaitsForTheBoxThatATimerOpens) {
+  LoadFixture("small-event");
+  const ToolRun run = ToolText(
+      "menu 40010\n"
+      "select 1094 1\n"
+      "press OK\n"
+      "select 1090 0\n"
+      "press OK\n"
+      "wait-window RUNEVENT\n"
+      "live-elements 3T\n"
+      "live-judge 0 \"1\" \"7.50,7.25,7.50\"\n"  // one judge of nine: 1st Score asks
+      "press \"1st Score\"\n"
+      "box \"Calculate result\" Yes\n"
+      "expect-log \"EMarks: 1st Score stored for Stno 1\" 10000\n"
+      "press End\n"
+      "box \"Close Competition\" Yes\n");
+  EXPECT_EQ(run.status, 0) << run.err;
 }
 
 // Controls are named by their caption or by the label before them; each
