@@ -178,22 +178,56 @@ bool IsNumber(std::string_view text) {
   return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
+// Whether the minutes and seconds of a time that reads whole stay below 60
+// ("10:61:00" is none).
+bool ClockPartsFit(const std::string& text) {
+  std::istringstream parts(text);
+  std::string part;
+  for (int index = 0; std::getline(parts, part, ':'); ++index) {
+    if (index > 0 && std::atoi(part.c_str()) >= 60) return false;
+  }
+  return true;
+}
+
+// Why a number that reads does not fit its number field, empty when it
+// does: more decimals than the field keeps, or more characters than its
+// width holds as the table writes it. Either would store another value.
+std::string NumberUnfit(const FieldDescription& field, const std::string& cell) {
+  const double value = std::strtod(cell.c_str(), nullptr);
+  const double scale = std::pow(10.0, field.decimals);
+  const double kept = std::round(value * scale) / scale;
+  if (std::fabs(kept - value) > 1e-9 * std::max(1.0, std::fabs(value)))
+    return "has more decimals than the field keeps (" + std::to_string(field.decimals) + ")";
+  char written[64];
+  const int width = std::snprintf(written, sizeof written, "%.*f", field.decimals, kept);
+  if (field.type == 'N' && width > field.length) {
+    const std::string largest =
+        std::string(field.length - (field.decimals > 0 ? field.decimals + 1 : 0), '9') +
+        (field.decimals > 0 ? "." + std::string(field.decimals, '9') : "");
+    return "does not fit the field (" + std::to_string(field.length) + " characters: -" +
+           largest.substr(1) + " to " + largest + ")";
+  }
+  return {};
+}
+
 // Why the cell (blanks around it trimmed, not empty) is not what its column
 // holds, empty when it is.
-std::string CellRefused(CellForm form, const std::string& cell) {
+std::string CellRefused(CellForm form, const FieldDescription& field, const std::string& cell) {
   switch (form) {
     case CellForm::Text:
       return {};
     case CellForm::WholeNumber:
-      return IsWholeNumber(cell) ? "" : "is no whole number";
+      return IsWholeNumber(cell) ? NumberUnfit(field, cell) : "is no whole number";
     case CellForm::Number:
-      return IsNumber(cell) ? "" : "is no number (digits with a point before the decimals: -0.42)";
+      return IsNumber(cell) ? NumberUnfit(field, cell)
+                            : "is no number (digits with a point before the decimals: -0.42)";
     case CellForm::Date:
       return skx::xbase::IsValidDateText(cell) ? "" : "is no date (yyyymmdd: 20260212)";
     case CellForm::Time:
-      return skx::HmsReadsWhole(cell.c_str()) && skx::HmsFits(cell.c_str())
+      return skx::HmsReadsWhole(cell.c_str()) && skx::HmsFits(cell.c_str()) && ClockPartsFit(cell)
                  ? ""
-                 : "is no time the table keeps (hh:mm:ss up to 99:59:59)";
+                 : "is no time the table keeps (hh:mm:ss up to 99:59:59, minutes and seconds "
+                   "below 60)";
   }
   return {};
 }
@@ -253,10 +287,12 @@ int Load(const std::string& code, const std::string& file) {
   const char* idField = description->fields[0].name;
   const int32_t largestId = LargestId(description->fields[0]);
   std::vector<CellForm> forms;
+  std::vector<const FieldDescription*> fields;
   for (const std::string& name : header) {
     const FieldDescription* field = FindFieldDescription(*description, name.c_str());
     if (field == nullptr) return Fail(code + " has no field " + name);
     forms.push_back(FormOf(*field, *mapping));
+    fields.push_back(field);
   }
 
   // Opening the database makes the tables a folder lacks, but not the
@@ -337,7 +373,7 @@ int Load(const std::string& code, const std::string& file) {
       } else if (forms[i] != CellForm::Text) {
         // Blanks around a value are read past; a cell of blanks is empty.
         cell = skx::os::Trim(cell);
-        const std::string refused = cell.empty() ? "" : CellRefused(forms[i], cell);
+        const std::string refused = cell.empty() ? "" : CellRefused(forms[i], *fields[i], cell);
         if (!refused.empty()) return refuse(row, header[i] + " \"" + cells[i] + "\" " + refused);
       }
       if (!cell.empty()) skx::xml::SetXmlAttribute(element, header[i], cell);

@@ -321,6 +321,13 @@ TEST_F(DatafolderToolTest, LoadRefusesCellsItCannotRead) {
       {"TIM", tim + "\t20260212\t10:00:00\tfour\n",
        "row 1: TIM_NUMPAR \"four\" is no whole number"},
       {"SCP", scp + "\tFree Skating\t4m10\n", "row 1: SCP_OFPTIM \"4m10\" is no whole number"},
+      // Numbers that read but that the field would keep as another value.
+      {"ELM", elm + "0410\t4T\t-0.95\t123.45\t0.95\n",
+       "row 1: ELM_VAL4 \"123.45\" does not fit the field (5 characters: -9.99 to 99.99)"},
+      {"ELM", elm + "0410\t4T\t-0.95\t4.205\t0.95\n",
+       "row 1: ELM_VAL4 \"4.205\" has more decimals than the field keeps (2)"},
+      {"TIM", "TIM_RAGNM1\n-10\n", "row 1: TIM_RAGNM1 \"-10\" does not fit the field"},
+      {"TIM", tim + "\t20260212\t10:61:00\t4\n", "row 1: TIM_BEGTIM \"10:61:00\" is no time"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
