@@ -6,10 +6,8 @@
 // itself, and Resend data to Scoring System and Judge on bring it up to date.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "judges_sim_run.h"
 #include "support/file_bytes.h"
@@ -28,17 +26,6 @@ const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
 std::string LineIni(int port) {
   return "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + std::to_string(port) +
          "\nReconnectInterval=1000\n";
-}
-
-// True once the instance's log holds the text; false when the run ended
-// first or ten minutes went by.
-bool WaitForLog(const std::string& work, const std::string& text) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  while (std::chrono::steady_clock::now() < end) {
-    if (skx::support::InstanceLogs(work).find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
 }
 
 // The lines of a transcript written with --no-times.
@@ -85,7 +72,7 @@ TEST(LateJudgesLine, AJudgesSystemStartedAfterTheRefusedConnectGetsWhatTheProgra
       "expect-log \"" +
           linked + "\" 600000\n" +
           skx::support::ReadFileBytes(kScenarios + "/walk_through.script"));
-  ASSERT_TRUE(WaitForLog(work, "IRJudge1 Connect failed")) << run.Output();
+  ASSERT_TRUE(skx::support::WaitForInstanceLog(work, "IRJudge1 Connect failed")) << run.Output();
 
   judges_sim::Sim sim("--listen " + std::to_string(port) + " --link-timeout 600000 --no-times" +
                       " --transcript " + ShellQuoted(folder.File("sim.txt")) + " " +

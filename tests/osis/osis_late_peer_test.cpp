@@ -4,10 +4,8 @@
 // messages of everything that happens from then on.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "support/background_tool.h"
 #include "support/loopback.h"
@@ -55,15 +53,6 @@ std::string FeedIni(int port) {
          "\nReconnectInterval=1000\n";
 }
 
-bool WaitForLog(const std::string& work, const std::string& text) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  while (std::chrono::steady_clock::now() < end) {
-    if (skx::support::InstanceLogs(work).find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
 // The commands of the frames a peer printed, one line each.
 std::string Commands(const std::string& listing) {
   std::istringstream lines(listing);
@@ -94,7 +83,7 @@ TEST(OsisLatePeer, AScoreboardListeningAfterTheRefusedStartGetsTheRun) {
                                    std::to_string(port) +
                                    " Connection established to 127.0.0.1 again\" 600000\n" +
                                    kOpenRunWindow + kScoreAndClose);
-  ASSERT_TRUE(WaitForLog(work, "OsisPublic1 Connect failed")) << run.Output();
+  ASSERT_TRUE(skx::support::WaitForInstanceLog(work, "OsisPublic1 Connect failed")) << run.Output();
   const std::string out = Peer(folder.path(), "frames");
   skx::support::BackgroundTool peer(
       "osis-peer",

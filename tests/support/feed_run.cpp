@@ -80,8 +80,14 @@ int FindKey(const std::vector<std::string>& lines, const std::string& section,
   return -1;
 }
 
-// Ends a peer that no link reached: a connection that closes at once ends
-// its run.
+bool WaitUntilDone(const BackgroundTool& tool, int milliseconds) {
+  for (int waited = 0; !tool.Done() && waited < milliseconds; waited += 10)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return tool.Done();
+}
+
+}  // namespace
+
 void ReleasePeer(int port) {
   const int s = socket(AF_INET, SOCK_STREAM, 0);
   if (s < 0) return;
@@ -93,13 +99,16 @@ void ReleasePeer(int port) {
   close(s);
 }
 
-bool WaitUntilDone(const BackgroundTool& tool, int milliseconds) {
-  for (int waited = 0; !tool.Done() && waited < milliseconds; waited += 10)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return tool.Done();
+std::vector<std::string> RawPeerFrames(const std::string& out) {
+  std::vector<std::string> frames;
+  for (int n = 1;; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "/%04d.txt", n);
+    if (!fs::exists(out + name)) break;
+    frames.push_back(ReadFileBytes(out + name));
+  }
+  return frames;
 }
-
-}  // namespace
 
 FeedFolder::FeedFolder(const std::string& scenario) {
   const std::string work = folder_.path();
@@ -187,13 +196,7 @@ FeedRun FeedFolder::Run(const std::string& arguments) {
     const CommandOutput& peer = peers[k]->Wait();
     if (peer.status != 0 && run.peerProblem.empty())
       run.peerProblem = "osis-peer ended with " + std::to_string(peer.status) + ": " + peer.out;
-    const std::string out = folder_.File(tag + "-ovtp" + std::to_string(k + 1));
-    for (int n = 1;; ++n) {
-      char name[16];
-      std::snprintf(name, sizeof name, "/%04d.txt", n);
-      if (!fs::exists(out + name)) break;
-      run.frames[k].push_back(ReadFileBytes(out + name));
-    }
+    run.frames[k] = RawPeerFrames(folder_.File(tag + "-ovtp" + std::to_string(k + 1)));
   }
   return run;
 }

@@ -75,4 +75,13 @@ std::string InstanceLogs(const std::string& workdir) {
   return text;
 }
 
+bool WaitForInstanceLog(const std::string& workdir, const std::string& text) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  while (std::chrono::steady_clock::now() < end) {
+    if (InstanceLogs(workdir).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
 }  // namespace skx::support

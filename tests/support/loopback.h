@@ -23,5 +23,8 @@ std::string PrepareInstanceFolder(const std::string& workdir, const std::string&
 // The log files of an instance's working folder, one after the other (for a
 // failed test's message, or to count lines).
 std::string InstanceLogs(const std::string& workdir);
+// True once the instance's log holds the text, read again and again while
+// the program runs; false after ten minutes.
+[[nodiscard]] bool WaitForInstanceLog(const std::string& workdir, const std::string& text);
 
 }  // namespace skx::support
