@@ -77,7 +77,10 @@ TEST(LateJudgesLine, AJudgesSystemStartedAfterTheRefusedConnectGetsWhatTheProgra
   judges_sim::Sim sim("--listen " + std::to_string(port) + " --link-timeout 600000 --no-times" +
                       " --transcript " + ShellQuoted(folder.File("sim.txt")) + " " +
                       ShellQuoted(kScenarios + "/walk_through.sim"));
-  ASSERT_EQ(run.Wait(), 0) << run.Output();
+  const int ended = run.Wait();
+  // A run that failed leaves judges-sim waiting for a link; it ends now.
+  if (ended != 0) skx::support::ReleasePeer(port);
+  ASSERT_EQ(ended, 0) << run.Output();
   const CommandOutput& simulated = sim.Wait();
   ASSERT_EQ(simulated.status, 0) << simulated.out;
   EXPECT_NE(skx::support::InstanceLogs(work).find(linked), std::string::npos);
@@ -120,7 +123,9 @@ TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateBy
   judges_sim::Sim back("--listen " + port + " --link-timeout 600000 --no-times --transcript " +
                        ShellQuoted(folder.File("back.txt")) + " " +
                        ShellQuoted(kScenarios + "/walk_through.sim"));
-  ASSERT_EQ(run.Wait(), 0) << run.Output();
+  const int ended = run.Wait();
+  if (ended != 0) skx::support::ReleasePeer(std::stoi(port));
+  ASSERT_EQ(ended, 0) << run.Output();
   const CommandOutput& simulated = back.Wait();
   ASSERT_EQ(simulated.status, 0) << simulated.out;
 

@@ -88,7 +88,10 @@ TEST(OsisLatePeer, AScoreboardListeningAfterTheRefusedStartGetsTheRun) {
   skx::support::BackgroundTool peer(
       "osis-peer",
       "--listen " + std::to_string(port) + " --link-timeout 600000 --out " + ShellQuoted(out));
-  ASSERT_EQ(run.Wait(), 0) << run.Output();
+  const int ended = run.Wait();
+  // A run that failed leaves the scoreboard waiting for a link; it ends now.
+  if (ended != 0) skx::support::ReleasePeer(port);
+  ASSERT_EQ(ended, 0) << run.Output();
   const CommandOutput& recorded = peer.Wait();
   ASSERT_EQ(recorded.status, 0) << recorded.out;
   EXPECT_NE(Commands(recorded.out).find("1S1\n1S2\n1S3\n1S4\n1SC\n"), std::string::npos)
@@ -118,7 +121,10 @@ TEST(OsisLatePeer, AScoreboardGoneAndBackInTheRunGetsWhatFollows) {
   skx::support::BackgroundTool back("osis-peer", "--listen " + std::to_string(port) +
                                                      " --link-timeout 600000 --out " +
                                                      ShellQuoted(Peer(folder.path(), "back")));
-  ASSERT_EQ(run.Wait(), 0) << run.Output();
+  const int ended = run.Wait();
+  // A run that failed leaves the scoreboard waiting for a link; it ends now.
+  if (ended != 0) skx::support::ReleasePeer(port);
+  ASSERT_EQ(ended, 0) << run.Output();
   const CommandOutput& recorded = back.Wait();
   ASSERT_EQ(recorded.status, 0) << recorded.out;
   EXPECT_NE(Commands(recorded.out).find("1S1\n1S2\n1S3\n1S4\n1SC\n"), std::string::npos)

@@ -1,8 +1,5 @@
 #include "support/feed_run.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -87,17 +84,6 @@ bool WaitUntilDone(const BackgroundTool& tool, int milliseconds) {
 }
 
 }  // namespace
-
-void ReleasePeer(int port) {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  if (s < 0) return;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  (void)connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  close(s);
-}
 
 std::vector<std::string> RawPeerFrames(const std::string& out) {
   std::vector<std::string> frames;

@@ -21,10 +21,6 @@ struct FeedRun {
   std::string peerProblem;             // empty when both peers ran and ended cleanly
 };
 
-// Ends an osis-peer listener that no link reached: a connection that closes
-// at once ends its run.
-void ReleasePeer(int port);
-
 // What an osis-peer --raw run wrote to its --out folder, frame by frame.
 std::vector<std::string> RawPeerFrames(const std::string& out);
 

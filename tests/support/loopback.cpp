@@ -84,4 +84,15 @@ bool WaitForInstanceLog(const std::string& workdir, const std::string& text) {
   return false;
 }
 
+void ReleasePeer(int port) {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  if (s < 0) return;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  (void)connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  close(s);
+}
+
 }  // namespace skx::support

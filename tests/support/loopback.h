@@ -23,6 +23,10 @@ std::string PrepareInstanceFolder(const std::string& workdir, const std::string&
 // The log files of an instance's working folder, one after the other (for a
 // failed test's message, or to count lines).
 std::string InstanceLogs(const std::string& workdir);
+
+// Ends a peer tool (osis-peer, judges-sim) that listens on the port and that
+// no link reached: a connection that closes at once ends its run.
+void ReleasePeer(int port);
 // True once the instance's log holds the text, read again and again while
 // the program runs; false after ten minutes.
 [[nodiscard]] bool WaitForInstanceLog(const std::string& workdir, const std::string& text);
