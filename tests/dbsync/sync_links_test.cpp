@@ -515,10 +515,13 @@ TEST_F(SyncLinks, AReceiveListFullInBytesDropsTheLinkNotTheProcess) {
         return LoggedAnywhere("the link is dropped");
       },
       20000);
+  // The sender may be inside a send: the socket is shut, which ends it, and
+  // closed only once the sender has returned.
   stop = true;
+  ::shutdown(peer_, SHUT_RDWR);
+  sender.join();
   net::CloseSocket(peer_);
   peer_ = -1;
-  sender.join();
   ASSERT_TRUE(dropped);
   EXPECT_TRUE(LoggedAnywhere("Peer link dropped: the texts received wait to be applied"));
   EXPECT_LE(SyncReceiveListSize(0) * (SYNC_FRAME_LIMIT - 10), SYNC_RECEIVE_LIMIT_BYTES);
