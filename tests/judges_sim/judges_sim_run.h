@@ -35,4 +35,13 @@ inline const std::string kScoreFirstShortProgramSkater = std::string(kOpenFirstS
 
 using skx::support::WaitForReady;
 
+// The walk-through's two skaters as segment-tool shows them once both are
+// scored (the same marks, so the same row but their names); a text saying
+// what failed otherwise.
+std::string WalkThroughScores(const std::string& work);
+inline constexpr const char* kWalkThroughScored =
+    "STNUM\tPAR_ID\tNAME\tTES\tPCS\tDED\tPOINTS\tPLACE\tTPOINT\tTPLACE\n"
+    "1\t1\tLukas Gruber\t858\t3633\t0\t4491\t1\t4491\t1\n"
+    "2\t2\tMikko Laine\t858\t3633\t0\t4491\t1\t4491\t1\n";
+
 }  // namespace judges_sim

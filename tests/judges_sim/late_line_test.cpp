@@ -36,17 +36,6 @@ int CountLines(const std::string& transcript, const std::string& text) {
   return count;
 }
 
-// Both skaters scored as the walk-through scores them.
-void ExpectBothScored(const std::string& work) {
-  const CommandOutput segment = skx::support::RunTool(
-      "segment-tool", "--workdir " + ShellQuoted(work) + " data 1 1 2 --no-save");
-  ASSERT_EQ(segment.status, 0);
-  EXPECT_EQ(segment.out.substr(0, segment.out.find("3\t3\t")),
-            "STNUM\tPAR_ID\tNAME\tTES\tPCS\tDED\tPOINTS\tPLACE\tTPOINT\tTPLACE\n"
-            "1\t1\tLukas Gruber\t858\t3633\t0\t4491\t1\t4491\t1\n"
-            "2\t2\tMikko Laine\t858\t3633\t0\t4491\t1\t4491\t1\n");
-}
-
 // Step 4 of the walk-through from the first skater's marks on.
 const std::string kScoreBothSkaters =
     "expect-next-log \"FromIVR >F151<\" 600000\n"
@@ -88,7 +77,7 @@ TEST(LateJudgesLine, AJudgesSystemStartedAfterTheRefusedConnectGetsWhatTheProgra
   const std::string transcript = skx::support::ReadFileBytes(folder.File("sim.txt"));
   EXPECT_EQ(CountLines(transcript, "HS"), 1) << transcript;
   EXPECT_EQ(CountLines(transcript, "s1"), 2) << transcript;
-  ExpectBothScored(work);
+  EXPECT_EQ(judges_sim::WalkThroughScores(work), judges_sim::kWalkThroughScored);
 }
 
 TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateByResendAndJudgeOn) {
@@ -137,7 +126,7 @@ TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateBy
   ASSERT_NE(panel, std::string::npos) << transcript;
   EXPECT_GT(panel, performance) << transcript;
   EXPECT_EQ(CountLines(transcript, "s1"), 2) << transcript;
-  ExpectBothScored(work);
+  EXPECT_EQ(judges_sim::WalkThroughScores(work), judges_sim::kWalkThroughScored);
 }
 
 }  // namespace

@@ -42,8 +42,7 @@ std::string AnsweringTheQuestion(std::string script) {
 // on the walk-through's scenario, ui-tool on the lines before followed by
 // the walk-through's script (edited by edit).
 Play PlayWalkThrough(skx::support::TempFolder& folder, const std::string& work,
-                     const std::string& before = "",
-                     std::string (*edit)(std::string) = nullptr) {
+                     const std::string& before = "", std::string (*edit)(std::string) = nullptr) {
   static int plays = 0;
   const std::string name = "play" + std::to_string(++plays);
   const bool made = std::filesystem::exists(work + "/data");
@@ -92,14 +91,7 @@ TEST(WalkThrough, ScoresTwoSkatersAndPrintsTheirResult) {
   ASSERT_EQ(play.run.status, 0) << play.run.out;
   ASSERT_EQ(play.simulated.status, 0) << play.simulated.out;
 
-  // Both skaters have the same marks, so the same whole row but their names.
-  const CommandOutput segment = skx::support::RunTool(
-      "segment-tool", "--workdir " + ShellQuoted(work) + " data 1 1 2 --no-save");
-  ASSERT_EQ(segment.status, 0);
-  EXPECT_EQ(segment.out.substr(0, segment.out.find("3\t3\t")),
-            "STNUM\tPAR_ID\tNAME\tTES\tPCS\tDED\tPOINTS\tPLACE\tTPOINT\tTPLACE\n"
-            "1\t1\tLukas Gruber\t858\t3633\t0\t4491\t1\t4491\t1\n"
-            "2\t2\tMikko Laine\t858\t3633\t0\t4491\t1\t4491\t1\n");
+  EXPECT_EQ(judges_sim::WalkThroughScores(work), judges_sim::kWalkThroughScored);
 
   const std::string reports = std::string(SKX_TEST_FIXTURES) + "/../../reports/RpXiEn";
   const CommandOutput printed = skx::support::RunCommand(

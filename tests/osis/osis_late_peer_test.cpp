@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "osis/osis_run_lines.h"
 #include "support/background_tool.h"
 #include "support/loopback.h"
 #include "support/program_run.h"
@@ -29,18 +30,7 @@ const std::string kOpenRunWindow =
     "wait-window RUNEVENT\n";
 
 // Marks, 1st Score and the close.
-constexpr const char* kScoreAndClose = R"(live-elements 3A 3Lz+3T CCoSp4
-live-judge 0 "1,2,0" "7.50,7.25,7.75"
-live-judge 1 "2,1,1" "7.75,7.50,7.75"
-live-judge 2 "1,1,0" "7.25,7.25,7.50"
-live-judge 3 "0,1,1" "7.50,7.50,7.50"
-live-judge 4 "1,2,1" "8.00,7.75,7.75"
-live-judge 5 "1,0,0" "7.25,7.00,7.25"
-live-judge 6 "2,2,1" "7.75,7.75,8.00"
-live-judge 7 "1,1,1" "7.50,7.25,7.50"
-live-judge 8 "0,1,0" "7.25,7.50,7.25"
-live-judge 14 "" ""
-wait 1000
+const std::string kScoreAndClose = std::string(osis_scripts::kFirstSkaterMarks) + R"(wait 1000
 press 2001
 expect-log "EMarks: 1st Score issued" 60000
 wait 1000

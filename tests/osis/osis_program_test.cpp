@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "osis/osis_run_lines.h"
 #include "support/background_tool.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
@@ -21,7 +22,7 @@ namespace {
 using skx::support::CommandOutput;
 using skx::support::ShellQuoted;
 
-constexpr const char* kRunScript = R"(menu 40010
+const std::string kRunScript = R"(menu 40010
 select 1094 1          # Short Program
 press 1
 select 1090 0          # the first of the starting order
@@ -30,18 +31,8 @@ wait-window RUNEVENT
 press 1900             # the clock runs five seconds and stops
 wait 5000
 press 3074
-live-elements 3A 3Lz+3T CCoSp4
-live-judge 0 "1,2,0" "7.50,7.25,7.75"
-live-judge 1 "2,1,1" "7.75,7.50,7.75"
-live-judge 2 "1,1,0" "7.25,7.25,7.50"
-live-judge 3 "0,1,1" "7.50,7.50,7.50"
-live-judge 4 "1,2,1" "8.00,7.75,7.75"
-live-judge 5 "1,0,0" "7.25,7.00,7.25"
-live-judge 6 "2,2,1" "7.75,7.75,8.00"
-live-judge 7 "1,1,1" "7.50,7.25,7.50"
-live-judge 8 "0,1,0" "7.25,7.50,7.25"
-live-judge 14 "" ""
-wait 200
+)" + std::string(osis_scripts::kFirstSkaterMarks) +
+                               R"(wait 200
 press 2001             # 1st Score
 wait 100
 expect-row PRF 2 PRF_STAT=O PRF_POINTS=6094

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "osis/osis_run_lines.h"
 #include "snapshot_fixture.h"
 #include "support/background_tool.h"
 #include "support/data_folder_tool.h"
@@ -30,7 +31,7 @@ constexpr const char* kPerformances =
     "7\t3\t1\t3\t0\tL\n8\t3\t2\t4\t2\tL\n9\t3\t3\t3\t0\tL\n"
     "10\t4\t1\t4\t0\tL\n11\t4\t2\t2\t1\tL\n12\t4\t3\t4\t0\tL\n";
 
-constexpr const char* kScript = R"(menu 40010
+const std::string kScript = R"(menu 40010
 select 1094 1          # Short Program
 press 1
 select 1090 0          # the first of the starting order
@@ -40,18 +41,8 @@ press 1900             # the clock runs a minute and stops
 wait 60000
 press 3073
 press 3074
-live-elements 3A 3Lz+3T CCoSp4
-live-judge 0 "1,2,0" "7.50,7.25,7.75"
-live-judge 1 "2,1,1" "7.75,7.50,7.75"
-live-judge 2 "1,1,0" "7.25,7.25,7.50"
-live-judge 3 "0,1,1" "7.50,7.50,7.50"
-live-judge 4 "1,2,1" "8.00,7.75,7.75"
-live-judge 5 "1,0,0" "7.25,7.00,7.25"
-live-judge 6 "2,2,1" "7.75,7.75,8.00"
-live-judge 7 "1,1,1" "7.50,7.25,7.50"
-live-judge 8 "0,1,0" "7.25,7.50,7.25"
-live-judge 14 "" ""
-wait 200
+)" + std::string(osis_scripts::kFirstSkaterMarks) +
+                            R"(wait 200
 press 2001             # 1st Score
 wait 100
 expect-row PRF 5 PRF_STAT=O
