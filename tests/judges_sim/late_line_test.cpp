@@ -130,3 +130,49 @@ TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateBy
 }
 
 }  // namespace
+
+namespace {
+
+// A judges' system whose line stood for the first time only after the run
+// window opened never had the segment's set-up: the run window closed and
+// opened again sends it whole, and the walk-through goes on.
+TEST(LateJudgesLine, AJudgesSystemFirstLinkedInTheRunWindowGetsTheSetUpAsTheWindowOpensAgain) {
+  skx::support::TempFolder folder;
+  const std::string work = folder.File("skating");
+  const int port = skx::support::FreeLoopbackPort();
+  ASSERT_EQ(skx::support::PrepareInstanceFolder(work, LineIni(port)), "");
+  skx::support::ProgramRun run(work, "first", "",
+                               "box \"IRJudge1 Connect failed\" OK\n" +
+                                   std::string(judges_sim::kOpenFirstShortProgramSkater) +
+                                   "expect-log \"IRJudge1 Socket " + std::to_string(port) +
+                                   " Connection established to 127.0.0.1 again\" 600000\n" +
+                                   "press End\n"
+                                   "box \"Close Competition\" Yes\n"
+                                   "window main\n" +
+                                   judges_sim::kOpenFirstShortProgramSkater + kScoreBothSkaters);
+  // The run window is open (its panel-on letter went to the scoreboard)
+  // before the judges' system listens.
+  ASSERT_TRUE(skx::support::WaitForInstanceLog(work, "EMarks: SB Cmd = A")) << run.Output();
+  judges_sim::Sim sim("--listen " + std::to_string(port) + " --link-timeout 600000 --no-times" +
+                      " --transcript " + ShellQuoted(folder.File("sim.txt")) + " " +
+                      ShellQuoted(kScenarios + "/walk_through.sim"));
+  const int ended = run.Wait();
+  if (ended != 0) skx::support::ReleasePeer(port);
+  ASSERT_EQ(ended, 0) << run.Output();
+  const CommandOutput& simulated = sim.Wait();
+  ASSERT_EQ(simulated.status, 0) << simulated.out;
+
+  const std::string transcript = skx::support::ReadFileBytes(folder.File("sim.txt"));
+  const size_t setUp = transcript.find("\nPC00\n");
+  const size_t skaters = transcript.find("\nP01");
+  const size_t panel = transcript.find("\nHS\n");
+  ASSERT_NE(setUp, std::string::npos) << transcript;
+  ASSERT_NE(skaters, std::string::npos) << transcript;
+  ASSERT_NE(panel, std::string::npos) << transcript;
+  EXPECT_LT(setUp, skaters) << transcript;
+  EXPECT_LT(skaters, panel) << transcript;
+  EXPECT_EQ(CountLines(transcript, "s1"), 2) << transcript;
+  EXPECT_EQ(judges_sim::WalkThroughScores(work), judges_sim::kWalkThroughScored);
+}
+
+}  // namespace
