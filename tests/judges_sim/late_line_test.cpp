@@ -36,6 +36,34 @@ int CountLines(const std::string& transcript, const std::string& text) {
   return count;
 }
 
+// judges-sim on the walk-through's scenario, started on the port only once
+// the instance's log holds `after`; its transcript once the run and
+// judges-sim both ended well, empty (with the failure reported) otherwise.
+std::string WalkThroughWithLateSim(skx::support::TempFolder& folder, const std::string& work,
+                                   skx::support::ProgramRun& run, int port,
+                                   const std::string& after) {
+  if (!skx::support::WaitForInstanceLog(work, after)) {
+    ADD_FAILURE() << "no \"" << after << "\" in the log\n" << run.Output();
+    return "";
+  }
+  judges_sim::Sim sim("--listen " + std::to_string(port) + " --link-timeout 600000 --no-times" +
+                      " --transcript " + ShellQuoted(folder.File("sim.txt")) + " " +
+                      ShellQuoted(kScenarios + "/walk_through.sim"));
+  const int ended = run.Wait();
+  if (ended != 0) {
+    // A run that failed leaves judges-sim waiting for a link; it ends now.
+    skx::support::ReleasePeer(port);
+    ADD_FAILURE() << run.Output();
+    return "";
+  }
+  const CommandOutput& simulated = sim.Wait();
+  if (simulated.status != 0) {
+    ADD_FAILURE() << simulated.out;
+    return "";
+  }
+  return skx::support::ReadFileBytes(folder.File("sim.txt"));
+}
+
 // Step 4 of the walk-through from the first skater's marks on.
 const std::string kScoreBothSkaters =
     "expect-next-log \"FromIVR >F151<\" 600000\n"
@@ -61,20 +89,10 @@ TEST(LateJudgesLine, AJudgesSystemStartedAfterTheRefusedConnectGetsWhatTheProgra
       "expect-log \"" +
           linked + "\" 600000\n" +
           skx::support::ReadFileBytes(kScenarios + "/walk_through.script"));
-  ASSERT_TRUE(skx::support::WaitForInstanceLog(work, "IRJudge1 Connect failed")) << run.Output();
-
-  judges_sim::Sim sim("--listen " + std::to_string(port) + " --link-timeout 600000 --no-times" +
-                      " --transcript " + ShellQuoted(folder.File("sim.txt")) + " " +
-                      ShellQuoted(kScenarios + "/walk_through.sim"));
-  const int ended = run.Wait();
-  // A run that failed leaves judges-sim waiting for a link; it ends now.
-  if (ended != 0) skx::support::ReleasePeer(port);
-  ASSERT_EQ(ended, 0) << run.Output();
-  const CommandOutput& simulated = sim.Wait();
-  ASSERT_EQ(simulated.status, 0) << simulated.out;
+  const std::string transcript =
+      WalkThroughWithLateSim(folder, work, run, port, "IRJudge1 Connect failed");
+  ASSERT_FALSE(transcript.empty());
   EXPECT_NE(skx::support::InstanceLogs(work).find(linked), std::string::npos);
-
-  const std::string transcript = skx::support::ReadFileBytes(folder.File("sim.txt"));
   EXPECT_EQ(CountLines(transcript, "HS"), 1) << transcript;
   EXPECT_EQ(CountLines(transcript, "s1"), 2) << transcript;
   EXPECT_EQ(judges_sim::WalkThroughScores(work), judges_sim::kWalkThroughScored);
@@ -152,17 +170,9 @@ TEST(LateJudgesLine, AJudgesSystemFirstLinkedInTheRunWindowGetsTheSetUpAsTheWind
                                    judges_sim::kOpenFirstShortProgramSkater + kScoreBothSkaters);
   // The run window is open (its panel-on letter went to the scoreboard)
   // before the judges' system listens.
-  ASSERT_TRUE(skx::support::WaitForInstanceLog(work, "EMarks: SB Cmd = A")) << run.Output();
-  judges_sim::Sim sim("--listen " + std::to_string(port) + " --link-timeout 600000 --no-times" +
-                      " --transcript " + ShellQuoted(folder.File("sim.txt")) + " " +
-                      ShellQuoted(kScenarios + "/walk_through.sim"));
-  const int ended = run.Wait();
-  if (ended != 0) skx::support::ReleasePeer(port);
-  ASSERT_EQ(ended, 0) << run.Output();
-  const CommandOutput& simulated = sim.Wait();
-  ASSERT_EQ(simulated.status, 0) << simulated.out;
-
-  const std::string transcript = skx::support::ReadFileBytes(folder.File("sim.txt"));
+  const std::string transcript =
+      WalkThroughWithLateSim(folder, work, run, port, "EMarks: SB Cmd = A");
+  ASSERT_FALSE(transcript.empty());
   const size_t setUp = transcript.find("\nPC00\n");
   const size_t skaters = transcript.find("\nP01");
   const size_t panel = transcript.find("\nHS\n");
