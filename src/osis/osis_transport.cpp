@@ -56,24 +56,26 @@ ReceiveFrame PrivateFrames[OSIS_PRIVATE_CHANNELS];
 bool PublicCounted[OSIS_PUBLIC_CHANNELS] = {};
 bool PrivateCounted[OSIS_PRIVATE_CHANNELS] = {};
 
-ReceiveFrame* FrameOf(const Channel* channel) {
+// A record's entry in an array that keeps something for each record of
+// each side; null for a channel that is no record of the feed.
+template <typename T>
+T* EntryOf(const Channel* channel, T (&publicSide)[OSIS_PUBLIC_CHANNELS],
+           T (&privateSide)[OSIS_PRIVATE_CHANNELS]) {
   for (int i = 0; i < OSIS_PUBLIC_CHANNELS; ++i) {
-    if (channel == &OsisPublicChannels[i]) return &PublicFrames[i];
+    if (channel == &OsisPublicChannels[i]) return &publicSide[i];
   }
   for (int i = 0; i < OSIS_PRIVATE_CHANNELS; ++i) {
-    if (channel == &OsisPrivateChannels[i]) return &PrivateFrames[i];
+    if (channel == &OsisPrivateChannels[i]) return &privateSide[i];
   }
   return nullptr;
 }
 
+ReceiveFrame* FrameOf(const Channel* channel) {
+  return EntryOf(channel, PublicFrames, PrivateFrames);
+}
+
 bool* CountedFlag(const Channel* channel) {
-  for (int i = 0; i < OSIS_PUBLIC_CHANNELS; ++i) {
-    if (channel == &OsisPublicChannels[i]) return &PublicCounted[i];
-  }
-  for (int i = 0; i < OSIS_PRIVATE_CHANNELS; ++i) {
-    if (channel == &OsisPrivateChannels[i]) return &PrivateCounted[i];
-  }
-  return nullptr;
+  return EntryOf(channel, PublicCounted, PrivateCounted);
 }
 
 // Adds an opened record to the count of its side.

@@ -201,9 +201,9 @@ std::string NumberUnfit(const FieldDescription& field, const std::string& cell) 
   char written[64];
   const int width = std::snprintf(written, sizeof written, "%.*f", field.decimals, kept);
   if (field.type == 'N' && width > field.length) {
-    const std::string largest =
-        std::string(field.length - (field.decimals > 0 ? field.decimals + 1 : 0), '9') +
-        (field.decimals > 0 ? "." + std::string(field.decimals, '9') : "");
+    const int whole = field.length - (field.decimals > 0 ? field.decimals + 1 : 0);
+    const std::string largest = std::string(static_cast<size_t>(std::max(whole, 1)), '9') +
+                                (field.decimals > 0 ? "." + std::string(field.decimals, '9') : "");
     return "does not fit the field (" + std::to_string(field.length) + " characters: -" +
            largest.substr(1) + " to " + largest + ")";
   }
