@@ -364,15 +364,16 @@ int Load(const std::string& code, const std::string& file) {
     document.AppendChild(element);
     int32_t id = 0;
     for (size_t i = 0; i < header.size(); ++i) {
-      std::string cell = cells[i];
+      // Blanks around a value are read past, in text cells as in numbers: a
+      // one-letter field gets its letter, a name is found by its text. A cell
+      // of blanks is empty.
+      const std::string cell(skx::os::Trim(cells[i]));
       if (header[i] == idField) {
         if (!ReadId(cell, largestId, &id)) {
-          return refuse(row, "the id \"" + cell + "\" is no number " + idField + " keeps (1 to " +
-                                 std::to_string(largestId) + ")");
+          return refuse(row, "the id \"" + cells[i] + "\" is no number " + idField +
+                                 " keeps (1 to " + std::to_string(largestId) + ")");
         }
       } else if (forms[i] != CellForm::Text) {
-        // Blanks around a value are read past; a cell of blanks is empty.
-        cell = skx::os::Trim(cell);
         const std::string refused = cell.empty() ? "" : CellRefused(forms[i], *fields[i], cell);
         if (!refused.empty()) return refuse(row, header[i] + " \"" + cells[i] + "\" " + refused);
       }
