@@ -414,16 +414,19 @@ TEST_F(DatafolderToolTest, LoadReadsEveryCellPastItsBlanks) {
   EXPECT_EQ(scored.out, score(folder_.path()).out);
 }
 
-// A load into a folder that is not there names the folder and how it is made.
+// A load into a folder that is not there names the folder and how it is
+// made, and leaves the working folder as it was: no data folder, no Logs.
 TEST_F(DatafolderToolTest, LoadIntoAMissingFolderSaysHowToMakeIt) {
   std::ofstream(folder_.path() + "/nat.tsv") << "NAT_ID\tNAT_QEV\n\tSUI\n";
+  const auto before = support::FolderContents(folder_.path());
   support::CommandOutput refused = LoadErrors("NAT", "nat.tsv");
   EXPECT_EQ(refused.status, 2);
-  EXPECT_NE(refused.out.find("the data folder " + folder_.path() + "/data does not exist"),
-            std::string::npos)
-      << refused.out;
-  EXPECT_NE(refused.out.find("datafolder-tool create"), std::string::npos) << refused.out;
-  EXPECT_FALSE(fs::exists(Data("")));
+  EXPECT_EQ(refused.out, "datafolder-tool: the data folder " + folder_.path() +
+                             "/data does not exist: make it first with datafolder-tool create "
+                             "(here \"datafolder-tool --workdir " +
+                             folder_.path() +
+                             " create data\") or by one start of the program on it\n");
+  EXPECT_EQ(support::FolderContents(folder_.path()), before);
 }
 
 // Two loads at once on one folder: each takes the next id under the append
