@@ -155,4 +155,17 @@ int Harness::Fail(const std::string& message) const {
   return EXIT_USAGE;
 }
 
+std::string MissingDataFolder() {
+  if (os::FindExistingPath(DataFolder)) return {};
+  const std::string make =
+      std::string("datafolder-tool --workdir ") + WorkingFolder + " create " + DataFolderName;
+  return std::string("the data folder ") + DataFolder +
+         " does not exist: make it first with datafolder-tool create (here \"" + make +
+         "\") or by one start of the program on it";
+}
+
+std::string DataFolderNotOpened() {
+  return std::string("the data folder ") + DataFolder + " cannot be opened";
+}
+
 }  // namespace skx::harness

@@ -65,4 +65,12 @@ class Harness {
   std::string temporaryIni_;
 };
 
+// For a tool that reads the data folder SetUpFolders set: when the folder is
+// not there, the refusal naming it and how it is made (opening it would make
+// the tables, not the folder); empty when it is there.
+std::string MissingDataFolder();
+
+// The refusal of a data folder that is there but cannot be opened.
+std::string DataFolderNotOpened();
+
 }  // namespace skx::harness
