@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 #include "core/log/log.h"
 #include "core/log/log_files.h"
+#include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
 #include "core/util/file_search.h"
 #include "core/util/message_box.h"
@@ -41,13 +44,19 @@ bool Fits(const char (&)[N], const std::string& text) {
   return text.size() < N;
 }
 
-// The program's daily logs in the working folder's "Logs" (made when
-// missing, as the program makes it).
+// The program's daily logs in the working folder's "Logs". The folder is made
+// when missing, as the program makes it, but only as the first line is
+// logged: every line passes the debug output before the file.
 void UseProgramLog(const std::string& work) {
   const std::string logs = os::JoinPath(work, "Logs");
-  if (!FileExists(logs.c_str())) (void)CreateFolderPath(logs.c_str());
   SetLogFile(0, os::JoinPath(logs, LogFileName(0)).c_str());
   SetLogFile(1, os::JoinPath(logs, LogFileName(1)).c_str());
+  auto made = std::make_shared<std::once_flag>();
+  (void)SetLogDebugOutputHook([logs, made](const char*) {
+    std::call_once(*made, [&logs] {
+      if (!FileExists(logs.c_str())) (void)CreateFolderPath(logs.c_str());
+    });
+  });
 }
 
 }  // namespace
@@ -144,6 +153,19 @@ int Harness::Usage() const {
 int Harness::Fail(const std::string& message) const {
   std::fprintf(stderr, "%s: %s\n", tool_, os::Cp1252ToUtf8(message).c_str());
   return EXIT_USAGE;
+}
+
+std::string MissingDataFolder() {
+  if (os::FindExistingPath(DataFolder)) return {};
+  const std::string make =
+      std::string("datafolder-tool --workdir ") + WorkingFolder + " create " + DataFolderName;
+  return std::string("the data folder ") + DataFolder +
+         " does not exist: make it first with datafolder-tool create (here \"" + make +
+         "\") or by one start of the program on it";
+}
+
+std::string DataFolderNotOpened() {
+  return std::string("the data folder ") + DataFolder + " cannot be opened";
 }
 
 }  // namespace skx::harness

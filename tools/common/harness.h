@@ -37,9 +37,11 @@ class Harness {
   // Sets WorkingFolder, IniFilePath, DataFolder and DataFolderName, and
   // (with programLog) sends the log lines of the program's code to the daily
   // log in the working folder's "Logs", where the program writes them, never
-  // into the current folder. False, with the reason on standard error, when a
-  // setting is malformed, the INI copy cannot be written or a path does not
-  // fit. A tool that starts the program itself leaves the log to it.
+  // into the current folder; "Logs" is made with the first line logged, so a
+  // run that stops before it logs anything leaves no folder behind. False,
+  // with the reason on standard error, when a setting is malformed, the INI
+  // copy cannot be written or a path does not fit. A tool that starts the
+  // program itself leaves the log to it.
   [[nodiscard]] bool SetUpFolders(const std::string& dataFolder, bool programLog = true);
 
   // "/BVFactorCombo12" and "/BVFactorCombo" as start-up sets them; the first
@@ -62,5 +64,13 @@ class Harness {
   Options options_;
   std::string temporaryIni_;
 };
+
+// For a tool that reads the data folder SetUpFolders set: when the folder is
+// not there, the refusal naming it and how it is made (opening it would make
+// the tables, not the folder); empty when it is there.
+std::string MissingDataFolder();
+
+// The refusal of a data folder that is there but cannot be opened.
+std::string DataFolderNotOpened();
 
 }  // namespace skx::harness

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/harness.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/database_open.h"
@@ -295,17 +296,9 @@ int Load(const std::string& code, const std::string& file) {
     fields.push_back(field);
   }
 
-  // Opening the database makes the tables a folder lacks, but not the
-  // folder itself.
-  if (!skx::os::FindExistingPath(skx::DataFolder)) {
-    const std::string make = std::string("datafolder-tool --workdir ") + skx::WorkingFolder +
-                             " create " + skx::DataFolderName;
-    return Fail(std::string("the data folder ") + skx::DataFolder +
-                " does not exist: make it first with datafolder-tool create (here \"" + make +
-                "\") or by one start of the program on it");
-  }
-  if (OpenDatabase() != 0)
-    return Fail(std::string("the data folder ") + skx::DataFolder + " cannot be opened");
+  if (const std::string missing = skx::harness::MissingDataFolder(); !missing.empty())
+    return Fail(missing);
+  if (OpenDatabase() != 0) return Fail(skx::harness::DataFolderNotOpened());
   // The output definitions are opened, and made when missing, as the output
   // list makes them; the database leaves them closed.
   if (code == "OOU" && OouTable == nullptr) OouTable = OpenOrCreateTable("OOU", *description);
@@ -364,15 +357,16 @@ int Load(const std::string& code, const std::string& file) {
     document.AppendChild(element);
     int32_t id = 0;
     for (size_t i = 0; i < header.size(); ++i) {
-      std::string cell = cells[i];
+      // Blanks around a value are read past, in text cells as in numbers: a
+      // one-letter field gets its letter, a name is found by its text. A cell
+      // of blanks is empty.
+      const std::string cell(skx::os::Trim(cells[i]));
       if (header[i] == idField) {
         if (!ReadId(cell, largestId, &id)) {
-          return refuse(row, "the id \"" + cell + "\" is no number " + idField + " keeps (1 to " +
-                                 std::to_string(largestId) + ")");
+          return refuse(row, "the id \"" + cells[i] + "\" is no number " + idField +
+                                 " keeps (1 to " + std::to_string(largestId) + ")");
         }
       } else if (forms[i] != CellForm::Text) {
-        // Blanks around a value are read past; a cell of blanks is empty.
-        cell = skx::os::Trim(cell);
         const std::string refused = cell.empty() ? "" : CellRefused(forms[i], *fields[i], cell);
         if (!refused.empty()) return refuse(row, header[i] + " \"" + cells[i] + "\" " + refused);
       }

@@ -1,11 +1,10 @@
 #include "segment_setup.h"
 
+#include "common/harness.h"
 #include "core/block/competition_block.h"
-#include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/database_open.h"
 #include "core/store/records.h"
-#include "platform/os/paths.h"
 #include "scoring/calc/base_values_loop.h"
 #include "scoring/elements/element_list_load.h"
 
@@ -14,13 +13,13 @@ namespace element_tool {
 using namespace skx;
 
 std::string OpenSegment(int32_t eventId, int32_t categoryId, int32_t segmentId) {
-  // Read-only: a missing folder is not made, as opening it would.
-  if (!os::FindExistingPath(DataFolder)) return std::string("no data folder ") + DataFolder;
+  // Read-only: a missing folder is refused before opening would make tables.
+  if (std::string missing = harness::MissingDataFolder(); !missing.empty()) return missing;
   if (block::AllocateCompetitionBlock() != 0) return "no memory for the competition block";
   scoring::RegisterElementListLoaders();
   scoring::CreateCalcBaseValueMutex();
   if (store::OpenCfgTable() != 0 || store::OpenDatabase() != 0)
-    return "the data folder cannot be opened";
+    return harness::DataFolderNotOpened();
   if (store::EvtAccess(eventId, store::ACCESS_READ, block::LoadedEvent) != 0) {
     return "no event " + std::to_string(eventId);
   }

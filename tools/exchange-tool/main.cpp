@@ -39,12 +39,14 @@ int main(int argc, char** argv) {
   if (command == nullptr) return harness.Usage();
   harness.ApplyCalculationSwitches();
   if (!harness.SetUpFolders(options.args[0])) return skx::harness::EXIT_USAGE;
+  if (const std::string missing = skx::harness::MissingDataFolder(); !missing.empty())
+    return harness.Fail(missing);
 
   skx::scoring::RegisterElementListLoaders();
   int result = skx::harness::EXIT_USAGE;
   if (skx::block::AllocateCompetitionBlock() != 0 || skx::store::OpenCfgTable() != 0 ||
       skx::store::OpenDatabase() != 0) {
-    result = harness.Fail("the data folder cannot be opened");
+    result = harness.Fail(skx::harness::DataFolderNotOpened());
   } else {
     skx::setup::RegisterEntryOrderServices();
     result = command(harness, {options.args.begin() + 2, options.args.end()});

@@ -150,11 +150,13 @@ int main(int argc, char** argv) {
   const std::string file = options.args.size() == first + 4 ? options.args[first + 3] : "";
   harness.ApplyCalculationSwitches();
   if (!harness.SetUpFolders(options.args[0])) return EXIT_USAGE;
+  if (const std::string missing = skx::harness::MissingDataFolder(); !missing.empty())
+    return harness.Fail(missing);
   skx::scoring::RegisterElementListLoaders();
   int result = EXIT_DONE;
   if (skx::block::AllocateCompetitionBlock() != 0 || skx::store::OpenCfgTable() != 0 ||
       skx::store::OpenDatabase() != 0) {
-    result = harness.Fail("the data folder cannot be opened");
+    result = harness.Fail(skx::harness::DataFolderNotOpened());
   } else {
     skx::setup::RegisterEntryOrderServices();
     result = WritePage(harness, kind, section, ids, file);

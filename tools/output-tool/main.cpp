@@ -233,6 +233,8 @@ int main(int argc, char** argv) {
   if (options.Has("--dest") && options.extra.at("--dest").size() != 1) return harness.Usage();
   harness.ApplyCalculationSwitches();
   if (!harness.SetUpFolders(options.args[0])) return EXIT_USAGE;
+  if (const std::string missing = skx::harness::MissingDataFolder(); !missing.empty())
+    return harness.Fail(missing);
   skx::CopyText(skx::ReportsFolder, (std::string(skx::WorkingFolder) + "/reports").c_str());
   // Neither the tool nor the viewer it starts needs a screen.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -243,7 +245,7 @@ int main(int argc, char** argv) {
   int result = EXIT_DONE;
   if (skx::block::AllocateCompetitionBlock() != 0 || skx::store::OpenCfgTable() != 0 ||
       skx::store::OpenDatabase() != 0) {
-    result = harness.Fail("the data folder cannot be opened");
+    result = harness.Fail(skx::harness::DataFolderNotOpened());
   } else {
     skx::setup::RegisterEntryOrderServices();
     // The pattern dances' letters, which select their elements, as the

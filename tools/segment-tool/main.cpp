@@ -97,12 +97,14 @@ int main(int argc, char** argv) {
   const bool save = !options.Has("--no-save");
   harness.ApplyCalculationSwitches();
   if (!harness.SetUpFolders(options.args[0])) return EXIT_USAGE;
+  if (const std::string missing = skx::harness::MissingDataFolder(); !missing.empty())
+    return harness.Fail(missing);
 
   skx::scoring::RegisterElementListLoaders();
   int result = 0;
   if (skx::block::AllocateCompetitionBlock() != 0 || skx::store::OpenCfgTable() != 0 ||
       skx::store::OpenDatabase() != 0) {
-    result = harness.Fail("the data folder cannot be opened");
+    result = harness.Fail(skx::harness::DataFolderNotOpened());
   } else {
     skx::setup::RegisterEntryOrderServices();
     // The pattern dances' letters, which select their elements, as the

@@ -37,13 +37,13 @@ namespace {
 using namespace skx;
 
 std::string OpenFolder() {
-  // A missing folder is not made, as opening it would.
-  if (!os::FindExistingPath(DataFolder)) return std::string("no data folder ") + DataFolder;
+  // A missing folder is refused before opening would make tables.
+  if (std::string missing = harness::MissingDataFolder(); !missing.empty()) return missing;
   if (block::AllocateCompetitionBlock() != 0) return "no memory for the competition block";
   scoring::RegisterElementListLoaders();
   scoring::CreateCalcBaseValueMutex();
   if (store::OpenCfgTable() != 0 || store::OpenDatabase() != 0)
-    return "the data folder cannot be opened";
+    return harness::DataFolderNotOpened();
   return {};
 }
 

@@ -373,16 +373,60 @@ TEST_F(DatafolderToolTest, LoadRefusesCellsItCannotRead) {
   EXPECT_EQ(table->FieldByName("TIM_BEGTIM")->Str(), "00:00:00");
 }
 
-// A load into a folder that is not there names the folder and how it is made.
+// Blanks around a cell are read past in every column, text as well as
+// numbers: the small event's tables with a blank before and after each cell
+// load exactly as they are without them, a one-letter field keeping its
+// letter, and the elements keep their base values.
+TEST_F(DatafolderToolTest, LoadReadsEveryCellPastItsBlanks) {
+  const fs::path small = fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event";
+  ASSERT_EQ(Tool("create data").status, 0);
+  ASSERT_EQ(support::LoadTableFiles(folder_.path(), small), std::vector<std::string>{});
+  support::TempFolder padded;
+  ASSERT_EQ(support::RunDataFolderTool(padded.path(), "create data").status, 0);
+  for (const fs::directory_entry& file : fs::directory_iterator(small)) {
+    const std::string code = file.path().stem().string();
+    SCOPED_TRACE(code);
+    std::istringstream lines(support::ReadFileBytes(file.path().string()));
+    std::string line, rows;
+    std::getline(lines, line);
+    rows = line + "\n";
+    while (std::getline(lines, line)) {
+      for (size_t tab = line.find('\t'); tab != line.npos; tab = line.find('\t', tab + 3))
+        line.replace(tab, 1, " \t ");
+      rows += " " + line + " \n";
+    }
+    ASSERT_TRUE(support::LoadTableRows(padded.path(), code, rows));
+    const std::string dump = Dump(code);
+    EXPECT_EQ(
+        support::RunTool("xbase-tool", "dump '" + padded.path() + "/data/" + code + ".dbf'").out,
+        dump);
+    EXPECT_NE(dump.find("\n"), dump.rfind("\n"));  // rows, not only a header line
+  }
+  // The short program of the senior men, scored on each folder.
+  const auto score = [](const std::string& workdir) {
+    std::ofstream(workdir + "/program.txt") << "3T\n3Lo\n2A\n";
+    return support::RunTool(
+        "element-tool", "--workdir '" + workdir + "' data 1 1 2 < '" + workdir + "/program.txt'");
+  };
+  const support::CommandOutput scored = score(padded.path());
+  ASSERT_EQ(scored.status, 0) << scored.out;
+  EXPECT_NE(scored.out.find("\tJ\t420\t-210\t"), std::string::npos) << scored.out;  // 3T
+  EXPECT_EQ(scored.out, score(folder_.path()).out);
+}
+
+// A load into a folder that is not there names the folder and how it is
+// made, and leaves the working folder as it was: no data folder, no Logs.
 TEST_F(DatafolderToolTest, LoadIntoAMissingFolderSaysHowToMakeIt) {
   std::ofstream(folder_.path() + "/nat.tsv") << "NAT_ID\tNAT_QEV\n\tSUI\n";
+  const auto before = support::FolderContents(folder_.path());
   support::CommandOutput refused = LoadErrors("NAT", "nat.tsv");
   EXPECT_EQ(refused.status, 2);
-  EXPECT_NE(refused.out.find("the data folder " + folder_.path() + "/data does not exist"),
-            std::string::npos)
-      << refused.out;
-  EXPECT_NE(refused.out.find("datafolder-tool create"), std::string::npos) << refused.out;
-  EXPECT_FALSE(fs::exists(Data("")));
+  EXPECT_EQ(refused.out, "datafolder-tool: the data folder " + folder_.path() +
+                             "/data does not exist: make it first with datafolder-tool create "
+                             "(here \"datafolder-tool --workdir " +
+                             folder_.path() +
+                             " create data\") or by one start of the program on it\n");
+  EXPECT_EQ(support::FolderContents(folder_.path()), before);
 }
 
 // Two loads at once on one folder: each takes the next id under the append
