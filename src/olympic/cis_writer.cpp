@@ -9,6 +9,7 @@
 #include "core/block/loaded_lookups.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
+#include "core/settings/working_folder.h"
 #include "core/util/file_search.h"
 #include "core/util/text_files.h"
 #include "core/xml/xml_document.h"
@@ -54,7 +55,8 @@ void FindCisFolders() {
       char folder[256] = "";
       if (getcwd(folder, sizeof folder) != nullptr) current = os::ProgramPath(folder);
     }
-    CisWriter.folder = os::IniReadString(IniFilePath, "Messages", "CISFilePath", current);
+    CisWriter.folder =
+        InWorkingFolder(os::IniReadString(IniFilePath, "Messages", "CISFilePath", current));
     if (FileExists(CisWriter.folder.c_str())) {
       CisWriter.folderFound = true;
     } else {
@@ -63,7 +65,8 @@ void FindCisFolders() {
     }
   }
   if (!CisWriter.backupFound) {
-    CisWriter.backupFolder = os::IniReadString(IniFilePath, "Messages", "CISBackupFilePath", "");
+    CisWriter.backupFolder =
+        InWorkingFolder(os::IniReadString(IniFilePath, "Messages", "CISBackupFilePath", ""));
     if (CisWriter.backupFolder.empty()) return;
     if (FileExists(CisWriter.backupFolder.c_str())) {
       CisWriter.backupFound = true;

@@ -11,6 +11,7 @@
 #include "core/block/competition_block.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
+#include "core/settings/working_folder.h"
 #include "core/util/file_search.h"
 #include "core/util/text_files.h"
 #include "core/xml/xml_document.h"
@@ -115,9 +116,15 @@ void LogMissingFolder(const std::string& folder) {
 
 void FindResultFolder() {
   if (ResultFile.folderFound) return;
-  char current[256] = "";
-  if (getcwd(current, sizeof current) == nullptr) current[0] = '\0';
-  ResultFile.folder = os::IniReadString(IniFilePath, "Messages", "XMLFilePath", current);
+  // The working folder, where the program runs; a relative setting is taken
+  // in it as well.
+  std::string current = WorkingFolder;
+  if (current.empty()) {
+    char folder[256] = "";
+    if (getcwd(folder, sizeof folder) != nullptr) current = folder;
+  }
+  ResultFile.folder =
+      InWorkingFolder(os::IniReadString(IniFilePath, "Messages", "XMLFilePath", current));
   if (FileExists(ResultFile.folder.c_str())) {
     ResultFile.folderFound = true;
     return;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/data_folder_tool.h"
+#include "support/feed_run.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -285,4 +286,31 @@ TEST_F(OutputTool, AReportWithoutFileIsNamedMissing) {
                            " names no file in " + work + "/reports/RpXiEn\n");
     EXPECT_FALSE(fs::exists(work + "/missing.pdf")) << index;
   }
+}
+
+// A distributed result file goes into the INF folder of the working folder,
+// or of a relative XMLFilePath taken in the working folder, wherever the
+// tool is started from (these runs start from the test's own folder).
+TEST(OutputToolResultFiles, DistributedFilesGoIntoTheWorkingFolderWhereverTheToolStarts) {
+  skx::support::FeedFolder folder("scored-singles");
+  ASSERT_EQ(folder.problem(), "");
+  const struct {
+    const char* setting;  // XMLFilePath, none for the default
+    const char* inf;      // the INF folder, in the working folder
+    const char* version;  // announced
+  } cases[] = {{nullptr, "INF", "1"}, {"results", "results/INF", "2"}};
+  for (const auto& c : cases) {
+    if (c.setting != nullptr) folder.SetIni("Messages", "XMLFilePath", c.setting);
+    fs::create_directories(folder.File(c.inf));
+    const skx::support::FeedRun run =
+        folder.Run("distribute 1 1 2 OOU_ORISID=C73A OOU_ISXML=1 OOU_VERSIO=1");
+    EXPECT_EQ(run.tool.status, 0) << c.inf << ": " << run.errors;
+    EXPECT_EQ(run.peerProblem, "") << c.inf;
+    const std::vector<std::string> announced{"1;FSM010201_C73A.INF;INF;" + std::string(c.version) +
+                                             ";"};
+    EXPECT_EQ(run.frames[0], announced) << c.inf;
+    EXPECT_EQ(run.frames[1], announced) << c.inf;
+    EXPECT_TRUE(fs::exists(folder.File(std::string(c.inf) + "/FSM010201_C73A.INF"))) << c.inf;
+  }
+  EXPECT_EQ(folder.Ini("Version", "FSM010201_C73A"), "3");
 }
