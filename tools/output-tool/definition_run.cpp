@@ -131,8 +131,18 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
       if (sent == 0) ++pdfsNotSent;
       return sent;
     };
-    outputs::SetOutputFeeds(feeds);
   }
+  // So is a result file that was to be distributed and could not be written.
+  int filesNotWritten = 0;
+  if (feeds.resultXml) {
+    feeds.resultXml = [&filesNotWritten, write = feeds.resultXml](const store::OouRecord& row,
+                                                                  int writeMode) {
+      const int written = write(row, writeMode);
+      if (written == 0 && writeMode == outputs::FEED_DISTRIBUTE) ++filesNotWritten;
+      return written;
+    };
+  }
+  outputs::SetOutputFeeds(feeds);
   outputs::ClearReportQueue();
   outputs::RegisterOutputFeeds();
   const int64_t start = os::MonotonicMs();
@@ -171,6 +181,11 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
   if (pdfsNotSent > 0) {
     std::fprintf(stderr, "output-tool: %d PDF%s not sent\n", pdfsNotSent,
                  pdfsNotSent == 1 ? " was" : "s were");
+    result = harness::EXIT_DIFFERENCE;
+  }
+  if (filesNotWritten > 0) {
+    std::fprintf(stderr, "output-tool: %d file%s to distribute %s not written\n", filesNotWritten,
+                 filesNotWritten == 1 ? "" : "s", filesNotWritten == 1 ? "was" : "were");
     result = harness::EXIT_DIFFERENCE;
   }
   return result;
