@@ -10,6 +10,7 @@
 #include "core/channels/channel_config.h"
 #include "core/util/text_copy.h"
 #include "olympic/cis_line_pacer.h"
+#include "olympic/cis_writer.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/output_definitions.h"
 #include "outputs/output_defs/output_level.h"
@@ -132,8 +133,10 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
       return sent;
     };
   }
-  // So is a result file that was to be distributed and could not be written.
+  // So is a result or commentator file that was to be distributed and could
+  // not be written.
   int filesNotWritten = 0;
+  const int cisNotAnnounced = olympic::CisWriter.filesNotAnnounced;
   if (feeds.resultXml) {
     feeds.resultXml = [&filesNotWritten, write = feeds.resultXml](const store::OouRecord& row,
                                                                   int writeMode) {
@@ -158,6 +161,7 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
     ui::ProcessPendingMessages();
     usleep(5 * 1000);
   }
+  filesNotWritten += olympic::CisWriter.filesNotAnnounced - cisNotAnnounced;
   (void)outputs::CloseOvtpChannels();
   int result = harness::EXIT_DONE;
   while (outputs::QueuedJobCount() > 0) {

@@ -23,7 +23,7 @@ namespace skx::outputtool {
 // each job (JOB<tab>report<tab>destination<tab>verdict) and the stand-in
 // calls it made (CALL<tab>text). An exit code: 1 when a job failed, a PDF
 // that was to be distributed was not sent (never shown, or too large) or a
-// result file that was to be distributed was not written.
+// result or commentator file that was to be distributed was not written.
 // Starts the prepared job in the Lomix of the working folder and waits for
 // its verdict: true when it reports success.
 bool RunThroughViewer(const outputs::OutputJob& job, const outputs::PreparedReport& prepared);

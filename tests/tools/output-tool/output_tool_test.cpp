@@ -315,10 +315,10 @@ TEST(OutputToolResultFiles, DistributedFilesGoIntoTheWorkingFolderWhereverTheToo
   EXPECT_EQ(folder.Ini("Version", "FSM010201_C73A"), "3");
 }
 
-// A result file that cannot be written (its folder is missing) is neither
-// announced nor counted, and the tool fails with the box on standard error;
-// once the folder is there the same file goes out, a result file as its
-// first version.
+// A result or commentator file that cannot be written (its folder is
+// missing) is neither announced nor counted, and the tool fails with the
+// box on standard error; once the folder is there the same file goes out,
+// a result file as its first version.
 TEST(OutputToolResultFiles, AFileThatCannotBeWrittenIsNeitherAnnouncedNorCounted) {
   const struct {
     const char* definition;
@@ -332,6 +332,8 @@ TEST(OutputToolResultFiles, AFileThatCannotBeWrittenIsNeitherAnnouncedNorCounted
       {"OOU_ORISID=C73A OOU_ISXML=1 OOU_VERSIO=1", nullptr, "INF",
        "ERROR: The following Path does not exist: ", "FSM010201_C73A.INF",
        "1;FSM010201_C73A.INF;INF;1;", "FSM010201_C73A"},
+      {"OOU_ORISID=FSRES OOU_ISCIS=1", "cis", "cis", "ERROR: Could not find CISFilePath: ",
+       "FSM010201_FSRES.CIS", "3;FSM010201_FSRES.CIS;FSRES;FSM010201;CIS;1;0", nullptr},
   };
   for (const auto& c : cases) {
     skx::support::FeedFolder folder("scored-singles");
