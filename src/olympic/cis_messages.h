@@ -33,7 +33,8 @@ int WriteCisPreviousSegments(int mode);   // FSPRV
 int WriteCisAllMessages(int mode);        // FSSOD
 
 // The line or preview of the message just built; pauseAfter spaces the
-// next line of a sequence.
+// next line of a sequence. A line naming a file that no folder got is not
+// sent.
 void ReportCisMessage(int mode, bool pauseAfter);
 
 }  // namespace skx::olympic

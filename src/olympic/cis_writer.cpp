@@ -9,6 +9,7 @@
 #include "core/block/loaded_lookups.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
+#include "core/settings/working_folder.h"
 #include "core/util/file_search.h"
 #include "core/util/text_files.h"
 #include "core/xml/xml_document.h"
@@ -54,7 +55,8 @@ void FindCisFolders() {
       char folder[256] = "";
       if (getcwd(folder, sizeof folder) != nullptr) current = os::ProgramPath(folder);
     }
-    CisWriter.folder = os::IniReadString(IniFilePath, "Messages", "CISFilePath", current);
+    CisWriter.folder =
+        InWorkingFolder(os::IniReadString(IniFilePath, "Messages", "CISFilePath", current));
     if (FileExists(CisWriter.folder.c_str())) {
       CisWriter.folderFound = true;
     } else {
@@ -63,7 +65,8 @@ void FindCisFolders() {
     }
   }
   if (!CisWriter.backupFound) {
-    CisWriter.backupFolder = os::IniReadString(IniFilePath, "Messages", "CISBackupFilePath", "");
+    CisWriter.backupFolder =
+        InWorkingFolder(os::IniReadString(IniFilePath, "Messages", "CISBackupFilePath", ""));
     if (CisWriter.backupFolder.empty()) return;
     if (FileExists(CisWriter.backupFolder.c_str())) {
       CisWriter.backupFound = true;
@@ -75,18 +78,20 @@ void FindCisFolders() {
 }
 
 // Writes the whole file or leaves the old one; a failure is logged.
-void SaveCisFile(const std::string& folder, const std::string& bytes) {
+bool SaveCisFile(const std::string& folder, const std::string& bytes) {
   const std::string path = CisFilePath(folder);
-  if (os::ReplaceFile(os::NativePath(path), bytes)) return;
+  if (os::ReplaceFile(os::NativePath(path), bytes)) return true;
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "CIS: could not write %s", path.c_str());
+  return false;
 }
 
 void SaveCisFiles() {
   if (xml::XMLDom2 == nullptr) return;
   // One line of XML in UTF-8, without declaration.
   const std::string bytes = os::Cp1252ToUtf8(xml::XMLDom2->XmlText());
-  if (CisWriter.folderFound) SaveCisFile(CisWriter.folder, bytes);
-  if (CisWriter.backupFound) SaveCisFile(CisWriter.backupFolder, bytes);
+  if (CisWriter.folderFound && SaveCisFile(CisWriter.folder, bytes)) CisWriter.fileSaved = true;
+  if (CisWriter.backupFound && SaveCisFile(CisWriter.backupFolder, bytes))
+    CisWriter.fileSaved = true;
 }
 
 void ShowCisPreview() {
@@ -225,6 +230,14 @@ void ReportCisMessage(int mode, bool pauseAfter) {
   const std::string& code = CisWriter.resultCode;
   const std::string& message = CisWriter.messageCode;
   const std::string& text = CisWriter.inlineText;
+  // A line that names a file goes out only when one of the folders has it.
+  const bool namesFile = CisWriter.listKind == '3' || (CisWriter.listKind == '4' && text.empty());
+  if (namesFile && !CisWriter.fileSaved) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "CIS: %s was not written and is not announced",
+               CisFileName().c_str());
+    ++CisWriter.filesNotAnnounced;
+    return;
+  }
   std::string line;
   switch (CisWriter.listKind) {
     case '4':
@@ -247,6 +260,7 @@ xml::XmlNode* BeginCisDocument() {
 }
 
 int FinishCisDocument(char output) {
+  CisWriter.fileSaved = false;
   if (output != 'S') {
     SaveCisFiles();
   } else if (xml::XMLDom2 != nullptr) {

@@ -35,6 +35,8 @@ struct CisWriterState {
   std::string messageCode;           // FSRES, or FSSDS_SP for an earlier segment's inline text
   char listKind = '3';               // '3' a saved file, '4' inline, 'F' the closing notice
   std::string inlineText;            // the message's XML text when it travels inline
+  bool fileSaved = false;            // the message's file went into one folder at least
+  int filesNotAnnounced = 0;         // distributed files not written, so not announced
   bool previousSegmentPass = false;  // an earlier segment is loaded for FSPRV
 };
 extern CisWriterState CisWriter;
@@ -44,7 +46,8 @@ extern CisWriterState CisWriter;
 int WriteCisMessage(const store::OouRecord& row, int mode);
 
 // The list line (mode 2) or the preview (other modes) of the message just
-// built. 1.
+// built; a line naming a file that no folder got is not sent (and counted
+// in filesNotAnnounced). 1.
 int ReportCisFile(int mode, const char* first, const char* second);
 
 // Forgets the found folders (a new settings file, in tests).

@@ -11,6 +11,7 @@
 #include "core/block/competition_block.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
+#include "core/settings/working_folder.h"
 #include "core/util/file_search.h"
 #include "core/util/text_files.h"
 #include "core/xml/xml_document.h"
@@ -115,9 +116,15 @@ void LogMissingFolder(const std::string& folder) {
 
 void FindResultFolder() {
   if (ResultFile.folderFound) return;
-  char current[256] = "";
-  if (getcwd(current, sizeof current) == nullptr) current[0] = '\0';
-  ResultFile.folder = os::IniReadString(IniFilePath, "Messages", "XMLFilePath", current);
+  // The working folder, where the program runs; a relative setting is taken
+  // in it as well.
+  std::string current = WorkingFolder;
+  if (current.empty()) {
+    char folder[256] = "";
+    if (getcwd(folder, sizeof folder) != nullptr) current = folder;
+  }
+  ResultFile.folder =
+      InWorkingFolder(os::IniReadString(IniFilePath, "Messages", "XMLFilePath", current));
   if (FileExists(ResultFile.folder.c_str())) {
     ResultFile.folderFound = true;
     return;
@@ -283,13 +290,17 @@ bool SaveResultDocumentAs(const std::string& fileName) {
   const std::string path = folder + "/" + fileName;
   if (!FileExists(folder.c_str())) {
     LogMissingFolder(folder);
+    ResultFile.notWritten = true;
     return false;
   }
   if (xml::XMLDom2 == nullptr || xml::XMLDom2->FirstChild() == nullptr) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "ResultXml: nothing built for %s", path.c_str());
+    ResultFile.notWritten = true;
     return false;
   }
-  return ReplaceFile(path, DocumentFileText());
+  if (ReplaceFile(path, DocumentFileText())) return true;
+  ResultFile.notWritten = true;
+  return false;
 }
 
 int SaveResultXmlFile(int noteKind) {
@@ -301,11 +312,9 @@ int SaveResultXmlFile(int noteKind) {
     text += line;
   }
   if (note != nullptr && !text.empty()) xml::SetXmlText(note, text);
-  const std::string folder = ResultTypeFolder();
-  if (!FileExists(folder.c_str())) {
-    LogMissingFolder(folder);
-    return 1;
-  }
+  // A message that was not written has no file to take its note; its box
+  // has said why already.
+  if (ResultFile.notWritten) return 1;
   if (note != nullptr) AppendResultDocument();
   return 1;
 }
@@ -314,17 +323,24 @@ bool AppendResultDocument() {
   const std::string folder = ResultTypeFolder();
   if (!FileExists(folder.c_str())) {
     LogMissingFolder(folder);
+    ResultFile.notWritten = true;
     return false;
   }
-  if (xml::XMLDom2 == nullptr || xml::XMLDom2->FirstChild() == nullptr) return false;
+  if (xml::XMLDom2 == nullptr || xml::XMLDom2->FirstChild() == nullptr) {
+    ResultFile.notWritten = true;
+    return false;
+  }
   // What is there and the new part in one replacement, all of it UTF-8.
   std::string bytes;
   ReadWholeFile(ResultFilePath(), bytes);
-  return ReplaceFile(ResultFilePath(), bytes + DocumentFileText());
+  if (ReplaceFile(ResultFilePath(), bytes + DocumentFileText())) return true;
+  ResultFile.notWritten = true;
+  return false;
 }
 
 int WriteResultXmlMessage(const store::OouRecord& row, int mode) {
   FindResultFolder();
+  ResultFile.notWritten = false;
   for (std::string& line : ResultFile.noteLines) line.clear();
   const ResultSelection selection = SelectResultMessage(
       row, *block::LoadedCategory, block::CurrentSegment, block::Live->SelectionLevel);
@@ -349,6 +365,13 @@ int WriteResultXmlMessage(const store::OouRecord& row, int mode) {
   const std::string correction = row.OOU_CORREC;
 
   if (mode == 2) {
+    // A file that is not there is not announced, and its version stays for
+    // the distribution that writes it.
+    if (ResultFile.notWritten) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+                 "ResultXml: %s was not written and is not announced", MessageFileName().c_str());
+      return 0;
+    }
     // Version and correction are written whole, however many digits.
     const std::string line = "1;" + ResultFile.resultCode + "_" + ResultFile.messageCode + "." +
                              ResultFile.resultType + ";" + ResultFile.resultType + ";" + version +

@@ -29,6 +29,7 @@ struct ResultFileState {
   std::string messageCode;                   // C73A, X05, C51A1 ...
   std::string resultType;                    // "INF", "CRS" or "ZZZ": subfolder and extension
   std::string noteLines[RESULT_NOTE_LINES];  // 0-5 the builder's, 6-7 the definition's notes
+  bool notWritten = false;  // a save or append of this call's file failed (its box said why)
 };
 extern ResultFileState ResultFile;
 
@@ -86,11 +87,14 @@ ResultSelection SelectResultMessage(const store::OouRecord& row, const store::Ca
                                     const store::ScpRecord* segment, char level);
 
 // Writes the file of the definition for the loaded competition; mode 2
-// distributes it, any other mode shows a test copy. Returns 1.
+// distributes it, any other mode shows a test copy. Returns 1, or 0 when a
+// file to be distributed could not be written: it is then neither announced
+// nor counted.
 int WriteResultXmlMessage(const store::OouRecord& row, int mode);
 
 // Appends the note element (kind 1 Note, 0 G_Note) of ResultFile.noteLines
-// to the message file just saved. Returns 1.
+// to the message file just saved; nothing when it could not be saved.
+// Returns 1.
 int SaveResultXmlFile(int noteKind);
 
 // "folder/TYPE" and "folder/TYPE/CODE_MSG.TYPE" of the current message.

@@ -112,6 +112,12 @@ TEST_F(CisWriterFiles, FolderRules) {
   // The preview looks only in the first folder.
   WriteCisMessage(Row("FSOFC"), 1);
   EXPECT_TRUE(opened_.empty());
+  // Neither folder: no file, so no line.
+  Settings("CISFilePath=" + folder_.File("missing") + "\n");
+  WriteCisMessage(Row("FSDED"), 2);
+  EXPECT_EQ(lines_.size(), 1u);
+  EXPECT_NE(log.Text().find("CIS: FSM010201_FSDED.CIS was not written and is not announced"),
+            std::string::npos);
 
   // An empty backup entry is not looked for and not reported.
   Settings("CISFilePath=" + cis_ + "\nCISBackupFilePath=\n");

@@ -12,6 +12,7 @@
 #include "olympic_fixture.h"
 #include "platform/os/ini.h"
 #include "shared/codes/crs_codes.h"
+#include "support/log_capture.h"
 #include "support/scenario/open_scenario.h"
 
 namespace skx::olympic {
@@ -178,12 +179,17 @@ TEST_F(CrsListsFiles, CouplesAndTeams) {
   EXPECT_EQ(GetBestCategoryType(31), ' ');
 }
 
-TEST_F(CrsListsFiles, MissingFolderIsLoggedAndStillAnnounced) {
+// A file that could not be written is not announced.
+TEST_F(CrsListsFiles, MissingFolderIsLoggedAndNothingAnnounced) {
+  support::LogCapture log;
   ASSERT_EQ(::rmdir((results_ + "/CRS").c_str()), 0);
   lines_.clear();
-  WriteResultXmlMessage(Row("X30"), 2);
+  EXPECT_EQ(WriteResultXmlMessage(Row("X30"), 2), 0);
   EXPECT_FALSE(Exists("results/CRS/FS0000000_X30.CRS"));
-  EXPECT_EQ(lines_, std::vector<std::string>{"1;FS0000000_X30.CRS;CRS;1;0"});
+  EXPECT_TRUE(lines_.empty());
+  EXPECT_NE(log.Text().find("The following Path does not exist: " + results_ + "/CRS"),
+            std::string::npos)
+      << log.Text();
 }
 
 }  // namespace

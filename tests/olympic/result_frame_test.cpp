@@ -7,6 +7,7 @@
 #include "olympic/result_frame.h"
 #include "olympic_fixture.h"
 #include "platform/os/ini.h"
+#include "support/log_capture.h"
 
 namespace skx::olympic {
 namespace {
@@ -263,10 +264,18 @@ TEST_F(ResultFrameFiles, ShowLeavesOutAMissingHeaderOrFooter) {
   EXPECT_EQ(Read("results/INF/FSM010201_C57_1.0_test.xml"), message + "END\n");
 }
 
-TEST_F(ResultFrameFiles, MissingTypeFolderIsLoggedAndStillAnnounced) {
+// A file that could not be written is not announced and its version stays.
+TEST_F(ResultFrameFiles, MissingTypeFolderIsLoggedOnceAndNothingAnnounced) {
+  support::LogCapture log;
   ::rmdir((results_ + "/INF").c_str());
-  WriteResultXmlMessage(Row("C73A"), 2);
-  EXPECT_EQ(lines_, std::vector<std::string>{"1;FSM010201_C73A.INF;INF;1;0"});
+  EXPECT_EQ(WriteResultXmlMessage(Row("C73A"), 2), 0);
+  EXPECT_TRUE(lines_.empty());
+  EXPECT_EQ(os::IniReadString(IniFilePath, "Version", "FSM010201_C73A", "none"), "none");
+  const std::string missing = "The following Path does not exist: " + results_ + "/INF";
+  const size_t first = log.Text().find(missing);
+  EXPECT_NE(first, std::string::npos) << log.Text();
+  // The note has no file to go to, and says nothing more.
+  EXPECT_EQ(log.Text().find(missing, first + 1), std::string::npos) << log.Text();
   EXPECT_FALSE(Exists("results/INF"));
 }
 

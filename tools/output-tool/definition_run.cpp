@@ -10,6 +10,7 @@
 #include "core/channels/channel_config.h"
 #include "core/util/text_copy.h"
 #include "olympic/cis_line_pacer.h"
+#include "olympic/cis_writer.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/output_definitions.h"
 #include "outputs/output_defs/output_level.h"
@@ -131,8 +132,20 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
       if (sent == 0) ++pdfsNotSent;
       return sent;
     };
-    outputs::SetOutputFeeds(feeds);
   }
+  // So is a result or commentator file that was to be distributed and could
+  // not be written.
+  int filesNotWritten = 0;
+  const int cisNotAnnounced = olympic::CisWriter.filesNotAnnounced;
+  if (feeds.resultXml) {
+    feeds.resultXml = [&filesNotWritten, write = feeds.resultXml](const store::OouRecord& row,
+                                                                  int writeMode) {
+      const int written = write(row, writeMode);
+      if (written == 0 && writeMode == outputs::FEED_DISTRIBUTE) ++filesNotWritten;
+      return written;
+    };
+  }
+  outputs::SetOutputFeeds(feeds);
   outputs::ClearReportQueue();
   outputs::RegisterOutputFeeds();
   const int64_t start = os::MonotonicMs();
@@ -148,6 +161,7 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
     ui::ProcessPendingMessages();
     usleep(5 * 1000);
   }
+  filesNotWritten += olympic::CisWriter.filesNotAnnounced - cisNotAnnounced;
   (void)outputs::CloseOvtpChannels();
   int result = harness::EXIT_DONE;
   while (outputs::QueuedJobCount() > 0) {
@@ -171,6 +185,11 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
   if (pdfsNotSent > 0) {
     std::fprintf(stderr, "output-tool: %d PDF%s not sent\n", pdfsNotSent,
                  pdfsNotSent == 1 ? " was" : "s were");
+    result = harness::EXIT_DIFFERENCE;
+  }
+  if (filesNotWritten > 0) {
+    std::fprintf(stderr, "output-tool: %d file%s to distribute %s not written\n", filesNotWritten,
+                 filesNotWritten == 1 ? "" : "s", filesNotWritten == 1 ? "was" : "were");
     result = harness::EXIT_DIFFERENCE;
   }
   return result;

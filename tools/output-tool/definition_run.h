@@ -21,8 +21,9 @@ namespace skx::outputtool {
 // for the channels' TCP links, loads the level as the output level, runs the
 // definition with mode 1 or 2 and then the report jobs it queued, and prints
 // each job (JOB<tab>report<tab>destination<tab>verdict) and the stand-in
-// calls it made (CALL<tab>text). An exit code: 1 when a job failed or a PDF
-// that was to be distributed was not sent (never shown, or too large).
+// calls it made (CALL<tab>text). An exit code: 1 when a job failed, a PDF
+// that was to be distributed was not sent (never shown, or too large) or a
+// result or commentator file that was to be distributed was not written.
 // Starts the prepared job in the Lomix of the working folder and waits for
 // its verdict: true when it reports success.
 bool RunThroughViewer(const outputs::OutputJob& job, const outputs::PreparedReport& prepared);

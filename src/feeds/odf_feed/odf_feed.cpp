@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/block/competition_block.h"
+#include "core/settings/working_folder.h"
 #include "core/store/accessors.h"
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
@@ -105,8 +106,8 @@ int SendOdfMessage(const store::OouRecord& definition, int mode) {
 
   ui::PushWaitCursor();
   const OdfSettings& settings = CurrentOdfSettings();
-  OdfMessageWriter writer(definition.OOU_WNVERS, settings.feedFlag, "xml", settings.filePath,
-                          status, settings.logicalDateHour);
+  OdfMessageWriter writer(definition.OOU_WNVERS, settings.feedFlag, "xml",
+                          InWorkingFolder(settings.filePath), status, settings.logicalDateHour);
   writer.CreateBuilder(MapOdfDocumentCode(code), messageType, LoadedUnit());
   if (writer.HasBuilder()) {
     writer.Build();
@@ -124,7 +125,8 @@ int SendOdfMessage(const store::OouRecord& definition, int mode) {
 int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resultCode,
                      const std::string& pdfFileName) {
   const OdfSettings& settings = CurrentOdfSettings();
-  OdfMessageWriter writer(definition.OOU_WNVERS, "", "xml", settings.filePath, "", 0);
+  OdfMessageWriter writer(definition.OOU_WNVERS, "", "xml", InWorkingFolder(settings.filePath), "",
+                          0);
   writer.SetDocumentCode(resultCode);
   OdfPdfReport report;
   report.orisId = definition.OOU_ORISID;
@@ -133,11 +135,11 @@ int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resu
   report.correction = definition.OOU_CORREC;
   report.fileName = pdfFileName;
   // The PDF feed's own folder, where it printed the report.
-  const bool sent =
-      BuildPdfMessage(writer, report, outputs::PdfFolder(), block::LoadedEvent->EVT_SNAME,
-                      Transport(), [](const std::string& text, const std::string& caption) {
-                        ShowMainWindowBox(text.c_str(), caption.c_str(), BoxIcon::Information);
-                      });
+  const bool sent = BuildPdfMessage(
+      writer, report, InWorkingFolder(outputs::PdfFolder()), block::LoadedEvent->EVT_SNAME,
+      Transport(), [](const std::string& text, const std::string& caption) {
+        ShowMainWindowBox(text.c_str(), caption.c_str(), BoxIcon::Information);
+      });
   return sent ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/log/log.h"
+#include "core/settings/working_folder.h"
 #include "core/util/file_search.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_error.h"
@@ -128,8 +129,8 @@ std::string ObsMessageWriter::MakePath(const std::string& folder, const std::str
 int SendObsMessage(const store::OouRecord& definition, int mode) {
   const ObsSettings& settings = CurrentObsSettings();
   ObsMessageWriter writer(settings.sessionName, settings.sessionNumber, settings.sessionDate);
-  writer.AddOutputPath("OBSFilePath", settings.firstFolder);
-  writer.AddOutputPath("OBSBackupFilePath", settings.secondFolder);
+  writer.AddOutputPath("OBSFilePath", InWorkingFolder(settings.firstFolder));
+  writer.AddOutputPath("OBSBackupFilePath", InWorkingFolder(settings.secondFolder));
   const std::string messageCode = definition.OOU_ORISID;
   if (messageCode == "FSUNI" && mode == outputs::FEED_DISTRIBUTE) {
     writer.CreateBuilder("FSCFG");

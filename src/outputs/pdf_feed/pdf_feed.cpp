@@ -8,6 +8,7 @@
 
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
+#include "core/settings/working_folder.h"
 #include "core/store/accessors.h"
 #include "core/store/field_transfer.h"
 #include "core/store/table_handles.h"
@@ -125,7 +126,7 @@ int QueuePrdReport(int report, bool ask, const store::OouRecord* definition, con
   SetJobPrinterName(printerName.empty() ? PDF_WRITER_PRINTER : printerName.c_str());
   SetJobDestination(destination);
   if (definition != nullptr) {
-    SetJobOutputFolder(PdfFolder().c_str());
+    SetJobOutputFolder(InWorkingFolder(PdfFolder()).c_str());
     // The file its Distribute looks for.
     SetJobOutputFile(PdfFeedFileName(*definition).c_str());
     const int test =

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/data_folder_tool.h"
+#include "support/feed_run.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -284,5 +285,84 @@ TEST_F(OutputTool, AReportWithoutFileIsNamedMissing) {
     EXPECT_EQ(run.out, "Warning: Report File not found: report " + std::string(index) +
                            " names no file in " + work + "/reports/RpXiEn\n");
     EXPECT_FALSE(fs::exists(work + "/missing.pdf")) << index;
+  }
+}
+
+// A distributed result file goes into the INF folder of the working folder,
+// or of a relative XMLFilePath taken in the working folder, wherever the
+// tool is started from (these runs start from the test's own folder).
+TEST(OutputToolResultFiles, DistributedFilesGoIntoTheWorkingFolderWhereverTheToolStarts) {
+  skx::support::FeedFolder folder("scored-singles");
+  ASSERT_EQ(folder.problem(), "");
+  const struct {
+    const char* setting;  // XMLFilePath, none for the default
+    const char* inf;      // the INF folder, in the working folder
+    const char* version;  // announced
+  } cases[] = {{nullptr, "INF", "1"}, {"results", "results/INF", "2"}};
+  for (const auto& c : cases) {
+    if (c.setting != nullptr) folder.SetIni("Messages", "XMLFilePath", c.setting);
+    fs::create_directories(folder.File(c.inf));
+    const skx::support::FeedRun run =
+        folder.Run("distribute 1 1 2 OOU_ORISID=C73A OOU_ISXML=1 OOU_VERSIO=1");
+    EXPECT_EQ(run.tool.status, 0) << c.inf << ": " << run.errors;
+    EXPECT_EQ(run.peerProblem, "") << c.inf;
+    const std::vector<std::string> announced{"1;FSM010201_C73A.INF;INF;" + std::string(c.version) +
+                                             ";"};
+    EXPECT_EQ(run.frames[0], announced) << c.inf;
+    EXPECT_EQ(run.frames[1], announced) << c.inf;
+    EXPECT_TRUE(fs::exists(folder.File(std::string(c.inf) + "/FSM010201_C73A.INF"))) << c.inf;
+  }
+  EXPECT_EQ(folder.Ini("Version", "FSM010201_C73A"), "3");
+}
+
+// A result or commentator file that cannot be written (its folder is
+// missing) is neither announced nor counted, and the tool fails with the
+// box on standard error; once the folder is there the same file goes out,
+// a result file as its first version.
+TEST(OutputToolResultFiles, AFileThatCannotBeWrittenIsNeitherAnnouncedNorCounted) {
+  const struct {
+    const char* definition;
+    const char* cisFolder;  // CISFilePath, in the working folder
+    const char* folder;     // where the file goes, in the working folder
+    const char* box;        // followed by the folder
+    const char* file;
+    const char* line;
+    const char* counter;  // its [Version] key, if any
+  } cases[] = {
+      {"OOU_ORISID=C73A OOU_ISXML=1 OOU_VERSIO=1", nullptr, "INF",
+       "ERROR: The following Path does not exist: ", "FSM010201_C73A.INF",
+       "1;FSM010201_C73A.INF;INF;1;", "FSM010201_C73A"},
+      {"OOU_ORISID=FSRES OOU_ISCIS=1", "cis", "cis", "ERROR: Could not find CISFilePath: ",
+       "FSM010201_FSRES.CIS", "3;FSM010201_FSRES.CIS;FSRES;FSM010201;CIS;1;0", nullptr},
+  };
+  for (const auto& c : cases) {
+    skx::support::FeedFolder folder("scored-singles");
+    ASSERT_EQ(folder.problem(), "");
+    if (c.cisFolder != nullptr) folder.SetIni("Messages", "CISFilePath", c.cisFolder);
+    const std::string distribute = std::string("distribute 1 1 2 ") + c.definition;
+    const skx::support::FeedRun missing = folder.Run(distribute);
+    EXPECT_EQ(missing.tool.status, 1) << c.file << ": " << missing.errors;
+    EXPECT_NE(missing.errors.find(c.box + folder.File(c.folder)), std::string::npos)
+        << c.file << ": " << missing.errors;
+    EXPECT_NE(missing.errors.find("output-tool: 1 file to distribute was not written"),
+              std::string::npos)
+        << c.file << ": " << missing.errors;
+    EXPECT_EQ(missing.peerProblem, "") << c.file;
+    EXPECT_EQ(missing.frames[0], std::vector<std::string>{}) << c.file;
+    EXPECT_EQ(missing.frames[1], std::vector<std::string>{}) << c.file;
+    if (c.counter != nullptr) {
+      EXPECT_EQ(folder.Ini("Version", c.counter), "") << c.file;
+    }
+
+    fs::create_directories(folder.File(c.folder));
+    const skx::support::FeedRun written = folder.Run(distribute);
+    EXPECT_EQ(written.tool.status, 0) << c.file << ": " << written.errors;
+    const std::vector<std::string> announced{c.line};
+    EXPECT_EQ(written.frames[0], announced) << c.file;
+    EXPECT_EQ(written.frames[1], announced) << c.file;
+    EXPECT_TRUE(fs::exists(folder.File(std::string(c.folder) + "/" + c.file))) << c.file;
+    if (c.counter != nullptr) {
+      EXPECT_EQ(folder.Ini("Version", c.counter), "2") << c.file;
+    }
   }
 }

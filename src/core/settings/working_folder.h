@@ -1,0 +1,13 @@
+// Folders of the settings file as the program uses them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace skx {
+
+// A relative path is taken in the working folder (WorkingFolder), whichever
+// folder the process runs in; an absolute or empty one is left as it is.
+std::string InWorkingFolder(std::string_view path);
+
+}  // namespace skx
