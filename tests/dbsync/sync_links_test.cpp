@@ -199,6 +199,9 @@ TEST_F(SyncLinks, TextsWaitWhileTheLinkIsDownAndNoneIsLost) {
   WriteNation(10, "First");  // queued before any peer came
   ConnectPeer();
   EXPECT_NE(ReadTexts(1).find("U|NAT|10|"), std::string::npos);
+  // The send thread takes the text off the list once it is written: it
+  // then waits for the peer's receipt, which never comes.
+  ASSERT_TRUE(WaitUntil([] { return SyncSendListSize(0) == 0; }));
   net::CloseSocket(peer_);
   peer_ = -1;
   ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
