@@ -161,7 +161,8 @@ struct SendState {
   // receipt (or kFirstReceiptWaitMs after its first hello), and, when that
   // asks for the run's state, until the state took their place.
   bool holding = false;
-  int64_t helloAtMs = 0;  // when the connection's first hello went; 0: not yet
+  int64_t helloAtMs = 0;     // when the connection's first hello went; 0: not yet
+  std::size_t receipts = 0;  // receipts taken, of any stream
 };
 
 std::array<SendState, BACKUP_CHANNELS> Sends;
@@ -244,8 +245,9 @@ void FlushBackupChannel(int index) {
     int32_t connection;
     {
       std::lock_guard<std::mutex> lock(state.mutex);
-      connection = channel.connection;
+      // The link first: one seen up carries the connection read after it.
       if (!LinkUp(index)) return;
+      connection = channel.connection;
       if (connection != state.connection) FollowConnection(index, state, connection);
       const Outgoing* next = nullptr;
       for (const Outgoing& outgoing : state.list) {
@@ -286,6 +288,7 @@ void FlushBackupChannel(int index) {
 bool TakeBackupReceipt(int index, int32_t connection, uint64_t stream, uint64_t applied) {
   SendState& state = Sends[index];
   std::lock_guard<std::mutex> lock(state.mutex);
+  ++state.receipts;
   const bool ownStream = stream == OwnStream();
   if (ownStream) {
     state.confirms = true;
@@ -704,6 +707,12 @@ Channel* BackupChannel(int index) {
 }
 
 std::size_t BackupTextsWaiting() { return Queue().Size(); }
+
+std::size_t BackupReceiptsTaken(int index) {
+  if (index < 0 || index >= BACKUP_CHANNELS) return 0;
+  std::lock_guard<std::mutex> lock(Sends[index].mutex);
+  return Sends[index].receipts;
+}
 
 bool BackupReceiveThreadRunning() { return Receive != nullptr; }
 

@@ -328,11 +328,13 @@ class BackupCuts : public BackupTransport {
     ASSERT_TRUE(texts.empty()) << "a text before the first receipt: " << texts[0];
     ASSERT_GT(hellos_.size(), hellos);
   }
+  // Sends the receipt and waits until the primary took it.
   void Confirm(int socket, uint64_t applied, uint64_t stream = 0) {
+    const size_t taken = BackupReceiptsTaken(0);
     const std::string receipt = Frame(BuildBackupReceipt(stream != 0 ? stream : stream_, applied));
     ASSERT_EQ(net::SendBytes(socket, receipt.data(), static_cast<int>(receipt.size())),
               static_cast<int>(receipt.size()));
-    PumpUntil([] { return false; }, 100);
+    ASSERT_TRUE(PumpUntil([&] { return BackupReceiptsTaken(0) > taken; }));
   }
   int Connect(int port) {
     const int socket = ConnectLoopback(port);
