@@ -80,7 +80,15 @@ bool LinkUp(int index) {
   return channel.linkUp > 0;
 }
 
+// The queue learns of the links as they stand, from the receive thread at
+// each tick and from the user-interface thread before it queues what it
+// read: a text is matched with the links that were up when it came, not
+// with those of the last tick. One thread at a time, so that a state seen
+// earlier never overwrites one seen later.
+std::mutex LinkStatesMutex;
+
 void UpdateLinkStates() {
+  std::lock_guard<std::mutex> lock(LinkStatesMutex);
   for (int i = 0; i < BACKUP_CHANNELS; ++i) Queue().SetLinkState(i, LinkUp(i));
 }
 
@@ -367,6 +375,7 @@ bool ReadBackupChannel(ui::Window* window, int index) {
     int32_t connection = 0;
     const int read = ReadChannel(window, buffer, sizeof buffer, channel, &connection);
     if (read <= 0) break;
+    UpdateLinkStates();
     // Only a sending instance has anything to confirm.
     const auto receipt = [&](uint64_t stream, uint64_t applied) {
       if (!IsBackupClient() && TakeBackupReceipt(index, connection, stream, applied))

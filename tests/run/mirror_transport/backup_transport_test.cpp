@@ -178,8 +178,6 @@ TEST_F(BackupTransport, ReceiveOnlyInstanceAppliesEachTextOnceAndInOrder) {
   sockets_.push_back(link2);
   ASSERT_TRUE(
       WaitUntil([] { return BackupChannel(0)->linkUp > 0 && BackupChannel(1)->linkUp > 0; }));
-  // Let the receive thread see both links up.
-  WaitUntil([] { return false; }, 5 * BACKUP_RECEIVE_TICK_MS);
 
   // The primary writes every text on both channels; two "Next" on purpose.
   const std::string texts = Frame("<INI/>") + Frame("<NXT/>") + Frame("<NXT/>") + Frame("<BTN/>");
