@@ -548,6 +548,12 @@ size_t SyncSendListSize(int channel) {
   return Entries[channel].sendList.size();
 }
 
+size_t SyncUnconfirmedCount(int channel) {
+  if (!ValidChannel(channel)) return 0;
+  std::lock_guard<std::mutex> lock(Entries[channel].sendMutex);
+  return Entries[channel].unconfirmed.size();
+}
+
 size_t SyncReceiveListSize(int channel) {
   if (!ValidChannel(channel)) return 0;
   std::lock_guard<std::mutex> lock(Entries[channel].receiveMutex);
