@@ -183,9 +183,14 @@ void SendWaiting(SyncEntry& entry, const std::atomic<bool>& run) {
     bool receipt = false;
     {
       std::lock_guard<std::mutex> lock(entry.sendMutex);
+      // The link first: a link seen up carries the connection read after
+      // it (the channel numbers a connection before it shows it up), never
+      // one before it, on which the text would be counted and later sent
+      // again.
+      const bool up = entry.channel.linkUp > 0;
       connection = entry.channel.connection;
       FollowSendConnection(entry, connection);
-      if (entry.channel.linkUp <= 0) return;
+      if (!up) return;
       if (entry.receiptDue != 0 && entry.receiptConnection == connection) {
         text = Framed(BuildSyncReceipt(entry.receiptDue));
         receipt = true;
@@ -541,6 +546,12 @@ size_t SyncSendListSize(int channel) {
   if (!ValidChannel(channel)) return 0;
   std::lock_guard<std::mutex> lock(Entries[channel].sendMutex);
   return Entries[channel].sendList.size();
+}
+
+size_t SyncUnconfirmedCount(int channel) {
+  if (!ValidChannel(channel)) return 0;
+  std::lock_guard<std::mutex> lock(Entries[channel].sendMutex);
+  return Entries[channel].unconfirmed.size();
 }
 
 size_t SyncReceiveListSize(int channel) {

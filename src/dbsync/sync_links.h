@@ -69,6 +69,8 @@ void FormatSyncChannelAlias(int channel, char* buffer, size_t size);
 
 // Texts waiting in a channel's lists (tests and the benchmark).
 size_t SyncSendListSize(int channel);
+// Texts written on the channel's connection that the peer has not confirmed.
+size_t SyncUnconfirmedCount(int channel);
 size_t SyncReceiveListSize(int channel);
 // Texts received since the program started.
 int SyncReceivedCount();

@@ -111,6 +111,14 @@ class SyncLinks : public ChannelTest {
               static_cast<int>(frame.size()));
   }
 
+  // Sends the receipt for every text written so far, once the send thread
+  // has them all waiting for it, and waits until it took the receipt.
+  void ConfirmAll(const std::string& receipt) {
+    ASSERT_TRUE(WaitUntil([] { return SyncSendListSize(0) == 0; }));
+    Send(receipt);
+    ASSERT_TRUE(PumpUntil([] { return SyncUnconfirmedCount(0) == 0; }));
+  }
+
   static bool NationName(int32_t id, std::string* name) {
     auto nat = std::make_unique<store::NatRecord>();
     if (store::NatAccess(id, store::ACCESS_READ, nat.get()) < 0) return false;
@@ -199,6 +207,9 @@ TEST_F(SyncLinks, TextsWaitWhileTheLinkIsDownAndNoneIsLost) {
   WriteNation(10, "First");  // queued before any peer came
   ConnectPeer();
   EXPECT_NE(ReadTexts(1).find("U|NAT|10|"), std::string::npos);
+  // The send thread takes the text off the list once it is written: it
+  // then waits for the peer's receipt, which never comes.
+  ASSERT_TRUE(WaitUntil([] { return SyncSendListSize(0) == 0; }));
   net::CloseSocket(peer_);
   peer_ = -1;
   ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
@@ -377,8 +388,7 @@ TEST_F(SyncLinks, WhatThePeerDidNotConfirmIsSentAgainOnTheNextConnection) {
   // The peer takes the first change and confirms it.
   WriteNation(40, "Confirmed");
   EXPECT_NE(ReadTexts(1).find("U|NAT|40|"), std::string::npos);
-  Send("U|ACK|1");
-  PumpUntil([] { return false; }, 100);
+  ConfirmAll("U|ACK|1");
   // Two more go out, unconfirmed, and the link is cut.
   WriteNation(41, "Lost");
   WriteNation(42, "Lost too");
@@ -403,8 +413,7 @@ TEST_F(SyncLinks, WhatThePeerDidNotConfirmIsSentAgainOnTheNextConnection) {
       "DBSync1: 2 texts the peer had not confirmed are sent again (U|NAT|41 ... U|NAT|42)"));
 
   // Confirmed this time: the next connection brings nothing again.
-  Send("U|ACK|3");
-  PumpUntil([] { return false; }, 100);
+  ConfirmAll("U|ACK|3");
   net::CloseSocket(peer_);
   peer_ = -1;
   ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));

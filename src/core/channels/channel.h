@@ -103,7 +103,9 @@ struct Channel {
   // read the worker waits that long for the next byte, and a line that
   // stayed silent so long is reported with the bytes read next.
   uint32_t pauseWatchMs = 0;
-  uint32_t reconnectTimerId = 0;
+  // RECONNECT_TIMER_ID once a reconnect timer was asked for, by whichever
+  // thread saw the link go.
+  SharedWord reconnectTimerId;
   // A client's connects that failed, and whether its link was lost, since it
   // was last linked: its next connection says that it is linked again.
   uint32_t failedConnects = 0;

@@ -24,7 +24,11 @@ void ClearChannel(Channel* channel) {
   *channel = Channel{};
 }
 
-bool IsIpChannel(const Channel* channel) { return channel->peerAddress.port != 0; }
+// Decided by the configured port, as the sockets use it (cut to 16 bits):
+// only the configuration writes it, while a server's worker rewrites the
+// peer's address with every peer it takes, and the terminal-server set-up
+// lends the channel the telnet port for a while.
+bool IsIpChannel(const Channel* channel) { return static_cast<uint16_t>(channel->tcpPort) != 0; }
 
 int ConfigureChannel(Channel* channel, const char* section, int reportMissingPort) {
   const int32_t ipPort = os::IniReadInt(IniFilePath, section, "IPPort", -1);

@@ -21,7 +21,7 @@ int ConfigureChannel(Channel* channel, const char* section, int reportMissingPor
 // Stores the display id and logs the channel's settings under the label.
 void DescribeChannel(Channel* channel, const char* label, uint32_t displayId);
 
-// True for a TCP channel (one with a peer port).
+// True for a TCP channel (one configured with a port, "IPPort").
 bool IsIpChannel(const Channel* channel);
 
 // The addresses in "AllowedPeers": true when the list is empty or names the

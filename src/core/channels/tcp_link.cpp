@@ -362,7 +362,7 @@ int ConnectSocket(Channel* channel) {
 
 void StartReconnectTimer(Channel* channel) {
   if (channel->reconnectInterval == 0) return;
-  channel->reconnectTimerId = RECONNECT_TIMER_ID;
+  channel->reconnectTimerId = static_cast<int32_t>(RECONNECT_TIMER_ID);
   StartOwnerTimer(channel->ownerWindow, RECONNECT_TIMER_ID, channel->reconnectInterval);
 }
 
@@ -543,12 +543,14 @@ int SocketThread(Channel* channel, std::shared_ptr<ChannelSession> session) {
         PostChannelNotify(channel->ownerWindow, channel->openCount, channel);
         continue;
       }
+      // A client comes back on its interval however its connection ended.
+      // The timer is asked for before the loss shows in linkUp: whoever
+      // sees the link down finds its reconnection under way.
+      if (channel->isServer == 0) channel->linkLost = 1;
+      if (peeked == 0 || channel->isServer == 0) StartReconnectTimer(channel);
       channel->linkUp = 0;
       net::CloseSocket(data);
       channel->dataSocket = -1;
-      // A client comes back on its interval however its connection ended.
-      if (channel->isServer == 0) channel->linkLost = 1;
-      if (peeked == 0 || channel->isServer == 0) StartReconnectTimer(channel);
     }
     if (drained) {
       LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0,
@@ -665,11 +667,11 @@ int SendOnSession(Channel* channel, ChannelSession& session, const bool* cancell
         // The peer has not taken what it holds for this long: it does not
         // read, and keeping more for it would only grow.
         overrun = waiting;
+        if (channel->isServer == 0) StartReconnectTimer(channel);  // before the loss shows
         channel->connected = 0;
         channel->linkUp = 0;
         net::AbortConnection(socket);
         channel->dataSocket = -1;
-        if (channel->isServer == 0) StartReconnectTimer(channel);
         session.wake.Signal();
       } else {
         session.outgoing.append(next + sent, rest);
@@ -697,11 +699,11 @@ void DropChannelLink(Channel* channel, const char* why) {
   {
     std::lock_guard<std::mutex> lock(session->mutex);
     if (!session->attached || channel->dataSocket < 0) return;
+    if (channel->isServer == 0) StartReconnectTimer(channel);  // before the loss shows
     net::CloseConnection(channel->dataSocket);
     channel->dataSocket = -1;
     channel->linkUp = 0;
     channel->connected = 0;
-    if (channel->isServer == 0) StartReconnectTimer(channel);
   }
   session->wake.Signal();
   LogMessage(0, LOG_GROUP_CHANNEL, LOG_PROBLEM, 0, "%s link dropped: %s", channel->alias, why);

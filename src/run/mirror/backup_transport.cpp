@@ -80,7 +80,15 @@ bool LinkUp(int index) {
   return channel.linkUp > 0;
 }
 
+// The queue learns of the links as they stand, from the receive thread at
+// each tick and from the user-interface thread before it queues what it
+// read: a text is matched with the links that were up when it came, not
+// with those of the last tick. One thread at a time, so that a state seen
+// earlier never overwrites one seen later.
+std::mutex LinkStatesMutex;
+
 void UpdateLinkStates() {
+  std::lock_guard<std::mutex> lock(LinkStatesMutex);
   for (int i = 0; i < BACKUP_CHANNELS; ++i) Queue().SetLinkState(i, LinkUp(i));
 }
 
@@ -161,7 +169,8 @@ struct SendState {
   // receipt (or kFirstReceiptWaitMs after its first hello), and, when that
   // asks for the run's state, until the state took their place.
   bool holding = false;
-  int64_t helloAtMs = 0;  // when the connection's first hello went; 0: not yet
+  int64_t helloAtMs = 0;     // when the connection's first hello went; 0: not yet
+  std::size_t receipts = 0;  // receipts taken, of any stream
 };
 
 std::array<SendState, BACKUP_CHANNELS> Sends;
@@ -244,8 +253,9 @@ void FlushBackupChannel(int index) {
     int32_t connection;
     {
       std::lock_guard<std::mutex> lock(state.mutex);
-      connection = channel.connection;
+      // The link first: one seen up carries the connection read after it.
       if (!LinkUp(index)) return;
+      connection = channel.connection;
       if (connection != state.connection) FollowConnection(index, state, connection);
       const Outgoing* next = nullptr;
       for (const Outgoing& outgoing : state.list) {
@@ -286,6 +296,7 @@ void FlushBackupChannel(int index) {
 bool TakeBackupReceipt(int index, int32_t connection, uint64_t stream, uint64_t applied) {
   SendState& state = Sends[index];
   std::lock_guard<std::mutex> lock(state.mutex);
+  ++state.receipts;
   const bool ownStream = stream == OwnStream();
   if (ownStream) {
     state.confirms = true;
@@ -364,6 +375,7 @@ bool ReadBackupChannel(ui::Window* window, int index) {
     int32_t connection = 0;
     const int read = ReadChannel(window, buffer, sizeof buffer, channel, &connection);
     if (read <= 0) break;
+    UpdateLinkStates();
     // Only a sending instance has anything to confirm.
     const auto receipt = [&](uint64_t stream, uint64_t applied) {
       if (!IsBackupClient() && TakeBackupReceipt(index, connection, stream, applied))
@@ -704,6 +716,12 @@ Channel* BackupChannel(int index) {
 }
 
 std::size_t BackupTextsWaiting() { return Queue().Size(); }
+
+std::size_t BackupReceiptsTaken(int index) {
+  if (index < 0 || index >= BACKUP_CHANNELS) return 0;
+  std::lock_guard<std::mutex> lock(Sends[index].mutex);
+  return Sends[index].receipts;
+}
 
 bool BackupReceiveThreadRunning() { return Receive != nullptr; }
 

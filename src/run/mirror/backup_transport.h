@@ -96,6 +96,8 @@ intptr_t BackupReceiveByte(ui::Window* window, unsigned message, uintptr_t wPara
 Channel* BackupChannel(int index);
 // Texts waiting for delivery.
 std::size_t BackupTextsWaiting();
+// Receipts a sending instance took on backup channel 0 or 1 so far (tests).
+std::size_t BackupReceiptsTaken(int index);
 // True while the receive thread runs.
 bool BackupReceiveThreadRunning();
 

@@ -136,6 +136,15 @@ TEST_F(ChannelConfig, MissingPortnumAndUnresolvableHosts) {
   ASSERT_EQ(ConfigureChannel(&noPeer, "NoPeer", 1), 0);
   EXPECT_EQ(noPeer.peerAddress.address, 0u);
   EXPECT_TRUE(IsIpChannel(&noPeer));
+
+  // A port that the sockets would take as 0 makes no TCP channel.
+  for (const char* port : {"0", "65536"}) {
+    Ini("NoPort", "IPPort", port);
+    Ini("NoPort", "Portnum", "1");
+    Channel noPort;
+    ASSERT_EQ(ConfigureChannel(&noPort, "NoPort", 1), 0);
+    EXPECT_FALSE(IsIpChannel(&noPort)) << port;
+  }
 }
 
 TEST_F(ChannelConfig, DescriptionPutsTheAliasFirst) {

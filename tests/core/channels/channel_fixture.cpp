@@ -72,6 +72,7 @@ void ChannelTest::SetUp() {
 }
 
 void ChannelTest::TearDown() {
+  ReleaseUnusedPorts();
   SetChannelWindowHooks({});
   SetChannelTiming({});
   SetMessageBoxHook({});
@@ -216,9 +217,34 @@ void ResetConnection(int socket) {
   net::CloseSocket(socket);
 }
 
+namespace {
+
+// Sockets that hold the ports UnusedPort handed out, bound but not
+// listening, until the test ends: a port let go at once could be taken by
+// any other socket of the machine (another test program's connect) before
+// the channel binds it. Binding the port again with SO_REUSEADDR, as the
+// channels and ListenLoopback do, is allowed while it is held so.
+std::mutex HeldPortsMutex;
+std::vector<int> HeldPorts;
+
+}  // namespace
+
 int UnusedPort() {
-  TestListener gone;
-  return gone.port;
+  const int socket = net::OpenTcpSocket();
+  if (!net::BindSocket(socket, LoopbackAddress(0))) {
+    net::CloseSocket(socket);
+    return 0;
+  }
+  const int port = net::LocalPort(socket);
+  std::lock_guard<std::mutex> lock(HeldPortsMutex);
+  HeldPorts.push_back(socket);
+  return port;
+}
+
+void ReleaseUnusedPorts() {
+  std::lock_guard<std::mutex> lock(HeldPortsMutex);
+  for (const int socket : HeldPorts) net::CloseSocket(socket);
+  HeldPorts.clear();
 }
 
 }  // namespace skx

@@ -85,7 +85,10 @@ int ListenLoopback(int port);
 void ResetConnection(int socket);
 // Reads what arrives within ms (stops early once `until` bytes came).
 std::string ReadFor(int socket, int ms, size_t until = SIZE_MAX);
-// A port nobody listens on.
+// A port nobody listens on, held for the test until ReleaseUnusedPorts
+// (ChannelTest's TearDown): no other socket of the machine takes it in the
+// meantime, and the test's channels and listeners may still bind it.
 int UnusedPort();
+void ReleaseUnusedPorts();
 
 }  // namespace skx

@@ -639,6 +639,43 @@ TEST_F(TcpChannel, ANewConnectionFromTheHolderReplacesItsDeadOne) {
   net::CloseSocket(fresh);
 }
 
+// Writers on the user-interface thread go on while the server's worker
+// takes one peer after another: the worker's record of its peer is no
+// business of theirs, and the channel stays a TCP channel throughout.
+TEST_F(TcpChannel, WritersGoOnWhileTheServerTakesPeerAfterPeer) {
+  const int port = UnusedPort();
+  Ini("Server", "IPPort", std::to_string(port));
+  Ini("Server", "IPServer", "1");
+  ASSERT_EQ(Open("Server"), 1);
+  constexpr int kPeers = 20;
+  std::atomic<int> taken{0};
+  std::atomic<bool> done{false};
+  std::thread peers([&] {
+    for (int i = 0; i < kPeers; ++i) {
+      const int32_t before = channel_.connection;
+      const int peer = ConnectLoopback(port);
+      if (peer < 0) break;
+      const bool accepted =
+          WaitUntil([&] { return channel_.linkUp == 1 && channel_.connection != before; });
+      net::CloseSocket(peer);
+      if (!accepted) break;
+      ++taken;
+      // The next peer comes once this one is let go.
+      if (!WaitUntil([&] { return channel_.linkUp == 0; })) break;
+    }
+    done = true;
+  });
+  bool ip = true;
+  while (!done) {
+    ip = ip && IsIpChannel(&channel_);
+    (void)WriteChannelChecked(&channel_, "x", 1, 0);
+    std::this_thread::yield();
+  }
+  peers.join();
+  EXPECT_EQ(taken.load(), kPeers);
+  EXPECT_TRUE(ip);
+}
+
 TEST_F(TcpChannel, AClientKeepsTryingAfterARefusedConnectAndAFailedSend) {
   const int port = UnusedPort();
   Ini("Client", "IPPort", std::to_string(port));

@@ -178,8 +178,6 @@ TEST_F(BackupTransport, ReceiveOnlyInstanceAppliesEachTextOnceAndInOrder) {
   sockets_.push_back(link2);
   ASSERT_TRUE(
       WaitUntil([] { return BackupChannel(0)->linkUp > 0 && BackupChannel(1)->linkUp > 0; }));
-  // Let the receive thread see both links up.
-  WaitUntil([] { return false; }, 5 * BACKUP_RECEIVE_TICK_MS);
 
   // The primary writes every text on both channels; two "Next" on purpose.
   const std::string texts = Frame("<INI/>") + Frame("<NXT/>") + Frame("<NXT/>") + Frame("<BTN/>");
@@ -328,11 +326,13 @@ class BackupCuts : public BackupTransport {
     ASSERT_TRUE(texts.empty()) << "a text before the first receipt: " << texts[0];
     ASSERT_GT(hellos_.size(), hellos);
   }
+  // Sends the receipt and waits until the primary took it.
   void Confirm(int socket, uint64_t applied, uint64_t stream = 0) {
+    const size_t taken = BackupReceiptsTaken(0);
     const std::string receipt = Frame(BuildBackupReceipt(stream != 0 ? stream : stream_, applied));
     ASSERT_EQ(net::SendBytes(socket, receipt.data(), static_cast<int>(receipt.size())),
               static_cast<int>(receipt.size()));
-    PumpUntil([] { return false; }, 100);
+    ASSERT_TRUE(PumpUntil([&] { return BackupReceiptsTaken(0) > taken; }));
   }
   int Connect(int port) {
     const int socket = ConnectLoopback(port);
