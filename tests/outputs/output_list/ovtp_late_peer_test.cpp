@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "open_list_script.h"
 #include "support/background_tool.h"
 #include "support/data_folder_tool.h"
 #include "support/feed_run.h"
@@ -32,13 +33,7 @@ constexpr const char* kDefinition =
     "OOU_VERSIO\tOOU_CORREC\n"
     "1\t1\t1\t2\t010\tResults\t1\tC73A\t1\t0\n";
 
-// Choosing the segment opens its output list, and with it both channels.
-constexpr const char* kOpenList =
-    "command 40343\n"
-    "select 1092 0\n"
-    "select 1093 0\n"
-    "select 1094 1\n"
-    "press 1\n";
+constexpr const char* kOpenList = skx::support::kOpenShortProgramList;
 
 constexpr const char* kDistribute =
     "window OOU_LIST\n"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "open_list_script.h"
 #include "support/background_tool.h"
 #include "support/data_folder_tool.h"
 #include "support/feed_run.h"
@@ -30,13 +31,7 @@ constexpr const char* kDefinitions =
     "1\t1\t1\t2\t010\tResults\t1\t0\tC73A\t1\t0\n"
     "2\t1\t1\t2\t020\tCommentator\t0\t1\tFSRES\t1\t0\n";
 
-// Choosing the segment opens its output list, and with it both channels.
-constexpr const char* kOpenList =
-    "command 40343\n"
-    "select 1092 0\n"
-    "select 1093 0\n"
-    "select 1094 1\n"
-    "press 1\n";
+constexpr const char* kOpenList = skx::support::kOpenShortProgramList;
 
 TEST(OutputListUnwrittenResult, AResultFileThatCannotBeWrittenIsNotAnnounced) {
   skx::support::FeedFolder folder("scored-singles");
