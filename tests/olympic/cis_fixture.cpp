@@ -1,11 +1,15 @@
 #include "cis_fixture.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "olympic/cis_line_pacer.h"
 #include "olympic/cis_writer.h"
+#include "platform/ui/app.h"
 #include "support/xml/xml_tree.h"
 
 namespace skx::olympic {
@@ -44,6 +48,15 @@ void CisFileTest::Settings(const std::string& messageLines) {
   ForgetCisFolders();
 }
 
+void CisFileTest::WaitForPacedLines() {
+  // A sequence paces a few lines 100 ms apart; a minute is far more than any takes.
+  for (int waited = 0; CisLinesPending() && waited < 60000; waited += 5) {
+    ui::ProcessPendingMessages();
+    ::usleep(5 * 1000);
+  }
+  EXPECT_FALSE(CisLinesPending()) << "the paced lines never left";
+}
+
 std::string CisFileTest::CisFile(const std::string& message) const {
   return Read("cis/FSM010201_" + message + ".CIS");
 }
@@ -51,6 +64,7 @@ std::string CisFileTest::CisFile(const std::string& message) const {
 std::string CisFileTest::Distributed(const char* code) {
   lines_.clear();
   WriteCisMessage(Row(code), 2);
+  WaitForPacedLines();
   if (lines_.empty()) return "no line";
   // "3;NAME.CIS;..." names the file.
   const std::string& line = lines_.back();

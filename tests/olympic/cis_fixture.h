@@ -18,6 +18,10 @@ class CisFileTest : public ResultFileTest {
   // the CIS folder, checked against the schema.
   std::string Distributed(const char* code);
   std::string CisFile(const std::string& message) const;
+  // Waits until the paced lines of a sequence have left. Once a test of the
+  // process has started the user interface, a sequence's lines go out from
+  // a timer (cis_line_pacer.h) instead of at once.
+  static void WaitForPacedLines();
 
   std::string cis_;     // the CIS folder
   std::string backup_;  // the backup folder

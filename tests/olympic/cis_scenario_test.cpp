@@ -42,8 +42,9 @@ class CisScenario : public CisFileTest {
     row.TIM_GROUP = group;
     ASSERT_EQ(store::TimAccessBySegment(segment, store::ACCESS_WRITE, &row), 0);
   }
-  // The message codes of the lines (kind 3 and 4), in order.
-  std::string LineCodes() const {
+  // The message codes of the lines (kind 3 and 4), in order, once all have left.
+  std::string LineCodes() {
+    WaitForPacedLines();
     std::string codes;
     for (const std::string& line : lines_) {
       const size_t name = line.find('_') + 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,25 +18,22 @@ namespace fs = std::filesystem;
 using skx::support::FeedFolder;
 using skx::support::FeedRun;
 
+// Each test has a folder of its own: the feed's message counters live in the
+// folder's INI file, and a message distributed by one test would raise the
+// version another test's file is named with.
 class CrsResultsFeed : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = skx::olympic::NewResultFeedFolder("scored-ice-dance");
+  void SetUp() override {
+    folder_.reset(skx::olympic::NewResultFeedFolder("scored-ice-dance"));
     ASSERT_NE(folder_, nullptr);
   }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
   // The definition with the result-file flag, on the free dance.
-  static FeedRun Run(const std::string& mode, const std::string& fields) {
+  FeedRun Run(const std::string& mode, const std::string& fields) {
     return folder_->Run(mode + " 1 1 3 OOU_ISXML=1 OOU_VERSIO=1 OOU_CORREC=0 " + fields);
   }
 
-  static FeedFolder* folder_;
+  std::unique_ptr<FeedFolder> folder_;
 };
-
-FeedFolder* CrsResultsFeed::folder_ = nullptr;
 
 struct Case {
   const char* code;
@@ -63,20 +61,20 @@ void DistributeEach(FeedFolder* folder, const std::vector<Case>& cases) {
 }
 
 TEST_F(CrsResultsFeed, PersonAndTeamLists) {
-  DistributeEach(folder_,
+  DistributeEach(folder_.get(),
                  {{"X01", "FSX030101_X01.CRS", "<Athlete_Event Gender=\"X\" Event=\"030\"/>"},
                   {"X02", "FSX030101_X02.CRS", "<OVRCRS_Official "},
                   {"X30", "FSX030101_X30.CRS", "<Athlete_List ID=\""}});
 }
 
 TEST_F(CrsResultsFeed, StartListAndResults) {
-  DistributeEach(folder_, {{"X34", "FSX030101_X34.CRS", "<Competitor ID=\""},
+  DistributeEach(folder_.get(), {{"X34", "FSX030101_X34.CRS", "<Competitor ID=\""},
                            {"X35", "FSX030101_X35.CRS", "<Competitor ID=\""},
                            {"X36", "FSX030000_X36.CRS", "<Medallist ID=\""}});
 }
 
 TEST_F(CrsResultsFeed, ScheduleUnderBothNamesSharesOneCounter) {
-  DistributeEach(folder_, {{"X05", "FS0000000_X05.CRS", "<Schedule_Item "}});
+  DistributeEach(folder_.get(), {{"X05", "FS0000000_X05.CRS", "<Schedule_Item "}});
   const FeedRun again = Run("distribute", "OOU_ORISID=SCH");
   EXPECT_EQ(again.frames[0], std::vector<std::string>{"1;FS0000000_X05.CRS;CRS;2;0"});
 }

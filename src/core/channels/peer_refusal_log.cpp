@@ -15,11 +15,12 @@ namespace {
 enum class Why { Refused, Waits };
 
 // True when the peer's line of this kind is due.
+std::mutex mutex;
+// (kind, peer address) -> when its line was last logged. Entries older
+// than the interval are dropped as new lines come, so the map stays small.
+std::map<std::pair<Why, uint32_t>, int64_t> lastLogged;
+
 bool Due(Why why, const net::SocketAddress& peer) {
-  static std::mutex mutex;
-  // (kind, peer address) -> when its line was last logged. Entries older
-  // than the interval are dropped as new lines come, so the map stays small.
-  static std::map<std::pair<Why, uint32_t>, int64_t> lastLogged;
   const int64_t now = os::MonotonicMs();
   std::lock_guard<std::mutex> lock(mutex);
   auto found = lastLogged.find({why, peer.address});
@@ -31,6 +32,11 @@ bool Due(Why why, const net::SocketAddress& peer) {
 }
 
 }  // namespace
+
+void ForgetLoggedRefusals() {
+  std::lock_guard<std::mutex> lock(mutex);
+  lastLogged.clear();
+}
 
 void LogRefusedPeer(const char* name, const net::SocketAddress& peer) {
   if (!Due(Why::Refused, peer)) return;

@@ -20,4 +20,7 @@ void LogRefusedPeer(const char* name, const net::SocketAddress& peer);
 void LogPeerWaits(const char* name, const net::SocketAddress& peer,
                   const net::SocketAddress& holder);
 
+// Every peer's next line is due again (a new configuration, tests).
+void ForgetLoggedRefusals();
+
 }  // namespace skx

@@ -82,6 +82,8 @@ void RegisterOdfBuilder(int number, OdfBuilderFactory factory) {
 
 void UnregisterOdfBuilder(int number) { Builders().erase(number); }
 
+void UnregisterOdfBuilders() { Builders().clear(); }
+
 std::string OdfFileName(std::string_view documentCode, std::string_view documentType,
                         std::string_view version, std::string_view extension) {
   std::string name(documentCode);

@@ -40,6 +40,9 @@ using OdfBuilderFactory =
 // registers its own); numbers without one produce no message.
 void RegisterOdfBuilder(int number, OdfBuilderFactory factory);
 void UnregisterOdfBuilder(int number);
+// Forgets every registered builder: no number produces a message until its
+// writer registers again.
+void UnregisterOdfBuilders();
 
 // The loaded records a message is about.
 struct OdfUnit {

@@ -358,7 +358,15 @@ intptr_t OutputListProc(ui::Window* window, unsigned message, uintptr_t wParam, 
       return 1;
     case ui::kMsgDestroy:
       ui::KillTimer(window, OUTPUT_LIST_TIMER);
-      if (window == Window) Window = nullptr;
+      if (window == Window) {
+        // The next window is a new one: its list view has no columns yet
+        // and nothing in it is selected.
+        Window = nullptr;
+        ColumnsMade = false;
+        Selection = -1;
+        NewDefinition = false;
+        StatusLetter = 0;
+      }
       return 1;
     default:
       return 0;

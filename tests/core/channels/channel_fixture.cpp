@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/channels/channel_io.h"
+#include "core/channels/peer_refusal_log.h"
 #include "core/log/log.h"
 #include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
@@ -20,6 +21,9 @@ void ChannelTest::SetUp() {
   ini_ = folder_.path() + "/QEVSkorix.INI";
   CopyText(IniFilePath, ini_.c_str());
   SetLogFile(0, (folder_.path() + "/test.log").c_str());
+  // The refusals logged by an earlier test of the process do not keep this
+  // test's lines back.
+  ForgetLoggedRefusals();
   SetLogDebugOutputHook([this](const char* text) {
     // Each message comes as its text and then a line end, per thread.
     thread_local std::string pending;

@@ -10,6 +10,7 @@
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
 #include "core/xml/xml_document.h"
+#include "feeds/odf/odf_writer.h"
 #include "outputs/output_defs/output_level.h"
 #include "platform/os/ini.h"
 #include "platform/xbase/result.h"
@@ -22,11 +23,14 @@ namespace skx::feeds {
 namespace fs = std::filesystem;
 
 void OdfListTest::Open(const std::string& scenario) {
+  // Builders are registered for the whole process: a test registers its own.
+  UnregisterOdfBuilders();
   ASSERT_EQ(support::OpenScenarioFolder(folder_, scenario), "");
   outputs::ResetOutputLevel();
 }
 
 void OdfListTest::TearDown() {
+  UnregisterOdfBuilders();
   outputs::ResetOutputLevel();
   support::CloseScenarioFolder();
 }

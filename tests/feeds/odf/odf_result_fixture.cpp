@@ -26,7 +26,6 @@ void OdfResultTest::Open(const std::string& scenario) {
 }
 
 void OdfResultTest::TearDown() {
-  for (int number = 10; number <= 15; ++number) UnregisterOdfBuilder(number);
   OdfListTest::TearDown();
 }
 

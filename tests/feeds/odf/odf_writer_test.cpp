@@ -84,6 +84,8 @@ class OdfWriterTest : public ::testing::Test {
     fs::copy_file(fs::path(SKX_TEST_FIXTURES) / "schemas" / "odf2-test.xsd", staged,
                   fs::copy_options::overwrite_existing);
     fs::rename(staged, schema);
+    // Only the test builders: none another test registered stays.
+    UnregisterOdfBuilders();
     for (int number : {10, 11, 12, 13, 14, 15, 18, 19})
       RegisterOdfBuilder(number, [](const OdfMessageHeader* h, const OdfBuilderFlags& flags) {
         flags_ = flags;
@@ -96,9 +98,7 @@ class OdfWriterTest : public ::testing::Test {
     segment_.SCP_TYPE = 'F';
     unit_ = {&event_, &category_, &segment_, 'S'};
   }
-  void TearDown() override {
-    for (int number : {10, 11, 12, 13, 14, 15, 18, 19}) UnregisterOdfBuilder(number);
-  }
+  void TearDown() override { UnregisterOdfBuilders(); }
 
   OdfMessageWriter Writer(const std::string& status = "", const std::string& folder = "") {
     return OdfMessageWriter("1", "P", "xml", folder.empty() ? dir_.path() : folder, status, 3);

@@ -247,6 +247,39 @@ TEST_F(OutputListWindows, DistributedTeamStandingsLeaveTheLiveRecordAsItWas) {
   EXPECT_EQ(ran, (std::vector<std::string>{"FSTEA 2", "FSTEA 1"}));
 }
 
+// The window closed and opened again is a new one: its list runs the
+// definition chosen in it, as the first window's did.
+TEST_F(OutputListWindows, AReopenedWindowRunsTheChosenDefinition) {
+  Open("scored-singles");
+  Template("FSCMP", 0, 1);
+  ASSERT_EQ(CreateOutputList(1, 1, 3), 1);
+  store::OouRecord row{};
+  ASSERT_EQ(store::OouAccess(2, store::ACCESS_READ, &row), 0);
+  ASSERT_EQ(row.SCP_ID, 3);
+  row.OOU_ISOBS = 1;
+  ASSERT_EQ(store::OouAccess(2, store::ACCESS_WRITE, &row), 0);
+  std::vector<std::string> ran;
+  OutputFeeds feeds;
+  feeds.tv = [&](const store::OouRecord& definition, int mode) {
+    ran.push_back(std::string(definition.OOU_ORISID) + " " + std::to_string(mode));
+    return 0;
+  };
+  SetOutputFeeds(feeds);
+  SetOutputLevel(1, 1, 3, 1);
+  for (int opened = 1; opened <= 2; ++opened) {
+    ASSERT_EQ(ShowOutputList(nullptr), 0);
+    ui::Window* list = outputs::OutputListWindow();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(driver_.Cell(list, OUTPUT_LIST_VIEW, 0, 1), "Output FSCMP") << opened;
+    driver_.SelectIndex(list, OUTPUT_LIST_VIEW, 0);
+    driver_.Click(list, 5);  // Show
+    EXPECT_EQ(ran.size(), static_cast<size_t>(opened));
+    ui::DestroyWindow(list);
+    EXPECT_EQ(outputs::OutputListWindow(), nullptr);
+  }
+  EXPECT_EQ(ran, (std::vector<std::string>{"FSCMP 1", "FSCMP 1"}));
+}
+
 TEST_F(OutputListWindows, NewAndDeletedDefinitionsOfTheList) {
   Open("scored-singles");
   SetOutputLevel(1, 1, 3, 1);

@@ -12,6 +12,7 @@
 #include "run/mirror/backup_link.h"
 #include "run/mirror/backup_queue.h"
 #include "run/mirror/backup_transport.h"
+#include "support/log_capture.h"
 
 namespace skx::run {
 namespace {
@@ -54,19 +55,12 @@ TEST(BackupFrames, BytesAreCutIntoTexts) {
   }
 }
 
+// What the log says, taken before it reaches a log file: the log window is
+// only told of lines its file took, and the file is whatever another test
+// of the process left set.
 struct LogCapture {
-  Texts lines;
-  LogCapture() {
-    LogWindowHooks hooks;
-    hooks.addLine = [this](const char* text) { lines.push_back(text); };
-    SetLogWindowHooks(hooks);
-  }
-  ~LogCapture() { SetLogWindowHooks({}); }
-  bool Has(const std::string& part) const {
-    for (const std::string& line : lines)
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
+  skx::support::LogCapture log;
+  bool Has(const std::string& part) const { return log.Text().find(part) != std::string::npos; }
 };
 
 TEST(BackupFrames, LimitsAreLogged) {

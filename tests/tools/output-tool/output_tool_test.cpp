@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,10 +31,13 @@ std::vector<std::string> Split(const std::string& line) {
   return fields;
 }
 
+// Each test has a working folder of its own: tests change the reports
+// folder, the settings file and the PDF folder, and a report removed by one
+// left the layout that reads it unreadable for the next.
 class OutputTool : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new skx::support::TempFolder();
+  void SetUp() override {
+    folder_ = std::make_unique<skx::support::TempFolder>();
     const std::string work = folder_->path();
     ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
     ASSERT_EQ(skx::support::LoadTableFiles(
@@ -44,14 +48,8 @@ class OutputTool : public ::testing::Test {
     fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", work + "/Lomix");
     ASSERT_EQ(mkdir((work + "/runtime").c_str(), 0700), 0);
   }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-
   // The tool's job record for the arguments: column name -> value.
-  static std::map<std::string, std::string> Job(const std::string& arguments,
-                                                int* status = nullptr) {
+  std::map<std::string, std::string> Job(const std::string& arguments, int* status = nullptr) {
     const CommandOutput run = Tool("job " + arguments);
     if (status != nullptr) *status = run.status;
     std::stringstream lines(run.out);
@@ -65,7 +63,7 @@ class OutputTool : public ::testing::Test {
     for (size_t i = 0; i < names.size(); ++i) job[names[i]] = fields[i];
     return job;
   }
-  static CommandOutput Tool(const std::string& arguments) {
+  CommandOutput Tool(const std::string& arguments) {
     const std::string work = folder_->path();
     return skx::support::RunCommand(
         "XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
@@ -82,10 +80,8 @@ class OutputTool : public ::testing::Test {
     return text;
   }
 
-  static skx::support::TempFolder* folder_;
+  std::unique_ptr<skx::support::TempFolder> folder_;
 };
-
-skx::support::TempFolder* OutputTool::folder_ = nullptr;
 
 TEST_F(OutputTool, ResultForSegmentAsPdfInPlaceOrder) {
   const std::string pdf = folder_->File("r.pdf");
