@@ -97,6 +97,10 @@ intptr_t ConnStatusDialogProc(ui::Window* dialog, unsigned message, uintptr_t wP
     case ui::kMsgInitDialog:
       InitStatusList(dialog);
       return 1;
+    case ui::kMsgDestroy:
+      // Destroyed with its owner: a later refresh or open must not reach it.
+      if (dialog == StatusWindow) StatusWindow = nullptr;
+      return 0;
     case ui::kMsgTimer:
       if (static_cast<int>(wParam) != CONN_STATUS_TIMER_ID) return 0;
       RefreshConnStatus();

@@ -22,7 +22,7 @@ Channel Named(const char* name) {
   return channel;
 }
 
-// One test: the window exists once per run.
+// One test: the window is made once and kept until it is destroyed.
 TEST(ConnStatusWindow, ListsRegisteredChannelsAndRefreshesTwiceASecond) {
   ui::testing::UiDriver driver;
   Channel slots[8] = {Named("CalcBackup1"), Named("F1"),       Named("F2"), Named("F3"),
