@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,11 @@ int main(int argc, char** argv) {
     return tool.Usage();
   const std::string out =
       skx::os::NativePath(tool.InWorkdir(options.Has("--out") ? options.extra.at("--out") : "."));
+  // A new folder for the frames is made here, before the link is offered.
+  std::error_code made;
+  std::filesystem::create_directories(out, made);
+  if (made || !std::filesystem::is_directory(out))
+    return tool.Fail("the folder " + out + " cannot be made for the frames");
 
   harness::PeerLink link;
   std::string where, error;

@@ -11,7 +11,7 @@ inline constexpr const char* kUsage =
 
 inline constexpr const char* kHelp =
     "\n"
-    "Runs the results program offscreen in this process, in the working folder DIR, with\n"
+    "Runs the results program offscreen, in the working folder DIR, with\n"
     "the switches given (default /datadir:data; a switch with a value is one argument,\n"
     "\"/affinity 255\"), and plays SCRIPT (- reads standard input) once the main window is\n"
     "up. A relative SCRIPT is read from the folder ui-tool was started in; the switches'\n"

@@ -1,4 +1,4 @@
-// ui-tool: runs the whole results program offscreen in this process and
+// ui-tool: runs the whole results program offscreen in child processes and
 // plays a script against it, so that a scenario is a small text file.
 //
 //   ui-tool [--workdir DIR] [--set Section.Key=Value ...] [--switch /Name ...]

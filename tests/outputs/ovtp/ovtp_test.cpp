@@ -200,6 +200,20 @@ TEST_F(Ovtp, RawPeersRecordTheFramesOfBothChannels) {
   EXPECT_EQ(folder_.Read("two/0001.txt"), "3;FSW010101_C73B.PDF;1;0;PDF;;");
 }
 
+// A folder for the frames that is not there yet is made, nested ones too.
+TEST_F(Ovtp, RawPeerMakesTheFolderForItsFrames) {
+  const int port = support::FreeLoopbackPort();
+  support::BackgroundTool peer("osis-peer", "--raw --listen " + std::to_string(port) +
+                                                " --frames 1 --out " + folder_.File("new/frames"));
+  ASSERT_TRUE(support::LoopbackListening(port));
+  Client(1, port);
+  ASSERT_EQ(OpenOvtpChannels(), 0);
+  ASSERT_TRUE(WaitUntil([] { return OvtpChannels[0].linkUp == 1; }));
+  EXPECT_EQ(SendOvtpText("1;FSM010201_C73A.INF;INF;1;0", OVTP_BOTH), 1);
+  EXPECT_EQ(peer.Wait().status, 0) << peer.Wait().out;
+  EXPECT_EQ(folder_.Read("new/frames/0001.txt"), "1;FSM010201_C73A.INF;INF;1;0");
+}
+
 }  // namespace
 }  // namespace skx::outputs
 
