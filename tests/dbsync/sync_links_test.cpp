@@ -196,7 +196,10 @@ TEST_F(SyncLinks, AReceiveOnlyChannelAnswersNothingAndSendsNoChanges) {
   Send(NationText(8, "Received"));
   std::string name;
   ASSERT_TRUE(PumpUntil([&] { return NationName(8, &name); }));
+  // The requests were served before the change behind them: no answer
+  // waits to be sent or went out, and the local change is not queued.
   WriteNation(9, "Local");
+  EXPECT_EQ(SyncSendListSize(0) + SyncUnconfirmedCount(0), 0u);
   // Only the receipt of what came goes back.
   EXPECT_EQ(WithoutReceipts(ReadFor(peer_, 300)), "");
   EXPECT_TRUE(LoggedAnywhere("request RDY not answered"));
@@ -366,7 +369,10 @@ TEST_F(SyncLinks, AFrameBegunOnOneConnectionIsNotFinishedByTheNext) {
   const std::string begun = kStx + text.substr(0, 20);
   ASSERT_EQ(net::SendBytes(peer_, begun.data(), static_cast<int>(begun.size())),
             static_cast<int>(begun.size()));
-  PumpUntil([] { return false; }, 100);  // read, and held as an unfinished frame
+  // The channel reads the begun frame on this connection and holds it
+  // unfinished: the callback takes all the bytes that came with its notice.
+  int read = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (read += Pump()) > 0; })) << "the begun frame was never read";
   net::CloseSocket(peer_);
   peer_ = -1;
   ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
@@ -412,13 +418,15 @@ TEST_F(SyncLinks, WhatThePeerDidNotConfirmIsSentAgainOnTheNextConnection) {
   EXPECT_TRUE(LoggedAnywhere(
       "DBSync1: 2 texts the peer had not confirmed are sent again (U|NAT|41 ... U|NAT|42)"));
 
-  // Confirmed this time: the next connection brings nothing again.
+  // Confirmed this time: the next connection brings nothing again, and
+  // what is written then is the first text it carries.
   ConfirmAll("U|ACK|3");
   net::CloseSocket(peer_);
   peer_ = -1;
   ASSERT_TRUE(PumpUntil([] { return !IsSyncChannelLinked(0); }));
   ConnectPeer();
-  EXPECT_EQ(WithoutReceipts(ReadFor(peer_, 300)), "");
+  WriteNation(44, "After");
+  EXPECT_EQ(ReadTexts(1).substr(0, 10), kStx + "U|NAT|44|");
 }
 
 TEST_F(SyncLinks, TheReceiverConfirmsOnlyWhatItApplied) {
@@ -432,7 +440,15 @@ TEST_F(SyncLinks, TheReceiverConfirmsOnlyWhatItApplied) {
     Pump();
     return SyncReceiveListSize(0) == 1;
   }));
-  EXPECT_EQ(ReadFor(peer_, 300).find("U|ACK|"), std::string::npos);
+  // A receipt that was due would go out ahead of a change written now: none
+  // comes before it.
+  WriteNation(52, "Local");
+  std::string before;
+  ASSERT_TRUE(WaitUntil([&] {
+    before += ReadFor(peer_, 20);
+    return before.find("U|NAT|52|") != std::string::npos;
+  }));
+  EXPECT_EQ(before.find("U|ACK|"), std::string::npos) << before;
   EXPECT_EQ(Applied, 0);
   std::string got;
   ASSERT_TRUE(PumpUntil([&] {
@@ -440,10 +456,10 @@ TEST_F(SyncLinks, TheReceiverConfirmsOnlyWhatItApplied) {
     return got.find(kStx + "U|ACK|2" + kEtx) != std::string::npos;
   }));
   EXPECT_EQ(Applied, 2);
-  // A receipt is not a change: nothing is applied for it, and a peer
-  // without receipts drops it as a table it does not keep.
-  Send("U|ACK|1");
-  PumpUntil([] { return false; }, 100);
+  // A receipt is not a change: it confirms the local change, nothing is
+  // applied for it, and a peer without receipts drops it as a table it
+  // does not keep.
+  ConfirmAll("U|ACK|1");
   EXPECT_EQ(Applied, 2);
 }
 
@@ -552,7 +568,8 @@ TEST_F(SyncLinks, DiscardingEmptiesWhatWaitsAndSaysSo) {
   EXPECT_EQ(SyncSendListSize(0), 0u);
   EXPECT_TRUE(LoggedAnywhere("discarded 2 texts to send, 0 unconfirmed, 0 received"));
   ConnectPeer();
-  EXPECT_EQ(WithoutReceipts(ReadFor(peer_, 300)), "");
+  WriteNation(92, "After");
+  EXPECT_EQ(ReadTexts(1).substr(0, 10), kStx + "U|NAT|92|");
 }
 
 }  // namespace

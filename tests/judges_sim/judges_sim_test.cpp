@@ -3,11 +3,14 @@
 // terminal side, and the failures that must end a run with exit code 1.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -76,6 +79,45 @@ TEST(JudgesSim, TwoSimulatorsOverTcpGiveTheGoldenTranscripts) {
   EXPECT_EQ(folder.Read("client.txt"), ReadFileBytes(kScenarios + "/self_client.transcript"));
 }
 
+// The judges-sim run whose command line holds `marker`, or 0.
+pid_t SimRunWith(const std::string& marker) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string line = ReadFileBytes(entry.path().string() + "/cmdline");
+    const std::string program = line.substr(0, line.find('\0'));
+    if (program.ends_with("/judges-sim") && line.find(marker) != std::string::npos)
+      return static_cast<pid_t>(std::stoi(pid));
+  }
+  return 0;
+}
+
+bool IsSleepCall(long number) {
+#ifdef SYS_nanosleep
+  if (number == SYS_nanosleep) return true;
+#endif
+  return number == SYS_clock_nanosleep;
+}
+
+// True once the client run with `marker` was refused and sleeps before its
+// next try (its only sleep before it links); false after 20 seconds.
+bool RefusedAndTryingAgain(const std::string& marker) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (const pid_t pid = SimRunWith(marker)) {
+      // The number of the system call the process is blocked in.
+      const std::string call = ReadFileBytes("/proc/" + std::to_string(pid) + "/syscall");
+      const long number = std::strtol(call.c_str(), nullptr, 10);
+      if (!call.empty() && std::isdigit(static_cast<unsigned char>(call[0])) &&
+          IsSleepCall(number))
+        return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
 TEST(JudgesSim, ClientWaitsForAServerThatIsNotListeningYet) {
   TempFolder folder;
   const int port = skx::support::FreeLoopbackPort();
@@ -83,8 +125,7 @@ TEST(JudgesSim, ClientWaitsForAServerThatIsNotListeningYet) {
   folder.Write("server.sim", "send HN\nexpect X\n");
   Sim client("--connect 127.0.0.1:" + std::to_string(port) + " --link-timeout 20000 " +
              ShellQuoted(folder.File("client.sim")));
-  // Most likely the client is trying by now; the run passes either way.
-  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(RefusedAndTryingAgain(folder.File("client.sim")));
   const CommandOutput server = RunSim("--listen " + std::to_string(port) + " --no-times " +
                                       ShellQuoted(folder.File("server.sim")));
   EXPECT_EQ(server.status, 0) << server.out;

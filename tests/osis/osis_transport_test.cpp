@@ -177,7 +177,9 @@ class OsisClient : public OsisTest {
   void Send(const std::string& bytes) {
     ASSERT_EQ(net::SendBytes(client_, bytes.data(), static_cast<int>(bytes.size())),
               static_cast<int>(bytes.size()));
-    WaitForPost(1000);
+    // The channel has read them, and handled what they hold, once their
+    // notice is handed on.
+    ASSERT_TRUE(WaitForPost()) << "the channel never noticed the bytes";
     Pump();
   }
   // What the client reads within ms while notifications are handed on.

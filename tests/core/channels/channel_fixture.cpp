@@ -206,6 +206,25 @@ std::string ReadFor(int socket, int ms, size_t until) {
   return got;
 }
 
+bool ClosedByPeer(int socket, std::string* got, int ms) {
+  net::WakeEvent never;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0 ||
+        net::WaitForEvent(socket, net::kEventReadable, never, static_cast<int>(left), nullptr) !=
+            net::WaitResult::Ready) {
+      return false;
+    }
+    char buffer[4096];
+    const int n = net::ReceiveBytes(socket, buffer, sizeof buffer);
+    if (n <= 0) return true;
+    got->append(buffer, static_cast<size_t>(n));
+  }
+}
+
 int ListenLoopback(int port) {
   const int socket = net::OpenTcpSocket();
   if (!net::BindSocket(socket, LoopbackAddress(port)) || !net::ListenOnSocket(socket, 5)) {

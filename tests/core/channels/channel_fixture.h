@@ -85,6 +85,9 @@ int ListenLoopback(int port);
 void ResetConnection(int socket);
 // Reads what arrives within ms (stops early once `until` bytes came).
 std::string ReadFor(int socket, int ms, size_t until = SIZE_MAX);
+// Reads until the peer closes or resets the connection: true then, with
+// what came before in *got; false when it is still open after ms.
+bool ClosedByPeer(int socket, std::string* got, int ms = 10000);
 // A port nobody listens on, held for the test until ReleaseUnusedPorts
 // (ChannelTest's TearDown): no other socket of the machine takes it in the
 // meantime, and the test's channels and listeners may still bind it.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -149,7 +150,9 @@ TEST_F(TcpChannel, ServerRefusesPeersOffItsList) {
   ASSERT_GE(stranger, 0);
   ASSERT_TRUE(WaitUntil([&] { return LoggedAnywhere("Connection from 127.0.0.1 refused"); }));
   EXPECT_EQ(channel_.linkUp, 0);
-  EXPECT_EQ(ReadFor(stranger, 2000), "");  // closed on it
+  std::string got;
+  EXPECT_TRUE(ClosedByPeer(stranger, &got));  // closed on it
+  EXPECT_EQ(got, "");
   net::CloseSocket(stranger);
   CloseChannel(&channel_);
 
@@ -467,6 +470,7 @@ TEST_F(TcpChannel, CloseLeavesAThreadThatHangsBehind) {
   ASSERT_TRUE(WaitUntil([&] { return hanging.load(); }));
 
   const size_t timersBefore = Timers().size();
+  const std::weak_ptr<ChannelSession> session = channel_.session.get();
   CloseChannel(&channel_);
   EXPECT_FALSE(goneOn.load());  // the close did not wait for the hanging thread
   ClearChannel(&channel_);
@@ -475,10 +479,10 @@ TEST_F(TcpChannel, CloseLeavesAThreadThatHangsBehind) {
     release = true;
   }
   released.notify_all();
-  // The thread, going on, finds the channel closed: no reconnect
-  // timer for a channel that is gone.
-  ASSERT_TRUE(WaitUntil([&] { return goneOn.load(); }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The thread, going on, finds the channel closed and ends: no reconnect
+  // timer for a channel that is gone. (The session goes with the last
+  // thread that holds it.)
+  ASSERT_TRUE(WaitUntil([&] { return goneOn.load() && session.expired(); }));
   EXPECT_EQ(Timers().size(), timersBefore);
   EXPECT_EQ(Pump(), 0);
   std::lock_guard<std::mutex> lock(mutex_);
@@ -550,7 +554,9 @@ TEST_F(IdleLink, AServerDropsASilentPeerAndKeepsOneThatSpeaks) {
     return LoggedAnywhere(
         "Server Connection from 127.0.0.1 dropped: nothing received or acknowledged for 400 ms");
   }));
-  EXPECT_EQ(ReadFor(silent, 5000), "");  // closed from the server's side
+  std::string got;
+  EXPECT_TRUE(ClosedByPeer(silent, &got));  // closed from the server's side
+  EXPECT_EQ(got, "");
   net::CloseSocket(silent);
   const int next = ConnectLoopback(port);
   ASSERT_GE(next, 0);
@@ -632,7 +638,9 @@ TEST_F(TcpChannel, ANewConnectionFromTheHolderReplacesItsDeadOne) {
   EXPECT_TRUE(LoggedAnywhere(
       "Server Connection from 127.0.0.1 replaces its earlier one, which is dropped"));
   // The old connection was closed by the server.
-  EXPECT_EQ(ReadFor(dead, 2000), "");
+  std::string got;
+  EXPECT_TRUE(ClosedByPeer(dead, &got));
+  EXPECT_EQ(got, "");
   WriteChannel(&channel_, "back", 4);
   EXPECT_EQ(ReadFor(fresh, 2000, 4), "back");
   net::CloseSocket(dead);

@@ -94,9 +94,14 @@ TEST_F(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
       if (file.path().extension() == ".pdf") pdfs.push_back(file.path());
   }
   ASSERT_EQ(pdfs.size(), 6u);
-  usleep(500 * 1000);  // the last one written to its end
   for (const std::string& pdf : pdfs) {
-    const auto text = skx::support::RunCommand("pdftotext " + ShellQuoted(pdf) + " - 2>&1");
+    // Read once it is written to its end.
+    skx::support::CommandOutput text;
+    for (int i = 0; i < 300; ++i) {
+      if (i > 0) usleep(100 * 1000);
+      text = skx::support::RunCommand("pdftotext " + ShellQuoted(pdf) + " - 2>&1");
+      if (text.status == 0 && text.out.find("Small Trophy 2026") != std::string::npos) break;
+    }
     EXPECT_EQ(text.status, 0) << pdf;
     EXPECT_NE(text.out.find("Small Trophy 2026"), std::string::npos) << pdf << "\n" << text.out;
   }

@@ -109,8 +109,12 @@ TEST_F(Ovtp, OnlyTheSecondOpenStillAcceptsTextsForTheFirst) {
   EXPECT_EQ(OpenOvtpChannelCount(), 1);
   const int two = second.Accept();
   ASSERT_GE(two, 0);
+  ASSERT_TRUE(WaitUntil([] { return OvtpChannels[1].linkUp == 1; }));
   EXPECT_EQ(SendOvtpText("first only", OVTP_FIRST), 1);  // dropped by the channel layer
-  EXPECT_EQ(ReadFor(two, 300), "");
+  // What goes to the second next is the first thing it gets.
+  EXPECT_EQ(SendOvtpText("next", OVTP_SECOND), 1);
+  const std::string next = kStx + "next" + kEtx;
+  EXPECT_EQ(ReadFor(two, 10000, next.size()), next);
   net::CloseSocket(two);
 }
 
@@ -126,7 +130,9 @@ TEST_F(Ovtp, ReconnectClosesTheOldLinkBeforeOpeningANewOne) {
   ASSERT_GE(fresh, 0);
   ASSERT_TRUE(WaitUntil([] { return OvtpChannels[0].linkUp == 1; }));
   EXPECT_EQ(SendOvtpText("after", OVTP_BOTH), 1);
-  EXPECT_EQ(ReadFor(old, 300), "");  // the old link was closed, not left dangling
+  std::string got;
+  EXPECT_TRUE(ClosedByPeer(old, &got));  // the old link was closed, not left dangling
+  EXPECT_EQ(got, "");
   EXPECT_EQ(ReadFor(fresh, 500), kStx + "after" + kEtx);
   net::CloseSocket(old);
   net::CloseSocket(fresh);

@@ -82,9 +82,9 @@ class JudgesLinesTest : public testing::LinkTest {
   }
 
   // What a peer received so far, read while the link is pumped, until it
-  // holds the text.
+  // holds the text (a failure when it never does).
   std::string ReadUntil(int fd, std::string& kept, const std::string& text) {
-    PumpUntil([&] {
+    const bool came = PumpUntil([&] {
       pollfd p{fd, POLLIN, 0};
       char buffer[512];
       while (::poll(&p, 1, 0) == 1 && (p.revents & POLLIN) != 0) {
@@ -94,6 +94,7 @@ class JudgesLinesTest : public testing::LinkTest {
       }
       return kept.find(text) != std::string::npos;
     });
+    EXPECT_TRUE(came) << "no " << text << " came; read: " << kept;
     return kept;
   }
 

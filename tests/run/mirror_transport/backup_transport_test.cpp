@@ -133,7 +133,9 @@ TEST_F(BackupTransport, ServerTakesOnlyAllowedPeersAndFramesItsTexts) {
   sockets_.push_back(stranger);
   ASSERT_TRUE(WaitUntil([&] { return LoggedAnywhere("Connection from 127.0.0.2 refused"); }));
   EXPECT_FALSE(AnyBackupChannelConnected());
-  EXPECT_EQ(ReadFor(stranger, 100), "");
+  std::string refused;
+  EXPECT_TRUE(ClosedByPeer(stranger, &refused));
+  EXPECT_EQ(refused, "");
 
   const int backup = ConnectFrom("127.0.0.1", port);
   ASSERT_GE(backup, 0);
@@ -266,7 +268,10 @@ TEST_F(BackupTransport, AClientReconnectsOnItsIntervalAndAFrameDoesNotSpanTwoCon
   const std::string begun = "\x02<CalcBackup Command=\"N";
   ASSERT_EQ(net::SendBytes(link, begun.data(), static_cast<int>(begun.size())),
             static_cast<int>(begun.size()));
-  PumpUntil([] { return false; }, 100);
+  // Read on this connection: the callback takes all the bytes that came
+  // with its notice.
+  int read = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (read += Pump()) > 0; })) << "the begun frame was never read";
   ::close(link);
   ASSERT_TRUE(PumpUntil([] { return BackupChannel(0)->linkUp == 0; }));
   ASSERT_TRUE(WaitUntil([&] { return !Timers().empty(); }));
