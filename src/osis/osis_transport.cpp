@@ -47,7 +47,7 @@ struct ReceiveFrame {
   int position = 0;
   bool dropping = false;  // an over-long frame is skipped up to its ETX
   bool logged = false;    // its log line was written for this connection
-  uint32_t session = 0;   // the channel's openCount when this was last used
+  int32_t connection = 0;  // the connection (Channel::connection) the bytes came on
 };
 ReceiveFrame PublicFrames[OSIS_PUBLIC_CHANNELS];
 ReceiveFrame PrivateFrames[OSIS_PRIVATE_CHANNELS];
@@ -250,15 +250,18 @@ intptr_t OsisReceive(ui::Window* window, unsigned, uintptr_t, intptr_t lParam) {
   if (channel == nullptr || channel->running == 0) return 0;
   ReceiveFrame* frame = FrameOf(channel);
   if (frame == nullptr) return 0;
-  if (frame->session != channel->openCount) {
-    *frame = ReceiveFrame{};
-    frame->session = channel->openCount;
-  }
   // One read a notification: a client that sends without end gets its
   // answers a turn at a time, and the window answers in between; the worker
   // notifies again for what still waits.
   char bytes[kReceiveChunk];
-  const int read = ReadChannel(window, bytes, sizeof bytes, channel);
+  int32_t connection = 0;
+  const int read = ReadChannel(window, bytes, sizeof bytes, channel, &connection);
+  // Bytes of another connection (the next client, or the channel opened
+  // again) never finish what an earlier one began.
+  if (read > 0 && frame->connection != connection) {
+    *frame = ReceiveFrame{};
+    frame->connection = connection;
+  }
   for (int i = 0; i < read; ++i) ReceiveByte(channel, *frame, bytes[i]);
   return 1;
 }

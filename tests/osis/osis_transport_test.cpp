@@ -231,6 +231,25 @@ TEST_F(OsisClient, OverLongFramesAreDroppedWithOneLogLine) {
   EXPECT_EQ(Receive(2000, kAnswer.size()), kAnswer);
 }
 
+// The next client of a server channel starts afresh: what the one before
+// left unfinished does not swallow its question.
+TEST_F(OsisClient, AFrameBegunOnOneConnectionIsNotFinishedByTheNext) {
+  Open("1");
+  size_t answers = 0;
+  const OsisFrameObserver kept =
+      SetOsisFrameObserver([&](int, const std::string&, const std::string&) { ++answers; });
+  Send("\x02x");
+  net::CloseSocket(client_);
+  ASSERT_TRUE(WaitUntil([] { return OsisPublicChannels[0].linkUp == 0; }));
+  client_ = ConnectLoopback(port_);
+  ASSERT_GE(client_, 0);
+  ASSERT_TRUE(WaitUntil([] { return OsisPublicChannels[0].linkUp == 1; }));
+  Send("?\x03");
+  EXPECT_EQ(answers, 1u);
+  EXPECT_EQ(Receive(2000, kAnswer.size()), kAnswer);
+  SetOsisFrameObserver(kept);
+}
+
 // A client that asks without end and never reads: each turn answers a
 // bounded part of what came, the answers wait in the channel's bounded
 // queue, and once that is full the client loses its link.
