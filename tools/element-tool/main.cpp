@@ -68,9 +68,16 @@ bool ReadPrograms(std::istream& in,
 }  // namespace
 
 int main(int argc, char** argv) {
-  skx::harness::Harness harness("element-tool",
-                                "element-tool [--workdir DIR] [--set Section.Key=Value] "
-                                "[--switch /Name] DATADIR EVT_ID CAT_ID SCP_ID\n");
+  skx::harness::Harness harness(
+      "element-tool",
+      "element-tool [--workdir DIR] [--set Section.Key=Value] [--switch /Name]\n"
+      "                    DATADIR EVT_ID CAT_ID SCP_ID < programs\n"
+      "Reads executed programs from standard input, one element a line: \"CODE\" or\n"
+      "\"CODE H\", the code as the judges' system sends it, without blanks (\"3Lz+3T\"),\n"
+      "and H (or h) for an element started in the second half. An empty line ends a\n"
+      "program (at most 20 elements) and starts the next. Prints, tab-separated after a\n"
+      "header line, per element its code, short code, canonical code, kind, base value\n"
+      "and the points of the grades -5 to +5, in hundredths, as the segment counts them.\n");
   const auto& args = harness.options().args;
   if (!harness.Parse(argc, argv) || args.size() != 4) return harness.Usage();
   int32_t ids[3];

@@ -4,15 +4,15 @@
 // PDF, as the viewer does for a PDF job but without a job record. A formula
 // value is a literal, the text as given; --select replaces the report's own
 // selection formula. Prints the number of pages. A definition that cannot
-// be read or laid out (its message names the file and line) ends with
-// status 4, as a failed job does; usage and I/O errors with 2.
+// be read (one that is not there included) or laid out ends with status 4,
+// as a failed job does, its message naming the file (and line); usage and
+// I/O errors end with 2.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "common/harness.h"
 #include "platform/os/cp1252.h"
-#include "platform/os/paths.h"
 #include "platform/report/report.h"
 #include "platform/report/report_pdf.h"
 #include "platform/ui/app.h"
@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
   skx::harness::Harness harness(
       "report-tool",
       "report-tool DATADIR REPORT.RPT [--formula NAME=VALUE ...] [--select FORMULA]\n"
-      "                   --pdf OUT.pdf [--workdir DIR]\n");
+      "                   --pdf OUT.pdf [--workdir DIR]\n"
+      "Exit codes: 0 done; 2 a usage or I/O error; 4 a definition that is not there or\n"
+      "cannot be read or laid out over the data folder, as a failed job (its message names\n"
+      "the file, and the line where there is one).\n");
   const skx::harness::Options& options = harness.options();
   if (!harness.Parse(argc, argv, {{}, {"--select", "--pdf"}, {"--formula"}}) ||
       options.args.size() != 2 || !options.Has("--pdf"))
@@ -40,7 +43,6 @@ int main(int argc, char** argv) {
   };
   std::string error;
   const std::string definition = harness.InWorkdir(options.args[1]);
-  if (!skx::os::FindExistingPath(definition)) return harness.Fail(definition + ": no such file");
   auto report = skx::report::Report::Open(definition, &error);
   if (report == nullptr) return refused(error);
   if (options.Has("--select") && !report->SetSelectionFormula(options.extra.at("--select"), &error))

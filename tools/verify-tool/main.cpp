@@ -93,9 +93,19 @@ void PrintResult() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  harness::Harness harness("verify-tool",
-                           "verify-tool [--workdir DIR] [--set Section.Key=Value] [--switch /Name] "
-                           "DATADIR < programs\n");
+  harness::Harness harness(
+      "verify-tool",
+      "verify-tool [--workdir DIR] [--set Section.Key=Value] [--switch /Name] DATADIR < programs\n"
+      "Reads programs from standard input, one a line:\n"
+      "  CATTYPE SCPTYPE GENDER LEVEL WBG_ID CODE;CODE;...\n"
+      "the category's CAT_TYPE, the segment's SCP_TYPE, CAT_GENDER and CAT_LEVEL (one\n"
+      "letter each, \"-\" for no gender or level), the verification group's WBG_ID, and up\n"
+      "to 20 element codes separated by \";\", without blanks (an empty code is an empty\n"
+      "slot). For example \"S S M S 1 3T;3Lo;2A\". Empty lines are skipped. Prints,\n"
+      "tab-separated after a header line, per program the 20 codes as verified (marked\n"
+      "\"*\" where they do not count), the 20 verification flags, the 20 synchronized\n"
+      "skating flags and the verification deduction in hundredths.\n"
+      "--set General.US_VERIFY=1 verifies by the US variant of the rules.\n");
   if (!harness.Parse(argc, argv) || harness.options().args.size() != 1) return harness.Usage();
   std::vector<verify_tool::ProgramLine> programs;
   std::string line, error;

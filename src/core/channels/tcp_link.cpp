@@ -346,9 +346,13 @@ int ConnectSocket(Channel* channel) {
     failed = std::exchange(channel->failedConnects, 0);
     again = std::exchange(channel->linkLost, 0) != 0;
   }
-  // A link that stands again after failed connects or a loss says so: what
-  // was sent while it was down did not reach the peer.
-  if (failed > 0 || again) {
+  // Every link that stands says so, for whoever waits for it. One that
+  // stands again after failed connects or a loss says that too: what was
+  // sent while it was down did not reach the peer.
+  if (failed == 0 && !again) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_NOTICE, 0, "%s Socket %d Connection established to %s",
+               channel->alias, TcpPort(channel), net::DottedAddress(channel->peerAddress).c_str());
+  } else {
     const std::string since =
         again ? (failed > 0 ? "the link was lost and " + std::to_string(failed) + " failed connects"
                             : std::string("the link was lost"))

@@ -177,6 +177,18 @@ TEST_F(TcpChannel, ClearingAnOpenChannelClosesItFirst) {
   net::CloseSocket(again);
 }
 
+// A client that links at its first try logs that the link stands, as one
+// that links after failed tries does, so a script can wait for either.
+TEST_F(TcpChannel, AClientLinkedAtItsFirstTryLogsThatTheLinkStands) {
+  TestListener server;
+  Ini("Client", "IPPort", std::to_string(server.port));
+  Ini("Client", "IPAddress", "127.0.0.1");
+  ASSERT_EQ(Open("Client"), 1);
+  EXPECT_TRUE(Logged("Client Socket " + std::to_string(server.port) +
+                         " Connection established to 127.0.0.1",
+                     false));
+}
+
 TEST_F(TcpChannel, ClientNoticesThePeerLeavingAndReconnectsOnTheTimer) {
   TestListener server;
   Ini("Client", "IPPort", std::to_string(server.port));

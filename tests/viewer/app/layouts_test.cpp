@@ -328,7 +328,16 @@ TEST(Layouts, RefusedInput) {
                                                 " --select \"{XYZ.A} = 1\" --pdf " + pdf)
                 .status,
             2);
-  EXPECT_EQ(support::RunTool("report-tool", base + "/nonexistent.RPT --pdf " + pdf).status, 2);
+  // A definition that is not there cannot be read: it fails as a damaged
+  // one does, naming the file.
+  const support::CommandOutput missing =
+      support::RunCommand(support::ToolPath("report-tool") + " " + base +
+                          "/nonexistent.RPT --pdf " + pdf + " 2>&1");
+  EXPECT_EQ(missing.status, 4);
+  EXPECT_NE(missing.out.find("report-tool: Report File not found: /nonexistent.RPT\n"),
+            std::string::npos)
+      << missing.out;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
   // A damaged definition fails as a job does, with its file and line, and
   // leaves no PDF behind.
   folder.folder().Write("Damaged.RPT",
