@@ -7,7 +7,8 @@
 //           SCRIPT|-
 //
 // Exit codes: 0 every line passed, 1 the first failed expectation, 2 a
-// script or usage error, a start-up that ended early, or the time-out.
+// script or usage error, no data folder, a start-up that ended early, or
+// the time-out.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
