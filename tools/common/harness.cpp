@@ -11,6 +11,8 @@
 #include "core/log/log_files.h"
 #include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
+#include "core/store/data_files.h"
+#include "core/store/database_open.h"
 #include "core/util/file_search.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
@@ -155,13 +157,29 @@ int Harness::Fail(const std::string& message) const {
   return EXIT_USAGE;
 }
 
+bool HoldsProgramTables(const std::string& folder) {
+  if (store::TableFileExists(folder, "CFG", "dbf")) return true;
+  for (const char* code : store::DatabaseTableCodes()) {
+    if (store::TableFileExists(folder, code, "dbf")) return true;
+  }
+  return false;
+}
+
+std::string MissingDataFolder(const std::string& work, const std::string& data,
+                              const std::string& name) {
+  if (!HoldsProgramTables(data)) {
+    const bool there = os::FindExistingPath(data).has_value();
+    return "no data folder at " + data + (there ? " (it holds none of the program's tables)" : "") +
+           ": make one with \"datafolder-tool --workdir " + work + " create " + name +
+           "\" or by one start of the program on it";
+  }
+  if (!os::FindExistingPath(work))
+    return "no working folder at " + work + ": give one that is there with --workdir";
+  return {};
+}
+
 std::string MissingDataFolder() {
-  if (os::FindExistingPath(DataFolder)) return {};
-  const std::string make =
-      std::string("datafolder-tool --workdir ") + WorkingFolder + " create " + DataFolderName;
-  return std::string("the data folder ") + DataFolder +
-         " does not exist: make it first with datafolder-tool create (here \"" + make +
-         "\") or by one start of the program on it";
+  return MissingDataFolder(WorkingFolder, DataFolder, DataFolderName);
 }
 
 std::string DataFolderNotOpened() {

@@ -65,10 +65,20 @@ class Harness {
   std::string temporaryIni_;
 };
 
-// For a tool that reads the data folder SetUpFolders set: when the folder is
-// not there, the refusal naming it and how it is made (opening it would make
-// the tables, not the folder); empty when it is there.
+// Whether the folder holds a table of the program's (CFG or one of the
+// database's, in any letter case): what makes a folder a data folder.
+bool HoldsProgramTables(const std::string& folder);
+
+// The refusal every tool gives, before it writes anything, when its data
+// folder is not a data folder (missing, or holding none of the program's
+// tables: opening it would make them all) or its working folder, where its
+// log and INI file go, is not there; empty when both are. The folders are
+// those SetUpFolders set.
 std::string MissingDataFolder();
+// The same for folders given by path: data as the tool opens it, name as
+// the user gave it (what datafolder-tool create is to be given).
+std::string MissingDataFolder(const std::string& work, const std::string& data,
+                              const std::string& name);
 
 // The refusal of a data folder that is there but cannot be opened.
 std::string DataFolderNotOpened();

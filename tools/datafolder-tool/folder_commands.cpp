@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/harness.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/current_cfg.h"
@@ -25,21 +26,11 @@ void PrintTable(const char* code, skx::xbase::Table* table) {
   std::printf("%s\t%d\t%d\n", code, table->FieldCount(), table->Layout().record_length);
 }
 
-// Whether the data folder holds none of the program's tables yet.
-bool NoTablesYet() {
-  if (skx::os::FindExistingPath(skx::os::JoinPath(skx::DataFolder, "CFG.dbf"))) return false;
-  for (const char* code : skx::store::DatabaseTableCodes()) {
-    const std::string file = skx::os::JoinPath(skx::DataFolder, std::string(code) + ".dbf");
-    if (skx::os::FindExistingPath(file)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int Create() {
   skx::CreateFolderPath(skx::DataFolder);
-  const bool fresh = NoTablesYet();
+  const bool fresh = !skx::harness::HoldsProgramTables(skx::DataFolder);
   if (skx::store::OpenCfgTable() != 0) {
     std::fputs("datafolder-tool: CFG can be neither opened nor created\n", stderr);
     return 2;

@@ -33,6 +33,10 @@ int Run(skx::harness::Harness& harness) {
   if (!known) return harness.Usage();
   if (!harness.SetUpFolders(args[1])) return skx::harness::EXIT_USAGE;
   if (command == "create") return datafolder_tool::Create();
+  // Only create makes a data folder: the others, which would make every
+  // table they open, refuse a folder that is not one.
+  if (const std::string missing = skx::harness::MissingDataFolder(); !missing.empty())
+    return harness.Fail(missing);
   if (command == "check") return datafolder_tool::Check();
   if (command == "upgrade") return datafolder_tool::Upgrade();
   const std::string file = harness.InWorkdir(args[3]);

@@ -212,6 +212,8 @@ int main(int argc, char** argv) {
   if (options.args.size() < 2) return harness.Usage();
   if (options.args[1] == "menu") {
     if (options.args.size() != 2 || !harness.SetUpFolders(options.args[0])) return harness.Usage();
+    if (const std::string missing = skx::harness::MissingDataFolder(); !missing.empty())
+      return harness.Fail(missing);
     return PrintMenu();
   }
   int32_t ids[4] = {};

@@ -13,6 +13,7 @@
 
 #include "common/harness.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
 #include "platform/report/report.h"
 #include "platform/report/report_pdf.h"
 #include "platform/ui/app.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
   if (!harness.Parse(argc, argv, {{}, {"--select", "--pdf"}, {"--formula"}}) ||
       options.args.size() != 2 || !options.Has("--pdf"))
     return harness.Usage();
+  const std::string data = harness.InWorkdir(options.args[0]);
+  const std::string missing = skx::harness::MissingDataFolder(
+      options.workdir.empty() ? skx::os::CurrentFolder() : options.workdir, data, options.args[0]);
+  if (!missing.empty()) return harness.Fail(missing);
   // The tool never needs a screen.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   skx::ui::StartUiDefault();
@@ -59,7 +64,7 @@ int main(int argc, char** argv) {
   }
   const std::string pdf = harness.InWorkdir(options.extra.at("--pdf"));
   report->SetTitle(pdf.substr(pdf.find_last_of('/') + 1));
-  if (!report->Run(harness.InWorkdir(options.args[0]), &error)) return refused(error);
+  if (!report->Run(data, &error)) return refused(error);
   if (!skx::report::WritePdf(report->document(), pdf, &error))
     return harness.Fail(skx::os::Cp1252ToUtf8(error));
   std::printf("pages\n%zu\n", report->document().pages.size());

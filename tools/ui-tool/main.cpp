@@ -7,7 +7,8 @@
 //           SCRIPT|-
 //
 // Exit codes: 0 every line passed, 1 the first failed expectation, 2 a
-// script or usage error, a start-up that ended early, or the time-out.
+// script or usage error, no data folder, a start-up that ended early, or
+// the time-out.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,6 +153,17 @@ int Run(const Options& options) {
   if (!ParseScript(text, &lines, &error)) {
     std::fprintf(stderr, "ui-tool: %s: %s\n", options.script.c_str(), error.c_str());
     return kExitError;
+  }
+  // The program would make the data folder its switch names, and the
+  // working folder with it; only datafolder-tool create makes one.
+  if (const std::string data = skx::DataDirWord(options.commandLine.c_str()); !data.empty()) {
+    const std::string work = options.workdir.empty() ? skx::os::CurrentFolder() : options.workdir;
+    const std::string missing = skx::harness::MissingDataFolder(
+        work, data[0] == '/' ? data : skx::os::JoinPath(work, data), data);
+    if (!missing.empty()) {
+      std::fprintf(stderr, "ui-tool: %s\n", skx::os::Cp1252ToUtf8(missing).c_str());
+      return kExitError;
+    }
   }
   if (!options.workdir.empty() && chdir(skx::os::NativePath(options.workdir).c_str()) != 0) {
     std::fprintf(stderr, "ui-tool: cannot enter the working folder %s\n",

@@ -421,11 +421,9 @@ TEST_F(DatafolderToolTest, LoadIntoAMissingFolderSaysHowToMakeIt) {
   const auto before = support::FolderContents(folder_.path());
   support::CommandOutput refused = LoadErrors("NAT", "nat.tsv");
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.out, "datafolder-tool: the data folder " + folder_.path() +
-                             "/data does not exist: make it first with datafolder-tool create "
-                             "(here \"datafolder-tool --workdir " +
-                             folder_.path() +
-                             " create data\") or by one start of the program on it\n");
+  EXPECT_EQ(refused.out, "datafolder-tool: no data folder at " + folder_.path() +
+                             "/data: make one with \"datafolder-tool --workdir " + folder_.path() +
+                             " create data\" or by one start of the program on it\n");
   EXPECT_EQ(support::FolderContents(folder_.path()), before);
 }
 
