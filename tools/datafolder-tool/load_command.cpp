@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "common/harness.h"
@@ -33,6 +36,7 @@
 #include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
+#include "platform/os/text_encoding.h"
 #include "platform/xbase/date_text.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -268,6 +272,39 @@ std::string ElementValuesRefused(const ElmRecord& element) {
   return {};
 }
 
+// The most characters a text column keeps: its field's length, or less
+// where the record's member holds fewer.
+size_t TextCapacity(const FieldDescription& field, const RecordMapping& mapping) {
+  size_t capacity = field.length;
+  for (const MappedField& mapped : MappedFields(mapping)) {
+    if (mapped.use != MappedFieldUse::Always || mapped.name != field.name) continue;
+    if (mapped.map->code == 'C') capacity = 1;
+    if (mapped.map->code == 'S' && mapped.map->capacity > 0)
+      capacity = std::min<size_t>(capacity, mapped.map->capacity - 1u);
+  }
+  return capacity;
+}
+
+// The lines of the text, ended by CR LF, LF or a CR alone.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const size_t end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
+    if (end == text.npos) break;
+    text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+  }
+  return lines;
+}
+
+// A cell stored other than as written: letters the table's code page lacks
+// became the nearest ones it holds.
+struct AlteredCell {
+  int row;
+  std::string column;
+  std::string stored;
+};
+
 }  // namespace
 
 int Load(const std::string& code, const std::string& file) {
@@ -281,19 +318,32 @@ int Load(const std::string& code, const std::string& file) {
     return Fail("no accessor for table " + code);
   std::ifstream in(skx::os::NativePath(file), std::ios::binary);
   if (!in) return Fail("cannot read " + file);
-  std::string line;
-  if (!std::getline(in, line)) return Fail("no header line in " + file);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  std::vector<std::string> header = skx::os::Split(skx::os::Utf8ToCp1252(line), '\t');
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return Fail("cannot read " + file);
+  // A byte-order mark (UTF-8 from a spreadsheet, UTF-16) is read past; a
+  // file without one holds UTF-8 or Windows-1252 bytes.
+  const std::optional<std::string> text = skx::os::TextAfterMark(bytes);
+  if (!text) {
+    return Fail(file +
+                " is neither UTF-8, Windows-1252 nor UTF-16 with a byte-order mark (UTF-32, or "
+                "zero bytes without a mark): save it as UTF-8 text");
+  }
+  const std::vector<std::string_view> lines = LinesOf(*text);
+  if (lines.empty()) return Fail("no header line in " + file);
+  // Blanks around a column's name are read past, as around its values.
+  std::vector<std::string> header = skx::os::Split(lines[0], '\t');
+  for (std::string& name : header) name = skx::os::Trim(skx::os::Utf8ToCp1252(name));
   const char* idField = description->fields[0].name;
   const int32_t largestId = LargestId(description->fields[0]);
   std::vector<CellForm> forms;
   std::vector<const FieldDescription*> fields;
+  std::vector<size_t> textCapacities;
   for (const std::string& name : header) {
     const FieldDescription* field = FindFieldDescription(*description, name.c_str());
     if (field == nullptr) return Fail(code + " has no field " + name);
     forms.push_back(FormOf(*field, *mapping));
     fields.push_back(field);
+    textCapacities.push_back(TextCapacity(*field, *mapping));
   }
 
   if (const std::string missing = skx::harness::MissingDataFolder(); !missing.empty())
@@ -334,13 +384,13 @@ int Load(const std::string& code, const std::string& file) {
     close();
     return Fail("row " + std::to_string(row) + ": " + why + "; nothing was written");
   };
+  std::vector<AlteredCell> altered;
   int32_t highest = LastId(table, idField);
   int row = 0;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
+  for (size_t index = 1; index < lines.size(); ++index) {
+    if (lines[index].empty()) continue;
     ++row;
-    std::vector<std::string> cells = skx::os::Split(skx::os::Utf8ToCp1252(line), '\t');
+    std::vector<std::string> cells = skx::os::Split(lines[index], '\t');
     // A cell missing or one too many would shift the row's values into the
     // columns beside theirs.
     if (cells.size() != header.size()) {
@@ -360,12 +410,20 @@ int Load(const std::string& code, const std::string& file) {
       // Blanks around a value are read past, in text cells as in numbers: a
       // one-letter field gets its letter, a name is found by its text. A cell
       // of blanks is empty.
+      bool nearest = false;
+      cells[i] = skx::os::Utf8ToCp1252(cells[i], &nearest);
       const std::string cell(skx::os::Trim(cells[i]));
+      if (nearest) altered.push_back({row, header[i], cell});
       if (header[i] == idField) {
         if (!ReadId(cell, largestId, &id)) {
           return refuse(row, "the id \"" + cells[i] + "\" is no number " + idField +
                                  " keeps (1 to " + std::to_string(largestId) + ")");
         }
+      } else if (forms[i] == CellForm::Text && cell.size() > textCapacities[i]) {
+        // A longer text would be cut, and stored as another than the one written.
+        return refuse(row, header[i] + " \"" + cell + "\" has " + std::to_string(cell.size()) +
+                               " characters, more than the field holds (" +
+                               std::to_string(textCapacities[i]) + ")");
       } else if (forms[i] != CellForm::Text) {
         const std::string refused = cell.empty() ? "" : CellRefused(forms[i], *fields[i], cell);
         if (!refused.empty()) return refuse(row, header[i] + " \"" + cells[i] + "\" " + refused);
@@ -409,6 +467,14 @@ int Load(const std::string& code, const std::string& file) {
     std::printf("%d\t%d\n", pending.number, pending.id);
   }
   close();
+  // After the rows written, also where both go to one place.
+  std::fflush(stdout);
+  for (const AlteredCell& cell : altered) {
+    std::fprintf(stderr,
+                 "datafolder-tool: row %d: %s stored as \"%s\" (letters the table lacks became "
+                 "the nearest it holds, ? where it has none)\n",
+                 cell.row, cell.column.c_str(), skx::os::Cp1252ToUtf8(cell.stored).c_str());
+  }
   return 0;
 }
 

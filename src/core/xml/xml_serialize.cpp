@@ -63,6 +63,12 @@ class Writer {
   // Writes UTF-8 from libxml2 in the form's encoding with the given escaping.
   void Put(const xmlChar* text, Escape escape) {
     if (text == nullptr) return;
+    if (form_ != XmlForm::kFile && escape != Escape::kText && escape != Escape::kAttribute) {
+      // Names, comments and the like cannot hold a character reference:
+      // they take the nearest letters, as every text that becomes 8-bit.
+      out_ += os::Utf8ToCp1252(reinterpret_cast<const char*>(text));
+      return;
+    }
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     while (*s != 0) {
       char32_t cp = 0;
@@ -71,7 +77,7 @@ class Writer {
         if (form_ == XmlForm::kFile) {
           out_.append(reinterpret_cast<const char*>(s), len);
         } else {
-          PutCp1252(cp, escape);
+          PutCp1252(cp);
         }
       }
       s += len;
@@ -115,16 +121,16 @@ class Writer {
     return false;
   }
 
-  void PutCp1252(char32_t cp, Escape escape) {
+  // A character of a text or attribute: its byte, or a character reference
+  // that keeps it exactly.
+  void PutCp1252(char32_t cp) {
     const int byte = os::CodePointToCp1252(cp);
     if (byte >= 0) {
       out_ += static_cast<char>(byte);
-    } else if (escape == Escape::kText || escape == Escape::kAttribute) {
+    } else {
       char ref[16];
       std::snprintf(ref, sizeof ref, "&#%u;", static_cast<unsigned>(cp));
       out_ += ref;
-    } else {
-      out_ += '?';  // names, comments and the like cannot hold a reference
     }
   }
 

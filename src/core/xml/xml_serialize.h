@@ -4,7 +4,8 @@
 // Message form (XmlDocument::XmlText, messages sent on channels):
 //   - Windows-1252 bytes, like every text of the program; a character that
 //     has no Windows-1252 byte is written as a decimal character reference
-//     ("&#19968;"), in names as '?';
+//     ("&#19968;"); names, comments and CDATA, which cannot hold one, get
+//     the nearest letters of Utf8ToCp1252;
 //   - no XML declaration, no line breaks or indentation anywhere: the whole
 //     document is one line, nothing after the last '>';
 //   - an element without children is written "<a/>";

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/os/cp1252_nearest.h"
+
 namespace skx::os {
 namespace {
 
@@ -59,6 +61,13 @@ size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
   return len;
 }
 
+// Letters of the alphabets before the punctuation and symbols of U+2000 on
+// (Latin, Greek, Cyrillic ...): what a combining mark is written after.
+bool IsLetter(char32_t cp) {
+  if (cp < 0x80) return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+  return cp >= 0xC0 && cp < 0x2000 && cp != 0xD7 && cp != 0xF7;
+}
+
 }  // namespace
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
@@ -82,19 +91,53 @@ std::string Cp1252ToUtf8(std::string_view text) {
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
+  bool altered = false;
+  return Utf8ToCp1252(text, &altered);
+}
+
+std::string Utf8ToCp1252(std::string_view text, bool* altered) {
+  *altered = false;
   std::string out;
   out.reserve(text.size());
+  // Whether the last character written was a letter a combining mark sits on.
+  bool afterLetter = false;
   for (size_t i = 0; i < text.size();) {
     char32_t cp = 0;
     const size_t len = DecodeUtf8(text, i, cp);
     if (len == 0) {
       out.push_back(text[i]);
+      afterLetter = false;
       ++i;
       continue;
     }
-    const int byte = CodePointToCp1252(cp);
-    out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
     i += len;
+    if (cp >= kFirstCombiningMark && cp <= kLastCombiningMark) {
+      if (!afterLetter) {
+        out.push_back('?');
+        *altered = true;
+        continue;
+      }
+      // The mark joins the letter before it where the code page has the
+      // pair as one letter, and is left out where it has not.
+      const char32_t composed =
+          ComposedCp1252Letter(Cp1252ToCodePoint(static_cast<unsigned char>(out.back())), cp);
+      if (composed != 0) {
+        out.back() = static_cast<char>(CodePointToCp1252(composed));
+      } else {
+        *altered = true;
+      }
+      continue;
+    }
+    afterLetter = IsLetter(cp);
+    if (const int byte = CodePointToCp1252(cp); byte >= 0) {
+      out.push_back(static_cast<char>(byte));
+      continue;
+    }
+    *altered = true;
+    const std::u16string_view nearest = NearestCp1252Letters(cp);
+    if (nearest.empty()) out.push_back('?');
+    for (const char16_t letter : nearest)
+      out.push_back(static_cast<char>(CodePointToCp1252(letter)));
   }
   return out;
 }

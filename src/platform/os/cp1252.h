@@ -12,11 +12,20 @@ namespace skx::os {
 // 0x90, 0x9D) map to the C1 control code points of the same value.
 std::string Cp1252ToUtf8(std::string_view text);
 
-// Code points without a Windows-1252 byte become '?'; malformed UTF-8 bytes
-// are taken as Windows-1252 bytes, so text that was never UTF-8 is kept.
+// The one conversion of every text that enters the program. A letter
+// without a Windows-1252 byte becomes the nearest letters the code page holds
+// (Ł -> L, ő -> o, ș -> s, ǅ -> Dž); a combining mark after a letter joins it
+// where the code page has the pair as one letter (e + U+0301 -> é) and is
+// left out where it has not; anything else without a byte becomes '?'
+// (Greek, Cyrillic, CJK). Malformed UTF-8 bytes are taken as Windows-1252
+// bytes, so text that was never UTF-8 is kept.
 std::string Utf8ToCp1252(std::string_view text);
+// The same, telling whether any character was stored other than as written
+// (a nearest letter, a mark left out, a '?').
+std::string Utf8ToCp1252(std::string_view text, bool* altered);
 
-// The code point of one byte, and the byte of a code point (-1 when none).
+// The code point of one byte, and the byte of a code point (-1 when none:
+// this is no conversion, texts go through Utf8ToCp1252).
 char32_t Cp1252ToCodePoint(unsigned char byte);
 int CodePointToCp1252(char32_t cp);
 

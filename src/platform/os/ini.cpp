@@ -58,7 +58,7 @@ bool ChangeIniText(const std::string& native, F&& change) {
         }
         auto next = change(*text);
         if (!next) return std::nullopt;
-        return ini::EncodeText(*next, ini::DetectEncoding(bytes));
+        return ini::EncodeText(*next, DetectTextEncoding(bytes));
       });
   return done && !unreadable;
 }

@@ -153,21 +153,29 @@ bool UserActions::Click(Window* dialog, int id) {
 }
 
 bool UserActions::Type(Window* dialog, int id, std::string_view text) {
+  return TypeKeys(dialog, id, ToQ(text));
+}
+
+bool UserActions::TypeUtf8(Window* dialog, int id, std::string_view utf8) {
+  return TypeKeys(dialog, id, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+bool UserActions::TypeKeys(Window* dialog, int id, const QString& text) {
   Window* c = Reachable(dialog, id);
   if (!c) return false;
   c->widget->setFocus();
-  for (char ch : text) {
-    QString s = ToQ(std::string_view(&ch, 1));
+  for (const QChar ch : text) {
+    const QString s(ch);
+    const char16_t up = ch.toUpper().unicode();
     int key = 0;
-    char up = os::ToUpper1252(ch);
     if (up >= 'A' && up <= 'Z')
       key = Qt::Key_A + (up - 'A');
-    else if (ch >= '0' && ch <= '9')
-      key = Qt::Key_0 + (ch - '0');
-    else if (ch == ' ')
+    else if (ch >= u'0' && ch <= u'9')
+      key = Qt::Key_0 + (ch.unicode() - '0');
+    else if (ch == u' ')
       key = Qt::Key_Space;
     else
-      key = s.isEmpty() ? 0 : s.at(0).unicode();
+      key = ch.unicode();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, s);
     QApplication::sendEvent(KeyTarget(c), &press);
     if (!IsWindow(c)) break;

@@ -11,6 +11,8 @@
 
 #include "platform/ui/messages.h"
 
+class QString;
+
 namespace skx::ui::drive {
 
 struct Colors {
@@ -38,6 +40,9 @@ class UserActions {
   // before returning.
   bool Click(Window* dialog, int id);
   bool Type(Window* dialog, int id, std::string_view text);  // key by key, through key filters
+  // The same with UTF-8 text, as a keyboard gives letters the program's
+  // code page lacks too.
+  bool TypeUtf8(Window* dialog, int id, std::string_view utf8);
   // Selects the whole text first, as a user does before typing over it.
   bool Replace(Window* dialog, int id, std::string_view text);
   bool Key(Window* dialog, int id, int key, bool shift = false);
@@ -85,6 +90,8 @@ class UserActions {
   Window* Reachable(Window* dialog, int id);
   Window* Existing(Window* dialog, int id);
   bool Fault(const std::string& fault);
+
+  bool TypeKeys(Window* dialog, int id, const QString& text);
 
   FaultReporter report_;
 };

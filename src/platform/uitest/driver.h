@@ -55,6 +55,9 @@ class UiDriver {
   // before returning.
   void Click(Window* dialog, int id) { actions_.Click(dialog, id); }
   void Type(Window* dialog, int id, std::string_view text) { actions_.Type(dialog, id, text); }
+  void TypeUtf8(Window* dialog, int id, std::string_view utf8) {
+    actions_.TypeUtf8(dialog, id, utf8);
+  }
   void Key(Window* dialog, int id, int key, bool shift = false) {
     actions_.Key(dialog, id, key, shift);
   }

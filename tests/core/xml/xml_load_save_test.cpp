@@ -90,6 +90,13 @@ TEST(XmlLoadSave, CharactersWithoutAWindows1252ByteBecomeReferences) {
   doc.Save(dir.File("u.xml"));
   EXPECT_EQ(dir.Read("u.xml"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R a=\"\u4E2D\">\u03A9\u00E9</R>\n");
+  // Names and comments cannot hold a reference: they take the nearest
+  // letters the code page holds, '?' where there is none.
+  dir.Write("names.xml", "<Wa\u0142\u0119sa><!--\u0141\u00F3d\u017A \u4E2D--></Wa\u0142\u0119sa>");
+  ASSERT_EQ(doc.Load(dir.File("names.xml")), 1);
+  EXPECT_STREQ(doc.XmlText(),
+               "<Walesa><!--L\xF3"
+               "dz ?--></Walesa>");
 }
 
 TEST(XmlLoadSave, WhitespaceAndLineBreaksInValuesSurvive) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace skx::os {
 namespace {
 
@@ -29,6 +31,73 @@ TEST(Cp1252, KnownCharacters) {
 TEST(Cp1252, UnmappableAndMalformedUtf8) {
   EXPECT_EQ(Utf8ToCp1252("a\u4E2Db"), "a?b");         // CJK has no byte
   EXPECT_EQ(Utf8ToCp1252("\xE9t\xE9"), "\xE9t\xE9");  // already 8-bit: kept
+}
+
+// Letters without a byte of their own become the nearest letters the code
+// page holds, as names of skaters from across Europe arrive: the letter
+// without the marks Windows-1252 lacks (keeping those it has), a letter with
+// a stroke or bar its base letter, a digraph its two letters. Letters the
+// code page has stay as they are; scripts without Latin letters give '?'.
+TEST(Cp1252, LettersWithoutAByteBecomeTheNearestLetters) {
+  struct Case {
+    const char* language;
+    const char* written;
+    const char* stored;  // as UTF-8, for reading
+  } const cases[] = {
+      {"Polish", "Łukasz Wałęsa", "Lukasz Walesa"},
+      {"Polish", "ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ", "acelnószz ACELNÓSZZ"},
+      {"Czech", "Ondřej Čermák", "Ondrej Cermák"},
+      {"Czech", "ěščřžýáíéůúďťň ĚŠČŘŽÝÁÍÉŮÚĎŤŇ", "ešcržýáíéuúdtn EŠCRŽÝÁÍÉUÚDTN"},
+      {"Hungarian", "Erdős Ákos őű ŐŰ öüóúéáí", "Erdos Ákos ou OU öüóúéáí"},
+      {"Romanian, comma below", "Ștefănescu Țăranu ș ț î â", "Stefanescu Taranu s t î â"},
+      {"Romanian, cedilla", "Ştefănescu Ţăranu ş ţ", "Stefanescu Taranu s t"},
+      {"Croatian", "Đurđević Šimić čćđšž ČĆĐŠŽ", "Durdevic Šimic ccdšž CCDŠŽ"},
+      {"Croatian digraphs", "Ǆ ǅ ǆ Ǉ ǈ ǉ Ǌ ǋ ǌ", "DŽ Dž dž LJ Lj lj NJ Nj nj"},
+      {"Lithuanian", "Jūratė Šeškutė ąčęėįšųūž ĄČĘĖĮŠŲŪŽ", "Jurate Šeškute aceeišuuž ACEEIŠUUŽ"},
+      {"Latvian", "Kārlis Ģirts ķļņ", "Karlis Girts kln"},
+      {"Turkish", "Ğ ğ İ ı Ş ş", "G g I i S s"},
+      {"Maltese", "Ħamrun ħ Ċ ċ Ġ ġ Ż ż", "Hamrun h C c G g Z z"},
+      {"strokes and bars", "Ł ł Đ đ Ħ ħ Ŧ ŧ", "L l D d H h T t"},
+      {"Vietnamese", "Nguyễn Thị Ánh", "Nguyên Thi Ánh"},
+      {"Dutch", "Ĳsselmeer", "IJsselmeer"},
+      {"kept", "Zoë Müller Øystein Ø ø Š š Ž ž Œ œ Ÿ € ß ƒ",
+       "Zoë Müller Øystein Ø ø Š š Ž ž Œ œ Ÿ € ß ƒ"},
+      {"Greek", "Αθήνα", "?????"},
+      {"Cyrillic", "Москва Ёж", "?????? ??"},
+      {"CJK", "東京", "??"},
+  };
+  for (const Case& c : cases) {
+    bool altered = false;
+    EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(c.written, &altered)), c.stored) << c.language;
+    EXPECT_EQ(altered, std::string(c.written) != c.stored) << c.language;
+  }
+}
+
+// Marks written after their letter (as some systems send every accented
+// letter) join it where the code page has the pair as one letter and are
+// left out where it has not; a mark on nothing is a '?'.
+TEST(Cp1252, CombiningMarksJoinTheirLetterOrAreLeftOut) {
+  struct Case {
+    const char* written;
+    const char* stored;
+    bool altered;
+  } const cases[] = {
+      {"Zoe\u0308 Cafe\u0301 S\u030Cimic", "Zoë Café Šimic", false},
+      {"Wale\u0328sa Ondr\u030Cej", "Walesa Ondrej", true},
+      {"Nguye\u0302\u0303n", "Nguyên", true},  // circumflex kept, tilde left out
+      {"Nguye\u0303\u0302n", "Nguyên", true},  // no ẽ: the tilde is left out
+      {"\u0301x", "?x", true},
+      {"1\u0301", "1?", true},
+      {"α\u0301", "?", true},
+  };
+  for (const Case& c : cases) {
+    bool altered = !c.altered;
+    EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(c.written, &altered)), c.stored) << c.written;
+    EXPECT_EQ(altered, c.altered) << c.written;
+  }
+  bool altered = true;
+  EXPECT_EQ(Utf8ToCp1252("\xE9t\xE9", &altered), "\xE9t\xE9");
+  EXPECT_FALSE(altered);  // an 8-bit text is taken as it is
 }
 
 TEST(Cp1252, UpperAndLowerCaseWithAccents) {

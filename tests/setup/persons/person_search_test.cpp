@@ -34,6 +34,41 @@ TEST_F(Search, OneMatchIsFetchedAndConfirmedBySecondGet) {
   EXPECT_EQ(FindPersonId("PER", "CMP"), 9);
 }
 
+// A name typed with letters the tables' code page lacks is read as the
+// nearest letters the tables hold, as the name was stored: "WAŁĘ" finds the
+// skater stored as Walesa, "ŁUKASZ" the one stored as Lukasz.
+TEST_F(Search, ANameTypedWithLettersTheTablesLackFindsItsNearestForm) {
+  struct Stored {
+    int32_t id;
+    const char* complete;
+    const char* search;
+  } const stored[] = {{91, "Tomasz Walesa", "WALESA"}, {92, "Lukasz Nowak", "LUKASZ"}};
+  for (const Stored& person : stored) {
+    store::PctRecord row{};
+    row.PCT_ID = person.id;
+    CopyText(row.PCT_TYPE, "PER");
+    CopyText(row.PCT_AFUNCT, "CMP");
+    CopyText(row.PCT_CNAME, person.complete);
+    CopyText(row.PCT_SNAME, person.search);
+    ASSERT_EQ(store::PctTable->AppendBlank(), 0);
+    ASSERT_EQ(store::PctAccess(-1, store::ACCESS_WRITE, &row), 0);
+  }
+  struct Typed {
+    const char* name;
+    int32_t found;
+  } const typed[] = {{"WA\u0141\u0118", 91}, {"\u0141UKASZ", 92}};
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(t.name);
+    driver_.OnDialog("PCT_FIND", [&](ui::Window* d) {
+      driver_.TypeUtf8(d, FIND_NAME_ID, t.name);
+      driver_.Click(d, FIND_GET_ID);
+      EXPECT_EQ(driver_.Text(d, FIND_ID_ID), std::to_string(t.found));
+      driver_.Click(d, ui::kIdOk);
+    });
+    EXPECT_EQ(FindPersonId("PER", "CMP"), t.found);
+  }
+}
+
 TEST_F(Search, SeveralMatchesOpenTheListWithTheFirstSelected) {
   driver_.OnDialog("PCT_LIST_DLG", [&](ui::Window* d) {
     // Only competitors are listed, in search-name order.
