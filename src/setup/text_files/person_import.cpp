@@ -12,6 +12,8 @@
 #include "core/store/records.h"
 #include "core/store/table_handles.h"
 #include "core/util/text_copy.h"
+#include "platform/os/cp1252.h"
+#include "platform/os/text_encoding.h"
 #include "platform/xbase/field.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -308,11 +310,18 @@ int ImportPersonLines(std::FILE* file, int32_t eventId) {
   std::string line;
   for (int c = std::getc(file); c != EOF || !line.empty(); c = std::getc(file)) {
     if (c != EOF && c != '\n') {
-      // A carriage return is dropped; a line longer than its limit is cut.
-      if (c != '\r' && line.size() < PERSON_IMPORT_LINE_SIZE) line.push_back(static_cast<char>(c));
+      // A carriage return is dropped.
+      if (c != '\r') line.push_back(static_cast<char>(c));
       continue;
     }
     ++lineNumber;
+    // A file saved as UTF-8 (its mark read past) gives the letters the tables
+    // hold, the others as their nearest; Windows-1252 bytes stay as they are.
+    // A line longer than its limit is cut.
+    if (lineNumber == 1 && line.starts_with(os::ByteOrderMark(os::TextEncoding::kUtf8Bom)))
+      line.erase(0, os::ByteOrderMark(os::TextEncoding::kUtf8Bom).size());
+    line = os::Utf8ToCp1252(line);
+    if (line.size() > PERSON_IMPORT_LINE_SIZE) line.resize(PERSON_IMPORT_LINE_SIZE);
     if (!line.empty() && ImportPersonLine(line, lineNumber, eventId)) ++imported;
     line.clear();
     if (c == EOF) break;

@@ -123,5 +123,36 @@ TEST_F(PersonImport, FindersMatchWholeTexts) {
   EXPECT_EQ(FindEntry(10, 2), 0);
 }
 
+// A file saved as UTF-8 (with or without its mark) gives the names as the
+// tables hold them: letters they lack as their nearest; a Windows-1252 file
+// is read as it stands.
+TEST_F(PersonImport, Utf8AndWindows1252FilesGiveTheSameNames) {
+  struct Case {
+    const char* file;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBFPOL-1|CMP|WA\xC5\x81\xC4\x98SA||M||\xC5\x81ukasz|L.|Wa\xC5\x82\xC4\x99sa|"
+       "WA\xC5\x81\xC4\x98SA|20010203|AUT|SCAUT|Austria Skating Club|AUT|||||||||A|Senior Men\r\n",
+       "Lukasz WALESA"},
+      {"CZE-1|CMP|M\xC3\x9CLLER||F||Zo\xC3\xAB|Z.|M\xC3\xBCller|M\xC3\x9CLLER|20010203|AUT|SCAUT|"
+       "Austria Skating Club|AUT|||||||||A|Senior Men\n",
+       "Zo\xEB M\xDCLLER"},
+      {"CZE-2|CMP|M\xDCLLER||F||Zo\xEB|Z.|M\xFCller|M\xDCLLER|20010203|AUT|SCAUT|"
+       "Austria Skating Club|AUT|||||||||A|Senior Men\n",
+       "Zo\xEB M\xDCLLER"},
+  };
+  for (const Case& c : cases) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fputs(c.file, file);
+    std::rewind(file);
+    const int32_t id = store::LastPctId() + 1;
+    EXPECT_EQ(ImportPersonLines(file, 1), 1) << c.stored;
+    std::fclose(file);
+    EXPECT_STREQ(Person(id).PCT_CNAME, c.stored);
+  }
+}
+
 }  // namespace
 }  // namespace skx::setup
