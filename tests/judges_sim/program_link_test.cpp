@@ -92,7 +92,9 @@ TEST_P(ProgramOnJudgesLine, GivesTheGoldenTranscript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ProgramOnJudgesLine,
-                         ::testing::Values(LineKind{"TcpClient", "--listen 0 --link-timeout 60000", ClientSection, ""},
+                         ::testing::Values(LineKind{"TcpClient", "--listen 0 --link-timeout 60000", ClientSection,
+                                                    // The line stood at its first connect, and says so.
+                                                    "expect-log \"Connection established to 127.0.0.1\" 60000\n"},
                                            LineKind{
                                                "TcpServer", "--connect", ServerSection,
                                                "command 40385         # Restart All Interfaces\n"
