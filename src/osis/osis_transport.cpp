@@ -45,8 +45,8 @@ OsisFrameObserver FrameObserver;
 struct ReceiveFrame {
   char bytes[OSIS_RECEIVE_LIMIT + 1] = {};
   int position = 0;
-  bool dropping = false;  // an over-long frame is skipped up to its ETX
-  bool logged = false;    // its log line was written for this connection
+  bool dropping = false;   // an over-long frame is skipped up to its ETX
+  bool logged = false;     // its log line was written for this connection
   int32_t connection = 0;  // the connection (Channel::connection) the bytes came on
 };
 ReceiveFrame PublicFrames[OSIS_PUBLIC_CHANNELS];

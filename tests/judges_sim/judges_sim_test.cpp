@@ -109,8 +109,7 @@ bool RefusedAndTryingAgain(const std::string& marker) {
       // The number of the system call the process is blocked in.
       const std::string call = ReadFileBytes("/proc/" + std::to_string(pid) + "/syscall");
       const long number = std::strtol(call.c_str(), nullptr, 10);
-      if (!call.empty() && std::isdigit(static_cast<unsigned char>(call[0])) &&
-          IsSleepCall(number))
+      if (!call.empty() && std::isdigit(static_cast<unsigned char>(call[0])) && IsSleepCall(number))
         return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

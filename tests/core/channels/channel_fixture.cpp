@@ -213,9 +213,8 @@ bool ClosedByPeer(int socket, std::string* got, int ms) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                           deadline - std::chrono::steady_clock::now())
                           .count();
-    if (left <= 0 ||
-        net::WaitForEvent(socket, net::kEventReadable, never, static_cast<int>(left), nullptr) !=
-            net::WaitResult::Ready) {
+    if (left <= 0 || net::WaitForEvent(socket, net::kEventReadable, never, static_cast<int>(left),
+                                       nullptr) != net::WaitResult::Ready) {
       return false;
     }
     char buffer[4096];
