@@ -346,8 +346,6 @@ int Load(const std::string& code, const std::string& file) {
     textCapacities.push_back(TextCapacity(*field, *mapping));
   }
 
-  if (const std::string missing = skx::harness::MissingDataFolder(); !missing.empty())
-    return Fail(missing);
   if (OpenDatabase() != 0) return Fail(skx::harness::DataFolderNotOpened());
   // The output definitions are opened, and made when missing, as the output
   // list makes them; the database leaves them closed.
