@@ -16,11 +16,20 @@ inline constexpr const char* kHelp =
     "\"/affinity 255\"), and plays SCRIPT (- reads standard input) once the main window is\n"
     "up. A relative SCRIPT is read from the folder ui-tool was started in; the switches'\n"
     "paths and the paths inside the script are taken in DIR. When the script ends the\n"
+<<<<<<< HEAD
     "program is closed through its normal shutdown. A /datadir folder that is not there,\n"
     "or holds none of the program's tables, is refused before anything is made\n"
     "(datafolder-tool create makes one). A start that only upgrades the tables of an old\n"
     "data folder ends with 1; the program is then started again and the script plays\n"
     "from its first line once more. Each start runs in a child process of its own.\n"
+=======
+    "program is closed through its normal shutdown. A start that only builds the tables of\n"
+    "an empty or missing data folder, or upgrades old ones, ends with 1; the program is\n"
+    "then started again and the script plays from its first line once more. Each start\n"
+    "runs in a child process of its own, which ends with ui-tool however ui-tool ends: on\n"
+    "SIGTERM or SIGINT the program is asked to end (SIGTERM, SIGKILL after 10 seconds)\n"
+    "and ui-tool then ends by that signal; killed, ui-tool takes the program with it.\n"
+>>>>>>> clean-child
     "Before the first start DIR gets the links Lomix (the report viewer built with\n"
     "ui-tool) and reports (this checkout's report definitions) where nothing of either\n"
     "name is there, as scripts/run does.\n"

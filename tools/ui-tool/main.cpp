@@ -29,6 +29,7 @@
 #include "log_lines.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/paths.h"
+#include "platform/os/process.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/messages.h"
@@ -52,6 +53,8 @@ constexpr int kDefaultTimeoutSeconds = 120;
 constexpr int kLoopPollMs = 2;
 constexpr int kLoopTimer = 1;
 constexpr int kChildPollMs = 5;
+// How long a program asked to end may take before it is killed.
+constexpr int kStopGraceSeconds = 10;
 
 int Usage(const std::string& error) {
   std::fprintf(stderr, "ui-tool: %s\n%s", error.c_str(), kUsage);
@@ -73,21 +76,65 @@ bool ReadScript(const std::string& name, std::string* text) {
 // the program built or upgraded the tables and wants to be started again.
 constexpr int kStartAgain = 3;
 
+// SIGTERM or SIGINT that asked the tool to end; the child is stopped first.
+volatile sig_atomic_t stopSignal = 0;
+
+void NoteStop(int signal) { stopSignal = signal; }
+
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteStop;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+// Ends the child as the tool was asked to end, at last by force, and waits
+// for it, so that nothing of the run holds a port once the tool has gone.
+void StopChild(pid_t pid) {
+  kill(pid, SIGTERM);
+  const auto forced = std::chrono::steady_clock::now() + std::chrono::seconds(kStopGraceSeconds);
+  while (waitpid(pid, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= forced) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kChildPollMs));
+  }
+}
+
 // Runs attempt in a child process and returns its exit code; after the
 // time-out the child is killed and the result is 2, so that a dialog nobody
-// ends or a peer that never answers cannot hang a test.
+// ends or a peer that never answers cannot hang a test. The child ends with
+// the tool however the tool ends.
 int InChild(const std::function<int()>& attempt, std::chrono::steady_clock::time_point deadline,
             int timeoutSeconds) {
   std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) return kExitError;
+  sigset_t stops, before;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  // The child takes the default handling of both before it can receive them.
+  sigprocmask(SIG_BLOCK, &stops, &before);
+  const pid_t pid = skx::os::ForkEndingWithUs();
   if (pid == 0) {
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     const int code = attempt();
     std::fflush(nullptr);
     _exit(code);
   }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (pid < 0) return kExitError;
   int status = 0;
   for (;;) {
+    if (stopSignal != 0) {
+      StopChild(pid);
+      return kExitError;
+    }
     const pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
     if (done < 0) return kExitError;
@@ -178,11 +225,12 @@ int Run(const Options& options) {
   // Start-up keeps its state for the whole process, so each start runs in a
   // child of its own; a first start that only builds the tables is followed
   // by the start that plays the script from its first line again.
+  CatchStopSignals();
   for (int attempt = 0;; ++attempt) {
     const bool last = attempt > 0;
     const int code =
         InChild([&] { return Play(options, lines, commandLine, work, last); }, deadline, seconds);
-    if (code != kStartAgain || last) return code;
+    if (code != kStartAgain || last || stopSignal != 0) return code;
   }
 }
 
@@ -204,5 +252,10 @@ int main(int argc, char** argv) {
   }
   const int code = Run(options);
   std::fflush(nullptr);
+  // Asked to end: the program has ended, and the tool ends as asked.
+  if (stopSignal != 0) {
+    signal(stopSignal, SIG_DFL);
+    raise(stopSignal);
+  }
   return code;
 }

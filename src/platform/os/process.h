@@ -3,6 +3,8 @@
 // taken apart or interpreted. Arguments are program text and reach the
 // program as UTF-8. The child gets no open files of ours but, unless it is
 // started with its own streams, its standard input, output and error.
+// A child ends when we end, however we end (killed as well), unless this
+// process lets its children outlive it.
 #pragma once
 
 #include <sys/types.h>
@@ -42,7 +44,8 @@ class Process {
   int Wait();
   // The same without waiting; nothing while it runs.
   std::optional<int> Poll();
-  // Leaves the program running on its own; its end is collected in the background.
+  // Leaves the program running on its own (it still ends when we end unless
+  // children outlive us); its end is collected in the background.
   void Detach();
 
   bool started() const { return pid_ > 0; }
@@ -51,6 +54,18 @@ class Process {
  private:
   pid_t pid_ = -1;
 };
+
+// Whether the programs this process starts from now on live on after it
+// ends. They do not by default: a tool or test that is ended, by a time-out
+// too, leaves nothing running that holds its ports and processors. The
+// results program and its viewer let them, as what they start for the user
+// (a viewer window, an editor, a browser) stays open after them.
+void SetChildrenOutliveUs(bool outlive);
+
+// fork() for a copy of this process that runs on and ends when we end (it is
+// killed when the calling thread ends: call it from the main thread). As
+// fork(): the copy's id, 0 in the copy, -1 when no copy could be made.
+pid_t ForkEndingWithUs();
 
 // Starts the program and waits for it: its exit code, or -1 when it cannot start.
 int RunProgram(const std::vector<std::string>& argv, std::string* error = nullptr,

@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/data_folder_tool.h"
+#include "support/process_watch.h"
+#include "support/program_run.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -79,32 +83,43 @@ class BatchPrint : public ::testing::Test {
 
 TEST_F(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
   Prepare(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix");
-  const auto run = Play(std::string(kMarkTwoSegmentsAndThreeItems) + "screenshot " + work_ +
-                        "/batch_print.png\n" + ExecuteIntoPdfFolder() +
-                        "expect-log \"Processing jobno 6 \" 90000\n"
-                        "window BATCH_PRINT\n"
-                        "press 9135\n");
-  EXPECT_EQ(run.status, 0) << run.out;
-  // The last viewer may still be writing its PDF when the program has ended.
+  // The viewers end with the program: the run goes on until the last PDF is
+  // written, then the test ends it.
+  folder_.Write("script.txt", std::string(kMarkTwoSegmentsAndThreeItems) + "screenshot " + work_ +
+                                  "/batch_print.png\n" + ExecuteIntoPdfFolder() +
+                                  "expect-log \"Processing jobno 6 \" 90000\n"
+                                  "window BATCH_PRINT\n"
+                                  "press 9135\n"
+                                  "wait 600000\n");
+  const pid_t tool = skx::support::StartProcessGroup(
+      "exec env XDG_RUNTIME_DIR=" + ShellQuoted(work_ + "/runtime") + " " +
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 900 --workdir " +
+      ShellQuoted(work_) + " " + ShellQuoted(work_ + "/script.txt") + " >" +
+      ShellQuoted(work_ + "/run.out") + " 2>&1");
+  ASSERT_GT(tool, 0);
+  // Six PDFs, each whole: the text tool reads it to its end.
   std::vector<std::string> pdfs;
-  for (int i = 0; i < 300 && pdfs.size() < 6; ++i) {
-    if (i > 0) usleep(100 * 1000);
+  const auto sixWritten = [&] {
     pdfs.clear();
     for (const auto& file : fs::directory_iterator(work_ + "/pdf"))
       if (file.path().extension() == ".pdf") pdfs.push_back(file.path());
-  }
-  ASSERT_EQ(pdfs.size(), 6u);
-  for (const std::string& pdf : pdfs) {
-    // Read once it is written to its end.
-    skx::support::CommandOutput text;
-    for (int i = 0; i < 300; ++i) {
-      if (i > 0) usleep(100 * 1000);
-      text = skx::support::RunCommand("pdftotext " + ShellQuoted(pdf) + " - 2>&1");
-      if (text.status == 0 && text.out.find("Small Trophy 2026") != std::string::npos) break;
+    if (pdfs.size() < 6) return false;
+    for (const std::string& pdf : pdfs) {
+      const auto text = skx::support::RunCommand("pdftotext " + ShellQuoted(pdf) + " - 2>&1");
+      if (text.status != 0 || text.out.find("Small Trophy 2026") == std::string::npos) return false;
     }
-    EXPECT_EQ(text.status, 0) << pdf;
-    EXPECT_NE(text.out.find("Small Trophy 2026"), std::string::npos) << pdf << "\n" << text.out;
-  }
+    return true;
+  };
+  const bool written = skx::support::WaitUntil(
+      [&] { return sixWritten() || waitpid(tool, nullptr, WNOHANG) != 0; }, 600);
+  EXPECT_TRUE(written && sixWritten()) << folder_.Read("run.out");
+  EXPECT_EQ(pdfs.size(), 6u);
+  // Still on its last line, every line before it passed.
+  kill(tool, SIGTERM);
+  int status = 0;
+  EXPECT_EQ(waitpid(tool, &status, 0), tool) << folder_.Read("run.out");
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << folder_.Read("run.out");
+  skx::support::KillProcessGroup(tool);
   fs::copy_file(work_ + "/batch_print.png", std::string(SKX_BINARY_DIR) + "/batch_print.png",
                 fs::copy_options::overwrite_existing);
 }

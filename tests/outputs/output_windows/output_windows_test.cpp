@@ -6,6 +6,7 @@
 
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "support/data_folder_tool.h"
+#include "support/process_watch.h"
+#include "support/program_run.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -109,8 +112,8 @@ TEST_F(OutputMenuScenario, AViewerEndingWithoutStatusFailsAndTheNextJobRuns) {
   EXPECT_EQ(Dump().size(), 2u);
 }
 
-// A viewer left open outlives the program: whoever reads the program's
-// output through a pipe must see its end when the program ends.
+// Whoever reads the program's output through a pipe sees its end when the
+// program ends, a viewer left open or not.
 TEST_F(OutputMenuScenario, AViewerLeftOpenHoldsNothingOfTheProgramsOutput) {
   const std::string hold = folder_.File("viewer.hold");
   const std::string ended = folder_.File("ended");
@@ -149,6 +152,30 @@ TEST_F(OutputMenuScenario, AViewerLeftOpenHoldsNothingOfTheProgramsOutput) {
   EXPECT_TRUE(end) << "the output stayed open after the run ended:\n" << out;
   EXPECT_EQ(folder_.Read("ended"), "0\n") << out;
   EXPECT_EQ(Dump().size(), 1u);
+}
+
+// A viewer the program left open ends with the tool that ran the program:
+// nothing of the run is left running.
+TEST_F(OutputMenuScenario, AViewerLeftOpenEndsWithTheTool) {
+  const std::string hold = folder_.File("viewer.hold");
+  folder_.Write("viewer.hold", "");
+  folder_.Write("script.txt", std::string(kEntriesJob) +
+                                  "expect-log \"Report viewer: Processing jobno\" 60000\n");
+  const pid_t tool = skx::support::StartProcessGroup(
+      "exec env XDG_RUNTIME_DIR=" + ShellQuoted(folder_.File("runtime")) +
+      " SKX_TEST_VIEWER_HOLD=" + ShellQuoted(hold) + " " +
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(folder_.path()) +
+      " " + ShellQuoted(folder_.File("script.txt")) + " >" + ShellQuoted(folder_.File("run.out")) +
+      " 2>&1");
+  ASSERT_GT(tool, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(tool, &status, 0), tool);
+  // The program started the viewer before it logged that line's end.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << folder_.Read("run.out");
+  EXPECT_TRUE(
+      skx::support::WaitUntil([&] { return skx::support::ProcessGroupMembers(tool).empty(); }, 60));
+  fs::remove(hold);
+  skx::support::KillProcessGroup(tool);  // what the run left behind
 }
 
 }  // namespace

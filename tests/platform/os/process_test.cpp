@@ -1,17 +1,28 @@
 #include "platform/os/process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "support/file_bytes.h"
+#include "support/process_watch.h"
 #include "support/temp_folder.h"
 
 namespace skx::os {
 namespace {
 
+using support::ProcessMark;
 using support::ReadFileBytes;
+using support::StillRuns;
 using support::TempFolder;
+using support::WaitUntil;
+
+constexpr int kDeadlineSeconds = 60;
 
 TEST(Process, ExitCodes) {
   struct Case {
@@ -72,6 +83,109 @@ TEST(Process, MissingProgramIsAnError) {
   EXPECT_EQ(RunProgram({}, &error), -1);
   Process p;
   EXPECT_FALSE(p.Start({"true"}, &error, "/no/such/folder"));
+}
+
+// Descriptors of ours, not marked close-on-exec, are not the child's.
+TEST(Process, OurFilesStayOurs) {
+  TempFolder dir;
+  const int ours = open(dir.File("ours.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(ours, 3);
+  Process p;
+  ASSERT_TRUE(p.Start({"sh", "-c", "test ! -e /proc/$$/fd/" + std::to_string(ours)}));
+  EXPECT_EQ(p.Wait(), 0);
+  close(ours);
+}
+
+// A child that waits in the folder for the file "go", then writes "done".
+bool StartWaiter(Process& process, const TempFolder& dir) {
+  return process.Start({"sh", "-c", "while [ ! -e go ]; do sleep 0.05; done; echo alive > done"},
+                       nullptr, dir.path());
+}
+
+// A copy of this test that starts the waiter and then runs until it is
+// killed or its release pipe closes.
+struct Starter {
+  pid_t pid = -1;
+  int release = -1;
+  ProcessMark waiter;
+};
+
+Starter StartStarter(const TempFolder& dir, bool childrenOutlive) {
+  int report[2], release[2];
+  if (pipe(report) != 0 || pipe(release) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(report[0]);
+    close(release[1]);
+    SetChildrenOutliveUs(childrenOutlive);
+    Process waiter;
+    const pid_t started = StartWaiter(waiter, dir) ? waiter.id() : -1;
+    (void)!write(report[1], &started, sizeof started);
+    char byte;
+    (void)!read(release[0], &byte, 1);
+    _exit(0);
+  }
+  close(report[1]);
+  close(release[0]);
+  pid_t waiter = -1;
+  if (pid < 0 || read(report[0], &waiter, sizeof waiter) != sizeof waiter) waiter = -1;
+  close(report[0]);
+  const auto mark = waiter > 0 ? support::RunningProcess(waiter) : std::nullopt;
+  return {pid, release[1], mark.value_or(ProcessMark{})};
+}
+
+// The starter ends by SIGKILL (how a time-out ends a tool), by SIGTERM or by
+// itself: the child it started ends with it.
+TEST(ProcessEnd, AChildEndsWithTheProcessThatStartedItHoweverItEnds) {
+  for (const int signal : {SIGKILL, SIGTERM, 0}) {
+    SCOPED_TRACE(signal);
+    TempFolder dir;
+    const Starter starter = StartStarter(dir, false);
+    ASSERT_GT(starter.pid, 0);
+    ASSERT_GT(starter.waiter.pid, 0);
+    if (signal != 0) kill(starter.pid, signal);
+    close(starter.release);
+    int status = 0;
+    ASSERT_EQ(waitpid(starter.pid, &status, 0), starter.pid);
+    EXPECT_TRUE(WaitUntil([&] { return !StillRuns(starter.waiter); }, kDeadlineSeconds));
+    if (StillRuns(starter.waiter)) kill(starter.waiter.pid, SIGKILL);
+  }
+}
+
+// The results program lets what it opened for the user live on.
+TEST(ProcessEnd, AProcessThatLetsItsChildrenOutliveItLeavesThemRunning) {
+  TempFolder dir;
+  const Starter starter = StartStarter(dir, true);
+  ASSERT_GT(starter.pid, 0);
+  ASSERT_GT(starter.waiter.pid, 0);
+  kill(starter.pid, SIGKILL);
+  close(starter.release);
+  ASSERT_EQ(waitpid(starter.pid, nullptr, 0), starter.pid);
+  dir.Write("go", "");
+  EXPECT_TRUE(
+      WaitUntil([&] { return std::filesystem::exists(dir.File("done")); }, kDeadlineSeconds));
+  if (StillRuns(starter.waiter)) kill(starter.waiter.pid, SIGKILL);
+}
+
+// A child ends with the thread that made it: one asked for on a thread that
+// ends soon after runs on as long as the process does.
+TEST(ProcessEnd, AChildStartedOnAThreadThatEndsRunsOnWithTheProcess) {
+  TempFolder dir;
+  Process waiter;
+  pid_t thread = 0;
+  bool started = false;
+  std::thread([&] {
+    thread = gettid();
+    started = StartWaiter(waiter, dir);
+  }).join();
+  ASSERT_TRUE(started);
+  // Whatever the thread's end does to its children is done once the system
+  // lists it no more.
+  EXPECT_TRUE(WaitUntil(
+      [&] { return !std::filesystem::exists("/proc/self/task/" + std::to_string(thread)); },
+      kDeadlineSeconds));
+  dir.Write("go", "");
+  EXPECT_EQ(waiter.Wait(), 0);
 }
 
 }  // namespace

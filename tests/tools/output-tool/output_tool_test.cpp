@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 
 #include "support/data_folder_tool.h"
 #include "support/feed_run.h"
+#include "support/process_watch.h"
+#include "support/program_run.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -265,6 +269,33 @@ TEST_F(OutputTool, FeedJobsEndWithoutAnyoneClosingTheViewer) {
     EXPECT_EQ(failed.status, 1) << code << failed.out;
     EXPECT_NE(failed.out.find("Report File not found: report "), std::string::npos) << failed.out;
     EXPECT_NE(failed.out.find("\tS\tfailed\t"), std::string::npos) << failed.out;
+  }
+}
+
+// The viewer the tool waits for ends with the tool, however the tool ends.
+TEST_F(OutputTool, TheViewerEndsWithTheTool) {
+  const std::string work = folder_->path();
+  fs::remove(work + "/Lomix");
+  fs::create_symlink(skx::support::ToolPath("test-viewer"), work + "/Lomix");
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    fs::remove(work + "/viewer-dump.tsv");
+    const pid_t tool = skx::support::StartProcessGroup(
+        "exec env XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") +
+        " SKX_TEST_VIEWER_WAIT_MS=600000 " +
+        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellQuoted(work) + " data job 34 1 1 2 --pdf " +
+        skx::support::ShellQuoted(work + "/r.pdf") + " >/dev/null 2>&1");
+    ASSERT_GT(tool, 0);
+    // The viewer writes what it found first, then keeps the job.
+    EXPECT_TRUE(
+        skx::support::WaitUntil([&] { return fs::exists(work + "/viewer-dump.tsv"); }, 300));
+    EXPECT_EQ(skx::support::ChildrenOf(tool).size(), 1u);
+    kill(tool, signal);
+    ASSERT_EQ(waitpid(tool, nullptr, 0), tool);
+    EXPECT_TRUE(skx::support::WaitUntil(
+        [&] { return skx::support::ProcessGroupMembers(tool).empty(); }, 60));
+    skx::support::KillProcessGroup(tool);  // what the run left behind
   }
 }
 

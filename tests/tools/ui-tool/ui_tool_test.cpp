@@ -2,10 +2,12 @@
 // whole program on a new data folder, and the tool's own scripts show how a
 // script fails.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,8 @@
 #include "scenario_names.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
+#include "support/process_watch.h"
+#include "support/program_run.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -258,6 +262,38 @@ TEST_F(UiTool, TheProgramRunsOnEveryProcessorUnlessTheRunSaysOtherwise) {
                                          "expect-log \"" + c.summary + "\" 0\n");
     const ToolRun run = ToolWithOwnSwitches(Path("affinity.script"), c.options);
     EXPECT_EQ(run.status, 0) << run.err;
+  }
+}
+
+// However the tool ends, the program it started ends with it: killed, as a
+// test runner's time-out ends it, or asked to end, when the tool ends the
+// program before itself.
+TEST_F(UiTool, TheProgramEndsWithTheToolHoweverTheToolEnds) {
+  folder_.Write("running.script",
+                "box \"List of elements empty!\" OK\nscreenshot up.png\nwait 600000\n");
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    fs::remove(Path("up.png"));
+    const pid_t tool = skx::support::StartProcessGroup(
+        "exec " + ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 900 --workdir " +
+        ShellQuoted(folder_.path()) + kSwitches + " " + ShellQuoted(Path("running.script")) + " >" +
+        ShellQuoted(Path("run.out")) + " 2>&1");
+    ASSERT_GT(tool, 0);
+    EXPECT_TRUE(skx::support::WaitUntil([&] { return fs::exists(Path("up.png")); }, 300))
+        << folder_.Read("run.out");
+    const std::vector<skx::support::ProcessMark> program = skx::support::ChildrenOf(tool);
+    EXPECT_EQ(program.size(), 1u);
+    kill(tool, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(tool, &status, 0), tool);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    if (signal == SIGTERM) {
+      for (const skx::support::ProcessMark& process : program)
+        EXPECT_FALSE(skx::support::StillRuns(process)) << "the tool ended before its program";
+    }
+    EXPECT_TRUE(skx::support::WaitUntil(
+        [&] { return skx::support::ProcessGroupMembers(tool).empty(); }, 60));
+    skx::support::KillProcessGroup(tool);  // what the run left behind
   }
 }
 
