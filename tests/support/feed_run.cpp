@@ -15,6 +15,7 @@
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
+#include "support/process_watch.h"
 
 namespace skx::support {
 
@@ -111,8 +112,9 @@ FeedFolder::FeedFolder(const std::string& scenario) {
   fs::create_directories(work + "/runtime");
   fs::permissions(work + "/runtime", fs::perms::owner_all);
   fs::create_directories(work + "/bin");
-  // The desktop opener of the tests: it records what it is asked to open.
-  folder_.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " +
+  // The desktop opener of the tests: it records what it is asked to open,
+  // taking its time as one on a busy desktop does.
+  folder_.Write("bin/xdg-open", "#!/bin/sh\nsleep 2\nprintf '%s\\n' \"$1\" >> " +
                                     ShellQuoted(folder_.File("opened")) + "\n");
   fs::permissions(work + "/bin/xdg-open", fs::perms::owner_all);
   if (!fs::exists(folder_.File(kIni))) folder_.Write(kIni, "");
@@ -188,10 +190,8 @@ FeedRun FeedFolder::Run(const std::string& arguments) {
 }
 
 std::vector<std::string> FeedFolder::Opened() const {
-  const std::string file = folder_.File("opened");
-  for (int waited = 0; waited < 5000 && ReadFileBytes(file).empty(); waited += 10)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return Lines(ReadFileBytes(file));
+  if (!WaitUntilNoneRuns(folder_.File("bin/xdg-open"))) return {"(the opener still runs)"};
+  return Lines(ReadFileBytes(folder_.File("opened")));
 }
 
 std::string FeedFolder::Logs() const { return InstanceLogs(folder_.path()); }

@@ -52,8 +52,8 @@ class FeedFolder {
   // the peers and collects their frames.
   FeedRun Run(const std::string& arguments);
 
-  // The paths the stub opener was given so far, one per call; waits a few
-  // seconds for the first, as the opener is started and not waited for.
+  // The paths the stub opener was given so far, one per call, once no copy
+  // of it runs: the opener is the user's, started and not waited for.
   std::vector<std::string> Opened() const;
 
   // The program's log files of the folder, for a failed test's message.

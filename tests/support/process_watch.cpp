@@ -57,7 +57,30 @@ std::vector<ProcessMark> RunningWhere(const std::function<bool(const ProcessStat
   return found;
 }
 
+// The arguments a process was started with; none for one that ended.
+std::vector<std::string> Arguments(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  std::vector<std::string> words;
+  std::string word;
+  while (std::getline(in, word, '\0')) words.push_back(word);
+  return words;
+}
+
 }  // namespace
+
+std::vector<ProcessMark> ProcessesRunning(const std::string& path) {
+  std::vector<ProcessMark> found;
+  for (const ProcessMark& process : RunningWhere([](const ProcessStat&) { return true; })) {
+    const std::vector<std::string> words = Arguments(process.pid);
+    if ((!words.empty() && words[0] == path) || (words.size() > 1 && words[1] == path))
+      found.push_back(process);
+  }
+  return found;
+}
+
+bool WaitUntilNoneRuns(const std::string& path, int seconds) {
+  return WaitUntil([&] { return ProcessesRunning(path).empty(); }, seconds);
+}
 
 std::optional<ProcessMark> RunningProcess(pid_t pid) {
   const auto stat = ReadStat(pid);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace skx::support {
@@ -27,6 +28,17 @@ bool StillRuns(const ProcessMark& process);
 // group group.
 std::vector<ProcessMark> ChildrenOf(pid_t parent);
 std::vector<ProcessMark> ProcessGroupMembers(pid_t group);
+
+// The running processes that run the program at path: the program itself,
+// or a script of that path under its interpreter.
+std::vector<ProcessMark> ProcessesRunning(const std::string& path);
+
+// Waits, as long as it runs, for every process running the program at path
+// to end: a program handed to the user (the desktop's opener) is not waited
+// for by what started it, so a test waits for it before it reads what it
+// did. False only when one still runs after the seconds given, a net for a
+// program that hangs.
+bool WaitUntilNoneRuns(const std::string& path, int seconds = 300);
 
 // True once done() holds (asked every 20 ms); false when it still does not
 // after the seconds given.

@@ -7,7 +7,7 @@
 //           SCRIPT|-
 //
 // Exit codes: 0 every line passed, 1 the first failed expectation, 2 a
-// script or usage error, no data folder, a start-up that ended early, or
+// script or usage error, no working folder, a start-up that ended early, or
 // the time-out.
 #include <signal.h>
 #include <sys/wait.h>
@@ -201,19 +201,12 @@ int Run(const Options& options) {
     std::fprintf(stderr, "ui-tool: %s: %s\n", options.script.c_str(), error.c_str());
     return kExitError;
   }
-  // The program would make the data folder its switch names, and the
-  // working folder with it; only datafolder-tool create makes one.
-  if (const std::string data = skx::DataDirWord(options.commandLine.c_str()); !data.empty()) {
-    const std::string work = options.workdir.empty() ? skx::os::CurrentFolder() : options.workdir;
-    const std::string missing = skx::harness::MissingDataFolder(
-        work, data[0] == '/' ? data : skx::os::JoinPath(work, data), data);
-    if (!missing.empty()) {
-      std::fprintf(stderr, "ui-tool: %s\n", skx::os::Cp1252ToUtf8(missing).c_str());
-      return kExitError;
-    }
-  }
+  // A first start on a data folder that is empty or not there builds its
+  // tables, as the program's first start does (and the start again below
+  // plays the script); only the working folder must be there.
   if (!options.workdir.empty() && chdir(skx::os::NativePath(options.workdir).c_str()) != 0) {
-    std::fprintf(stderr, "ui-tool: cannot enter the working folder %s\n",
+    std::fprintf(stderr,
+                 "ui-tool: no working folder at %s: give one that is there with --workdir\n",
                  skx::os::Cp1252ToUtf8(options.workdir).c_str());
     return kExitError;
   }

@@ -161,6 +161,11 @@ int Check(const std::string& folder) {
     std::fprintf(stderr, "xbase-tool: cannot read folder %s\n", Cp1252ToUtf8(folder).c_str());
     return 2;
   }
+  if (tables.empty()) {
+    std::fprintf(stderr, "xbase-tool: %s holds no table (no .dbf file)\n",
+                 Cp1252ToUtf8(folder).c_str());
+    return 2;
+  }
   std::sort(tables.begin(), tables.end());
   bool differences = false;
   std::cout << "TABLE\tRESULT\tDETAIL\n";

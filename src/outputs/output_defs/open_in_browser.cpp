@@ -7,14 +7,12 @@
 namespace skx::outputs {
 
 int OpenInBrowser(const std::string& path) {
-  os::Process opener;
   std::string error;
-  if (!opener.Start({"xdg-open", path}, &error)) {
+  if (!os::StartForUser({"xdg-open", path}, &error)) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "OpenInBrowser: %s", error.c_str());
     ShowMainWindowBox("No web browser found", "Error", BoxIcon::Error);
     return -1;
   }
-  opener.Detach();
   return 0;
 }
 

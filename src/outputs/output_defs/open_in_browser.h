@@ -1,6 +1,7 @@
 // Showing a test copy of a feed: the file goes to the desktop's opener
-// ("xdg-open", looked up on PATH), started with an argument vector and not
-// waited for, so a path with blanks or quotes reaches it whole.
+// ("xdg-open", looked up on PATH), started with an argument vector, so a path
+// with blanks or quotes reaches it whole. It is handed to the user: not
+// waited for, and not ended when the program or tool that showed it ends.
 #pragma once
 
 #include <string>

@@ -245,6 +245,11 @@ Process& Process::operator=(Process&& other) noexcept {
 
 bool Process::Start(const std::vector<std::string>& argv, std::string* error,
                     const std::string& working_folder, Streams streams) {
+  return StartChild(argv, error, working_folder, streams, !childrenOutliveUs);
+}
+
+bool Process::StartChild(const std::vector<std::string>& argv, std::string* error,
+                         const std::string& working_folder, Streams streams, bool endWithUs) {
   Detach();
   if (argv.empty() || argv[0].empty()) {
     SetError(error, "(no program)", EINVAL);
@@ -264,7 +269,7 @@ bool Process::Start(const std::vector<std::string>& argv, std::string* error,
   plan.argv = args.data();
   plan.folder = folder.empty() ? nullptr : folder.c_str();
   plan.ownStreams = streams == Streams::kOwn;
-  plan.endWithUs = !childrenOutliveUs;
+  plan.endWithUs = endWithUs;
 
   int code = 0;
   pid_t pid = -1;
@@ -308,6 +313,13 @@ void Process::Detach() {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }).detach();
+}
+
+bool StartForUser(const std::vector<std::string>& argv, std::string* error, Streams streams) {
+  Process process;
+  if (!process.StartChild(argv, error, "", streams, false)) return false;
+  process.Detach();
+  return true;
 }
 
 int RunProgram(const std::vector<std::string>& argv, std::string* error,

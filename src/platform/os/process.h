@@ -4,7 +4,8 @@
 // program as UTF-8. The child gets no open files of ours but, unless it is
 // started with its own streams, its standard input, output and error.
 // A child ends when we end, however we end (killed as well), unless this
-// process lets its children outlive it.
+// process lets its children outlive it; what is handed to the user
+// (StartForUser) is the user's and outlives us always.
 #pragma once
 
 #include <sys/types.h>
@@ -52,14 +53,30 @@ class Process {
   pid_t id() const { return pid_; }
 
  private:
+  friend bool StartForUser(const std::vector<std::string>&, std::string*, Streams);
+  [[nodiscard]] bool StartChild(const std::vector<std::string>& argv, std::string* error,
+                                const std::string& working_folder, Streams streams, bool endWithUs);
+
   pid_t pid_ = -1;
 };
 
-// Whether the programs this process starts from now on live on after it
-// ends. They do not by default: a tool or test that is ended, by a time-out
-// too, leaves nothing running that holds its ports and processors. The
-// results program and its viewer let them, as what they start for the user
-// (a viewer window, an editor, a browser) stays open after them.
+// Hands a program to the user and does not wait for it: the desktop's
+// opener with a file to show, a browser, an editor. It is the user's from
+// then on and outlives us in every program, the tools and tests as well:
+// ending a tool that showed a file must not take the window it asked for
+// with it (an opener on a busy desktop may take seconds before it opens).
+// With streams of its own by default, so that a window that stays open
+// holds no pipe of our caller open. False with the reason in *error when it
+// cannot be started.
+[[nodiscard]] bool StartForUser(const std::vector<std::string>& argv, std::string* error = nullptr,
+                                Streams streams = Streams::kOwn);
+
+// Whether the programs this process starts from now on (but those handed to
+// the user, which always do) live on after it ends. They do not by default: a
+// tool or test that is ended, by a time-out too, leaves nothing running that
+// holds its ports and processors, such as a report viewer it waited for and
+// gave up on. The results program and its viewer let them, as the report
+// windows they start stay open after them.
 void SetChildrenOutliveUs(bool outlive);
 
 // fork() for a copy of this process that runs on and ends when we end (it is

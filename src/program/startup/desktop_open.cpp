@@ -18,12 +18,12 @@ constexpr const char* kDesktopOpener = "xdg-open";
 
 ProgramStarter g_starter;
 
-bool StartDetached(const std::vector<std::string>& argv, std::string* error) {
+// What is opened for the user is the user's: it stays open after us. An
+// editor in our terminal keeps the terminal; what the desktop opens gets
+// streams of its own.
+bool HandToUser(const std::vector<std::string>& argv, std::string* error, bool inTerminal) {
   if (g_starter) return g_starter(argv, error);
-  os::Process process;
-  if (!process.Start(argv, error)) return false;
-  process.Detach();
-  return true;
+  return os::StartForUser(argv, error, inTerminal ? os::Streams::kInherited : os::Streams::kOwn);
 }
 
 std::vector<std::string> Words(const char* text) {
@@ -56,7 +56,7 @@ void EditIniFile(const char* path) {
   const bool inTerminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   const std::vector<std::string> argv = EditorCommand(path, inTerminal);
   std::string error;
-  if (!StartDetached(argv, &error))
+  if (!HandToUser(argv, &error, inTerminal))
     LogMessage(0, LOG_GROUP_WINDOW, LOG_WARNING, 0, "Edit Ini-File: %s could not be started: %s",
                argv[0].c_str(), error.c_str());
 }
@@ -70,7 +70,7 @@ void OpenHelpFile() {
     return;
   }
   std::string error;
-  if (!StartDetached({kDesktopOpener, *file}, &error))
+  if (!HandToUser({kDesktopOpener, *file}, &error, false))
     LogMessage(0, LOG_GROUP_WINDOW, LOG_WARNING, 0, "Help: %s could not be started: %s",
                kDesktopOpener, error.c_str());
 }

@@ -71,11 +71,7 @@ report::PrintSettings SettingsOf(const ui::PrintChoice& choice) {
   return settings;
 }
 
-void OpenWithDesktop(const std::string& path) {
-  os::Process opener;
-  std::string error;
-  if (opener.Start({"xdg-open", path}, &error)) opener.Detach();
-}
+void OpenWithDesktop(const std::string& path) { (void)os::StartForUser({"xdg-open", path}); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "outputs/output_defs/output_level.h"
 #include "shared/codes/result_codes.h"
 #include "support/log_capture.h"
+#include "support/process_watch.h"
 #include "tv_fixture.h"
 
 namespace skx::feeds {
@@ -167,7 +168,7 @@ TEST_F(TvFeed, ShowWritesTheXmlCopyIntoTheFirstFolderAndOpensIt) {
   EXPECT_TRUE(fs::exists(copy));
   EXPECT_FALSE(fs::exists(folder_.File("tv2/" + CodeOf('S') + "_FSSCH.xml")));
   EXPECT_FALSE(fs::exists(folder_.File("tv1/" + CodeOf('S') + "_FSSCH.tvd")));
-  for (int i = 0; i < 200 && !fs::exists(folder_.File("opened")); ++i) usleep(10000);
+  ASSERT_TRUE(support::WaitUntilNoneRuns(folder_.File("bin/xdg-open")));
   EXPECT_EQ(folder_.Read("opened"), copy);
 }
 

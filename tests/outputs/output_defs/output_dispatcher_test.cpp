@@ -25,6 +25,7 @@
 #include "scoring/elements/element_list_load.h"
 #include "scoring/segment/segment_load.h"
 #include "setup/entries/entry_number_order.h"
+#include "support/process_watch.h"
 #include "support/scenario/open_scenario.h"
 #include "support/temp_folder.h"
 
@@ -187,7 +188,7 @@ TEST_F(DesktopOpener, PathWithBlanksReachesTheOpenerWhole) {
   chmod(folder_.File("bin/xdg-open").c_str(), 0755);
   setenv("PATH", (folder_.File("bin") + ":" + path_).c_str(), 1);
   EXPECT_EQ(OpenInBrowser("/tmp/a folder/it's \"FSW_FSUNI\".xml"), 0);
-  for (int i = 0; i < 200 && !fs::exists(folder_.File("opened")); ++i) usleep(10000);
+  ASSERT_TRUE(support::WaitUntilNoneRuns(folder_.File("bin/xdg-open")));
   EXPECT_EQ(folder_.Read("opened"), "1|/tmp/a folder/it's \"FSW_FSUNI\".xml|");
 }
 

@@ -11,6 +11,7 @@
 
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
+#include "support/process_watch.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -75,7 +76,7 @@ TEST(OutputListProgram, DistributedAndShownTvFilesAndTheTvPage) {
   const std::string configuration = folder.Read("tv1/" + config);
   EXPECT_NE(configuration.find("SessionName=\"Evening Session\""), std::string::npos);
   EXPECT_NE(configuration.find("SessionDate=\"08/02/2022\""), std::string::npos);
-  for (int i = 0; i < 500 && !fs::exists(folder.File("opened")); ++i) usleep(10 * 1000);
+  ASSERT_TRUE(skx::support::WaitUntilNoneRuns(folder.File("bin/xdg-open")));
   EXPECT_EQ(folder.Read("opened"), folder.File("tv1/" + shown));
 
   const std::string ini = folder.Read("QEVSkorix.INI");

@@ -97,9 +97,10 @@ TEST(Process, OurFilesStayOurs) {
 }
 
 // A child that waits in the folder for the file "go", then writes "done".
+constexpr const char* kWaiterScript = "while [ ! -e go ]; do sleep 0.05; done; echo alive > done";
+
 bool StartWaiter(Process& process, const TempFolder& dir) {
-  return process.Start({"sh", "-c", "while [ ! -e go ]; do sleep 0.05; done; echo alive > done"},
-                       nullptr, dir.path());
+  return process.Start({"sh", "-c", kWaiterScript}, nullptr, dir.path());
 }
 
 // A copy of this test that starts the waiter and then runs until it is
@@ -110,16 +111,24 @@ struct Starter {
   ProcessMark waiter;
 };
 
-Starter StartStarter(const TempFolder& dir, bool childrenOutlive) {
+// How the starter starts the waiter.
+enum class Start { kEndingWithUs, kOutlivingUs, kForTheUser };
+
+Starter StartStarter(const TempFolder& dir, Start how) {
   int report[2], release[2];
   if (pipe(report) != 0 || pipe(release) != 0) return {};
   const pid_t pid = fork();
   if (pid == 0) {
     close(report[0]);
     close(release[1]);
-    SetChildrenOutliveUs(childrenOutlive);
+    SetChildrenOutliveUs(how == Start::kOutlivingUs);
     Process waiter;
-    const pid_t started = StartWaiter(waiter, dir) ? waiter.id() : -1;
+    pid_t started = -1;
+    if (how != Start::kForTheUser)
+      started = StartWaiter(waiter, dir) ? waiter.id() : -1;
+    else if (StartForUser(
+                 {"sh", "-c", "cd \"$1\" && " + std::string(kWaiterScript), "waiter", dir.path()}))
+      started = 0;  // found among the starter's children
     (void)!write(report[1], &started, sizeof started);
     char byte;
     (void)!read(release[0], &byte, 1);
@@ -130,6 +139,10 @@ Starter StartStarter(const TempFolder& dir, bool childrenOutlive) {
   pid_t waiter = -1;
   if (pid < 0 || read(report[0], &waiter, sizeof waiter) != sizeof waiter) waiter = -1;
   close(report[0]);
+  if (waiter == 0) {
+    const std::vector<ProcessMark> children = support::ChildrenOf(pid);
+    waiter = children.size() == 1 ? children[0].pid : -1;
+  }
   const auto mark = waiter > 0 ? support::RunningProcess(waiter) : std::nullopt;
   return {pid, release[1], mark.value_or(ProcessMark{})};
 }
@@ -140,7 +153,7 @@ TEST(ProcessEnd, AChildEndsWithTheProcessThatStartedItHoweverItEnds) {
   for (const int signal : {SIGKILL, SIGTERM, 0}) {
     SCOPED_TRACE(signal);
     TempFolder dir;
-    const Starter starter = StartStarter(dir, false);
+    const Starter starter = StartStarter(dir, Start::kEndingWithUs);
     ASSERT_GT(starter.pid, 0);
     ASSERT_GT(starter.waiter.pid, 0);
     if (signal != 0) kill(starter.pid, signal);
@@ -152,19 +165,26 @@ TEST(ProcessEnd, AChildEndsWithTheProcessThatStartedItHoweverItEnds) {
   }
 }
 
-// The results program lets what it opened for the user live on.
-TEST(ProcessEnd, AProcessThatLetsItsChildrenOutliveItLeavesThemRunning) {
-  TempFolder dir;
-  const Starter starter = StartStarter(dir, true);
-  ASSERT_GT(starter.pid, 0);
-  ASSERT_GT(starter.waiter.pid, 0);
-  kill(starter.pid, SIGKILL);
-  close(starter.release);
-  ASSERT_EQ(waitpid(starter.pid, nullptr, 0), starter.pid);
-  dir.Write("go", "");
-  EXPECT_TRUE(
-      WaitUntil([&] { return std::filesystem::exists(dir.File("done")); }, kDeadlineSeconds));
-  if (StillRuns(starter.waiter)) kill(starter.waiter.pid, SIGKILL);
+// The results program lets the report windows it starts live on; what any
+// process hands to the user (the desktop's opener) lives on whatever the
+// process lets its other children do, however it ends.
+TEST(ProcessEnd, WhatOutlivesItsStarterRunsOnAfterIt) {
+  for (const Start how : {Start::kOutlivingUs, Start::kForTheUser}) {
+    for (const int signal : {SIGKILL, 0}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(how) << " " << signal);
+      TempFolder dir;
+      const Starter starter = StartStarter(dir, how);
+      ASSERT_GT(starter.pid, 0);
+      ASSERT_GT(starter.waiter.pid, 0);
+      if (signal != 0) kill(starter.pid, signal);
+      close(starter.release);
+      ASSERT_EQ(waitpid(starter.pid, nullptr, 0), starter.pid);
+      dir.Write("go", "");
+      EXPECT_TRUE(
+          WaitUntil([&] { return std::filesystem::exists(dir.File("done")); }, kDeadlineSeconds));
+      if (StillRuns(starter.waiter)) kill(starter.waiter.pid, SIGKILL);
+    }
+  }
 }
 
 // A child ends with the thread that made it: one asked for on a thread that

@@ -66,6 +66,20 @@ TEST(CdxTool, CheckPassesOnReferenceAndCopiedTablesAndFailsOnDamage) {
   EXPECT_EQ(Tool("check '" + folder.File("none") + "'").status, 2);
 }
 
+// A folder without a table is no folder to check: said, exit 2, no header.
+TEST(CdxTool, CheckRefusesAFolderThatHoldsNoTable) {
+  TempFolder folder;
+  folder.Write("notes.txt", "no table here\n");
+  for (const std::string& path : {folder.path(), folder.File("none")}) {
+    const support::CommandOutput o = support::RunCommand(
+        "'" + support::ToolPath("xbase-tool") + "' check " + support::ShellQuoted(path) + " 2>&1");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, path == folder.path()
+                         ? "xbase-tool: " + path + " holds no table (no .dbf file)\n"
+                         : "xbase-tool: cannot read folder " + path + "\n");
+  }
+}
+
 TEST(CdxTool, SeekPrintsTheRecordNumberOrNotFound) {
   SKX_NEED_REFERENCE(dir);
   support::CommandOutput o = Tool("seek '" + dir + "/PEOPLE.DBF' PERS_ID '       6'");

@@ -5,7 +5,9 @@
 // everything as it was: no working folder, no Logs, no INI file, no tables.
 // The commands that take no data folder (xbase-tool's on table files,
 // output-tool's oqu-add on the working folder's queue) refuse what is not
-// there with their own words and make nothing either.
+// there with their own words and make nothing either. ui-tool is a start of
+// the program, which builds the tables of an empty data folder (tested with
+// ui-tool): it only refuses a working folder that is not there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +38,9 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
   return text;
 }
 
+constexpr const char* kNoWorkingFolder =
+    "no working folder at WORK: give one that is there with --workdir";
+
 TEST(ToolDataFolder, NoCommandButCreateMakesOne) {
   // What the commands read lies outside the folder they are given.
   skx::support::TempFolder inputs;
@@ -51,6 +56,7 @@ TEST(ToolDataFolder, NoCommandButCreateMakesOne) {
     const char* tool;
     std::string arguments;
     const char* ownRefusal = nullptr;  // WORK stands for the working folder
+    bool firstStart = false;           // builds the tables of an empty data folder
   } const cases[] = {
       {"datafolder-tool", "check data"},
       {"datafolder-tool", "upgrade data"},
@@ -71,8 +77,8 @@ TEST(ToolDataFolder, NoCommandButCreateMakesOne) {
       {"html-tool", "data page overview 1 1 2"},
       {"html-tool", "data page styled-live Html1 1 1 2"},
       {"report-tool", "data " + definition + " --pdf result.pdf"},
-      {"ui-tool", script},
-      {"ui-tool", "--switch /datadir:data --switch /backup " + script},
+      {"ui-tool", script, kNoWorkingFolder, true},
+      {"ui-tool", "--switch /datadir:data --switch /backup " + script, kNoWorkingFolder, true},
       {"xbase-tool", "dump data/EVT.dbf", "cannot open table WORK/data/EVT.dbf"},
       {"xbase-tool", "seek data/EVT.dbf EVT_ID 1", "cannot open table WORK/data/EVT.dbf"},
       {"xbase-tool", "copy data/EVT.dbf data/X.dbf", "cannot open table WORK/data/EVT.dbf"},
@@ -80,6 +86,7 @@ TEST(ToolDataFolder, NoCommandButCreateMakesOne) {
   };
   for (const Folder folder : {Folder::Missing, Folder::Empty, Folder::EmptyDataFolder}) {
     for (const Case& c : cases) {
+      if (c.firstStart && folder != Folder::Missing) continue;
       SCOPED_TRACE(std::string(c.tool) + " " + c.arguments + " in folder case " +
                    std::to_string(static_cast<int>(folder)));
       skx::support::TempFolder top;

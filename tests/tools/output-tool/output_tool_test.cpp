@@ -202,7 +202,9 @@ TEST_F(OutputTool, DefinitionRunsThroughTheFeedsItNamesInOrder) {
 
 // Show of a printed result on the PDF printer: the report goes to the viewer
 // as a PDF of the definition's version, correction and message line, lands
-// in the PDF folder under the job's title and is opened.
+// in the PDF folder under the job's title and is opened, by an opener that
+// takes its time as one on a busy desktop does: it is the user's and is not
+// ended with the tool.
 TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
   const std::string work = folder_->path();
   fs::create_directories(work + "/bin");
@@ -214,7 +216,8 @@ TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
   const std::string opened = work + "/opened";
   {
     std::ofstream opener(work + "/bin/xdg-open");
-    opener << "#!/bin/sh\nprintf '%s' \"$1\" > " << skx::support::ShellQuoted(opened) << "\n";
+    opener << "#!/bin/sh\nsleep 2\nprintf '%s' \"$1\" > " << skx::support::ShellQuoted(opened)
+           << "\n";
   }
   fs::permissions(work + "/bin/xdg-open", fs::perms::owner_all);
   const CommandOutput run = skx::support::RunCommand(
@@ -236,9 +239,8 @@ TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
         "StartTimeDate\t'SAT 14 FEB 2026     START TIME 13:00'", "SegmentDate\t'SAT 14 FEB 2026'"})
     EXPECT_NE(run.out.find(std::string("FORMULA\t") + formula), std::string::npos) << formula;
   EXPECT_TRUE(fs::exists(work + "/pdf/" + title));
-  // The opener is started and not waited for.
-  for (int i = 0; i < 500 && (!fs::exists(opened) || fs::file_size(opened) == 0); ++i)
-    usleep(10 * 1000);
+  // The opener is started and not waited for: the test waits for it.
+  ASSERT_TRUE(skx::support::WaitUntilNoneRuns(work + "/bin/xdg-open"));
   std::ifstream in(opened);
   std::string path;
   std::getline(in, path);

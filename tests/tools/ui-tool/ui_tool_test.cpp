@@ -232,6 +232,30 @@ TEST_F(UiTool, AFolderMadeWithTheToolsFindsItsReports) {
             std::string::npos);
 }
 
+// ui-tool is a start of the program: on a data folder that is not there or
+// holds no tables yet, the first start builds them and the start again plays
+// a new user's road from nothing to its end. Only a working folder that is
+// not there is refused, and nothing is made.
+TEST_F(UiTool, AFirstStartBuildsTheTablesAndPlaysTheScript) {
+  const std::string script = std::string(SKX_SCENARIOS) + "/events_new.script";
+  for (const bool dataFolderThere : {false, true}) {
+    SCOPED_TRACE(dataFolderThere);
+    fs::remove_all(Path("data"));
+    if (dataFolderThere) fs::create_directory(Path("data"));
+    const ToolRun run = Tool(script);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(Path("data/EVT.dbf")));
+  }
+  const std::string missing = Path("missing");
+  const skx::support::CommandOutput refused =
+      skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
+                               ShellQuoted(missing) + " " + ShellQuoted(script) + " 2>&1");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "ui-tool: no working folder at " + missing +
+                             ": give one that is there with --workdir\n");
+  EXPECT_FALSE(fs::exists(missing));
+}
+
 // --set reaches the program through a copy of the INI file; the working
 // folder's own file stays as it was.
 TEST_F(UiTool, SettingsGoToACopyOfTheIniFile) {
