@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
   // open after it.
   skx::os::SetChildrenOutliveUs(true);
   skx::ui::StartUi(&argc, argv);
-  return skx::RunApplication(skx::ParseCommandLine(skx::CommandLineText(argc, argv)), true);
+  return skx::RunApplication(skx::ReadCommandLine(argc, argv), true);
 }

@@ -85,7 +85,15 @@ bool Harness::Parse(int argc, char** argv, const ExtraOptions& extra) {
       std::exit(EXIT_DONE);
     }
   }
-  return ParseOptions(argc, argv, extra, &options_);
+  const bool parsed = ParseOptions(argc, argv, extra, &options_);
+  // Without --workdir the current folder is the working folder: one the
+  // program cannot name would be looked for under another name.
+  std::string currentRefusal;
+  if (parsed && options_.workdir.empty()) (void)os::CurrentFolder(&currentRefusal);
+  if (!currentRefusal.empty()) options_.refusal = "the current folder: " + currentRefusal;
+  // A name refused ends the run before anything is read or written.
+  if (!options_.refusal.empty()) std::exit(Fail(options_.refusal));
+  return parsed;
 }
 
 bool Harness::WriteTemporaryIni(std::string* ini) {

@@ -30,7 +30,9 @@ class Harness {
   Harness& operator=(const Harness&) = delete;
 
   // --help (unless the tool takes it as its own flag) prints the usage on
-  // standard output and exits with EXIT_DONE.
+  // standard output and exits with EXIT_DONE. A name the program cannot
+  // hold (an argument, --workdir, the current folder without it) is
+  // refused on standard error, naming it, with EXIT_USAGE.
   [[nodiscard]] bool Parse(int argc, char** argv, const ExtraOptions& extra = {});
   const Options& options() const { return options_; }
 

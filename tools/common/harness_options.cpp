@@ -11,6 +11,16 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// A name as the program holds it, or its nearest letters for a text; a
+// name it cannot hold leaves its refusal in *refusal (the first one only).
+std::string Converted(const char* arg, bool text, std::string* refusal) {
+  if (text) return os::ProgramPath(arg);
+  std::string why;
+  if (auto held = os::ProgramPathOf(arg, &why)) return *held;
+  if (refusal->empty()) *refusal = why;
+  return os::ProgramPath(arg);
+}
+
 }  // namespace
 
 bool Options::HasSwitch(const std::string& name) const { return Contains(switches, name); }
@@ -19,7 +29,8 @@ bool ParseOptions(int argc, char** argv, const ExtraOptions& extra, Options* opt
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--", 0) != 0) {
-      options->args.push_back(os::ProgramPath(arg));
+      const bool text = extra.textArg && extra.textArg(options->args, options->args.size());
+      options->args.push_back(Converted(argv[i], text, &options->refusal));
       continue;
     }
     if (Contains(extra.flags, arg)) {
@@ -30,7 +41,10 @@ bool ParseOptions(int argc, char** argv, const ExtraOptions& extra, Options* opt
     const bool repeated = Contains(extra.repeated, arg);
     if (!common && !repeated && !Contains(extra.valued, arg)) return false;
     if (++i >= argc) return false;
-    const std::string value = os::ProgramPath(argv[i]);
+    // --set carries an INI value, a text; a switch is a word or names the
+    // data folder ("/datadir:NAME").
+    const bool text = arg == "--set" || Contains(extra.texts, arg);
+    const std::string value = Converted(argv[i], text, &options->refusal);
     if (arg == "--workdir")
       options->workdir = value;
     else if (arg == "--set")
@@ -42,7 +56,7 @@ bool ParseOptions(int argc, char** argv, const ExtraOptions& extra, Options* opt
     else
       options->extra[arg] = value;
   }
-  return true;
+  return options->refusal.empty();
 }
 
 }  // namespace skx::harness

@@ -135,8 +135,13 @@ int main(int argc, char** argv) {
       "  KIND: overview, entries, results, starting-order, details, officials, live, entire\n"
       "  STYLED: styled-index, styled-live, styled-team\n");
   const skx::harness::Options& options = harness.options();
-  const skx::harness::ExtraOptions extra{
-      {"--final-ranking", "--warm-up", "--resurfacing", "--next"}, {"--person"}};
+  skx::harness::ExtraOptions extra{{"--final-ranking", "--warm-up", "--resurfacing", "--next"},
+                                   {"--person"}};
+  // The section of a styled page is a text of the INI file; the folder and
+  // the page's file are names.
+  extra.textArg = [](const std::vector<std::string>& args, size_t index) {
+    return index == 3 && args[2].rfind("styled-", 0) == 0;
+  };
   if (!harness.Parse(argc, argv, extra) || options.args.size() < 6 || options.args[1] != "page")
     return harness.Usage();
   const std::string kind = options.args[2];

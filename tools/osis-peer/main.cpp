@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
                   {{"--lenient", "--raw"},
                    {"--connect", "--listen", "--pty", "--out", "--ask-alive", "--frames",
                     "--duration", "--ready", "--link-timeout"},
+                   {"--send"},
                    {"--send"}}) ||
       !tool.options().args.empty())
     return tool.Usage();

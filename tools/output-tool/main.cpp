@@ -207,7 +207,14 @@ int main(int argc, char** argv) {
       "                   [--workdir DIR] [--set Section.Key=Value]\n"
       "       output-tool [--workdir DIR] [--switch /standalone] oqu-add FIELD=VALUE...\n");
   const skx::harness::Options& options = harness.options();
-  if (!harness.Parse(argc, argv, {{}, {"--stnum", "--dest", "--pdf"}})) return harness.Usage();
+  // FIELD=VALUE pairs (from the fourth argument after the folder and the
+  // command, or after oqu-add) and the destination are texts of the queue
+  // row; the folder and the PDF file are names.
+  skx::harness::ExtraOptions extra{{}, {"--stnum", "--dest", "--pdf"}, {}, {"--dest"}};
+  extra.textArg = [](const std::vector<std::string>& args, size_t index) {
+    return (!args.empty() && args[0] == "oqu-add") || index >= 5;
+  };
+  if (!harness.Parse(argc, argv, extra)) return harness.Usage();
   if (!options.args.empty() && options.args[0] == "oqu-add") return AddQueueRow(harness);
   if (options.args.size() < 2) return harness.Usage();
   if (options.args[1] == "menu") {

@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
       "cannot be read or laid out over the data folder, as a failed job (its message names\n"
       "the file, and the line where there is one).\n");
   const skx::harness::Options& options = harness.options();
-  if (!harness.Parse(argc, argv, {{}, {"--select", "--pdf"}, {"--formula"}}) ||
+  // The selection and the formulas are texts; the folder, definition and
+  // PDF file are names.
+  if (!harness.Parse(argc, argv,
+                     {{}, {"--select", "--pdf"}, {"--formula"}, {"--select", "--formula"}}) ||
       options.args.size() != 2 || !options.Has("--pdf"))
     return harness.Usage();
   const std::string data = harness.InWorkdir(options.args[0]);

@@ -33,7 +33,13 @@ int main(int argc, char** argv) {
   // The tables are opened by path alone: no INI file or program switch
   // reaches them, so --set and --switch would be ignored and are refused.
   const skx::harness::Options& options = harness.options();
-  if (!harness.Parse(argc, argv) || !options.settings.empty() || !options.switches.empty() ||
+  // The key sought is a text; every other argument names a file, a folder
+  // or a tag.
+  skx::harness::ExtraOptions extra;
+  extra.textArg = [](const std::vector<std::string>& args, size_t index) {
+    return index == 3 && args[0] == "seek";
+  };
+  if (!harness.Parse(argc, argv, extra) || !options.settings.empty() || !options.switches.empty() ||
       options.args.empty())
     return harness.Usage();
   const auto& args = options.args;

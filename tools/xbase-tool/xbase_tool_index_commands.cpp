@@ -154,7 +154,14 @@ int Check(const std::string& folder) {
     const std::string name = entry.path().filename().string();
     if (entry.is_regular_file() && name.size() > 4 &&
         skx::os::SameText1252(std::string_view(name).substr(name.size() - 4), ".dbf")) {
-      tables.push_back(skx::os::ProgramPath(entry.path().string()));
+      // A table the program cannot name would be checked under another name.
+      std::string refusal;
+      const auto held = skx::os::ProgramPathOf(entry.path().string(), &refusal);
+      if (!held) {
+        std::fprintf(stderr, "xbase-tool: %s\n", Cp1252ToUtf8(refusal).c_str());
+        return 2;
+      }
+      tables.push_back(*held);
     }
   }
   if (ec) {

@@ -49,7 +49,11 @@ std::vector<std::string> ListedEntries(const std::string& folder, const char* pa
   std::error_code error;
   std::filesystem::directory_iterator it(os::NativePath(folder), error), end;
   for (; !error && it != end; it.increment(error)) {
-    std::string name = os::ProgramPath(it->path().filename().string());
+    // An entry the program cannot name is not offered: chosen, its nearest
+    // letters ("dł" as "dl") would name another folder.
+    const auto held = os::ProgramPathOf(it->path().filename().string());
+    if (!held) continue;
+    std::string name = *held;
     if (name.empty() || name[0] == '.') continue;  // hidden entries of the system
     if (!MatchesFilePattern(name, pattern)) continue;
     std::error_code typeError;

@@ -39,7 +39,11 @@ int CollectFilesByExtension(std::vector<std::string>& list, const char* folder,
   std::vector<Entry> entries;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) return ec.value();
-    std::string name = os::ProgramPath(it->path().filename().string());
+    // A name the program cannot hold would be collected as another name,
+    // one that is not there.
+    const auto held = os::ProgramPathOf(it->path().filename().string());
+    if (!held) continue;
+    std::string name = *held;
     if (name.empty() || name[0] == '.') continue;
     std::error_code typeError;
     entries.push_back({std::move(name), it->is_directory(typeError)});
@@ -73,7 +77,9 @@ bool FileExists(const char* pathOrPattern) {
   if (ec) return false;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) return false;
-    if (os::WildcardMatch(name, os::ProgramPath(it->path().filename().string()))) return true;
+    // A name the program cannot hold is no match for its nearest letters.
+    const auto held = os::ProgramPathOf(it->path().filename().string());
+    if (held && os::WildcardMatch(name, *held)) return true;
   }
   return false;
 }

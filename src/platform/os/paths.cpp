@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -53,8 +54,10 @@ std::optional<std::string> MatchEntry(const std::string& dir, const std::string&
   if (d == nullptr) return std::nullopt;
   std::optional<std::string> best;
   while (const dirent* e = readdir(d)) {
-    const std::string entry = ProgramPath(e->d_name);
-    if (SameText1252(entry, name) && (!best || entry < *best)) best = entry;
+    // An entry the program cannot name would match as another name ("dł"
+    // as "dl"), and the path found would not be there.
+    const std::optional<std::string> entry = ProgramPathOf(e->d_name);
+    if (entry && SameText1252(*entry, name) && (!best || *entry < *best)) best = entry;
   }
   closedir(d);
   return best;
@@ -87,11 +90,74 @@ std::string Walk(std::string_view path, bool* complete) {
   return out;
 }
 
+// The length of the UTF-8 character starting with lead (1 for a byte that
+// starts none, so that it is named alone).
+size_t CharacterLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF7) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+// A name from outside as program text that names it exactly: each
+// character the program holds as itself, any other by its code point
+// ("<U+0142>"), a byte that is no UTF-8 by its value ("<0xE9>"). *whole
+// tells whether the name was UTF-8 throughout.
+std::string NameAsWritten(std::string_view native, bool* whole) {
+  static const char* const kHex = "0123456789ABCDEF";
+  *whole = true;
+  std::string out;
+  for (size_t i = 0; i < native.size();) {
+    const size_t length =
+        std::min(CharacterLength(static_cast<unsigned char>(native[i])), native.size() - i);
+    const std::string_view character = native.substr(i, length);
+    bool altered = false;
+    const std::string held = Utf8ToCp1252(character, &altered);
+    if (Cp1252ToUtf8(held) == character) {
+      out += held;
+      i += length;
+      continue;
+    }
+    if (!altered) {
+      // Kept as its bytes: the first is no UTF-8.
+      const auto byte = static_cast<unsigned char>(native[i]);
+      out += std::string("<0x") + kHex[byte >> 4] + kHex[byte & 15] + ">";
+      *whole = false;
+      ++i;
+      continue;
+    }
+    char32_t cp = static_cast<unsigned char>(character[0]) & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (character[k] & 0x3F);
+    std::string digits;
+    for (char32_t v = cp; v != 0 || digits.size() < 4; v >>= 4)
+      digits.insert(digits.begin(), kHex[v & 15]);
+    out += "<U+" + digits + ">";
+    i += length;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string NativePath(std::string_view path) { return Cp1252ToUtf8(path); }
 
 std::string ProgramPath(std::string_view native) { return Utf8ToCp1252(native); }
+
+std::optional<std::string> ProgramPathOf(std::string_view native, std::string* refusal) {
+  std::string path = Utf8ToCp1252(native);
+  // The round trip catches every way a name changes: a nearest letter, a
+  // '?', a mark joined to its letter, bytes that are no UTF-8.
+  if (Cp1252ToUtf8(path) == native) return path;
+  if (refusal != nullptr) {
+    bool whole = true;
+    const std::string name = NameAsWritten(native, &whole);
+    *refusal = "the name \"" + name + "\" cannot be used: " +
+               (whole ? "file and folder names hold the letters of Windows-1252 only"
+                      : "it is no UTF-8 text") +
+               "; rename it or give another";
+  }
+  return std::nullopt;
+}
 
 std::string JoinPath(std::string_view dir, std::string_view name) {
   if (dir.empty()) return std::string(name);
@@ -143,9 +209,11 @@ File OpenResolved(std::string_view path, int flags, std::string* opened_path) {
   return file;
 }
 
-std::string CurrentFolder() {
+std::string CurrentFolder(std::string* refusal) {
   std::vector<char> buf(4096);
   if (getcwd(buf.data(), buf.size()) == nullptr) return ".";
+  if (refusal != nullptr) refusal->clear();
+  if (auto held = ProgramPathOf(buf.data(), refusal)) return *held;
   return ProgramPath(buf.data());
 }
 

@@ -12,9 +12,22 @@
 
 namespace skx::os {
 
-// The file system's spelling of a program path, and back.
+// The file system's spelling of a program path, and back. ProgramPath
+// converts as every text is converted, so a name with a letter the program
+// cannot hold comes back as another name ("dł" as "dl"): a name from outside
+// (an argument, a folder the system gives, a chooser's answer, a folder
+// listing) goes through ProgramPathOf instead.
 std::string NativePath(std::string_view path);
 std::string ProgramPath(std::string_view native);
+
+// The program path of a file or folder name as the system spells it, when
+// the program can hold it exactly: its program path leads back to the same
+// bytes. A letter Windows-1252 lacks ("ł"), a letter with a separate accent
+// mark or bytes that are no UTF-8 would make it another name, so it is
+// refused: nothing, and *refusal (when given, program text like every
+// message) says so, naming it exactly: a character the program lacks by its
+// code point ("d<U+0142>"), a byte that is no UTF-8 by its value.
+std::optional<std::string> ProgramPathOf(std::string_view native, std::string* refusal = nullptr);
 
 // "a" + "/" + "b"; no doubled separator, an empty part leaves the other as is.
 std::string JoinPath(std::string_view dir, std::string_view name);
@@ -41,7 +54,11 @@ std::string AsWrittenPath(std::string_view path);
 // when the file cannot be opened (errno says why).
 File OpenResolved(std::string_view path, int flags, std::string* opened_path);
 
-// The current folder of the process, as program text.
-std::string CurrentFolder();
+// The current folder of the process, as program text. A folder whose name
+// the program cannot hold gives its refusal (ProgramPathOf) in *refusal,
+// and the nearest spelling as the result: the doors that start a run
+// (the program's start, every tool's options) check it, so nothing later
+// works in a folder other than the one it was started in.
+std::string CurrentFolder(std::string* refusal = nullptr);
 
 }  // namespace skx::os

@@ -108,7 +108,7 @@ std::vector<Entry>::iterator FindEntry(std::vector<Entry>& entries, std::string_
 
 std::optional<Entry> Lookup(const std::string& file, std::string_view key_path,
                             std::string_view name) {
-  const auto text = ReadWholeFile(NativePath(file));
+  const auto text = ReadWholeFile(file);
   if (!text) return std::nullopt;
   auto entries = Parse(*text);
   auto it = FindEntry(entries, key_path, name);
@@ -148,7 +148,9 @@ std::string SettingsStore::DefaultFile(std::string_view program) {
   } else {
     base = HomeFolder() + "/.config";
   }
-  return JoinPath(JoinPath(ProgramPath(base), program), "settings.txt");
+  // The folder stays as the system names it: a home folder whose name the
+  // program cannot hold ("/home/wł") is still the user's, not "/home/wl".
+  return JoinPath(JoinPath(base, NativePath(program)), "settings.txt");
 }
 
 std::optional<std::string> SettingsStore::ReadString(std::string_view key_path,
@@ -176,7 +178,7 @@ bool SettingsStore::WriteInt(std::string_view key_path, std::string_view name, i
 
 bool SettingsStore::Delete(std::string_view key_path, std::string_view name) {
   struct stat st;
-  if (stat(NativePath(file_).c_str(), &st) != 0) return true;
+  if (stat(file_.c_str(), &st) != 0) return true;
   return Change(key_path, name, 'S', std::nullopt);
 }
 
@@ -192,7 +194,7 @@ std::optional<std::string> SettingsStore::ExchangeString(std::string_view key_pa
 bool SettingsStore::Change(std::string_view key_path, std::string_view name, char kind,
                            std::optional<std::string_view> value,
                            std::optional<std::string>* previous) {
-  const std::string native = NativePath(file_);
+  const std::string& native = file_;
   const size_t slash = native.rfind('/');
   if (slash != std::string::npos && slash > 0 && !MakeFolders(native.substr(0, slash))) {
     return false;

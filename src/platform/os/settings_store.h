@@ -15,7 +15,9 @@ namespace skx::os {
 
 class SettingsStore {
  public:
-  // The store in the given file (program text); its folder is created on the first write.
+  // The store in the given file, named as the system names it (never
+  // through the program's texts, so any folder serves); its folder is
+  // created on the first write.
   explicit SettingsStore(std::string file) : file_(std::move(file)) {}
 
   // $XDG_CONFIG_HOME/<program>/settings.txt, or ~/.config/<program>/settings.txt.

@@ -7,7 +7,9 @@
 #include <QPrinterInfo>
 #include <mutex>
 
+#include "platform/os/paths.h"
 #include "platform/ui/app.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/window_impl.h"
 
 namespace skx::ui {
@@ -15,6 +17,22 @@ namespace {
 
 std::mutex g_mutex;
 ChooserService g_service;
+
+// The chosen name as a program path; a name the program cannot hold
+// ("dł", which would become "dl") is refused in a box naming it, and false
+// sends the user back to the chooser.
+bool HeldChoice(Window* owner, const std::string& title, const QString& chosen, std::string* path) {
+  const QByteArray utf8 = chosen.toUtf8();
+  std::string refusal;
+  const auto held = os::ProgramPathOf(
+      std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), &refusal);
+  if (held) {
+    *path = *held;
+    return true;
+  }
+  ShowMessageBox(owner, refusal, title, kBoxOk | kBoxIconWarning);
+  return false;
+}
 
 QWidget* ParentOf(Window* owner) {
   return Alive(owner) && owner->widget ? owner->widget->window() : nullptr;
@@ -37,17 +55,21 @@ bool RealFile(const FileRequest& r, std::string* path) {
   if (!r.defaultExtension.empty()) dialog.setDefaultSuffix(ToQ(r.defaultExtension));
   if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!r.fileName.empty()) dialog.selectFile(ToQ(r.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  *path = FromQ(dialog.selectedFiles().first());
-  return true;
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    if (HeldChoice(r.owner, r.title, dialog.selectedFiles().first(), path)) return true;
+  }
 }
 
 bool RealFolder(const FolderRequest& r, std::string* path) {
   if (!UiStarted()) return false;
-  QString dir = QFileDialog::getExistingDirectory(ParentOf(r.owner), ToQ(r.title), ToQ(r.folder));
-  if (dir.isEmpty()) return false;
-  *path = FromQ(dir);
-  return true;
+  QString start = ToQ(r.folder);
+  for (;;) {
+    const QString dir = QFileDialog::getExistingDirectory(ParentOf(r.owner), ToQ(r.title), start);
+    if (dir.isEmpty()) return false;
+    if (HeldChoice(r.owner, r.title.empty() ? "Folder" : r.title, dir, path)) return true;
+    start = dir;
+  }
 }
 
 // The file a print to a file proposes for a document: its name as a PDF
@@ -79,7 +101,15 @@ bool RealPrinter(Window* owner, PrintChoice* c) {
   printer.setDuplex(c->duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
   if (!c->allPages) printer.setFromTo(c->fromPage, c->toPage);
   QPrintDialog dialog(&printer, ParentOf(owner));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  std::string outputFile;
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return false;
+    // A print to a file names the file; one the program cannot hold is
+    // refused, and the dialog opens again.
+    if (printer.outputFormat() != QPrinter::PdfFormat ||
+        HeldChoice(owner, "Print", printer.outputFileName(), &outputFile))
+      break;
+  }
   c->copies = printer.copyCount();
   c->collate = printer.collateCopies();
   c->duplex = printer.duplex() != QPrinter::DuplexNone;
@@ -90,8 +120,7 @@ bool RealPrinter(Window* owner, PrintChoice* c) {
   c->device = c->printerName;
   c->driver = "CUPS";
   c->port = "";
-  c->outputFile =
-      printer.outputFormat() == QPrinter::PdfFormat ? FromQ(printer.outputFileName()) : "";
+  c->outputFile = outputFile;
   return true;
 }
 

@@ -2,17 +2,30 @@
 
 #include <cstring>
 
-#include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
 
 namespace skx {
 
-std::string CommandLineText(int argc, char** argv) {
+std::string CommandLineText(int argc, char** argv, std::string* refusal) {
   std::string text;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) text += ' ';
-    text += os::Utf8ToCp1252(argv[i]);
+    std::string why;
+    if (auto held = os::ProgramPathOf(argv[i], &why)) {
+      text += *held;
+      continue;
+    }
+    if (refusal != nullptr && refusal->empty()) *refusal = "The command line: " + why;
+    text += os::ProgramPath(argv[i]);
   }
   return text;
+}
+
+ProgramOptions ReadCommandLine(int argc, char** argv) {
+  std::string refusal;
+  ProgramOptions options = ParseCommandLine(CommandLineText(argc, argv, &refusal));
+  options.refusal = std::move(refusal);
+  return options;
 }
 
 ProgramOptions ParseCommandLine(const std::string& commandLine) {

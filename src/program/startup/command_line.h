@@ -22,6 +22,10 @@ struct ProgramOptions {
   // Not a switch: a harness's INI file for this run (a copy carrying its
   // overrides) in place of the working folder's; empty for that one.
   std::string iniFile;
+  // Why the program does not start: an argument it cannot hold exactly
+  // (a data folder "/datadir:dł" would be looked for as "dl"); empty when
+  // every argument was taken as written.
+  std::string refusal;
 };
 
 // "/affinity -1": the mask is read as a signed number, and -1 has every bit
@@ -31,9 +35,13 @@ struct ProgramOptions {
 inline constexpr const char* kEveryProcessorAffinity = "/affinity -1";
 
 // The arguments after the program name joined by blanks, as program text.
-std::string CommandLineText(int argc, char** argv);
+// An argument names a folder or is a switch word, so one the program cannot
+// hold exactly gives its refusal in *refusal (when given; the first such).
+std::string CommandLineText(int argc, char** argv, std::string* refusal = nullptr);
 
 ProgramOptions ParseCommandLine(const std::string& commandLine);
+// The options of the program's own command line, refusal included.
+ProgramOptions ReadCommandLine(int argc, char** argv);
 
 bool HasSwitch(const char* commandLine, const char* name);
 

@@ -56,6 +56,8 @@ namespace skx {
 namespace {
 
 constexpr const char* kProgramName = "QEVSkorix";
+// The exit code of a start refused for a name the program cannot hold.
+constexpr int kRefusedStart = 2;
 
 // Joins folder and name into a fixed buffer; false when it does not fit,
 // since a cut path would name another folder.
@@ -181,6 +183,18 @@ void Shutdown() {
 
 int RunApplication(const ProgramOptions& options, bool show) {
   if (!ui::UiStarted()) ui::StartUiDefault();
+
+  // A name the program cannot hold (an argument, the working folder) would
+  // be looked for under another name: the start is refused before anything
+  // is read or made.
+  std::string folderRefusal;
+  (void)os::CurrentFolder(&folderRefusal);
+  if (!options.refusal.empty() || !folderRefusal.empty()) {
+    const std::string text =
+        !options.refusal.empty() ? options.refusal : "The working folder: " + folderRefusal;
+    ui::ShowMessageBox(nullptr, text, "ERROR!", ui::kBoxOk | ui::kBoxIconError);
+    return kRefusedStart;
+  }
 
   // 1-2: affinity and priority before any thread starts; the log's mutex.
   OfferDatabaseUpdate = 1;

@@ -10,7 +10,9 @@ namespace skx {
 // here unless the caller started it. Exit codes: 0 when the main
 // window cannot be made or the working folder path is too long, -1 when the
 // choice of the data folder is cancelled, 1 after the tables were built or
-// upgraded (start again), else the code of the message loop (0).
+// upgraded (start again), 2 when an argument or the working folder names a
+// file or folder the program cannot hold (a box says which), else the code
+// of the message loop (0).
 int RunApplication(const ProgramOptions& options, bool show);
 
 }  // namespace skx

@@ -293,6 +293,46 @@ TEST_F(ProgramStart, TooLongWorkingFolderIsRefused) {
   EXPECT_FALSE(fs::exists(os::JoinPath(deep, "Logs")));
 }
 
+// A working folder or a data folder whose name the program cannot hold
+// would be looked for under its nearest letters ("wł" as "wl"); the start is
+// refused naming it, and nothing is made. "é" the program holds, and works in.
+TEST_F(ProgramStart, NamesTheProgramCannotHoldAreRefused) {
+  const std::string unheld = Path("w\xC5\x82");
+  fs::create_directory(unheld);
+  const int code = InChild([&] {
+    if (chdir(unheld.c_str()) != 0) return 98;
+    UiDriver driver;
+    driver.ExpectBox(
+        "The working folder: the name \"" + folder_.path() + "/w<U+0142>\" cannot be used",
+        ui::kIdOk, "ERROR!");
+    return RunApplication(ParseCommandLine("/datadir:data" + kQuiet), true);
+  });
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(fs::is_empty(unheld));
+  EXPECT_FALSE(fs::exists(Path("wl")));
+
+  std::string argument = "/datadir:d\xC5\x82";
+  char* argv[] = {const_cast<char*>("QEVSkorix"), argument.data(), nullptr};
+  const ProgramOptions refused = ReadCommandLine(2, argv);
+  EXPECT_EQ(refused.refusal,
+            "The command line: the name \"/datadir:d<U+0142>\" cannot be used: file and folder "
+            "names hold the letters of Windows-1252 only; rename it or give another");
+  EXPECT_EQ(InChild([&] {
+              if (chdir(folder_.path().c_str()) != 0) return 98;
+              UiDriver driver;
+              driver.ExpectBox(refused.refusal, ui::kIdOk, "ERROR!");
+              return RunApplication(refused, true);
+            }),
+            2);
+  EXPECT_FALSE(fs::exists(Path("Logs")));
+  EXPECT_FALSE(fs::exists(Path("dl")));
+
+  argument = "/datadir:d\xC3\xA9";
+  const ProgramOptions held = ReadCommandLine(2, argv);
+  EXPECT_EQ(held.refusal, "");
+  EXPECT_EQ(held.dataDir, "d\xE9");
+}
+
 // Actualising after the out-of-date question ends through the shutdown, so
 // the tables are closed in order and the next start opens them normally.
 TEST_F(ProgramStart, ActualizingTheDatabaseEndsThroughTheShutdown) {

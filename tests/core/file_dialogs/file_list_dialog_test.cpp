@@ -60,6 +60,15 @@ TEST_F(FileListDialog, OffersSubFoldersAndFilesButNotReservedFolders) {
   EXPECT_EQ(rows, (std::vector<std::string>{"[LOGS2]", "[Season 2022]", "[data]", "notes"}));
 }
 
+// A folder whose name the program cannot hold ("dł") is not offered:
+// chosen, its nearest letters would name another folder ("dl"). "dé" is.
+TEST_F(FileListDialog, FoldersTheProgramCannotNameAreNotOffered) {
+  support::TempFolder top;
+  std::filesystem::create_directory(std::filesystem::path(top.path()) / "d\xC5\x82");
+  std::filesystem::create_directory(std::filesystem::path(top.path()) / "d\xC3\xA9");
+  EXPECT_EQ(ListedEntries(top.path(), "*."), (std::vector<std::string>{"[d\xE9]"}));
+}
+
 TEST_F(FileListDialog, ChoosingTheBracketedRowGivesItsText) {
   ui::testing::UiDriver driver;
   driver.OnDialog("FILE_DLG", [&](ui::Window* dialog) {

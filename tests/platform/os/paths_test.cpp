@@ -84,6 +84,46 @@ TEST(Paths, OpensFilesAsWrittenOrByTheirSpellingOnDisk) {
   EXPECT_EQ(AsWrittenPath("/work/data/EVT.DBF"), "/work/data/EVT.DBF");
 }
 
+// A name from outside is the program's path only when it leads back to the
+// same bytes; any other is refused by its exact spelling, never taken as
+// the name its nearest letters make.
+TEST(Paths, NamesFromOutsideAreHeldExactlyOrRefused) {
+  struct Case {
+    std::string native;
+    std::optional<std::string> held;
+    std::string named;  // in the refusal
+  };
+  const Case cases[] = {
+      {"d\xC3\xA9", "d\xE9", ""},                          // "dé": a Windows-1252 letter
+      {"\xE2\x82\xAC.xml", "\x80.xml", ""},                // "€"
+      {"d\xC5\x82", std::nullopt, "\"d<U+0142>\""},        // "dł" is not "dl"
+      {"\xCE\xB1.xml", std::nullopt, "\"<U+03B1>.xml\""},  // Greek is not "?"
+      {"de\xCC\x81", std::nullopt, "\"de<U+0301>\""},      // a separate accent mark
+      {"d\xE9", std::nullopt, "\"d<0xE9>\" cannot be used: it is no UTF-8 text"},
+  };
+  for (const Case& c : cases) {
+    std::string refusal;
+    EXPECT_EQ(ProgramPathOf(c.native, &refusal), c.held) << c.native;
+    if (c.held) {
+      EXPECT_EQ(NativePath(*c.held), c.native);
+    } else {
+      EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
+    }
+  }
+}
+
+// A folder entry the program cannot name is no match for the name its
+// nearest letters make: "W/dl" is not found in a folder holding "dł".
+TEST(Paths, ListedEntriesTheProgramCannotNameMatchNothing) {
+  TempFolder dir;
+  std::filesystem::create_directories(dir.File("d\xC5\x82"));
+  std::filesystem::create_directories(dir.File("d\xC3\xA9"));
+  EXPECT_EQ(FindExistingPath(dir.path() + "/dl"), std::nullopt);
+  EXPECT_EQ(FindExistingPath(dir.path() + "/DL"), std::nullopt);
+  EXPECT_EQ(ResolvePath(dir.path() + "/DL/EVT.DBF"), dir.path() + "/DL/EVT.DBF");
+  EXPECT_EQ(FindExistingPath(dir.path() + "/D\xC9"), dir.path() + "/d\xE9");
+}
+
 TEST(Paths, RelativePathsAndCurrentFolder) {
   TempFolder dir;
   WriteFileBytes(dir.File("Flags.txt"), "");
@@ -91,7 +131,15 @@ TEST(Paths, RelativePathsAndCurrentFolder) {
   std::filesystem::current_path(dir.path());
   EXPECT_EQ(FindExistingPath("FLAGS.TXT"), "Flags.txt");
   EXPECT_EQ(FindExistingPath(".\\flags.txt"), "./Flags.txt");
-  EXPECT_EQ(CurrentFolder(), std::filesystem::current_path().string());
+  std::string refusal = "left over";
+  EXPECT_EQ(CurrentFolder(&refusal), std::filesystem::current_path().string());
+  EXPECT_EQ(refusal, "");
+
+  // A current folder the program cannot name is refused by its name.
+  std::filesystem::create_directories(dir.File("w\xC5\x82"));
+  std::filesystem::current_path(dir.File("w\xC5\x82"));
+  (void)CurrentFolder(&refusal);
+  EXPECT_NE(refusal.find("w<U+0142>\" cannot be used"), std::string::npos) << refusal;
   std::filesystem::current_path(old);
 }
 

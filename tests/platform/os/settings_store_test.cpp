@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "support/temp_folder.h"
 
@@ -80,6 +81,24 @@ TEST(SettingsStore, DefaultFileFollowsConfigHome) {
     EXPECT_EQ(SettingsStore::DefaultFile("Lomix"), home + "/.config/Lomix/settings.txt");
   }
   if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+}
+
+// A config folder whose name the program cannot hold ("wł") is still the
+// one the values go to, never one named by its nearest letters ("wl").
+TEST(SettingsStore, ConfigFolderIsUsedAsTheSystemNamesIt) {
+  TempFolder dir;
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_CONFIG_HOME", dir.File("w\xC5\x82").c_str(), 1);
+  SettingsStore store(SettingsStore::DefaultFile("QEVSkorix"));
+  EXPECT_TRUE(store.WriteString(kKey, "Folder", "x"));
+  EXPECT_EQ(store.ReadString(kKey, "Folder"), "x");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("w\xC5\x82/QEVSkorix/settings.txt")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("wl")));
+  if (old)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 // Two processes writing at once: every value of both arrives.
