@@ -244,8 +244,8 @@ std::string CellRefused(CellForm form, const FieldDescription& field, const std:
 
 // The grade columns of an element row in grade order -5 to +5; grade 0 is
 // the base value.
-constexpr const char* kGradeColumns[] = {"ELM_VAL8", "ELM_VAL9",  "ELM_VAL1", "ELM_VAL2",
-                                         "ELM_VAL3", "ELM_VAL4",  "ELM_VAL5", "ELM_VAL6",
+constexpr const char* kGradeColumns[] = {"ELM_VAL8", "ELM_VAL9", "ELM_VAL1", "ELM_VAL2",
+                                         "ELM_VAL3", "ELM_VAL4", "ELM_VAL5", "ELM_VAL6",
                                          "ELM_VAL7", "ELM_VAL10", "ELM_VAL11"};
 constexpr int kBaseColumn = 5;
 
