@@ -1,7 +1,7 @@
-// What a new record of a table holds where that is not zero: a record is
-// cleared, then started here, before anything of its own is written into it.
-// The program's dialogs, the setup-file reader and the table loader start
-// their records here, so a value none of them is given is the same in each.
+// What a new record of a table holds where that is not zero. The table
+// loader starts each row here before the file's cells are written into it,
+// and the dialogs and the setup-file reader take a value they are not given
+// from here, so a value left out is the same whichever way a record comes.
 #pragma once
 
 #include "core/store/records.h"
