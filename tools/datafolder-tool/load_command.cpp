@@ -23,6 +23,7 @@
 #include "core/store/database_open.h"
 #include "core/store/judges_report_rows.h"
 #include "core/store/last_ids.h"
+#include "core/store/new_records.h"
 #include "core/store/record_fields.h"
 #include "core/store/record_mappings.h"
 #include "core/store/record_transfer.h"
@@ -87,7 +88,6 @@ const Loader kLoaders[] = {
     SKX_WRITER("PCT", PctRecord, PctAccess),
     SKX_WRITER("PEL", PelRecord, PelAccess),
     SKX_WRITER("PER", PerRecord, PerAccess),
-    SKX_WRITER("SCP", ScpRecord, ScpAccess),
     SKX_WRITER("TCC", TccRecord, TccAccess),
     SKX_WRITER("TEC", TecRecord, TecAccess),
     SKX_WRITER("TEM", TemRecord, TemAccess),
@@ -103,6 +103,11 @@ const Loader kLoaders[] = {
     {"PRF",
      [](void* r) -> int32_t { return PrfAccess(-1, ACCESS_WRITE, static_cast<PrfRecord*>(r), 1); },
      [](void* r) { (void)skx::scoring::InitPrfRecord(static_cast<PrfRecord*>(r)); }},
+    // A segment the file gives no factor has the factors 1.0 and no majority
+    // deduction, as a new segment of the program has.
+    {"SCP",
+     [](void* r) -> int32_t { return ScpAccess(-1, ACCESS_WRITE, static_cast<ScpRecord*>(r)); },
+     [](void* r) { (void)StartScpRecord(static_cast<ScpRecord*>(r)); }},
 };
 
 #undef SKX_WRITER

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/log/log.h"
+#include "core/store/new_records.h"
 #include "core/xml/xml_attribute_readers.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kNameChars = 40;
 constexpr int kShortNameChars = 3;
 constexpr int kComponentShortNameChars = 20;
+// A component or deduction the setup lists without a factor counts in full.
 constexpr double kFullFactor = 1.0;
 constexpr char kDefaultQualification = 'A';
 constexpr char kDefaultDeductionEdit = 'A';
@@ -44,10 +46,16 @@ void ReadSegmentParameters(xml::XmlNode* node, store::ScpRecord& setup) {
   ReadText(node, SCP_SHORT_NAME_ATTRIBUTE, kShortNameChars, setup.SCP_SNAM);
   ReadText(node, SCP_PRINT_NAME_ATTRIBUTE, kNameChars, setup.SCP_TVNAME);
   if (setup.SCP_TVNAME[0] == '\0') std::strcpy(setup.SCP_TVNAME, setup.SCP_NAME);
-  setup.SCP_FACTOR = xml::XmlAttributeHundredths(node, SCP_FACTOR_ATTRIBUTE, kFullFactor);
-  setup.SCP_ELBVF2 = xml::XmlAttributeHundredths(node, FACTOR_BASE_VALUE2_ATTRIBUTE, kFullFactor);
-  setup.SCP_CRFRGN = xml::XmlAttributeTenths(node, GENERAL_COMPONENT_FACTOR_ATTRIBUTE, kFullFactor);
-  setup.SCP_ELFRH2 = xml::XmlAttributeTenths(node, FACTOR_SECOND_HALF_ATTRIBUTE, kFullFactor);
+  // A factor the setup leaves out is the one a new segment has.
+  const store::ScpRecord& fresh = store::NewScpRecord();
+  setup.SCP_FACTOR =
+      xml::XmlAttributeHundredths(node, SCP_FACTOR_ATTRIBUTE, fresh.SCP_FACTOR / 100.0);
+  setup.SCP_ELBVF2 =
+      xml::XmlAttributeHundredths(node, FACTOR_BASE_VALUE2_ATTRIBUTE, fresh.SCP_ELBVF2 / 100.0);
+  setup.SCP_CRFRGN =
+      xml::XmlAttributeTenths(node, GENERAL_COMPONENT_FACTOR_ATTRIBUTE, fresh.SCP_CRFRGN / 10.0);
+  setup.SCP_ELFRH2 =
+      xml::XmlAttributeTenths(node, FACTOR_SECOND_HALF_ATTRIBUTE, fresh.SCP_ELFRH2 / 10.0);
   setup.SCP_OFPTIM = static_cast<int16_t>(xml::XmlAttributeInt(node, PRF_TIME_ATTRIBUTE, 0));
   setup.SCP_OFPT2H =
       static_cast<int16_t>(xml::XmlAttributeInt(node, PRF_TIME_SECOND_HALF_ATTRIBUTE, 0));

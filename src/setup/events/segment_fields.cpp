@@ -7,6 +7,7 @@
 #include "core/fields/number_fields.h"
 #include "core/fields/shared_fillers.h"
 #include "core/fields/text_fields.h"
+#include "core/store/new_records.h"
 #include "core/util/setup_lists.h"
 #include "core/util/times.h"
 #include "platform/ui/controls.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kComments = 6;
 constexpr int kVerificationSeparator = -1;
 constexpr int32_t kQevRules = 1;
-constexpr double kFullFactor = 1.0;
 
 bool Has(ui::Window* dialog, int id) { return ui::GetItem(dialog, id) != nullptr; }
 
@@ -118,7 +118,9 @@ void ReadSegmentFields(ui::Window* dialog, store::ScpRecord& segment, bool warn)
   segment.SCP_WBG_ID = group == kVerificationSeparator ? kQevRules : group;
   segment.SCP_TYPE = static_cast<char>(Choice(dialog, SEGMENT_TYPE_ID, 'F'));
   segment.SCP_NWCAT = static_cast<int16_t>(Choice(dialog, SEGMENT_POSITION_ID, 0));
-  segment.SCP_FACTOR = ReadHundredthsField(dialog, SEGMENT_FACTOR_ID, kFullFactor);
+  // An empty factor field gives the factor a new segment has.
+  segment.SCP_FACTOR =
+      ReadHundredthsField(dialog, SEGMENT_FACTOR_ID, store::NewScpRecord().SCP_FACTOR / 100.0);
   segment.SCP_STAT = static_cast<char>(Choice(dialog, SEGMENT_STATUS_ID, 'A'));
   segment.SCP_OFPTLI = static_cast<char>(Choice(dialog, SEGMENT_TIME_LIMIT_ID, 'T'));
   segment.SCP_OFPTIM = static_cast<int16_t>(ReadTimeField(dialog, SEGMENT_TIME_ID));

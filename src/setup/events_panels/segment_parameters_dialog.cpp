@@ -7,6 +7,7 @@
 #include "core/fields/number_fields.h"
 #include "core/fields/shared_fillers.h"
 #include "core/store/accessors.h"
+#include "core/store/new_records.h"
 #include "core/util/competition_counts.h"
 #include "core/util/text_copy.h"
 #include "platform/ui/controls.h"
@@ -208,9 +209,11 @@ void ReadSegmentParameterFields(ui::Window* dialog, store::ScpRecord& s) {
     s.SCP_DEVCnn[i] = SelectedLetter(dialog, kValuesId + i, kNoValues);
   }
   for (int i = 0; i < kMajoritySlots; ++i) s.SCP_DEMJnn[i] = MajoritySlot(dialog, kMajorityId + i);
-  s.SCP_CRFRGN = ReadTenthsField(dialog, kGeneralFactorId, 1);
-  s.SCP_ELFRH2 = ReadTenthsField(dialog, kSecondHalfFactorId, 1);
-  s.SCP_ELBVF2 = ReadHundredthsField(dialog, kComboLiftFactorId, 1);
+  // An empty factor field gives the factor a new segment has.
+  const store::ScpRecord& fresh = store::NewScpRecord();
+  s.SCP_CRFRGN = ReadTenthsField(dialog, kGeneralFactorId, fresh.SCP_CRFRGN / 10.0f);
+  s.SCP_ELFRH2 = ReadTenthsField(dialog, kSecondHalfFactorId, fresh.SCP_ELFRH2 / 10.0f);
+  s.SCP_ELBVF2 = ReadHundredthsField(dialog, kComboLiftFactorId, fresh.SCP_ELBVF2 / 100.0);
 }
 
 int ShowSegmentParameterDialog(store::ScpRecord& segment, char competitionType) {

@@ -349,7 +349,8 @@ TEST_F(RunWindowTest, ListRowsMatchTheirGoldenFiles) {
   ui::Window* window = Open();
   ASSERT_NE(window, nullptr);
   block::LiveScoreRecord& live = *block::Live;
-  // Falls is the one deduction the judges decide by majority.
+  // Falls (the first deduction) is the one the judges decide by majority.
+  block::CurrentSegment->SCP_DEMJnn[0] = 0;
   block::CurrentSegment->SCP_DEMJnn[1] = block::CurrentSegment->SCP_DEMJnn[2] = -1;
   MarkCurrent({"3A", "3Lz+3T", "CCoSp4"}, 1, 800);
   driver_.Advance(100);

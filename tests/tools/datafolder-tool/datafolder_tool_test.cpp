@@ -414,6 +414,46 @@ TEST_F(DatafolderToolTest, LoadReadsEveryCellPastItsBlanks) {
   EXPECT_EQ(scored.out, score(folder_.path()).out);
 }
 
+// A column the file leaves out, or a cell left empty, holds what a new
+// segment of the program holds: factors of 1.0 (never 0, which would score a
+// segment, its components, a second-half jump or a combination lift at
+// nothing) and no deduction decided by the judges' majority. A value the file
+// gives is kept, 0 among them.
+TEST_F(DatafolderToolTest, LoadGivesAColumnTheFileLeavesOutWhatANewSegmentHolds) {
+  ASSERT_EQ(Tool("create data").status, 0);
+  std::ofstream(folder_.path() + "/scp.tsv")
+      << "SCP_ID\tCAT_ID\tSCP_NAME\tSCP_TYPE\n1\t1\tShort Program\tS\n";
+  std::ofstream(folder_.path() + "/given.tsv")
+      << "SCP_ID\tCAT_ID\tSCP_TYPE\tSCP_FACTOR\tSCP_CRFRGN\tSCP_ELFRH2\tSCP_ELBVF2\tSCP_DEMJ01\t"
+         "SCP_DEMJ02\n"
+         "2\t1\tF\t50\t16\t11\t50\t0\t\n"
+         "3\t1\tF\t\t\t\t\t4\t0\n";
+  ASSERT_EQ(Tool("load data SCP scp.tsv").status, 0);
+  ASSERT_EQ(Tool("load data SCP given.tsv").status, 0);
+  struct Case {
+    int32_t id;
+    int factor, general, secondHalf, comboLift, majority1, majority2, majority3;
+  } const cases[] = {
+      {1, 100, 10, 10, 100, -1, -1, -1},
+      {2, 50, 16, 11, 50, 0, -1, -1},
+      {3, 100, 10, 10, 100, 4, 0, -1},
+  };
+  auto table = ReadTable("SCP");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->SelectTag("SCP_ID"), xbase::kOk);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_EQ(table->SeekNumber(c.id), xbase::kOk);
+    EXPECT_EQ(table->FieldByName("SCP_FACTOR")->Int(), c.factor);
+    EXPECT_EQ(table->FieldByName("SCP_CRFRGN")->Int(), c.general);
+    EXPECT_EQ(table->FieldByName("SCP_ELFRH2")->Int(), c.secondHalf);
+    EXPECT_EQ(table->FieldByName("SCP_ELBVF2")->Int(), c.comboLift);
+    EXPECT_EQ(table->FieldByName("SCP_DEMJ01")->Int(), c.majority1);
+    EXPECT_EQ(table->FieldByName("SCP_DEMJ02")->Int(), c.majority2);
+    EXPECT_EQ(table->FieldByName("SCP_DEMJ03")->Int(), c.majority3);
+  }
+}
+
 // A load into a folder that is not there names the folder and how it is
 // made, and leaves the working folder as it was: no data folder, no Logs.
 TEST_F(DatafolderToolTest, LoadIntoAMissingFolderSaysHowToMakeIt) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/data_folder_tool.h"
 #include "support/run_command.h"
@@ -116,6 +118,29 @@ TEST_F(ElementTool, MixedIceDanceAndSynchronizedSegments) {
   ASSERT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("B+TW\tB+TW\tB2\to\t500\t-200\t"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("B/B+TW\tB/B+TW\tB2+SEQ\to\t630\t"), std::string::npos) << run.out;
+}
+
+// A jump in the second half is worth its base value times the segment's
+// factor: on the small event's tables (the README's walk-through) the senior
+// men's short program gives 3T H 1.1 x 4.20; a segment loaded without the
+// factor has none (1.0), never a jump worth nothing.
+TEST_F(ElementTool, SecondHalfJumpOnTheSmallEventAndWithoutTheFactor) {
+  support::TempFolder small;
+  ASSERT_EQ(support::RunDataFolderTool(small.path(), "create data").status, 0);
+  ASSERT_EQ(support::LoadTableFiles(small.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
+                                                      "scenarios" / "small-event"),
+            std::vector<std::string>{});
+  std::ofstream(small.path() + "/program.txt") << "3T H\n";
+  support::CommandOutput run =
+      support::RunTool("element-tool", "--workdir '" + small.path() + "' data 1 1 2 < '" +
+                                           small.path() + "/program.txt'");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("3T\t3T\t3T\tJ\t462\t-210\t"), std::string::npos) << run.out;
+
+  Load("SCP", "SCP_ID\tCAT_ID\tSCP_NAME\tSCP_TYPE\n5\t1\tShort\tS\n");
+  run = Tool("data 1 1 5", "3T H\n");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("3T\t3T\t3T\tJ\t420\t-210\t"), std::string::npos) << run.out;
 }
 
 TEST_F(ElementTool, UsageAndMissingRows) {
