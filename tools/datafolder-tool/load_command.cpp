@@ -244,8 +244,8 @@ std::string CellRefused(CellForm form, const FieldDescription& field, const std:
 
 // The grade columns of an element row in grade order -5 to +5; grade 0 is
 // the base value.
-constexpr const char* kGradeColumns[] = {"ELM_VAL8", "ELM_VAL9", "ELM_VAL1", "ELM_VAL2",
-                                         "ELM_VAL3", "ELM_VAL4", "ELM_VAL5", "ELM_VAL6",
+constexpr const char* kGradeColumns[] = {"ELM_VAL8", "ELM_VAL9",  "ELM_VAL1", "ELM_VAL2",
+                                         "ELM_VAL3", "ELM_VAL4",  "ELM_VAL5", "ELM_VAL6",
                                          "ELM_VAL7", "ELM_VAL10", "ELM_VAL11"};
 constexpr int kBaseColumn = 5;
 
@@ -290,22 +290,44 @@ size_t TextCapacity(const FieldDescription& field, const RecordMapping& mapping)
   return capacity;
 }
 
-// The lines of the text, ended by CR LF, LF or a CR alone.
-std::vector<std::string_view> LinesOf(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const size_t end = text.find_first_of("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == text.npos) break;
-    text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+// A cell in a message: whole when short, else its start and its length, so
+// that a runaway cell does not flood the terminal.
+constexpr size_t kQuotedWhole = 80;
+constexpr size_t kQuotedStart = 40;
+
+std::string CellStart(const std::string& cell) {
+  return cell.size() <= kQuotedWhole ? "\"" + cell + "\""
+                                     : "\"" + cell.substr(0, kQuotedStart) + "...\"";
+}
+
+std::string Quoted(const std::string& cell) {
+  if (cell.size() <= kQuotedWhole) return CellStart(cell);
+  return CellStart(cell) + " (" + std::to_string(cell.size()) + " characters)";
+}
+
+// The first control character of the UTF-8 cell (C0, DEL or C1), which no
+// table keeps as written, as "U+0001 at its character 2"; empty when none.
+std::string ControlCharacterIn(std::string_view cell) {
+  size_t character = 0;
+  for (size_t i = 0; i < cell.size();) {
+    char32_t cp = 0;
+    const size_t len = skx::os::Utf8SequenceLength(cell, i, &cp);
+    i += len == 0 ? 1 : len;
+    ++character;
+    if (len != 0 && (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))) {
+      char text[64];
+      std::snprintf(text, sizeof text, "U+%04X at its character %zu", static_cast<unsigned>(cp),
+                    character);
+      return text;
+    }
   }
-  return lines;
+  return {};
 }
 
 // A cell stored other than as written: letters the table's code page lacks
 // became the nearest ones it holds.
 struct AlteredCell {
-  int row;
+  int line;
   std::string column;
   std::string stored;
 };
@@ -326,18 +348,14 @@ int Load(const std::string& code, const std::string& file) {
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return Fail("cannot read " + file);
   // A byte-order mark (UTF-8 from a spreadsheet, UTF-16) is read past; a
-  // file without one holds UTF-8 or Windows-1252 bytes.
-  const std::optional<std::string> text = skx::os::TextAfterMark(bytes);
-  if (!text) {
-    return Fail(file +
-                " is neither UTF-8, Windows-1252 nor UTF-16 with a byte-order mark (UTF-32, or "
-                "zero bytes without a mark): save it as UTF-8 text");
-  }
-  const std::vector<std::string_view> lines = LinesOf(*text);
+  // file without one is UTF-8 or Windows-1252 as a whole.
+  const skx::os::FileText text = skx::os::DecodeTextFile(bytes);
+  if (!text.refusal.empty()) return Fail(file + " " + skx::os::Utf8ToCp1252(text.refusal));
+  const std::vector<std::string_view> lines = skx::os::SplitLines(text.utf8);
   if (lines.empty()) return Fail("no header line in " + file);
   // Blanks around a column's name are read past, as around its values.
   std::vector<std::string> header = skx::os::Split(lines[0], '\t');
-  for (std::string& name : header) name = skx::os::Trim(skx::os::Utf8ToCp1252(name));
+  for (std::string& name : header) name = skx::os::Utf8ToCp1252(skx::os::TrimUnicodeBlanks(name));
   const char* idField = description->fields[0].name;
   const int32_t largestId = LargestId(description->fields[0]);
   std::vector<CellForm> forms;
@@ -346,6 +364,13 @@ int Load(const std::string& code, const std::string& file) {
   for (const std::string& name : header) {
     const FieldDescription* field = FindFieldDescription(*description, name.c_str());
     if (field == nullptr) return Fail(code + " has no field " + name);
+    // A second column of one field would replace the first one's values.
+    const auto same = std::find(fields.begin(), fields.end(), field);
+    if (same != fields.end()) {
+      return Fail("line 1: " + name + " names columns " +
+                  std::to_string(same - fields.begin() + 1) + " and " +
+                  std::to_string(fields.size() + 1) + "; nothing was written");
+    }
     forms.push_back(FormOf(*field, *mapping));
     fields.push_back(field);
     textCapacities.push_back(TextCapacity(*field, *mapping));
@@ -383,16 +408,17 @@ int Load(const std::string& code, const std::string& file) {
     CloseTableHandle(OouTable);
   };
   // A row that cannot be loaded refuses the whole file.
-  auto refuse = [&close](int row, const std::string& why) {
+  // Rows are named by their line as an editor numbers it, blank lines
+  // counted, the header line being line 1.
+  auto refuse = [&close](int line, const std::string& why) {
     close();
-    return Fail("row " + std::to_string(row) + ": " + why + "; nothing was written");
+    return Fail("line " + std::to_string(line) + ": " + why + "; nothing was written");
   };
   std::vector<AlteredCell> altered;
   int32_t highest = LastId(table, idField);
-  int row = 0;
   for (size_t index = 1; index < lines.size(); ++index) {
     if (lines[index].empty()) continue;
-    ++row;
+    const int row = static_cast<int>(index) + 1;
     std::vector<std::string> cells = skx::os::Split(lines[index], '\t');
     // A cell missing or one too many would shift the row's values into the
     // columns beside theirs.
@@ -412,24 +438,30 @@ int Load(const std::string& code, const std::string& file) {
     for (size_t i = 0; i < header.size(); ++i) {
       // Blanks around a value are read past, in text cells as in numbers: a
       // one-letter field gets its letter, a name is found by its text. A cell
-      // of blanks is empty.
+      // of blanks is empty. Every Unicode blank counts (a spreadsheet's
+      // no-break space too); a control character is refused, as no table
+      // keeps it as written.
+      if (const std::string control = ControlCharacterIn(cells[i]); !control.empty())
+        return refuse(row, header[i] + " holds the control character " + control);
       bool nearest = false;
-      cells[i] = skx::os::Utf8ToCp1252(cells[i], &nearest);
-      const std::string cell(skx::os::Trim(cells[i]));
+      const std::string cell =
+          skx::os::Utf8ToCp1252(skx::os::TrimUnicodeBlanks(cells[i]), &nearest);
+      const std::string written = skx::os::Utf8ToCp1252(cells[i]);
       if (nearest) altered.push_back({row, header[i], cell});
       if (header[i] == idField) {
         if (!ReadId(cell, largestId, &id)) {
-          return refuse(row, "the id \"" + cells[i] + "\" is no number " + idField +
+          return refuse(row, "the id " + Quoted(written) + " is no number " + idField +
                                  " keeps (1 to " + std::to_string(largestId) + ")");
         }
       } else if (forms[i] == CellForm::Text && cell.size() > textCapacities[i]) {
         // A longer text would be cut, and stored as another than the one written.
-        return refuse(row, header[i] + " \"" + cell + "\" has " + std::to_string(cell.size()) +
+        return refuse(row, header[i] + " " + CellStart(cell) + " has " +
+                               std::to_string(cell.size()) +
                                " characters, more than the field holds (" +
                                std::to_string(textCapacities[i]) + ")");
       } else if (forms[i] != CellForm::Text) {
         const std::string refused = cell.empty() ? "" : CellRefused(forms[i], *fields[i], cell);
-        if (!refused.empty()) return refuse(row, header[i] + " \"" + cells[i] + "\" " + refused);
+        if (!refused.empty()) return refuse(row, header[i] + " " + Quoted(written) + " " + refused);
       }
       if (!cell.empty()) skx::xml::SetXmlAttribute(element, header[i], cell);
     }
@@ -456,7 +488,7 @@ int Load(const std::string& code, const std::string& file) {
     rows.push_back(std::move(pending));
   }
 
-  std::printf("ROW\tID\n");
+  std::printf("LINE\tID\n");
   for (const PendingRow& pending : rows) {
     const bool appended = table->AppendBlank() == skx::xbase::kOk;
     const bool written =
@@ -465,7 +497,7 @@ int Load(const std::string& code, const std::string& file) {
       // A refused row leaves no blank row behind.
       if (appended) (void)table->Delete();
       close();
-      return Fail("row " + std::to_string(pending.number) + " could not be written");
+      return Fail("line " + std::to_string(pending.number) + " could not be written");
     }
     std::printf("%d\t%d\n", pending.number, pending.id);
   }
@@ -474,9 +506,9 @@ int Load(const std::string& code, const std::string& file) {
   std::fflush(stdout);
   for (const AlteredCell& cell : altered) {
     std::fprintf(stderr,
-                 "datafolder-tool: row %d: %s stored as \"%s\" (letters the table lacks became "
+                 "datafolder-tool: line %d: %s stored as \"%s\" (letters the table lacks became "
                  "the nearest it holds, ? where it has none)\n",
-                 cell.row, cell.column.c_str(), skx::os::Cp1252ToUtf8(cell.stored).c_str());
+                 cell.line, cell.column.c_str(), skx::os::Cp1252ToUtf8(cell.stored).c_str());
   }
   return 0;
 }

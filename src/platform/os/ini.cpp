@@ -25,40 +25,41 @@ void ProblemToStderr(const std::string& text) { std::fprintf(stderr, "%s\n", tex
 
 std::atomic<IniProblemHook> problemHook{ProblemToStderr};
 
-void ReportUnreadable(const std::string& native) {
+void ReportUnreadable(const std::string& native, const std::string& why) {
   static std::mutex mutex;
   static std::set<std::string> reported;
   {
     std::lock_guard<std::mutex> lock(mutex);
     if (!reported.insert(native).second) return;
   }
-  problemHook.load()("INI file " + native +
-                     " is unreadable: its encoding is neither Windows-1252, UTF-8 nor UTF-16 "
-                     "with a byte-order mark");
+  problemHook.load()("INI file " + native + " is unreadable: it " + why);
 }
 
-// The file's text, or nothing (reported) when its encoding is unreadable.
-std::optional<std::string> DecodeFile(const std::string& native, std::string_view bytes) {
-  auto text = ini::DecodeText(bytes);
-  if (!text) ReportUnreadable(native);
+// The file's text, or nothing (reported) when its encoding is refused.
+std::optional<std::string> DecodeFile(const std::string& native, std::string_view bytes,
+                                      TextEncoding* encoding) {
+  std::string why;
+  auto text = ini::DecodeText(bytes, encoding, &why);
+  if (!text) ReportUnreadable(native, why);
   return text;
 }
 
 // Changes the file's text in the encoding it has; false when the file cannot
-// be written or its encoding is unreadable.
+// be written or its encoding is refused.
 template <typename F>
 bool ChangeIniText(const std::string& native, F&& change) {
   bool unreadable = false;
   const bool done =
       ChangeFileLocked(native, "", [&](const std::string& bytes) -> std::optional<std::string> {
-        auto text = DecodeFile(native, bytes);
+        TextEncoding encoding = TextEncoding::kWindows1252;
+        auto text = DecodeFile(native, bytes, &encoding);
         if (!text) {
           unreadable = true;
           return std::nullopt;
         }
         auto next = change(*text);
         if (!next) return std::nullopt;
-        return ini::EncodeText(*next, DetectTextEncoding(bytes));
+        return ini::EncodeText(*next, encoding);
       });
   return done && !unreadable;
 }
@@ -99,7 +100,8 @@ std::shared_ptr<const ParsedFile> Load(std::string_view path) {
   }
   auto bytes = ReadWholeFile(native);
   if (!bytes) return nullptr;
-  auto text = DecodeFile(native, *bytes);
+  TextEncoding encoding = TextEncoding::kWindows1252;
+  auto text = DecodeFile(native, *bytes, &encoding);
   if (!text) return nullptr;
   auto parsed = std::make_shared<ParsedFile>();
   parsed->text = std::move(*text);

@@ -4,15 +4,17 @@
 
 namespace skx::os::ini {
 
-std::optional<std::string> DecodeText(std::string_view bytes) {
-  if (DetectTextEncoding(bytes) == TextEncoding::kBytes) return std::string(bytes);
-  std::optional<std::string> utf8 = TextAfterMark(bytes);
-  if (!utf8) return std::nullopt;
-  return Utf8ToCp1252(*utf8);
+std::optional<std::string> DecodeText(std::string_view bytes, TextEncoding* encoding,
+                                      std::string* refusal) {
+  FileText file = DecodeTextFile(bytes);
+  *encoding = file.encoding;
+  *refusal = std::move(file.refusal);
+  if (!refusal->empty()) return std::nullopt;
+  return Utf8ToCp1252(file.utf8);
 }
 
 std::string EncodeText(std::string_view text, TextEncoding encoding) {
-  if (encoding == TextEncoding::kUtf8Bom)
+  if (encoding == TextEncoding::kUtf8Bom || encoding == TextEncoding::kUtf8)
     return std::string(ByteOrderMark(encoding)) + Cp1252ToUtf8(text);
   if (encoding != TextEncoding::kUtf16Le && encoding != TextEncoding::kUtf16Be)
     return std::string(text);

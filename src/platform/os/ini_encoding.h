@@ -1,7 +1,7 @@
 // The program's 8-bit text of an INI file's bytes, and back. Files saved by
 // Windows editors may carry a byte-order mark (UTF-8, UTF-16 little or big
-// endian); they are read as the Windows profile functions read them and
-// written back in the encoding they came in.
+// endian), editors on Linux save UTF-8 without one; a file is read in the
+// encoding DecodeTextFile decides for it and written back in that encoding.
 #pragma once
 
 #include <optional>
@@ -12,9 +12,11 @@
 
 namespace skx::os::ini {
 
-// The Windows-1252 text of the bytes (through Utf8ToCp1252 where they carry
-// a mark); nothing when the encoding is kUnreadable.
-std::optional<std::string> DecodeText(std::string_view bytes);
+// The Windows-1252 text of the bytes (through Utf8ToCp1252, the one
+// conversion of outside text), with the file's encoding; nothing when the
+// file is refused, *refusal then saying why.
+std::optional<std::string> DecodeText(std::string_view bytes, TextEncoding* encoding,
+                                      std::string* refusal);
 
 // The bytes of a Windows-1252 text in that encoding, mark included.
 std::string EncodeText(std::string_view text, TextEncoding encoding);

@@ -1,28 +1,58 @@
-// How the bytes of a text file are encoded: files saved by Windows editors
-// and spreadsheets may begin with a byte-order mark (UTF-8, UTF-16 little or
-// big endian); files without one hold 8-bit text (Windows-1252 or UTF-8).
+// How the bytes of a text file are encoded, decided once for the whole file
+// by every reader of outside text (table files, person lists, INI files).
+// Files saved by Windows editors and spreadsheets may begin with a
+// byte-order mark (UTF-8, UTF-16 little or big endian); a file without one is
+// UTF-8 when all of it is, and Windows-1252 when it holds no UTF-8 letter of
+// more than one byte. Reading a file by pieces, each as it looks, would store
+// the letters of one encoding as the other's ("é" written as Windows-1252
+// bytes reads as "Ã©" in UTF-8), so a file mixing the two is refused.
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skx::os {
 
-enum class TextEncoding { kBytes, kUtf8Bom, kUtf16Le, kUtf16Be, kUnreadable };
+// kWindows1252 is also a file of ASCII alone: it reads the same either way,
+// and what the program writes into it stays Windows-1252.
+enum class TextEncoding { kWindows1252, kUtf8, kUtf8Bom, kUtf16Le, kUtf16Be, kUnreadable };
 
-// kUnreadable: a UTF-32 byte-order mark, or zero bytes in a file without a
-// mark (UTF-16 that does not say so).
-TextEncoding DetectTextEncoding(std::string_view bytes);
+// A file's text in UTF-8 (its mark left out), ready for the one conversion
+// into the program's texts, Utf8ToCp1252.
+struct FileText {
+  TextEncoding encoding = TextEncoding::kUnreadable;
+  std::string utf8;
+  // Why the file cannot be read, to follow its name ("is UTF-16 of an odd
+  // number of bytes: ..."); empty when it can. encoding is kUnreadable then.
+  std::string refusal;
+};
 
-// The mark the encoding begins with (empty for kBytes and kUnreadable).
+// Refused: a UTF-32 mark or zero bytes without a mark; UTF-16 of an odd
+// number of bytes; a mix of UTF-8 and Windows-1252, or bytes that are no
+// UTF-8 after UTF-8's mark (by the line and column of the first byte that is
+// no UTF-8); a byte Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D); a
+// byte-order mark past the start (files joined).
+FileText DecodeTextFile(std::string_view bytes);
+
+// The lines of the text, ended by CR LF, LF or a CR alone, as an editor
+// numbers them (lines[0] is line 1); no line after a final line end.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// The mark the encoding begins with (empty for the unmarked ones).
 std::string_view ByteOrderMark(TextEncoding encoding);
-
-// The text after its mark: UTF-16 as UTF-8, the other bytes as they are;
-// nothing when the encoding is kUnreadable.
-std::optional<std::string> TextAfterMark(std::string_view bytes);
 
 // UTF-16 (without its mark) to UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
+// The length of the well-formed UTF-8 sequence at text[i] (1 for ASCII), 0
+// when the byte there begins none; *cp gets its code point.
+size_t Utf8SequenceLength(std::string_view text, size_t i, char32_t* cp);
+
+// The UTF-8 text without the blanks at its ends: every Unicode blank (the
+// space, the no-break spaces U+00A0, U+2007 and U+202F, the other spaces of
+// U+2000 to U+200A, U+3000 ...), tab and the other white-space controls.
+std::string_view TrimUnicodeBlanks(std::string_view utf8);
 
 }  // namespace skx::os

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "core/block/competition_block.h"
 #include "core/log/log.h"
@@ -281,11 +283,20 @@ int32_t FindEventOfficial(int32_t personId, int32_t eventId) {
   });
 }
 
-bool ImportPersonLine(const std::string& line, int lineNumber, int32_t eventId) {
+bool ImportPersonLine(const std::string& line, int lineNumber, int32_t eventId, std::string* why) {
   const int count = CountTextFields(line);
-  if (count < PERSON_IMPORT_FIELDS) {
-    LogMessage(0, 0, 5, 0, "ImportPersonsText: line %d has %d of %d fields; skipped", lineNumber,
-               count, PERSON_IMPORT_FIELDS);
+  char text[100];
+  if (line.find('\0') != std::string::npos) {
+    std::snprintf(text, sizeof text, "line %d holds a zero byte", lineNumber);
+  } else if (count < PERSON_IMPORT_FIELDS) {
+    std::snprintf(text, sizeof text, "line %d has %d of %d fields", lineNumber, count,
+                  PERSON_IMPORT_FIELDS);
+  } else {
+    text[0] = '\0';
+  }
+  if (text[0] != '\0') {
+    LogMessage(0, 0, LOG_NOTICE, 0, "ImportPersonsText: %s; skipped", text);
+    if (why != nullptr) *why = text;
     return false;
   }
   auto r = std::make_unique<ImportRecords>();
@@ -305,26 +316,42 @@ bool ImportPersonLine(const std::string& line, int lineNumber, int32_t eventId) 
 }
 
 int ImportPersonLines(std::FILE* file, int32_t eventId) {
+  std::string bytes;
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    bytes.append(buffer, got);
+  // The file is read in one encoding, as every outside text: a file that
+  // mixes two, or in none the program reads, imports nothing.
+  const os::FileText text = os::DecodeTextFile(bytes);
+  if (!text.refusal.empty()) {
+    LogMessage(0, 0, LOG_WARNING, 0, "The person file was not imported: it %s",
+               os::Utf8ToCp1252(text.refusal).c_str());
+    return 0;
+  }
   int imported = 0;
-  int lineNumber = 0;
-  std::string line;
-  for (int c = std::getc(file); c != EOF || !line.empty(); c = std::getc(file)) {
-    if (c != EOF && c != '\n') {
-      // A carriage return is dropped.
-      if (c != '\r') line.push_back(static_cast<char>(c));
-      continue;
-    }
-    ++lineNumber;
-    // A file saved as UTF-8 (its mark read past) gives the letters the tables
-    // hold, the others as their nearest; Windows-1252 bytes stay as they are.
-    // A line longer than its limit is cut.
-    if (lineNumber == 1 && line.starts_with(os::ByteOrderMark(os::TextEncoding::kUtf8Bom)))
-      line.erase(0, os::ByteOrderMark(os::TextEncoding::kUtf8Bom).size());
-    line = os::Utf8ToCp1252(line);
+  std::vector<std::string> skipped;
+  const std::vector<std::string_view> lines = os::SplitLines(text.utf8);
+  for (size_t index = 0; index < lines.size(); ++index) {
+    // Letters the tables lack become their nearest; a line longer than its
+    // limit is cut.
+    std::string line = os::Utf8ToCp1252(lines[index]);
     if (line.size() > PERSON_IMPORT_LINE_SIZE) line.resize(PERSON_IMPORT_LINE_SIZE);
-    if (!line.empty() && ImportPersonLine(line, lineNumber, eventId)) ++imported;
-    line.clear();
-    if (c == EOF) break;
+    if (line.empty()) continue;
+    std::string why;
+    if (ImportPersonLine(line, static_cast<int>(index) + 1, eventId, &why))
+      ++imported;
+    else
+      skipped.push_back(why);
+  }
+  // The lines not imported are shown by their line, as an editor numbers
+  // them, so that none is lost without a word.
+  if (!skipped.empty()) {
+    constexpr size_t kListed = 20;
+    std::string list;
+    for (size_t i = 0; i < skipped.size() && i < kListed; ++i) list += "\n" + skipped[i];
+    if (skipped.size() > kListed)
+      list += "\n... and " + std::to_string(skipped.size() - kListed) + " more (see the log)";
+    LogMessage(0, 0, LOG_WARNING, 0, "Lines imported: %d. Not imported:%s", imported, list.c_str());
   }
   return imported;
 }

@@ -27,10 +27,16 @@ int32_t FindEntry(int32_t personId, int32_t categoryId);
 int32_t FindEventOfficial(int32_t personId, int32_t eventId);
 
 // Imports one line (without its line end) into the event. A line of fewer
-// than 25 fields is logged with its number and skipped; false then.
-bool ImportPersonLine(const std::string& line, int lineNumber, int32_t eventId);
+// than 25 fields or holding a zero byte is logged with its number and
+// skipped; false then, and *why (when given) says why ("line 5 has 12 of 25
+// fields").
+bool ImportPersonLine(const std::string& line, int lineNumber, int32_t eventId,
+                      std::string* why = nullptr);
 
-// Imports every line of the file; the number of lines imported.
+// Imports every line of the file, read as DecodeTextFile decides (UTF-8,
+// Windows-1252 or UTF-16 with its mark); the number of lines imported. A file
+// refused as a whole imports nothing; it, and every line skipped, is shown in
+// a warning box and logged.
 int ImportPersonLines(std::FILE* file, int32_t eventId);
 
 // Asks for the event and the file and imports it. 0; -1 when nothing was

@@ -191,6 +191,19 @@ TEST_F(HtmlPagesTest, StoredTextsAreEscapedAndOnlyTheCountersStayRaw) {
   }
 }
 
+// An INI file saved as UTF-8 without a mark, as editors on Linux save it,
+// gives the counters the program's own letters: a page never carries UTF-8
+// bytes among its Windows-1252 texts.
+TEST_F(HtmlPagesTest, AnUnmarkedUtf8IniFileGivesTheCountersInTheProgramsLetters) {
+  LoadScenario();
+  std::ofstream(folder_.File("QEVSkorix.INI"), std::ios::binary)
+      << "[HTML]\nCounter1=<b>\xC5\x81ukasz Wa\xC5\x82\xC4\x99sa</b>\n";
+  ASSERT_EQ(Page("results 1 1 2 page.htm"), 0);
+  const std::string page = Read("page.htm");
+  EXPECT_NE(page.find("<p><b>Lukasz Walesa</b>\r\n"), std::string::npos) << page;
+  EXPECT_EQ(page.find("\xC5"), std::string::npos);
+}
+
 TEST_F(HtmlPagesTest, LivePageReloadAndStandingsFromTheSecondSegmentOn) {
   // The free skating made the first segment of its category.
   LoadScenario({{"SCP", SetField(Scenario("SCP"), "SCP_ID", "3", "SCP_NWCAT", "1")}});

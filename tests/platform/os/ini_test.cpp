@@ -188,6 +188,9 @@ TEST(IniEncodings, MarkedFilesAndCrLinesAreReadAndWrittenInTheirForm) {
        "\xEF\xBB\xBF[General]\nName=\xE2\x82\xAC Z\xC3\xBCrich\nTown=Z\xC3\xBCrich\n"},
       {"CR only", "[General]\rName=\x80 Z\xFCrich\r[Other]\rx=1",
        "[General]\rName=\x80 Z\xFCrich\rTown=Z\xFCrich\r[Other]\rx=1"},
+      // As editors on Linux save it: UTF-8 without a mark stays UTF-8.
+      {"UTF-8 without a mark", "[General]\nName=\xE2\x82\xAC Z\xC3\xBCrich\n",
+       "[General]\nName=\xE2\x82\xAC Z\xC3\xBCrich\nTown=Z\xC3\xBCrich\n"},
   };
   TempFolder dir;
   for (const Case& c : cases) {
@@ -212,8 +215,14 @@ TEST(IniEncodings, OtherEncodingsAreReportedOnceAndLeftAlone) {
       std::string("\xFF\xFE\0\0[\0\0\0A\0\0\0]\0\0\0", 16),  // UTF-32 LE
       std::string("[\0A\0]\0\r\0\n\0x\0=\0"
                   "1\0",
-                  16),  // UTF-16 without a mark
+                  16),                              // UTF-16 without a mark
+      "[A]\nName=Z\xC3\xBCrich\nTown=Z\xFCrich\n",  // UTF-8 and Windows-1252
+      "[A]\r\nName=Z\xFCrich \x9D\r\n",             // a byte Windows-1252 leaves undefined
+      Utf16(u"[A]\r\nx=1\r\n", false) + "x",        // half a character
   };
+  const char* says[] = {
+      "UTF-32", "UTF-32", "it mixes UTF-8 and Windows-1252: line 3, column 7 holds the byte FC",
+      "it holds the byte 9D at line 2, column 13", "it is UTF-16 of an odd number of bytes"};
   for (size_t i = 0; i < std::size(files); ++i) {
     const std::string path = dir.File("odd" + std::to_string(i) + ".ini");
     WriteFileBytes(path, files[i]);
@@ -225,6 +234,7 @@ TEST(IniEncodings, OtherEncodingsAreReportedOnceAndLeftAlone) {
     ASSERT_EQ(iniProblems.size(), i + 1);
     EXPECT_NE(iniProblems.back().find(path), std::string::npos);
     EXPECT_NE(iniProblems.back().find("unreadable"), std::string::npos);
+    EXPECT_NE(iniProblems.back().find(says[i]), std::string::npos) << iniProblems.back();
   }
   SetIniProblemHook(nullptr);
 }

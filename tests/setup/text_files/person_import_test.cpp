@@ -10,6 +10,7 @@
 #include "core/store/records.h"
 #include "setup/scenario_folder.h"
 #include "setup/text_files/text_fields.h"
+#include "support/file_bytes.h"
 
 namespace skx::setup {
 namespace {
@@ -22,6 +23,17 @@ class PersonImport : public testing::SmallEventTest {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     EXPECT_NE(file, nullptr);
     if (file == nullptr) return -1;
+    const int imported = ImportPersonLines(file, 1);
+    std::fclose(file);
+    return imported;
+  }
+  // Imports the bytes as a file into event 1; the number of lines imported.
+  static int ImportBytes(const std::string& bytes) {
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr) return -1;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
     const int imported = ImportPersonLines(file, 1);
     std::fclose(file);
     return imported;
@@ -86,8 +98,10 @@ TEST_F(PersonImport, SinglesCouplesOfferingsAndOfficials) {
   EXPECT_STREQ(judge.PCT_PSNAME, "Claire MOREAU");
   EXPECT_GT(FindEventOfficial(judge.PCT_ID, 1), 0);
 
-  // The line of twelve fields made nothing and was logged.
+  // The line of twelve fields made nothing, was logged and shown.
   EXPECT_NE(log_.find("line 5 has 12 of 25 fields; skipped"), std::string::npos) << log_;
+  ASSERT_EQ(logBoxes_.size(), 1u);
+  EXPECT_EQ(logBoxes_[0], "Lines imported: 6. Not imported:\nline 5 has 12 of 25 fields");
   // The line without key made a person of its own: no existing person
   // without key (the clubs of the event) was taken for it.
   const store::PctRecord noKey = Person(firstNew + 6);
@@ -151,6 +165,68 @@ TEST_F(PersonImport, Utf8AndWindows1252FilesGiveTheSameNames) {
     EXPECT_EQ(ImportPersonLines(file, 1), 1) << c.stored;
     std::fclose(file);
     EXPECT_STREQ(Person(id).PCT_CNAME, c.stored);
+  }
+}
+
+// UTF-16 little endian with its mark, as a spreadsheet's "Unicode text".
+std::string Utf16Le(std::u16string_view text) {
+  std::string out = "\xFF\xFE";
+  for (const char16_t c : text) {
+    out += static_cast<char>(c & 0xFF);
+    out += static_cast<char>(c >> 8);
+  }
+  return out;
+}
+
+// A spreadsheet's "Unicode text" is read as the tables' loader reads it; a
+// line it cannot read (too few fields, a zero) is shown by its line and
+// logged, and never stored as a person without a name.
+TEST_F(PersonImport, Utf16FilesAreReadAndUnreadableLinesShownByTheirLine) {
+  const std::u16string line =
+      u"POL-2|CMP|WA\u0141\u0118SA||M||\u0141ukasz|L.|Wa\u0142\u0119sa|WA\u0141\u0118SA|20010203|"
+      u"AUT|SCAUT|Austria Skating Club|AUT|||||||||A|Senior Men\r\n";
+  const int32_t id = store::LastPctId() + 1;
+  EXPECT_EQ(ImportBytes(Utf16Le(u"\r\n" + line + u"SHORT|CMP|X\r\n" +
+                                std::u16string(u"Z|CMP|\0|", 9) + u"||||||||||||||||||||||\r\n")),
+            1);
+  EXPECT_STREQ(Person(id).PCT_CNAME, "Lukasz WALESA");
+  EXPECT_EQ(store::LastPctId(), id);
+  ASSERT_EQ(logBoxes_.size(), 1u);
+  EXPECT_EQ(logBoxes_[0],
+            "Lines imported: 1. Not imported:\nline 3 has 3 of 25 fields\nline 4 holds a "
+            "zero byte");
+  EXPECT_NE(log_.find("ImportPersonsText: line 4 holds a zero byte; skipped"), std::string::npos)
+      << log_;
+}
+
+// A file the import cannot read as one encoding imports nothing: the data
+// folder stays byte for byte as it was, and the box says why.
+TEST_F(PersonImport, AFileInNoOneEncodingImportsNothing) {
+  const std::string windows =
+      "CZE-3|CMP|M\xDCLLER||F||Zo\xEB|Z.|M\xFCller|M\xDCLLER|20010203|AUT|SCAUT|"
+      "Austria Skating Club|AUT|||||||||A|Senior Men\n";
+  const std::string utf8 =
+      "CZE-4|CMP|M\xC3\x9CLLER||F||Zo\xC3\xAB|Z.|M\xC3\xBCller|M\xC3\x9CLLER|20010203|AUT|SCAUT|"
+      "Austria Skating Club|AUT|||||||||A|Senior Men\n";
+  struct Case {
+    std::string bytes;
+    std::string says;
+  } const cases[] = {
+      {utf8 + windows,
+       "The person file was not imported: it mixes UTF-8 and Windows-1252: line 2, column 12 "
+       "holds the byte DC, which is no UTF-8, and line 1 holds UTF-8 (\"\xDC\")"},
+      {Utf16Le(u"CZE-5|CMP|X\r\n") + "x",
+       "The person file was not imported: it is UTF-16 of an odd number of bytes"},
+      {"CZE-6|CMP|\x90|" + windows, "holds the byte 90 at line 1, column 11"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    logBoxes_.clear();
+    const auto before = support::FolderContents(data_);
+    EXPECT_EQ(ImportBytes(c.bytes), 0);
+    EXPECT_TRUE(support::FolderContents(data_) == before);
+    ASSERT_EQ(logBoxes_.size(), 1u);
+    EXPECT_NE(logBoxes_[0].find(c.says), std::string::npos) << logBoxes_[0];
   }
 }
 

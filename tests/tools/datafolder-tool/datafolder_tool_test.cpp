@@ -173,7 +173,7 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   ASSERT_EQ(Tool("create data").status, 0);
   support::CommandOutput load = Tool("load data NAT nat.tsv");
   ASSERT_EQ(load.status, 0);
-  EXPECT_EQ(load.out, "ROW\tID\n1\t1\n2\t7\n3\t8\n");
+  EXPECT_EQ(load.out, "LINE\tID\n2\t1\n3\t7\n4\t8\n");
 
   auto table = ReadTable("NAT");
   ASSERT_NE(table, nullptr);
@@ -192,7 +192,7 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   for (const char* file : {"taken.tsv", "twice.tsv"}) {
     support::CommandOutput refused = LoadErrors("NAT", file);
     EXPECT_EQ(refused.status, 2) << file;
-    EXPECT_NE(refused.out.find("row 2:"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("line 3:"), std::string::npos) << refused.out;
   }
   table = ReadTable("NAT");
   ASSERT_NE(table, nullptr);
@@ -213,13 +213,13 @@ TEST_F(DatafolderToolTest, LoadRefusesNumbersItsFieldsCannotKeep) {
     const char* rows;
     const char* says;
   } const cases[] = {
-      {"NAT", "NAT_ID\tNAT_QEV\n\tSUI\n123456789\tAUT\n", "row 2: the id \"123456789\""},
-      {"NAT", "NAT_ID\tNAT_QEV\n2147483647\tAUT\n", "row 1: the id \"2147483647\""},
-      {"NAT", "NAT_ID\tNAT_QEV\n99999999\tAUT\n\tSUI\n", "row 2: no id is left after 99999999"},
-      {"NAT", "NAT_ID\tNAT_QEV\n-5\tAUT\n", "row 1: the id \"-5\""},
+      {"NAT", "NAT_ID\tNAT_QEV\n\tSUI\n123456789\tAUT\n", "line 3: the id \"123456789\""},
+      {"NAT", "NAT_ID\tNAT_QEV\n2147483647\tAUT\n", "line 2: the id \"2147483647\""},
+      {"NAT", "NAT_ID\tNAT_QEV\n99999999\tAUT\n\tSUI\n", "line 3: no id is left after 99999999"},
+      {"NAT", "NAT_ID\tNAT_QEV\n-5\tAUT\n", "line 2: the id \"-5\""},
       {"TIM", "TIM_ID\tTIM_BEGTIM\n\t10:00:00\n\t99999999999:00:00\n",
-       "row 2: TIM_BEGTIM \"99999999999:00:00\""},
-      {"TIM", "TIM_ID\tTIM_ENDTIM\n\t100:00:00\n", "row 1: TIM_ENDTIM \"100:00:00\""},
+       "line 3: TIM_BEGTIM \"99999999999:00:00\""},
+      {"TIM", "TIM_ID\tTIM_ENDTIM\n\t100:00:00\n", "line 2: TIM_ENDTIM \"100:00:00\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
@@ -256,12 +256,12 @@ TEST_F(DatafolderToolTest, LoadRefusesElementGradesThatPointTheWrongWay) {
   } const cases[] = {
       {"0310\t3T\t3T\tTriple Toeloop\tS\tJ\t2.10\t2.52\t2.94\t3.36\t3.78\t4.20\t4.62\t5.04\t"
        "5.46\t5.88\t6.30\n",
-       "row 2: ELM_VAL8 (grade -5) is 2.10"},
+       "line 3: ELM_VAL8 (grade -5) is 2.10"},
       {"0310\t3T\t3T\tTriple Toeloop\tS\tJ\t-2.10\t-1.68\t-1.26\t-0.84\t-0.42\t4.20\t0.42\t"
        "0.84\t1.26\t-1.68\t2.10\n",
-       "row 2: ELM_VAL10 (grade +4) is -1.68"},
+       "line 3: ELM_VAL10 (grade +4) is -1.68"},
       {"1010\tStSq2\tStSq2\tStep Sequence\tI\tS\t0\t0\t0\t0.01\t0\t3.30\t0\t0\t0\t0\t0\n",
-       "row 2: ELM_VAL2 (grade -2) is 0.01"},
+       "line 3: ELM_VAL2 (grade -2) is 0.01"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -304,30 +304,30 @@ TEST_F(DatafolderToolTest, LoadRefusesCellsItCannotRead) {
     std::string rows;
     const char* says;
   } const cases[] = {
-      {"ELM", elm + "0410\t4T\t-0.95\tabc\t0.95\n", "row 1: ELM_VAL4 \"abc\" is no number"},
+      {"ELM", elm + "0410\t4T\t-0.95\tabc\t0.95\n", "line 2: ELM_VAL4 \"abc\" is no number"},
       {"ELM", elm + good_elm + "0410\t4T\t-0.95\t4.9x\t0.95\n",
-       "row 2: ELM_VAL4 \"4.9x\" is no number"},
-      {"ELM", elm + "0410\t4T\t-0,95\t9.50\t0.95\n", "row 1: ELM_VAL3 \"-0,95\" is no number"},
-      {"ELM", elm + "0410\t4T\t-0.95\t9.50\n", "row 1: no cell for ELM_VAL5"},
+       "line 3: ELM_VAL4 \"4.9x\" is no number"},
+      {"ELM", elm + "0410\t4T\t-0,95\t9.50\t0.95\n", "line 2: ELM_VAL3 \"-0,95\" is no number"},
+      {"ELM", elm + "0410\t4T\t-0.95\t9.50\n", "line 2: no cell for ELM_VAL5"},
       {"ELM", elm + "0410\t4T\t-0.95\t9.50\t0.95\t1.90\n",
-       "row 1: a cell past the last column, ELM_VAL5"},
+       "line 2: a cell past the last column, ELM_VAL5"},
       {"ELM", elm + "0410\t4T\t-0.95\t9.50\t0.95\t\n",
-       "row 1: a cell past the last column, ELM_VAL5"},
-      {"TIM", tim + "\t20260212\txx:yy:zz\t4\n", "row 1: TIM_BEGTIM \"xx:yy:zz\" is no time"},
-      {"TIM", tim + "\t20260212\t10:3o:00\t4\n", "row 1: TIM_BEGTIM \"10:3o:00\" is no time"},
-      {"TIM", tim + "\t2026-02-12\t10:00:00\t4\n", "row 1: TIM_DATE \"2026-02-12\" is no date"},
-      {"TIM", tim + "\t20260230\t10:00:00\t4\n", "row 1: TIM_DATE \"20260230\" is no date"},
-      {"TIM", tim + "\t20260212\t10:00:00\t4.5\n", "row 1: TIM_NUMPAR \"4.5\" is no whole number"},
+       "line 2: a cell past the last column, ELM_VAL5"},
+      {"TIM", tim + "\t20260212\txx:yy:zz\t4\n", "line 2: TIM_BEGTIM \"xx:yy:zz\" is no time"},
+      {"TIM", tim + "\t20260212\t10:3o:00\t4\n", "line 2: TIM_BEGTIM \"10:3o:00\" is no time"},
+      {"TIM", tim + "\t2026-02-12\t10:00:00\t4\n", "line 2: TIM_DATE \"2026-02-12\" is no date"},
+      {"TIM", tim + "\t20260230\t10:00:00\t4\n", "line 2: TIM_DATE \"20260230\" is no date"},
+      {"TIM", tim + "\t20260212\t10:00:00\t4.5\n", "line 2: TIM_NUMPAR \"4.5\" is no whole number"},
       {"TIM", tim + "\t20260212\t10:00:00\tfour\n",
-       "row 1: TIM_NUMPAR \"four\" is no whole number"},
-      {"SCP", scp + "\tFree Skating\t4m10\n", "row 1: SCP_OFPTIM \"4m10\" is no whole number"},
+       "line 2: TIM_NUMPAR \"four\" is no whole number"},
+      {"SCP", scp + "\tFree Skating\t4m10\n", "line 2: SCP_OFPTIM \"4m10\" is no whole number"},
       // Numbers that read but that the field would keep as another value.
       {"ELM", elm + "0410\t4T\t-0.95\t123.45\t0.95\n",
-       "row 1: ELM_VAL4 \"123.45\" does not fit the field (5 characters: -9.99 to 99.99)"},
+       "line 2: ELM_VAL4 \"123.45\" does not fit the field (5 characters: -9.99 to 99.99)"},
       {"ELM", elm + "0410\t4T\t-0.95\t4.205\t0.95\n",
-       "row 1: ELM_VAL4 \"4.205\" has more decimals than the field keeps (2)"},
-      {"TIM", "TIM_RAGNM1\n-10\n", "row 1: TIM_RAGNM1 \"-10\" does not fit the field"},
-      {"TIM", tim + "\t20260212\t10:61:00\t4\n", "row 1: TIM_BEGTIM \"10:61:00\" is no time"},
+       "line 2: ELM_VAL4 \"4.205\" has more decimals than the field keeps (2)"},
+      {"TIM", "TIM_RAGNM1\n-10\n", "line 2: TIM_RAGNM1 \"-10\" does not fit the field"},
+      {"TIM", tim + "\t20260212\t10:61:00\t4\n", "line 2: TIM_BEGTIM \"10:61:00\" is no time"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
@@ -353,7 +353,7 @@ TEST_F(DatafolderToolTest, LoadRefusesCellsItCannotRead) {
       << tim << "\t20260213 \t 9:30\t4.00\n\t\t\t\n";
   load = Tool("load data TIM rows.tsv");
   ASSERT_EQ(load.status, 0) << load.out;
-  EXPECT_EQ(load.out, "ROW\tID\n1\t2\n2\t3\n");
+  EXPECT_EQ(load.out, "LINE\tID\n2\t2\n3\t3\n");
 
   auto table = ReadTable("ELM");
   ASSERT_NE(table, nullptr);

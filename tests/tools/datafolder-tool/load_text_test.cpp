@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/os/cp1252.h"
+#include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -34,6 +35,17 @@ class LoadText : public ::testing::Test {
                                folder_.path() + "' load data " + table + " rows.tsv 2>&1");
   }
   std::string Dump(const std::string& table) { return DumpTable(folder_, table); }
+  // The load of the bytes is refused with a message holding says, and the
+  // data folder stays byte for byte as it was.
+  std::string ExpectRefused(const std::string& table, const std::string& bytes,
+                            const std::string& says) {
+    const auto before = support::FolderContents(folder_.File("data"));
+    const support::CommandOutput load = Load(table, bytes);
+    EXPECT_EQ(load.status, 2) << load.out.substr(0, 1000);
+    EXPECT_NE(load.out.find(says), std::string::npos) << load.out.substr(0, 1000);
+    EXPECT_TRUE(support::FolderContents(folder_.File("data")) == before);
+    return load.out;
+  }
   support::TempFolder folder_;
 };
 
@@ -66,14 +78,17 @@ TEST_F(LoadText, FilesSavedWithAMarkInUtf16OrWithCrLinesLoadAsThePlainOne) {
   ASSERT_EQ(Load("NAT", plain).status, 0);
   const std::string expected = Dump("NAT");
   ASSERT_NE(expected.find("Fran\u00E7aise"), std::string::npos) << expected;
+  // The output names each row by its line, blank lines counted.
   struct Case {
     const char* form;
     std::string bytes;
+    std::string out = "LINE\tID\n2\t7\n3\t8\n";
   } const cases[] = {
       {"UTF-8 with a mark", "\xEF\xBB\xBF" + plain},
       {"UTF-16 LE", Utf16(plain, false)},
       {"UTF-16 BE", Utf16(plain, true)},
-      {"CR alone", "NAT_ID\tNAT_QEV\tNAT_NAME\r7\tFRA\tFran\u00E7aise\r\r8\tSUI\tZo\u00EB\r"},
+      {"CR alone", "NAT_ID\tNAT_QEV\tNAT_NAME\r7\tFRA\tFran\u00E7aise\r\r8\tSUI\tZo\u00EB\r",
+       "LINE\tID\n2\t7\n4\t8\n"},
       {"UTF-16 and CR LF",
        Utf16("NAT_ID\tNAT_QEV\tNAT_NAME\r\n7\tFRA\tFran\u00E7aise\r\n8\tSUI\tZo\u00EB", false)},
       {"blanks around names",
@@ -90,7 +105,7 @@ TEST_F(LoadText, FilesSavedWithAMarkInUtf16OrWithCrLinesLoadAsThePlainOne) {
         support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir '" + other.path() +
                             "' load data NAT rows.tsv 2>&1");
     ASSERT_EQ(load.status, 0) << load.out;
-    EXPECT_EQ(load.out, "ROW\tID\n1\t7\n2\t8\n");
+    EXPECT_EQ(load.out, c.out);
     EXPECT_EQ(DumpTable(other, "NAT"), expected);
   }
 }
@@ -121,12 +136,12 @@ TEST_F(LoadText, ATextLongerThanItsFieldIsRefused) {
     std::string says;
   } const cases[] = {
       {header + "0310\t3T\t" + name78 + "\tS\n",
-       "row 1: ELM_NAME \"" + name78 + "\" has 78 characters, more than the field holds (50)"},
+       "line 2: ELM_NAME \"" + name78 + "\" has 78 characters, more than the field holds (50)"},
       {header + good + "0320\t3S\tTriple Salchow\tSJ\n",
-       "row 2: ELM_GROUP \"SJ\" has 2 characters, more than the field holds (1)"},
+       "line 3: ELM_GROUP \"SJ\" has 2 characters, more than the field holds (1)"},
       // The record keeps 15 of the field's 20 characters.
       {header + "0330\tCombinationSpin1\tSpin\tS\n",
-       "row 1: ELM_SNAME \"CombinationSpin1\" has 16 characters, more than the field holds (15)"},
+       "line 2: ELM_SNAME \"CombinationSpin1\" has 16 characters, more than the field holds (15)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -162,21 +177,129 @@ TEST_F(LoadText, LettersTheTablesLackAreStoredAsTheNearestAndNamed) {
   ASSERT_EQ(load.status, 0) << load.out;
   std::string notes;
   for (const auto& [row, column, stored] :
-       std::vector<std::tuple<int, std::string, std::string>>{{2, "PCT_CNAME", "Lukasz Walesa"},
-                                                              {2, "PCT_GNAME", "Lukasz"},
-                                                              {2, "PCT_FNAME", "Walesa"},
-                                                              {3, "PCT_CNAME", "Ondrej Cern\u00FD"},
-                                                              {3, "PCT_GNAME", "Ondrej"},
-                                                              {3, "PCT_FNAME", "Cern\u00FD"},
-                                                              {4, "PCT_CNAME", "?????"}}) {
-    notes += "datafolder-tool: row " + std::to_string(row) + ": " + column + " stored as \"" +
+       std::vector<std::tuple<int, std::string, std::string>>{{3, "PCT_CNAME", "Lukasz Walesa"},
+                                                              {3, "PCT_GNAME", "Lukasz"},
+                                                              {3, "PCT_FNAME", "Walesa"},
+                                                              {4, "PCT_CNAME", "Ondrej Cern\u00FD"},
+                                                              {4, "PCT_GNAME", "Ondrej"},
+                                                              {4, "PCT_FNAME", "Cern\u00FD"},
+                                                              {5, "PCT_CNAME", "?????"}}) {
+    notes += "datafolder-tool: line " + std::to_string(row) + ": " + column + " stored as \"" +
              stored +
              "\" (letters the table lacks became the nearest it holds, ? where it has none)\n";
   }
-  EXPECT_EQ(load.out, "ROW\tID\n1\t1\n2\t2\n3\t3\n4\t4\n" + notes);
+  EXPECT_EQ(load.out, "LINE\tID\n2\t1\n3\t2\n4\t3\n5\t4\n" + notes);
   const std::string dump = Dump("PCT");
   for (const char* stored : {"Zo\u00EB M\u00FCller", "Lukasz Walesa", "Ondrej Cern\u00FD"})
     EXPECT_NE(dump.find(stored), std::string::npos) << stored << "\n" << dump;
+}
+
+// A file is UTF-8 when all of it is, Windows-1252 when it holds no UTF-8
+// letter of more than one byte; one that mixes the two would store one of
+// them as other letters ("été" written in Windows-1252 bytes is "Ã©tÃ©"), and
+// is refused at the first byte that is not UTF-8, by its line and column.
+TEST_F(LoadText, AFileIsReadInOneEncodingAndAMixIsRefusedWhereItStarts) {
+  const std::string header = "PCT_TYPE\tPCT_GNAME\tPCT_FNAME\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string says;
+  } const cases[] = {
+      {"UTF-8 and Windows-1252 in two rows",
+       header + "PER\t\xC3\xA9t\xC3\xA9\tDupont\nPER\tAnna\tM\xFCller\n",
+       "rows.tsv mixes UTF-8 and Windows-1252: line 3, column 11 holds the byte FC, which is no "
+       "UTF-8, and line 2 holds UTF-8 (\"\xC3\xA9\")"},
+      {"both in one cell", header + "PER\tAnna\tM\xFC\xC5\x81ller\n",
+       "rows.tsv mixes UTF-8 and Windows-1252: line 2, column 11 holds the byte FC"},
+      {"a byte Windows-1252 leaves undefined", header + "PER\tAnna\tM\x81ller\n",
+       "rows.tsv holds the byte 81 at line 2, column 11, which is no UTF-8 and which "
+       "Windows-1252 leaves undefined"},
+      {"a stray byte after UTF-8's mark", "\xEF\xBB\xBF" + header + "PER\tAnna\tM\xFCller\n",
+       "rows.tsv begins with UTF-8's byte-order mark, but line 2, column 11 holds the byte FC, "
+       "which is no UTF-8"},
+      {"UTF-16 of an odd length", Utf16(header + "PER\tAnna\tM\u00FCller\n", false) + "x",
+       "rows.tsv is UTF-16 of an odd number of bytes: its last byte is half a character"},
+      {"a byte-order mark inside", header + "PER\tAnna\tMeier\n\xEF\xBB\xBFPER\tZo\u00EB\tKeller\n",
+       "rows.tsv holds a byte-order mark inside it, at line 3, column 1 (files joined?)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectRefused("PCT", c.bytes, c.says);
+  }
+
+  // A file all in Windows-1252 is stored as written, as the same file in UTF-8.
+  const std::string written = "PER\tZo\u00EB\tM\u00FCller\u00A0\u20AC\n";
+  const support::CommandOutput windows = Load("PCT", header + os::Utf8ToCp1252(written));
+  ASSERT_EQ(windows.status, 0) << windows.out;
+  const support::CommandOutput utf8 = Load("PCT", header + written);
+  ASSERT_EQ(utf8.status, 0) << utf8.out;
+  const std::string dump = Dump("PCT");
+  const std::string stored =
+      "PER,,,,,,,,,,,,,,,,,,,,,0,0,0,0,0,,,,,,,0,,,Zo\u00EB,,M\u00FCller\u00A0\u20AC,";
+  const size_t first = dump.find(stored);
+  EXPECT_NE(first, std::string::npos) << dump;
+  EXPECT_NE(dump.rfind(stored), first) << dump;
+}
+
+// Cells and header lines that would be stored other than as written are
+// refused by line and column: control characters (a C1 one written in UTF-8
+// too), a column named twice (the second's values would replace the
+// first's).
+TEST_F(LoadText, ControlCharactersAndAColumnNamedTwiceAreRefused) {
+  struct Case {
+    std::string bytes;
+    std::string says;
+  } const cases[] = {
+      {"PCT_TYPE\tPCT_CNAME\nPER\tA\x01"
+       "B\x1B"
+       "C\n",
+       "line 2: PCT_CNAME holds the control character U+0001 at its character 2"},
+      {"PCT_TYPE\tPCT_CNAME\nPER\tAB\xC2\x81\n",
+       "line 2: PCT_CNAME holds the control character U+0081 at its character 3"},
+      {"PCT_TYPE\tPCT_CNAME\nPER\tAB\x7F\n",
+       "line 2: PCT_CNAME holds the control character U+007F at its character 3"},
+      {"PCT_TYPE\tPCT_CNAME\tPCT_GNAME\t PCT_CNAME\nPER\tFirst\tx\tSecond\n",
+       "line 1: PCT_CNAME names columns 2 and 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    ExpectRefused("PCT", c.bytes, c.says + "; nothing was written");
+  }
+}
+
+// Every Unicode blank around a value or a header name is read past, as the
+// space is: a no-break space (U+00A0), a figure space (U+2007), an
+// ideographic space (U+3000). One inside a text stays.
+TEST_F(LoadText, EveryKindOfBlankAroundAValueIsReadPast) {
+  const support::CommandOutput load =
+      Load("PCT",
+           "PCT_TYPE\t\u00A0PCT_GNAME\u2007\tPCT_FNAME\n"
+           "PER\t\u00A0Anna\u2007\t\u3000M\u00FCller\u00A0Meier \u202F\n");
+  ASSERT_EQ(load.status, 0) << load.out;
+  EXPECT_EQ(load.out, "LINE\tID\n2\t1\n");
+  const std::string dump = Dump("PCT");
+  EXPECT_NE(dump.find(",Anna,"), std::string::npos) << dump;
+  EXPECT_NE(dump.find(",M\u00FCller\u00A0Meier,"), std::string::npos) << dump;
+}
+
+// A refusal names the line as an editor numbers it, blank lines counted, and
+// quotes a long cell by its start and its length: a megabyte cell gives a
+// line of message, not a megabyte.
+TEST_F(LoadText, RefusalsNameTheEditorsLineAndQuoteLongCellsByTheirStart) {
+  ExpectRefused("NAT", "NAT_ID\tNAT_QEV\n\n\n900\tAUT\n\nabc\tSUI\n",
+                "line 6: the id \"abc\" is no number");
+  const std::string huge(1 << 20, 'x');
+  const std::string start = " \"" + std::string(40, 'x') + "...\"";
+  const std::string header = "ELM_SORT\tELM_SNAME\tELM_NAME\tELM_GROUP\n";
+  EXPECT_LT(ExpectRefused("ELM", header + "0310\t3T\t" + huge + "\tS\n",
+                          "line 2: ELM_NAME" + start +
+                              " has 1048576 characters, more than the field holds (50)")
+                .size(),
+            400u);
+  EXPECT_LT(ExpectRefused("ELM", "ELM_SORT\tELM_VAL4\n\n0310\t" + huge + "\n",
+                          "line 3: ELM_VAL4" + start + " (1048576 characters) is no number")
+                .size(),
+            400u);
 }
 
 }  // namespace
