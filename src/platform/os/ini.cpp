@@ -45,21 +45,27 @@ std::optional<std::string> DecodeFile(const std::string& native, std::string_vie
 }
 
 // Changes the file's text in the encoding it has; false when the file cannot
-// be written or its encoding is refused.
+// be written or its encoding is refused. change gets the text and a function
+// that gives a program text in the text's form.
 template <typename F>
 bool ChangeIniText(const std::string& native, F&& change) {
   bool unreadable = false;
   const bool done =
       ChangeFileLocked(native, "", [&](const std::string& bytes) -> std::optional<std::string> {
         TextEncoding encoding = TextEncoding::kWindows1252;
-        auto text = DecodeFile(native, bytes, &encoding);
+        std::string why;
+        auto text = ini::TextToChange(bytes, &encoding, &why);
         if (!text) {
+          ReportUnreadable(native, why);
           unreadable = true;
           return std::nullopt;
         }
-        auto next = change(*text);
+        const auto form = [encoding](std::string_view programText) {
+          return ini::InChangeForm(programText, encoding);
+        };
+        auto next = change(*text, form);
         if (!next) return std::nullopt;
-        return ini::EncodeText(*next, encoding);
+        return ini::EncodeChanged(*next, encoding);
       });
   return done && !unreadable;
 }
@@ -230,8 +236,8 @@ int32_t IniReadInt(std::string_view path, std::string_view section, std::string_
 bool IniWriteString(std::string_view path, std::string_view section, std::string_view key,
                     std::string_view value) {
   if (!ValidSection(section) || !ValidKey(key) || HasLineBreak(value)) return false;
-  return ChangeIniText(NativePath(path), [&](const std::string& text) {
-    return std::optional<std::string>(SetKey(text, section, key, value));
+  return ChangeIniText(NativePath(path), [&](const std::string& text, const auto& form) {
+    return std::optional<std::string>(SetKey(text, form(section), form(key), form(value)));
   });
 }
 
@@ -239,28 +245,30 @@ bool IniDeleteKey(std::string_view path, std::string_view section, std::string_v
   const std::string native = NativePath(path);
   struct stat st;
   if (stat(native.c_str(), &st) != 0) return true;  // nothing to delete
-  return ChangeIniText(native, [&](const std::string& text) -> std::optional<std::string> {
-    const auto lines = ini::ParseLines(text);
-    const auto sec = ini::FindSection(lines, section);
-    if (!sec) return std::nullopt;
-    const auto found = ini::FindKey(lines, *sec, key);
-    if (!found) return std::nullopt;
-    return text.substr(0, lines[*found].begin) + text.substr(lines[*found].next);
-  });
+  return ChangeIniText(
+      native, [&](const std::string& text, const auto& form) -> std::optional<std::string> {
+        const auto lines = ini::ParseLines(text);
+        const auto sec = ini::FindSection(lines, form(section));
+        if (!sec) return std::nullopt;
+        const auto found = ini::FindKey(lines, *sec, form(key));
+        if (!found) return std::nullopt;
+        return text.substr(0, lines[*found].begin) + text.substr(lines[*found].next);
+      });
 }
 
 bool IniDeleteSection(std::string_view path, std::string_view section) {
   const std::string native = NativePath(path);
   struct stat st;
   if (stat(native.c_str(), &st) != 0) return true;
-  return ChangeIniText(native, [&](const std::string& text) -> std::optional<std::string> {
-    const auto lines = ini::ParseLines(text);
-    const auto sec = ini::FindSection(lines, section);
-    if (!sec) return std::nullopt;
-    const size_t from = lines[sec->header].begin;
-    const size_t to = sec->end < lines.size() ? lines[sec->end].begin : text.size();
-    return text.substr(0, from) + text.substr(to);
-  });
+  return ChangeIniText(
+      native, [&](const std::string& text, const auto& form) -> std::optional<std::string> {
+        const auto lines = ini::ParseLines(text);
+        const auto sec = ini::FindSection(lines, form(section));
+        if (!sec) return std::nullopt;
+        const size_t from = lines[sec->header].begin;
+        const size_t to = sec->end < lines.size() ? lines[sec->end].begin : text.size();
+        return text.substr(0, from) + text.substr(to);
+      });
 }
 
 void SetIniProblemHook(IniProblemHook hook) {

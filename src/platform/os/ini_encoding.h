@@ -18,7 +18,19 @@ namespace skx::os::ini {
 std::optional<std::string> DecodeText(std::string_view bytes, TextEncoding* encoding,
                                       std::string* refusal);
 
-// The bytes of a Windows-1252 text in that encoding, mark included.
-std::string EncodeText(std::string_view text, TextEncoding encoding);
+// The file's text as a change works on it: a Windows-1252 file's bytes as
+// they are, any other file's text in UTF-8, with every letter it holds, so
+// that a change of one line keeps every other line's letters, also those the
+// program's texts lack ("Ł" in another key stays "Ł"). Nothing when the file
+// is refused, *refusal then saying why.
+std::optional<std::string> TextToChange(std::string_view bytes, TextEncoding* encoding,
+                                        std::string* refusal);
+
+// A program text (Windows-1252) in the form TextToChange gives the file's.
+std::string InChangeForm(std::string_view text, TextEncoding encoding);
+
+// The bytes of a changed text (in the form TextToChange gives) in the file's
+// encoding, mark included.
+std::string EncodeChanged(std::string_view text, TextEncoding encoding);
 
 }  // namespace skx::os::ini

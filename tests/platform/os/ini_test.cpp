@@ -203,6 +203,33 @@ TEST(IniEncodings, MarkedFilesAndCrLinesAreReadAndWrittenInTheirForm) {
   }
 }
 
+// A write changes one line of a file in a Unicode encoding and keeps the
+// letters of every other line, also those the program's texts lack.
+TEST(IniEncodings, AWriteKeepsTheLettersOfTheOtherLines) {
+  const std::u16string before =
+      u"[HTML]\r\nCounter1=<b>\u0141ukasz Wa\u0142\u0119sa \U0001D11E</b>\r\n";
+  const std::u16string after = before + u"Counter2=Z\u00FCrich\r\n";
+  const std::string before8 =
+      "[HTML]\r\nCounter1=<b>\xC5\x81ukasz Wa\xC5\x82\xC4\x99sa \xF0\x9D\x84\x9E</b>\r\n";
+  const std::string after8 = before8 + "Counter2=Z\xC3\xBCrich\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {before8, after8},
+      {"\xEF\xBB\xBF" + before8, "\xEF\xBB\xBF" + after8},
+      {Utf16(before, false), Utf16(after, false)},
+      {Utf16(before, true), Utf16(after, true)},
+  };
+  TempFolder dir;
+  for (const auto& [file, changed] : cases) {
+    const std::string path = dir.File("counters.ini");
+    WriteFileBytes(path, file);
+    EXPECT_EQ(IniReadString(path, "HTML", "Counter1", "?"), "<b>Lukasz Walesa ?</b>");
+    ASSERT_TRUE(IniWriteString(path, "HTML", "Counter2", "Z\xFCrich"));
+    EXPECT_EQ(ReadFileBytes(path), changed);
+    ASSERT_TRUE(IniDeleteKey(path, "html", "counter2"));
+    EXPECT_EQ(ReadFileBytes(path), file);
+  }
+}
+
 std::vector<std::string> iniProblems;
 
 // Files in an encoding no profile reader understands read as missing, are
