@@ -56,7 +56,7 @@ void FindCisFolders() {
       if (getcwd(folder, sizeof folder) != nullptr) current = os::ProgramPath(folder);
     }
     CisWriter.folder =
-        InWorkingFolder(os::IniReadString(IniFilePath, "Messages", "CISFilePath", current));
+        InWorkingFolder(os::IniReadPath(IniFilePath, "Messages", "CISFilePath", current));
     if (FileExists(CisWriter.folder.c_str())) {
       CisWriter.folderFound = true;
     } else {
@@ -66,7 +66,7 @@ void FindCisFolders() {
   }
   if (!CisWriter.backupFound) {
     CisWriter.backupFolder =
-        InWorkingFolder(os::IniReadString(IniFilePath, "Messages", "CISBackupFilePath", ""));
+        InWorkingFolder(os::IniReadPath(IniFilePath, "Messages", "CISBackupFilePath", ""));
     if (CisWriter.backupFolder.empty()) return;
     if (FileExists(CisWriter.backupFolder.c_str())) {
       CisWriter.backupFound = true;

@@ -124,7 +124,7 @@ void FindResultFolder() {
     if (getcwd(folder, sizeof folder) != nullptr) current = folder;
   }
   ResultFile.folder =
-      InWorkingFolder(os::IniReadString(IniFilePath, "Messages", "XMLFilePath", current));
+      InWorkingFolder(os::IniReadPath(IniFilePath, "Messages", "XMLFilePath", current));
   if (FileExists(ResultFile.folder.c_str())) {
     ResultFile.folderFound = true;
     return;

@@ -152,7 +152,7 @@ void SendOsisFileTransfer() {
   const std::string below = PathBelow(block::Live->TransferSourcePath, file);
   for (int n = 1; n <= 3; ++n) {
     const std::string key = "xferdest" + std::to_string(n) + "path";
-    std::string folder = os::IniReadString(IniFilePath, "General", key, "NIX");
+    std::string folder = os::IniReadPath(IniFilePath, "General", key, "NIX");
     if (folder.size() > 80) folder.resize(80);
     if (folder == "NIX") continue;
     if (below.empty()) {

@@ -31,13 +31,13 @@ constexpr const char* kIniFileName = "QEVSkorix.ini";
 
 // The backup folder from the INI file, set to "Backup" the first time.
 std::string BackupFolder() {
-  if (os::IniReadString(IniFilePath, "General", "BackupFolder", kUnsetFolder) == kUnsetFolder) {
+  if (os::IniReadPath(IniFilePath, "General", "BackupFolder", kUnsetFolder) == kUnsetFolder) {
     if (!os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder)) {
       LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Unable to write %s", IniFilePath);
     }
   }
   char folder[128];
-  os::IniReadString(IniFilePath, "General", "BackupFolder", kFirstFolder, folder, sizeof(folder));
+  os::IniReadPath(IniFilePath, "General", "BackupFolder", kFirstFolder, folder, sizeof(folder));
   return PathOnThisSystem("General.BackupFolder", folder, kFirstFolder);
 }
 

@@ -15,7 +15,7 @@ void ReadOdfSettings() {
   s.feedFlag = os::IniReadString(IniFilePath, "ODFMessages", "FeedFlag", "P").substr(0, 7);
   s.logicalDateHour = os::IniReadInt(IniFilePath, "ODFMessages", "LogicalDateHour", 3);
   s.filePath =
-      os::IniReadString(IniFilePath, "Messages", "OdfFilePath", WorkingFolder).substr(0, 255);
+      os::IniReadPath(IniFilePath, "Messages", "OdfFilePath", WorkingFolder).substr(0, 255);
 }
 
 bool WriteOdfSettings() {

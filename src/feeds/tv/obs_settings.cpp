@@ -12,10 +12,17 @@ namespace {
 constexpr size_t kFolderLimit = 255;
 constexpr size_t kNameLimit = 100;
 
-std::string ReadText(const char* section, const char* key, const char* fallback, size_t limit) {
-  std::string text = os::IniReadString(IniFilePath, section, key, fallback);
+std::string Limited(std::string text, size_t limit) {
   if (text.size() > limit) text.resize(limit);
   return text;
+}
+
+std::string ReadText(const char* section, const char* key, const char* fallback, size_t limit) {
+  return Limited(os::IniReadString(IniFilePath, section, key, fallback), limit);
+}
+
+std::string ReadFolder(const char* section, const char* key, const char* fallback, size_t limit) {
+  return Limited(os::IniReadPath(IniFilePath, section, key, fallback), limit);
 }
 
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -34,8 +41,8 @@ ObsSettings& CurrentObsSettings() {
 
 void ReadObsSettings() {
   ObsSettings& settings = CurrentObsSettings();
-  settings.firstFolder = ReadText("Messages", "OBSFilePath", WorkingFolder, kFolderLimit);
-  settings.secondFolder = ReadText("Messages", "OBSBackupFilePath", "", kFolderLimit);
+  settings.firstFolder = ReadFolder("Messages", "OBSFilePath", WorkingFolder, kFolderLimit);
+  settings.secondFolder = ReadFolder("Messages", "OBSBackupFilePath", "", kFolderLimit);
   settings.sessionName = ReadText("OBSMessages", "SessionName", "Session", kNameLimit);
   settings.sessionNumber = os::IniReadInt(IniFilePath, "OBSMessages", "SessionNumber", 1);
   const std::string date = os::IniReadString(IniFilePath, "OBSMessages", "SessionDate", "");

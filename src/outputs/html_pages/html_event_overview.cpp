@@ -40,7 +40,7 @@ constexpr const char* kDateColour = "999999";
 constexpr size_t kEventHomeSize = 81;
 
 std::string EventHomeName() {
-  std::string name = os::IniReadString(IniFilePath, "HTML", "EVENT-HOME", "index.htm");
+  std::string name = os::IniReadPath(IniFilePath, "HTML", "EVENT-HOME", "index.htm");
   if (name.size() > kEventHomeSize - 1) name.resize(kEventHomeSize - 1);
   return name;
 }

@@ -245,8 +245,8 @@ std::string AllowedPostProcessingFile(const char* file, std::string* reason) {
     *reason = "is no regular file";
     return "";
   }
-  if (!Inside(real, os::IniReadString(IniFilePath, "Messages", "PdfFilePath", "")) &&
-      !Inside(real, os::IniReadString(IniFilePath, "General", "xferSourcePath", ""))) {
+  if (!Inside(real, os::IniReadPath(IniFilePath, "Messages", "PdfFilePath", "")) &&
+      !Inside(real, os::IniReadPath(IniFilePath, "General", "xferSourcePath", ""))) {
     *reason = "lies outside the PDF and transfer folders";
     return "";
   }

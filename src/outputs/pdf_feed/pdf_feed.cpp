@@ -72,7 +72,7 @@ std::string PdfFeedFileName(const store::OouRecord& definition) {
 }
 
 std::string PdfFolder() {
-  std::string folder = os::IniReadString(IniFilePath, "Messages", "PdfFilePath", WorkingFolder);
+  std::string folder = os::IniReadPath(IniFilePath, "Messages", "PdfFilePath", WorkingFolder);
   if (folder.size() > 255) folder.resize(255);
   return folder;
 }

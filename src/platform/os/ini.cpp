@@ -35,15 +35,6 @@ void ReportUnreadable(const std::string& native, const std::string& why) {
   problemHook.load()("INI file " + native + " is unreadable: it " + why);
 }
 
-// The file's text, or nothing (reported) when its encoding is refused.
-std::optional<std::string> DecodeFile(const std::string& native, std::string_view bytes,
-                                      TextEncoding* encoding) {
-  std::string why;
-  auto text = ini::DecodeText(bytes, encoding, &why);
-  if (!text) ReportUnreadable(native, why);
-  return text;
-}
-
 // Changes the file's text in the encoding it has; false when the file cannot
 // be written or its encoding is refused. change gets the text and a function
 // that gives a program text in the text's form.
@@ -73,6 +64,10 @@ bool ChangeIniText(const std::string& native, F&& change) {
 struct ParsedFile {
   std::string text;
   std::vector<ini::Line> lines;
+  // The values the program's texts cannot hold as written (a UTF-8 file's
+  // "\u0141" read as "L"), by line, as written: a file or folder they name is
+  // not looked for under the nearest letters.
+  std::map<size_t, std::string> inexact;
 };
 
 // Start-up and the menus read hundreds of keys in a row; a file is parsed
@@ -107,11 +102,30 @@ std::shared_ptr<const ParsedFile> Load(std::string_view path) {
   auto bytes = ReadWholeFile(native);
   if (!bytes) return nullptr;
   TextEncoding encoding = TextEncoding::kWindows1252;
-  auto text = DecodeFile(native, *bytes, &encoding);
-  if (!text) return nullptr;
+  std::string why;
+  const auto text = ini::TextToChange(*bytes, &encoding, &why);
+  if (!text) {
+    ReportUnreadable(native, why);
+    return nullptr;
+  }
   auto parsed = std::make_shared<ParsedFile>();
-  parsed->text = std::move(*text);
-  parsed->lines = ini::ParseLines(parsed->text);
+  if (encoding == TextEncoding::kWindows1252) {
+    parsed->text = *text;
+    parsed->lines = ini::ParseLines(parsed->text);
+  } else {
+    bool altered = false;
+    parsed->text = Utf8ToCp1252(*text, &altered);
+    parsed->lines = ini::ParseLines(parsed->text);
+    if (altered) {
+      // Conversion keeps line ends, so line i is the same line in both.
+      const std::vector<ini::Line> written = ini::ParseLines(*text);
+      for (size_t i = 0; i < written.size() && i < parsed->lines.size(); ++i) {
+        bool lineAltered = false;
+        (void)Utf8ToCp1252(written[i].value, &lineAltered);
+        if (lineAltered) parsed->inexact[i] = written[i].value;
+      }
+    }
+  }
   // Only a read that matches the file as its stamp saw it may be kept.
   if (cacheable && bytes->size() == static_cast<size_t>(stamp.size)) {
     std::lock_guard<std::mutex> lock(mutex);
@@ -185,6 +199,22 @@ std::string SetKey(std::string_view text, std::string_view section, std::string_
   return InsertLines(text, lines[after].next, add);
 }
 
+// A key naming a file or folder whose letters the program cannot hold, once
+// per file, section and key and run.
+void ReportUnusablePath(const std::string& native, const std::string& section,
+                        const std::string& key, const std::string& written) {
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!reported.insert(native + "\n" + section + "\n" + key).second) return;
+  }
+  std::string refusal;
+  (void)ProgramPathOf(written, &refusal);
+  problemHook.load()("INI file " + native + ": [" + Cp1252ToUtf8(section) + "] " +
+                     Cp1252ToUtf8(key) + " is left unused: " + Cp1252ToUtf8(refusal));
+}
+
 }  // namespace
 
 std::optional<std::string> IniFind(std::string_view path, std::string_view section,
@@ -196,6 +226,38 @@ std::optional<std::string> IniFind(std::string_view path, std::string_view secti
   const auto found = ini::FindKey(file->lines, *sec, key);
   if (!found) return std::nullopt;
   return file->lines[*found].value;
+}
+
+std::optional<std::string> IniFindPath(std::string_view path, std::string_view section,
+                                       std::string_view key) {
+  const auto file = Load(path);
+  if (!file) return std::nullopt;
+  const auto sec = ini::FindSection(file->lines, section);
+  if (!sec) return std::nullopt;
+  const auto found = ini::FindKey(file->lines, *sec, key);
+  if (!found) return std::nullopt;
+  if (const auto written = file->inexact.find(*found); written != file->inexact.end()) {
+    ReportUnusablePath(NativePath(path), file->lines[sec->header].name, file->lines[*found].name,
+                       written->second);
+    return std::nullopt;
+  }
+  return file->lines[*found].value;
+}
+
+std::string IniReadPath(std::string_view path, std::string_view section, std::string_view key,
+                        std::string_view def) {
+  auto value = IniFindPath(path, section, key);
+  return value ? std::move(*value) : std::string(def);
+}
+
+size_t IniReadPath(std::string_view path, std::string_view section, std::string_view key,
+                   std::string_view def, char* out, size_t capacity) {
+  if (out == nullptr || capacity == 0) return 0;
+  const std::string value = IniReadPath(path, section, key, def);
+  const size_t n = value.size() < capacity - 1 ? value.size() : capacity - 1;
+  value.copy(out, n);
+  out[n] = '\0';
+  return n;
 }
 
 std::string IniReadString(std::string_view path, std::string_view section, std::string_view key,

@@ -36,6 +36,18 @@ std::string IniReadString(std::string_view path, std::string_view section, std::
 size_t IniReadString(std::string_view path, std::string_view section, std::string_view key,
                      std::string_view def, char* out, size_t capacity);
 
+// The value of a key that names a file or folder, as IniFind and
+// IniReadString give it; but a value whose letters the program's texts
+// cannot hold as written (a UTF-8 file naming "/home/w\u0142/pdf") is never
+// turned into another path: it counts as missing, and is reported once where
+// unreadable files are, naming the file, the key and the name.
+std::optional<std::string> IniFindPath(std::string_view path, std::string_view section,
+                                       std::string_view key);
+std::string IniReadPath(std::string_view path, std::string_view section, std::string_view key,
+                        std::string_view def);
+size_t IniReadPath(std::string_view path, std::string_view section, std::string_view key,
+                   std::string_view def, char* out, size_t capacity);
+
 // The leading decimal number of the value, sign included ("12abc" is 12,
 // "abc" is 0); def when the key is missing or its value is empty.
 int32_t IniReadInt(std::string_view path, std::string_view section, std::string_view key,
@@ -59,7 +71,8 @@ int32_t IniReadInt(std::string_view path, std::string_view section, std::string_
 // The key names of the section in file order, each once, spelled as in the file.
 std::vector<std::string> IniListKeys(std::string_view path, std::string_view section);
 
-// Where an unreadable INI file is reported (once per path and run). Standard
+// Where an unreadable INI file, or a path of one that cannot be used, is
+// reported (once per path, or file and key, and run). Standard
 // error until the program's log sets its own; null restores that.
 using IniProblemHook = void (*)(const std::string& text);
 void SetIniProblemHook(IniProblemHook hook);

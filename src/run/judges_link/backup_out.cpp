@@ -64,7 +64,7 @@ void AddElementDeductionLines(std::vector<std::string>& lines) {
 
 std::string BackupOutPath() {
   char folder[BACKUP_OUT_DIR_CHARS + 1];
-  os::IniReadString(IniFilePath, "IRJudge", "BackupOut", "", folder, sizeof folder);
+  os::IniReadPath(IniFilePath, "IRJudge", "BackupOut", "", folder, sizeof folder);
   const std::string name = LineText("QM%02d_", block::CurrentPerformance->PRF_STNUM) +
                            FileNamePart(scoring::DisciplineWord(block::LoadedCategory->CAT_GENDER,
                                                                 block::LoadedCategory->CAT_TYPE)) +

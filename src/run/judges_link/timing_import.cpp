@@ -57,7 +57,7 @@ int ImportTimingLog(ui::Window* owner) {
   char folder[skx::DIALOG_FOLDER_SIZE];
   CopyText(folder, skx::ReadDialogFolder(kPurpose));
   if (folder[0] == '\0')
-    os::IniReadString(IniFilePath, "IRJudge", "BackupIn", "", folder, BACKUP_IN_DIR_CHARS + 1);
+    os::IniReadPath(IniFilePath, "IRJudge", "BackupIn", "", folder, BACKUP_IN_DIR_CHARS + 1);
   char path[skx::CHOOSER_PATH_SIZE] = "";
   const int chosen =
       skx::ChooseOpenFile(owner, {{"Timing Log file (*.tlo)", "*.TLO"}}, folder, path);

@@ -390,8 +390,8 @@ int32_t LoadSegment(int32_t eventId, int32_t categoryId, int32_t segmentId) {
   UpdateSegmentResult();
   UpdateCategoryResult();
   RememberUnchangedRows();
-  os::IniReadString(IniFilePath, "General", "xferSourcePath", "", Live->TransferSourcePath,
-                    sizeof Live->TransferSourcePath);
+  os::IniReadPath(IniFilePath, "General", "xferSourcePath", "", Live->TransferSourcePath,
+                  sizeof Live->TransferSourcePath);
   return 0;
 }
 

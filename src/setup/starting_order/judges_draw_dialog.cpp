@@ -41,7 +41,7 @@ constexpr const char* kCaption = "Random draw";
 // A path setting of at most 40 characters.
 std::string PathSetting(const char* key, const char* configuredDefault, const char* localDefault) {
   char configured[kPathChars + 1];
-  os::IniReadString(IniFilePath, "GENERAL", key, configuredDefault, configured, sizeof configured);
+  os::IniReadPath(IniFilePath, "GENERAL", key, configuredDefault, configured, sizeof configured);
   return SettingPath((std::string("GENERAL.") + key).c_str(), configured, localDefault);
 }
 

@@ -28,8 +28,8 @@ bool FileNameCanHold(unsigned char c) {
 
 std::string TitleFolder() {
   char configured[kFolderChars + 1];
-  os::IniReadString(IniFilePath, "General", "DVDTitleDest", kDefaultFolder, configured,
-                    sizeof configured);
+  os::IniReadPath(IniFilePath, "General", "DVDTitleDest", kDefaultFolder, configured,
+                  sizeof configured);
   return SettingPath("General.DVDTitleDest", configured, kDefaultFolder);
 }
 

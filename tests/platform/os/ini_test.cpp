@@ -266,6 +266,28 @@ TEST(IniEncodings, OtherEncodingsAreReportedOnceAndLeftAlone) {
   SetIniProblemHook(nullptr);
 }
 
+// A key naming a file or folder is used as written or not at all: a UTF-8
+// file's "w\u0142" is never looked for as "wl". As a text it reads as its
+// nearest letters.
+TEST(IniEncodings, APathTheProgramCannotHoldIsLeftUnusedAndNamed) {
+  SetIniProblemHook([](const std::string& text) { iniProblems.push_back(text); });
+  iniProblems.clear();
+  TempFolder dir;
+  const std::string path = dir.File("paths.ini");
+  WriteFileBytes(path, "[Messages]\nPdfFilePath=/tmp/w\xC5\x82/pdf\nXMLFilePath=/tmp/d\xC3\xA9\n");
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_EQ(IniReadPath(path, "Messages", "PdfFilePath", "def"), "def");
+    EXPECT_EQ(IniReadPath(path, "Messages", "XMLFilePath", "def"), "/tmp/d\xE9");
+  }
+  EXPECT_EQ(IniReadString(path, "Messages", "PdfFilePath", "def"), "/tmp/wl/pdf");
+  ASSERT_EQ(iniProblems.size(), 1u);
+  EXPECT_NE(iniProblems[0].find(path + ": [Messages] PdfFilePath is left unused: the name "
+                                       "\"/tmp/w<U+0142>/pdf\" cannot be used"),
+            std::string::npos)
+      << iniProblems[0];
+  SetIniProblemHook(nullptr);
+}
+
 TEST_F(IniTest, WriteRefusesTextsThatWouldBecomeOtherLines) {
   struct Case {
     const char* section;
