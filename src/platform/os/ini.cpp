@@ -217,31 +217,53 @@ void ReportUnusablePath(const std::string& native, const std::string& section,
 
 }  // namespace
 
-std::optional<std::string> IniFind(std::string_view path, std::string_view section,
+namespace {
+
+// The file and the line of [section] key, when there is one.
+struct KeyLine {
+  std::shared_ptr<const ParsedFile> file;
+  ini::Section section;
+  size_t line = 0;
+};
+
+std::optional<KeyLine> FindKeyLine(std::string_view path, std::string_view section,
                                    std::string_view key) {
-  const auto file = Load(path);
+  auto file = Load(path);
   if (!file) return std::nullopt;
   const auto sec = ini::FindSection(file->lines, section);
   if (!sec) return std::nullopt;
   const auto found = ini::FindKey(file->lines, *sec, key);
   if (!found) return std::nullopt;
-  return file->lines[*found].value;
+  return KeyLine{std::move(file), *sec, *found};
+}
+
+size_t CopyBounded(const std::string& value, char* out, size_t capacity) {
+  const size_t n = value.size() < capacity - 1 ? value.size() : capacity - 1;
+  value.copy(out, n);
+  out[n] = '\0';
+  return n;
+}
+
+}  // namespace
+
+std::optional<std::string> IniFind(std::string_view path, std::string_view section,
+                                   std::string_view key) {
+  const auto found = FindKeyLine(path, section, key);
+  if (!found) return std::nullopt;
+  return found->file->lines[found->line].value;
 }
 
 std::optional<std::string> IniFindPath(std::string_view path, std::string_view section,
                                        std::string_view key) {
-  const auto file = Load(path);
-  if (!file) return std::nullopt;
-  const auto sec = ini::FindSection(file->lines, section);
-  if (!sec) return std::nullopt;
-  const auto found = ini::FindKey(file->lines, *sec, key);
+  const auto found = FindKeyLine(path, section, key);
   if (!found) return std::nullopt;
-  if (const auto written = file->inexact.find(*found); written != file->inexact.end()) {
-    ReportUnusablePath(NativePath(path), file->lines[sec->header].name, file->lines[*found].name,
-                       written->second);
+  const ParsedFile& file = *found->file;
+  if (const auto written = file.inexact.find(found->line); written != file.inexact.end()) {
+    ReportUnusablePath(NativePath(path), file.lines[found->section.header].name,
+                       file.lines[found->line].name, written->second);
     return std::nullopt;
   }
-  return file->lines[*found].value;
+  return file.lines[found->line].value;
 }
 
 std::string IniReadPath(std::string_view path, std::string_view section, std::string_view key,
@@ -253,11 +275,7 @@ std::string IniReadPath(std::string_view path, std::string_view section, std::st
 size_t IniReadPath(std::string_view path, std::string_view section, std::string_view key,
                    std::string_view def, char* out, size_t capacity) {
   if (out == nullptr || capacity == 0) return 0;
-  const std::string value = IniReadPath(path, section, key, def);
-  const size_t n = value.size() < capacity - 1 ? value.size() : capacity - 1;
-  value.copy(out, n);
-  out[n] = '\0';
-  return n;
+  return CopyBounded(IniReadPath(path, section, key, def), out, capacity);
 }
 
 std::string IniReadString(std::string_view path, std::string_view section, std::string_view key,
@@ -269,11 +287,7 @@ std::string IniReadString(std::string_view path, std::string_view section, std::
 size_t IniReadString(std::string_view path, std::string_view section, std::string_view key,
                      std::string_view def, char* out, size_t capacity) {
   if (out == nullptr || capacity == 0) return 0;
-  const std::string value = IniReadString(path, section, key, def);
-  const size_t n = value.size() < capacity - 1 ? value.size() : capacity - 1;
-  value.copy(out, n);
-  out[n] = '\0';
-  return n;
+  return CopyBounded(IniReadString(path, section, key, def), out, capacity);
 }
 
 int32_t IniReadInt(std::string_view path, std::string_view section, std::string_view key,
