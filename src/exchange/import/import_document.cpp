@@ -40,6 +40,17 @@ bool LoadImportDocument(xml::XmlDocument& document, const char* path, OpenedDocu
   return false;
 }
 
+void ReportStoredTexts(const std::vector<store::StoredTextNote>& notes) {
+  if (notes.empty()) return;
+  for (const store::StoredTextNote& note : notes)
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Stored other than written: %s",
+               store::DescribeStoredText(note).c_str());
+  const std::string text = "The import stored " + std::to_string(notes.size()) +
+                           (notes.size() == 1 ? " text" : " texts") + " other than as written:\n" +
+                           store::DescribeStoredTexts(notes);
+  ShowMainWindowBox(text.c_str(), IMPORT_BOX_CAPTION, BoxIcon::Warning);
+}
+
 void RefuseImportDocument(const std::string& text) {
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "%s", text.c_str());
   ShowMainWindowBox(text.c_str(), IMPORT_BOX_CAPTION, BoxIcon::Error);
