@@ -40,7 +40,7 @@ bool LoadImportDocument(xml::XmlDocument& document, const char* path, OpenedDocu
 
 // After an import that stored texts other than as written (cut to their
 // field, letters the tables lack): logs each cell and shows one box naming
-// them all. Nothing when there are none.
+// them (the first 100 of more). Nothing when there are none.
 void ReportStoredTexts(const std::vector<store::StoredTextNote>& notes);
 
 // Shows the box of a refused document (and logs its text); the import then

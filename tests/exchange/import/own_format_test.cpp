@@ -263,6 +263,24 @@ TEST_F(OwnFormat, TextsCutOrChangedAreStoredAndNamedWhenTheImportEnds) {
   EXPECT_TRUE(boxes_.empty());
 }
 
+// A file of many such cells does not make a box of thousands of lines.
+TEST_F(OwnFormat, TheBoxNamesTheFirstHundredCellsAndTheLogEveryOne) {
+  std::string file = "<QEVSkorix><Official_List>\n";
+  for (int i = 1; i <= 101; ++i)
+    file += "<Person PCT_TYPE=\"PER\" PCT_REGNO=\"J-" + std::to_string(i) +
+            "\" PCT_CNAME=\"\u03A9\"/>\n";
+  ASSERT_EQ(ImportText(file + "</Official_List></QEVSkorix>"), ImportOutcome::kImported);
+  ASSERT_EQ(boxes_.size(), 1u);
+  const std::string& box = boxes_[0];
+  EXPECT_NE(box.find("stored 101 texts other than as written"), std::string::npos) << box;
+  EXPECT_NE(box.find("line 101, element Person"), std::string::npos) << box;
+  EXPECT_EQ(box.find("line 102,"), std::string::npos) << box;
+  EXPECT_NE(box.find("... and 1 more, named in the log.\n"), std::string::npos) << box;
+  EXPECT_NE(log_.find("Stored other than written: line 102, element Person, table PCT: PCT_CNAME "
+                      "stored as \"?\""),
+            std::string::npos);
+}
+
 TEST_F(OwnFormat, VerificationGroupsAreMatchedByNameAndTypesAndKeepTheirRules) {
   ASSERT_EQ(Import(ImportFixture("verification_rules.xml")), ImportOutcome::kImported);
   ASSERT_EQ(Import(ImportFixture("verification_rules.xml")), ImportOutcome::kImported);
