@@ -9,6 +9,7 @@
 #include "core/store/field_transfer_table.h"
 #include "core/store/record_fields.h"
 #include "core/store/record_mappings.h"
+#include "core/store/stored_text_notes.h"
 
 namespace skx::store {
 
@@ -84,6 +85,13 @@ int32_t TransferRecordFields(const RecordMapping& mapping, char mode, void* reco
   }
   for (const MappedField& field : MappedFields(mapping)) {
     if (field.use == MappedFieldUse::JudgesOutTable) continue;
+    // Texts read from a file are cut to their field's width here, and named
+    // when cut or changed, so that an import can say what it stored.
+    if (mode == XFER_FROM_XML && field.map->code == 'S' && handle.element != nullptr) {
+      ReadNotedText(*handle.element, field.name.c_str(), mapping.code, field.name.c_str(),
+                    base + field.offset, field.map->capacity);
+      continue;
+    }
     TransferField(base + field.offset, field.map->code, mode, handle, field.name.c_str(),
                   field.map->capacity);
   }

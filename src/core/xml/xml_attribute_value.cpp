@@ -31,15 +31,20 @@ std::string_view NumberPart(std::string_view value) {
 
 }  // namespace
 
-bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value) {
+bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value,
+                   TextReading* reading) {
+  TextReading read;
+  if (reading == nullptr) reading = &read;
+  *reading = TextReading{};
   value.clear();
   if (node == nullptr || node->type != XML_ELEMENT_NODE || name.empty()) return false;
   const std::string wanted = ToXmlUtf8(name.substr(0, std::min(name.size(), kAttributeNameMax)));
   for (xmlAttrPtr attr = node->properties; attr != nullptr; attr = attr->next) {
     if (!SameQualifiedName(attr, wanted)) continue;
     xmlChar* utf8 = xmlNodeListGetString(node->doc, attr->children, 1);
-    value = FromXmlUtf8(utf8);
+    value = FromXmlUtf8(utf8, &reading->altered);
     xmlFree(utf8);
+    reading->length = value.size();
     if (value.size() > kAttributeValueMax) value.resize(kAttributeValueMax);
     return true;
   }

@@ -14,11 +14,20 @@ namespace skx::xml {
 inline constexpr size_t kAttributeNameMax = 63;
 inline constexpr size_t kAttributeValueMax = 255;
 
+// How a value was read: whether a character of it was stored other than as
+// written (a nearest letter, a '?'), and its length in Windows-1252
+// characters before any cut.
+struct TextReading {
+  bool altered = false;
+  size_t length = 0;
+};
+
 // The value of the attribute with that qualified name ("a" or "p:a") as
 // Windows-1252 text, cut to kAttributeValueMax; false when the node is not
 // an element, the name is empty or there is no such attribute. A longer name
 // is cut to kAttributeNameMax before it is looked up.
-bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value);
+bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value,
+                   TextReading* reading = nullptr);
 
 // The value cut to cut characters when cut > 0 and it is longer.
 std::string CutValue(std::string value, int32_t cut);

@@ -1,5 +1,7 @@
 #include "core/xml/xml_node.h"
 
+#include <libxml/tree.h>
+
 #include <cstring>
 #include <string>
 
@@ -12,6 +14,12 @@ XmlNode::XmlNode(_xmlNode* node) : node_(node) { valueText_[0] = '\0'; }
 
 // The node itself belongs to its document and is not freed here.
 XmlNode::~XmlNode() = default;
+
+int32_t XmlNode::Line() const {
+  if (node_ == nullptr) return 0;
+  const long line = xmlGetLineNo(node_);
+  return line > 0 ? static_cast<int32_t>(line) : 0;
+}
 
 XmlNode* XmlNode::Adopt(_xmlNode* node) {
   children_.push_back(std::make_unique<XmlNode>(node));
@@ -30,8 +38,12 @@ std::vector<XmlNode*> XmlNode::SelectNodes(std::string_view expression) {
 }
 
 const char* XmlNode::AttributeText(std::string_view name, int32_t cut) {
+  return AttributeText(name, cut, nullptr);
+}
+
+const char* XmlNode::AttributeText(std::string_view name, int32_t cut, TextReading* reading) {
   std::string value;
-  ReadAttribute(node_, name, value);
+  ReadAttribute(node_, name, value, reading);
   value = CutValue(std::move(value), cut);
   static_assert(sizeof valueText_ > kAttributeValueMax);
   std::memcpy(valueText_, value.data(), value.size());

@@ -16,6 +16,8 @@ struct _xmlNode;
 
 namespace skx::xml {
 
+struct TextReading;
+
 class XmlNode {
  public:
   // Wraps a node of a document (may be null: an empty node).
@@ -32,12 +34,18 @@ class XmlNode {
   // cut to cut characters when cut > 0; empty when the node is empty, the
   // name is empty or the attribute is missing. Valid until the next call.
   const char* AttributeText(std::string_view name, int32_t cut);
+  // The same, telling how the value was read (see TextReading).
+  const char* AttributeText(std::string_view name, int32_t cut, TextReading* reading);
   // First character of the value, or the default when the value is empty.
   char AttributeChar(std::string_view name, char defaultValue);
   // The value read as a decimal integer when it is neither empty nor a
   // single blank; else the default. Only the first 19 characters count.
   int32_t AttributeInt(std::string_view name, int32_t defaultValue);
   int32_t AttributeLong(std::string_view name, int32_t defaultValue);
+
+  // The line of the file the node starts on, as an editor numbers it; 0
+  // when unknown (an empty node, a node built in memory).
+  int32_t Line() const;
 
   // The wrapped libxml2 node, for this layer and its tests.
   _xmlNode* Dom() const { return node_; }

@@ -15,9 +15,12 @@ std::string ToXmlUtf8(std::string_view text) {
   return os::Cp1252ToUtf8(kept);
 }
 
-std::string FromXmlUtf8(const unsigned char* utf8) {
+std::string FromXmlUtf8(const unsigned char* utf8, bool* altered) {
+  bool changed = false;
+  if (altered == nullptr) altered = &changed;
+  *altered = false;
   if (utf8 == nullptr) return {};
-  return os::Utf8ToCp1252(reinterpret_cast<const char*>(utf8));
+  return os::Utf8ToCp1252(reinterpret_cast<const char*>(utf8), altered);
 }
 
 }  // namespace skx::xml

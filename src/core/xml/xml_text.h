@@ -13,8 +13,10 @@ namespace skx::xml {
 // serialises to a document we can read back.
 std::string ToXmlUtf8(std::string_view text);
 
-// UTF-8 from libxml2 back to Windows-1252; characters without a byte become
-// '?'. A null pointer gives an empty text.
-std::string FromXmlUtf8(const unsigned char* utf8);
+// UTF-8 from libxml2 back to Windows-1252 through Utf8ToCp1252 (nearest
+// letters, '?' where there are none); altered, when given, tells whether any
+// character was stored other than as written. A null pointer gives an empty
+// text.
+std::string FromXmlUtf8(const unsigned char* utf8, bool* altered = nullptr);
 
 }  // namespace skx::xml

@@ -4,8 +4,11 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/store/record_mappings.h"
 #include "core/store/records.h"
+#include "core/store/stored_text_notes.h"
 #include "core/util/locale_dates.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_attribute_readers.h"
@@ -23,6 +26,17 @@ constexpr int kBestCodeChars = 15;
 constexpr const char* kDateFormat = "dd.MM.yyyy";
 constexpr const char* kDateSeparator = ".";
 constexpr const char* kDateOrder = "1";  // day, month, year
+
+// The field that holds the event of the best in that slot.
+std::string BestEventField(int slot) {
+  if (const store::RecordMapping* mapping = store::FindRecordMapping("BST")) {
+    for (const store::MemberMap& map : mapping->Maps()) {
+      if (std::string_view(map.pattern).find("PBEVT") != std::string_view::npos)
+        return store::MapFieldName(map, slot, 0);
+    }
+  }
+  return "BST_PBEVT";
+}
 
 bool IsOfficialFunction(const char* function) {
   for (const char* official : {"JDG", "SJD", "R", "TC", "TS", "DVO"}) {
@@ -67,7 +81,8 @@ bool ReadBestList(xml::XmlNode* entry, store::BstRecord* bests) {
     filled = true;
     CopyText(bests->BST_nPBDAT[slot],
              xml::XmlAttributeDate(best, "Date", kDateFormat, kDateSeparator, kDateOrder));
-    CopyText(bests->BST_nPBEVT[slot], best->AttributeText("Event", 0));
+    store::ReadNotedText(*best, "Event", "BST", BestEventField(slot).c_str(),
+                         bests->BST_nPBEVT[slot], sizeof bests->BST_nPBEVT[slot]);
     bests->BST_nPBSCR[slot] = AttributeHundredthsWide(best, "Value");
   }
   return filled;
@@ -93,17 +108,22 @@ void ImportEntry(xml::XmlNode* node, ArchivePersons& persons) {
   const bool hasTeam = couple->PCT_EXTDT[0] != '\0';
   if (hasTeam && std::strcmp(couple->PCT_TYPE, "COU") == 0) {
     kind = EntryKind::Couple;
-    CopyText(couple->PCT_SNAME, node->AttributeText("Team_Search_Name", 0));
-    CopyText(couple->PCT_CNAME, node->AttributeText("Team_Complete_Name", 0));
+    store::ReadNotedText(*node, "Team_Search_Name", "PCT", "PCT_SNAME", couple->PCT_SNAME,
+                         sizeof couple->PCT_SNAME);
+    store::ReadNotedText(*node, "Team_Complete_Name", "PCT", "PCT_CNAME", couple->PCT_CNAME,
+                         sizeof couple->PCT_CNAME);
     CopyText(couple->PCT_NAT, person->PCT_NAT);
     couple->PCT_STAT = person->PCT_STAT;
   }
   int32_t teamRowId = -1;
   if (hasTeam && std::strcmp(team->PCT_TYPE, "PTS") == 0) {
     kind = EntryKind::Team;
-    CopyText(team->PCT_SNAME, node->AttributeText("Team_Search_Name", 0));
-    CopyText(team->PCT_CNAME, node->AttributeText("Team_Complete_Name", 0));
-    CopyText(team->PCT_NAT, node->AttributeText("Team_Nation_Abbreviation", 0));
+    store::ReadNotedText(*node, "Team_Search_Name", "PCT", "PCT_SNAME", team->PCT_SNAME,
+                         sizeof team->PCT_SNAME);
+    store::ReadNotedText(*node, "Team_Complete_Name", "PCT", "PCT_CNAME", team->PCT_CNAME,
+                         sizeof team->PCT_CNAME);
+    store::ReadNotedText(*node, "Team_Nation_Abbreviation", "PCT", "PCT_NAT", team->PCT_NAT,
+                         sizeof team->PCT_NAT);
     teamRowId = persons.Store(*team, true, true);
   }
   if (std::strcmp(person->PCT_AFUNCT, "JDG") == 0) {
@@ -173,7 +193,8 @@ int32_t ImportArchiveRecords(xml::XmlDocument& document) {
     const int kind = RecordKindOfType(record->AttributeText("Record_Type", kRecordTypeChars));
     if (kind < 0 || bests->BST_ID <= 0) continue;
     CopyText(bests->BST_nPBDAT[kind], LocaleDateToYmd(record->AttributeText("Date", 0)));
-    CopyText(bests->BST_nPBEVT[kind], record->AttributeText("Event_Name", 0));
+    store::ReadNotedText(*record, "Event_Name", "BST", BestEventField(kind).c_str(),
+                         bests->BST_nPBEVT[kind], sizeof bests->BST_nPBEVT[kind]);
     bests->BST_nPBSCR[kind] = AttributeHundredthsWide(record, "Value");
     // A record says nothing about the world standing, which stays as stored.
     (void)StoreArchiveBests(*bests, false);

@@ -8,6 +8,7 @@
 
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
+#include "core/store/stored_text_notes.h"
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
 #include "core/util/conversions.h"
@@ -36,9 +37,11 @@ std::string TrimmedField(xbase::Table* table, const char* name) {
   return text;
 }
 
+// The attribute's text cut to the person table's field of that name, named
+// to the import when cut or changed.
 template <size_t N>
-void TakeAttribute(xml::XmlNode* node, const char* name, char (&target)[N]) {
-  CopyText(target, node->AttributeText(name, 0));
+void TakeAttribute(xml::XmlNode* node, const char* name, char (&target)[N], const char* field) {
+  store::ReadNotedText(*node, name, "PCT", field, target, N);
 }
 
 template <size_t N>
@@ -70,21 +73,21 @@ void NormaliseExternalId(char (&externalId)[sizeof(store::PctRecord::PCT_EXTDT)]
 }
 
 void ReadArchivePerson(xml::XmlNode* node, store::PctRecord* person) {
-  TakeAttribute(node, "ID", person->PCT_EXTDT);
+  TakeAttribute(node, "ID", person->PCT_EXTDT, "PCT_EXTDT");
   CopyText(person->PCT_AFUNCT, node->AttributeText("Function", kFunctionChars));
-  TakeAttribute(node, "Search_Name", person->PCT_SNAME);
-  TakeAttribute(node, "Complete_Name", person->PCT_CNAME);
+  TakeAttribute(node, "Search_Name", person->PCT_SNAME, "PCT_SNAME");
+  TakeAttribute(node, "Complete_Name", person->PCT_CNAME, "PCT_CNAME");
   person->PCT_GENDER = node->AttributeChar("Gender", '\0');
-  TakeAttribute(node, "Title", person->PCT_TITLE);
-  TakeAttribute(node, "Given_Name", person->PCT_GNAME);
-  TakeAttribute(node, "Given_Name_Initials", person->PCT_GNAMEI);
-  TakeAttribute(node, "Family_Name", person->PCT_FNAME);
-  TakeAttribute(node, "Family_Name_Capitals", person->PCT_FNAMEC);
+  TakeAttribute(node, "Title", person->PCT_TITLE, "PCT_TITLE");
+  TakeAttribute(node, "Given_Name", person->PCT_GNAME, "PCT_GNAME");
+  TakeAttribute(node, "Given_Name_Initials", person->PCT_GNAMEI, "PCT_GNAMEI");
+  TakeAttribute(node, "Family_Name", person->PCT_FNAME, "PCT_FNAME");
+  TakeAttribute(node, "Family_Name_Capitals", person->PCT_FNAMEC, "PCT_FNAMEC");
   if (person->PCT_FNAME[0] == '\0') CopyText(person->PCT_FNAME, person->PCT_FNAMEC);
   if (person->PCT_FNAMEC[0] == '\0') CopyText(person->PCT_FNAMEC, UpperText(person->PCT_FNAME));
   CopyText(person->PCT_BDAY, xml::XmlAttributeDate(node, "Birth_Date", kBirthDateFormat,
                                                    kBirthDateSeparator, kBirthDateOrder));
-  TakeAttribute(node, "Nation_Abbreviation", person->PCT_NAT);
+  TakeAttribute(node, "Nation_Abbreviation", person->PCT_NAT, "PCT_NAT");
   CopyText(person->PCT_TYPE, "PER");
   person->PCT_STAT = 'A';
 }

@@ -7,6 +7,7 @@
 #include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/store/records.h"
+#include "core/store/stored_text_notes.h"
 #include "core/util/conversions.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_document.h"
@@ -23,25 +24,25 @@ namespace {
 // decides where Organization_ID and Nationality go.
 void ReadCrsPerson(xml::XmlNode* node, store::PctRecord& person, bool athlete) {
   if (athlete) {
-    TakeAttribute(node, "Organization_ID", person.PCT_NAT);
-    TakeAttribute(node, "Nationality", person.PCT_ORGID);
+    TakeAttribute(node, "Organization_ID", person.PCT_NAT, "PCT_NAT");
+    TakeAttribute(node, "Nationality", person.PCT_ORGID, "PCT_ORGID");
   } else {
-    TakeAttribute(node, "Organization_ID", person.PCT_ORGID);
-    TakeAttribute(node, "Nationality", person.PCT_NAT);
+    TakeAttribute(node, "Organization_ID", person.PCT_ORGID, "PCT_ORGID");
+    TakeAttribute(node, "Nationality", person.PCT_NAT, "PCT_NAT");
   }
-  TakeAttribute(node, "Family_Name", person.PCT_FNAME);
-  TakeAttribute(node, "Given_Name", person.PCT_GNAME);
-  TakeAttribute(node, "Registration_Number", person.PCT_REGNUM);
-  TakeAttribute(node, "Reporting_Name", person.PCT_PLNAME);
-  TakeAttribute(node, "Initial_Name", person.PCT_PSNAME);
-  TakeAttribute(node, "City_Of_Residence", person.PCT_RESCIT);
-  TakeAttribute(node, "Country_Of_Residence", person.PCT_RESNAT);
-  TakeAttribute(node, "City_Of_Birth", person.PCT_BIRCIT);
-  TakeAttribute(node, "Country_Of_Birth", person.PCT_BIRNAT);
-  TakeAttribute(node, "DOB", person.PCT_BDAY);
-  TakeAttribute(node, "IF_Code", person.PCT_IFCODE);
-  TakeAttribute(node, "Main_Function_ID", person.PCT_MFUNID);
-  TakeAttribute(node, "Main_Category_ID", person.PCT_MCATID);
+  TakeAttribute(node, "Family_Name", person.PCT_FNAME, "PCT_FNAME");
+  TakeAttribute(node, "Given_Name", person.PCT_GNAME, "PCT_GNAME");
+  TakeAttribute(node, "Registration_Number", person.PCT_REGNUM, "PCT_REGNUM");
+  TakeAttribute(node, "Reporting_Name", person.PCT_PLNAME, "PCT_PLNAME");
+  TakeAttribute(node, "Initial_Name", person.PCT_PSNAME, "PCT_PSNAME");
+  TakeAttribute(node, "City_Of_Residence", person.PCT_RESCIT, "PCT_RESCIT");
+  TakeAttribute(node, "Country_Of_Residence", person.PCT_RESNAT, "PCT_RESNAT");
+  TakeAttribute(node, "City_Of_Birth", person.PCT_BIRCIT, "PCT_BIRCIT");
+  TakeAttribute(node, "Country_Of_Birth", person.PCT_BIRNAT, "PCT_BIRNAT");
+  TakeAttribute(node, "DOB", person.PCT_BDAY, "PCT_BDAY");
+  TakeAttribute(node, "IF_Code", person.PCT_IFCODE, "PCT_IFCODE");
+  TakeAttribute(node, "Main_Function_ID", person.PCT_MFUNID, "PCT_MFUNID");
+  TakeAttribute(node, "Main_Category_ID", person.PCT_MCATID, "PCT_MCATID");
   SetHeights(node->AttributeInt("Height", 0), person);
   person.PCT_ACCSTA = AccreditationStatusLetter(node->AttributeText("Registration_Status", 0));
 }
@@ -100,8 +101,8 @@ void ImportCrsPersons(xml::XmlDocument& document, bool athletes) {
     ReadCrsPerson(node, *person, athletes);
     if (athletes) {
       if (xml::XmlNode* discipline = node->SelectSingleNode("Athlete_Discipline[1]")) {
-        TakeAttribute(discipline, "IOC_Number", person->PCT_IOCID);
-        TakeAttribute(discipline, "IF_Number", person->PCT_FEDID);
+        TakeAttribute(discipline, "IOC_Number", person->PCT_IOCID, "PCT_IOCID");
+        TakeAttribute(discipline, "IF_Number", person->PCT_FEDID, "PCT_FEDID");
       }
     }
     person->PCT_COMPOF = athletes ? 'a' : 'b';
@@ -114,10 +115,10 @@ void ImportCrsTeams(xml::XmlDocument& document) {
   if (!persons.usable()) return;
   for (xml::XmlNode* node : document.SelectNodes("Message/OVRCRS_Team_Lists/OVRCRS_Team_List")) {
     auto read = std::make_unique<store::PctRecord>();
-    TakeAttribute(node, "NOC", read->PCT_NAT);
-    TakeAttribute(node, "Team_Name", read->PCT_CNAME);
-    TakeAttribute(node, "Team_ID", read->PCT_REGNUM);
-    TakeAttribute(node, "Team_Number", read->PCT_IFCODE);
+    TakeAttribute(node, "NOC", read->PCT_NAT, "PCT_NAT");
+    TakeAttribute(node, "Team_Name", read->PCT_CNAME, "PCT_CNAME");
+    TakeAttribute(node, "Team_ID", read->PCT_REGNUM, "PCT_REGNUM");
+    TakeAttribute(node, "Team_Number", read->PCT_IFCODE, "PCT_IFCODE");
     read->PCT_ACCSTA = std::strcmp(node->AttributeText("Delete", 0), "N") == 0 ? 'A' : 'C';
     const store::PctRecord* match = persons.FirstWhere([&](const store::PctRecord& row) {
       return std::strcmp(row.PCT_TYPE, "COU") == 0 &&
@@ -165,8 +166,11 @@ ImportOutcome ImportCrsPath(const char* path) {
   if (!ImportFileReadable(path)) return ImportOutcome::kUnreadable;
   xml::XmlDocument* document = LoadOutsideMessage(path);
   if (document == nullptr) return ImportOutcome::kRefused;
-  return ImportWhole(path, [document] { ImportCrsMessages(*document); }) ? ImportOutcome::kImported
-                                                                         : ImportOutcome::kFailed;
+  store::StoredTextNotes stored;
+  if (!ImportWhole(path, [document] { ImportCrsMessages(*document); }))
+    return ImportOutcome::kFailed;
+  ReportStoredTexts(stored.Notes());
+  return ImportOutcome::kImported;
 }
 
 int32_t ImportCrsMessage(ui::Window* owner) {

@@ -6,6 +6,7 @@
 #include "core/fields/shared_fillers.h"
 #include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
+#include "core/store/stored_text_notes.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_global_docs.h"
 #include "exchange/format/exchange_names.h"
@@ -89,6 +90,7 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
     finished();
     return ImportOutcome::kRefused;  // nothing was written
   }
+  store::StoredTextNotes stored;
   // What the import derives from the tables belongs to it as well.
   const bool whole = ImportWhole(path, [&] {
     refused = !ImportOwnFormat(document, opened, path, choices);
@@ -102,6 +104,7 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
     (void)setup::RefreshElementChecksums();
   });
   if (!whole) return ImportOutcome::kFailed;
+  if (!refused) ReportStoredTexts(stored.Notes());
   return refused ? ImportOutcome::kRefused : ImportOutcome::kImported;
 }
 

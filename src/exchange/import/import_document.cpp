@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/file_dialogs/dialog_folders.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr size_t kReasonChars = 200;
 constexpr const char* kFolderPurpose = "XMLImport";
+constexpr size_t kMostNamedInBox = 100;
 
 }  // namespace
 
@@ -38,6 +40,21 @@ bool LoadImportDocument(xml::XmlDocument& document, const char* path, OpenedDocu
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Failed to loadXML: %s", reason.c_str());
   RefuseImportDocument(std::string("The file ") + path + " cannot be imported:\n" + reason);
   return false;
+}
+
+void ReportStoredTexts(const std::vector<store::StoredTextNote>& notes) {
+  if (notes.empty()) return;
+  for (const store::StoredTextNote& note : notes)
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Stored other than written: %s",
+               store::DescribeStoredText(note).c_str());
+  // The box names the first cells; a file of thousands leaves the rest to the log.
+  const size_t shown = std::min(notes.size(), kMostNamedInBox);
+  std::string text = "The import stored " + std::to_string(notes.size()) +
+                     (notes.size() == 1 ? " text" : " texts") + " other than as written:\n" +
+                     store::DescribeStoredTexts({notes.begin(), notes.begin() + shown});
+  if (shown < notes.size())
+    text += "... and " + std::to_string(notes.size() - shown) + " more, named in the log.\n";
+  ShowMainWindowBox(text.c_str(), IMPORT_BOX_CAPTION, BoxIcon::Warning);
 }
 
 void RefuseImportDocument(const std::string& text) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/file_dialogs/file_choosers.h"
+#include "core/store/stored_text_notes.h"
 #include "exchange/format/exchange_document.h"
 
 namespace skx::xml {
@@ -35,6 +37,11 @@ bool ImportFileReadable(const char* path);
 // characters of the reason (severity 5), shows the box naming the file and
 // the reason, and returns false; the document is then empty.
 bool LoadImportDocument(xml::XmlDocument& document, const char* path, OpenedDocument& opened);
+
+// After an import that stored texts other than as written (cut to their
+// field, letters the tables lack): logs each cell and shows one box naming
+// them (the first 100 of more). Nothing when there are none.
+void ReportStoredTexts(const std::vector<store::StoredTextNote>& notes);
 
 // Shows the box of a refused document (and logs its text); the import then
 // writes nothing.

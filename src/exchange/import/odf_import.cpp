@@ -11,6 +11,7 @@
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
+#include "core/store/stored_text_notes.h"
 #include "core/store/table_handles.h"
 #include "core/util/conversions.h"
 #include "core/util/text_copy.h"
@@ -51,13 +52,13 @@ bool Brenvolda() { return os::IniReadInt(IniFilePath, "General", "Brenvolda", 0)
 // The fields of a Participant element; athlete or official decides where
 // Organisation and Nationality go.
 void ReadOdfParticipant(xml::XmlNode* node, store::PctRecord& person, bool athlete) {
-  TakeAttribute(node, "Code", person.PCT_REGNUM);
-  TakeAttribute(node, "GivenName", person.PCT_GNAME);
-  TakeAttribute(node, "FamilyName", person.PCT_FNAME);
-  TakeAttribute(node, "PrintName", person.PCT_PLNAME);
-  TakeAttribute(node, "PrintInitialName", person.PCT_PSNAME);
-  TakeAttribute(node, "TVName", person.PCT_TLNAME);
-  TakeAttribute(node, "TVInitialName", person.PCT_TSNAME);
+  TakeAttribute(node, "Code", person.PCT_REGNUM, "PCT_REGNUM");
+  TakeAttribute(node, "GivenName", person.PCT_GNAME, "PCT_GNAME");
+  TakeAttribute(node, "FamilyName", person.PCT_FNAME, "PCT_FNAME");
+  TakeAttribute(node, "PrintName", person.PCT_PLNAME, "PCT_PLNAME");
+  TakeAttribute(node, "PrintInitialName", person.PCT_PSNAME, "PCT_PSNAME");
+  TakeAttribute(node, "TVName", person.PCT_TLNAME, "PCT_TLNAME");
+  TakeAttribute(node, "TVInitialName", person.PCT_TSNAME, "PCT_TSNAME");
   std::string documentName = node->AttributeText("DocumentGivenName", 0);
   const std::string documentFamily = node->AttributeText("DocumentFamilyName", 0);
   if (!documentName.empty() || !documentFamily.empty())
@@ -65,20 +66,20 @@ void ReadOdfParticipant(xml::XmlNode* node, store::PctRecord& person, bool athle
   const char gender = node->AttributeChar("Gender", ' ');
   person.PCT_GENDER = gender == 'W' ? 'F' : gender;
   if (athlete) {
-    TakeAttribute(node, "Organisation", person.PCT_NAT);
-    TakeAttribute(node, "Nationality", person.PCT_ORGID);
+    TakeAttribute(node, "Organisation", person.PCT_NAT, "PCT_NAT");
+    TakeAttribute(node, "Nationality", person.PCT_ORGID, "PCT_ORGID");
   } else {
-    TakeAttribute(node, "Organisation", person.PCT_ORGID);
-    TakeAttribute(node, "Nationality", person.PCT_NAT);
+    TakeAttribute(node, "Organisation", person.PCT_ORGID, "PCT_ORGID");
+    TakeAttribute(node, "Nationality", person.PCT_NAT, "PCT_NAT");
   }
   std::string birth = node->AttributeText("BirthDate", 0);
   std::erase(birth, '-');
   CopyText(person.PCT_BDAY, birth.c_str());
-  TakeAttribute(node, "PlaceofBirth", person.PCT_BIRCIT);
-  TakeAttribute(node, "CountryofBirth", person.PCT_BIRNAT);
-  TakeAttribute(node, "PlaceofResidence", person.PCT_RESCIT);
-  TakeAttribute(node, "CountryofResidence", person.PCT_RESNAT);
-  TakeAttribute(node, "MainFunctionId", person.PCT_MFUNID);
+  TakeAttribute(node, "PlaceofBirth", person.PCT_BIRCIT, "PCT_BIRCIT");
+  TakeAttribute(node, "CountryofBirth", person.PCT_BIRNAT, "PCT_BIRNAT");
+  TakeAttribute(node, "PlaceofResidence", person.PCT_RESCIT, "PCT_RESCIT");
+  TakeAttribute(node, "CountryofResidence", person.PCT_RESNAT, "PCT_RESNAT");
+  TakeAttribute(node, "MainFunctionId", person.PCT_MFUNID, "PCT_MFUNID");
   SetHeights(node->AttributeInt("Height", 0), person);
   person.PCT_ACCSTA = AccreditationStatusLetter(node->AttributeText("Status", 0));
 }
@@ -86,9 +87,10 @@ void ReadOdfParticipant(xml::XmlNode* node, store::PctRecord& person, bool athle
 void ReadUniversity(xml::XmlNode* participant, store::PctRecord& person) {
   for (xml::XmlNode* entry : participant->SelectNodes("Discipline[1]/DisciplineEntry")) {
     const std::string code = entry->AttributeText("Code", 0);
-    if (code == "E_UNIVERSITY_NAME") TakeAttribute(entry, "Value", person.PCT_NAMUNI);
-    if (code == "E_UNIVERSITY_CITY") TakeAttribute(entry, "Value", person.PCT_LOCUNI);
-    if (code == "E_UNIVERSITY_SHORTNAME") TakeAttribute(entry, "Value", person.PCT_SHNUNI);
+    if (code == "E_UNIVERSITY_NAME") TakeAttribute(entry, "Value", person.PCT_NAMUNI, "PCT_NAMUNI");
+    if (code == "E_UNIVERSITY_CITY") TakeAttribute(entry, "Value", person.PCT_LOCUNI, "PCT_LOCUNI");
+    if (code == "E_UNIVERSITY_SHORTNAME")
+      TakeAttribute(entry, "Value", person.PCT_SHNUNI, "PCT_SHNUNI");
   }
 }
 
@@ -180,7 +182,7 @@ int32_t ImportOdfParticipants(xml::XmlDocument& document, const char* documentTy
       if (std::strcmp(function, "CMP") != 0) continue;
       ReadOdfParticipant(node, *person, true);
       if (xml::XmlNode* discipline = node->SelectSingleNode("Discipline[1]"))
-        TakeAttribute(discipline, "IFId", person->PCT_FEDID);
+        TakeAttribute(discipline, "IFId", person->PCT_FEDID, "PCT_FEDID");
       person->PCT_COMPOF = 'a';
       if (university) ReadUniversity(node, *person);
       (void)StoreOdfPerson(persons, *person, "CMP", documentType, add);
@@ -238,10 +240,10 @@ int32_t ImportOdfTeams(xml::XmlDocument& document, const char* documentType) {
   OutsidePersons persons;
   for (xml::XmlNode* node : document.SelectNodes("OdfBody/Competition/Team")) {
     auto team = std::make_unique<store::PctRecord>();
-    TakeAttribute(node, "Organisation", team->PCT_NAT);
-    TakeAttribute(node, "Name", team->PCT_CNAME);
-    TakeAttribute(node, "Code", team->PCT_REGNUM);
-    TakeAttribute(node, "Number", team->PCT_IFCODE);
+    TakeAttribute(node, "Organisation", team->PCT_NAT, "PCT_NAT");
+    TakeAttribute(node, "Name", team->PCT_CNAME, "PCT_CNAME");
+    TakeAttribute(node, "Code", team->PCT_REGNUM, "PCT_REGNUM");
+    TakeAttribute(node, "Number", team->PCT_IFCODE, "PCT_IFCODE");
     const bool synchro = Contains(team->PCT_REGNUM, "FSKXTEAM");
     std::string partner[2];
     if (!synchro) {
@@ -438,6 +440,7 @@ ImportOutcome ImportOdfPath(const char* path, const char* documentType, const ch
   const std::string type = body->AttributeText("DocumentType", 255);
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found %s message", type.c_str());
   bool ran = true;
+  store::StoredTextNotes stored;
   const bool whole = ImportWhole(path, [&] {
     if (type == kParticipants && type == documentType) {
       (void)ImportOdfParticipants(*document, type.c_str(), function);
@@ -451,6 +454,7 @@ ImportOutcome ImportOdfPath(const char* path, const char* documentType, const ch
   });
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
              ran && whole ? "Import %s completed" : "Import %s failed", type.c_str());
+  if (whole) ReportStoredTexts(stored.Notes());
   return whole ? ImportOutcome::kImported : ImportOutcome::kFailed;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/store/records.h"
+#include "core/store/stored_text_notes.h"
 
 #include "core/util/text_copy.h"
 #include "core/xml/xml_node.h"
@@ -45,11 +46,12 @@ void SetHeights(int32_t centimetres, store::PctRecord& person);
 // Equal texts, letter case counted or not (Windows-1252 letters).
 bool SameText(const char* a, const char* b, bool ignoreCase);
 
-// The attribute's text (at most 255 characters) cut to the field; empty when
-// the attribute is missing.
+// The attribute's text cut to the person table's field of that name, named
+// to the import when cut or changed (see ReadNotedText); empty when the
+// attribute is missing.
 template <size_t N>
-void TakeAttribute(xml::XmlNode* node, const char* name, char (&field)[N]) {
-  CopyText(field, node->AttributeText(name, 0));
+void TakeAttribute(xml::XmlNode* node, const char* name, char (&field)[N], const char* fieldName) {
+  store::ReadNotedText(*node, name, "PCT", fieldName, field, N);
 }
 
 // Takes the source when it is not empty.

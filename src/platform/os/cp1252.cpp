@@ -134,10 +134,13 @@ std::string Utf8ToCp1252(std::string_view text, bool* altered) {
       continue;
     }
     *altered = true;
-    const std::u16string_view nearest = NearestCp1252Letters(cp);
+    const std::u16string nearest = NearestCp1252Letters(cp);
     if (nearest.empty()) out.push_back('?');
     for (const char16_t letter : nearest)
       out.push_back(static_cast<char>(CodePointToCp1252(letter)));
+    // A mark after a full-width or other compatibility letter joins the
+    // plain letter it became.
+    if (!nearest.empty()) afterLetter = afterLetter || IsLetter(nearest.back());
   }
   return out;
 }

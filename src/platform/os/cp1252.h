@@ -12,9 +12,11 @@ namespace skx::os {
 // 0x90, 0x9D) map to the C1 control code points of the same value.
 std::string Cp1252ToUtf8(std::string_view text);
 
-// The one conversion of every text that enters the program. A letter
+// The one conversion of every text that enters the program. A character
 // without a Windows-1252 byte becomes the nearest letters the code page holds
-// (Ł -> L, ő -> o, ș -> s, ǅ -> Dž); a combining mark after a letter joins it
+// (Ł -> L, ő -> o, ș -> s, ǅ -> Dž, Ａ -> A, ３ -> 3, ﬁ -> fi, U+2212 -> -:
+// see NearestCp1252Letters); what the code page holds stays as written
+// (é is never e and a mark). A combining mark after a letter joins it
 // where the code page has the pair as one letter (e + U+0301 -> é) and is
 // left out where it has not; anything else without a byte becomes '?'
 // (Greek, Cyrillic, CJK). Malformed UTF-8 bytes are taken as Windows-1252

@@ -490,6 +490,16 @@ TEST_F(OdfImport, TextsAreCutToTheirFieldsAndNeverTakenAsFormats) {
   EXPECT_EQ(std::string(person.PCT_GNAME), longName.substr(0, 30));
   EXPECT_EQ(std::string(person.PCT_REGNUM), "%s%n%s12345678901234");
   EXPECT_TRUE(Logged("DT_PARTIC: Add:  AA01 SWE %S%N " + longName.substr(0, 30)));
+  // Each cut names its cell when the import ends.
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find("table PCT: PCT_GNAME stored as \"" + longName.substr(0, 30) +
+                           "\" (cut to the field's 30 letters)\n"),
+            std::string::npos)
+      << boxes_[0];
+  EXPECT_NE(boxes_[0].find("table PCT: PCT_REGNUM stored as \"%s%n%s12345678901234\" (cut to "
+                           "the field's 20 letters)\n"),
+            std::string::npos)
+      << boxes_[0];
 }
 
 }  // namespace

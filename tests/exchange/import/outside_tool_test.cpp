@@ -68,6 +68,29 @@ TEST_F(CrsImportTool, UnusableFilesExitWithTheBoxAndLeaveThePersons) {
   EXPECT_NE(Persons().find("777"), std::string::npos);
 }
 
+// What the import stored other than as written is named on standard error,
+// cell by cell, and the import ends as done: the texts are stored.
+TEST_F(CrsImportTool, TextsCutOrChangedAreNamedOnStandardErrorAndStored) {
+  const std::string city(41, 'x');
+  folder_.Write("names.xml",
+                "<Message><OVRCRS_Athlete_Lists>\n<OVRCRS_Athlete_List Organization_ID=\"NOR\" "
+                "Family_Name=\"Hansen\" Given_Name=\"Per\" Registration_Number=\"777\" "
+                "Reporting_Name=\"\u03A0\u03AD\u03C1 \uFF28ansen\" City_Of_Residence=\"" +
+                    city + "\"/>\n</OVRCRS_Athlete_Lists></Message>");
+  const support::CommandOutput run = Tool("import-crs names.xml");
+  EXPECT_EQ(run.status, 0) << run.out;
+  const std::string lines[] = {
+      "line 2, element OVRCRS_Athlete_List, table PCT: PCT_PLNAME stored as \"??? Hansen\" "
+      "(letters the tables lack became the nearest they hold, ? where they have none)",
+      "line 2, element OVRCRS_Athlete_List, table PCT: PCT_RESCIT stored as \"" +
+          city.substr(0, 40) + "\" (cut to the field's 40 letters)"};
+  for (const std::string& line : lines)
+    EXPECT_NE(run.out.find(line + "\n"), std::string::npos) << run.out;
+  const std::string persons = Persons();
+  EXPECT_NE(persons.find("??? Hansen"), std::string::npos) << persons;
+  EXPECT_NE(persons.find(city.substr(0, 40)), std::string::npos) << persons;
+}
+
 TEST_F(CrsImportTool, ArgumentsAreChecked) {
   folder_.Write("empty.xml", "<OdfBody/>");
   for (const char* arguments :

@@ -220,6 +220,67 @@ TEST_F(OwnFormat, AFoundPersonIsOverwrittenAndNoneIsMadeWhenCreationIsOff) {
   EXPECT_STREQ(Person(known).PCT_CNAME, "New Name");
 }
 
+// A text longer than its field is cut to it and letters the tables lack
+// become the nearest ones: the person is stored all the same, and the end of
+// the import names each such cell by its line, element, table and field.
+TEST_F(OwnFormat, TextsCutOrChangedAreStoredAndNamedWhenTheImportEnds) {
+  std::string given;
+  for (int i = 0; i < 31; ++i) given += "\u0142";  // ł
+  const std::string file =
+      "<QEVSkorix><Official_List>\n<Person PCT_TYPE=\"PER\" PCT_REGNO=\"J-1\" PCT_GNAME=\"" +
+      given +
+      "\" PCT_FNAME=\"\u0391\u03B8\u03AE\u03BD\u03B1\" PCT_CNAME=\"\uFF21nna\" "
+      "PCT_SNAME=\"Zo\u00EB\"/>\n</Official_List></QEVSkorix>";
+  ASSERT_EQ(ImportText(file), ImportOutcome::kImported);
+  ASSERT_EQ(LiveRows(store::PctTable), 1);
+  const store::PctRecord person = Person(1);
+  EXPECT_EQ(std::string(person.PCT_GNAME), std::string(30, 'l'));
+  EXPECT_STREQ(person.PCT_FNAME, "?????");
+  EXPECT_STREQ(person.PCT_CNAME, "Anna");
+  EXPECT_STREQ(person.PCT_SNAME, "Zo\xEB");  // as written: not named
+
+  ASSERT_EQ(boxes_.size(), 1u);
+  const std::string& box = boxes_[0];
+  const std::string changed =
+      "letters the tables lack became the nearest they hold, ? where they have none";
+  const std::string lines[] = {
+      "line 2, element Person, table PCT: PCT_GNAME stored as \"" + std::string(30, 'l') +
+          "\" (cut to the field's 30 letters; " + changed + ")",
+      "line 2, element Person, table PCT: PCT_FNAME stored as \"?????\" (" + changed + ")",
+      "line 2, element Person, table PCT: PCT_CNAME stored as \"Anna\" (" + changed + ")"};
+  for (const std::string& line : lines) {
+    EXPECT_NE(box.find(line + "\n"), std::string::npos) << box;
+    EXPECT_NE(log_.find("Stored other than written: " + line), std::string::npos) << log_;
+  }
+  EXPECT_EQ(box.find("PCT_SNAME"), std::string::npos);
+  EXPECT_NE(box.find("stored 3 texts other than as written"), std::string::npos) << box;
+
+  // A file whose texts all fit shows nothing.
+  boxes_.clear();
+  ASSERT_EQ(ImportText("<QEVSkorix><Official_List><Person PCT_TYPE=\"PER\" PCT_REGNO=\"J-1\" "
+                       "PCT_CNAME=\"Anna\"/></Official_List></QEVSkorix>"),
+            ImportOutcome::kImported);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// A file of many such cells does not make a box of thousands of lines.
+TEST_F(OwnFormat, TheBoxNamesTheFirstHundredCellsAndTheLogEveryOne) {
+  std::string file = "<QEVSkorix><Official_List>\n";
+  for (int i = 1; i <= 101; ++i)
+    file += "<Person PCT_TYPE=\"PER\" PCT_REGNO=\"J-" + std::to_string(i) +
+            "\" PCT_CNAME=\"\u03A9\"/>\n";
+  ASSERT_EQ(ImportText(file + "</Official_List></QEVSkorix>"), ImportOutcome::kImported);
+  ASSERT_EQ(boxes_.size(), 1u);
+  const std::string& box = boxes_[0];
+  EXPECT_NE(box.find("stored 101 texts other than as written"), std::string::npos) << box;
+  EXPECT_NE(box.find("line 101, element Person"), std::string::npos) << box;
+  EXPECT_EQ(box.find("line 102,"), std::string::npos) << box;
+  EXPECT_NE(box.find("... and 1 more, named in the log.\n"), std::string::npos) << box;
+  EXPECT_NE(log_.find("Stored other than written: line 102, element Person, table PCT: PCT_CNAME "
+                      "stored as \"?\""),
+            std::string::npos);
+}
+
 TEST_F(OwnFormat, VerificationGroupsAreMatchedByNameAndTypesAndKeepTheirRules) {
   ASSERT_EQ(Import(ImportFixture("verification_rules.xml")), ImportOutcome::kImported);
   ASSERT_EQ(Import(ImportFixture("verification_rules.xml")), ImportOutcome::kImported);

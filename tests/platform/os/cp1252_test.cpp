@@ -73,6 +73,41 @@ TEST(Cp1252, LettersWithoutAByteBecomeTheNearestLetters) {
   }
 }
 
+// Forms kept for compatibility with older character sets (full-width letters
+// and digits, ligatures, mathematical letters) become the plain letters they
+// stand for; hyphens and the minus sign a '-'. What Windows-1252 holds is
+// kept as it is, and only what was not is reported as altered.
+TEST(Cp1252, CompatibilityFormsBecomeTheirPlainLetters) {
+  struct Case {
+    const char* written;
+    const char* stored;  // as UTF-8, for reading
+  } const cases[] = {
+      {"Ａｎｎａ", "Anna"},
+      {"３Ｔ", "3T"},
+      {"ﬁnn ﬂorian ﬀ", "finn florian ff"},
+      {"Jean‐Pierre Jean‑Pierre", "Jean-Pierre Jean-Pierre"},
+      {"−"
+       "3 1‒2",
+       "-3 1-2"},
+      {"𝐀𝐛", "Ab"},       // mathematical bold
+      {"ｅ́ ｕ̈", "é ü"},   // a mark joins a full-width letter
+      {"Ｌółę", "Lóle"},  // full-width and marked together
+      {"ẞ ß", "ß ß"},     // capital sharp s: no decomposition
+      {"⅓ ½", "? ½"},     // ⅓ holds a slash the page lacks
+      {"ΑＡ", "?A"},
+  };
+  for (const Case& c : cases) {
+    bool altered = false;
+    EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(c.written, &altered)), c.stored) << c.written;
+    EXPECT_TRUE(altered) << c.written;
+  }
+  // Letters and signs of the code page itself stay as written, precomposed.
+  const std::string kept = "été – — ½ ²   ™ ÿ";
+  bool altered = true;
+  EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(kept, &altered)), kept);
+  EXPECT_FALSE(altered);
+}
+
 // Marks written after their letter (as some systems send every accented
 // letter) join it where the code page has the pair as one letter and are
 // left out where it has not; a mark on nothing is a '?'.

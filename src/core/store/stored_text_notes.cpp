@@ -1,0 +1,82 @@
+#include "core/store/stored_text_notes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/store/table_descriptions.h"
+#include "core/xml/xml_attribute_readers.h"
+#include "core/xml/xml_attribute_value.h"
+#include "core/xml/xml_node.h"
+
+namespace skx::store {
+
+namespace {
+
+thread_local StoredTextNotes* innermost = nullptr;
+
+size_t FieldWidth(const char* table, const char* field, size_t capacity) {
+  size_t width = capacity - 1;
+  if (const TableDescription* description = FindTableDescription(table)) {
+    if (const FieldDescription* column = FindFieldDescription(*description, field))
+      width = std::min<size_t>(width, column->length);
+  }
+  return width;
+}
+
+}  // namespace
+
+StoredTextNotes::StoredTextNotes() : outer_(innermost) { innermost = this; }
+
+StoredTextNotes::~StoredTextNotes() { innermost = outer_; }
+
+void StoredTextNotes::Add(StoredTextNote note) {
+  for (const StoredTextNote& known : notes_) {
+    if (known.line == note.line && known.element == note.element && known.field == note.field &&
+        known.stored == note.stored)
+      return;
+  }
+  notes_.push_back(std::move(note));
+}
+
+void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* table,
+                   const char* field, char* target, size_t capacity) {
+  if (capacity == 0) return;
+  xml::TextReading reading;
+  const char* text = element.AttributeText(attribute, 0, &reading);
+  const size_t width = FieldWidth(table, field, capacity);
+  const size_t length = std::min(std::strlen(text), width);
+  std::memcpy(target, text, length);
+  target[length] = '\0';
+  const bool cut = reading.length > width;
+  if ((!cut && !reading.altered) || innermost == nullptr) return;
+  StoredTextNote note;
+  note.element = xml::XmlNodeName(&element);
+  note.line = element.Line();
+  note.table = table;
+  note.field = field;
+  note.stored.assign(target, length);
+  note.width = width;
+  note.cut = cut;
+  note.changed = reading.altered;
+  innermost->Add(std::move(note));
+}
+
+std::string DescribeStoredText(const StoredTextNote& note) {
+  std::string text;
+  if (note.line > 0) text = "line " + std::to_string(note.line) + ", ";
+  text += "element " + note.element + ", table " + note.table + ": " + note.field +
+          " stored as \"" + note.stored + "\" (";
+  if (note.cut) text += "cut to the field's " + std::to_string(note.width) + " letters";
+  if (note.cut && note.changed) text += "; ";
+  if (note.changed)
+    text += "letters the tables lack became the nearest they hold, ? where they have none";
+  return text + ")";
+}
+
+std::string DescribeStoredTexts(const std::vector<StoredTextNote>& notes) {
+  std::string text;
+  for (const StoredTextNote& note : notes) text += DescribeStoredText(note) + "\n";
+  return text;
+}
+
+}  // namespace skx::store

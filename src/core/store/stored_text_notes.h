@@ -1,0 +1,63 @@
+// Texts an import stores other than as they stand in its file: cut to the
+// width of their field, or holding letters the tables lack (stored as the
+// nearest ones, '?' where there are none). The import names each such cell
+// in its log and in what it shows when it ends, and stores it all the same.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace skx::xml {
+class XmlNode;
+}
+
+namespace skx::store {
+
+struct StoredTextNote {
+  std::string element;   // the element the text came from
+  int line = 0;          // its line in the file, 0 when unknown
+  std::string table;     // table code ("PCT")
+  std::string field;     // field name ("PCT_GNAME")
+  std::string stored;    // what the field holds, Windows-1252
+  size_t width = 0;      // the field's width
+  bool cut = false;      // longer than the field
+  bool changed = false;  // letters the tables lack
+};
+
+// Collects the notes of the texts read while it lives (on this thread); the
+// innermost collector gets them. A cell read twice (one element read into
+// two records) is noted once.
+class StoredTextNotes {
+ public:
+  StoredTextNotes();
+  ~StoredTextNotes();
+  StoredTextNotes(const StoredTextNotes&) = delete;
+  StoredTextNotes& operator=(const StoredTextNotes&) = delete;
+
+  const std::vector<StoredTextNote>& Notes() const { return notes_; }
+  void Add(StoredTextNote note);
+
+ private:
+  std::vector<StoredTextNote> notes_;
+  StoredTextNotes* outer_;
+};
+
+// Reads the attribute of the element as the text of a field (width letters
+// at most, cut where longer) into target (capacity bytes, the terminating
+// zero included) and notes it when it was cut or changed. The width is the
+// field's in the table's description, or capacity - 1 where that is smaller
+// or the table has no such field. A missing attribute reads as empty.
+void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* table,
+                   const char* field, char* target, size_t capacity);
+
+// One line (Windows-1252, as the log and the boxes take it) naming the cell,
+// the stored text and what was done to it:
+//   line 12, element Person, table PCT: PCT_GNAME stored as "llll" (cut to
+//   the field's 30 letters)
+std::string DescribeStoredText(const StoredTextNote& note);
+
+// The lines of every note, one after another, each ending in a newline.
+std::string DescribeStoredTexts(const std::vector<StoredTextNote>& notes);
+
+}  // namespace skx::store
