@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/os/cp1252_nearest.h"
+#include "platform/os/text_encoding.h"
 
 namespace skx::os {
 namespace {
@@ -29,36 +30,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
-}
-
-// Decodes one UTF-8 sequence at text[i]; returns its length, 0 when malformed.
-size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  size_t len = 0;
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
-  }
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2;
-    cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3;
-    cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4;
-    cp = b0 & 0x07;
-  } else
-    return 0;
-  if (i + len > text.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(text[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
 }
 
 // Letters of the alphabets before the punctuation and symbols of U+2000 on
@@ -103,7 +74,7 @@ std::string Utf8ToCp1252(std::string_view text, bool* altered) {
   bool afterLetter = false;
   for (size_t i = 0; i < text.size();) {
     char32_t cp = 0;
-    const size_t len = DecodeUtf8(text, i, cp);
+    const size_t len = Utf8SequenceLength(text, i, &cp);
     if (len == 0) {
       out.push_back(text[i]);
       afterLetter = false;
