@@ -64,7 +64,9 @@ void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* tab
 std::string DescribeStoredText(const StoredTextNote& note) {
   std::string text;
   if (note.line > 0) text = "line " + std::to_string(note.line) + ", ";
-  text += "element " + note.element + ", table " + note.table + ": " + note.field +
+  if (!note.element.empty()) text += "element " + note.element + ", ";
+  if (note.position > 0) text += "field " + std::to_string(note.position) + ", ";
+  text += "table " + note.table + ": " + note.field +
           " stored as \"" + note.stored + "\" (";
   if (note.cut) text += "cut to the field's " + std::to_string(note.width) + " letters";
   if (note.cut && note.changed) text += "; ";

@@ -15,8 +15,9 @@ class XmlNode;
 namespace skx::store {
 
 struct StoredTextNote {
-  std::string element;   // the element the text came from
+  std::string element;   // the element the text came from, empty in a text file
   int line = 0;          // its line in the file, 0 when unknown
+  int position = 0;      // its field in a line of a text file, 0 for an element
   std::string table;     // table code ("PCT")
   std::string field;     // field name ("PCT_GNAME")
   std::string stored;    // what the field holds, Windows-1252
@@ -55,6 +56,7 @@ void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* tab
 // the stored text and what was done to it:
 //   line 12, element Person, table PCT: PCT_GNAME stored as "llll" (cut to
 //   the field's 30 letters)
+// A text file's cell is named by its field: "line 3, field 7, table PCT: ...".
 std::string DescribeStoredText(const StoredTextNote& note);
 
 // The lines of every note, one after another, each ending in a newline.

@@ -1,10 +1,15 @@
 #include "setup/text_files/person_import.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/block/competition_block.h"
@@ -12,8 +17,11 @@
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
 #include "core/store/records.h"
+#include "core/store/stored_text_notes.h"
 #include "core/store/table_handles.h"
+#include "core/util/message_box.h"
 #include "core/util/text_copy.h"
+#include "platform/os/cp1252_text.h"
 #include "platform/os/cp1252.h"
 #include "platform/os/text_encoding.h"
 #include "platform/xbase/field.h"
@@ -22,7 +30,6 @@
 #include "setup/events/category_browser.h"
 #include "setup/selection/select_dialogs.h"
 #include "setup/selection/selection_state.h"
-#include "setup/text_files/text_fields.h"
 #include "setup/text_files/text_file_names.h"
 
 namespace skx::setup {
@@ -32,14 +39,63 @@ constexpr int kPrintNameChars = 73;
 constexpr int kPrintShortNameChars = 20;
 constexpr int kNameChars = 60;
 constexpr int kWorkNameSize = 256;
+// The end box names this many lines; the log names them all.
+constexpr size_t kMostNamedInBox = 100;
 
-// Everything one line describes; cleared for each line.
+// Where a field of the line goes first (a field may fill more than one
+// record field; a text cut or changed is named by its first) and the most
+// letters it may hold.
+struct FieldTarget {
+  const char* table;
+  const char* field;
+  size_t width;
+};
+
+constexpr std::array<FieldTarget, PERSON_IMPORT_FIELDS + 1> kTargets = {{
+    {"", "", 0},
+    {"PCT", "PCT_REGNO", 34},   // 1 registration key
+    {"PCT", "PCT_AFUNCT", 3},   // 2 function
+    {"PCT", "PCT_SNAME", 8},    // 3 short name
+    {"PCT", "PCT_CNAME", 60},   // 4 complete name (made anew for new persons)
+    {"PCT", "PCT_GENDER", 1},   // 5 gender, its first letter
+    {"PCT", "PCT_TITLE", 10},   // 6 title
+    {"PCT", "PCT_GNAME", 30},   // 7 given name
+    {"PCT", "PCT_GNAMEI", 10},  // 8 given-name initials
+    {"PCT", "PCT_FNAME", 30},   // 9 family name
+    {"PCT", "PCT_FNAMEC", 30},  // 10 family name in capitals
+    {"PCT", "PCT_BDAY", 8},     // 11 birth date
+    {"PCT", "PCT_NAT", 3},      // 12 nation
+    {"PCT", "PCT_SNAME", 8},    // 13 club short name (club) and PCT_CSNAM (person)
+    {"PCT", "PCT_CNAME", 60},   // 14 club name
+    {"PCT", "PCT_NAT", 3},      // 15 club nation
+    {"PCT", "PCT_EXTDT", 34},   // 16 couple or team key
+    {"PCT", "PCT_TYPE", 3},     // 17 couple or team type
+    {"PCT", "PCT_SNAME", 8},    // 18 couple short name
+    {"PCT", "PCT_CNAME", 60},   // 19 couple complete name
+    {"PCT", "PCT_SNAME", 8},    // 20 couple club short name (club) and PCT_CSNAM (couple)
+    {"PCT", "PCT_CNAME", 60},   // 21 couple club name
+    {"PCT", "PCT_NAT", 3},      // 22 couple club nation
+    {"PCT", "PCT_NAT", 3},      // 23 couple nation
+    {"PAR", "PAR_STAT", 10},    // 24 entry status, its first letter
+    {"CAT", "CAT_NAME", 50},    // 25 category name
+}};
+
+// The fields whose texts each row a line makes is written from.
+constexpr int kPersonFields[] = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13};
+constexpr int kClubFields[] = {13, 14, 15};
+constexpr int kCoupleFields[] = {16, 17, 18, 19, 20, 23};
+constexpr int kCoupleClubFields[] = {20, 21, 22};
+constexpr int kCategoryFields[] = {25};
+
+// A line's texts, each read as the tables hold it, and what was lost on the
+// way (named once the row it goes to is written).
 struct ImportRecords {
   store::PctRecord person, club, couple, coupleClub;
   store::CatRecord category;
   store::ParRecord entry;
-  store::MotRecord membership;
   std::array<std::string, PERSON_IMPORT_FIELDS + 1> fields;  // [1] .. [25]
+  std::array<std::optional<store::StoredTextNote>, PERSON_IMPORT_FIELDS + 1> pending;
+  std::vector<store::StoredTextNote> notes;
   bool isNew = false;
 };
 
@@ -49,9 +105,24 @@ void Put(char (&target)[N], const std::string& text, size_t width) {
   CopyTextN(target, N, text.c_str(), width);
 }
 
+template <size_t N>
+void Put(char (&target)[N], const ImportRecords& r, int n) {
+  Put(target, r.fields[static_cast<size_t>(n)], kTargets[static_cast<size_t>(n)].width);
+}
+
 std::string Trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+// Names the cut or changed texts of the fields: their row was written.
+template <size_t N>
+void Commit(ImportRecords& r, const int (&fields)[N]) {
+  for (const int n : fields) {
+    auto& note = r.pending[static_cast<size_t>(n)];
+    if (note) r.notes.push_back(std::move(*note));
+    note.reset();
+  }
 }
 
 // Walks the table from its first row in its selected order; the id field of
@@ -76,6 +147,83 @@ bool FieldIs(xbase::Table* rows, const char* name, int32_t value) {
   return field != nullptr && field->Int() == value;
 }
 
+// What the finders look up, read from each table once and kept as the
+// import appends rows, so that a line costs the same however many came
+// before it. Each key keeps the first row that holds it, as the finders
+// that walk the table from its first row find it.
+class ImportFinds {
+ public:
+  explicit ImportFinds(int32_t eventId) : event_(eventId) {
+    Walk(store::PctTable, "PCT_ID", [this](xbase::Table* rows, int32_t id) {
+      AddPerson(Text(rows, "PCT_REGNO"), Text(rows, "PCT_CNAME"), id);
+    });
+    Walk(store::CatTable, "CAT_ID", [this](xbase::Table* rows, int32_t id) {
+      if (Number(rows, "EVT_ID") == event_) AddCategory(Text(rows, "CAT_NAME"), id);
+    });
+    Walk(store::ParTable, "PAR_ID", [this](xbase::Table* rows, int32_t id) {
+      AddEntry(Number(rows, "PCT_ID"), Number(rows, "CAT_ID"), id);
+    });
+    Walk(store::OpeTable, "OPE_ID", [this](xbase::Table* rows, int32_t id) {
+      if (Number(rows, "EVT_ID") == event_) AddOfficial(Number(rows, "PCT_ID"), id);
+    });
+  }
+
+  int32_t PersonByRegNo(const std::string& key) const {
+    return Trimmed(key).empty() ? 0 : Get(regNos_, Trimmed(key));
+  }
+  int32_t PersonByName(const std::string& name) const { return Get(names_, Trimmed(name)); }
+  int32_t Category(const std::string& name) const { return Get(categories_, Trimmed(name)); }
+  int32_t Entry(int32_t personId, int32_t categoryId) const {
+    return Get(entries_, std::make_pair(personId, categoryId));
+  }
+  int32_t Official(int32_t personId) const { return Get(officials_, personId); }
+
+  void AddPerson(const std::string& regNo, const std::string& name, int32_t id) {
+    if (!Trimmed(regNo).empty()) regNos_.try_emplace(Trimmed(regNo), id);
+    names_.try_emplace(Trimmed(name), id);
+  }
+  void AddCategory(const std::string& name, int32_t id) {
+    categories_.try_emplace(Trimmed(name), id);
+  }
+  void AddEntry(int32_t personId, int32_t categoryId, int32_t id) {
+    entries_.try_emplace(std::make_pair(personId, categoryId), id);
+  }
+  void AddOfficial(int32_t personId, int32_t id) { officials_.try_emplace(personId, id); }
+
+ private:
+  template <typename Map, typename Key>
+  static int32_t Get(const Map& map, const Key& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? 0 : found->second;
+  }
+  static std::string Text(xbase::Table* rows, const char* name) {
+    xbase::Field* field = rows->FieldByName(name);
+    return field == nullptr ? std::string() : field->Str();
+  }
+  static int32_t Number(xbase::Table* rows, const char* name) {
+    xbase::Field* field = rows->FieldByName(name);
+    return field == nullptr ? 0 : field->Int();
+  }
+  static void Walk(xbase::Table* rows, const char* idField,
+                   const std::function<void(xbase::Table*, int32_t)>& take) {
+    if (rows == nullptr) return;
+    xbase::Field* id = rows->FieldByName(idField);
+    if (id == nullptr) return;
+    for (rows->Top(); !rows->Eof(); rows->Skip(1)) take(rows, id->Int());
+  }
+
+  struct PairHash {
+    size_t operator()(const std::pair<int32_t, int32_t>& key) const {
+      return std::hash<int64_t>()((int64_t{key.first} << 32) ^ static_cast<uint32_t>(key.second));
+    }
+  };
+
+  int32_t event_;
+  std::unordered_map<std::string, int32_t> regNos_, names_, categories_;
+  std::unordered_map<std::pair<int32_t, int32_t>, int32_t, PairHash> entries_;
+  std::unordered_map<int32_t, int32_t> officials_;
+};
+
 // Appends a blank row and writes the record into it under a new id.
 template <typename Record>
 int32_t AppendRow(xbase::Table* rows, Record& record, int32_t Record::*idField, int32_t (*lastId)(),
@@ -86,9 +234,11 @@ int32_t AppendRow(xbase::Table* rows, Record& record, int32_t Record::*idField, 
   return record.*idField;
 }
 
-int32_t AppendPerson(store::PctRecord& record) {
-  return AppendRow(store::PctTable, record, &store::PctRecord::PCT_ID, store::LastPctId,
-                   store::PctAccess);
+int32_t AppendPerson(store::PctRecord& record, ImportFinds& finds) {
+  const int32_t id = AppendRow(store::PctTable, record, &store::PctRecord::PCT_ID,
+                               store::LastPctId, store::PctAccess);
+  if (id > 0) finds.AddPerson(record.PCT_REGNO, record.PCT_CNAME, id);
+  return id;
 }
 
 void AddMembership(int32_t teamId, int32_t personId) {
@@ -101,53 +251,118 @@ void AddMembership(int32_t teamId, int32_t personId) {
 }
 
 // The club of that name, made from the line's record when there is none.
-int32_t FindOrMakeClub(store::PctRecord& club) {
-  const int32_t found = FindPersonByName(club.PCT_CNAME);
+template <size_t N>
+int32_t FindOrMakeClub(store::PctRecord& club, ImportRecords& r, const int (&fields)[N],
+                       ImportFinds& finds) {
+  const int32_t found = finds.PersonByName(club.PCT_CNAME);
   if (found > 0) return found;
   std::memcpy(club.PCT_TYPE, "CLU", 4);
   club.PCT_STAT = 'A';
   Put(club.PCT_PLNAME, club.PCT_CNAME, kPrintNameChars);
   Put(club.PCT_PSNAME, club.PCT_CNAME, kPrintShortNameChars);
-  return AppendPerson(club);
+  Commit(r, fields);
+  return AppendPerson(club, finds);
 }
 
-void ParseLine(const std::string& line, ImportRecords& r) {
-  TextFields reader;
-  r.fields[1] = FirstTextField(reader, line);
-  for (int n = 2; n <= PERSON_IMPORT_FIELDS; ++n)
-    r.fields[static_cast<size_t>(n)] = NextTextField(reader);
+// The first control character of the UTF-8 text (C0, DEL or C1), which no
+// table keeps as written, as "U+0001 at its character 2"; empty when none.
+std::string ControlCharacterIn(std::string_view text) {
+  size_t character = 0;
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const size_t length = os::Utf8SequenceLength(text, i, &cp);
+    i += length == 0 ? 1 : length;
+    ++character;
+    if (length != 0 && (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))) {
+      char named[64];
+      std::snprintf(named, sizeof named, "U+%04X at its character %zu", static_cast<unsigned>(cp),
+                    character);
+      return named;
+    }
+  }
+  return {};
+}
+
+// Reads the line's fields as the tables hold them: blanks of every kind
+// around a field read past, letters the tables lack as their nearest, a text
+// longer than its field cut to it; what was changed or cut waits in
+// r.pending to be named. Empty when the line can be imported, else why not.
+std::string ParseLine(const std::vector<std::string>& raw, int lineNumber, ImportRecords& r,
+                      std::vector<std::string>& dropped) {
+  for (size_t n = 1; n <= raw.size(); ++n) {
+    const std::string control = ControlCharacterIn(raw[n - 1]);
+    if (control.empty()) continue;
+    const std::string field = n <= PERSON_IMPORT_FIELDS
+                                  ? std::string(" (") + kTargets[n].field + ")"
+                                  : std::string();
+    return "line " + std::to_string(lineNumber) + ", field " + std::to_string(n) + field +
+           " holds the control character " + control;
+  }
+  for (size_t n = PERSON_IMPORT_FIELDS + 1; n <= raw.size(); ++n) {
+    const std::string_view text = os::TrimUnicodeBlanks(raw[n - 1]);
+    if (text.empty()) continue;
+    dropped.push_back("line " + std::to_string(lineNumber) + ", field " + std::to_string(n) +
+                      ": \"" + os::Utf8ToCp1252(text) + "\" dropped (a line holds " +
+                      std::to_string(PERSON_IMPORT_FIELDS) + " fields)");
+  }
+  for (size_t n = 1; n <= PERSON_IMPORT_FIELDS; ++n) {
+    bool altered = false;
+    std::string text = os::Utf8ToCp1252(os::TrimUnicodeBlanks(raw[n - 1]), &altered);
+    const FieldTarget& target = kTargets[n];
+    const bool firstLetter = n == 5 || n == 24;  // only the first letter is read
+    const bool cut = !firstLetter && text.size() > target.width;
+    if (cut) {
+      // The blanks the cut leaves at the end are the field's padding.
+      text.resize(target.width);
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+    }
+    if ((cut || altered) && !firstLetter) {
+      store::StoredTextNote note;
+      note.line = lineNumber;
+      note.position = static_cast<int>(n);
+      note.table = target.table;
+      note.field = target.field;
+      note.stored = text;
+      note.width = target.width;
+      note.cut = cut;
+      note.changed = altered;
+      r.pending[n] = std::move(note);
+    }
+    r.fields[n] = std::move(text);
+  }
   const auto& f = r.fields;
   store::PctRecord& p = r.person;
-  Put(p.PCT_REGNO, f[1], 34);
-  Put(p.PCT_EXTDT, f[1], 34);
-  Put(p.PCT_AFUNCT, f[2], 3);
-  Put(p.PCT_SNAME, f[3], 8);
-  Put(p.PCT_CNAME, f[4], kNameChars);
+  Put(p.PCT_REGNO, r, 1);
+  Put(p.PCT_EXTDT, r, 1);
+  Put(p.PCT_AFUNCT, r, 2);
+  Put(p.PCT_SNAME, r, 3);
+  Put(p.PCT_CNAME, r, 4);
   p.PCT_GENDER = f[5].empty() ? '\0' : f[5][0];
-  Put(p.PCT_TITLE, f[6], 10);
-  Put(p.PCT_GNAME, f[7], 30);
-  Put(p.PCT_GNAMEI, f[8], 10);
-  Put(p.PCT_FNAME, f[9], 30);
-  Put(p.PCT_FNAMEC, f[10], 30);
-  Put(p.PCT_BDAY, f[11], 8);
-  Put(p.PCT_NAT, f[12], 3);
-  Put(r.club.PCT_SNAME, f[13], 8);
-  Put(p.PCT_CSNAM, f[13], 8);
-  Put(r.club.PCT_CNAME, f[14], kNameChars);
-  Put(r.club.PCT_NAT, f[15], 3);
-  Put(r.couple.PCT_EXTDT, f[16], 34);
-  Put(r.couple.PCT_TYPE, f[17], 3);
-  Put(r.couple.PCT_SNAME, f[18], 8);
-  Put(r.couple.PCT_CNAME, f[19], kNameChars);
-  Put(r.coupleClub.PCT_SNAME, f[20], 8);
-  Put(r.couple.PCT_CSNAM, f[20], 8);
-  Put(r.coupleClub.PCT_CNAME, f[21], kNameChars);
-  Put(r.coupleClub.PCT_NAT, f[22], 3);
-  Put(r.couple.PCT_NAT, f[23], 3);
-  Put(r.category.CAT_NAME, f[25], 50);
+  Put(p.PCT_TITLE, r, 6);
+  Put(p.PCT_GNAME, r, 7);
+  Put(p.PCT_GNAMEI, r, 8);
+  Put(p.PCT_FNAME, r, 9);
+  Put(p.PCT_FNAMEC, r, 10);
+  Put(p.PCT_BDAY, r, 11);
+  Put(p.PCT_NAT, r, 12);
+  Put(r.club.PCT_SNAME, r, 13);
+  Put(p.PCT_CSNAM, r, 13);
+  Put(r.club.PCT_CNAME, r, 14);
+  Put(r.club.PCT_NAT, r, 15);
+  Put(r.couple.PCT_EXTDT, r, 16);
+  Put(r.couple.PCT_TYPE, r, 17);
+  Put(r.couple.PCT_SNAME, r, 18);
+  Put(r.couple.PCT_CNAME, r, 19);
+  Put(r.coupleClub.PCT_SNAME, r, 20);
+  Put(r.couple.PCT_CSNAM, r, 20);
+  Put(r.coupleClub.PCT_CNAME, r, 21);
+  Put(r.coupleClub.PCT_NAT, r, 22);
+  Put(r.couple.PCT_NAT, r, 23);
+  Put(r.category.CAT_NAME, r, 25);
+  return {};
 }
 
-void MakePerson(ImportRecords& r) {
+void MakePerson(ImportRecords& r, int lineNumber, ImportFinds& finds) {
   store::PctRecord& p = r.person;
   char name[kWorkNameSize];
   if (std::strcmp(p.PCT_AFUNCT, "JDG") == 0)
@@ -155,15 +370,27 @@ void MakePerson(ImportRecords& r) {
   else
     std::snprintf(name, sizeof name, "%s %s", p.PCT_GNAME, p.PCT_FNAMEC);
   Put(p.PCT_CNAME, name, kNameChars);
+  Commit(r, kPersonFields);
+  if (std::strlen(name) > kNameChars) {
+    // The name made of the line's names is longer than its field.
+    store::StoredTextNote note;
+    note.line = lineNumber;
+    note.table = "PCT";
+    note.field = "PCT_CNAME";
+    note.stored = p.PCT_CNAME;
+    note.width = kNameChars;
+    note.cut = true;
+    r.notes.push_back(std::move(note));
+  }
   Put(p.PCT_PLNAME, name, kPrintNameChars);
   std::snprintf(name, sizeof name, "%s %s", p.PCT_GNAME, p.PCT_FNAMEC);
   Put(p.PCT_PSNAME, name, kPrintShortNameChars);
   p.PCT_STAT = 'A';
   std::memcpy(p.PCT_TYPE, "PER", 4);
-  (void)AppendPerson(p);
+  (void)AppendPerson(p, finds);
   r.isNew = true;
   if (!r.fields[14].empty()) {
-    p.PCT_CLBID = FindOrMakeClub(r.club);
+    p.PCT_CLBID = FindOrMakeClub(r.club, r, kClubFields, finds);
     (void)store::PctAccess(p.PCT_ID, store::ACCESS_WRITE, &p);
   }
   AddMembership(p.PCT_ID, p.PCT_ID);
@@ -201,15 +428,16 @@ void CompleteCouple(ImportRecords& r) {
   (void)store::PctAccess(c.PCT_ID, store::ACCESS_WRITE, &c);
 }
 
-void ImportCouple(ImportRecords& r) {
+void ImportCouple(ImportRecords& r, ImportFinds& finds) {
   store::PctRecord& c = r.couple;
-  int32_t id = FindPersonByName(c.PCT_CNAME);
+  int32_t id = finds.PersonByName(c.PCT_CNAME);
   if (id == 0) {
     c.PCT_STAT = 'A';
-    id = AppendPerson(c);
+    Commit(r, kCoupleFields);
+    id = AppendPerson(c, finds);
     r.isNew = true;
     if (!r.fields[21].empty()) {
-      c.PCT_CLBID = FindOrMakeClub(r.coupleClub);
+      c.PCT_CLBID = FindOrMakeClub(r.coupleClub, r, kCoupleClubFields, finds);
       (void)store::PctAccess(id, store::ACCESS_WRITE, &c);
     }
   }
@@ -218,17 +446,19 @@ void ImportCouple(ImportRecords& r) {
   if (r.isNew) AddMembership(c.PCT_ID, r.person.PCT_ID);
 }
 
-void ImportEntry(ImportRecords& r, int32_t eventId, bool withCouple) {
-  int32_t categoryId = FindCategoryByName(r.category.CAT_NAME, eventId);
+void ImportEntry(ImportRecords& r, int32_t eventId, bool withCouple, ImportFinds& finds) {
+  int32_t categoryId = finds.Category(r.category.CAT_NAME);
   if (categoryId == 0) {
     const std::string name = r.category.CAT_NAME;
     SetNewCategoryDefaults(r.category, eventId);
     CopyText(r.category.CAT_NAME, name.c_str());
+    Commit(r, kCategoryFields);
     categoryId = AppendRow(store::CatTable, r.category, &store::CatRecord::CAT_ID, store::LastCatId,
                            store::CatAccess);
+    if (categoryId > 0) finds.AddCategory(name, categoryId);
   }
   const store::PctRecord& who = withCouple ? r.couple : r.person;
-  if (categoryId == 0 || FindEntry(who.PCT_ID, categoryId) != 0) return;
+  if (categoryId == 0 || finds.Entry(who.PCT_ID, categoryId) != 0) return;
   store::ParRecord& e = r.entry;
   e.PAR_STAT = 'A';
   e.PCT_ID = who.PCT_ID;
@@ -237,19 +467,90 @@ void ImportEntry(ImportRecords& r, int32_t eventId, bool withCouple) {
   if (withCouple) e.PAR_PCLBID = who.PCT_PCLBID;
   CopyText(e.PAR_CSNAM, who.PCT_CSNAM);
   CopyText(e.PAR_NAT, who.PCT_NAT);
-  (void)AppendRow(store::ParTable, e, &store::ParRecord::PAR_ID, store::LastParId,
-                  store::ParAccess);
+  const int32_t id = AppendRow(store::ParTable, e, &store::ParRecord::PAR_ID, store::LastParId,
+                               store::ParAccess);
+  if (id > 0) finds.AddEntry(who.PCT_ID, categoryId, id);
 }
 
-void ImportOfficial(const store::PctRecord& person, int32_t eventId) {
-  if (FindEventOfficial(person.PCT_ID, eventId) != 0) return;
+void ImportOfficial(const store::PctRecord& person, int32_t eventId, ImportFinds& finds) {
+  if (finds.Official(person.PCT_ID) != 0) return;
   store::OpeRecord official{};
   official.OPE_TYPE = '5';
   official.PCT_ID = person.PCT_ID;
   CopyText(official.OPE_NAT, person.PCT_NAT);
   official.EVT_ID = eventId;
-  (void)AppendRow(store::OpeTable, official, &store::OpeRecord::OPE_ID, store::LastOpeId,
-                  store::OpeAccess);
+  const int32_t id = AppendRow(store::OpeTable, official, &store::OpeRecord::OPE_ID,
+                               store::LastOpeId, store::OpeAccess);
+  if (id > 0) finds.AddOfficial(person.PCT_ID, id);
+}
+
+enum class LineResult { kImported, kEmpty, kRefused };
+
+// Imports one line (UTF-8, without its line end) into the event; why it was
+// refused goes to *why, the texts stored other than as written to *named.
+LineResult ImportPersonLine(std::string_view line, int lineNumber, int32_t eventId,
+                            ImportFinds& finds, std::string* why,
+                            std::vector<std::string>* named) {
+  const std::string where = "line " + std::to_string(lineNumber);
+  if (line.find('\0') != std::string_view::npos) {
+    *why = where + " holds a zero byte";
+    return LineResult::kRefused;
+  }
+  // A line of nothing but separators and blanks, as a spreadsheet writes an
+  // empty row, is an empty line.
+  const std::vector<std::string> raw = os::Split(line, '|');
+  if (std::all_of(raw.begin(), raw.end(),
+                  [](const std::string& field) { return os::TrimUnicodeBlanks(field).empty(); }))
+    return LineResult::kEmpty;
+
+  const int count = static_cast<int>(raw.size());
+  if (count < PERSON_IMPORT_FIELDS) {
+    *why = where + " has " + std::to_string(count) + " of " +
+           std::to_string(PERSON_IMPORT_FIELDS) + " fields";
+    return LineResult::kRefused;
+  }
+  auto r = std::make_unique<ImportRecords>();
+  std::vector<std::string> dropped;
+  if (std::string refused = ParseLine(raw, lineNumber, *r, dropped); !refused.empty()) {
+    *why = std::move(refused);
+    return LineResult::kRefused;
+  }
+  const int32_t found = finds.PersonByRegNo(r->fields[1]);
+  // Every list names a person by the name made of its given and family
+  // names; a line that gives neither makes no person.
+  if (found == 0 && r->fields[7].empty() && r->fields[10].empty()) {
+    *why = where + " gives the person no name (the given name and the family name in capitals, "
+                   "fields 7 and 10, are empty)";
+    return LineResult::kRefused;
+  }
+  const bool withCouple = !r->fields[16].empty();
+  if (withCouple && r->fields[19].empty()) {
+    *why = where + " gives its couple or team (field 16) no name (field 19 is empty)";
+    return LineResult::kRefused;
+  }
+  if (found > 0)
+    (void)store::PctAccess(found, store::ACCESS_READ, &r->person);
+  else
+    MakePerson(*r, lineNumber, finds);
+  if (withCouple) ImportCouple(*r, finds);
+  if (!r->fields[25].empty() && std::strcmp(r->person.PCT_AFUNCT, "CMP") == 0 &&
+      r->fields[24].starts_with('A'))
+    ImportEntry(*r, eventId, withCouple, finds);
+  if (std::strcmp(r->person.PCT_AFUNCT, "JDG") == 0) ImportOfficial(r->person, eventId, finds);
+  for (const store::StoredTextNote& note : r->notes)
+    named->push_back(store::DescribeStoredText(note));
+  for (std::string& text : dropped) named->push_back(std::move(text));
+  return LineResult::kImported;
+}
+
+// Appends the first texts of the list to the box's text, one a line, and
+// says how many more the log holds; room is what the box has left.
+void ListInBox(std::string& box, const std::vector<std::string>& texts, size_t& room) {
+  const size_t shown = std::min(texts.size(), room);
+  for (size_t i = 0; i < shown; ++i) box += "\n" + texts[i];
+  if (shown < texts.size())
+    box += "\n... and " + std::to_string(texts.size() - shown) + " more (see the log)";
+  room -= shown;
 }
 
 }  // namespace
@@ -283,38 +584,6 @@ int32_t FindEventOfficial(int32_t personId, int32_t eventId) {
   });
 }
 
-bool ImportPersonLine(const std::string& line, int lineNumber, int32_t eventId, std::string* why) {
-  const int count = CountTextFields(line);
-  char text[100];
-  if (line.find('\0') != std::string::npos) {
-    std::snprintf(text, sizeof text, "line %d holds a zero byte", lineNumber);
-  } else if (count < PERSON_IMPORT_FIELDS) {
-    std::snprintf(text, sizeof text, "line %d has %d of %d fields", lineNumber, count,
-                  PERSON_IMPORT_FIELDS);
-  } else {
-    text[0] = '\0';
-  }
-  if (text[0] != '\0') {
-    LogMessage(0, 0, LOG_NOTICE, 0, "ImportPersonsText: %s; skipped", text);
-    if (why != nullptr) *why = text;
-    return false;
-  }
-  auto r = std::make_unique<ImportRecords>();
-  ParseLine(line, *r);
-  const int32_t found = FindPersonByRegNo(r->fields[1]);
-  if (found > 0)
-    (void)store::PctAccess(found, store::ACCESS_READ, &r->person);
-  else
-    MakePerson(*r);
-  const bool withCouple = !r->fields[16].empty();
-  if (withCouple) ImportCouple(*r);
-  if (!r->fields[25].empty() && std::strcmp(r->person.PCT_AFUNCT, "CMP") == 0 &&
-      r->fields[24].starts_with('A'))
-    ImportEntry(*r, eventId, withCouple);
-  if (std::strcmp(r->person.PCT_AFUNCT, "JDG") == 0) ImportOfficial(r->person, eventId);
-  return true;
-}
-
 int ImportPersonLines(std::FILE* file, int32_t eventId) {
   std::string bytes;
   char buffer[4096];
@@ -328,31 +597,48 @@ int ImportPersonLines(std::FILE* file, int32_t eventId) {
                os::Utf8ToCp1252(text.refusal).c_str());
     return 0;
   }
+  ImportFinds finds(eventId);
   int imported = 0;
-  std::vector<std::string> skipped;
+  std::vector<std::string> skipped, named;
   const std::vector<std::string_view> lines = os::SplitLines(text.utf8);
   for (size_t index = 0; index < lines.size(); ++index) {
-    // Letters the tables lack become their nearest; a line longer than its
-    // limit is cut.
-    std::string line = os::Utf8ToCp1252(lines[index]);
-    if (line.size() > PERSON_IMPORT_LINE_SIZE) line.resize(PERSON_IMPORT_LINE_SIZE);
-    if (line.empty()) continue;
+    // Each line is read whole, whatever its length.
+    if (lines[index].empty()) continue;
     std::string why;
-    if (ImportPersonLine(line, static_cast<int>(index) + 1, eventId, &why))
-      ++imported;
-    else
-      skipped.push_back(why);
+    switch (ImportPersonLine(lines[index], static_cast<int>(index) + 1, eventId, finds, &why,
+                             &named)) {
+      case LineResult::kImported:
+        ++imported;
+        break;
+      case LineResult::kEmpty:
+        break;
+      case LineResult::kRefused:
+        LogMessage(0, 0, LOG_NOTICE, 0, "ImportPersonsText: %s; skipped", why.c_str());
+        skipped.push_back(std::move(why));
+        break;
+    }
   }
-  // The lines not imported are shown by their line, as an editor numbers
-  // them, so that none is lost without a word.
+  for (const std::string& text : named)
+    LogMessage(0, 0, LOG_NOTICE, 0, "ImportPersonsText: %s", text.c_str());
+  // The lines not imported, and the texts stored other than as written, are
+  // shown by their line as an editor numbers them, so that none is lost or
+  // changed without a word.
+  if (skipped.empty() && named.empty()) return imported;
+  std::string box = "Lines imported: " + std::to_string(imported) + ".";
+  size_t room = kMostNamedInBox;
   if (!skipped.empty()) {
-    constexpr size_t kListed = 20;
-    std::string list;
-    for (size_t i = 0; i < skipped.size() && i < kListed; ++i) list += "\n" + skipped[i];
-    if (skipped.size() > kListed)
-      list += "\n... and " + std::to_string(skipped.size() - kListed) + " more (see the log)";
-    LogMessage(0, 0, LOG_WARNING, 0, "Lines imported: %d. Not imported:%s", imported, list.c_str());
+    box += " Not imported:";
+    ListInBox(box, skipped, room);
   }
+  if (!named.empty()) {
+    box += "\nStored other than as written:";
+    ListInBox(box, named, room);
+  }
+  LogMessage(0, 0, LOG_NOTICE, 0,
+             "ImportPersonsText: lines imported: %d, not imported: %zu, texts stored other than "
+             "as written: %zu",
+             imported, skipped.size(), named.size());
+  ShowMainWindowBox(box.c_str(), "Warning", BoxIcon::Warning);
   return imported;
 }
 

@@ -12,7 +12,6 @@
 namespace skx::setup {
 
 inline constexpr int PERSON_IMPORT_FIELDS = 25;
-inline constexpr int PERSON_IMPORT_LINE_SIZE = 500;
 
 // The first person whose PCT_REGNO is the text; 0 when none, and always for
 // an empty or blank key (persons without a key are not one person).
@@ -26,17 +25,18 @@ int32_t FindEntry(int32_t personId, int32_t categoryId);
 // The first official row of the person in the event; 0 when none.
 int32_t FindEventOfficial(int32_t personId, int32_t eventId);
 
-// Imports one line (without its line end) into the event. A line of fewer
-// than 25 fields or holding a zero byte is logged with its number and
-// skipped; false then, and *why (when given) says why ("line 5 has 12 of 25
-// fields").
-bool ImportPersonLine(const std::string& line, int lineNumber, int32_t eventId,
-                      std::string* why = nullptr);
-
 // Imports every line of the file, read as DecodeTextFile decides (UTF-8,
-// Windows-1252 or UTF-16 with its mark); the number of lines imported. A file
-// refused as a whole imports nothing; it, and every line skipped, is shown in
-// a warning box and logged.
+// Windows-1252 or UTF-16 with its mark), each line whole; the number of
+// lines imported. Blanks of every kind around a field are read past, letters
+// the tables lack stored as their nearest, a text longer than its field cut
+// to it. A line of blanks and separators is an empty line. Not imported: a
+// line of fewer than 25 fields, one holding a zero byte or a control
+// character, one that would make a person without a name (fields 7 and 10
+// empty) or a couple or team without one (field 16 set, 19 empty). A file
+// refused as a whole imports nothing. Each line not imported and each text
+// stored other than as written (a field past the 25th: dropped) is logged
+// and named by its line in one warning box at the end (at most 100 of them).
+// The finders' tables are read once for the whole file.
 int ImportPersonLines(std::FILE* file, int32_t eventId);
 
 // Asks for the event and the file and imports it. 0; -1 when nothing was

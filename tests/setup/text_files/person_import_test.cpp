@@ -101,7 +101,10 @@ TEST_F(PersonImport, SinglesCouplesOfferingsAndOfficials) {
   // The line of twelve fields made nothing, was logged and shown.
   EXPECT_NE(log_.find("line 5 has 12 of 25 fields; skipped"), std::string::npos) << log_;
   ASSERT_EQ(logBoxes_.size(), 1u);
-  EXPECT_EQ(logBoxes_[0], "Lines imported: 6. Not imported:\nline 5 has 12 of 25 fields");
+  EXPECT_EQ(logBoxes_[0],
+            "Lines imported: 6. Not imported:\nline 5 has 12 of 25 fields\nStored other than as "
+            "written:\nline 7, field 10, table PCT: PCT_FNAMEC stored as \"A FAMILY NAME LONGER "
+            "THAN THIR\" (cut to the field's 30 letters)");
   // The line without key made a person of its own: no existing person
   // without key (the clubs of the event) was taken for it.
   const store::PctRecord noKey = Person(firstNew + 6);
@@ -109,7 +112,7 @@ TEST_F(PersonImport, SinglesCouplesOfferingsAndOfficials) {
   EXPECT_STREQ(noKey.PCT_CNAME, "Zo\xeb NOKEY");
   EXPECT_STREQ(Person(1).PCT_CNAME, "Austria Skating Club");
   EXPECT_GT(FindEntry(noKey.PCT_ID, 1), 0);
-  // A name longer than its field is cut to it.
+  // A name longer than its field is cut to it, and named (above).
   EXPECT_STREQ(Person(firstNew + 7).PCT_FNAMEC, "A FAMILY NAME LONGER THAN THIR");
   EXPECT_EQ(store::LastPctId(), firstNew + 7);
 }
@@ -192,11 +195,103 @@ TEST_F(PersonImport, Utf16FilesAreReadAndUnreadableLinesShownByTheirLine) {
   EXPECT_STREQ(Person(id).PCT_CNAME, "Lukasz WALESA");
   EXPECT_EQ(store::LastPctId(), id);
   ASSERT_EQ(logBoxes_.size(), 1u);
-  EXPECT_EQ(logBoxes_[0],
+  EXPECT_EQ(logBoxes_[0].substr(0, logBoxes_[0].find("\nStored")),
             "Lines imported: 1. Not imported:\nline 3 has 3 of 25 fields\nline 4 holds a "
             "zero byte");
   EXPECT_NE(log_.find("ImportPersonsText: line 4 holds a zero byte; skipped"), std::string::npos)
       << log_;
+}
+
+// The file of the hostile-lines scenario: empty rows are skipped, a line
+// that names nobody, holds a control character or a nameless couple is not
+// imported, a line is read whole whatever its length, and every text stored
+// other than as written is named by its line and field.
+TEST_F(PersonImport, EveryLineIsReadWholeAndEveryChangeNamed) {
+  const std::string path =
+      std::string(SKX_TEST_FIXTURES) + "/../scenarios/text_files_hostile.files/persons.TXT";
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr) << path;
+  const int32_t first = store::LastPctId() + 1;
+  EXPECT_EQ(ImportPersonLines(file, 1), 9);
+  std::fclose(file);
+  const std::string lacks =
+      " (letters the tables lack became the nearest they hold, ? where they have none)";
+  const std::string noName =
+      " gives the person no name (the given name and the family name in capitals, fields 7 and "
+      "10, are empty)";
+  const std::string named[] = {
+      "line 5, field 7, table PCT: PCT_GNAME stored as \"Lukasz\"" + lacks,
+      "line 5, field 8, table PCT: PCT_GNAMEI stored as \"L.\"" + lacks,
+      "line 5, field 9, table PCT: PCT_FNAME stored as \"Walesa\"" + lacks,
+      "line 5, field 10, table PCT: PCT_FNAMEC stored as \"WALESA\"" + lacks,
+      "line 6, field 7, table PCT: PCT_GNAME stored as \"?????\"" + lacks,
+      "line 6, field 25, table CAT: CAT_NAME stored as \"????????\"" + lacks,
+      "line 7, field 6, table PCT: PCT_TITLE stored as \"Prof. Dr.\" (cut to the field's 10 "
+      "letters)",
+      "line 8, field 7, table PCT: PCT_GNAME stored as \"" + std::string(30, 'G') +
+          "\" (cut to the field's 30 letters)",
+      "line 8, field 9, table PCT: PCT_FNAME stored as \"" + std::string(30, 'F') +
+          "\" (cut to the field's 30 letters)",
+      "line 8, field 10, table PCT: PCT_FNAMEC stored as \"" + std::string(30, 'C') +
+          "\" (cut to the field's 30 letters)",
+      "line 8, table PCT: PCT_CNAME stored as \"" + std::string(30, 'G') + " " +
+          std::string(29, 'C') + "\" (cut to the field's 60 letters)",
+      "line 9, field 25, table CAT: CAT_NAME stored as \"Senior Men of a category name sixty "
+      "letters long X\" (cut to the field's 50 letters)",
+      "line 10, field 26: \"extra\" dropped (a line holds 25 fields)",
+      "line 12, field 7, table PCT: PCT_GNAME stored as \"Anna???\"" + lacks,
+  };
+  std::string box = "Lines imported: 9. Not imported:\nline 2" + noName + "\nline 3" + noName +
+                    "\nline 11, field 7 (PCT_GNAME) holds the control character U+0001 at its "
+                    "character 2\nline 14 gives its couple or team (field 16) no name (field 19 "
+                    "is empty)\nStored other than as written:";
+  for (const std::string& text : named) {
+    box += "\n" + text;
+    EXPECT_NE(log_.find("ImportPersonsText: " + text + "\n"), std::string::npos) << text;
+  }
+  ASSERT_EQ(logBoxes_.size(), 1u);
+  EXPECT_EQ(logBoxes_[0], box);
+  EXPECT_NE(log_.find("ImportPersonsText: line 11, field 7 (PCT_GNAME) holds the control "
+                      "character U+0001 at its character 2; skipped"),
+            std::string::npos);
+
+  // Nine persons, none without a name; the line of 528 characters entered
+  // its person in Senior Men, blanks of every kind read past.
+  EXPECT_EQ(store::LastPctId(), first + 8);
+  EXPECT_STREQ(Person(first).PCT_CNAME, "Lena LONG");
+  EXPECT_GT(FindEntry(first, 1), 0);
+  EXPECT_STREQ(Person(first + 3).PCT_CNAME, "Prof. Dr. Hans MEIER");
+  EXPECT_STREQ(Person(first + 8).PCT_CNAME, "Mia BLANK");
+  EXPECT_GT(FindCategoryByName("????????", 1), 0);
+  EXPECT_GT(FindCategoryByName("Senior Men of a category name sixty letters long X", 1), 0);
+}
+
+// A control character anywhere in a line keeps the line out, named by its
+// field and code point as the table loader names it.
+TEST_F(PersonImport, ControlCharactersKeepTheLineOut) {
+  const std::string tail = "|20010203|AUT||||||||||||A|Senior Men\n";
+  const struct {
+    std::string line;
+    const char* says;
+  } cases[] = {
+      {"K1|CMP|||M||A\x1B" "B|A.|Esc|ESC" + tail,
+       "line 1, field 7 (PCT_GNAME) holds the control character U+001B at its character 2"},
+      {"K2|CMP|||M||Del|D.|Mu\x7Fster|MUSTER" + tail,
+       "line 1, field 9 (PCT_FNAME) holds the control character U+007F at its character 3"},
+      {"K3|CMP|||M||Tab|T.|Tab|TAB\t" + tail,
+       "line 1, field 10 (PCT_FNAMEC) holds the control character U+0009 at its character 4"},
+      {"K4|CMP|||M||C1|C.|C1|C\xC2\x85" + tail,
+       "line 1, field 10 (PCT_FNAMEC) holds the control character U+0085 at its character 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    logBoxes_.clear();
+    const int32_t persons = store::LastPctId();
+    EXPECT_EQ(ImportBytes(c.line), 0);
+    EXPECT_EQ(store::LastPctId(), persons);
+    ASSERT_EQ(logBoxes_.size(), 1u);
+    EXPECT_EQ(logBoxes_[0], std::string("Lines imported: 0. Not imported:\n") + c.says);
+  }
 }
 
 // A file the import cannot read as one encoding imports nothing: the data

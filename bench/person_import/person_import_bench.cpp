@@ -1,0 +1,107 @@
+// Cost of the person text import for a federation's list: a file of N lines
+// (singles with their clubs of 300, couples of an F and an M line, judges,
+// and some persons found by their key) imported into an
+// event of a folder that already holds thousands of persons. Prints the
+// milliseconds of each size, so that the growth with the lines shows.
+//
+//   person_import_bench [--lines 1000,4000,10000] [--persons 5000] [--keep DIR]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/bench_folder.h"
+#include "common/championship.h"
+#include "core/store/database_open.h"
+#include "core/store/last_ids.h"
+#include "setup/text_files/person_import.h"
+
+namespace {
+
+using skx::bench::Clock;
+
+const char* const kCategories[] = {"Senior Men", "Senior Women", "Junior Men", "Junior Women",
+                                   "Novice Boys", "Novice Girls", "Senior Pairs", "Ice Dance"};
+
+// The file's lines: every tenth a judge, every fifth and sixth a couple's
+// two partners, every twentieth a skater that an earlier line made.
+std::string PersonFile(int lines) {
+  std::string text;
+  char line[512];
+  for (int i = 0; i < lines; ++i) {
+    const int club = i % 300;
+    if (i % 10 == 9) {
+      std::snprintf(line, sizeof line,
+                    "J%06d|JDG|JUDGE%d||F|Dr.|Judith|J.|Judge%d|JUDGE%d|19700101|AUT|C%03d|"
+                    "Club %03d|AUT|||||||||||\r\n",
+                    i, i, i, i, club, club);
+    } else if (i % 10 == 4 || i % 10 == 5) {
+      const int pair = i / 10;
+      std::snprintf(line, sizeof line,
+                    "P%06d|CMP|PART%d||%c||Partner|P.|Part%d|PART%d|20000101|GER|C%03d|Club %03d|"
+                    "GER|CP%05d|COU|CP%05d|Couple %05d|C%03d|Club %03d|GER|GER|A|%s\r\n",
+                    i, i, i % 10 == 4 ? 'F' : 'M', i, i, club, club, pair, pair, pair, club,
+                    club, kCategories[6 + pair % 2]);
+    } else {
+      // Every twentieth gives the key of a skater of an earlier line.
+      std::snprintf(line, sizeof line,
+                    "S%06d|CMP|SK%d||%c||Skater|S.|Skater%d|SKATER%d|20050505|FRA|C%03d|Club %03d|"
+                    "FRA|||||||||A|%s\r\n",
+                    i % 20 == 0 && i > 0 ? i - 19 : i, i, i % 2 ? 'F' : 'M', i, i, club, club,
+                    kCategories[i % 6]);
+    }
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> sizes = {1000, 4000, 10000};
+  int persons = 5000;
+  std::string keep;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--lines") {
+      sizes.clear();
+      std::stringstream list(argv[i + 1]);
+      for (std::string size; std::getline(list, size, ',');) sizes.push_back(std::atoi(size.c_str()));
+    } else if (option == "--persons") {
+      persons = std::atoi(argv[i + 1]);
+    } else if (option == "--keep") {
+      keep = argv[i + 1];
+    } else {
+      std::fprintf(stderr, "person_import_bench: unknown option %s\n", option.c_str());
+      return 2;
+    }
+  }
+  std::printf("lines\tms\tms per 1,000 lines\n");
+  for (const int lines : sizes) {
+    const std::string folder = skx::bench::MakeBenchFolder(keep, "skx-person-import-bench");
+    if (folder.empty() || skx::store::OpenCfgTable() != 0 || skx::store::OpenDatabase() != 0) {
+      std::fprintf(stderr, "person_import_bench: cannot make the data folder\n");
+      return 2;
+    }
+    const skx::bench::Ids ids = skx::bench::BuildChampionship(24, persons);
+    const std::string text = PersonFile(lines);
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) return 2;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::rewind(file);
+    const int32_t before = skx::store::LastPctId();
+    const Clock::time_point start = Clock::now();
+    const int imported = skx::setup::ImportPersonLines(file, ids.event);
+    const double ms = skx::bench::Ms(Clock::now() - start);
+    std::fclose(file);
+    std::printf("%d\t%.0f\t%.0f\t(%d imported, %d persons made)\n", lines, ms,
+                ms * 1000.0 / lines, imported, skx::store::LastPctId() - before);
+    std::fflush(stdout);
+    skx::store::CloseDatabase();
+    skx::bench::RemoveBenchFolder(folder, keep);
+    if (imported != lines) return 1;
+  }
+  return 0;
+}
