@@ -467,6 +467,8 @@ void ImportEntry(ImportRecords& r, int32_t eventId, bool withCouple, ImportFinds
   if (withCouple) e.PAR_PCLBID = who.PCT_PCLBID;
   CopyText(e.PAR_CSNAM, who.PCT_CSNAM);
   CopyText(e.PAR_NAT, who.PCT_NAT);
+  // The category was found by the name as stored, not as written.
+  Commit(r, kCategoryFields);
   const int32_t id = AppendRow(store::ParTable, e, &store::ParRecord::PAR_ID, store::LastParId,
                                store::ParAccess);
   if (id > 0) finds.AddEntry(who.PCT_ID, categoryId, id);

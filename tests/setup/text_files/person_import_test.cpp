@@ -212,7 +212,7 @@ TEST_F(PersonImport, EveryLineIsReadWholeAndEveryChangeNamed) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   ASSERT_NE(file, nullptr) << path;
   const int32_t first = store::LastPctId() + 1;
-  EXPECT_EQ(ImportPersonLines(file, 1), 9);
+  EXPECT_EQ(ImportPersonLines(file, 1), 10);
   std::fclose(file);
   const std::string lacks =
       " (letters the tables lack became the nearest they hold, ? where they have none)";
@@ -240,8 +240,11 @@ TEST_F(PersonImport, EveryLineIsReadWholeAndEveryChangeNamed) {
       "letters long X\" (cut to the field's 50 letters)",
       "line 10, field 26: \"extra\" dropped (a line holds 25 fields)",
       "line 12, field 7, table PCT: PCT_GNAME stored as \"Anna???\"" + lacks,
+      // Entered into the category found by the name as cut.
+      "line 15, field 25, table CAT: CAT_NAME stored as \"Senior Men of a category name sixty "
+      "letters long X\" (cut to the field's 50 letters)",
   };
-  std::string box = "Lines imported: 9. Not imported:\nline 2" + noName + "\nline 3" + noName +
+  std::string box = "Lines imported: 10. Not imported:\nline 2" + noName + "\nline 3" + noName +
                     "\nline 11, field 7 (PCT_GNAME) holds the control character U+0001 at its "
                     "character 2\nline 14 gives its couple or team (field 16) no name (field 19 "
                     "is empty)\nStored other than as written:";
@@ -255,15 +258,17 @@ TEST_F(PersonImport, EveryLineIsReadWholeAndEveryChangeNamed) {
                       "character U+0001 at its character 2; skipped"),
             std::string::npos);
 
-  // Nine persons, none without a name; the line of 528 characters entered
+  // Ten persons, none without a name; the line of 528 characters entered
   // its person in Senior Men, blanks of every kind read past.
-  EXPECT_EQ(store::LastPctId(), first + 8);
+  EXPECT_EQ(store::LastPctId(), first + 9);
   EXPECT_STREQ(Person(first).PCT_CNAME, "Lena LONG");
   EXPECT_GT(FindEntry(first, 1), 0);
   EXPECT_STREQ(Person(first + 3).PCT_CNAME, "Prof. Dr. Hans MEIER");
   EXPECT_STREQ(Person(first + 8).PCT_CNAME, "Mia BLANK");
   EXPECT_GT(FindCategoryByName("????????", 1), 0);
-  EXPECT_GT(FindCategoryByName("Senior Men of a category name sixty letters long X", 1), 0);
+  const int32_t cut = FindCategoryByName("Senior Men of a category name sixty letters long X", 1);
+  EXPECT_GT(cut, 0);
+  EXPECT_GT(FindEntry(first + 9, cut), 0);
 }
 
 // A control character anywhere in a line keeps the line out, named by its
