@@ -16,8 +16,9 @@ namespace skx::exchange {
 struct ImportChoices;
 
 enum class ImportOutcome {
-  kImported,    // the file was read (also when it held nothing to import)
-  kRefused,     // no usable XML, or not an exchange file: nothing was written
+  kImported,    // the file was read
+  kRefused,     // no usable XML, not an exchange file, no element an import reads, or a text
+                // holding a control character: nothing was written, or all was taken back
   kUnreadable,  // the file cannot be opened, or there is no document to load it into
   kFailed,      // a table could not be written: the import was taken back (logged as an error)
 };
