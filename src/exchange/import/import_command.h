@@ -1,7 +1,8 @@
 // The command "Import" of the menu: one XML file, recognised by what it
 // holds. A file of the program's own format is walked into the tables; an
 // archive event, a records list, a sort order and a world standing go to
-// their readers (one file may hold several). Afterwards the element lists
+// their readers (one file may hold several); a file holding none of them is
+// refused, saying that nothing was imported. Afterwards the element lists
 // are loaded again and the element checksums of all segments recomputed.
 #pragma once
 
