@@ -305,25 +305,6 @@ std::string Quoted(const std::string& cell) {
   return CellStart(cell) + " (" + std::to_string(cell.size()) + " characters)";
 }
 
-// The first control character of the UTF-8 cell (C0, DEL or C1), which no
-// table keeps as written, as "U+0001 at its character 2"; empty when none.
-std::string ControlCharacterIn(std::string_view cell) {
-  size_t character = 0;
-  for (size_t i = 0; i < cell.size();) {
-    char32_t cp = 0;
-    const size_t len = skx::os::Utf8SequenceLength(cell, i, &cp);
-    i += len == 0 ? 1 : len;
-    ++character;
-    if (len != 0 && (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))) {
-      char text[64];
-      std::snprintf(text, sizeof text, "U+%04X at its character %zu", static_cast<unsigned>(cp),
-                    character);
-      return text;
-    }
-  }
-  return {};
-}
-
 // A cell stored other than as written: letters the table's code page lacks
 // became the nearest ones it holds.
 struct AlteredCell {
@@ -441,7 +422,7 @@ int Load(const std::string& code, const std::string& file) {
       // of blanks is empty. Every Unicode blank counts (a spreadsheet's
       // no-break space too); a control character is refused, as no table
       // keeps it as written.
-      if (const std::string control = ControlCharacterIn(cells[i]); !control.empty())
+      if (const std::string control = skx::os::ControlCharacterIn(cells[i]); !control.empty())
         return refuse(row, header[i] + " holds the control character " + control);
       bool nearest = false;
       const std::string cell =

@@ -23,6 +23,17 @@ size_t FieldWidth(const char* table, const char* field, size_t capacity) {
   return width;
 }
 
+// "line 12, element Person, table PCT: ", the line left out when unknown;
+// a text file's cell "line 3, field 7, table PCT: ".
+std::string CellPlace(int line, const std::string& element, const std::string& table,
+                      int position = 0) {
+  std::string text;
+  if (line > 0) text = "line " + std::to_string(line) + ", ";
+  if (!element.empty()) text += "element " + element + ", ";
+  if (position > 0) text += "field " + std::to_string(position) + ", ";
+  return text + "table " + table + ": ";
+}
+
 }  // namespace
 
 StoredTextNotes::StoredTextNotes() : outer_(innermost) { innermost = this; }
@@ -38,6 +49,10 @@ void StoredTextNotes::Add(StoredTextNote note) {
   notes_.push_back(std::move(note));
 }
 
+void StoredTextNotes::Refuse(std::string why) {
+  if (refusal_.empty()) refusal_ = std::move(why);
+}
+
 void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* table,
                    const char* field, char* target, size_t capacity) {
   if (capacity == 0) return;
@@ -47,8 +62,13 @@ void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* tab
   const size_t length = std::min(std::strlen(text), width);
   std::memcpy(target, text, length);
   target[length] = '\0';
+  if (innermost == nullptr) return;
+  if (!reading.control.empty()) {
+    innermost->Refuse(CellPlace(element.Line(), xml::XmlNodeName(&element), table) + field +
+                      " holds the control character " + reading.control);
+  }
   const bool cut = reading.length > width;
-  if ((!cut && !reading.altered) || innermost == nullptr) return;
+  if (!cut && !reading.altered) return;
   StoredTextNote note;
   note.element = xml::XmlNodeName(&element);
   note.line = element.Line();
@@ -62,12 +82,8 @@ void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* tab
 }
 
 std::string DescribeStoredText(const StoredTextNote& note) {
-  std::string text;
-  if (note.line > 0) text = "line " + std::to_string(note.line) + ", ";
-  if (!note.element.empty()) text += "element " + note.element + ", ";
-  if (note.position > 0) text += "field " + std::to_string(note.position) + ", ";
-  text += "table " + note.table + ": " + note.field +
-          " stored as \"" + note.stored + "\" (";
+  std::string text = CellPlace(note.line, note.element, note.table, note.position) + note.field +
+                     " stored as \"" + note.stored + "\" (";
   if (note.cut) text += "cut to the field's " + std::to_string(note.width) + " letters";
   if (note.cut && note.changed) text += "; ";
   if (note.changed)

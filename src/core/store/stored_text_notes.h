@@ -2,6 +2,8 @@
 // width of their field, or holding letters the tables lack (stored as the
 // nearest ones, '?' where there are none). The import names each such cell
 // in its log and in what it shows when it ends, and stores it all the same.
+// A text holding a control character (a line break, a tab, DEL ...) no field
+// keeps as written: it refuses the whole file.
 #pragma once
 
 #include <cstddef>
@@ -39,16 +41,25 @@ class StoredTextNotes {
   const std::vector<StoredTextNote>& Notes() const { return notes_; }
   void Add(StoredTextNote note);
 
+  // The first text read that holds a control character, named by its cell:
+  //   line 2, element Person, table PCT: PCT_GNAME holds the control
+  //   character U+000A at its character 5
+  // Empty when there was none; the import then keeps nothing it wrote.
+  const std::string& Refusal() const { return refusal_; }
+  void Refuse(std::string why);
+
  private:
   std::vector<StoredTextNote> notes_;
+  std::string refusal_;
   StoredTextNotes* outer_;
 };
 
 // Reads the attribute of the element as the text of a field (width letters
 // at most, cut where longer) into target (capacity bytes, the terminating
-// zero included) and notes it when it was cut or changed. The width is the
-// field's in the table's description, or capacity - 1 where that is smaller
-// or the table has no such field. A missing attribute reads as empty.
+// zero included) and notes it when it was cut or changed, or refuses it when
+// it holds a control character. The width is the field's in the table's
+// description, or capacity - 1 where that is smaller or the table has no
+// such field. A missing attribute reads as empty.
 void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* table,
                    const char* field, char* target, size_t capacity);
 

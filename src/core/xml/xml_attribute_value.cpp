@@ -8,6 +8,7 @@
 
 #include "core/util/conversions.h"
 #include "core/xml/xml_text.h"
+#include "platform/os/text_encoding.h"
 
 namespace skx::xml {
 namespace {
@@ -42,6 +43,7 @@ bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value,
   for (xmlAttrPtr attr = node->properties; attr != nullptr; attr = attr->next) {
     if (!SameQualifiedName(attr, wanted)) continue;
     xmlChar* utf8 = xmlNodeListGetString(node->doc, attr->children, 1);
+    if (utf8 != nullptr) reading->control = os::ControlCharacterIn(reinterpret_cast<char*>(utf8));
     value = FromXmlUtf8(utf8, &reading->altered);
     xmlFree(utf8);
     reading->length = value.size();

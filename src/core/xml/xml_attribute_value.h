@@ -15,11 +15,13 @@ inline constexpr size_t kAttributeNameMax = 63;
 inline constexpr size_t kAttributeValueMax = 255;
 
 // How a value was read: whether a character of it was stored other than as
-// written (a nearest letter, a '?'), and its length in Windows-1252
-// characters before any cut.
+// written (a nearest letter, a '?'), its length in Windows-1252 characters
+// before any cut, and its first control character as the file gives it
+// ("U+000A at its character 5", see os::ControlCharacterIn; empty when none).
 struct TextReading {
   bool altered = false;
   size_t length = 0;
+  std::string control;
 };
 
 // The value of the attribute with that qualified name ("a" or "p:a") as

@@ -167,10 +167,7 @@ ImportOutcome ImportCrsPath(const char* path) {
   xml::XmlDocument* document = LoadOutsideMessage(path);
   if (document == nullptr) return ImportOutcome::kRefused;
   store::StoredTextNotes stored;
-  if (!ImportWhole(path, [document] { ImportCrsMessages(*document); }))
-    return ImportOutcome::kFailed;
-  ReportStoredTexts(stored.Notes());
-  return ImportOutcome::kImported;
+  return ImportWhole(path, stored, [document] { ImportCrsMessages(*document); });
 }
 
 int32_t ImportCrsMessage(ui::Window* owner) {

@@ -61,14 +61,37 @@ bool ImportOwnFormat(xml::XmlDocument& document, const OpenedDocument& opened, c
   return true;
 }
 
+// The readers of the files that are not of the program's own format, each
+// with the element it reads.
+struct OtherReader {
+  const char* element;
+  int32_t (*read)(xml::XmlDocument& document, const ImportChoices& choices);
+};
+
+constexpr OtherReader kOtherReaders[] = {
+    {"Skating_Archive/Event",
+     [](xml::XmlDocument& d, const ImportChoices&) { return ImportArchiveEvent(d); }},
+    {"Skating_Archive/Records_List",
+     [](xml::XmlDocument& d, const ImportChoices&) { return ImportArchiveRecords(d); }},
+    {"Sort_Entries/Event", ImportSortEntries},
+    {"WorldStanding",
+     [](xml::XmlDocument& d, const ImportChoices&) { return ImportWorldStanding(d); }},
+};
+
 void RunOtherReaders(xml::XmlDocument& document, const ImportChoices& choices) {
-  if (document.SelectSingleNode("Skating_Archive/Event") != nullptr)
-    (void)ImportArchiveEvent(document);
-  if (document.SelectSingleNode("Skating_Archive/Records_List") != nullptr)
-    (void)ImportArchiveRecords(document);
-  if (document.SelectSingleNode("Sort_Entries/Event") != nullptr)
-    (void)ImportSortEntries(document, choices);
-  if (document.SelectSingleNode("WorldStanding") != nullptr) (void)ImportWorldStanding(document);
+  for (const OtherReader& reader : kOtherReaders) {
+    if (document.SelectSingleNode(reader.element) != nullptr) (void)reader.read(document, choices);
+  }
+}
+
+// True when the document holds an element one of the readers reads: the
+// root of the program's own files, or one the other readers look for.
+bool HoldsImportedElement(xml::XmlDocument& document) {
+  if (!document.SelectNodes(ROOT_ELEMENT).empty()) return true;
+  for (const OtherReader& reader : kOtherReaders) {
+    if (document.SelectSingleNode(reader.element) != nullptr) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -86,26 +109,30 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
   OpenedDocument opened;
   bool refused = !LoadImportDocument(document, path, opened);
   const auto finished = [] { LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished import"); };
+  if (!refused && !HoldsImportedElement(document)) {
+    RefuseImportDocument(std::string("The file ") + path +
+                         ": nothing was imported (it holds no element the import reads).");
+    refused = true;
+  }
   if (refused) {
     finished();
     return ImportOutcome::kRefused;  // nothing was written
   }
   store::StoredTextNotes stored;
   // What the import derives from the tables belongs to it as well.
-  const bool whole = ImportWhole(path, [&] {
+  const ImportOutcome outcome = ImportWhole(path, stored, [&] {
     refused = !ImportOwnFormat(document, opened, path, choices);
     if (!refused) RunOtherReaders(document, choices);
     finished();
-    // A refused file changed nothing, so there is nothing to load again.
-    if (refused) return;
+    // A refused file changed nothing, or has its changes taken back, so
+    // there is nothing to load again.
+    if (refused || !stored.Refusal().empty()) return;
     (void)scoring::LoadElementList();
     (void)scoring::LoadElementDetailList();
     (void)scoring::LoadDifficultyGroups();
     (void)setup::RefreshElementChecksums();
   });
-  if (!whole) return ImportOutcome::kFailed;
-  if (!refused) ReportStoredTexts(stored.Notes());
-  return refused ? ImportOutcome::kRefused : ImportOutcome::kImported;
+  return refused && outcome == ImportOutcome::kImported ? ImportOutcome::kRefused : outcome;
 }
 
 int32_t ImportXmlFile(ui::Window* owner) {

@@ -1,7 +1,8 @@
 // The command "Import" of the menu: one XML file, recognised by what it
 // holds. A file of the program's own format is walked into the tables; an
 // archive event, a records list, a sort order and a world standing go to
-// their readers (one file may hold several). Afterwards the element lists
+// their readers (one file may hold several); a file holding none of them is
+// refused, saying that nothing was imported. Afterwards the element lists
 // are loaded again and the element checksums of all segments recomputed.
 #pragma once
 
@@ -16,8 +17,9 @@ namespace skx::exchange {
 struct ImportChoices;
 
 enum class ImportOutcome {
-  kImported,    // the file was read (also when it held nothing to import)
-  kRefused,     // no usable XML, or not an exchange file: nothing was written
+  kImported,    // the file was read
+  kRefused,     // no usable XML, not an exchange file, no element an import reads, or a text
+                // holding a control character: nothing was written, or all was taken back
   kUnreadable,  // the file cannot be opened, or there is no document to load it into
   kFailed,      // a table could not be written: the import was taken back (logged as an error)
 };

@@ -441,7 +441,7 @@ ImportOutcome ImportOdfPath(const char* path, const char* documentType, const ch
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found %s message", type.c_str());
   bool ran = true;
   store::StoredTextNotes stored;
-  const bool whole = ImportWhole(path, [&] {
+  const ImportOutcome outcome = ImportWhole(path, stored, [&] {
     if (type == kParticipants && type == documentType) {
       (void)ImportOdfParticipants(*document, type.c_str(), function);
     } else if (type == kTeams && type == documentType) {
@@ -452,10 +452,11 @@ ImportOutcome ImportOdfPath(const char* path, const char* documentType, const ch
       ran = false;
     }
   });
-  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
-             ran && whole ? "Import %s completed" : "Import %s failed", type.c_str());
-  if (whole) ReportStoredTexts(stored.Notes());
-  return whole ? ImportOutcome::kImported : ImportOutcome::kFailed;
+  LogMessage(
+      0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+      ran && outcome == ImportOutcome::kImported ? "Import %s completed" : "Import %s failed",
+      type.c_str());
+  return outcome;
 }
 
 int32_t ImportOdfInitialDownload(ui::Window* owner, const char* documentType,

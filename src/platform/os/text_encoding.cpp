@@ -1,5 +1,7 @@
 #include "platform/os/text_encoding.h"
 
+#include <cstdio>
+
 #include "platform/os/cp1252.h"
 
 namespace skx::os {
@@ -79,6 +81,23 @@ size_t Utf8SequenceLength(std::string_view text, size_t i, char32_t* cp) {
   if (value < kSmallest[len] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
   *cp = value;
   return len;
+}
+
+std::string ControlCharacterIn(std::string_view utf8) {
+  size_t character = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    const size_t len = Utf8SequenceLength(utf8, i, &cp);
+    i += len == 0 ? 1 : len;
+    ++character;
+    if (len != 0 && (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))) {
+      char text[64];
+      std::snprintf(text, sizeof text, "U+%04X at its character %zu", static_cast<unsigned>(cp),
+                    character);
+      return text;
+    }
+  }
+  return {};
 }
 
 namespace {

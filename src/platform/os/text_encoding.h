@@ -50,6 +50,13 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 // when the byte there begins none; *cp gets its code point.
 size_t Utf8SequenceLength(std::string_view text, size_t i, char32_t* cp);
 
+// The first control character of the UTF-8 text, which no field keeps as
+// written: C0 (U+0000 to U+001F, tab, line feed and carriage return among
+// them), DEL U+007F or C1 (U+0080 to U+009F). Named by its code point and
+// its place, counted in characters from 1 (a byte that is no UTF-8 counts as
+// one): "U+000A at its character 5". Empty when the text holds none.
+std::string ControlCharacterIn(std::string_view utf8);
+
 // The UTF-8 text without the blanks at its ends: every Unicode blank (the
 // space, the no-break spaces U+00A0, U+2007 and U+202F, the other spaces of
 // U+2000 to U+200A, U+3000 ...), tab and the other white-space controls.

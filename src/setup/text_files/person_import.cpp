@@ -264,25 +264,6 @@ int32_t FindOrMakeClub(store::PctRecord& club, ImportRecords& r, const int (&fie
   return AppendPerson(club, finds);
 }
 
-// The first control character of the UTF-8 text (C0, DEL or C1), which no
-// table keeps as written, as "U+0001 at its character 2"; empty when none.
-std::string ControlCharacterIn(std::string_view text) {
-  size_t character = 0;
-  for (size_t i = 0; i < text.size();) {
-    char32_t cp = 0;
-    const size_t length = os::Utf8SequenceLength(text, i, &cp);
-    i += length == 0 ? 1 : length;
-    ++character;
-    if (length != 0 && (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))) {
-      char named[64];
-      std::snprintf(named, sizeof named, "U+%04X at its character %zu", static_cast<unsigned>(cp),
-                    character);
-      return named;
-    }
-  }
-  return {};
-}
-
 // Reads the line's fields as the tables hold them: blanks of every kind
 // around a field read past, letters the tables lack as their nearest, a text
 // longer than its field cut to it; what was changed or cut waits in
@@ -290,7 +271,7 @@ std::string ControlCharacterIn(std::string_view text) {
 std::string ParseLine(const std::vector<std::string>& raw, int lineNumber, ImportRecords& r,
                       std::vector<std::string>& dropped) {
   for (size_t n = 1; n <= raw.size(); ++n) {
-    const std::string control = ControlCharacterIn(raw[n - 1]);
+    const std::string control = os::ControlCharacterIn(raw[n - 1]);
     if (control.empty()) continue;
     const std::string field = n <= PERSON_IMPORT_FIELDS
                                   ? std::string(" (") + kTargets[n].field + ")"

@@ -6,33 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "support/data_folder_tool.h"
-#include "support/run_command.h"
-#include "support/temp_folder.h"
+#include "import_tool_folder.h"
 
 namespace skx::exchange {
 namespace {
 
 using support::ShellQuoted;
 
-class CrsImportTool : public ::testing::Test {
+class CrsImportTool : public ImportToolFolder {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(folder_.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
-                                                          "scenarios" / "crs-messages"),
-              std::vector<std::string>{});
-  }
-  // Exit code, with standard error in the output.
-  support::CommandOutput Tool(const std::string& arguments) {
-    return support::RunCommand(ShellQuoted(support::ToolPath("exchange-tool")) + " --workdir " +
-                               ShellQuoted(folder_.path()) + " data " + arguments + " 2>&1");
-  }
   std::string Persons() {
     return support::RunTool("xbase-tool", "dump " + ShellQuoted(folder_.File("data/PCT.dbf"))).out;
   }
-
-  support::TempFolder folder_;
 };
 
 TEST_F(CrsImportTool, UnusableFilesExitWithTheBoxAndLeaveThePersons) {

@@ -1,0 +1,35 @@
+// A working folder for running exchange-tool's imports: a data folder with
+// the tables of the CRS scenario, the tool run on it as an operator would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/data_folder_tool.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace skx::exchange {
+
+class ImportToolFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
+    ASSERT_EQ(support::LoadTableFiles(folder_.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
+                                                          "scenarios" / "crs-messages"),
+              std::vector<std::string>{});
+  }
+  // Exit code, with standard error in the output.
+  support::CommandOutput Tool(const std::string& arguments) {
+    return support::RunCommand(support::ShellQuoted(support::ToolPath("exchange-tool")) +
+                               " --workdir " + support::ShellQuoted(folder_.path()) + " data " +
+                               arguments + " 2>&1");
+  }
+
+  support::TempFolder folder_;
+};
+
+}  // namespace skx::exchange
