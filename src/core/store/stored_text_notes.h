@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/xml/xml_attribute_value.h"
+
 namespace skx::xml {
 class XmlNode;
 }
@@ -44,13 +46,16 @@ class StoredTextNotes {
   // The first text read that holds a control character, named by its cell:
   //   line 2, element Person, table PCT: PCT_GNAME holds the control
   //   character U+000A at its character 5
-  // Empty when there was none; the import then keeps nothing it wrote.
-  const std::string& Refusal() const { return refusal_; }
+  // or, for a text read otherwise, by its element and attribute (see
+  // xml::ControlCharacterWatch). Empty when there was none; else the import
+  // keeps nothing it wrote.
+  const std::string& Refusal() const { return refusal_.empty() ? watch_.First() : refusal_; }
   void Refuse(std::string why);
 
  private:
   std::vector<StoredTextNote> notes_;
   std::string refusal_;
+  xml::ControlCharacterWatch watch_;
   StoredTextNotes* outer_;
 };
 

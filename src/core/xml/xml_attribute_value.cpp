@@ -26,11 +26,21 @@ bool SameQualifiedName(xmlAttrPtr attr, const std::string& name) {
   return name == local;
 }
 
+thread_local ControlCharacterWatch* watching = nullptr;
+
 std::string_view NumberPart(std::string_view value) {
   return value.substr(0, std::min(value.size(), kNumberChars));
 }
 
 }  // namespace
+
+ControlCharacterWatch::ControlCharacterWatch() : outer_(watching) { watching = this; }
+
+ControlCharacterWatch::~ControlCharacterWatch() { watching = outer_; }
+
+void ControlCharacterWatch::Saw(std::string what) {
+  if (first_.empty()) first_ = std::move(what);
+}
 
 bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value,
                    TextReading* reading) {
@@ -44,6 +54,12 @@ bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value,
     if (!SameQualifiedName(attr, wanted)) continue;
     xmlChar* utf8 = xmlNodeListGetString(node->doc, attr->children, 1);
     if (utf8 != nullptr) reading->control = os::ControlCharacterIn(reinterpret_cast<char*>(utf8));
+    if (!reading->control.empty() && watching != nullptr) {
+      const long line = xmlGetLineNo(node);
+      watching->Saw((line > 0 ? "line " + std::to_string(line) + ", " : std::string()) +
+                    "element " + reinterpret_cast<const char*>(node->name) + ": " +
+                    std::string(name) + " holds the control character " + reading->control);
+    }
     value = FromXmlUtf8(utf8, &reading->altered);
     xmlFree(utf8);
     reading->length = value.size();

@@ -24,6 +24,28 @@ struct TextReading {
   std::string control;
 };
 
+// While one lives, the first value read on this thread (by ReadAttribute, so
+// by every reader of an element's attributes) that holds a control
+// character is kept, named by its line, element and attribute:
+//   line 4, element Participant: DocumentGivenName holds the control
+//   character U+000A at its character 4
+// An import watches everything it reads, whatever field it goes to.
+class ControlCharacterWatch {
+ public:
+  ControlCharacterWatch();
+  ~ControlCharacterWatch();
+  ControlCharacterWatch(const ControlCharacterWatch&) = delete;
+  ControlCharacterWatch& operator=(const ControlCharacterWatch&) = delete;
+
+  // Empty when no value read held one.
+  const std::string& First() const { return first_; }
+  void Saw(std::string what);
+
+ private:
+  std::string first_;
+  ControlCharacterWatch* outer_;
+};
+
 // The value of the attribute with that qualified name ("a" or "p:a") as
 // Windows-1252 text, cut to kAttributeValueMax; false when the node is not
 // an element, the name is empty or there is no such attribute. A longer name

@@ -69,6 +69,17 @@ TEST_F(RefusedFilesTool, ATextHoldingAControlCharacterRefusesTheWholeFile) {
        "&#x7F;",
        "line 3, element Participant, table PCT: PCT_RESCIT holds the control character U+007F at "
        "its character 3"},
+      // A text the import reads otherwise than into one field (the
+      // document name joins two) is named by its element and attribute.
+      {"import-odf competitors",
+       "<OdfBody DocumentType=\"DT_PARTIC\" CompetitionCode=\"OWG2026\">\n<Competition>\n"
+       "<Participant Code=\"1000101\" Status=\"ACTIVE\" GivenName=\"Per\" FamilyName=\"Hansen\" "
+       "DocumentGivenName=\"Per@Olav\" DocumentFamilyName=\"Hansen\" Gender=\"M\" "
+       "Organisation=\"NOR\" Nationality=\"NOR\" MainFunctionId=\"AA01\"/>\n</Competition>\n"
+       "</OdfBody>",
+       "&#10;",
+       "line 3, element Participant: DocumentGivenName holds the control character U+000A at its "
+       "character 4"},
       {"import-crs",
        "<Message><OVRCRS_Athlete_Lists>\n<OVRCRS_Athlete_List Organization_ID=\"NOR\" "
        "Family_Name=\"Hansen\" Given_Name=\"Per\" Registration_Number=\"777\" "
