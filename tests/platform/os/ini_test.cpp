@@ -280,6 +280,14 @@ TEST(IniEncodings, APathTheProgramCannotHoldIsLeftUnusedAndNamed) {
     EXPECT_EQ(IniReadPath(path, "Messages", "XMLFilePath", "def"), "/tmp/d\xE9");
   }
   EXPECT_EQ(IniReadString(path, "Messages", "PdfFilePath", "def"), "/tmp/wl/pdf");
+  // A caller that asks is told a key set to such a name from one not set.
+  std::string unusable = "left from before";
+  EXPECT_EQ(IniReadPath(path, "Messages", "CISFilePath", "def", &unusable), "def");
+  EXPECT_EQ(unusable, "");
+  EXPECT_EQ(IniReadPath(path, "messages", "pdffilepath", "def", &unusable), "");
+  EXPECT_EQ(unusable, "[Messages] PdfFilePath in " + path +
+                          ": the name \"/tmp/w<U+0142>/pdf\" cannot be used: file and folder "
+                          "names hold the letters of Windows-1252 only; rename it or give another");
   ASSERT_EQ(iniProblems.size(), 1u);
   EXPECT_NE(iniProblems[0].find(path + ": [Messages] PdfFilePath is left unused: the name "
                                        "\"/tmp/w<U+0142>/pdf\" cannot be used"),
