@@ -10,8 +10,9 @@
 // Windows-1252 bytes, taken from and written to the file as they are; a file
 // with a byte-order mark (UTF-8, UTF-16 LE or BE) is read in its encoding and
 // written back in it. A file in another encoding (UTF-32, or UTF-16 without
-// a mark) is unreadable: it reads as missing, is never written, and is
-// reported once.
+// a mark), or one refused as other text files are, or UTF-16 holding half of
+// a character (which a write of another line could not keep) is unreadable:
+// it reads as missing, is never written, and is reported once.
 #pragma once
 
 #include <cstddef>

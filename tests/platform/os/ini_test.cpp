@@ -246,10 +246,17 @@ TEST(IniEncodings, OtherEncodingsAreReportedOnceAndLeftAlone) {
       "[A]\nName=Z\xC3\xBCrich\nTown=Z\xFCrich\n",  // UTF-8 and Windows-1252
       "[A]\r\nName=Z\xFCrich \x9D\r\n",             // a byte Windows-1252 leaves undefined
       Utf16(u"[A]\r\nx=1\r\n", false) + "x",        // half a character
+      // Half of a surrogate pair: a write of another line would lose it.
+      Utf16(u"[A]\r\nK=a\xD800" u"b\r\n", false),
+      Utf16(u"[A]\r\n\U0001D11E=\xDC00\r\n", true),
   };
-  const char* says[] = {
-      "UTF-32", "UTF-32", "it mixes UTF-8 and Windows-1252: line 3, column 7 holds the byte FC",
-      "it holds the byte 9D at line 2, column 13", "it is UTF-16 of an odd number of bytes"};
+  const char* says[] = {"UTF-32",
+                        "UTF-32",
+                        "it mixes UTF-8 and Windows-1252: line 3, column 7 holds the byte FC",
+                        "it holds the byte 9D at line 2, column 13",
+                        "it is UTF-16 of an odd number of bytes",
+                        "it is UTF-16, but line 2, column 4 holds D800, half of a character",
+                        "it is UTF-16, but line 2, column 3 holds DC00, half of a character"};
   for (size_t i = 0; i < std::size(files); ++i) {
     const std::string path = dir.File("odd" + std::to_string(i) + ".ini");
     WriteFileBytes(path, files[i]);
