@@ -1,6 +1,7 @@
 #include "core/store/backup.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/localpaths/local_path.h"
@@ -30,12 +31,16 @@ constexpr const char* kFirstFolder = "Backup";
 constexpr const char* kIniFileName = "QEVSkorix.ini";
 
 // The backup folder from the INI file, set to "Backup" the first time.
-std::string BackupFolder() {
-  if (os::IniReadPath(IniFilePath, "General", "BackupFolder", kUnsetFolder) == kUnsetFolder) {
+// Nothing when the key names a folder the program cannot use: its line is
+// kept as written, and *unusable says why.
+std::optional<std::string> BackupFolder(std::string* unusable) {
+  if (os::IniReadPath(IniFilePath, "General", "BackupFolder", kUnsetFolder, unusable) ==
+      kUnsetFolder) {
     if (!os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder)) {
       LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Unable to write %s", IniFilePath);
     }
   }
+  if (!unusable->empty()) return std::nullopt;
   char folder[128];
   os::IniReadPath(IniFilePath, "General", "BackupFolder", kFirstFolder, folder, sizeof(folder));
   return PathOnThisSystem("General.BackupFolder", folder, kFirstFolder);
@@ -74,7 +79,14 @@ int32_t BackupDatabase(const char* folder) {
 }
 
 int32_t BackupDatabaseToFolder() {
-  std::string folder = BackupFolder();
+  std::string unusable;
+  const auto found = BackupFolder(&unusable);
+  if (!found) {
+    // The operator asked for it: a box too.
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "The backup is not made: %s", unusable.c_str());
+    return 0;
+  }
+  const std::string& folder = *found;
   BackupDatabase(folder.c_str());
   std::string ini = os::JoinPath(WorkingFolder, kIniFileName);
   if (auto existing = os::FindExistingPath(ini)) {
@@ -88,7 +100,14 @@ int32_t BackupDatabaseToFolder() {
 
 int32_t RunAutomaticBackup(const char* dataFolder) {
   if (os::IniReadInt(IniFilePath, "General", "AutomaticBackup", 0) == 0) return 0;
-  std::string folder = BackupFolder();
+  std::string unusable;
+  const auto found = BackupFolder(&unusable);
+  if (!found) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "The automatic backup is not made: %s",
+               unusable.c_str());
+    return 0;
+  }
+  const std::string& folder = *found;
   std::string path = dataFolder != nullptr ? dataFolder : "";
   while (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
   size_t cut = path.find_last_of("/\\");

@@ -17,12 +17,15 @@ int32_t CopyTableFiles(const char* name, const char* folder);
 int32_t BackupDatabase(const char* folder);
 
 // The command "Backup Database": the tables and the INI file into the
-// backup folder ("NIX", the unset value, becomes "c:" and is written back).
-// Returns 0.
+// backup folder ("NIX", the unset value, becomes "Backup" and is written
+// back). A folder named with letters the program cannot use is no folder to
+// take another in place of: nothing is copied, the line stays, and an error
+// box and the log say why, naming the key. Returns 0.
 int32_t BackupDatabaseToFolder();
 
 // At exit: with "AutomaticBackup" 1, backs up into
-// <BackupFolder>/<yyyymmdd>_<last part of the data folder path>. Returns 0.
+// <BackupFolder>/<yyyymmdd>_<last part of the data folder path>; a backup
+// folder that cannot be used is told in the log alone. Returns 0.
 int32_t RunAutomaticBackup(const char* dataFolder);
 
 }  // namespace skx::store

@@ -1,5 +1,7 @@
 #include "feeds/odf/odf_settings.h"
 
+#include <algorithm>
+
 #include "core/settings/settings.h"
 #include "platform/os/ini.h"
 
@@ -14,19 +16,21 @@ void ReadOdfSettings() {
   OdfSettings& s = CurrentOdfSettings();
   s.feedFlag = os::IniReadString(IniFilePath, "ODFMessages", "FeedFlag", "P").substr(0, 7);
   s.logicalDateHour = os::IniReadInt(IniFilePath, "ODFMessages", "LogicalDateHour", 3);
-  s.filePath =
-      os::IniReadPath(IniFilePath, "Messages", "OdfFilePath", WorkingFolder).substr(0, 255);
+  s.filePath = ReadFolderSetting("Messages", "OdfFilePath", WorkingFolder);
+  s.filePath.folder.resize(std::min<size_t>(s.filePath.folder.size(), 255));
 }
 
 bool WriteOdfSettings() {
   const OdfSettings& s = CurrentOdfSettings();
   const std::string flag = s.feedFlag.substr(0, 7);
-  const std::string path = s.filePath.substr(0, 255);
+  const std::string path = s.filePath.folder.substr(0, 255);
   bool ok = os::IniWriteString(IniFilePath, "ODFMessages", "FeedFlag", flag);
   ok = os::IniWriteString(IniFilePath, "ODFMessages", "LogicalDateHour",
                           std::to_string(s.logicalDateHour)) &&
        ok;
-  ok = os::IniWriteString(IniFilePath, "Messages", "OdfFilePath", path) && ok;
+  // A folder the program cannot use keeps its line.
+  if (s.filePath.unusable.empty())
+    ok = os::IniWriteString(IniFilePath, "Messages", "OdfFilePath", path) && ok;
   return ok;
 }
 

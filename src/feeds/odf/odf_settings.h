@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "core/localpaths/folder_setting.h"
+
 namespace skx::feeds {
 
 struct OdfSettings {
   std::string feedFlag = "P";  // at most 7 characters
   int logicalDateHour = 3;
-  std::string filePath;  // at most 255 characters; the working folder by default
+  // At most 255 characters; the working folder by default.
+  FolderSetting filePath;
 };
 
 OdfSettings& CurrentOdfSettings();

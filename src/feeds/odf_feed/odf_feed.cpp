@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/block/competition_block.h"
+#include "core/log/log.h"
 #include "core/settings/working_folder.h"
 #include "core/store/accessors.h"
 #include "core/store/table_handles.h"
@@ -107,9 +108,13 @@ int SendOdfMessage(const store::OouRecord& definition, int mode) {
   ui::PushWaitCursor();
   const OdfSettings& settings = CurrentOdfSettings();
   OdfMessageWriter writer(definition.OOU_WNVERS, settings.feedFlag, "xml",
-                          InWorkingFolder(settings.filePath), status, settings.logicalDateHour);
+                          InWorkingFolder(settings.filePath.folder), status,
+                          settings.logicalDateHour);
   writer.CreateBuilder(MapOdfDocumentCode(code), messageType, LoadedUnit());
-  if (writer.HasBuilder()) {
+  if (writer.HasBuilder() && !settings.filePath.unusable.empty()) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "ODF: %s is not written: %s", code.c_str(),
+               settings.filePath.unusable.c_str());
+  } else if (writer.HasBuilder()) {
     writer.Build();
     (void)writer.Save();
     if (mode == outputs::FEED_DISTRIBUTE) {
@@ -125,8 +130,15 @@ int SendOdfMessage(const store::OouRecord& definition, int mode) {
 int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resultCode,
                      const std::string& pdfFileName) {
   const OdfSettings& settings = CurrentOdfSettings();
-  OdfMessageWriter writer(definition.OOU_WNVERS, "", "xml", InWorkingFolder(settings.filePath), "",
-                          0);
+  const FolderSetting pdfFolder = outputs::PdfFolder();
+  for (const std::string* unusable : {&settings.filePath.unusable, &pdfFolder.unusable}) {
+    if (unusable->empty()) continue;
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "ODF: %s is not sent: %s", pdfFileName.c_str(),
+               unusable->c_str());
+    return 0;
+  }
+  OdfMessageWriter writer(definition.OOU_WNVERS, "", "xml",
+                          InWorkingFolder(settings.filePath.folder), "", 0);
   writer.SetDocumentCode(resultCode);
   OdfPdfReport report;
   report.orisId = definition.OOU_ORISID;
@@ -136,7 +148,7 @@ int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resu
   report.fileName = pdfFileName;
   // The PDF feed's own folder, where it printed the report.
   const bool sent = BuildPdfMessage(
-      writer, report, InWorkingFolder(outputs::PdfFolder()), block::LoadedEvent->EVT_SNAME,
+      writer, report, InWorkingFolder(pdfFolder.folder), block::LoadedEvent->EVT_SNAME,
       Transport(), [](const std::string& text, const std::string& caption) {
         ShowMainWindowBox(text.c_str(), caption.c_str(), BoxIcon::Information);
       });

@@ -19,14 +19,14 @@ constexpr int kLogicalDateHour = 9197;
 
 void SetOdfSettingsToPage(ui::Window* page) {
   const OdfSettings& settings = CurrentOdfSettings();
-  ui::SetItemText(page, kFolder, settings.filePath);
+  ui::SetItemText(page, kFolder, settings.filePath.folder);
   ui::SetItemText(page, kFeedFlag, settings.feedFlag);
   ui::SetItemInt(page, kLogicalDateHour, settings.logicalDateHour, true);
 }
 
 void GetOdfSettingsFromPage(ui::Window* page) {
   OdfSettings& settings = CurrentOdfSettings();
-  settings.filePath = ui::GetItemText(page, kFolder).substr(0, 255);
+  (void)TakeFolderField(&settings.filePath, ui::GetItemText(page, kFolder).substr(0, 255));
   settings.feedFlag = ui::GetItemText(page, kFeedFlag).substr(0, 7);
   settings.logicalDateHour = ui::GetItemInt(page, kLogicalDateHour, nullptr, true);
 }
@@ -56,6 +56,7 @@ void RegisterOdfSettingsPage() {
 intptr_t OdfSettingsPageProc(ui::Window* page, unsigned message, uintptr_t wParam, intptr_t) {
   if (message == ui::kMsgInitDialog) {
     SetOdfSettingsToPage(page);
+    TellUnusableFolder(CurrentOdfSettings().filePath);
     return 1;
   }
   if (message == ui::kMsgCommand) {

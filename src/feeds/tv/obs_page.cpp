@@ -26,8 +26,8 @@ std::string Text(ui::Window* page, int id, size_t limit) {
 
 void SetObsSettingsToPage(ui::Window* page) {
   const ObsSettings& settings = CurrentObsSettings();
-  ui::SetItemText(page, kFirstFolder, settings.firstFolder);
-  ui::SetItemText(page, kSecondFolder, settings.secondFolder);
+  ui::SetItemText(page, kFirstFolder, settings.firstFolder.folder);
+  ui::SetItemText(page, kSecondFolder, settings.secondFolder.folder);
   ui::SetItemText(page, kSessionName, settings.sessionName);
   ui::SetItemInt(page, kSessionNumber, settings.sessionNumber, true);
   const SessionDate& date = settings.sessionDate;
@@ -36,8 +36,8 @@ void SetObsSettingsToPage(ui::Window* page) {
 
 void GetObsSettingsFromPage(ui::Window* page) {
   ObsSettings& settings = CurrentObsSettings();
-  settings.firstFolder = Text(page, kFirstFolder, 255);
-  settings.secondFolder = Text(page, kSecondFolder, 255);
+  (void)TakeFolderField(&settings.firstFolder, Text(page, kFirstFolder, 255));
+  (void)TakeFolderField(&settings.secondFolder, Text(page, kSecondFolder, 255));
   settings.sessionName = Text(page, kSessionName, 100);
   settings.sessionNumber = ui::GetItemInt(page, kSessionNumber, nullptr, true);
   SessionDate& date = settings.sessionDate;
@@ -61,6 +61,8 @@ void RegisterObsSettingsPage() {
 intptr_t ObsSettingsPageProc(ui::Window* page, unsigned message, uintptr_t wParam, intptr_t) {
   if (message == ui::kMsgInitDialog) {
     SetObsSettingsToPage(page);
+    TellUnusableFolder(CurrentObsSettings().firstFolder);
+    TellUnusableFolder(CurrentObsSettings().secondFolder);
     return 1;
   }
   if (message == ui::kMsgCommand && ui::CommandId(wParam) == ui::kIdOk) {

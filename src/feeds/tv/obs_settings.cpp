@@ -21,8 +21,17 @@ std::string ReadText(const char* section, const char* key, const char* fallback,
   return Limited(os::IniReadString(IniFilePath, section, key, fallback), limit);
 }
 
-std::string ReadFolder(const char* section, const char* key, const char* fallback, size_t limit) {
-  return Limited(os::IniReadPath(IniFilePath, section, key, fallback), limit);
+FolderSetting ReadFolder(const char* section, const char* key, const char* fallback,
+                         size_t limit) {
+  FolderSetting setting = ReadFolderSetting(section, key, fallback);
+  setting.folder = Limited(std::move(setting.folder), limit);
+  return setting;
+}
+
+// A folder the program cannot use keeps its line.
+void WriteFolder(const char* key, const FolderSetting& setting) {
+  if (setting.unusable.empty())
+    (void)os::IniWriteString(IniFilePath, "Messages", key, setting.folder.c_str());
 }
 
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -51,9 +60,8 @@ void ReadObsSettings() {
 
 void WriteObsSettings() {
   const ObsSettings& settings = CurrentObsSettings();
-  (void)os::IniWriteString(IniFilePath, "Messages", "OBSFilePath", settings.firstFolder.c_str());
-  (void)os::IniWriteString(IniFilePath, "Messages", "OBSBackupFilePath",
-                           settings.secondFolder.c_str());
+  WriteFolder("OBSFilePath", settings.firstFolder);
+  WriteFolder("OBSBackupFilePath", settings.secondFolder);
   (void)os::IniWriteString(IniFilePath, "OBSMessages", "SessionName", settings.sessionName.c_str());
   (void)os::IniWriteString(IniFilePath, "OBSMessages", "SessionNumber",
                            std::to_string(settings.sessionNumber).c_str());

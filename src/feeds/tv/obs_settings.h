@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/localpaths/folder_setting.h"
+
 namespace skx::feeds {
 
 // A calendar date; all 0 when no session date is set.
@@ -16,8 +18,8 @@ struct SessionDate {
 };
 
 struct ObsSettings {
-  std::string firstFolder;   // [Messages] OBSFilePath, default the working folder
-  std::string secondFolder;  // [Messages] OBSBackupFilePath, empty: none
+  FolderSetting firstFolder;   // [Messages] OBSFilePath, default the working folder
+  FolderSetting secondFolder;  // [Messages] OBSBackupFilePath, empty: none
   std::string sessionName = "Session";
   int32_t sessionNumber = 1;
   SessionDate sessionDate;

@@ -128,9 +128,20 @@ std::string ObsMessageWriter::MakePath(const std::string& folder, const std::str
 
 int SendObsMessage(const store::OouRecord& definition, int mode) {
   const ObsSettings& settings = CurrentObsSettings();
+  // A folder the program cannot use gets nothing, and no other folder
+  // stands in for it.
+  std::string unusable;
+  for (const FolderSetting* folder : {&settings.firstFolder, &settings.secondFolder}) {
+    if (folder->unusable.empty()) continue;
+    unusable += (unusable.empty() ? "" : "\n") + folder->unusable;
+  }
+  if (!unusable.empty()) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "TV: %s is not written there: %s",
+               definition.OOU_ORISID, unusable.c_str());
+  }
   ObsMessageWriter writer(settings.sessionName, settings.sessionNumber, settings.sessionDate);
-  writer.AddOutputPath("OBSFilePath", InWorkingFolder(settings.firstFolder));
-  writer.AddOutputPath("OBSBackupFilePath", InWorkingFolder(settings.secondFolder));
+  writer.AddOutputPath("OBSFilePath", InWorkingFolder(settings.firstFolder.folder));
+  writer.AddOutputPath("OBSBackupFilePath", InWorkingFolder(settings.secondFolder.folder));
   const std::string messageCode = definition.OOU_ORISID;
   if (messageCode == "FSUNI" && mode == outputs::FEED_DISTRIBUTE) {
     writer.CreateBuilder("FSCFG");
@@ -143,7 +154,7 @@ int SendObsMessage(const store::OouRecord& definition, int mode) {
   if (writer.builder() != nullptr) writer.Build();
   if (mode == outputs::FEED_DISTRIBUTE)
     (void)writer.Save("tvd", "");
-  else
+  else if (settings.firstFolder.unusable.empty())
     writer.Show("OBSFilePath");
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/settings/working_folder.h"
 #include "core/store/accessors.h"
@@ -71,10 +72,10 @@ std::string PdfFeedFileName(const store::OouRecord& definition) {
   return PlainFileName(ResultCode(LevelOf(*row)) + "_" + definition.OOU_ORISID + versions);
 }
 
-std::string PdfFolder() {
-  std::string folder = os::IniReadPath(IniFilePath, "Messages", "PdfFilePath", WorkingFolder);
-  if (folder.size() > 255) folder.resize(255);
-  return folder;
+FolderSetting PdfFolder() {
+  FolderSetting setting = ReadFolderSetting("Messages", "PdfFilePath", WorkingFolder);
+  if (setting.folder.size() > 255) setting.folder.resize(255);
+  return setting;
 }
 
 int WritePdfReport(const store::OouRecord& definition, int mode) {
@@ -108,6 +109,12 @@ int QueuePrdReport(int report, bool ask, const store::OouRecord* definition, con
                              text) != 1)
       return -1;
   }
+  const FolderSetting folder = PdfFolder();
+  if (definition != nullptr && !folder.unusable.empty()) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "PDF: %s is not made: %s", definition->OOU_ORISID,
+               folder.unusable.c_str());
+    return 0;
+  }
   if (PrepareReportJob(report, false) < 0) return 0;
 
   // Both PDF printers are the viewer's own PDF modes: they write straight
@@ -126,7 +133,7 @@ int QueuePrdReport(int report, bool ask, const store::OouRecord* definition, con
   SetJobPrinterName(printerName.empty() ? PDF_WRITER_PRINTER : printerName.c_str());
   SetJobDestination(destination);
   if (definition != nullptr) {
-    SetJobOutputFolder(InWorkingFolder(PdfFolder()).c_str());
+    SetJobOutputFolder(InWorkingFolder(folder.folder).c_str());
     // The file its Distribute looks for.
     SetJobOutputFile(PdfFeedFileName(*definition).c_str());
     const int test =
@@ -189,13 +196,17 @@ int RegisterPdfPage() {
 
 intptr_t PdfPageProc(ui::Window* page, unsigned message, uintptr_t wParam, intptr_t) {
   if (message == ui::kMsgInitDialog) {
-    ui::SetItemText(page, kPdfPathEdit, PdfFolder());
+    const FolderSetting folder = PdfFolder();
+    ui::SetItemText(page, kPdfPathEdit, folder.folder);
+    TellUnusableFolder(folder);
     return 1;
   }
   if (message == ui::kMsgCommand && ui::CommandId(wParam) == ui::kIdOk) {
-    std::string folder = ui::GetItemText(page, kPdfPathEdit);
-    if (folder.size() > 255) folder.resize(255);
-    (void)os::IniWriteString(IniFilePath, "Messages", "PdfFilePath", folder.c_str());
+    std::string field = ui::GetItemText(page, kPdfPathEdit);
+    if (field.size() > 255) field.resize(255);
+    FolderSetting folder = PdfFolder();
+    if (TakeFolderField(&folder, field))
+      (void)os::IniWriteString(IniFilePath, "Messages", "PdfFilePath", folder.folder.c_str());
     return 1;
   }
   return 0;

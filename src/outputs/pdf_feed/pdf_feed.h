@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/localpaths/folder_setting.h"
 #include "core/store/records.h"
 #include "platform/ui/messages.h"
 
@@ -15,8 +16,9 @@ namespace skx::outputs {
 inline constexpr int PDF_PAGE_DIALOG = 2350;
 
 // The folder of the feed's PDFs: [Messages] PdfFilePath, the working
-// folder by default, at most 255 characters.
-std::string PdfFolder();
+// folder by default, at most 255 characters. No PDF is made or sent while
+// the key names a folder the program cannot use.
+FolderSetting PdfFolder();
 
 // The name of the PDF the feed makes of the definition at the loaded level:
 // Show writes it under this name into the PDF folder and Distribute sends

@@ -199,20 +199,25 @@ std::string SetKey(std::string_view text, std::string_view section, std::string_
   return InsertLines(text, lines[after].next, add);
 }
 
-// A key naming a file or folder whose letters the program cannot hold, once
-// per file, section and key and run.
-void ReportUnusablePath(const std::string& native, const std::string& section,
-                        const std::string& key, const std::string& written) {
-  static std::mutex mutex;
-  static std::set<std::string> reported;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!reported.insert(native + "\n" + section + "\n" + key).second) return;
-  }
+// A key naming a file or folder whose letters the program cannot hold:
+// reported once per file, section and key and run; why it cannot be used.
+std::string ReportUnusablePath(const std::string& native, const std::string& section,
+                               const std::string& key, const std::string& written) {
   std::string refusal;
   (void)ProgramPathOf(written, &refusal);
-  problemHook.load()("INI file " + native + ": [" + Cp1252ToUtf8(section) + "] " +
-                     Cp1252ToUtf8(key) + " is left unused: " + Cp1252ToUtf8(refusal));
+  const std::string name = "[" + Cp1252ToUtf8(section) + "] " + Cp1252ToUtf8(key);
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  bool first = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    first = reported.insert(native + "\n" + section + "\n" + key).second;
+  }
+  if (first) {
+    problemHook.load()("INI file " + native + ": " + name +
+                       " is left unused: " + Cp1252ToUtf8(refusal));
+  }
+  return name + " in " + native + ": " + Cp1252ToUtf8(refusal);
 }
 
 }  // namespace
@@ -254,22 +259,25 @@ std::optional<std::string> IniFind(std::string_view path, std::string_view secti
 }
 
 std::optional<std::string> IniFindPath(std::string_view path, std::string_view section,
-                                       std::string_view key) {
+                                       std::string_view key, std::string* unusable) {
+  if (unusable != nullptr) unusable->clear();
   const auto found = FindKeyLine(path, section, key);
   if (!found) return std::nullopt;
   const ParsedFile& file = *found->file;
   if (const auto written = file.inexact.find(found->line); written != file.inexact.end()) {
-    ReportUnusablePath(NativePath(path), file.lines[found->section.header].name,
-                       file.lines[found->line].name, written->second);
+    std::string why = ReportUnusablePath(NativePath(path), file.lines[found->section.header].name,
+                                         file.lines[found->line].name, written->second);
+    if (unusable != nullptr) *unusable = std::move(why);
     return std::nullopt;
   }
   return file.lines[found->line].value;
 }
 
 std::string IniReadPath(std::string_view path, std::string_view section, std::string_view key,
-                        std::string_view def) {
-  auto value = IniFindPath(path, section, key);
-  return value ? std::move(*value) : std::string(def);
+                        std::string_view def, std::string* unusable) {
+  auto value = IniFindPath(path, section, key, unusable);
+  if (value) return std::move(*value);
+  return unusable != nullptr && !unusable->empty() ? std::string() : std::string(def);
 }
 
 size_t IniReadPath(std::string_view path, std::string_view section, std::string_view key,

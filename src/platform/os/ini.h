@@ -10,8 +10,9 @@
 // Windows-1252 bytes, taken from and written to the file as they are; a file
 // with a byte-order mark (UTF-8, UTF-16 LE or BE) is read in its encoding and
 // written back in it. A file in another encoding (UTF-32, or UTF-16 without
-// a mark) is unreadable: it reads as missing, is never written, and is
-// reported once.
+// a mark), or one refused as other text files are, or UTF-16 holding half of
+// a character (which a write of another line could not keep) is unreadable:
+// it reads as missing, is never written, and is reported once.
 #pragma once
 
 #include <cstddef>
@@ -40,11 +41,16 @@ size_t IniReadString(std::string_view path, std::string_view section, std::strin
 // IniReadString give it; but a value whose letters the program's texts
 // cannot hold as written (a UTF-8 file naming "/home/w\u0142/pdf") is never
 // turned into another path: it counts as missing, and is reported once where
-// unreadable files are, naming the file, the key and the name.
+// unreadable files are, naming the file, the key and the name. A caller that
+// must not take such a key for one that is not set (and write its default
+// over the line, or use another folder) passes unusable: it is emptied, and
+// for such a key says why, naming the key, the file and the name
+// ("[General] BackupFolder in /w/QEVSkorix.INI: the name "/home/w<U+0142>"
+// cannot be used: ..."), and IniReadPath gives an empty text, not def.
 std::optional<std::string> IniFindPath(std::string_view path, std::string_view section,
-                                       std::string_view key);
+                                       std::string_view key, std::string* unusable = nullptr);
 std::string IniReadPath(std::string_view path, std::string_view section, std::string_view key,
-                        std::string_view def);
+                        std::string_view def, std::string* unusable = nullptr);
 size_t IniReadPath(std::string_view path, std::string_view section, std::string_view key,
                    std::string_view def, char* out, size_t capacity);
 

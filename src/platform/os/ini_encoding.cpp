@@ -4,9 +4,29 @@
 
 namespace skx::os::ini {
 
+namespace {
+
+// The file as every reader of outside text decodes it; but UTF-16 holding
+// half a character is refused as well: its text has U+FFFD there, which a
+// write of another key would put into the file in its place.
+FileText DecodeIniFile(std::string_view bytes) {
+  FileText file = DecodeTextFile(bytes);
+  if (file.encoding != TextEncoding::kUtf16Le && file.encoding != TextEncoding::kUtf16Be)
+    return file;
+  const std::string half = UnpairedSurrogate(bytes.substr(ByteOrderMark(file.encoding).size()),
+                                             file.encoding == TextEncoding::kUtf16Be);
+  if (half.empty()) return file;
+  FileText refused;
+  refused.refusal = "is UTF-16, but " + half +
+                    ", half of a character without its other half (was the file cut or joined?)";
+  return refused;
+}
+
+}  // namespace
+
 std::optional<std::string> DecodeText(std::string_view bytes, TextEncoding* encoding,
                                       std::string* refusal) {
-  FileText file = DecodeTextFile(bytes);
+  FileText file = DecodeIniFile(bytes);
   *encoding = file.encoding;
   *refusal = std::move(file.refusal);
   if (!refusal->empty()) return std::nullopt;
@@ -28,7 +48,7 @@ void AppendUnit(std::string& out, char32_t unit, bool bigEndian) {
 
 std::optional<std::string> TextToChange(std::string_view bytes, TextEncoding* encoding,
                                         std::string* refusal) {
-  FileText file = DecodeTextFile(bytes);
+  FileText file = DecodeIniFile(bytes);
   *encoding = file.encoding;
   *refusal = std::move(file.refusal);
   if (!refusal->empty()) return std::nullopt;

@@ -2,6 +2,8 @@
 // Windows editors may carry a byte-order mark (UTF-8, UTF-16 little or big
 // endian), editors on Linux save UTF-8 without one; a file is read in the
 // encoding DecodeTextFile decides for it and written back in that encoding.
+// A file is refused where DecodeTextFile refuses it, and also when it is
+// UTF-16 holding half of a character, which no write could keep.
 #pragma once
 
 #include <optional>

@@ -15,12 +15,48 @@ constexpr std::string_view kUtf32BeMark{"\0\0\xFE\xFF", 4};
 
 }  // namespace
 
+namespace {
+
+// The UTF-16 code unit at byte offset i.
+char32_t Utf16Unit(std::string_view bytes, size_t i, bool bigEndian) {
+  const auto a = static_cast<unsigned char>(bytes[i]);
+  const auto b = static_cast<unsigned char>(bytes[i + 1]);
+  return bigEndian ? (a << 8 | b) : (b << 8 | a);
+}
+
+}  // namespace
+
+std::string UnpairedSurrogate(std::string_view bytes, bool bigEndian) {
+  size_t line = 1;
+  size_t column = 1;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const char32_t unit = Utf16Unit(bytes, i, bigEndian);
+    const bool high = unit >= 0xD800 && unit < 0xDC00;
+    if (high && i + 3 < bytes.size() && Utf16Unit(bytes, i + 2, bigEndian) >= 0xDC00 &&
+        Utf16Unit(bytes, i + 2, bigEndian) < 0xE000) {
+      i += 2;
+    } else if (unit >= 0xD800 && unit < 0xE000) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      std::string value;
+      for (int shift = 12; shift >= 0; shift -= 4) value += kHex[(unit >> shift) & 0xF];
+      return "line " + std::to_string(line) + ", column " + std::to_string(column) + " holds " +
+             value;
+    } else if (unit == '\n' || unit == '\r') {
+      // CR LF ends one line.
+      const bool crLf = unit == '\r' && i + 3 < bytes.size() &&
+                        Utf16Unit(bytes, i + 2, bigEndian) == '\n';
+      if (crLf) i += 2;
+      ++line;
+      column = 1;
+      continue;
+    }
+    ++column;
+  }
+  return {};
+}
+
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-  auto unit = [&](size_t i) -> char32_t {
-    const auto a = static_cast<unsigned char>(bytes[i]);
-    const auto b = static_cast<unsigned char>(bytes[i + 1]);
-    return bigEndian ? (a << 8 | b) : (b << 8 | a);
-  };
+  auto unit = [&](size_t i) { return Utf16Unit(bytes, i, bigEndian); };
   std::string out;
   out.reserve(bytes.size());
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {

@@ -46,6 +46,11 @@ std::string_view ByteOrderMark(TextEncoding encoding);
 // UTF-16 (without its mark) to UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 
+// Where UTF-16 (without its mark) holds a surrogate without its other half,
+// as an editor shows it ("line 2, column 4 holds D800", a pair one column);
+// empty when it holds none.
+std::string UnpairedSurrogate(std::string_view bytes, bool bigEndian);
+
 // The length of the well-formed UTF-8 sequence at text[i] (1 for ASCII), 0
 // when the byte there begins none; *cp gets its code point.
 size_t Utf8SequenceLength(std::string_view text, size_t i, char32_t* cp);

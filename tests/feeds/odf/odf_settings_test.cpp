@@ -18,15 +18,15 @@ TEST(OdfWriter, SettingsDefaultsLimitsAndRoundTrip) {
   ReadOdfSettings();
   EXPECT_EQ(CurrentOdfSettings().feedFlag, "P");
   EXPECT_EQ(CurrentOdfSettings().logicalDateHour, 3);
-  EXPECT_EQ(CurrentOdfSettings().filePath, "/srv/work");
+  EXPECT_EQ(CurrentOdfSettings().filePath.folder, "/srv/work");
 
-  CurrentOdfSettings() = {"TESTFLAG9", 5, dir.File("odf")};
+  CurrentOdfSettings() = {"TESTFLAG9", 5, {dir.File("odf"), ""}};
   ASSERT_TRUE(WriteOdfSettings());
   CurrentOdfSettings() = {};
   ReadOdfSettings();
   EXPECT_EQ(CurrentOdfSettings().feedFlag, "TESTFLA");
   EXPECT_EQ(CurrentOdfSettings().logicalDateHour, 5);
-  EXPECT_EQ(CurrentOdfSettings().filePath, dir.File("odf"));
+  EXPECT_EQ(CurrentOdfSettings().filePath.folder, dir.File("odf"));
   const std::string ini = dir.Read("test.INI");
   EXPECT_NE(ini.find("[ODFMessages]"), std::string::npos) << ini;
   EXPECT_NE(ini.find("LogicalDateHour=5"), std::string::npos) << ini;

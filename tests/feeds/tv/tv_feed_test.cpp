@@ -117,15 +117,15 @@ TEST_F(TvFeed, SettingsRoundTripThroughTheIniFile) {
   ReadObsSettings();
   EXPECT_EQ(CurrentObsSettings().sessionDate.year, 0);
   ObsSettings& settings = CurrentObsSettings();
-  settings.secondFolder = "";
+  settings.secondFolder.folder = "";
   settings.sessionName = "Final";
   settings.sessionNumber = 12;
   settings.sessionDate = {2022, 2, 7};
   WriteObsSettings();
   settings = ObsSettings{};
   ReadObsSettings();
-  EXPECT_EQ(settings.firstFolder, folder_.File("tv1"));
-  EXPECT_EQ(settings.secondFolder, "");
+  EXPECT_EQ(settings.firstFolder.folder, folder_.File("tv1"));
+  EXPECT_EQ(settings.secondFolder.folder, "");
   EXPECT_EQ(settings.sessionName, "Final");
   EXPECT_EQ(settings.sessionNumber, 12);
   EXPECT_EQ(FormatSessionDate(settings.sessionDate), "7.2.2022");
@@ -134,14 +134,14 @@ TEST_F(TvFeed, SettingsRoundTripThroughTheIniFile) {
 
 TEST_F(TvFeed, EmptyOrMissingSecondFolderLeavesOnlyTheFirst) {
   Level(1, 2);
-  CurrentObsSettings().secondFolder = "";
+  CurrentObsSettings().secondFolder.folder = "";
   support::LogCapture log;
   Send("FSSCH", FEED_DISTRIBUTE);
   EXPECT_EQ(log.Text().find("not found"), std::string::npos);  // none set: nothing to say
   EXPECT_NE(File(CodeOf('S') + "_FSSCH.tvd"), "");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.File("tv2")), fs::directory_iterator{}),
             0);
-  CurrentObsSettings().secondFolder = folder_.File("gone");
+  CurrentObsSettings().secondFolder.folder = folder_.File("gone");
   fs::remove_all(folder_.File("tv1"));
   fs::create_directory(folder_.File("tv1"));
   Send("FSSCH", FEED_DISTRIBUTE);

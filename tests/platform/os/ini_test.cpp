@@ -246,10 +246,17 @@ TEST(IniEncodings, OtherEncodingsAreReportedOnceAndLeftAlone) {
       "[A]\nName=Z\xC3\xBCrich\nTown=Z\xFCrich\n",  // UTF-8 and Windows-1252
       "[A]\r\nName=Z\xFCrich \x9D\r\n",             // a byte Windows-1252 leaves undefined
       Utf16(u"[A]\r\nx=1\r\n", false) + "x",        // half a character
+      // Half of a surrogate pair: a write of another line would lose it.
+      Utf16(u"[A]\r\nK=a\xD800" u"b\r\n", false),
+      Utf16(u"[A]\r\n\U0001D11E=\xDC00\r\n", true),
   };
-  const char* says[] = {
-      "UTF-32", "UTF-32", "it mixes UTF-8 and Windows-1252: line 3, column 7 holds the byte FC",
-      "it holds the byte 9D at line 2, column 13", "it is UTF-16 of an odd number of bytes"};
+  const char* says[] = {"UTF-32",
+                        "UTF-32",
+                        "it mixes UTF-8 and Windows-1252: line 3, column 7 holds the byte FC",
+                        "it holds the byte 9D at line 2, column 13",
+                        "it is UTF-16 of an odd number of bytes",
+                        "it is UTF-16, but line 2, column 4 holds D800, half of a character",
+                        "it is UTF-16, but line 2, column 3 holds DC00, half of a character"};
   for (size_t i = 0; i < std::size(files); ++i) {
     const std::string path = dir.File("odd" + std::to_string(i) + ".ini");
     WriteFileBytes(path, files[i]);
@@ -280,6 +287,14 @@ TEST(IniEncodings, APathTheProgramCannotHoldIsLeftUnusedAndNamed) {
     EXPECT_EQ(IniReadPath(path, "Messages", "XMLFilePath", "def"), "/tmp/d\xE9");
   }
   EXPECT_EQ(IniReadString(path, "Messages", "PdfFilePath", "def"), "/tmp/wl/pdf");
+  // A caller that asks is told a key set to such a name from one not set.
+  std::string unusable = "left from before";
+  EXPECT_EQ(IniReadPath(path, "Messages", "CISFilePath", "def", &unusable), "def");
+  EXPECT_EQ(unusable, "");
+  EXPECT_EQ(IniReadPath(path, "messages", "pdffilepath", "def", &unusable), "");
+  EXPECT_EQ(unusable, "[Messages] PdfFilePath in " + path +
+                          ": the name \"/tmp/w<U+0142>/pdf\" cannot be used: file and folder "
+                          "names hold the letters of Windows-1252 only; rename it or give another");
   ASSERT_EQ(iniProblems.size(), 1u);
   EXPECT_NE(iniProblems[0].find(path + ": [Messages] PdfFilePath is left unused: the name "
                                        "\"/tmp/w<U+0142>/pdf\" cannot be used"),
