@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -80,12 +81,34 @@ QMessageBox::StandardButton QtButton(int id) {
   }
 }
 
+// A text of many lines (an import naming a hundred cells) would make a box
+// taller than the screen, its buttons out of reach: the box shows its first
+// lines, and the whole text scrolls under "Show Details...".
+constexpr qsizetype kBoxLinesShown = 12;
+constexpr qsizetype kBoxCharactersShown = 1200;
+
+void SetBoxText(QMessageBox& mb, const QString& text) {
+  const QStringList lines = text.split('\n');
+  qsizetype shown = 0, characters = 0;
+  while (shown < lines.size() && shown < kBoxLinesShown &&
+         characters + lines[shown].size() <= kBoxCharactersShown)
+    characters += lines[shown++].size() + 1;
+  if (shown == lines.size()) {
+    mb.setText(text);
+    return;
+  }
+  shown = std::max<qsizetype>(shown, 1);
+  mb.setText(lines.mid(0, shown).join('\n') +
+             QString("\n... and %1 more lines: Show Details...").arg(lines.size() - shown));
+  mb.setDetailedText(text);
+}
+
 int RealBox(const BoxRequest& box) {
   ButtonSet set = Buttons(box.flags);
   QWidget* parent = Alive(box.owner) && box.owner->widget ? box.owner->widget->window() : nullptr;
   QMessageBox mb(parent);
   mb.setWindowTitle(ToQ(box.caption));
-  mb.setText(ToQ(box.text));
+  SetBoxText(mb, ToQ(box.text));
   switch (box.flags & kBoxIconMask) {
     case kBoxIconError:
       mb.setIcon(QMessageBox::Critical);
