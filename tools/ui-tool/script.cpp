@@ -88,6 +88,9 @@ constexpr CommandSpec kCommands[] = {
      "milliseconds of real time (default 5000), so a peer outside can be waited for; with "
      "PROGRESS, as long as lines holding PROGRESS keep coming, MS counted from the last one "
      "(a long run of lines that a busy machine takes longer over)"},
+    {"expect-file", Op::kExpectFile, "t?n", "expect-file PATH [MS]",
+     "a file is there (a relative PATH is in the working folder); waits up to MS milliseconds "
+     "of real time (default 5000), so a process the program started can be waited for"},
     {"expect-next-log", Op::kExpectNextLog, "t?nt", "expect-next-log TEXT [MS [PROGRESS]]",
      "like expect-log, but only a line written after the line the previous expect-next-log "
      "found (at first: since the run began), so successive lines wait for successive "

@@ -42,6 +42,7 @@ enum class Op {
   kExpectRows,
   kExpectMenu,
   kExpectLog,
+  kExpectFile,
   kExpectNextLog,
   kExpectRow,
   kExpectNoRow,

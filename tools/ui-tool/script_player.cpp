@@ -5,6 +5,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "control_names.h"
@@ -211,6 +212,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kWaitWindow:
     case Op::kExpectLog:
     case Op::kExpectNextLog:
+    case Op::kExpectFile:
     case Op::kExpectRow:
     case Op::kExpectNoRow:
     case Op::kWriteRow:
@@ -473,6 +475,22 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
           Fail(&line, "no log line holding \"" + a[0] + "\" within " +
                           std::to_string(WaitArgument(line, 1)) + " ms" +
                           (progress.empty() ? "" : " of the last line holding \"" + a[2] + "\""));
+          break;
+        }
+        Pump(kPollMs);
+      }
+      break;
+    }
+    case Op::kExpectFile: {
+      const std::string path =
+          a[0].starts_with('/') ? a[0] : skx::os::NativePath(skx::WorkingFolder) + "/" + a[0];
+      const auto deadline =
+          std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitArgument(line, 1));
+      std::error_code error;
+      while (!std::filesystem::exists(path, error)) {
+        if (stopped_ || std::chrono::steady_clock::now() >= deadline) {
+          Fail(&line, "no file " + path + " within " + std::to_string(WaitArgument(line, 1)) +
+                          " ms");
           break;
         }
         Pump(kPollMs);

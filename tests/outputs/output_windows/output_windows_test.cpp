@@ -118,8 +118,10 @@ TEST_F(OutputMenuScenario, AViewerLeftOpenHoldsNothingOfTheProgramsOutput) {
   const std::string hold = folder_.File("viewer.hold");
   const std::string ended = folder_.File("ended");
   folder_.Write("viewer.hold", "");
+  // The run ends once the viewer has taken its job (it ends with the run).
   folder_.Write("script.txt", std::string(kEntriesJob) +
-                                  "expect-log \"Report viewer: Processing jobno\" 60000\n");
+                                  "expect-log \"Report viewer: Processing jobno\" 60000\n"
+                                  "expect-file viewer-dump.tsv 60000\n");
   const std::string command =
       "XDG_RUNTIME_DIR=" + ShellQuoted(folder_.File("runtime")) +
       " SKX_TEST_VIEWER_HOLD=" + ShellQuoted(hold) + " " +
