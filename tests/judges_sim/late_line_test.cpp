@@ -102,7 +102,9 @@ TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateBy
   skx::support::TempFolder folder;
   const std::string work = folder.File("skating");
   const std::string ready = folder.File("first.ready");
-  judges_sim::Sim first("--listen 0 --link-timeout 600000 --no-times --ready " +
+  // The judges' system comes back on the same port.
+  judges_sim::Sim first("--listen " + std::to_string(skx::support::FreeLoopbackPort()) +
+                        " --link-timeout 600000 --no-times --ready " +
                         ShellQuoted(ready) + " --transcript " +
                         ShellQuoted(folder.File("first.txt")) + " " +
                         ShellQuoted(kScenarios + "/gone_after_first_element.sim"));

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <utility>
 #include <filesystem>
 #include <thread>
 
@@ -18,16 +21,43 @@ namespace skx::support {
 
 namespace fs = std::filesystem;
 
-int FreeLoopbackPort() {
+namespace {
+
+// Below the range the kernel hands out for a port 0 and for the local end
+// of a connection (/proc/sys/net/ipv4/ip_local_port_range), so that a port
+// a test releases and listens on again later is never given meanwhile to
+// another test's listener or connection.
+std::pair<int, int> PortsBelowTheKernelsOwn() {
+  int low = 32768;
+  const std::string range = ReadFileBytes("/proc/sys/net/ipv4/ip_local_port_range");
+  if (!range.empty()) low = std::max(2048, std::atoi(range.c_str()));
+  return {std::max(1024, low - 12000), low - 1};
+}
+
+bool CanBind(int port) {
   const int s = socket(AF_INET, SOCK_STREAM, 0);
+  if (s < 0) return false;
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  const bool ok = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                  getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  const bool ok = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   close(s);
-  return ok ? ntohs(address.sin_port) : -1;
+  return ok;
+}
+
+}  // namespace
+
+int FreeLoopbackPort() {
+  static std::mt19937 pick(static_cast<unsigned>(
+      getpid() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
+  const auto [first, last] = PortsBelowTheKernelsOwn();
+  std::uniform_int_distribution<int> ports(first, last);
+  for (int tries = 0; tries < 1000; ++tries) {
+    const int port = ports(pick);
+    if (!LoopbackListeningNow(port) && CanBind(port)) return port;
+  }
+  return -1;
 }
 
 bool LoopbackListeningNow(int port) {

@@ -5,7 +5,9 @@
 
 namespace skx::support {
 
-// A TCP port on 127.0.0.1 that nothing listens on at the moment of asking.
+// A TCP port on 127.0.0.1 that nothing uses at the moment of asking, out of
+// the range the kernel picks its own ports from: a test that lets it go and
+// listens on it again later finds it free, whatever other tests do meanwhile.
 int FreeLoopbackPort();
 
 // Waits up to a minute until something listens on the loopback port, read

@@ -281,7 +281,9 @@ TEST(JudgesLinkEndToEnd, ALineBrokenInTheMiddleOfALineStoresTheRowOfTheCleanRun)
   folder.Write("second.sim", Scenario("", steps, killed, steps.size(), ""));
   folder.Write("third.sim", Scenario("", steps, cut, steps.size(), "until s1\n"));
 
-  judges_sim::Sim first(SimOptions(folder, "first", "0"));
+  // The simulators after the first listen on its port again.
+  judges_sim::Sim first(
+      SimOptions(folder, "first", std::to_string(skx::support::FreeLoopbackPort())));
   const std::string port = judges_sim::WaitForReady(folder.File("first.ready"));
   ASSERT_FALSE(port.empty()) << first.Wait().out;
   // Every connection after the first is cut at that byte, so one the proxy
