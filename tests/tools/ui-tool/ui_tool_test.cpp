@@ -218,7 +218,9 @@ TEST_F(UiTool, AFolderMadeWithTheToolsFindsItsReports) {
                 "press OK\n"
                 "press PDF\n"
                 "press OK\n"
-                "expect-log \"report ResultForSegment to G\"\n");
+                "expect-log \"report ResultForSegment to G\"\n"
+                // The viewer has taken its job before the run ends it.
+                "expect-file viewer-dump.tsv 60000\n");
   // The job record lies in a runtime folder of this test's own.
   const skx::support::CommandOutput run = skx::support::RunCommand(
       "XDG_RUNTIME_DIR=" + ShellQuoted(Path("runtime")) + " " +
