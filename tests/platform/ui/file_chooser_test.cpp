@@ -18,24 +18,14 @@
 #include "platform/ui/message_box.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
+#include "when_shown.h"
 
 namespace skx::ui {
 namespace {
 
 // Calls pick with each file chooser once it is on screen; pick answers it.
-void WhenFileDialogOpens(const std::function<void(QFileDialog&)>& pick, int tries = 200) {
-  QTimer::singleShot(tries == 200 ? 0 : 10, [pick, tries] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<QFileDialog*>(widget);
-      if (dialog == nullptr || !dialog->isVisible()) continue;
-      pick(*dialog);
-      return;
-    }
-    if (tries > 0)
-      WhenFileDialogOpens(pick, tries - 1);
-    else
-      ADD_FAILURE() << "no file chooser opened";
-  });
+void WhenFileDialogOpens(const std::function<void(QFileDialog&)>& pick) {
+  WhenShown<QFileDialog>(pick, "file chooser");
 }
 
 TEST(FileChooser, ANameTheProgramCannotHoldIsRefusedAndChosenAgain) {

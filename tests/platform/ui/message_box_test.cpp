@@ -14,24 +14,14 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/message_box.h"
+#include "when_shown.h"
 
 namespace skx::ui {
 namespace {
 
 // Calls look with the message box once it is on screen; look answers it.
-void WhenBoxOpens(const std::function<void(QMessageBox&)>& look, int tries = 200) {
-  QTimer::singleShot(tries == 200 ? 0 : 10, [look, tries] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(widget);
-      if (box == nullptr || !box->isVisible()) continue;
-      look(*box);
-      return;
-    }
-    if (tries > 0)
-      WhenBoxOpens(look, tries - 1);
-    else
-      ADD_FAILURE() << "no message box opened";
-  });
+void WhenBoxOpens(const std::function<void(QMessageBox&)>& look) {
+  WhenShown<QMessageBox>(look, "message box");
 }
 
 TEST(MessageBox, AHundredLinesStayWithinTheScreenAndAreAllThere) {

@@ -14,25 +14,19 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/choosers.h"
+#include "when_shown.h"
 
 namespace skx::ui {
 namespace {
 
 // Calls look with the print dialog once it is on screen, then cancels it.
-void WhenPrintDialogOpens(const std::function<void(QPrintDialog&)>& look, int tries = 200) {
-  QTimer::singleShot(tries == 200 ? 0 : 10, [look, tries] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<QPrintDialog*>(widget);
-      if (dialog == nullptr || !dialog->isVisible()) continue;
-      look(*dialog);
-      dialog->reject();
-      return;
-    }
-    if (tries > 0)
-      WhenPrintDialogOpens(look, tries - 1);
-    else
-      ADD_FAILURE() << "no print dialog opened";
-  });
+void WhenPrintDialogOpens(const std::function<void(QPrintDialog&)>& look) {
+  WhenShown<QPrintDialog>(
+      [look](QPrintDialog& dialog) {
+        look(dialog);
+        dialog.reject();
+      },
+      "print dialog");
 }
 
 TEST(PrintDialog, ProposesTheDocumentAsTheFileOfAPrintToAFile) {
