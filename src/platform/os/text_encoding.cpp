@@ -13,10 +13,6 @@ constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 constexpr std::string_view kUtf32LeMark{"\xFF\xFE\0\0", 4};
 constexpr std::string_view kUtf32BeMark{"\0\0\xFE\xFF", 4};
 
-}  // namespace
-
-namespace {
-
 // The UTF-16 code unit at byte offset i.
 char32_t Utf16Unit(std::string_view bytes, size_t i, bool bigEndian) {
   const auto a = static_cast<unsigned char>(bytes[i]);
@@ -36,11 +32,10 @@ std::string UnpairedSurrogate(std::string_view bytes, bool bigEndian) {
         Utf16Unit(bytes, i + 2, bigEndian) < 0xE000) {
       i += 2;
     } else if (unit >= 0xD800 && unit < 0xE000) {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      std::string value;
-      for (int shift = 12; shift >= 0; shift -= 4) value += kHex[(unit >> shift) & 0xF];
-      return "line " + std::to_string(line) + ", column " + std::to_string(column) + " holds " +
-             value;
+      char text[64];
+      std::snprintf(text, sizeof text, "line %zu, column %zu holds %04X", line, column,
+                    static_cast<unsigned>(unit));
+      return text;
     } else if (unit == '\n' || unit == '\r') {
       // CR LF ends one line.
       const bool crLf = unit == '\r' && i + 3 < bytes.size() &&
