@@ -56,17 +56,19 @@ constexpr int kChildPollMs = 5;
 // How long a program asked to end may take before it is killed.
 constexpr int kStopGraceSeconds = 10;
 
+// error: program text, as the names in it.
 int Usage(const std::string& error) {
-  std::fprintf(stderr, "ui-tool: %s\n%s", error.c_str(), kUsage);
+  std::fprintf(stderr, "ui-tool: %s\n%s", skx::os::Cp1252ToUtf8(error).c_str(), kUsage);
   return kExitError;
 }
 
+// name: program text, as the arguments are.
 bool ReadScript(const std::string& name, std::string* text) {
   if (name == "-") {
     text->assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     return true;
   }
-  std::ifstream in(name, std::ios::binary);
+  std::ifstream in(skx::os::NativePath(name), std::ios::binary);
   if (!in) return false;
   text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
@@ -198,7 +200,8 @@ int Run(const Options& options) {
   std::vector<ScriptLine> lines;
   std::string error;
   if (!ParseScript(text, &lines, &error)) {
-    std::fprintf(stderr, "ui-tool: %s: %s\n", options.script.c_str(), error.c_str());
+    std::fprintf(stderr, "ui-tool: %s: %s\n", skx::os::Cp1252ToUtf8(options.script).c_str(),
+                 error.c_str());
     return kExitError;
   }
   // A first start on a data folder that is empty or not there builds its

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "control_names.h"
@@ -84,14 +85,18 @@ std::string BoxDescription(const ui::BoxRequest& box) {
   return "message box " + Quoted(box.caption) + ": " + Quoted(box.text);
 }
 
-// A chooser's answer: an absolute path (relative ones are taken from the
-// working folder), or nothing for "cancel".
-bool ChooserPath(const ScriptLine& line, std::string* path) {
-  if (line.args[0] == "cancel") return false;
-  const std::string chosen = Utf8ToCp1252(line.args[0]);
-  *path = !chosen.empty() && chosen[0] == '/' ? chosen
-                                              : skx::os::JoinPath(skx::os::CurrentFolder(), chosen);
-  return true;
+// One UTF-8 character after another, as keys give them.
+std::vector<std::string> Characters(const std::string& utf8) {
+  std::vector<std::string> characters;
+  for (size_t i = 0; i < utf8.size();) {
+    size_t length = 1;
+    while (i + length < utf8.size() &&
+           (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+      ++length;
+    characters.push_back(utf8.substr(i, length));
+    i += length;
+  }
+  return characters;
 }
 
 // Words alike but for the case of their letters.
@@ -185,8 +190,7 @@ template <typename Condition>
 void ScriptPlayer::AwaitQuestion(const ScriptLine& line, Condition goOn) {
   // The answer stays the next line, where the box or chooser takes it.
   const size_t at = next_;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
   int64_t fakeWaited = 0;
   while (!stopped_ && next_ == at && goOn()) {
     const bool fake = ui::FakeClockOn();
@@ -284,11 +288,13 @@ void ScriptPlayer::ExecuteAction(const ScriptLine& line, ui::Window* target) {
     case Op::kPress:
       actions_.Click(target, id);
       break;
+    // Typed as a keyboard gives the letters, also those the program's
+    // texts lack: the window takes them as it takes a user's.
     case Op::kType:
-      actions_.Type(target, id, Utf8ToCp1252(a[1]));
+      actions_.TypeUtf8(target, id, a[1]);
       break;
     case Op::kReplace:
-      actions_.Replace(target, id, Utf8ToCp1252(a[1]));
+      actions_.ReplaceUtf8(target, id, a[1]);
       break;
     case Op::kSetDate:
       if (!ui::SetItemText(target, id, a[1]))
@@ -342,8 +348,8 @@ void ScriptPlayer::ExecuteCheck(const ScriptLine& line, ui::Window* target) {
   }
   switch (line.op) {
     case Op::kExpectText: {
-      const std::string found = actions_.Text(target, id);
-      Expect(line, TextMatches(Utf8ToCp1252(a[1]), found), "\"" + a[1] + "\"", Quoted(found));
+      const std::string found = actions_.ShownText(target, id);
+      Expect(line, TextMatches(a[1], found), "\"" + a[1] + "\"", "\"" + found + "\"");
       break;
     }
     case Op::kExpectEnabled: {
@@ -362,9 +368,9 @@ void ScriptPlayer::ExecuteCheck(const ScriptLine& line, ui::Window* target) {
       break;
     }
     case Op::kExpectCell: {
-      const std::string found = actions_.Cell(target, id, Number(a[1]), Number(a[2]));
+      const std::string found = Cp1252ToUtf8(actions_.Cell(target, id, Number(a[1]), Number(a[2])));
       if (!stopped_)
-        Expect(line, TextMatches(Utf8ToCp1252(a[3]), found), "\"" + a[3] + "\"", Quoted(found));
+        Expect(line, TextMatches(a[3], found), "\"" + a[3] + "\"", "\"" + found + "\"");
       break;
     }
     case Op::kExpectRows: {
@@ -420,12 +426,12 @@ void ScriptPlayer::ExecuteCheck(const ScriptLine& line, ui::Window* target) {
       std::string text;
       std::string head = a[0];
       if (a.size() == 3) {
-        text = actions_.Cell(target, id, Number(a[1]), Number(a[2]));
+        text = Cp1252ToUtf8(actions_.Cell(target, id, Number(a[1]), Number(a[2])));
         head += "\t" + a[1] + "\t" + a[2];
       } else {
-        text = actions_.Text(target, id);
+        text = actions_.ShownText(target, id);
       }
-      if (!stopped_) std::printf("%s\t%s\n", head.c_str(), Cp1252ToUtf8(text).c_str());
+      if (!stopped_) std::printf("%s\t%s\n", head.c_str(), text.c_str());
       std::fflush(stdout);
       break;
     }
@@ -489,8 +495,8 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       std::error_code error;
       while (!std::filesystem::exists(path, error)) {
         if (stopped_ || std::chrono::steady_clock::now() >= deadline) {
-          Fail(&line, "no file " + path + " within " + std::to_string(WaitArgument(line, 1)) +
-                          " ms");
+          Fail(&line,
+               "no file " + path + " within " + std::to_string(WaitArgument(line, 1)) + " ms");
           break;
         }
         Pump(kPollMs);
@@ -540,8 +546,8 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       break;
     }
     case Op::kExpectBackup: {
-      const std::string found = skx::run::LastBackupText();
-      Expect(line, TextMatches(Utf8ToCp1252(a[0]), found), "\"" + a[0] + "\"", Quoted(found));
+      const std::string found = Cp1252ToUtf8(skx::run::LastBackupText());
+      Expect(line, TextMatches(a[0], found), "\"" + a[0] + "\"", "\"" + found + "\"");
       break;
     }
     case Op::kSegmentDialog: {
@@ -555,14 +561,14 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       break;
     }
     case Op::kKeys:
-      for (char ch : Utf8ToCp1252(a[0])) {
+      for (const std::string& character : Characters(a[0])) {
         ui::Window* focus = ui::GetFocus();
         ui::Window* owner = focus ? ui::GetParentWindow(focus) : nullptr;
         if (!owner || ui::GetItemId(focus) < 0) {
           Fail(&line, "no control has the keyboard focus");
           break;
         }
-        if (!actions_.Type(owner, ui::GetItemId(focus), std::string(1, ch))) break;
+        if (!actions_.TypeUtf8(owner, ui::GetItemId(focus), character)) break;
       }
       break;
     case Op::kExpectBeeps:
@@ -591,8 +597,14 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       break;
     }
     case Op::kScreenshot: {
+      std::string refusal;
+      const std::optional<std::string> path = skx::os::ProgramPathOf(a[0], &refusal);
+      if (!path) {
+        Fail(&line, Cp1252ToUtf8(refusal));
+        break;
+      }
       ui::Window* w = a.size() > 1 ? Resolve(a[1], line) : CurrentTarget(line);
-      if (w && !actions_.Screenshot(w, Utf8ToCp1252(a[0])))
+      if (w && !actions_.Screenshot(w, *path))
         Fail(&line, "the screenshot cannot be written to " + a[0]);
       break;
     }
@@ -675,8 +687,9 @@ int ScriptPlayer::AnswerBox(const ui::BoxRequest& box) {
     Fail(running_, "no line answers the " + BoxDescription(box));
     return fallback;
   }
-  const std::string part = Utf8ToCp1252(line->args[0]);
-  if (box.text.find(part) == std::string::npos && box.caption.find(part) == std::string::npos) {
+  const std::string& part = line->args[0];
+  if (Cp1252ToUtf8(box.text).find(part) == std::string::npos &&
+      Cp1252ToUtf8(box.caption).find(part) == std::string::npos) {
     Fail(line,
          "expected a box holding \"" + line->args[0] + "\", found the " + BoxDescription(box));
     return fallback;
@@ -691,23 +704,33 @@ int ScriptPlayer::AnswerBox(const ui::BoxRequest& box) {
 }
 
 bool ScriptPlayer::AnswerFile(const ui::FileRequest& request, std::string* path) {
-  if (stopped_) return false;
-  const ScriptLine* line = TakeAnswer(Op::kFile);
-  if (!line) {
-    Fail(running_, "no line answers the file chooser " + Quoted(request.title));
-    return false;
-  }
-  return ChooserPath(*line, path);
+  return AnswerChooser(Op::kFile, request.owner, request.title, path);
 }
 
 bool ScriptPlayer::AnswerFolder(const ui::FolderRequest& request, std::string* path) {
-  if (stopped_) return false;
-  const ScriptLine* line = TakeAnswer(Op::kFolder);
-  if (!line) {
-    Fail(running_, "no line answers the folder chooser " + Quoted(request.title));
-    return false;
+  return AnswerChooser(Op::kFolder, request.owner, request.title.empty() ? "Folder" : request.title,
+                       path);
+}
+
+bool ScriptPlayer::AnswerChooser(Op op, ui::Window* owner, const std::string& title,
+                                 std::string* path) {
+  const std::string chooser = op == Op::kFile ? "file chooser " : "folder chooser ";
+  for (;;) {
+    if (stopped_) return false;
+    const ScriptLine* line = TakeAnswer(op);
+    if (!line) {
+      Fail(running_, "no line answers the " + chooser + Quoted(title));
+      return false;
+    }
+    if (line->args[0] == "cancel") return false;
+    std::string refusal;
+    if (const std::optional<std::string> chosen = skx::os::ProgramPathOf(line->args[0], &refusal)) {
+      *path =
+          chosen->starts_with('/') ? *chosen : skx::os::JoinPath(skx::os::CurrentFolder(), *chosen);
+      return true;
+    }
+    ui::ShowMessageBox(owner, refusal, title, ui::kBoxOk | ui::kBoxIconWarning);
   }
-  return ChooserPath(*line, path);
 }
 
 bool ScriptPlayer::AnswerPrinter(ui::PrintChoice* choice) {

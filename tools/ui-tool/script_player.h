@@ -83,6 +83,12 @@ class ScriptPlayer {
   int AnswerBox(const skx::ui::BoxRequest& box);
   bool AnswerFile(const skx::ui::FileRequest& request, std::string* path);
   bool AnswerFolder(const skx::ui::FolderRequest& request, std::string* path);
+  // The next file or folder line: true with *path for a path (one relative
+  // to the working folder taken there), false for "cancel". A name the
+  // program cannot hold is refused in a box naming it, as the system's
+  // chooser refuses it, and the line after that box's answer answers the
+  // chooser again.
+  bool AnswerChooser(Op op, skx::ui::Window* owner, const std::string& title, std::string* path);
   bool AnswerPrinter(skx::ui::PrintChoice* choice);
   int AnswerPopup();
   void DialogOpened(skx::ui::Window* dialog);

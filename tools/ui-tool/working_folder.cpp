@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/os/paths.h"
+
 namespace ui_tool {
 
 namespace {
@@ -23,8 +25,9 @@ void LinkWhereNothingIs(const fs::path& target, const fs::path& link) {
 }  // namespace
 
 void LinkViewerAndReports(const std::string& workingFolder) {
-  LinkWhereNothingIs(SKX_UI_TOOL_VIEWER, fs::path(workingFolder) / "Lomix");
-  LinkWhereNothingIs(SKX_UI_TOOL_REPORTS, fs::path(workingFolder) / "reports");
+  const fs::path folder = skx::os::NativePath(workingFolder);
+  LinkWhereNothingIs(SKX_UI_TOOL_VIEWER, folder / "Lomix");
+  LinkWhereNothingIs(SKX_UI_TOOL_REPORTS, folder / "reports");
 }
 
 }  // namespace ui_tool

@@ -11,6 +11,7 @@ namespace ui_tool {
 // checkout's definitions, each only where nothing of that name is there (a
 // viewer or folder a caller placed, even a link, is kept). A link that cannot
 // be made is reported on standard error; the program then says what it misses.
+// workingFolder: program text.
 void LinkViewerAndReports(const std::string& workingFolder);
 
 }  // namespace ui_tool

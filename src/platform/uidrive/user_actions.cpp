@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTabBar>
 
 #include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -164,8 +166,12 @@ bool UserActions::TypeKeys(Window* dialog, int id, const QString& text) {
   Window* c = Reachable(dialog, id);
   if (!c) return false;
   c->widget->setFocus();
-  for (const QChar ch : text) {
-    const QString s(ch);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text[i];
+    // A character beyond the 16 bits of a QChar is one key with both halves.
+    const bool pair = ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    const QString s = text.mid(i, pair ? 2 : 1);
+    if (pair) ++i;
     const char16_t up = ch.toUpper().unicode();
     int key = 0;
     if (up >= 'A' && up <= 'Z')
@@ -185,6 +191,15 @@ bool UserActions::TypeKeys(Window* dialog, int id, const QString& text) {
 }
 
 bool UserActions::Replace(Window* dialog, int id, std::string_view text) {
+  return ReplaceKeys(dialog, id, ToQ(text));
+}
+
+bool UserActions::ReplaceUtf8(Window* dialog, int id, std::string_view utf8) {
+  return ReplaceKeys(dialog, id,
+                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+bool UserActions::ReplaceKeys(Window* dialog, int id, const QString& text) {
   Window* c = Reachable(dialog, id);
   if (!c) return false;
   if (auto* edit = qobject_cast<QLineEdit*>(KeyTarget(c))) {
@@ -193,8 +208,8 @@ bool UserActions::Replace(Window* dialog, int id, std::string_view text) {
   } else if (c->kind == ControlKind::Edit) {
     SelectEditText(dialog, id, 0, -1);
   }
-  if (text.empty()) return Key(dialog, id, kKeyDelete);
-  return Type(dialog, id, text);
+  if (text.isEmpty()) return Key(dialog, id, kKeyDelete);
+  return TypeKeys(dialog, id, text);
 }
 
 bool UserActions::Key(Window* dialog, int id, int key, bool shift) {
@@ -396,6 +411,19 @@ std::string UserActions::Text(Window* dialog, int id) {
   return c ? GetWindowText(c) : std::string();
 }
 
+std::string UserActions::ShownText(Window* dialog, int id) {
+  Window* c = Existing(dialog, id);
+  if (!c || !c->widget) return {};
+  QString shown;
+  if (auto* edit = qobject_cast<QLineEdit*>(KeyTarget(c)))
+    shown = edit->text();
+  else if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget))
+    shown = edit->toPlainText();
+  else
+    return os::Cp1252ToUtf8(GetWindowText(c));
+  return shown.toStdString();
+}
+
 bool UserActions::Enabled(Window* dialog, int id) { return IsWindowEnabled(GetItem(dialog, id)); }
 
 bool UserActions::Visible(Window* dialog, int id) {
@@ -494,7 +522,7 @@ bool UserActions::Screenshot(Window* window, const std::string& path) {
   QWidget* top = window->widget->window();
   if (!top->isVisible()) top->show();
   Pump();
-  return window->widget->grab().save(QString::fromStdString(path), "PNG");
+  return window->widget->grab().save(QString::fromUtf8(os::NativePath(path)), "PNG");
 }
 
 }  // namespace skx::ui::drive

@@ -45,6 +45,7 @@ class UserActions {
   bool TypeUtf8(Window* dialog, int id, std::string_view utf8);
   // Selects the whole text first, as a user does before typing over it.
   bool Replace(Window* dialog, int id, std::string_view text);
+  bool ReplaceUtf8(Window* dialog, int id, std::string_view utf8);
   bool Key(Window* dialog, int id, int key, bool shift = false);
   bool Focus(Window* dialog, int id);
   bool SelectIndex(Window* dialog, int id, int index);     // list box, combo, list view, tab
@@ -64,6 +65,10 @@ class UserActions {
   // Reading what the user sees. A missing control reports a fault where
   // the answer would otherwise be ambiguous (texts, cells, counts).
   std::string Text(Window* dialog, int id);
+  // The text as the window shows it, UTF-8: an edit's as it was typed, a
+  // letter the program's texts lack too (the program reads it as Text
+  // gives it); any other control's as the program set it.
+  std::string ShownText(Window* dialog, int id);
   bool Enabled(Window* dialog, int id);
   bool Visible(Window* dialog, int id);
   int Checked(Window* dialog, int id);  // 0, 1, 2 (indeterminate)
@@ -80,7 +85,8 @@ class UserActions {
 
   // Handles everything queued (posted messages, deferred deletes).
   void Pump();
-  // Shows the window if needed and saves it as PNG; false when it fails.
+  // Shows the window if needed and saves it as PNG to path (program text);
+  // false when it fails.
   bool Screenshot(Window* window, const std::string& path);
 
   // "TEMPLATE control ID", or "window control ID" for windows without one.
@@ -92,6 +98,7 @@ class UserActions {
   bool Fault(const std::string& fault);
 
   bool TypeKeys(Window* dialog, int id, const QString& text);
+  bool ReplaceKeys(Window* dialog, int id, const QString& text);
 
   FaultReporter report_;
 };

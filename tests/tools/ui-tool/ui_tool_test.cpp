@@ -323,6 +323,47 @@ TEST_F(UiTool, TheProgramEndsWithTheToolHoweverTheToolEnds) {
   }
 }
 
+// What a script types reaches the window as a keyboard gives it, a letter the
+// program's texts lack too: the window shows the name as typed, and the
+// program reads it as the window kit hands a control's text on, with the
+// nearest letters ("p\u0142" as "pl"). An expectation compares the text as
+// the window shows it, so "pl.TXT" is not what it shows.
+TEST_F(UiTool, TypedTextReachesTheWindowAsWritten) {
+  LoadFixture("small-event");
+  folder_.Write("pl.TXT",
+                "AUT-1|CMP|HUBER||M||Max|M.|Huber|HUBER|20010203|AUT|SCAUT|Austria Skating "
+                "Club|AUT|||||||||A|Senior Men\r\n");
+  const std::string choose =
+      "command 40084\n"
+      "press 1\n"  // the event, as proposed
+      "replace 2202 \"p\"\n"
+      "keys \"\xC5\x82.TXT\"\n";
+  const ToolRun run =
+      ToolText(choose +
+               "print 2202\n"
+               "expect-text 2202 \"p\xC5\x82.TXT\"\n"
+               "press 1\n"
+               "expect-row PCT PCT_ID=29 PCT_REGNO=AUT-1 \"PCT_CNAME=Max HUBER\"\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "2202\tp\xC5\x82.TXT\n");
+  const ToolRun other = ToolText(choose + "expect-text 2202 \"pl.TXT\"\npress 2\n");
+  EXPECT_EQ(other.status, 1) << other.err;
+  EXPECT_NE(other.err.find("expected \"pl.TXT\", found \"p\xC5\x82.TXT\""), std::string::npos)
+      << other.err;
+}
+
+// A chooser's answer naming a file the program cannot hold is refused as the
+// system's chooser refuses it, in a box naming it, and the chooser asks again.
+TEST_F(UiTool, AChooserAnswerTheProgramCannotHoldIsRefused) {
+  const ToolRun run = ToolText(
+      "box \"List of elements empty!\" OK\n"
+      "command 40311\n"
+      "file \"d\xC5\x82/x.X01\"\n"
+      "box \"d<U+0142>\" OK\n"
+      "file cancel\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
 // 200 lines that only click and read run through; what they cost beside
 // the start-up is printed for the figures.
 TEST_F(UiTool, TwoHundredLinesRun) {
