@@ -317,9 +317,11 @@ void ScriptPlayer::ExecuteAction(const ScriptLine& line, ui::Window* target) {
     case Op::kSelectData:
       actions_.SelectData(target, id, Number(a[1]));
       break;
-    case Op::kSelectText:
-      actions_.SelectText(target, id, Utf8ToCp1252(a[1]));
+    case Op::kSelectText: {
+      std::string text;
+      if (Held(line, a[1], &text)) actions_.SelectText(target, id, text);
       break;
+    }
     case Op::kDoubleClick:
       actions_.DoubleClick(target, id, Number(a[1]));
       break;
@@ -467,11 +469,11 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
     }
     case Op::kExpectLog:
     case Op::kExpectNextLog: {
-      const std::string text = Utf8ToCp1252(a[0]);
+      std::string text, progress;
+      if (!Held(line, a[0], &text) || (a.size() > 2 && !Held(line, a[2], &progress))) break;
       const bool next = line.op == Op::kExpectNextLog;
       const auto wait = std::chrono::milliseconds(WaitArgument(line, 1));
       // With a progress text, each new line holding it starts the wait again.
-      const std::string progress = a.size() > 2 ? Utf8ToCp1252(a[2]) : "";
       LogLines::Cursor cursor = log_.End();
       auto deadline = std::chrono::steady_clock::now() + wait;
       while (!(next ? log_.TakeNext(text) : log_.Holds(text))) {
@@ -503,17 +505,17 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       }
       break;
     }
-    case Op::kExpectRow: {
-      std::vector<std::string> checks;
-      for (size_t i = 2; i < a.size(); ++i) checks.push_back(Utf8ToCp1252(a[i]));
-      const std::string found =
-          CheckTableRow(skx::DataFolder, Utf8ToCp1252(a[0]), Utf8ToCp1252(a[1]), checks);
-      if (!found.empty()) Fail(&line, "found " + found);
-      break;
-    }
+    case Op::kExpectRow:
     case Op::kExpectNoRow: {
-      const std::string found =
-          CheckTableRow(skx::DataFolder, Utf8ToCp1252(a[0]), Utf8ToCp1252(a[1]), {});
+      std::vector<std::string> words(a.size());
+      for (size_t i = 0; i < a.size(); ++i)
+        if (!Held(line, a[i], &words[i])) return;
+      const std::vector<std::string> checks(words.begin() + 2, words.end());
+      const std::string found = CheckTableRow(skx::DataFolder, words[0], words[1], checks);
+      if (line.op == Op::kExpectRow) {
+        if (!found.empty()) Fail(&line, "found " + found);
+        break;
+      }
       if (found.empty())
         Fail(&line, "found a row with " + a[1]);
       else if (found.rfind("no row with ", 0) != 0)
@@ -636,6 +638,15 @@ ui::Window* ScriptPlayer::CurrentTarget(const ScriptLine& line) {
   if (ui::IsWindowWithSerial(target_.window, target_.serial)) return target_.window;
   Fail(&line, "the addressed window has been closed");
   return nullptr;
+}
+
+bool ScriptPlayer::Held(const ScriptLine& line, const std::string& utf8, std::string* text) {
+  bool altered = false;
+  *text = Utf8ToCp1252(utf8, &altered);
+  if (altered)
+    Fail(&line, "the program's texts cannot hold \"" + utf8 + "\": it would be looked for as \"" +
+                    Cp1252ToUtf8(*text) + "\"");
+  return !altered;
 }
 
 void ScriptPlayer::Expect(const ScriptLine& line, bool holds, const std::string& expected,

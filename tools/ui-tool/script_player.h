@@ -95,6 +95,11 @@ class ScriptPlayer {
 
   skx::ui::Window* Resolve(const std::string& name, const ScriptLine& line);
   skx::ui::Window* CurrentTarget(const ScriptLine& line);
+  // *text: a script's text (UTF-8) that the line looks for among the
+  // program's own texts, as the program holds it. False, with the line
+  // failed, for one holding a letter those texts lack: it would be looked
+  // for as another text ("p\u0142" as "pl").
+  bool Held(const ScriptLine& line, const std::string& utf8, std::string* text);
   void Expect(const ScriptLine& line, bool holds, const std::string& expected,
               const std::string& found);
   void Fail(const ScriptLine* line, const std::string& message);

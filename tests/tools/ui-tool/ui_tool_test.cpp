@@ -155,7 +155,8 @@ TEST_F(UiTool, AnAnswerWaitsForTheBoxThatATimerOpens) {
 }
 
 // Controls are named by their caption or by the label before them; each
-// expect-next-log finds a line after the one the previous found.
+// expect-next-log finds a line after the one the previous found; a text the
+// program cannot hold is not looked for as another.
 TEST_F(UiTool, ControlsByCaptionOrLabelAndLogLinesInTurn) {
   const std::string start = "box \"List of elements empty!\" OK\nmenu 40001\n";
   const ToolRun named = ToolText(start +
@@ -172,6 +173,9 @@ TEST_F(UiTool, ControlsByCaptionOrLabelAndLogLinesInTurn) {
       {start + "press OK\nexpect-next-log \"List of elements empty!\" 100\n"
                "expect-next-log \"List of elements empty!\" 100\n",
        "line 5: expect-next-log"},
+      // A letter the program's texts lack is never looked for as another.
+      {start + "press OK\nexpect-log \"List of elements empty\xEF\xBC\x81\" 100\n",
+       "the program's texts cannot hold \"List of elements empty\xEF\xBC\x81\""},
   };
   for (const Case& c : cases) {
     const ToolRun run = ToolText(c.script);
