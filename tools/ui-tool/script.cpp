@@ -34,7 +34,9 @@ constexpr CommandSpec kCommands[] = {
     {"command", Op::kCommand, "i", "command COMMAND",
      "send COMMAND to the addressed window as its menu would, also one its menu does not offer"},
     {"press", Op::kPress, "c", "press ID", "click a button"},
-    {"type", Op::kType, "ct", "type ID TEXT", "type TEXT key by key into a control"},
+    {"type", Op::kType, "ct", "type ID TEXT",
+     "type TEXT key by key into a control, as a keyboard gives its letters (those the "
+     "program's texts lack too)"},
     {"replace", Op::kReplace, "ct", "replace ID TEXT",
      "select the whole text of an edit and type TEXT over it (\"\" clears it)"},
     {"set-date", Op::kSetDate, "ct", "set-date ID D.M.YYYY",
@@ -61,15 +63,18 @@ constexpr CommandSpec kCommands[] = {
      "answer the message box the line before opens: its text or caption holds TEXT; BUTTON "
      "is OK, Cancel, Yes, No, Abort, Retry or Ignore"},
     {"file", Op::kFile, "t", "file PATH|cancel",
-     "answer the open or save file chooser the line before opens"},
+     "answer the open or save file chooser the line before opens; a name the program cannot "
+     "hold is refused in a box, as the system's chooser refuses it, and the line after that "
+     "box's answer answers the chooser again"},
     {"folder", Op::kFolder, "t", "folder PATH|cancel",
-     "answer the folder chooser the line before opens"},
+     "answer the folder chooser the line before opens (a name refused as with file)"},
     {"printer", Op::kPrinter, "t?n", "printer NAME|cancel [COPIES]",
      "answer the print dialog the line before opens"},
     {"popup", Op::kPopup, "n", "popup COMMAND",
      "choose COMMAND in the context menu the line before opens (0: dismiss it)"},
     {"expect-text", Op::kExpectText, "ct", "expect-text ID TEXT",
-     "a control's text is TEXT; * in TEXT stands for any characters"},
+     "a control's text, as the window shows it (an edit's as typed), is TEXT; * in TEXT stands "
+     "for any characters"},
     {"expect-enabled", Op::kExpectEnabled, "cy", "expect-enabled ID yes|no",
      "a control is enabled, or not"},
     {"expect-visible", Op::kExpectVisible, "cy", "expect-visible ID yes|no",
