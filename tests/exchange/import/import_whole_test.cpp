@@ -121,6 +121,31 @@ TEST_F(ImportWhole, AKilledImportIsTakenBackWholeByTheNextOpen) {
   Open();
 }
 
+// The working and data folders' names hold a letter beyond ASCII, as a
+// French user's home folder does: the import starts, and the next open takes
+// back one stopped half way.
+TEST_F(ImportWhole, AKilledImportInAnAccentedFolderIsTakenBackByTheNextOpen) {
+  Close();
+  const std::string work = folder_.File("w\u00e9");  // the file system's spelling
+  fs::create_directory(work);
+  fs::copy(data_, work + "/data");
+  data_ = work + "/data";
+  CopyText(WorkingFolder, os::ProgramPath(work).c_str());
+  CopyText(DataFolder, os::ProgramPath(data_).c_str());
+  const FolderRows before = ReadRows(data_);
+  ASSERT_FALSE(ImportInChild(18));
+  ASSERT_TRUE(fs::exists(work + "/TableUndo.list"));
+  log_.clear();
+  Open();
+  Close();
+  EXPECT_EQ(Differences(ReadRows(data_), before), "");
+  EXPECT_NE(log_.find("Undo: the import that was stopped half way was taken back"),
+            std::string::npos)
+      << log_;
+  EXPECT_FALSE(fs::exists(work + "/TableUndo.list"));
+  Open();
+}
+
 TEST_F(ImportWhole, AFullDiskTakesTheImportBackAndSaysWhy) {
   Close();
   const std::string pristine = folder_.File("pristine");
