@@ -119,6 +119,18 @@ TEST(ToolNames, ATemporaryFolderTheProgramCannotHoldIsRefused) {
   EXPECT_TRUE(fs::is_empty(top.File("tmpl")));
 }
 
+// A folder the tool cannot make is named as it was given.
+TEST(ToolNames, AFolderThatCannotBeMadeIsNamedAsGiven) {
+  skx::support::TempFolder top;
+  top.Write("w\u00e9", "a file, no folder");
+  const skx::support::CommandOutput run =
+      RunCommand(ShellQuoted(ToolPath("osis-peer")) + " --workdir " + ShellQuoted(top.path()) +
+                 " --listen 0 --out w\u00e9/frames 2>&1 >/dev/null");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "osis-peer: the folder " + top.File("w\u00e9/frames") +
+                         " cannot be made for the frames\n");
+}
+
 // "é" has its Windows-1252 letter: the folder and the file are made under
 // the very name given, UTF-8 on disk.
 TEST(ToolNames, NamesTheProgramHoldsAreUsedByteForByte) {
