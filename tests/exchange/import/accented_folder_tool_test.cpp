@@ -75,6 +75,15 @@ TEST_F(AccentedFolderTool, EachImportLandsWholeAndTheExportIsWritten) {
   EXPECT_NE(missing.out.find("Cannot write " + work_ + "/missing/out.xml: No such file"),
             std::string::npos)
       << missing.out;
+  // The parser's message names what it found as the file spells it.
+  Write("bad.xml", "<QEVSkorix><Nation_List><Nati\u00f3n></Nation></Nation_List></QEVSkorix>");
+  const support::CommandOutput malformed = Tool("import bad.xml");
+  EXPECT_EQ(malformed.status, 2) << malformed.out;
+  EXPECT_NE(malformed.out.find("The file " + work_ +
+                               "/bad.xml cannot be imported:\n"
+                               "Opening and ending tag mismatch: Nati\u00f3n line 1 and Nation"),
+            std::string::npos)
+      << malformed.out;
   // An undo list that cannot be opened is said to be so, and nothing is
   // imported.
   std::filesystem::create_directory(work_ + "/TableUndo.list");
