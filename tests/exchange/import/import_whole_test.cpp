@@ -17,6 +17,7 @@
 #include "platform/os/file.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/io_count.h"
+#include "support/run_command.h"
 
 namespace skx::exchange {
 namespace {
@@ -122,9 +123,9 @@ TEST_F(ImportWhole, AKilledImportIsTakenBackWholeByTheNextOpen) {
 }
 
 // The working and data folders' names hold a letter beyond ASCII, as a
-// French user's home folder does: the import starts, and the next open takes
-// back one stopped half way.
-TEST_F(ImportWhole, AKilledImportInAnAccentedFolderIsTakenBackByTheNextOpen) {
+// French user's home folder does: the import starts, and the next start on
+// the folder takes back one stopped half way.
+TEST_F(ImportWhole, AKilledImportInAnAccentedFolderIsTakenBackByTheNextStart) {
   Close();
   const std::string work = folder_.File("w\u00e9");  // the file system's spelling
   fs::create_directory(work);
@@ -135,13 +136,20 @@ TEST_F(ImportWhole, AKilledImportInAnAccentedFolderIsTakenBackByTheNextOpen) {
   const FolderRows before = ReadRows(data_);
   ASSERT_FALSE(ImportInChild(18));
   ASSERT_TRUE(fs::exists(work + "/TableUndo.list"));
-  log_.clear();
-  Open();
-  Close();
+  // The next start: a tool run on the folder, as its user runs it.
+  const support::CommandOutput next = support::RunCommand(
+      support::ShellQuoted(support::ToolPath("exchange-tool")) + " --workdir " +
+      support::ShellQuoted(work) + " data export nations nations.xml 2>&1");
+  EXPECT_EQ(next.status, 0) << next.out;
   EXPECT_EQ(Differences(ReadRows(data_), before), "");
-  EXPECT_NE(log_.find("Undo: the import that was stopped half way was taken back"),
+  std::string logged;  // the program's daily log in the working folder
+  for (const auto& entry : fs::directory_iterator(work + "/Logs")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    logged += std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  EXPECT_NE(logged.find("Undo: the import that was stopped half way was taken back"),
             std::string::npos)
-      << log_;
+      << logged;
   EXPECT_FALSE(fs::exists(work + "/TableUndo.list"));
   Open();
 }
