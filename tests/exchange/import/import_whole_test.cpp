@@ -137,9 +137,9 @@ TEST_F(ImportWhole, AKilledImportInAnAccentedFolderIsTakenBackByTheNextStart) {
   ASSERT_FALSE(ImportInChild(18));
   ASSERT_TRUE(fs::exists(work + "/TableUndo.list"));
   // The next start: a tool run on the folder, as its user runs it.
-  const support::CommandOutput next = support::RunCommand(
-      support::ShellQuoted(support::ToolPath("exchange-tool")) + " --workdir " +
-      support::ShellQuoted(work) + " data export nations nations.xml 2>&1");
+  const support::CommandOutput next =
+      support::RunCommand(support::ShellQuoted(support::ToolPath("exchange-tool")) + " --workdir " +
+                          support::ShellQuoted(work) + " data export nations nations.xml 2>&1");
   EXPECT_EQ(next.status, 0) << next.out;
   EXPECT_EQ(Differences(ReadRows(data_), before), "");
   std::string logged;  // the program's daily log in the working folder
