@@ -245,6 +245,14 @@ TEST(JudgesSim, UsageAndMalformedScenariosGiveExitTwo) {
               2);
   }
   EXPECT_EQ(RunSim("--pty " + ShellQuoted(folder.File("missing.sim"))).status, 2);
+  // A transcript that cannot be written is named as the caller spelt it.
+  const std::string transcript = folder.File("w\u00e9/missing/transcript");
+  const CommandOutput unwritten = RunSim("--pty --transcript " + ShellQuoted(transcript) + " " +
+                                         ShellQuoted(folder.File("good.sim")));
+  EXPECT_EQ(unwritten.status, 2);
+  EXPECT_NE(unwritten.out.find("the transcript " + transcript + " cannot be written"),
+            std::string::npos)
+      << unwritten.out;
 }
 
 }  // namespace

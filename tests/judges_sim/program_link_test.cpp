@@ -6,6 +6,7 @@
 // transcript must be the golden one whatever the line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "judges_sim_run.h"
@@ -60,6 +61,17 @@ std::string ServerSection(const std::string& port) {
   return "Portnum=1\nIPServer=1\nIPPort=" + port + "\n";
 }
 std::string SerialSection(const std::string& path) { return "Portnum=1\nDevice=" + path + "\n"; }
+// The line named by a link in a folder whose name holds a letter beyond
+// ASCII ("wé"), as a user's own name for it may be.
+std::string LinkedSerialSection(const std::string& path) {
+  static const skx::support::TempFolder links;
+  const std::string folder = links.File("w\u00e9");
+  std::filesystem::create_directories(folder);
+  const std::string link = folder + "/" + std::filesystem::path(path).filename().string();
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(path, link);
+  return SerialSection(link);
+}
 
 class ProgramOnJudgesLine : public ::testing::TestWithParam<LineKind> {};
 
@@ -91,15 +103,17 @@ TEST_P(ProgramOnJudgesLine, GivesTheGoldenTranscript) {
             skx::support::ReadFileBytes(kScenarios + "/program_run.transcript"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ProgramOnJudgesLine,
-                         ::testing::Values(LineKind{"TcpClient", "--listen 0 --link-timeout 60000", ClientSection,
-                                                    // The line stood at its first connect, and says so.
-                                                    "expect-log \"Connection established to 127.0.0.1\" 60000\n"},
-                                           LineKind{
-                                               "TcpServer", "--connect", ServerSection,
-                                               "command 40385         # Restart All Interfaces\n"
-                                               "box \"All interfaces will be disconnect\" Yes\n"},
-                                           LineKind{"PseudoTerminal", "--pty", SerialSection, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ProgramOnJudgesLine,
+    ::testing::Values(LineKind{"TcpClient", "--listen 0 --link-timeout 60000", ClientSection,
+                               // The line stood at its first connect, and says so.
+                               "expect-log \"Connection established to 127.0.0.1\" 60000\n"},
+                      LineKind{"TcpServer", "--connect", ServerSection,
+                               "command 40385         # Restart All Interfaces\n"
+                               "box \"All interfaces will be disconnect\" Yes\n"},
+                      LineKind{"PseudoTerminal", "--pty", SerialSection, ""},
+                      LineKind{"PseudoTerminalLinkedInAccentedFolder", "--pty", LinkedSerialSection,
+                               ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "core/log/log.h"
 #include "core/log/log_files.h"
@@ -97,8 +98,18 @@ bool Harness::Parse(int argc, char** argv, const ExtraOptions& extra) {
 }
 
 bool Harness::WriteTemporaryIni(std::string* ini) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / (std::string(tool_) + "-ini-XXXXXX")).string();
+  // The system's temporary folder (TMPDIR) as the program names it: one it
+  // cannot hold would be written under another name.
+  std::error_code noFolder;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(noFolder);
+  std::string refusal;
+  const std::optional<std::string> held = os::ProgramPathOf(folder.string(), &refusal);
+  if (noFolder || !held) {
+    Fail("the temporary folder: " + (noFolder ? noFolder.message() : refusal));
+    return false;
+  }
+  const std::string name = std::string(tool_) + "-ini-XXXXXX";
+  std::string pattern = (folder / name).string();
   // mkstemp makes the file under a name nobody else has; only the name is
   // kept, the descriptor closes at once.
   if (!os::File(::mkstemp(pattern.data())).is_open()) {
@@ -115,7 +126,7 @@ bool Harness::WriteTemporaryIni(std::string* ini) {
       return false;
     }
   }
-  *ini = os::ProgramPath(temporaryIni_);
+  *ini = os::JoinPath(*held, pattern.substr(pattern.size() - name.size()));
   for (const std::string& setting : options_.settings) {
     if (!WriteSetting(*ini, setting)) {
       Fail("the setting cannot be applied (Section.Key=Value): " + setting);

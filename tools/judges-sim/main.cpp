@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
 
   FILE* out = stdout;
   if (options.Has("--transcript")) {
-    const std::string path = skx::os::NativePath(tool.InWorkdir(options.extra.at("--transcript")));
-    out = std::fopen(path.c_str(), "wb");
+    const std::string path = tool.InWorkdir(options.extra.at("--transcript"));
+    out = std::fopen(skx::os::NativePath(path).c_str(), "wb");
     if (out == nullptr) return tool.Fail("the transcript " + path + " cannot be written");
   }
   Transcript transcript(out, !options.Has("--no-times"));

@@ -118,23 +118,25 @@ int main(int argc, char** argv) {
       (options.Has("--link-timeout") &&
        !ParseCount(options.extra.at("--link-timeout"), &linkTimeoutMs)))
     return tool.Usage();
-  const std::string out =
-      skx::os::NativePath(tool.InWorkdir(options.Has("--out") ? options.extra.at("--out") : "."));
+  const std::string outFolder =
+      tool.InWorkdir(options.Has("--out") ? options.extra.at("--out") : ".");
+  const std::string out = skx::os::NativePath(outFolder);
   // A new folder for the frames is made here, before the link is offered.
   std::error_code made;
   std::filesystem::create_directories(out, made);
   if (made || !std::filesystem::is_directory(out))
-    return tool.Fail("the folder " + out + " cannot be made for the frames");
+    return tool.Fail("the folder " + outFolder + " cannot be made for the frames");
 
   harness::PeerLink link;
   std::string where, error;
   if (!link.Prepare(plan, &where, &error)) return tool.Fail(error);
   if (plan.mode == harness::LinkMode::kPty) {
     // The program's Device key names the link, made before the program starts.
-    const std::string name = skx::os::NativePath(tool.InWorkdir(options.extra.at("--pty")));
+    const std::string link = tool.InWorkdir(options.extra.at("--pty"));
+    const std::string name = skx::os::NativePath(link);
     unlink(name.c_str());
     if (symlink(where.c_str(), name.c_str()) != 0)
-      return tool.Fail("the link " + name + " cannot be made");
+      return tool.Fail("the link " + link + " cannot be made");
   }
   std::fprintf(stderr, "osis-peer: %s\n", where.c_str());
   if (options.Has("--ready") &&

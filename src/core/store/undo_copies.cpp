@@ -40,7 +40,13 @@ std::string Absolute(const std::string& native) {
   return os::NativePath(os::CurrentFolder()) + "/" + native;
 }
 
-std::string ListPath() { return Absolute(os::NativePath(os::JoinPath(WorkingFolder, kListName))); }
+// The list's path as the program names it (for the lock, which converts
+// itself, and for messages), and as the file system does.
+std::string ListName() {
+  const std::string path = os::JoinPath(WorkingFolder, kListName);
+  return path[0] == '/' ? path : os::JoinPath(os::CurrentFolder(), path);
+}
+std::string ListPath() { return os::NativePath(ListName()); }
 
 std::string CopyPath(int number) {
   return Absolute(os::NativePath(
@@ -140,7 +146,7 @@ bool PutBack(const std::vector<Entry>& entries, std::string* trouble) {
   bool all = true;
   int highest = 0;
   const auto failed = [&](const std::string& path) {
-    *trouble += " " + path + " (" + std::strerror(errno != 0 ? errno : EIO) + ")";
+    *trouble += " " + os::ProgramPath(path) + " (" + std::strerror(errno != 0 ? errno : EIO) + ")";
     all = false;
   };
   for (const Entry& entry : entries) {
@@ -184,7 +190,7 @@ bool TakeBackListed(bool stopped) {
   const std::vector<Entry> entries = ReadList(&folder);
   if (folder.empty() || folder != DataFolderNative()) return true;
   os::FileLock running;
-  if (!running.TryOpen(ListPath())) return true;  // another program's operation goes on
+  if (!running.TryOpen(ListName())) return true;  // another program's operation goes on
   std::string operation;
   if (const std::optional<std::string> text = os::ReadWholeFile(ListPath())) {
     const size_t tab = text->find('\t'), end = text->find('\n');
@@ -228,18 +234,23 @@ bool BeginUndoCopies(const char* operation) {
     LogError(std::string("Undo: the ") + operation + " cannot start: " + why + ".");
     return false;
   };
-  if (!next->running.TryOpen(ListPath()))
-    return refuse(ListPath() + " is held by the same operation of another program");
+  if (!next->running.TryOpen(ListName())) {
+    // A list that cannot be opened at all is no other program's.
+    if (!os::File::Open(ListPath(), O_RDWR | O_CREAT, 0644).is_open())
+      return refuse(ListName() + " cannot be opened (" + std::strerror(errno) + ")");
+    return refuse(ListName() + " is held by the same operation of another program");
+  }
   std::string folder;
   (void)ReadList(&folder);
   if (!folder.empty())
-    return refuse("the changes of an earlier one wait in " + ListPath() +
-                  " to be taken back by the next start with the data folder " + folder);
+    return refuse("the changes of an earlier one wait in " + ListName() +
+                  " to be taken back by the next start with the data folder " +
+                  os::ProgramPath(folder));
   os::File list = os::File::Open(ListPath(), O_WRONLY | O_TRUNC);
   if (!list.is_open() || !AppendLine(DataFolderNative() + "\t" + operation)) {
     const int error = errno;
     ::unlink(ListPath().c_str());
-    return refuse(ListPath() + " cannot be written (" + std::strerror(error) +
+    return refuse(ListName() + " cannot be written (" + std::strerror(error) +
                   "), so its changes could not be taken back");
   }
   keeper = next.release();

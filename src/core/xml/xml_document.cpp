@@ -20,16 +20,11 @@
 #include "core/xml/xml_text.h"
 #include "core/xml/xml_tree_ops.h"
 #include "platform/os/cp1252.h"
-#include "platform/os/paths.h"
 
 namespace skx::xml {
 namespace {
 
 xmlNodePtr AsNode(xmlDocPtr doc) { return reinterpret_cast<xmlNodePtr>(doc); }
-
-// Files named by the program are found without regard to case when they
-// exist (data copied from Windows); new files keep the given spelling.
-std::string FilePath(std::string_view path) { return os::NativePath(os::ResolvePath(path)); }
 
 }  // namespace
 
@@ -42,9 +37,9 @@ XmlDocument::~XmlDocument() {
 
 std::unique_ptr<XmlDocument> XmlDocument::XmlDocumentWithSchema(std::string_view schemaFile) {
   auto document = std::make_unique<XmlDocument>();
-  const std::string path = FilePath(schemaFile);
+  const std::string path(schemaFile);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  if (!std::filesystem::is_regular_file(NativeXmlPath(path), ec)) {
     XmlLog(LOG_NOTICE, "Could not find odf2.xsd for Validation.");
     return document;
   }
@@ -144,12 +139,12 @@ const char* XmlDocument::XmlText() {
 }
 
 int32_t XmlDocument::Load(std::string_view path) {
-  const std::string utf8Path = FilePath(path);
+  const std::string file(path);
   std::string bytes;
   std::string reason;
   xmlDocPtr doc = nullptr;
-  if (ReadXmlFile(utf8Path, XmlInputLimit(), bytes, reason)) {
-    doc = ParseXmlSafely(bytes, XmlInputEncoding::kDeclared, utf8Path, reason);
+  if (ReadXmlFile(file, XmlInputLimit(), bytes, reason)) {
+    doc = ParseXmlSafely(bytes, XmlInputEncoding::kDeclared, NativeXmlPath(file), reason);
   }
   if (doc == nullptr) {
     XmlLog(LOG_NOTICE, reason);
@@ -178,9 +173,8 @@ int32_t XmlDocument::LoadXml(std::string_view text) {
 }
 
 void XmlDocument::Save(std::string_view path) {
-  const std::string utf8Path = FilePath(path);
   std::string reason;
-  if (!WriteXmlFile(utf8Path, SerializeXmlDocument(document_, XmlForm::kFile), reason)) {
+  if (!WriteXmlFile(std::string(path), SerializeXmlDocument(document_, XmlForm::kFile), reason)) {
     throw XmlError(reason);
   }
   if (validateOnSave_ == 1 && schema_ && !ValidateXmlDocument(*schema_, document_, reason)) {

@@ -3,6 +3,7 @@
 #include <libxml/xmlerror.h>
 
 #include "core/xml/xml_init.h"
+#include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
 
 namespace skx::xml {
@@ -29,7 +30,10 @@ XmlErrorCapture::~XmlErrorCapture() {
 
 void XmlErrorCapture::Report(int level, const char* message) {
   if (level < XML_ERR_ERROR || !first_.empty()) return;
-  first_ = os::TrimRight(message != nullptr ? message : "unknown XML error", "\n\r ");
+  // The parser's messages are UTF-8 (they quote names and texts of the
+  // document, and file names); the program's texts are not.
+  first_ =
+      os::Utf8ToCp1252(os::TrimRight(message != nullptr ? message : "unknown XML error", "\n\r "));
   if (first_.empty()) first_ = "unknown XML error";
 }
 

@@ -1,4 +1,6 @@
-// Whole-file reads and writes of documents (native UTF-8 paths).
+// Whole-file reads and writes of documents. Paths are program paths, found
+// without regard to case when they exist (data copied from Windows); new
+// files keep the given spelling.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +12,10 @@ namespace skx::xml {
 // than limit bytes (checked before anything is read).
 [[nodiscard]] bool ReadXmlFile(const std::string& path, size_t limit, std::string& bytes,
                                std::string& reason);
+
+// The file system's spelling of a document's path, as the functions here
+// take it.
+std::string NativeXmlPath(const std::string& path);
 
 // Replaces the file whole (a new file beside it renamed over it), so that a
 // reader of the folder never sees half a document. False with a reason on

@@ -11,6 +11,7 @@
 #include "core/xml/xml_error_capture.h"
 #include "core/xml/xml_init.h"
 #include "core/xml/xml_input_limits.h"
+#include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
 
 namespace skx::xml {
@@ -154,7 +155,7 @@ _xmlDoc* ParseXmlSafely(std::string_view bytes, XmlInputEncoding encoding,
                                     baseUrl.empty() ? nullptr : baseUrl.c_str(), forced, options);
   const bool wellFormed = ctxt->wellFormed != 0;
   std::string lastMessage;
-  if (ctxt->lastError.message != nullptr) lastMessage = ctxt->lastError.message;
+  if (ctxt->lastError.message != nullptr) lastMessage = os::Utf8ToCp1252(ctxt->lastError.message);
   xmlFreeParserCtxt(ctxt);
 
   if (doc != nullptr && wellFormed && !state.entityRefused && state.limitRefusal.empty())

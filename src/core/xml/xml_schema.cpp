@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "core/xml/xml_error_capture.h"
+#include "core/xml/xml_file_io.h"
 #include "core/xml/xml_init.h"
 
 namespace skx::xml {
@@ -37,10 +38,11 @@ std::map<std::string, CacheEntry>& Cache() {
   return cache;
 }
 
-std::shared_ptr<const XmlSchema> Compile(const std::string& path, std::string& reason) {
+std::shared_ptr<const XmlSchema> Compile(const std::string& native, const std::string& path,
+                                         std::string& reason) {
   XmlErrorCapture errors;
   LocalFilesAllowed local;
-  xmlSchemaParserCtxtPtr ctxt = xmlSchemaNewParserCtxt(path.c_str());
+  xmlSchemaParserCtxtPtr ctxt = xmlSchemaNewParserCtxt(native.c_str());
   if (ctxt == nullptr) {
     reason = "Cannot create a schema parser";
     return nullptr;
@@ -58,21 +60,22 @@ std::shared_ptr<const XmlSchema> Compile(const std::string& path, std::string& r
 
 std::shared_ptr<const XmlSchema> LoadXmlSchema(const std::string& path, std::string& reason) {
   reason.clear();
+  const std::string native = NativeXmlPath(path);
   std::error_code ec;
-  const auto modified = std::filesystem::last_write_time(path, ec);
-  const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
-  if (ec || !std::filesystem::is_regular_file(path, ec)) {
+  const auto modified = std::filesystem::last_write_time(native, ec);
+  const auto size = ec ? 0 : std::filesystem::file_size(native, ec);
+  if (ec || !std::filesystem::is_regular_file(native, ec)) {
     reason = "Cannot read schema " + path;
     return nullptr;
   }
   std::lock_guard<std::mutex> lock(cacheMutex);
-  CacheEntry& entry = Cache()[path];
+  CacheEntry& entry = Cache()[native];
   if (entry.schema && entry.modified == modified && entry.size == size) {
     return entry.schema;
   }
-  auto schema = Compile(path, reason);
+  auto schema = Compile(native, path, reason);
   if (!schema) {
-    Cache().erase(path);
+    Cache().erase(native);
     return nullptr;
   }
   entry.modified = modified;

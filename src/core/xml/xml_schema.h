@@ -11,7 +11,7 @@ namespace skx::xml {
 
 class XmlSchema;
 
-// Compiles the schema file (a UTF-8 path), or returns the one compiled
+// Compiles the schema file (a program path), or returns the one compiled
 // before when the file has not changed since. Includes and imports beside it
 // resolve; nothing is fetched from the network. Null with a reason when the
 // file cannot be read or is not a valid schema.

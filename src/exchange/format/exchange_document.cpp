@@ -6,7 +6,6 @@
 #include "core/xml/xml_file_io.h"
 #include "core/xml/xml_parse.h"
 #include "platform/os/cp1252.h"
-#include "platform/os/paths.h"
 
 namespace skx::exchange {
 
@@ -16,8 +15,6 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 constexpr std::string_view kDeclarationStart = "<?xml";
-
-std::string NativeFilePath(std::string_view path) { return os::NativePath(os::ResolvePath(path)); }
 
 bool IsXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -58,7 +55,7 @@ bool SaveDocument(xml::XmlDocument& document, std::string_view path, std::string
   // program's 8-bit texts (characters beyond them as references); as UTF-8
   // it is the file form of an exchange document.
   const std::string bytes = os::Cp1252ToUtf8(document.XmlText());
-  return xml::WriteXmlFile(NativeFilePath(path), bytes, reason);
+  return xml::WriteXmlFile(std::string(path), bytes, reason);
 }
 
 bool BeginsWithXmlDeclaration(std::string_view bytes) {
@@ -79,7 +76,7 @@ bool OpenDocument(xml::XmlDocument& document, std::string_view path, OpenedDocum
                   std::string& reason) {
   opened = OpenedDocument{};
   std::string bytes;
-  if (!xml::ReadXmlFile(NativeFilePath(path), xml::XmlInputLimit(), bytes, reason)) {
+  if (!xml::ReadXmlFile(std::string(path), xml::XmlInputLimit(), bytes, reason)) {
     try {
       document.CreateDom();
     } catch (const std::exception&) {

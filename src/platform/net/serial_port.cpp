@@ -1,6 +1,7 @@
 #include "platform/net/serial_port.h"
 
 #include "platform/net/serial_mode.h"
+#include "platform/os/paths.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -34,7 +35,8 @@ std::string DefaultSerialDevice(int portNumber) {
 }
 
 int OpenSerialPort(const std::string& devicePath) {
-  const int port = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int port =
+      ::open(os::NativePath(devicePath).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (port < 0) return -1;
   if (::ioctl(port, TIOCEXCL) != 0 && errno != ENOTTY) {
     const int error = errno;

@@ -36,8 +36,9 @@ struct SerialSettings {
 // "/dev/ttyS<n-1>": the device of COM port n.
 std::string DefaultSerialDevice(int portNumber);
 
-// Opens the device for reading and writing, for this process alone, without
-// making it the controlling terminal. -1 on failure (errno kept).
+// Opens the device (its program path, as a setting names it) for reading and
+// writing, for this process alone, without making it the controlling
+// terminal. -1 on failure (errno kept).
 int OpenSerialPort(const std::string& devicePath);
 void CloseSerialPort(int port);
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "core/log/log.h"
@@ -26,11 +27,22 @@ bool HandToUser(const std::vector<std::string>& argv, std::string* error, bool i
   return os::StartForUser(argv, error, inTerminal ? os::Streams::kInherited : os::Streams::kOwn);
 }
 
-std::vector<std::string> Words(const char* text) {
+// The words of an editor variable (the system's spelling) as program text;
+// none when one of them names what the program cannot hold (the editor is
+// then not used, and the log says why).
+std::vector<std::string> Words(const char* variable, const char* text) {
   std::vector<std::string> words;
   std::istringstream in(text);
-  std::string word;
-  while (in >> word) words.push_back(word);
+  std::string word, refusal;
+  while (in >> word) {
+    const std::optional<std::string> held = os::ProgramPathOf(word, &refusal);
+    if (!held) {
+      LogMessage(0, LOG_GROUP_WINDOW, LOG_WARNING, 0, "Edit Ini-File: the editor of %s: %s",
+                 variable, refusal.c_str());
+      return {};
+    }
+    words.push_back(*held);
+  }
   return words;
 }
 
@@ -42,7 +54,7 @@ std::vector<std::string> EditorCommand(const std::string& path, bool inTerminal)
     for (const char* variable : {"VISUAL", "EDITOR"}) {
       const char* value = std::getenv(variable);
       if (value && *value) {
-        argv = Words(value);
+        argv = Words(variable, value);
         if (!argv.empty()) break;
       }
     }

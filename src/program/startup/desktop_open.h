@@ -13,7 +13,8 @@ inline constexpr const char* HELP_FILE_NAME = "QEVSkorix.chm";
 
 // The argument vector that opens path for editing: in a terminal with $VISUAL
 // or $EDITOR set, that editor (its words as given) and the path; otherwise the
-// desktop's opener and the path.
+// desktop's opener and the path. Program text, like every argument of a
+// started program.
 std::vector<std::string> EditorCommand(const std::string& path, bool inTerminal);
 
 // "Edit Ini-File": starts the editor on the file; a failed start is logged

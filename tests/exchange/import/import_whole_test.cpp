@@ -17,6 +17,7 @@
 #include "platform/os/file.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/io_count.h"
+#include "support/run_command.h"
 
 namespace skx::exchange {
 namespace {
@@ -118,6 +119,38 @@ TEST_F(ImportWhole, AKilledImportIsTakenBackWholeByTheNextOpen) {
   }
   EXPECT_GT(taken_back, 5);
   EXPECT_GE(kept, 1);
+  Open();
+}
+
+// The working and data folders' names hold a letter beyond ASCII, as a
+// French user's home folder does: the import starts, and the next start on
+// the folder takes back one stopped half way.
+TEST_F(ImportWhole, AKilledImportInAnAccentedFolderIsTakenBackByTheNextStart) {
+  Close();
+  const std::string work = folder_.File("w\u00e9");  // the file system's spelling
+  fs::create_directory(work);
+  fs::copy(data_, work + "/data");
+  data_ = work + "/data";
+  CopyText(WorkingFolder, os::ProgramPath(work).c_str());
+  CopyText(DataFolder, os::ProgramPath(data_).c_str());
+  const FolderRows before = ReadRows(data_);
+  ASSERT_FALSE(ImportInChild(18));
+  ASSERT_TRUE(fs::exists(work + "/TableUndo.list"));
+  // The next start: a tool run on the folder, as its user runs it.
+  const support::CommandOutput next =
+      support::RunCommand(support::ShellQuoted(support::ToolPath("exchange-tool")) + " --workdir " +
+                          support::ShellQuoted(work) + " data export nations nations.xml 2>&1");
+  EXPECT_EQ(next.status, 0) << next.out;
+  EXPECT_EQ(Differences(ReadRows(data_), before), "");
+  std::string logged;  // the program's daily log in the working folder
+  for (const auto& entry : fs::directory_iterator(work + "/Logs")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    logged += std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  EXPECT_NE(logged.find("Undo: the import that was stopped half way was taken back"),
+            std::string::npos)
+      << logged;
+  EXPECT_FALSE(fs::exists(work + "/TableUndo.list"));
   Open();
 }
 

@@ -1,7 +1,9 @@
 #include "platform/net/serial_port.h"
 
 #include "platform/net/serial_mode.h"
+#include "platform/os/paths.h"
 #include "support/pseudo_terminal.h"
+#include "support/temp_folder.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -11,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace skx::net {
@@ -92,6 +95,19 @@ TEST(SerialPort, BytesBothWaysAndAnEmptyRead) {
   }
   EXPECT_EQ(std::string(echo, got), std::string("ok\r\0", 4));
   CloseSerialPort(port);
+}
+
+// The device's setting is program text: a link to the line in a folder
+// named with a letter beyond ASCII ("wé") opens the line.
+TEST(SerialPort, ADeviceNamedInAnAccentedFolderOpens) {
+  skx::support::PseudoTerminal pty;
+  ASSERT_FALSE(pty.path.empty());
+  skx::support::TempFolder folder;
+  std::filesystem::create_directory(folder.File("w\u00e9"));
+  std::filesystem::create_symlink(pty.path, folder.File("w\u00e9/line"));
+  const int port = OpenSerialPort(os::ProgramPath(folder.File("w\u00e9/line")));
+  EXPECT_GE(port, 0) << std::strerror(errno);
+  if (port >= 0) CloseSerialPort(port);
 }
 
 TEST(SerialPort, MissingDeviceFailsToOpen) {

@@ -100,6 +100,19 @@ TEST(EditIniFile, EditorOfTheTerminalOrTheDesktopOpener) {
   EXPECT_EQ(EditorCommand("a;b", true), (std::vector<std::string>{"xdg-open", "a;b"}));
 }
 
+// The environment holds the system's spelling: an editor in "/opt/é" is
+// started there, one the program cannot name is not started at all.
+TEST(EditIniFile, AnEditorInAFolderWithALetterBeyondAscii) {
+  setenv("VISUAL", "/opt/\xC3\xA9/vi -n", 1);
+  setenv("EDITOR", "ed", 1);
+  EXPECT_EQ(EditorCommand("/w\xE9/My.INI", true),
+            (std::vector<std::string>{"/opt/\xE9/vi", "-n", "/w\xE9/My.INI"}));
+  setenv("VISUAL", "/opt/\xC5\x82/vi", 1);  // "ł", no letter of Windows-1252
+  EXPECT_EQ(EditorCommand("/w/My.INI", true), (std::vector<std::string>{"ed", "/w/My.INI"}));
+  unsetenv("VISUAL");
+  unsetenv("EDITOR");
+}
+
 }  // namespace
 }  // namespace skx
 
