@@ -17,6 +17,7 @@
 #include "core/xml/xml_schema.h"
 #include "core/xml/xml_select.h"
 #include "core/xml/xml_serialize.h"
+#include "core/xml/xml_stand_ins.h"
 #include "core/xml/xml_text.h"
 #include "core/xml/xml_tree_ops.h"
 #include "platform/os/cp1252.h"
@@ -66,6 +67,7 @@ void XmlDocument::FreeTrees() {
 
 void XmlDocument::Replace(_xmlDoc* doc) {
   AttachState(doc, state_.get());
+  state_->standIns = false;
   ClearNodes();
   FreeTrees();
   document_ = doc;
@@ -143,12 +145,14 @@ const char* XmlDocument::XmlText() {
   return xmlText_.c_str();
 }
 
-int32_t XmlDocument::Load(std::string_view path) {
+int32_t XmlDocument::Load(std::string_view path, bool standIns) {
   const std::string utf8Path = FilePath(path);
   std::string bytes;
   std::string reason;
   xmlDocPtr doc = nullptr;
+  bool stoodIn = false;
   if (ReadXmlFile(utf8Path, XmlInputLimit(), bytes, reason)) {
+    stoodIn = standIns && StandInExcludedReferences(bytes);
     doc = ParseXmlSafely(bytes, XmlInputEncoding::kDeclared, utf8Path, reason);
   }
   if (doc == nullptr) {
@@ -158,6 +162,7 @@ int32_t XmlDocument::Load(std::string_view path) {
     return -1;
   }
   Replace(doc);
+  state_->standIns = stoodIn;
   loadFailureReason_.clear();
   return 1;
 }
