@@ -65,14 +65,6 @@ bool DateOfText(std::string_view text, std::string* date) {
   return true;
 }
 
-// The text in quotes as a refusal quotes it: whole up to 80 characters,
-// else its first 40 and its length (length: the text's before any cut).
-std::string QuotedText(std::string_view text, size_t length) {
-  if (length <= kQuotedWhole) return "\"" + std::string(text) + "\"";
-  return "\"" + std::string(text.substr(0, kQuotedStart)) + "...\" (" + std::to_string(length) +
-         " characters)";
-}
-
 }  // namespace
 
 StoredTextNotes::StoredTextNotes() : outer_(innermost) { innermost = this; }
@@ -90,6 +82,19 @@ void StoredTextNotes::Add(StoredTextNote note) {
 
 void StoredTextNotes::Refuse(std::string why) {
   if (refusal_.empty()) refusal_ = std::move(why);
+}
+
+std::string QuotedCell(std::string_view text, size_t length) {
+  if (length <= kQuotedWhole) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, kQuotedStart)) + "...\" (" + std::to_string(length) +
+         " characters)";
+}
+
+void RefuseCell(xml::XmlNode& element, const char* table, const char* field,
+                const std::string& why) {
+  if (innermost != nullptr)
+    innermost->Refuse(CellPlace(element.Line(), xml::XmlNodeName(&element), table) + field + " " +
+                      why);
 }
 
 void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* table,
@@ -111,9 +116,8 @@ void NoteReadText(xml::XmlNode& element, const char* table, const char* field, c
     }
     if (innermost != nullptr) {
       target[0] = '\0';
-      innermost->Refuse(CellPlace(element.Line(), xml::XmlNodeName(&element), table) + field +
-                        " " + QuotedText(text, reading.length) +
-                        " is no date (yyyymmdd or yyyy-mm-dd: 20260212)");
+      RefuseCell(element, table, field,
+                 QuotedCell(text, reading.length) + " is no date (yyyymmdd or yyyy-mm-dd: 20260212)");
       return;
     }
   }

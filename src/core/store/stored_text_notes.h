@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/xml/xml_attribute_value.h"
@@ -83,6 +84,17 @@ void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* tab
 // gave it), which the caller may have shortened.
 void NoteReadText(xml::XmlNode& element, const char* table, const char* field, const char* text,
                   const xml::TextReading& reading, char* target, size_t capacity);
+
+// A text in quotes as a refusal quotes it: whole up to 80 characters, else
+// its first 40 and its length ("\"abc...\" (100054 characters)"); length is
+// the text's before any cut.
+std::string QuotedCell(std::string_view text, size_t length);
+
+// Refuses the import of the innermost collector (when one lives) for the
+// cell of the element: "line 2, element Person, table PCT: PCT_BDAY " and
+// why.
+void RefuseCell(xml::XmlNode& element, const char* table, const char* field,
+                const std::string& why);
 
 // One line (Windows-1252, as the log and the boxes take it) naming the cell,
 // the stored text and what was done to it:

@@ -71,6 +71,10 @@ TEST_F(PersonValuesTool, ABirthDateIsStoredAsWrittenOrTheFileIsRefused) {
       "<OdfBody DocumentType=\"DT_PARTIC\">\n<Competition>\n<Participant Code=\"1000101\" "
       "GivenName=\"Per\" FamilyName=\"Hansen\" Organisation=\"NOR\" MainFunctionId=\"AA01\" "
       "BirthDate=\"@\"/>\n</Competition>\n</OdfBody>";
+  const char* kArchive =
+      "<Skating_Archive>\n<Event Name=\"Cup\">\n<Category Name=\"Men\"><Person_List>\n"
+      "<Person ID=\"123\" Function=\"CMP\" Complete_Name=\"John SMITH\" Given_Name=\"John\" "
+      "Family_Name=\"Smith\" Birth_Date=\"@\"/>\n</Person_List></Category></Event></Skating_Archive>";
   const struct {
     const char* command;
     const char* file;
@@ -92,6 +96,10 @@ TEST_F(PersonValuesTool, ABirthDateIsStoredAsWrittenOrTheFileIsRefused) {
       {"import-crs", kCrs, "2001-02-03", "20", "20010203", ""},
       {"import-crs", kCrs, "abcdefgh", "", "",
        "line 2, element OVRCRS_Athlete_List, table PCT: PCT_BDAY \"abcdefgh\" is no date"},
+      {"import", kArchive, "21.05.1998", "43", "19980521", ""},
+      {"import", kArchive, "abcdefgh", "", "",
+       "line 4, element Person, table PCT: PCT_BDAY \"abcdefgh\" is no date (dd.mm.yyyy or "
+       "yyyymmdd: 12.02.2026)"},
       {"import-odf competitors", kOdf, "1998-05-21", "20", "19980521", ""},
       {"import-odf competitors", kOdf, "21.05.1998", "", "",
        "line 3, element Participant, table PCT: PCT_BDAY \"21.05.1998\" is no date"},
