@@ -4,14 +4,12 @@
 // its own, never the first nameless one.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "import_tool_folder.h"
-#include "support/file_bytes.h"
 
 namespace skx::exchange {
 namespace {
@@ -20,16 +18,6 @@ using Row = std::map<std::string, std::string>;
 
 class PersonValuesTool : public ImportToolFolder {
  protected:
-  // The data folder as SetUp made it.
-  void FreshData() {
-    if (!std::filesystem::exists(folder_.File("made")))
-      std::filesystem::copy(folder_.File("data"), folder_.File("made"));
-    std::filesystem::remove_all(folder_.File("data"));
-    std::filesystem::copy(folder_.File("made"), folder_.File("data"));
-  }
-  std::map<std::string, std::string> Data() {
-    return support::FolderContents(folder_.File("data"));
-  }
   // The person rows by PCT_ID, each field by name (the texts of these
   // tests hold no comma).
   std::map<std::string, Row> Persons() {

@@ -4,29 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "import_tool_folder.h"
-#include "support/file_bytes.h"
 
 namespace skx::exchange {
 namespace {
 
-class RefusedFilesTool : public ImportToolFolder {
- protected:
-  // The data folder as SetUp made it, for a case that must not see what the
-  // one before it imported.
-  void FreshData() {
-    if (!std::filesystem::exists(folder_.File("made")))
-      std::filesystem::copy(folder_.File("data"), folder_.File("made"));
-    std::filesystem::remove_all(folder_.File("data"));
-    std::filesystem::copy(folder_.File("made"), folder_.File("data"));
-  }
-  std::map<std::string, std::string> Data() {
-    return support::FolderContents(folder_.File("data"));
-  }
-};
+using RefusedFilesTool = ImportToolFolder;
 
 // Every door reads its texts through the same reader: each refuses the file
 // naming the cell and the character as the table loader does, and the same
