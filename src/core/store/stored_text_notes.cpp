@@ -116,8 +116,9 @@ void NoteReadText(xml::XmlNode& element, const char* table, const char* field, c
     }
     if (innermost != nullptr) {
       target[0] = '\0';
-      RefuseCell(element, table, field,
-                 QuotedCell(text, reading.length) + " is no date (yyyymmdd or yyyy-mm-dd: 20260212)");
+      RefuseCell(
+          element, table, field,
+          QuotedCell(text, reading.length) + " is no date (yyyymmdd or yyyy-mm-dd: 20260212)");
       return;
     }
   }

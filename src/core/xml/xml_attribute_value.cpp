@@ -56,8 +56,8 @@ bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value,
     xmlChar* utf8 = xmlNodeListGetString(node->doc, attr->children, 1);
     if (utf8 != nullptr) {
       const XmlDocState* state = StateOf(node);
-      reading->refused = RefusedCharacterIn(reinterpret_cast<char*>(utf8),
-                                            state != nullptr && state->standIns);
+      reading->refused =
+          RefusedCharacterIn(reinterpret_cast<char*>(utf8), state != nullptr && state->standIns);
     }
     if (!reading->refused.empty() && watching != nullptr)
       watching->Saw(CharacterPlace(node, name) + " holds " + reading->refused);

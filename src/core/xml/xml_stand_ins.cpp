@@ -159,8 +159,8 @@ std::string FirstStandIn(_xmlNode* root) {
 }
 
 std::string CharacterPlace(_xmlNode* element, std::string_view attribute) {
-  std::string place = LinePrefix(element) + "element " +
-                      reinterpret_cast<const char*>(element->name) + ": ";
+  std::string place =
+      LinePrefix(element) + "element " + reinterpret_cast<const char*>(element->name) + ": ";
   return place.append(attribute);
 }
 

@@ -45,8 +45,7 @@ struct OpenedDocument {
 // XML holds, given by number, are read as stand-ins for the readers to
 // refuse by their cells (xml::XmlDocument::Load).
 [[nodiscard]] bool OpenDocument(xml::XmlDocument& document, std::string_view path,
-                                OpenedDocument& opened, std::string& reason,
-                                bool standIns = false);
+                                OpenedDocument& opened, std::string& reason, bool standIns = false);
 
 // True when the bytes begin, after an optional byte-order mark, with an XML
 // declaration ("<?xml" and a blank), in UTF-8 or UTF-16.

@@ -391,8 +391,8 @@ int32_t ImportOdfSchedule(xml::XmlDocument& document, const char* documentType,
 
 // True when the document is of the kind asked for and holds an element its
 // import reads.
-bool HoldsOdfRecords(xml::XmlDocument& document, const std::string& type,
-                     const char* documentType, const char* function) {
+bool HoldsOdfRecords(xml::XmlDocument& document, const std::string& type, const char* documentType,
+                     const char* function) {
   if (type != documentType) return false;
   if (type == kTeams) return document.SelectSingleNode(kTeamPath) != nullptr;
   if (type == kSchedule) return document.SelectSingleNode(kUnitPath) != nullptr;

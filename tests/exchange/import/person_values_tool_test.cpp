@@ -62,13 +62,14 @@ TEST_F(PersonValuesTool, ABirthDateIsStoredAsWrittenOrTheFileIsRefused) {
   const char* kArchive =
       "<Skating_Archive>\n<Event Name=\"Cup\">\n<Category Name=\"Men\"><Person_List>\n"
       "<Person ID=\"123\" Function=\"CMP\" Complete_Name=\"John SMITH\" Given_Name=\"John\" "
-      "Family_Name=\"Smith\" Birth_Date=\"@\"/>\n</Person_List></Category></Event></Skating_Archive>";
+      "Family_Name=\"Smith\" "
+      "Birth_Date=\"@\"/>\n</Person_List></Category></Event></Skating_Archive>";
   const struct {
     const char* command;
     const char* file;
     const char* date;
-    const char* id;        // the row that takes the date
-    const char* stored;    // empty: refused
+    const char* id;      // the row that takes the date
+    const char* stored;  // empty: refused
     const char* refusal;
   } cases[] = {
       {"import", kNewPerson, "20010203", "43", "20010203", ""},

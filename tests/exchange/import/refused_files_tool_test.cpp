@@ -168,7 +168,8 @@ TEST_F(RefusedFilesTool, AFileHoldingNothingTheImportReadsSaysSo) {
     EXPECT_NE(run.out.find("The file " + folder_.File("andr\u00E9/nothing.xml") +
                            ": nothing was imported (it holds no element the import reads)."),
               std::string::npos)
-        << c.file << "\n" << run.out;
+        << c.file << "\n"
+        << run.out;
     EXPECT_TRUE(Data() == before) << c.file;
   }
 }
