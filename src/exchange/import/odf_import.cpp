@@ -197,8 +197,8 @@ int32_t ImportOdfParticipants(xml::XmlDocument& document, const char* documentTy
   const bool add = Brenvolda();
   OutsidePersons persons;
   for (xml::XmlNode* node : document.SelectNodes(kParticipantPath)) {
-    auto person = std::make_unique<store::PctRecord>();
     if (!ReadsParticipant(node, function)) continue;
+    auto person = std::make_unique<store::PctRecord>();
     if (IsAthlete(node)) {
       ReadOdfParticipant(node, *person, true);
       if (xml::XmlNode* discipline = node->SelectSingleNode("Discipline[1]"))
