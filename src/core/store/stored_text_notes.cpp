@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "core/store/table_descriptions.h"
+#include "core/util/text_copy.h"
 #include "core/xml/xml_attribute_readers.h"
 #include "core/xml/xml_attribute_value.h"
 #include "core/xml/xml_node.h"
+#include "platform/xbase/date_text.h"
 
 namespace skx::store {
 
 namespace {
 
 thread_local StoredTextNotes* innermost = nullptr;
+
+constexpr size_t kIsoDateChars = 10;  // 2026-02-12
+constexpr size_t kQuotedWhole = 80;
+constexpr size_t kQuotedStart = 40;
 
 size_t FieldWidth(const char* table, const char* field, size_t capacity) {
   size_t width = capacity - 1;
@@ -34,6 +41,30 @@ std::string CellPlace(int line, const std::string& element, const std::string& t
   return text + "table " + table + ": ";
 }
 
+bool IsDateField(const char* table, const char* field) {
+  const TableDescription* description = FindTableDescription(table);
+  const FieldDescription* column =
+      description != nullptr ? FindFieldDescription(*description, field) : nullptr;
+  return column != nullptr && column->type == 'D';
+}
+
+// The date a date field keeps of the text (yyyymmdd, empty for none): the
+// text itself, or the eight digits of a date written yyyy-mm-dd, as a
+// spreadsheet writes it. False when the text is neither and not blank.
+bool DateOfText(std::string_view text, std::string* date) {
+  if (xbase::IsBlankText(text)) {
+    date->clear();
+    return true;
+  }
+  std::string digits(text);
+  if (text.size() == kIsoDateChars && text[4] == '-' && text[7] == '-')
+    digits = std::string(text.substr(0, 4)) + std::string(text.substr(5, 2)) +
+             std::string(text.substr(8, 2));
+  if (!xbase::IsValidDateText(digits)) return false;
+  *date = digits;
+  return true;
+}
+
 }  // namespace
 
 StoredTextNotes::StoredTextNotes() : outer_(innermost) { innermost = this; }
@@ -53,19 +84,52 @@ void StoredTextNotes::Refuse(std::string why) {
   if (refusal_.empty()) refusal_ = std::move(why);
 }
 
+std::string QuotedCell(std::string_view text, size_t length) {
+  if (length <= kQuotedWhole) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, kQuotedStart)) + "...\" (" + std::to_string(length) +
+         " characters)";
+}
+
+void RefuseCell(xml::XmlNode& element, const char* table, const char* field,
+                const std::string& why) {
+  if (innermost != nullptr)
+    innermost->Refuse(CellPlace(element.Line(), xml::XmlNodeName(&element), table) + field + " " +
+                      why);
+}
+
 void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* table,
                    const char* field, char* target, size_t capacity) {
-  if (capacity == 0) return;
   xml::TextReading reading;
   const char* text = element.AttributeText(attribute, 0, &reading);
+  NoteReadText(element, table, field, text, reading, target, capacity);
+}
+
+void NoteReadText(xml::XmlNode& element, const char* table, const char* field, const char* text,
+                  const xml::TextReading& reading, char* target, size_t capacity) {
+  if (capacity == 0) return;
+  // A date field keeps a date or nothing: an import refuses a text that is
+  // no date rather than have the table store no date at all.
+  if (std::string date; IsDateField(table, field) && reading.refused.empty()) {
+    if (DateOfText(text, &date)) {
+      CopyText(target, capacity, date.c_str());
+      return;
+    }
+    if (innermost != nullptr) {
+      target[0] = '\0';
+      RefuseCell(
+          element, table, field,
+          QuotedCell(text, reading.length) + " is no date (yyyymmdd or yyyy-mm-dd: 20260212)");
+      return;
+    }
+  }
   const size_t width = FieldWidth(table, field, capacity);
   const size_t length = std::min(std::strlen(text), width);
   std::memcpy(target, text, length);
   target[length] = '\0';
   if (innermost == nullptr) return;
-  if (!reading.control.empty()) {
+  if (!reading.refused.empty()) {
     innermost->Refuse(CellPlace(element.Line(), xml::XmlNodeName(&element), table) + field +
-                      " holds the control character " + reading.control);
+                      " holds " + reading.refused);
   }
   const bool cut = reading.length > width;
   if (!cut && !reading.altered) return;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/xml/xml_attribute_value.h"
@@ -43,18 +44,27 @@ class StoredTextNotes {
   const std::vector<StoredTextNote>& Notes() const { return notes_; }
   void Add(StoredTextNote note);
 
-  // The first text read that holds a control character, named by its cell:
+  // The first text read that holds a control character (or another
+  // character no field keeps, see xml::RefusedCharacterIn), or a date no
+  // date field keeps, named by its cell:
   //   line 2, element Person, table PCT: PCT_GNAME holds the control
   //   character U+000A at its character 5
   // or, for a text read otherwise, by its element and attribute (see
   // xml::ControlCharacterWatch). Empty when there was none; else the import
   // keeps nothing it wrote.
-  const std::string& Refusal() const { return refusal_.empty() ? watch_.First() : refusal_; }
+  const std::string& Refusal() const {
+    if (!refusal_.empty()) return refusal_;
+    return watch_.First().empty() ? unread_ : watch_.First();
+  }
   void Refuse(std::string why);
+  // The refusal when no text read held such a character: one the file
+  // holds where no reader looks (see OpenedDocument::standIn).
+  void RefuseUnlessRead(std::string why) { unread_ = std::move(why); }
 
  private:
   std::vector<StoredTextNote> notes_;
   std::string refusal_;
+  std::string unread_;
   xml::ControlCharacterWatch watch_;
   StoredTextNotes* outer_;
 };
@@ -64,9 +74,27 @@ class StoredTextNotes {
 // zero included) and notes it when it was cut or changed, or refuses it when
 // it holds a control character. The width is the field's in the table's
 // description, or capacity - 1 where that is smaller or the table has no
-// such field. A missing attribute reads as empty.
+// such field. A missing attribute reads as empty. A date field takes a date
+// written yyyymmdd or yyyy-mm-dd (as yyyymmdd); the import is refused for
+// any other text that is not blank.
 void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* table,
                    const char* field, char* target, size_t capacity);
+
+// The same for a text read from the element already (reading: as its reader
+// gave it), which the caller may have shortened.
+void NoteReadText(xml::XmlNode& element, const char* table, const char* field, const char* text,
+                  const xml::TextReading& reading, char* target, size_t capacity);
+
+// A text in quotes as a refusal quotes it: whole up to 80 characters, else
+// its first 40 and its length ("\"abc...\" (100054 characters)"); length is
+// the text's before any cut.
+std::string QuotedCell(std::string_view text, size_t length);
+
+// Refuses the import of the innermost collector (when one lives) for the
+// cell of the element: "line 2, element Person, table PCT: PCT_BDAY " and
+// why.
+void RefuseCell(xml::XmlNode& element, const char* table, const char* field,
+                const std::string& why);
 
 // One line (Windows-1252, as the log and the boxes take it) naming the cell,
 // the stored text and what was done to it:

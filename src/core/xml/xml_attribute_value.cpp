@@ -7,8 +7,9 @@
 #include <cstring>
 
 #include "core/util/conversions.h"
+#include "core/xml/xml_doc_state.h"
+#include "core/xml/xml_stand_ins.h"
 #include "core/xml/xml_text.h"
-#include "platform/os/text_encoding.h"
 
 namespace skx::xml {
 namespace {
@@ -53,13 +54,13 @@ bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value,
   for (xmlAttrPtr attr = node->properties; attr != nullptr; attr = attr->next) {
     if (!SameQualifiedName(attr, wanted)) continue;
     xmlChar* utf8 = xmlNodeListGetString(node->doc, attr->children, 1);
-    if (utf8 != nullptr) reading->control = os::ControlCharacterIn(reinterpret_cast<char*>(utf8));
-    if (!reading->control.empty() && watching != nullptr) {
-      const long line = xmlGetLineNo(node);
-      watching->Saw((line > 0 ? "line " + std::to_string(line) + ", " : std::string()) +
-                    "element " + reinterpret_cast<const char*>(node->name) + ": " +
-                    std::string(name) + " holds the control character " + reading->control);
+    if (utf8 != nullptr) {
+      const XmlDocState* state = StateOf(node);
+      reading->refused =
+          RefusedCharacterIn(reinterpret_cast<char*>(utf8), state != nullptr && state->standIns);
     }
+    if (!reading->refused.empty() && watching != nullptr)
+      watching->Saw(CharacterPlace(node, name) + " holds " + reading->refused);
     value = FromXmlUtf8(utf8, &reading->altered);
     xmlFree(utf8);
     reading->length = value.size();

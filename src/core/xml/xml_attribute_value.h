@@ -16,17 +16,18 @@ inline constexpr size_t kAttributeValueMax = 255;
 
 // How a value was read: whether a character of it was stored other than as
 // written (a nearest letter, a '?'), its length in Windows-1252 characters
-// before any cut, and its first control character as the file gives it
-// ("U+000A at its character 5", see os::ControlCharacterIn; empty when none).
+// before any cut, and its first character that no field keeps as written,
+// as the file gives it ("the control character U+000A at its character 5",
+// see RefusedCharacterIn; empty when none).
 struct TextReading {
   bool altered = false;
   size_t length = 0;
-  std::string control;
+  std::string refused;
 };
 
 // While one lives, the first value read on this thread (by ReadAttribute, so
-// by every reader of an element's attributes) that holds a control
-// character is kept, named by its line, element and attribute:
+// by every reader of an element's attributes) that holds a character no
+// field keeps as written is kept, named by its line, element and attribute:
 //   line 4, element Participant: DocumentGivenName holds the control
 //   character U+000A at its character 4
 // An import watches everything it reads, whatever field it goes to.

@@ -1,4 +1,5 @@
-// What a document keeps besides its tree: the nodes that hang in no tree.
+// What a document keeps besides its tree: the nodes that hang in no tree,
+// and how the tree was read.
 //
 // libxml2 frees a node with its tree and has no reference counts, while our
 // callers may still hold node objects for nodes that left the tree (an
@@ -16,6 +17,9 @@ namespace skx::xml {
 
 struct XmlDocState {
   std::vector<_xmlNode*> detached;
+  // The tree was read with stand-ins for the characters no XML holds (see
+  // xml_stand_ins.h).
+  bool standIns = false;
 };
 
 // The state of the document the node belongs to, or null when that document

@@ -17,6 +17,7 @@
 #include "core/xml/xml_schema.h"
 #include "core/xml/xml_select.h"
 #include "core/xml/xml_serialize.h"
+#include "core/xml/xml_stand_ins.h"
 #include "core/xml/xml_text.h"
 #include "core/xml/xml_tree_ops.h"
 #include "platform/os/cp1252.h"
@@ -61,6 +62,7 @@ void XmlDocument::FreeTrees() {
 
 void XmlDocument::Replace(_xmlDoc* doc) {
   AttachState(doc, state_.get());
+  state_->standIns = false;
   ClearNodes();
   FreeTrees();
   document_ = doc;
@@ -138,12 +140,14 @@ const char* XmlDocument::XmlText() {
   return xmlText_.c_str();
 }
 
-int32_t XmlDocument::Load(std::string_view path) {
+int32_t XmlDocument::Load(std::string_view path, bool standIns) {
   const std::string file(path);
   std::string bytes;
   std::string reason;
   xmlDocPtr doc = nullptr;
+  bool stoodIn = false;
   if (ReadXmlFile(file, XmlInputLimit(), bytes, reason)) {
+    stoodIn = standIns && StandInExcludedReferences(bytes);
     doc = ParseXmlSafely(bytes, XmlInputEncoding::kDeclared, NativeXmlPath(file), reason);
   }
   if (doc == nullptr) {
@@ -153,6 +157,7 @@ int32_t XmlDocument::Load(std::string_view path) {
     return -1;
   }
   Replace(doc);
+  state_->standIns = stoodIn;
   loadFailureReason_.clear();
   return 1;
 }

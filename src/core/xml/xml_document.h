@@ -64,8 +64,10 @@ class XmlDocument {
   const char* XmlText();
 
   // Reads the file, replacing the content: 1 = loaded; -1 = not loaded, the
-  // reason is logged (severity 5) and the document is empty.
-  [[nodiscard]] int32_t Load(std::string_view path);
+  // reason is logged (severity 5) and the document is empty. With standIns
+  // the characters no XML holds, given by number, are read as their
+  // stand-ins (xml_stand_ins.h) instead of refusing the file.
+  [[nodiscard]] int32_t Load(std::string_view path, bool standIns = false);
   // Why the last Load failed (the text it logged); empty after a success.
   const std::string& LoadFailureReason() const { return loadFailureReason_; }
   // Reads the Windows-1252 text, replacing the content: 0 = loaded; -1 = not

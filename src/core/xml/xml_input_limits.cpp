@@ -11,16 +11,19 @@ size_t Past(std::string_view bytes, size_t from, std::string_view closing) {
 
 }  // namespace
 
+size_t PastUnparsedMarkup(std::string_view bytes, size_t at) {
+  const std::string_view rest = bytes.substr(at);
+  if (rest.starts_with("<!--")) return Past(bytes, at + 4, "-->");
+  if (rest.starts_with("<![CDATA[")) return Past(bytes, at + 9, "]]>");
+  if (rest.starts_with("<?")) return Past(bytes, at + 2, "?>");
+  return at;
+}
+
 bool HasTagWithTooManyAttributes(std::string_view bytes, size_t limit) {
   size_t at = 0;
   while ((at = bytes.find('<', at)) != std::string_view::npos) {
-    const std::string_view rest = bytes.substr(at);
-    if (rest.starts_with("<!--")) {
-      at = Past(bytes, at + 4, "-->");
-    } else if (rest.starts_with("<![CDATA[")) {
-      at = Past(bytes, at + 9, "]]>");
-    } else if (rest.starts_with("<?")) {
-      at = Past(bytes, at + 2, "?>");
+    if (const size_t past = PastUnparsedMarkup(bytes, at); past != at) {
+      at = past;
     } else {
       // A tag (or a declaration): count the '=' outside quotes up to its end.
       size_t attributes = 0;

@@ -21,6 +21,11 @@ inline constexpr size_t kMaxTextBytes = 10u * 1000u * 1000u;
 // instructions and quoted values are skipped.
 bool HasTagWithTooManyAttributes(std::string_view bytes, size_t limit);
 
+// The position just past the comment, CDATA section or processing
+// instruction that begins at bytes[at] (the end of the bytes when it is not
+// closed); at itself when none begins there.
+size_t PastUnparsedMarkup(std::string_view bytes, size_t at);
+
 // True when the bytes begin as UTF-16 or UTF-32 (a byte-order mark, or a
 // zero byte beside the first '<'): the byte scan above does not apply.
 bool IsWideEncoded(std::string_view bytes);

@@ -4,7 +4,9 @@
 
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_file_io.h"
+#include "core/xml/xml_node.h"
 #include "core/xml/xml_parse.h"
+#include "core/xml/xml_stand_ins.h"
 #include "platform/os/cp1252.h"
 
 namespace skx::exchange {
@@ -73,7 +75,7 @@ bool BeginsWithXmlDeclaration(std::string_view bytes) {
 }
 
 bool OpenDocument(xml::XmlDocument& document, std::string_view path, OpenedDocument& opened,
-                  std::string& reason) {
+                  std::string& reason, bool standIns) {
   opened = OpenedDocument{};
   std::string bytes;
   if (!xml::ReadXmlFile(std::string(path), xml::XmlInputLimit(), bytes, reason)) {
@@ -83,12 +85,13 @@ bool OpenDocument(xml::XmlDocument& document, std::string_view path, OpenedDocum
     }
     return false;
   }
-  if (document.Load(path) != 1) {
+  if (document.Load(path, standIns) != 1) {
     reason = document.LoadFailureReason();
     return false;
   }
   reason.clear();
   opened.declaration = BeginsWithXmlDeclaration(bytes);
+  if (xml::XmlNode* first = document.FirstChild()) opened.standIn = xml::FirstStandIn(first->Dom());
   return true;
 }
 

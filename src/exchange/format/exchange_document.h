@@ -31,14 +31,21 @@ struct OpenedDocument {
   // The file began with an XML declaration (after an optional byte-order
   // mark). The parser keeps no node for it, so it is told from the bytes.
   bool declaration = false;
+  // Opened with stand-ins: where the first character that no XML holds and
+  // the file gives by number stands, by element and attribute ("line 3,
+  // element Person: Remark holds the control character U+0001 at its
+  // character 2", see xml::FirstStandIn); empty when there is none.
+  std::string standIn;
 };
 
 // Loads the file (a program text) into the document. False with a reason
 // text when the file cannot be read, is larger than the parser's input
 // limit, is not well-formed XML, or declares entities; the document is then
-// empty and nothing of the file is kept.
+// empty and nothing of the file is kept. With standIns the characters no
+// XML holds, given by number, are read as stand-ins for the readers to
+// refuse by their cells (xml::XmlDocument::Load).
 [[nodiscard]] bool OpenDocument(xml::XmlDocument& document, std::string_view path,
-                                OpenedDocument& opened, std::string& reason);
+                                OpenedDocument& opened, std::string& reason, bool standIns = false);
 
 // True when the bytes begin, after an optional byte-order mark, with an XML
 // declaration ("<?xml" and a blank), in UTF-8 or UTF-16.

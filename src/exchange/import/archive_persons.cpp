@@ -15,6 +15,7 @@
 #include "core/util/text_copy.h"
 #include "core/xml/xml_attribute_readers.h"
 #include "core/xml/xml_node.h"
+#include "platform/xbase/date_text.h"
 #include "platform/xbase/field.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -87,6 +88,15 @@ void ReadArchivePerson(xml::XmlNode* node, store::PctRecord* person) {
   if (person->PCT_FNAMEC[0] == '\0') CopyText(person->PCT_FNAMEC, UpperText(person->PCT_FNAME));
   CopyText(person->PCT_BDAY, xml::XmlAttributeDate(node, "Birth_Date", kBirthDateFormat,
                                                    kBirthDateSeparator, kBirthDateOrder));
+  // A birth date that is no date is refused rather than stored as none.
+  xml::TextReading reading;
+  const std::string written = node->AttributeText("Birth_Date", 0, &reading);
+  if (!xbase::IsBlankText(written) && !xbase::IsValidDateText(person->PCT_BDAY)) {
+    person->PCT_BDAY[0] = '\0';
+    store::RefuseCell(*node, "PCT", "PCT_BDAY",
+                      store::QuotedCell(written, reading.length) +
+                          " is no date (dd.mm.yyyy or yyyymmdd: 12.02.2026)");
+  }
   TakeAttribute(node, "Nation_Abbreviation", person->PCT_NAT, "PCT_NAT");
   CopyText(person->PCT_TYPE, "PER");
   person->PCT_STAT = 'A';

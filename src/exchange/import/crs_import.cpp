@@ -20,6 +20,10 @@ namespace skx::exchange {
 
 namespace {
 
+constexpr const char* kAthletes = "Message/OVRCRS_Athlete_Lists/OVRCRS_Athlete_List";
+constexpr const char* kOfficials = "Message/OVRCRS_Officials/OVRCRS_Official";
+constexpr const char* kTeams = "Message/OVRCRS_Team_Lists/OVRCRS_Team_List";
+
 // The person attributes of an X01 or X02 element; athlete or official
 // decides where Organization_ID and Nationality go.
 void ReadCrsPerson(xml::XmlNode* node, store::PctRecord& person, bool athlete) {
@@ -94,9 +98,7 @@ int32_t UpdateCrsPerson(OutsidePersons& persons, const store::PctRecord& read, c
 void ImportCrsPersons(xml::XmlDocument& document, bool athletes) {
   OutsidePersons persons;
   if (!persons.usable()) return;
-  const char* path = athletes ? "Message/OVRCRS_Athlete_Lists/OVRCRS_Athlete_List"
-                              : "Message/OVRCRS_Officials/OVRCRS_Official";
-  for (xml::XmlNode* node : document.SelectNodes(path)) {
+  for (xml::XmlNode* node : document.SelectNodes(athletes ? kAthletes : kOfficials)) {
     auto person = std::make_unique<store::PctRecord>();
     ReadCrsPerson(node, *person, athletes);
     if (athletes) {
@@ -113,7 +115,7 @@ void ImportCrsPersons(xml::XmlDocument& document, bool athletes) {
 void ImportCrsTeams(xml::XmlDocument& document) {
   OutsidePersons persons;
   if (!persons.usable()) return;
-  for (xml::XmlNode* node : document.SelectNodes("Message/OVRCRS_Team_Lists/OVRCRS_Team_List")) {
+  for (xml::XmlNode* node : document.SelectNodes(kTeams)) {
     auto read = std::make_unique<store::PctRecord>();
     TakeAttribute(node, "NOC", read->PCT_NAT, "PCT_NAT");
     TakeAttribute(node, "Team_Name", read->PCT_CNAME, "PCT_CNAME");
@@ -164,9 +166,17 @@ void ImportCrsMessages(xml::XmlDocument& document) {
 
 ImportOutcome ImportCrsPath(const char* path) {
   if (!ImportFileReadable(path)) return ImportOutcome::kUnreadable;
-  xml::XmlDocument* document = LoadOutsideMessage(path);
+  OpenedDocument opened;
+  xml::XmlDocument* document = LoadOutsideMessage(path, opened);
   if (document == nullptr) return ImportOutcome::kRefused;
+  if (document->SelectSingleNode(kAthletes) == nullptr &&
+      document->SelectSingleNode(kOfficials) == nullptr &&
+      document->SelectSingleNode(kTeams) == nullptr) {
+    RefuseEmptyImport(path);
+    return ImportOutcome::kRefused;
+  }
   store::StoredTextNotes stored;
+  stored.RefuseUnlessRead(opened.standIn);
   return ImportWhole(path, stored, [document] { ImportCrsMessages(*document); });
 }
 

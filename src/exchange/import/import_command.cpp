@@ -84,10 +84,11 @@ void RunOtherReaders(xml::XmlDocument& document, const ImportChoices& choices) {
   }
 }
 
-// True when the document holds an element one of the readers reads: the
-// root of the program's own files, or one the other readers look for.
+// True when the document holds an element one of the readers reads: a
+// record element below the root of the program's own files, or one the
+// other readers look for.
 bool HoldsImportedElement(xml::XmlDocument& document) {
-  if (!document.SelectNodes(ROOT_ELEMENT).empty()) return true;
+  if (!document.SelectNodes(ROOT_ELEMENT).empty() && HoldsRecordElement(document)) return true;
   for (const OtherReader& reader : kOtherReaders) {
     if (document.SelectSingleNode(reader.element) != nullptr) return true;
   }
@@ -107,11 +108,10 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
   if (xml::CreateXmlDom1() != 0) return ImportOutcome::kUnreadable;
   xml::XmlDocument& document = *xml::XMLDom1;
   OpenedDocument opened;
-  bool refused = !LoadImportDocument(document, path, opened);
+  bool refused = !LoadImportDocument(document, path, opened, true);
   const auto finished = [] { LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished import"); };
   if (!refused && !HoldsImportedElement(document)) {
-    RefuseImportDocument(std::string("The file ") + path +
-                         ": nothing was imported (it holds no element the import reads).");
+    RefuseEmptyImport(path);
     refused = true;
   }
   if (refused) {
@@ -119,6 +119,7 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
     return ImportOutcome::kRefused;  // nothing was written
   }
   store::StoredTextNotes stored;
+  stored.RefuseUnlessRead(opened.standIn);
   // What the import derives from the tables belongs to it as well.
   const ImportOutcome outcome = ImportWhole(path, stored, [&] {
     refused = !ImportOwnFormat(document, opened, path, choices);

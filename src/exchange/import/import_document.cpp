@@ -33,9 +33,10 @@ bool ImportFileReadable(const char* path) {
   return os::File::Open(os::NativePath(path), O_RDONLY).is_open();
 }
 
-bool LoadImportDocument(xml::XmlDocument& document, const char* path, OpenedDocument& opened) {
+bool LoadImportDocument(xml::XmlDocument& document, const char* path, OpenedDocument& opened,
+                        bool standIns) {
   std::string reason;
-  if (OpenDocument(document, path, opened, reason)) return true;
+  if (OpenDocument(document, path, opened, reason, standIns)) return true;
   reason = reason.substr(0, kReasonChars);
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Failed to loadXML: %s", reason.c_str());
   RefuseImportDocument(std::string("The file ") + path + " cannot be imported:\n" + reason);
@@ -55,6 +56,11 @@ void ReportStoredTexts(const std::vector<store::StoredTextNote>& notes) {
   if (shown < notes.size())
     text += "... and " + std::to_string(notes.size() - shown) + " more, named in the log.\n";
   ShowMainWindowBox(text.c_str(), IMPORT_BOX_CAPTION, BoxIcon::Warning);
+}
+
+void RefuseEmptyImport(const char* path) {
+  RefuseImportDocument(std::string("The file ") + path +
+                       ": nothing was imported (it holds no element the import reads).");
 }
 
 void RefuseImportDocument(const std::string& text) {

@@ -33,10 +33,17 @@ bool ChooseXmlImportFile(ui::Window* owner, char (&path)[CHOOSER_PATH_SIZE]);
 bool ImportFileReadable(const char* path);
 
 // Loads the file into the document (what opening found beyond the tree goes
-// to opened). On failure logs "Failed to loadXML: " with at most 200
-// characters of the reason (severity 5), shows the box naming the file and
-// the reason, and returns false; the document is then empty.
-bool LoadImportDocument(xml::XmlDocument& document, const char* path, OpenedDocument& opened);
+// to opened; standIns as for OpenDocument). On failure logs "Failed to
+// loadXML: " with at most 200 characters of the reason (severity 5), shows
+// the box naming the file and the reason, and returns false; the document
+// is then empty.
+bool LoadImportDocument(xml::XmlDocument& document, const char* path, OpenedDocument& opened,
+                        bool standIns = false);
+
+// Shows the box of a file that holds nothing the import reads (and logs
+// it): "The file PATH: nothing was imported (it holds no element the import
+// reads)."
+void RefuseEmptyImport(const char* path);
 
 // After an import that stored texts other than as written (cut to their
 // field, letters the tables lack): logs each cell and shows one box naming

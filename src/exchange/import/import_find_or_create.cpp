@@ -12,11 +12,13 @@
 #include "core/store/last_ids.h"
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
+#include "core/util/text_copy.h"
 #include "exchange/import/import_row_scan.h"
 #include "platform/os/ini.h"
 #include "platform/xbase/field.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "setup/names/person_names.h"
 
 namespace skx::exchange {
 
@@ -218,10 +220,15 @@ int32_t FindOrCreatePerson(store::PctRecord& person) {
     return store::SeekByTagKey(table, tag, "PCT_TYPE", "=", type.c_str(), field, "=",
                                key.c_str()) == 0;
   };
+  // A person written without its complete name has the one the person
+  // dialog makes of its names; a person without a name is nobody's.
+  if (person.PCT_CNAME[0] == '\0')
+    CopyText(person.PCT_CNAME, setup::ComposedCompleteName(person).c_str());
   bool found = person.PCT_REGNO[0] != '\0' && seek("IDX_TYPREG", "PCT_REGNO", person.PCT_REGNO);
   if (!found && person.PCT_EXTDT[0] != '\0')
     found = seek("IDX_TYPEXT", "PCT_EXTDT", person.PCT_EXTDT);
-  if (!found) found = seek("IDX_TYPCNA", "PCT_CNAME", person.PCT_CNAME);
+  if (!found && person.PCT_CNAME[0] != '\0')
+    found = seek("IDX_TYPCNA", "PCT_CNAME", person.PCT_CNAME);
   if (found) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "PCT Found: %s", person.PCT_CNAME);
     person.PCT_ID = FieldNumber(*table, "PCT_ID");

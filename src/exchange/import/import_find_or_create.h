@@ -23,9 +23,11 @@ int32_t FindOrCreateTimeSchedule(int32_t eventId, int32_t segmentId);
 int32_t FindOrCreateParticipant(int32_t categoryId, int32_t personId);
 int32_t FindOrCreatePerformance(int32_t segmentId, int32_t participantId);
 int32_t FindOrCreatePlannedElements(int32_t personId);
-// Sought by type with PCT_REGNO, then PCT_EXTDT (each when not empty), then
-// PCT_CNAME; the record (with the found or new PCT_ID) is written over the
-// row. 0 when nobody is found and [General] XMLImportPCT is 0.
+// Sought by type with PCT_REGNO, then PCT_EXTDT, then PCT_CNAME (each when
+// not empty; an empty PCT_CNAME is first made of the given and family names
+// as the person dialog makes it); the record (with the found or new PCT_ID)
+// is written over the row. 0 when nobody is found and [General]
+// XMLImportPCT is 0.
 int32_t FindOrCreatePerson(store::PctRecord& person);
 // Passes WBG_REGNO, WBG_EXTDT, then WBG_NAME with CAT_TYPE and SCP_TYPE; the
 // found row takes the record but keeps its WBG_ID.

@@ -11,6 +11,7 @@
 #include "core/xml/xml_attribute_readers.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
+#include "exchange/format/exchange_names.h"
 
 namespace skx::exchange {
 
@@ -79,6 +80,14 @@ const char* TableOfRecordElement(const char* elementName) {
     if (std::strcmp(record.element, elementName) == 0) return record.table;
   }
   return nullptr;
+}
+
+bool HoldsRecordElement(xml::XmlDocument& document) {
+  for (xml::XmlNode* element : document.SelectNodes("/*//*")) {
+    const char* name = xml::XmlNodeName(element);
+    if (TableOfRecordElement(name) != nullptr || std::strcmp(name, ELEMENT_LIST) == 0) return true;
+  }
+  return false;
 }
 
 std::string ForeignRecordElement(xml::XmlDocument& document) {

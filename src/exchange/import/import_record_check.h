@@ -19,6 +19,11 @@ namespace skx::exchange {
 // "NAT"), null for list elements and unknown names.
 const char* TableOfRecordElement(const char* elementName);
 
+// True when a record element, or an element list (whose version the import
+// takes), stands below the root: a document without one holds nothing the
+// import reads.
+bool HoldsRecordElement(xml::XmlDocument& document);
+
 // The name of the first record element below the root, in document order,
 // that has attributes and none of them is a field of its table; empty when
 // every record element is sound.

@@ -37,9 +37,13 @@ namespace {
 constexpr const char* kParticipants = "DT_PARTIC";
 constexpr const char* kTeams = "DT_PARTIC_TEAMS";
 constexpr const char* kSchedule = "DT_SCHEDULE";
+constexpr const char* kParticipantPath = "OdfBody/Competition/Participant";
+constexpr const char* kTeamPath = "OdfBody/Competition/Team";
+constexpr const char* kUnitPath = "OdfBody/Competition/Unit";
 constexpr int32_t kJudgesFirstSeconds = 120;
 constexpr int32_t kJudgesLastSeconds = 120;
 constexpr int32_t kResurfacingSeconds = 900;
+constexpr size_t kIsoDateChars = 10;  // 1998-05-21
 
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -72,9 +76,15 @@ void ReadOdfParticipant(xml::XmlNode* node, store::PctRecord& person, bool athle
     TakeAttribute(node, "Organisation", person.PCT_ORGID, "PCT_ORGID");
     TakeAttribute(node, "Nationality", person.PCT_NAT, "PCT_NAT");
   }
-  std::string birth = node->AttributeText("BirthDate", 0);
-  std::erase(birth, '-');
-  CopyText(person.PCT_BDAY, birth.c_str());
+  // A date and time ("1998-05-21T00:00") gives its date.
+  xml::TextReading reading;
+  std::string birth = node->AttributeText("BirthDate", 0, &reading);
+  if (birth.size() > kIsoDateChars && birth[kIsoDateChars] == 'T') {
+    birth.resize(kIsoDateChars);
+    reading.length = kIsoDateChars;
+  }
+  store::NoteReadText(*node, "PCT", "PCT_BDAY", birth.c_str(), reading, person.PCT_BDAY,
+                      sizeof person.PCT_BDAY);
   TakeAttribute(node, "PlaceofBirth", person.PCT_BIRCIT, "PCT_BIRCIT");
   TakeAttribute(node, "CountryofBirth", person.PCT_BIRNAT, "PCT_BIRNAT");
   TakeAttribute(node, "PlaceofResidence", person.PCT_RESCIT, "PCT_RESCIT");
@@ -170,16 +180,26 @@ int32_t StoreOdfPerson(OutsidePersons& persons, const store::PctRecord& read, co
   return written ? stored->PCT_ID : -1;
 }
 
+bool IsAthlete(xml::XmlNode* participant) {
+  return std::strcmp(participant->AttributeText("MainFunctionId", 0), "AA01") == 0;
+}
+
+// Whether the import for the function ("CMP" athletes, "JDG" or "TD"
+// officials) reads the participant.
+bool ReadsParticipant(xml::XmlNode* participant, const char* function) {
+  if (IsAthlete(participant)) return std::strcmp(function, "CMP") == 0;
+  return std::strcmp(function, "JDG") == 0 || std::strcmp(function, "TD") == 0;
+}
+
 int32_t ImportOdfParticipants(xml::XmlDocument& document, const char* documentType,
                               const char* function) {
   const bool university = os::IniReadInt(IniFilePath, "ODFMessages", "UniName", 0) != 0;
   const bool add = Brenvolda();
   OutsidePersons persons;
-  for (xml::XmlNode* node : document.SelectNodes("OdfBody/Competition/Participant")) {
+  for (xml::XmlNode* node : document.SelectNodes(kParticipantPath)) {
+    if (!ReadsParticipant(node, function)) continue;
     auto person = std::make_unique<store::PctRecord>();
-    const bool athlete = std::strcmp(node->AttributeText("MainFunctionId", 0), "AA01") == 0;
-    if (athlete) {
-      if (std::strcmp(function, "CMP") != 0) continue;
+    if (IsAthlete(node)) {
       ReadOdfParticipant(node, *person, true);
       if (xml::XmlNode* discipline = node->SelectSingleNode("Discipline[1]"))
         TakeAttribute(discipline, "IFId", person->PCT_FEDID, "PCT_FEDID");
@@ -187,7 +207,6 @@ int32_t ImportOdfParticipants(xml::XmlDocument& document, const char* documentTy
       if (university) ReadUniversity(node, *person);
       (void)StoreOdfPerson(persons, *person, "CMP", documentType, add);
     } else {
-      if (std::strcmp(function, "JDG") != 0 && std::strcmp(function, "TD") != 0) continue;
       ReadOdfParticipant(node, *person, false);
       person->PCT_COMPOF = 'b';
       (void)StoreOdfPerson(persons, *person, "JDG", documentType, add);
@@ -238,7 +257,7 @@ int32_t StoreOdfTeam(OutsidePersons& persons, const char* type, const store::Pct
 int32_t ImportOdfTeams(xml::XmlDocument& document, const char* documentType) {
   const bool add = Brenvolda();
   OutsidePersons persons;
-  for (xml::XmlNode* node : document.SelectNodes("OdfBody/Competition/Team")) {
+  for (xml::XmlNode* node : document.SelectNodes(kTeamPath)) {
     auto team = std::make_unique<store::PctRecord>();
     TakeAttribute(node, "Organisation", team->PCT_NAT, "PCT_NAT");
     TakeAttribute(node, "Name", team->PCT_CNAME, "PCT_CNAME");
@@ -350,7 +369,7 @@ int32_t ImportOdfSchedule(xml::XmlDocument& document, const char* documentType,
                           const RecalculateQuestion& recalculate) {
   const bool add = Brenvolda();
   std::vector<UnitSegment> listed;
-  for (xml::XmlNode* node : document.SelectNodes("OdfBody/Competition/Unit")) {
+  for (xml::XmlNode* node : document.SelectNodes(kUnitPath)) {
     const std::string code = node->AttributeText("Code", 0);
     UnitKind kind;
     UnitSegment unit;
@@ -368,6 +387,20 @@ int32_t ImportOdfSchedule(xml::XmlDocument& document, const char* documentType,
   }
   if (recalculate && recalculate()) RecalculateSegments(listed);
   return 1;
+}
+
+// True when the document is of the kind asked for and holds an element its
+// import reads.
+bool HoldsOdfRecords(xml::XmlDocument& document, const std::string& type, const char* documentType,
+                     const char* function) {
+  if (type != documentType) return false;
+  if (type == kTeams) return document.SelectSingleNode(kTeamPath) != nullptr;
+  if (type == kSchedule) return document.SelectSingleNode(kUnitPath) != nullptr;
+  if (type != kParticipants) return false;
+  for (xml::XmlNode* node : document.SelectNodes(kParticipantPath)) {
+    if (ReadsParticipant(node, function)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -432,30 +465,30 @@ int32_t FindSegmentByCategoryKind(UnitSegment& unit, const UnitKind& kind) {
 ImportOutcome ImportOdfPath(const char* path, const char* documentType, const char* function,
                             const RecalculateQuestion& recalculate) {
   if (!ImportFileReadable(path)) return ImportOutcome::kUnreadable;
-  xml::XmlDocument* document = LoadOutsideMessage(path);
+  OpenedDocument opened;
+  xml::XmlDocument* document = LoadOutsideMessage(path, opened);
   if (document == nullptr) return ImportOutcome::kRefused;
   xml::XmlNode* body = document->SelectSingleNode("OdfBody");
-  if (body == nullptr || document->SelectSingleNode("OdfBody/Competition") == nullptr)
-    return ImportOutcome::kImported;
-  const std::string type = body->AttributeText("DocumentType", 255);
+  const std::string type = body != nullptr ? body->AttributeText("DocumentType", 255) : "";
+  if (!HoldsOdfRecords(*document, type, documentType, function)) {
+    RefuseEmptyImport(path);
+    return ImportOutcome::kRefused;
+  }
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Found %s message", type.c_str());
-  bool ran = true;
   store::StoredTextNotes stored;
+  stored.RefuseUnlessRead(opened.standIn);
   const ImportOutcome outcome = ImportWhole(path, stored, [&] {
-    if (type == kParticipants && type == documentType) {
+    if (type == kParticipants) {
       (void)ImportOdfParticipants(*document, type.c_str(), function);
-    } else if (type == kTeams && type == documentType) {
+    } else if (type == kTeams) {
       (void)ImportOdfTeams(*document, type.c_str());
-    } else if (type == kSchedule && type == documentType) {
-      (void)ImportOdfSchedule(*document, type.c_str(), recalculate);
     } else {
-      ran = false;
+      (void)ImportOdfSchedule(*document, type.c_str(), recalculate);
     }
   });
-  LogMessage(
-      0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
-      ran && outcome == ImportOutcome::kImported ? "Import %s completed" : "Import %s failed",
-      type.c_str());
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0,
+             outcome == ImportOutcome::kImported ? "Import %s completed" : "Import %s failed",
+             type.c_str());
   return outcome;
 }
 

@@ -41,7 +41,7 @@ unsigned char FoldCase(unsigned char c) {
 
 }  // namespace
 
-xml::XmlDocument* LoadOutsideMessage(const char* path) {
+xml::XmlDocument* LoadOutsideMessage(const char* path, OpenedDocument& opened) {
   struct stat info {};
   if (::stat(os::NativePath(path).c_str(), &info) == 0 &&
       static_cast<unsigned long long>(info.st_size) > OUTSIDE_MESSAGE_LIMIT) {
@@ -52,8 +52,7 @@ xml::XmlDocument* LoadOutsideMessage(const char* path) {
     return nullptr;
   }
   if (xml::CreateXmlDom2() != 0) return nullptr;
-  OpenedDocument opened;
-  if (!LoadImportDocument(*xml::XMLDom2, path, opened)) return nullptr;
+  if (!LoadImportDocument(*xml::XMLDom2, path, opened, true)) return nullptr;
   return xml::XMLDom2;
 }
 

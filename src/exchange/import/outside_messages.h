@@ -15,6 +15,7 @@
 
 #include "core/store/records.h"
 #include "core/store/stored_text_notes.h"
+#include "exchange/format/exchange_document.h"
 
 #include "core/util/text_copy.h"
 #include "core/xml/xml_node.h"
@@ -29,11 +30,12 @@ namespace skx::exchange {
 // master-data message is far smaller.
 inline constexpr size_t OUTSIDE_MESSAGE_LIMIT = 32u * 1024u * 1024u;
 
-// Loads the file into the second document (created when missing). A file
+// Loads the file into the second document (created when missing), with
+// stand-ins for the characters no XML holds (see OpenDocument). A file
 // larger than the limit, or one that is no usable XML, is refused with the
 // import's box and logged; the document is then empty. Null when refused or
 // when the document cannot be created.
-xml::XmlDocument* LoadOutsideMessage(const char* path);
+xml::XmlDocument* LoadOutsideMessage(const char* path, OpenedDocument& opened);
 
 // The status letter of a registration or accreditation word: "ACTIVE" 'A',
 // "ABTOAC" 'B', "RENOAC" 'R', "CANCEL" 'C', "DUB" 'D', else a blank.

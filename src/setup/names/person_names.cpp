@@ -60,6 +60,20 @@ void SetDisplayNames(store::PctRecord* person) {
     CopyText(person->PCT_SnNAME[n], ParticipantDisplayName(fields, SCOREBOARD_NAME_WIDTHS[n]));
 }
 
+std::string ComposedCompleteName(const store::PctRecord& person) {
+  if (person.PCT_GNAME[0] == '\0') return {};
+  std::string full;
+  if (IsOfficial(person.PCT_AFUNCT)) full = std::string(person.PCT_TITLE) + " ";
+  const std::string family = person.PCT_FNAMEC[0] != '\0' ? std::string(person.PCT_FNAMEC)
+                                                          : os::UpperCase1252(person.PCT_FNAME);
+  full += std::string(person.PCT_GNAME) + " " + family;
+  if (person.PCT_PGNAME[0] != '\0')
+    full += std::string(" / ") + person.PCT_PGNAME + " " + person.PCT_PFNAMC;
+  // A composed name too long for the working text or a field is cut to it.
+  full.resize(std::min(full.size(), static_cast<size_t>(FULL_NAME_CHARS)));
+  return full;
+}
+
 int CalcPersonNames(store::PctRecord* person) {
   if (person->PCT_GNAMEI[0] == '\0')
     std::snprintf(person->PCT_GNAMEI, sizeof person->PCT_GNAMEI, "%1.1s.", person->PCT_GNAME);
@@ -76,12 +90,7 @@ int CalcPersonNames(store::PctRecord* person) {
   }
 
   const bool couple = person->PCT_PGNAME[0] != '\0';
-  std::string full;
-  if (IsOfficial(person->PCT_AFUNCT)) full = std::string(person->PCT_TITLE) + " ";
-  full += std::string(person->PCT_GNAME) + " " + person->PCT_FNAMEC;
-  if (couple) full += std::string(" / ") + person->PCT_PGNAME + " " + person->PCT_PFNAMC;
-  // A composed name too long for the working text or a field is cut to it.
-  full.resize(std::min(full.size(), static_cast<size_t>(FULL_NAME_CHARS)));
+  const std::string full = ComposedCompleteName(*person);
   CopyText(person->PCT_CNAME, full.c_str());
   CopyText(person->PCT_PLNAME, full.c_str());
   SetDisplayNames(person);

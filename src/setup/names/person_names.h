@@ -3,6 +3,8 @@
 // scoreboard names, news-agency and reporting names.
 #pragma once
 
+#include <string>
+
 namespace skx::store {
 struct PctRecord;
 }
@@ -19,6 +21,12 @@ inline constexpr int SCOREBOARD_NAME_WIDTHS[4] = {28, 22, 19, 16};
 // held in a working text of this many characters before it is cut to its
 // fields.
 inline constexpr int FULL_NAME_CHARS = 79;
+
+// The complete name as CalcPersonNames composes it: "Title Given FAMILY /
+// Given FAMILY", the title for officials, the partner's names for a couple,
+// the family name in capitals made of PCT_FNAME where PCT_FNAMEC is empty,
+// cut to FULL_NAME_CHARS. Empty without a given name (teams, clubs).
+std::string ComposedCompleteName(const store::PctRecord& person);
 
 // Derives the names in place. Empty initials, capitals or family name are
 // filled from the others. Without a given name (teams, clubs) the print,

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "support/data_folder_tool.h"
+#include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -21,6 +23,18 @@ class ImportToolFolder : public ::testing::Test {
     ASSERT_EQ(support::LoadTableFiles(folder_.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
                                                           "scenarios" / "crs-messages"),
               std::vector<std::string>{});
+  }
+  // The data folder as SetUp made it, for a case that must not see what the
+  // one before it imported.
+  void FreshData() {
+    if (!std::filesystem::exists(folder_.File("made")))
+      std::filesystem::copy(folder_.File("data"), folder_.File("made"));
+    std::filesystem::remove_all(folder_.File("data"));
+    std::filesystem::copy(folder_.File("made"), folder_.File("data"));
+  }
+  // Every file of the data folder with its bytes.
+  std::map<std::string, std::string> Data() {
+    return support::FolderContents(folder_.File("data"));
   }
   // Exit code, with standard error in the output.
   support::CommandOutput Tool(const std::string& arguments) {

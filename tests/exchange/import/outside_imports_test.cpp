@@ -201,12 +201,12 @@ TEST_F(OdfImport, AnOfficialStoredAsTdIsUpdatedButNotMatchedWhenAdding) {
   EXPECT_STREQ(hans[1].PCT_AFUNCT, "JDG");
 }
 
-TEST_F(OdfImport, AMessageOfAnotherTypeImportsNothing) {
+TEST_F(OdfImport, AMessageOfAnotherTypeImportsNothingAndSaysSo) {
   SetBrenvolda(1);
-  ASSERT_EQ(Odf(OutsideFixture("odf_partic.xml"), "DT_PARTIC_TEAMS", ""), ImportOutcome::kImported);
-  EXPECT_TRUE(Logged("Import DT_PARTIC failed"));
+  ASSERT_EQ(Odf(OutsideFixture("odf_partic.xml"), "DT_PARTIC_TEAMS", ""), ImportOutcome::kRefused);
+  EXPECT_TRUE(Logged("nothing was imported (it holds no element the import reads)"));
   ASSERT_EQ(OdfText("<OdfBody DocumentType=\"DT_PARTIC\"/>", "DT_PARTIC", "CMP"),
-            ImportOutcome::kImported);
+            ImportOutcome::kRefused);
   EXPECT_EQ(LiveRows(store::PctTable), 0);
 }
 

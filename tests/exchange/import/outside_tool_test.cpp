@@ -77,12 +77,14 @@ TEST_F(CrsImportTool, TextsCutOrChangedAreNamedOnStandardErrorAndStored) {
 }
 
 TEST_F(CrsImportTool, ArgumentsAreChecked) {
-  folder_.Write("empty.xml", "<OdfBody/>");
+  folder_.Write("schedule.xml",
+                "<OdfBody DocumentType=\"DT_SCHEDULE\"><Competition><Unit Code=\"FSKX\"/>"
+                "</Competition></OdfBody>");
   for (const char* arguments :
-       {"import-odf nations empty.xml", "import-odf schedule empty.xml --recalc maybe"}) {
+       {"import-odf nations schedule.xml", "import-odf schedule schedule.xml --recalc maybe"}) {
     EXPECT_EQ(Tool(arguments).status, 2) << arguments;
   }
-  EXPECT_EQ(Tool("import-odf schedule empty.xml --recalc yes").status, 0);
+  EXPECT_EQ(Tool("import-odf schedule schedule.xml --recalc yes").status, 0);
 }
 
 }  // namespace

@@ -4,29 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "import_tool_folder.h"
-#include "support/file_bytes.h"
 
 namespace skx::exchange {
 namespace {
 
-class RefusedFilesTool : public ImportToolFolder {
- protected:
-  // The data folder as SetUp made it, for a case that must not see what the
-  // one before it imported.
-  void FreshData() {
-    if (!std::filesystem::exists(folder_.File("made")))
-      std::filesystem::copy(folder_.File("data"), folder_.File("made"));
-    std::filesystem::remove_all(folder_.File("data"));
-    std::filesystem::copy(folder_.File("made"), folder_.File("data"));
-  }
-  std::map<std::string, std::string> Data() {
-    return support::FolderContents(folder_.File("data"));
-  }
-};
+using RefusedFilesTool = ImportToolFolder;
 
 // Every door reads its texts through the same reader: each refuses the file
 // naming the cell and the character as the table loader does, and the same
@@ -87,6 +72,47 @@ TEST_F(RefusedFilesTool, ATextHoldingAControlCharacterRefusesTheWholeFile) {
        "&#x85;",
        "line 2, element OVRCRS_Athlete_List, table PCT: PCT_RESCIT holds the control character "
        "U+0085 at its character 3"},
+      // Characters no XML holds, given by number, are named alike and not
+      // in the parser's words.
+      {"import",
+       "<QEVSkorix><Athlete_List>\n"
+       "<Person PCT_ID=\"31\" PCT_TYPE=\"PER\" PCT_AFUNCT=\"CMP\" PCT_CNAME=\"Eve CEDAR\"/>\n"
+       "<Person PCT_ID=\"32\" PCT_TYPE=\"PER\" PCT_AFUNCT=\"CMP\" PCT_GNAME=\"Anna@Line\" "
+       "PCT_FNAME=\"Muster\"/>\n</Athlete_List></QEVSkorix>",
+       "&#1;",
+       "line 3, element Person, table PCT: PCT_GNAME holds the control character U+0001 at its "
+       "character 5"},
+      {"import",
+       "<Skating_Archive>\n<Event Name=\"Cup\">\n<Category Name=\"Men\"><Person_List>\n"
+       "<Person ID=\"123\" Function=\"CMP\" Complete_Name=\"John@SMITH\" Given_Name=\"John\" "
+       "Family_Name=\"Smith\" Gender=\"M\" Nation_Abbreviation=\"CAN\"/>\n"
+       "</Person_List></Category></Event></Skating_Archive>",
+       "&#0;",
+       "line 4, element Person, table PCT: PCT_CNAME holds the control character U+0000 at its "
+       "character 5"},
+      {"import-crs",
+       "<Message><OVRCRS_Athlete_Lists>\n<OVRCRS_Athlete_List Organization_ID=\"NOR\" "
+       "Family_Name=\"Hansen\" Given_Name=\"Per\" Registration_Number=\"777\" "
+       "City_Of_Residence=\"Os@lo\"/>\n</OVRCRS_Athlete_Lists></Message>",
+       "&#xFFFE;",
+       "line 2, element OVRCRS_Athlete_List, table PCT: PCT_RESCIT holds the non-character "
+       "U+FFFE at its character 3"},
+      {"import-odf competitors",
+       "<OdfBody DocumentType=\"DT_PARTIC\" CompetitionCode=\"OWG2026\">\n<Competition>\n"
+       "<Participant Code=\"1000101\" Status=\"ACTIVE\" GivenName=\"Per\" FamilyName=\"Hansen\" "
+       "DocumentGivenName=\"Per@Olav\" DocumentFamilyName=\"Hansen\" Gender=\"M\" "
+       "Organisation=\"NOR\" Nationality=\"NOR\" MainFunctionId=\"AA01\"/>\n</Competition>\n"
+       "</OdfBody>",
+       "&#xDFFF;",
+       "line 3, element Participant: DocumentGivenName holds the surrogate U+DFFF at its "
+       "character 4"},
+      // One in a text no reader takes refuses the file as well, named by
+      // its element and attribute.
+      {"import",
+       "<QEVSkorix><Nation_List>\n<Nation NAT_QEV=\"CAN\" NAT_NAME=\"Canada\" "
+       "Remark=\"n@\"/>\n</Nation_List></QEVSkorix>",
+       "&#x1F;",
+       "line 2, element Nation: Remark holds the control character U+001F at its character 2"},
   };
   for (const Case& c : cases) {
     FreshData();
@@ -110,16 +136,42 @@ TEST_F(RefusedFilesTool, ATextHoldingAControlCharacterRefusesTheWholeFile) {
   }
 }
 
+// A file holding nothing the import reads imports nothing and says so,
+// whatever the door: an empty document of the program's own, an initial
+// download without the persons asked for, a message without its lists.
 TEST_F(RefusedFilesTool, AFileHoldingNothingTheImportReadsSaysSo) {
-  folder_.Write("nothing.xml", "<nothing><Person PCT_CNAME=\"Eve CEDAR\"/></nothing>");
+  const struct {
+    const char* command;
+    const char* file;
+  } cases[] = {
+      {"import", "<nothing><Person PCT_CNAME=\"Eve CEDAR\"/></nothing>"},
+      {"import", "<QEVSkorix/>"},
+      {"import", "<QEVSkorix><Athlete_List/><Nation_List></Nation_List></QEVSkorix>"},
+      {"import-odf competitors", "<OdfBody DocumentType=\"DT_PARTIC\"><Competition/></OdfBody>"},
+      {"import-odf competitors", "<OdfBody DocumentType=\"DT_PARTIC\"/>"},
+      // Only an official, and a file of another kind than asked for.
+      {"import-odf competitors",
+       "<OdfBody DocumentType=\"DT_PARTIC\"><Competition><Participant Code=\"2000201\" "
+       "GivenName=\"Ivo\" FamilyName=\"Sala\" MainFunctionId=\"JU\"/></Competition></OdfBody>"},
+      {"import-odf teams",
+       "<OdfBody DocumentType=\"DT_PARTIC\"><Competition><Team Code=\"T1\" Name=\"Team\"/>"
+       "</Competition></OdfBody>"},
+      {"import-crs", "<Message/>"},
+      {"import-crs", "<Message><OVRCRS_Athlete_Lists/><OVRCRS_Officials/></Message>"},
+  };
+  std::filesystem::create_directory(folder_.File("andr\u00E9"));
   const auto before = Data();
-  const support::CommandOutput run = Tool("import nothing.xml");
-  EXPECT_EQ(run.status, 2) << run.out;
-  EXPECT_NE(run.out.find("The file " + folder_.File("nothing.xml") +
-                         ": nothing was imported (it holds no element the import reads)."),
-            std::string::npos)
-      << run.out;
-  EXPECT_TRUE(Data() == before);
+  for (const auto& c : cases) {
+    folder_.Write("andr\u00E9/nothing.xml", c.file);
+    const support::CommandOutput run = Tool(std::string(c.command) + " andr\u00E9/nothing.xml");
+    EXPECT_EQ(run.status, 2) << c.file << "\n" << run.out;
+    EXPECT_NE(run.out.find("The file " + folder_.File("andr\u00E9/nothing.xml") +
+                           ": nothing was imported (it holds no element the import reads)."),
+              std::string::npos)
+        << c.file << "\n"
+        << run.out;
+    EXPECT_TRUE(Data() == before) << c.file;
+  }
 }
 
 }  // namespace
