@@ -302,6 +302,25 @@ TEST(OutputServerThread, SaysWhyItDoesNotRunWhileAnotherInstanceServes) {
   SetLogDebugOutputHook(old);
 }
 
+// A lock file that cannot be opened is no other instance: the server says
+// what failed and does not serve the queue without its lock.
+TEST(OutputServerThread, SaysWhichLockFileCannotBeOpened) {
+  support::TempFolder folder;
+  UseAsWorkingFolder(folder);
+  fs::create_directories(folder.File("OQU.lck"));
+  std::string log;
+  const LogDebugOutputHook old = SetLogDebugOutputHook([&log](const char* text) { log += text; });
+  ASSERT_EQ(StartOutputServer(nullptr), 0);
+  EXPECT_EQ(OutputServerNotRunning(), "the queue's lock file cannot be opened: " +
+                                          folder.File("OQU.lck") + ": Is a directory");
+  EXPECT_EQ(log.find("OutQueue in Use!"), std::string::npos) << log;
+  EXPECT_NE(log.find("OutputServer: not running: the queue's lock file cannot be opened"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(StopOutputServer(), 0);
+  SetLogDebugOutputHook(old);
+}
+
 TEST(OutQueueJoin, MarkedLinesJoinWhateverTheirLength) {
   support::TempFolder folder;
   const std::string longPart(400, 'a');
