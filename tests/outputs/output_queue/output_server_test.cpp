@@ -17,6 +17,7 @@
 #include "outputs/output_queue/continued_lines.h"
 #include "outputs/output_queue/output_queue_table.h"
 #include "outputs/output_queue/output_server.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "support/temp_folder.h"
@@ -311,8 +312,9 @@ TEST(OutputServerThread, SaysWhichLockFileCannotBeOpened) {
   std::string log;
   const LogDebugOutputHook old = SetLogDebugOutputHook([&log](const char* text) { log += text; });
   ASSERT_EQ(StartOutputServer(nullptr), 0);
-  EXPECT_EQ(OutputServerNotRunning(), "the queue's lock file cannot be opened: " +
-                                          folder.File("OQU.lck") + ": Is a directory");
+  EXPECT_EQ(OutputServerNotRunning(),
+            "the queue's lock file cannot be opened: " + os::ProgramPath(folder.File("OQU.lck")) +
+                ": Is a directory");
   EXPECT_EQ(log.find("OutQueue in Use!"), std::string::npos) << log;
   EXPECT_NE(log.find("OutputServer: not running: the queue's lock file cannot be opened"),
             std::string::npos)
