@@ -1,7 +1,5 @@
 #include "olympic/cis_writer.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -51,10 +49,7 @@ void FindCisFolders() {
   if (!CisWriter.folderFound) {
     // The working folder, where the program runs.
     std::string current = WorkingFolder;
-    if (current.empty()) {
-      char folder[256] = "";
-      if (getcwd(folder, sizeof folder) != nullptr) current = os::ProgramPath(folder);
-    }
+    if (current.empty()) current = os::CurrentFolder();
     CisWriter.folder =
         InWorkingFolder(os::IniReadPath(IniFilePath, "Messages", "CISFilePath", current));
     if (FileExists(CisWriter.folder.c_str())) {

@@ -1,7 +1,5 @@
 #include "olympic/result_frame.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "core/xml/xml_tree_ops.h"
 #include "olympic/result_code.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 
 namespace skx::olympic {
 
@@ -80,21 +79,21 @@ std::string DocumentFileText() {
 // Writes the bytes beside the file and renames them into place, so the
 // file is either the old one or the whole new one.
 bool ReplaceFile(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".part";
+  const std::string temporary = os::NativePath(path + ".part");
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   bool written = file != nullptr;
   if (written) {
     written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fclose(file) == 0 && written;
   }
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  if (written && std::rename(temporary.c_str(), os::NativePath(path).c_str()) == 0) return true;
   std::remove(temporary.c_str());
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "ResultXml: could not write %s", path.c_str());
   return false;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = std::fopen(os::NativePath(path).c_str(), "rb");
   if (file == nullptr) return false;
   char buffer[8192];
   size_t count;
@@ -119,10 +118,7 @@ void FindResultFolder() {
   // The working folder, where the program runs; a relative setting is taken
   // in it as well.
   std::string current = WorkingFolder;
-  if (current.empty()) {
-    char folder[256] = "";
-    if (getcwd(folder, sizeof folder) != nullptr) current = folder;
-  }
+  if (current.empty()) current = os::CurrentFolder();
   ResultFile.folder =
       InWorkingFolder(os::IniReadPath(IniFilePath, "Messages", "XMLFilePath", current));
   if (FileExists(ResultFile.folder.c_str())) {
@@ -145,7 +141,7 @@ void ShowTestCopy(const std::string& version, const std::string& correction) {
   const std::string testFile = typeFolder + "/" + ResultFile.resultCode + "_" +
                                ResultFile.messageCode + "_" + version + "." + correction +
                                "_test.xml";
-  std::remove(testFile.c_str());
+  std::remove(os::NativePath(testFile).c_str());
   CopyTextFile((typeFolder + "/test_header.txt").c_str(), testFile.c_str(), 0);
   CopyTextFile(ResultFilePath().c_str(), testFile.c_str(), 1);
   CopyTextFile((typeFolder + "/test_footer.txt").c_str(), testFile.c_str(), 1);

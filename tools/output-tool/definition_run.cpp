@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "common/harness.h"
 #include "core/channels/channel_config.h"
+#include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "olympic/cis_line_pacer.h"
 #include "olympic/cis_writer.h"
@@ -146,6 +148,15 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
     };
   }
   outputs::SetOutputFeeds(feeds);
+  // A feed that makes nothing for Show says why in an error box (a folder
+  // it cannot use): the exit code says that nothing was made.
+  std::atomic<int> errorBoxes = 0;
+  const MessageBoxHook boxes =
+      SetMessageBoxHook([&errorBoxes](const char* text, const char* caption, BoxIcon icon) {
+        if (icon == BoxIcon::Error) ++errorBoxes;
+        std::fprintf(stderr, "%s: %s\n", os::Cp1252ToUtf8(caption).c_str(),
+                     os::Cp1252ToUtf8(text).c_str());
+      });
   outputs::ClearReportQueue();
   outputs::RegisterOutputFeeds();
   const int64_t start = os::MonotonicMs();
@@ -179,6 +190,11 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
       std::printf("FORMULA\t%s\t%s\n", os::Cp1252ToUtf8(job.FormulaNames[i]).c_str(),
                   os::Cp1252ToUtf8(job.FormulaValues[i]).c_str());
     }
+  }
+  (void)SetMessageBoxHook(boxes);
+  if (mode == outputs::FEED_SHOW && errorBoxes > 0) {
+    std::fprintf(stderr, "output-tool: Show made nothing where an error box says so\n");
+    result = harness::EXIT_DIFFERENCE;
   }
   for (const std::string& call : standins::TakeStandInCalls())
     std::printf("CALL\t%s\n", os::Cp1252ToUtf8(call.c_str()).c_str());

@@ -5,19 +5,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "core/util/base64.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
 #include "platform/os/cp1252_text.h"
+#include "platform/os/paths.h"
 
 namespace skx::feeds {
 
 namespace fs = std::filesystem;
 
 std::string ReadFileAsBase64(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(os::NativePath(path), std::ios::binary);
   if (!in) {
     std::fputs("File error", stderr);
     return {};
@@ -35,18 +37,21 @@ std::string ReadFileAsBase64(const std::string& path) {
 
 std::string FindPdfFile(const std::string& folder, const std::string& baseName) {
   std::error_code ec;
+  const fs::path native = os::NativePath(folder);
   for (const char* extension : {".pdf", ".PDF"}) {
-    const fs::path candidate = fs::path(folder) / (baseName + extension);
-    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    const std::string name = baseName + extension;
+    if (fs::is_regular_file(native / os::NativePath(name), ec)) return os::JoinPath(folder, name);
   }
   // Any other spelling of the extension.
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::optional<std::string> held = os::ProgramPathOf(it->path().filename().string());
+    if (!held) continue;  // a name the program cannot hold is none of its files
+    const std::string& name = *held;
     if (name.size() != baseName.size() + 4 || name.compare(0, baseName.size(), baseName) != 0)
       continue;
     std::string extension = name.substr(baseName.size());
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == ".pdf" && it->is_regular_file(ec)) return it->path().string();
+    if (extension == ".pdf" && it->is_regular_file(ec)) return os::JoinPath(folder, name);
   }
   return {};
 }
@@ -59,7 +64,7 @@ bool BuildPdfMessage(OdfMessageWriter& writer, const OdfPdfReport& report,
     baseName.resize(baseName.size() - 4);
   const std::string path = baseName.empty() ? "" : FindPdfFile(pdfFolder, baseName);
   std::error_code ec;
-  const uintmax_t size = path.empty() ? 0 : fs::file_size(path, ec);
+  const uintmax_t size = path.empty() ? 0 : fs::file_size(os::NativePath(path), ec);
   if (!path.empty() && !ec && size > ODF_PDF_MAX_BYTES) {
     if (box)
       box("Pdf cannot be send because it is too large: " + path + " has " + std::to_string(size) +

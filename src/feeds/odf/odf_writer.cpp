@@ -7,6 +7,7 @@
 #include "core/log/log.h"
 #include "core/xml/xml_error.h"
 #include "core/xml/xml_serialize.h"
+#include "platform/os/paths.h"
 #include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
@@ -185,9 +186,7 @@ void OdfMessageWriter::MakeFileName() {
   fileName_ = OdfFileName(documentCode_, documentType_, version_, extension_);
 }
 
-std::string OdfMessageWriter::FilePath() const {
-  return (std::filesystem::path(folder_) / fileName_).string();
-}
+std::string OdfMessageWriter::FilePath() const { return os::JoinPath(folder_, fileName_); }
 
 void OdfMessageWriter::Build() {
   if (!builder_) return;
@@ -199,7 +198,8 @@ bool OdfMessageWriter::Save() {
   savedText_.reset();
   if (!builder_) return false;
   std::error_code ec;
-  if (folder_.empty() || !std::filesystem::is_directory(folder_, ec)) {
+  if (folder_.empty() ||
+      !std::filesystem::is_directory(os::NativePath(os::ResolvePath(folder_)), ec)) {
     LogOdf("The message " + fileName_ + " was not saved: the folder \"" + folder_ +
            "\" does not exist.");
     return false;

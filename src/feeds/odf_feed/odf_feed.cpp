@@ -133,7 +133,7 @@ int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resu
   const FolderSetting pdfFolder = outputs::PdfFolder();
   for (const std::string* unusable : {&settings.filePath.unusable, &pdfFolder.unusable}) {
     if (unusable->empty()) continue;
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "ODF: %s is not sent: %s", pdfFileName.c_str(),
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "PDF: %s is not sent: %s", pdfFileName.c_str(),
                unusable->c_str());
     return 0;
   }
@@ -148,8 +148,8 @@ int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resu
   report.fileName = pdfFileName;
   // The PDF feed's own folder, where it printed the report.
   const bool sent = BuildPdfMessage(
-      writer, report, InWorkingFolder(pdfFolder.folder), block::LoadedEvent->EVT_SNAME,
-      Transport(), [](const std::string& text, const std::string& caption) {
+      writer, report, InWorkingFolder(pdfFolder.folder), block::LoadedEvent->EVT_SNAME, Transport(),
+      [](const std::string& text, const std::string& caption) {
         ShowMainWindowBox(text.c_str(), caption.c_str(), BoxIcon::Information);
       });
   return sent ? 1 : 0;

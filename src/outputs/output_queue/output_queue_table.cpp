@@ -136,9 +136,13 @@ bool OutQueueInitDatabase(OutQueue& queue, const std::string& folder, bool stand
   queue.table.reset();
   queue.serverLock.Close();
   queue.inUse = false;
+  queue.lockError.clear();
   queue.discarded = 0;
-  if (!queue.serverLock.TryOpen(os::NativePath(os::ResolvePath(base + ".lck")))) {
-    queue.inUse = true;
+  if (!queue.serverLock.TryOpen(os::ResolvePath(base + ".lck"))) {
+    if (queue.serverLock.held_elsewhere())
+      queue.inUse = true;
+    else
+      queue.lockError = queue.serverLock.error();
     return false;
   }
   bool heldByOthers = false;

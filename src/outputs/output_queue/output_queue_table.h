@@ -24,18 +24,20 @@ struct OutQueue {
   // and readers never take it.
   os::FileLock serverLock;
   bool inUse = false;  // another instance serves the queue: this one leaves it alone
-  int discarded = 0;   // jobs of an earlier run that waited or ran, discarded at the start
+  // Why the lock could not be taken when it is not another instance's
+  // (the lock file cannot be opened: "PATH: reason"); empty otherwise.
+  std::string lockError;
+  int discarded = 0;  // jobs of an earlier run that waited or ran, discarded at the start
 };
 
 // "OQU" or, for a stand-alone instance, "OQUS".
 const char* OutQueueName(bool standAlone);
 
 // Takes the server's lock; when another instance holds it, the queue is in
-// use. Otherwise what an earlier run left is discarded (the jobs that
-// waited or ran counted): the table is deleted and created empty, or, while
-// a job writer or reader has it open for a moment, its rows are deleted
-// and its files stay. Then opens it shared with its index. False when it
-// is in use or cannot be opened or created.
+// use; when the lock file cannot be opened, lockError says why. Otherwise what an earlier run left
+// is discarded (the jobs that waited or ran counted): the table is deleted and created empty, or,
+// while a job writer or reader has it open for a moment, its rows are deleted and its files stay.
+// Then opens it shared with its index. False when it is in use or cannot be opened or created.
 [[nodiscard]] bool OutQueueInitDatabase(OutQueue& queue, const std::string& folder,
                                         bool standAlone);
 

@@ -190,6 +190,11 @@ bool PrepareServer(ServerThread* server, const std::string& folder, bool standAl
     Log(LOG_PROBLEM, "OutputServer: not running in this instance: %s", NotRunning().c_str());
     return false;
   }
+  if (!server->state.queue.lockError.empty()) {
+    NotRunning() = "the queue's lock file cannot be opened: " + server->state.queue.lockError;
+    Log(LOG_PROBLEM, "OutputServer: not running: %s", NotRunning().c_str());
+    return false;
+  }
   if (!ready) {
     Log(LOG_PROBLEM, "OutputServer: DLL could not be initialized!");
     NotRunning() = "the queue table " + name + " cannot be opened or created";
@@ -250,7 +255,14 @@ std::string AllowedPostProcessingFile(const char* file, std::string* reason) {
     *reason = "lies outside the PDF and transfer folders";
     return "";
   }
-  return real;
+  // The printer hand-off and the transfer take program text like every path.
+  std::string refusal;
+  const std::optional<std::string> held = os::ProgramPathOf(real, &refusal);
+  if (!held) {
+    *reason = "cannot be used: " + refusal;
+    return "";
+  }
+  return *held;
 }
 
 int TakeNextOquJob(OutputServerState& server) {

@@ -33,8 +33,7 @@ bool HtmlPageWriter::Open(const std::string& path) {
   open_ = FolderTakesFiles(native_);
   if (!open_)
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
-               "HTML: the page %s cannot be written: its folder cannot take files.",
-               native_.c_str());
+               "HTML: the page %s cannot be written: its folder cannot take files.", path.c_str());
   return open_;
 }
 
@@ -45,8 +44,8 @@ bool HtmlPageWriter::Close() {
   const bool written = os::ReplaceFile(native_, page_);
   if (!written)
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
-               "HTML: the page %s could not be written (%s); the old page stays.", native_.c_str(),
-               std::strerror(errno != 0 ? errno : EIO));
+               "HTML: the page %s could not be written (%s); the old page stays.",
+               os::ProgramPath(native_).c_str(), std::strerror(errno != 0 ? errno : EIO));
   page_.clear();
   return written;
 }

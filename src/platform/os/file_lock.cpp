@@ -17,12 +17,15 @@ bool FileLock::TryOpen(std::string_view path, Mode mode) { return OpenImpl(path,
 bool FileLock::OpenImpl(std::string_view path, Mode mode, bool wait) {
   Close();
   error_.clear();
+  held_elsewhere_ = false;
   const int flags = O_CREAT | (mode == Mode::kAppend ? O_WRONLY | O_APPEND : O_RDWR);
   File file = File::Open(NativePath(path), flags, 0666);
   const auto kind = File::LockKind::kExclusive;
   if (!file.is_open() ||
       !(wait ? file.Lock(0, File::kToEnd, kind) : file.TryLock(0, File::kToEnd, kind))) {
-    error_ = std::string(path) + ": " + std::strerror(errno);
+    const int error = errno;
+    held_elsewhere_ = file.is_open() && (error == EAGAIN || error == EACCES);
+    error_ = std::string(path) + ": " + std::strerror(error);
     return false;
   }
   file_ = std::move(file);

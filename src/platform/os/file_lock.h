@@ -24,7 +24,8 @@ class FileLock {
   // kAppend opens it for appending with Append. False when the file cannot
   // be opened or locked; error() then says why.
   bool Open(std::string_view path, Mode mode = Mode::kLockOnly);
-  // As Open, but gives up at once when another holder has the lock.
+  // As Open, but gives up at once when another holder has the lock;
+  // held_elsewhere() then tells that from a file that cannot be opened.
   bool TryOpen(std::string_view path, Mode mode = Mode::kLockOnly);
 
   // Appends all bytes at the end of the file; false on a write error.
@@ -35,12 +36,15 @@ class FileLock {
 
   bool is_open() const { return file_.is_open(); }
   const std::string& error() const { return error_; }
+  // The last Open or TryOpen failed only because another holder has the lock.
+  bool held_elsewhere() const { return held_elsewhere_; }
 
  private:
   bool OpenImpl(std::string_view path, Mode mode, bool wait);
 
   File file_;
   std::string error_;
+  bool held_elsewhere_ = false;
 };
 
 }  // namespace skx::os

@@ -355,7 +355,7 @@ class Reader {
       bool loop = false;
       for (const std::string& open : state_->chain) {
         loop = loop || open == canonical;
-        if (loop) names += std::filesystem::path(open).filename().string() + " > ";
+        if (loop) names += os::ProgramPath(std::filesystem::path(open).filename().string()) + " > ";
       }
       if (loop) {
         Fail(n, "the subreport " + file + " runs the report it is in (" + names + file + ")");

@@ -16,7 +16,7 @@ bool WritePdf(const Document& document, const std::string& path, std::string* er
   {
     QFile probe(native);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      *error = path + ": " + probe.errorString().toStdString();
+      *error = path + ": " + os::Utf8ToCp1252(probe.errorString().toStdString());
       return false;
     }
   }

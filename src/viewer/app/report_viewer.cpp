@@ -276,7 +276,7 @@ void ReportViewer::DeliverPdf() {
     if (seams_.openDocument)
       seams_.openDocument(target);
     else
-      OpenWithDesktop(os::NativePath(target));
+      OpenWithDesktop(target);
   } else {
     Box(PrintProgressText(report::kPrintFailed), 0);
   }

@@ -17,6 +17,7 @@
 #include "outputs/output_queue/continued_lines.h"
 #include "outputs/output_queue/output_queue_table.h"
 #include "outputs/output_queue/output_server.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "support/temp_folder.h"
@@ -296,6 +297,26 @@ TEST(OutputServerThread, SaysWhyItDoesNotRunWhileAnotherInstanceServes) {
   ASSERT_EQ(StartOutputServer(nullptr), 0);
   EXPECT_EQ(OutputServerNotRunning(), "");
   EXPECT_NE(log.find("OutputServer: 1 jobs that waited when the program last ended were discarded"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(StopOutputServer(), 0);
+  SetLogDebugOutputHook(old);
+}
+
+// A lock file that cannot be opened is no other instance: the server says
+// what failed and does not serve the queue without its lock.
+TEST(OutputServerThread, SaysWhichLockFileCannotBeOpened) {
+  support::TempFolder folder;
+  UseAsWorkingFolder(folder);
+  fs::create_directories(folder.File("OQU.lck"));
+  std::string log;
+  const LogDebugOutputHook old = SetLogDebugOutputHook([&log](const char* text) { log += text; });
+  ASSERT_EQ(StartOutputServer(nullptr), 0);
+  EXPECT_EQ(OutputServerNotRunning(),
+            "the queue's lock file cannot be opened: " + os::ProgramPath(folder.File("OQU.lck")) +
+                ": Is a directory");
+  EXPECT_EQ(log.find("OutQueue in Use!"), std::string::npos) << log;
+  EXPECT_NE(log.find("OutputServer: not running: the queue's lock file cannot be opened"),
             std::string::npos)
       << log;
   EXPECT_EQ(StopOutputServer(), 0);

@@ -62,9 +62,17 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
   return true;
 }
 
-TEST(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAlone) {
+// The same in a plain working folder and in one whose name holds a letter
+// the file system spells otherwise than the program.
+class OutputServerProgram : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAlone) {
   skx::support::TempFolder folder;
-  const std::string work = folder.path();
+  const std::string work = folder.File(GetParam());
+  fs::create_directories(work);
+  const auto write = [&work](const std::string& name, const std::string& bytes) {
+    std::ofstream(work + "/" + name, std::ios::binary) << bytes;
+  };
   setenv("HOME", work.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
   ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
@@ -79,19 +87,21 @@ TEST(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAl
   setenv("XDG_RUNTIME_DIR", (work + "/runtime").c_str(), 1);
   fs::create_directories(work + "/pdf");
   fs::create_directories(work + "/bin");
-  folder.Write("pdf/a.pdf", "%PDF-1.4\n");
-  folder.Write("outside.txt", "x");
-  folder.Write("QEVSkorix.INI", "[Messages]\nPdfFilePath=" + work + "/pdf\n");
-  folder.Write("bin/Pelmatic",
-               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + ShellQuoted(work + "/pelmatic.txt") + "\n");
+  write("pdf/a.pdf", "%PDF-1.4\n");
+  write("pdf/r.txt", "first@@\nsecond\n");
+  write("outside.txt", "x");
+  write("QEVSkorix.INI", "[Messages]\nPdfFilePath=" + work + "/pdf\n");
+  write("bin/Pelmatic",
+        "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + ShellQuoted(work + "/pelmatic.txt") + "\n");
   ASSERT_EQ(chmod((work + "/bin/Pelmatic").c_str(), 0755), 0);
   setenv("PATH", (work + "/bin:" + std::getenv("PATH")).c_str(), 1);
+  // The scripts lie beside the working folder.
   folder.Write("first.txt",
                "expect-log \"OutputServer: Started!\" 30000\n"
                "expect-log \"OutputServer: OutQueue in Use!\" 60000\n");
   folder.Write("second.txt", "expect-log \"OutputServer: OutQueue in Use!\" 30000\n");
   const std::string ui = "--workdir " + ShellQuoted(work) + " ";
-  skx::support::BackgroundTool first("ui-tool", ui + ShellQuoted(work + "/first.txt"));
+  skx::support::BackgroundTool first("ui-tool", ui + ShellQuoted(folder.File("first.txt")));
   ASSERT_TRUE(WaitFor(
       [&] { return LogText(work + "/Logs").find("OutputServer: Started!") != std::string::npos; },
       30000));
@@ -107,23 +117,35 @@ TEST(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAl
             0);
   ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=3 OQU_OFILE=../x"), 0);
   ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=1 OQU_OFILE=" + ShellQuoted(work + "/outside.txt")), 0);
+  ASSERT_EQ(
+      add("OQU_OPROC=3 OQU_OPOSTP=2 OQU_OPRTN=T1 OQU_OFILE=" + ShellQuoted(work + "/pdf/r.txt")),
+      0);
   // A report row runs through the report queue and the viewer like a menu job;
   // one for another data folder does not run.
   const std::string report = "OQU_OPROC=2 OQU_RPID=0 OQU_RPLVL=2 OQU_ODEST=P EVT_ID=1 CAT_ID=1 ";
   ASSERT_EQ(add(report + "OQU_DATAD=" + ShellQuoted(work + "/data")), 0);
   ASSERT_EQ(add(report + "OQU_DATAD=" + ShellQuoted(work + "/pdf")), 0);
-  EXPECT_TRUE(WaitFor([&] { return States(work) == "SSEESE"; }, 30000)) << States(work);
+  EXPECT_TRUE(WaitFor([&] { return States(work) == "SSEESSE"; }, 30000)) << States(work);
 
   const auto second =
       skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " " + ui +
-                               ShellQuoted(work + "/second.txt") + " 2>&1");
+                               ShellQuoted(folder.File("second.txt")) + " 2>&1");
   EXPECT_EQ(second.status, 0) << second.out;
   EXPECT_EQ(first.Wait().status, 0) << first.Wait().out;
-  EXPECT_EQ(folder.Read("pelmatic.txt"),
-            fs::canonical(work + "/pdf/a.pdf").string() + "|PRINT|P1|2\n");
+  std::ifstream printed(work + "/pelmatic.txt");
+  std::stringstream arguments;
+  arguments << printed.rdbuf();
+  EXPECT_EQ(arguments.str(), fs::canonical(work + "/pdf/a.pdf").string() + "|PRINT|P1|2\n");
+  std::ifstream joined(work + "/pdf/r.txt", std::ios::binary);
+  std::stringstream lines;
+  lines << joined.rdbuf();
+  EXPECT_EQ(lines.str(), "firstsecond\r\n");
   const std::string log = LogText(work + "/Logs");
+  EXPECT_EQ(log.find("could not be joined"), std::string::npos) << log;
   EXPECT_NE(log.find("OutputServer: Add jobno 2"), std::string::npos);
   EXPECT_NE(log.find("OutputServer: jobno 3: file ../x leaves its folder!"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, OutputServerProgram, ::testing::Values("wa", "wé"));
 
 }  // namespace

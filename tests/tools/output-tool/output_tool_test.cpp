@@ -204,11 +204,11 @@ TEST_F(OutputTool, DefinitionRunsThroughTheFeedsItNamesInOrder) {
 // as a PDF of the definition's version, correction and message line, lands
 // in the PDF folder under the job's title and is opened, by an opener that
 // takes its time as one on a busy desktop does: it is the user's and is not
-// ended with the tool.
-TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
-  const std::string work = folder_->path();
+// ended with the tool. The PDF folder is "pdf" in the working folder, or
+// below a folder whose name holds "é".
+static void ShowResultIntoPdfFolder(const std::string& work, const std::string& pdf) {
   fs::create_directories(work + "/bin");
-  fs::create_directories(work + "/pdf");
+  fs::create_directories(pdf);
   // The result layout of the reports folder, or a small one of the tests.
   const std::string layout = work + "/reports/RpXiEn/OWG_Result.RPT";
   if (!fs::exists(layout))
@@ -225,7 +225,7 @@ TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
       ":\"$PATH\" XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
       skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
       skx::support::ShellQuoted(work) + " --set PrdMessages.Printer=FreePDF" +
-      " --set Messages.PdfFilePath=" + skx::support::ShellQuoted(work + "/pdf") +
+      " --set Messages.PdfFilePath=" + skx::support::ShellQuoted(pdf) +
       " data show 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1" +
       " 'OOU_NOTE1=Final result' 2>/dev/null");
   ASSERT_EQ(run.status, 0) << run.out;
@@ -238,13 +238,48 @@ TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
        {"AsOfDate\t'As of ", "ReportCreated\t'Report Created  ",
         "StartTimeDate\t'SAT 14 FEB 2026     START TIME 13:00'", "SegmentDate\t'SAT 14 FEB 2026'"})
     EXPECT_NE(run.out.find(std::string("FORMULA\t") + formula), std::string::npos) << formula;
-  EXPECT_TRUE(fs::exists(work + "/pdf/" + title));
+  EXPECT_TRUE(fs::exists(pdf + "/" + title));
   // The opener is started and not waited for: the test waits for it.
   ASSERT_TRUE(skx::support::WaitUntilNoneRuns(work + "/bin/xdg-open"));
   std::ifstream in(opened);
   std::string path;
   std::getline(in, path);
-  EXPECT_EQ(path, work + "/pdf/" + title);
+  EXPECT_EQ(path, pdf + "/" + title);
+}
+
+TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
+  ShowResultIntoPdfFolder(folder_->path(), folder_->path() + "/pdf");
+}
+
+TEST_F(OutputTool, ShownResultBecomesAPdfInAFolderNamedWithAnAccent) {
+  ShowResultIntoPdfFolder(folder_->path(), folder_->path() + "/wé/pdf");
+}
+
+// A PDF or TV folder the program cannot name gets nothing: Show and
+// Distribute say so, naming the document, and fail.
+TEST_F(OutputTool, AFolderTheProgramCannotNameMakesNothingAndTheRunFails) {
+  const std::string work = folder_->path();
+  folder_->Write("QEVSkorix.INI",
+                 "[Messages]\nPdfFilePath=" + work + "/wł/pdf\nOBSFilePath=" + work + "/wł/tv\n");
+  const struct {
+    const char* arguments;
+    const char* error;
+  } cases[] = {
+      {"show 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1",
+       "ERROR: PDF: C73B is not made: "},
+      {"distribute 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1",
+       "ERROR: PDF: FSKMSINGLES-----------------------_C73B_2.1.pdf is not sent: "},
+      {"show 1 1 3 OOU_ORISID=FSRES OOU_ISOBS=1", "ERROR: TV: FSRES is not written there: "},
+  };
+  for (const auto& c : cases) {
+    const CommandOutput run = skx::support::RunCommand(
+        "XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
+        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellQuoted(work) + " data " + c.arguments + " 2>&1");
+    EXPECT_EQ(run.status, 1) << c.arguments << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
+  }
+  EXPECT_FALSE(fs::exists(work + "/wł"));
 }
 
 // Show in the feed's own mode ends by itself with the PDF in the PDF folder;
