@@ -7,8 +7,11 @@
 // with a letter the tables lack) and one whose every line is refused (a
 // control character in the given name).
 //
+// With --log-window the log's lines also go to the program's log window, as
+// they do in the program (run it with QT_QPA_PLATFORM=offscreen).
+//
 //   person_import_bench [--lines 1000,4000,10000] [--persons 5000]
-//                       [--kinds clean,named,refused] [--keep DIR]
+//                       [--kinds clean,named,refused] [--log-window] [--keep DIR]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +21,14 @@
 
 #include "common/bench_folder.h"
 #include "common/championship.h"
+#include "core/log/log.h"
+#include "core/logui/log_ui.h"
+#include "core/util/message_box.h"
 #include "core/store/database_open.h"
 #include "core/store/last_ids.h"
+#include "platform/ui/app.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/window.h"
 #include "setup/text_files/person_import.h"
 
 namespace {
@@ -75,9 +84,16 @@ int main(int argc, char** argv) {
   std::vector<std::string> kinds = {"clean", "named", "refused"};
   int persons = 5000;
   std::string keep;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool logWindow = false;
+  for (int i = 1; i < argc; i += 2) {
     const std::string option = argv[i];
-    if (option == "--lines") {
+    if (option == "--log-window") {
+      logWindow = true;
+      --i;
+    } else if (i + 1 == argc) {
+      std::fprintf(stderr, "person_import_bench: %s needs a value\n", option.c_str());
+      return 2;
+    } else if (option == "--lines") {
       sizes.clear();
       std::stringstream list(argv[i + 1]);
       for (std::string size; std::getline(list, size, ',');)
@@ -94,6 +110,19 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "person_import_bench: unknown option %s\n", option.c_str());
       return 2;
     }
+  }
+  if (logWindow) {
+    // The program's main window with the log window in it; the end box is
+    // not waited for.
+    skx::ui::StartUiDefault();
+    skx::ui::MainWindowSpec spec;
+    spec.title = "person_import_bench";
+    spec.proc = skx::ui::DefaultWindowProc;
+    skx::ui::Window* main = skx::ui::CreateMainWindow(spec);
+    skx::ui::ShowWindow(main, true);
+    skx::InstallLogUi(main);
+    skx::SetMessageBoxHook([](const char*, const char*, skx::BoxIcon) {});
+    skx::SetLogFile(0, "QevSkorix.log");
   }
   std::printf("lines\tkind\tms\tms per 1,000 lines\n");
   for (const int lines : sizes) {
