@@ -27,25 +27,25 @@ char LogFileTable[LOG_SLOT_COUNT][LOG_FILE_NAME_SIZE] = {"QevSkorix.log", "Calc.
 int LogLineCounter = 0;
 bool LogWindowCreated = false;
 
-// Appends one line to the slot's file; false when the file cannot be opened.
-bool AppendLine(int slot, const char* text) {
+// Appends a line for each text to the slot's file, in one write; false when
+// the file cannot be opened.
+bool AppendLines(int slot, const std::string_view* texts, size_t count) {
   os::NamedMutexLock lock(LoggingMutex());
   os::FileLock file;
   if (!file.Open(LogFileTable[slot], os::FileLock::Mode::kAppend)) return false;
-  ++LogLineCounter;
   const os::LocalTime now = os::NowLocal();
-  char head[128];
-  const int headLen = std::snprintf(head, sizeof head, "%04d.%02d.%02d %02d:%02d:%02d.%03d %4.4d ",
-                                    now.year, now.month, now.day, now.hour, now.minute, now.second,
-                                    now.millisecond, LogLineCounter);
-  // The whole line stays within the line buffer and always keeps its end.
-  size_t textLen = std::strlen(text);
-  const size_t room = LOG_TEXT_SIZE - 1 - static_cast<size_t>(headLen) - 2;
-  if (textLen > room) textLen = room;
-  std::string line;
-  line.reserve(headLen + textLen + 2);
-  line.append(head, headLen).append(text, textLen).append(" \n");
-  file.Append(line);
+  std::string lines;
+  for (size_t i = 0; i < count; ++i) {
+    ++LogLineCounter;
+    char head[128];
+    const int headLen = std::snprintf(
+        head, sizeof head, "%04d.%02d.%02d %02d:%02d:%02d.%03d %4.4d ", now.year, now.month,
+        now.day, now.hour, now.minute, now.second, now.millisecond, LogLineCounter);
+    // The whole line stays within the line buffer and always keeps its end.
+    const size_t room = LOG_TEXT_SIZE - 1 - static_cast<size_t>(headLen) - 2;
+    lines.append(head, headLen).append(texts[i].substr(0, room)).append(" \n");
+  }
+  file.Append(lines);
   return true;
 }
 
@@ -91,10 +91,34 @@ void LogMessage(int slot, int group, int severity, int reserved, const char* for
   }
 
   if (severity > LOG_INFO) return;
-  if (!AppendLine(slot, text)) return;
+  const std::string_view line(text);
+  if (!AppendLines(slot, &line, 1)) return;
   if (severity <= LOG_NOTICE) {
     const LogWindowHooks hooks = CurrentLogWindowHooks();
     if (hooks.addLine) hooks.addLine(text);
+  }
+}
+
+void LogLines(int severity, const std::vector<std::string>& texts) {
+  if (severity < 1 || texts.empty()) return;
+  // Each text as LogMessage formats it: cut to the message buffer.
+  std::vector<std::string_view> lines;
+  lines.reserve(texts.size());
+  for (const std::string& text : texts)
+    lines.emplace_back(std::string_view(text).substr(0, LOG_TEXT_SIZE - 1));
+  if (const LogDebugOutputHook debug = CurrentLogDebugOutputHook()) {
+    for (const std::string_view line : lines) {
+      debug(std::string(line).c_str());
+      debug("\n");
+    }
+  }
+  if (severity > LOG_INFO || !AppendLines(0, lines.data(), lines.size())) return;
+  if (severity > LOG_NOTICE) return;
+  const LogWindowHooks hooks = CurrentLogWindowHooks();
+  if (hooks.addLines) {
+    hooks.addLines(std::vector<std::string>(lines.begin(), lines.end()));
+  } else if (hooks.addLine) {
+    for (const std::string_view line : lines) hooks.addLine(std::string(line).c_str());
   }
 }
 

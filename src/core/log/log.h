@@ -2,6 +2,9 @@
 // and warning boxes. Callable from any thread.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace skx {
 
 // Severities, the third argument of LogMessage.
@@ -32,5 +35,10 @@ void SetLogFile(int slot, const char* fileName);
 // the log window. reserved is always 0. Never reports a failure.
 void LogMessage(int slot, int group, int severity, int reserved, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
+
+// As LogMessage of slot 0 for each text, in order, but never with a box:
+// the lines are appended to the file in one write and added to the log
+// window at once, so that a list of thousands costs about what one line does.
+void LogLines(int severity, const std::vector<std::string>& texts);
 
 }  // namespace skx

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace skx {
 
 struct LogWindowHooks {
   std::function<void()> create;                   // first SetLogFile
   std::function<void(const char* text)> addLine;  // severities 1..5, any thread
+  // Many lines at once (LogLines); when empty, addLine takes them one by one.
+  std::function<void(const std::vector<std::string>& texts)> addLines;
 };
 
 // Each returns the hooks it replaces.

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/log/log_hooks.h"
 #include "core/util/message_box.h"
@@ -37,11 +38,13 @@ ui::Window* EnsureLogWindow() {
   return g_logWindow;
 }
 
-void AddLine(const std::string& text) {
+// Adds the lines to the list; the newest is selected, so the list shows it,
+// and the list is drawn once.
+void AddLines(const std::vector<std::string>& texts) {
   ui::Window* w = EnsureLogWindow();
-  if (!w) return;
-  int index = ui::ListAddItem(w, kLogList, text);
-  // The newest line is selected, so the list shows it.
+  if (!w || texts.empty()) return;
+  int index = -1;
+  for (const std::string& text : texts) index = ui::ListAddItem(w, kLogList, text);
   ui::ListSetCurSel(w, kLogList, index);
   ui::RedrawWindow(ui::GetItem(w, kLogList));
 }
@@ -117,8 +120,11 @@ void InstallLogUi(ui::Window* mainWindow) {
   LogWindowHooks hooks;
   hooks.create = [] { OnUiThread([] { EnsureLogWindow(); }); };
   hooks.addLine = [](const char* text) {
-    std::string line(text);
-    OnUiThread([line] { AddLine(line); });
+    std::vector<std::string> lines{text};
+    OnUiThread([lines] { AddLines(lines); });
+  };
+  hooks.addLines = [](const std::vector<std::string>& texts) {
+    OnUiThread([texts] { AddLines(texts); });
   };
   SetLogWindowHooks(std::move(hooks));
 }

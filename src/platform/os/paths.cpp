@@ -139,6 +139,11 @@ std::string NameAsWritten(std::string_view native, bool* whole) {
 
 }  // namespace
 
+std::string TextAsWritten(std::string_view utf8) {
+  bool whole = true;
+  return NameAsWritten(utf8, &whole);
+}
+
 std::string NativePath(std::string_view path) { return Cp1252ToUtf8(path); }
 
 std::string ProgramPath(std::string_view native) { return Utf8ToCp1252(native); }

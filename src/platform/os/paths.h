@@ -29,6 +29,12 @@ std::string ProgramPath(std::string_view native);
 // code point ("d<U+0142>"), a byte that is no UTF-8 by its value.
 std::optional<std::string> ProgramPathOf(std::string_view native, std::string* refusal = nullptr);
 
+// A text from outside (UTF-8) in program text as it was written: each
+// character the program holds as itself, any other by its code point
+// ("W<U+0142>odek"), a byte that is no UTF-8 by its value ("<0xE9>"), so a
+// message that quotes it never shows a letter the writer did not write.
+std::string TextAsWritten(std::string_view utf8);
+
 // "a" + "/" + "b"; no doubled separator, an empty part leaves the other as is.
 std::string JoinPath(std::string_view dir, std::string_view name);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +25,9 @@
 #include "core/util/text_copy.h"
 #include "platform/os/cp1252_text.h"
 #include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
 #include "platform/os/text_encoding.h"
+#include "platform/xbase/date_text.h"
 #include "platform/xbase/field.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -155,7 +159,7 @@ class ImportFinds {
  public:
   explicit ImportFinds(int32_t eventId) : event_(eventId) {
     Walk(store::PctTable, "PCT_ID", [this](xbase::Table* rows, int32_t id) {
-      AddPerson(Text(rows, "PCT_REGNO"), Text(rows, "PCT_CNAME"), id);
+      AddPerson(Text(rows, "PCT_REGNO"), Text(rows, "PCT_TYPE"), Text(rows, "PCT_CNAME"), id);
     });
     Walk(store::CatTable, "CAT_ID", [this](xbase::Table* rows, int32_t id) {
       if (Number(rows, "EVT_ID") == event_) AddCategory(Text(rows, "CAT_NAME"), id);
@@ -171,16 +175,19 @@ class ImportFinds {
   int32_t PersonByRegNo(const std::string& key) const {
     return Trimmed(key).empty() ? 0 : Get(regNos_, Trimmed(key));
   }
-  int32_t PersonByName(const std::string& name) const { return Get(names_, Trimmed(name)); }
+  int32_t PersonByName(const std::string& kind, const std::string& name) const {
+    return Get(names_, NameKey(kind, name));
+  }
   int32_t Category(const std::string& name) const { return Get(categories_, Trimmed(name)); }
   int32_t Entry(int32_t personId, int32_t categoryId) const {
     return Get(entries_, std::make_pair(personId, categoryId));
   }
   int32_t Official(int32_t personId) const { return Get(officials_, personId); }
 
-  void AddPerson(const std::string& regNo, const std::string& name, int32_t id) {
+  void AddPerson(const std::string& regNo, const std::string& kind, const std::string& name,
+                 int32_t id) {
     if (!Trimmed(regNo).empty()) regNos_.try_emplace(Trimmed(regNo), id);
-    names_.try_emplace(Trimmed(name), id);
+    names_.try_emplace(NameKey(kind, name), id);
   }
   void AddCategory(const std::string& name, int32_t id) {
     categories_.try_emplace(Trimmed(name), id);
@@ -191,6 +198,10 @@ class ImportFinds {
   void AddOfficial(int32_t personId, int32_t id) { officials_.try_emplace(personId, id); }
 
  private:
+  // A name is looked up among the rows of its kind only.
+  static std::string NameKey(const std::string& kind, const std::string& name) {
+    return Trimmed(kind) + '\0' + Trimmed(name);
+  }
   template <typename Map, typename Key>
   static int32_t Get(const Map& map, const Key& key) {
     const auto found = map.find(key);
@@ -237,7 +248,7 @@ int32_t AppendRow(xbase::Table* rows, Record& record, int32_t Record::*idField, 
 int32_t AppendPerson(store::PctRecord& record, ImportFinds& finds) {
   const int32_t id = AppendRow(store::PctTable, record, &store::PctRecord::PCT_ID,
                                store::LastPctId, store::PctAccess);
-  if (id > 0) finds.AddPerson(record.PCT_REGNO, record.PCT_CNAME, id);
+  if (id > 0) finds.AddPerson(record.PCT_REGNO, record.PCT_TYPE, record.PCT_CNAME, id);
   return id;
 }
 
@@ -254,7 +265,7 @@ void AddMembership(int32_t teamId, int32_t personId) {
 template <size_t N>
 int32_t FindOrMakeClub(store::PctRecord& club, ImportRecords& r, const int (&fields)[N],
                        ImportFinds& finds) {
-  const int32_t found = finds.PersonByName(club.PCT_CNAME);
+  const int32_t found = finds.PersonByName("CLU", club.PCT_CNAME);
   if (found > 0) return found;
   std::memcpy(club.PCT_TYPE, "CLU", 4);
   club.PCT_STAT = 'A';
@@ -262,6 +273,35 @@ int32_t FindOrMakeClub(store::PctRecord& club, ImportRecords& r, const int (&fie
   Put(club.PCT_PSNAME, club.PCT_CNAME, kPrintShortNameChars);
   Commit(r, fields);
   return AppendPerson(club, finds);
+}
+
+// A text of the file (UTF-8) in a message, as it was written: whole when
+// short, else its first characters and its length, as the table loader
+// quotes a cell.
+constexpr size_t kQuotedWhole = 80;
+constexpr size_t kQuotedStart = 40;
+
+std::string QuotedAsWritten(std::string_view utf8) {
+  size_t characters = 0, startBytes = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+    if (++characters == kQuotedStart + 1) startBytes = i;
+  }
+  if (characters <= kQuotedWhole) return "\"" + os::TextAsWritten(utf8) + "\"";
+  return "\"" + os::TextAsWritten(utf8.substr(0, startBytes)) + "...\" (" +
+         std::to_string(characters) + " characters)";
+}
+
+// The birth date as the table keeps it (yyyymmdd, empty for none), read from
+// the forms that name one date: yyyymmdd and ISO yyyy-mm-dd. Nothing for
+// any other text.
+std::optional<std::string> BirthDate(std::string_view text) {
+  std::string digits(text);
+  if (text.size() == 10 && text[4] == '-' && text[7] == '-')
+    digits = std::string(text.substr(0, 4)) + std::string(text.substr(5, 2)) +
+             std::string(text.substr(8, 2));
+  if (digits.empty() || xbase::IsValidDateText(digits)) return digits;
+  return std::nullopt;
 }
 
 // Reads the line's fields as the tables hold them: blanks of every kind
@@ -279,13 +319,20 @@ std::string ParseLine(const std::vector<std::string>& raw, int lineNumber, Impor
     return "line " + std::to_string(lineNumber) + ", field " + std::to_string(n) + field +
            " holds the control character " + control;
   }
+  const std::string where = "line " + std::to_string(lineNumber);
   for (size_t n = PERSON_IMPORT_FIELDS + 1; n <= raw.size(); ++n) {
     const std::string_view text = os::TrimUnicodeBlanks(raw[n - 1]);
     if (text.empty()) continue;
-    dropped.push_back("line " + std::to_string(lineNumber) + ", field " + std::to_string(n) +
-                      ": \"" + os::Utf8ToCp1252(text) + "\" dropped (a line holds " +
-                      std::to_string(PERSON_IMPORT_FIELDS) + " fields)");
+    dropped.push_back(where + ", field " + std::to_string(n) + ": " + QuotedAsWritten(text) +
+                      " dropped (a line holds " + std::to_string(PERSON_IMPORT_FIELDS) +
+                      " fields)");
   }
+  // The birth date is stored as the date written or not at all.
+  const std::string_view writtenDate = os::TrimUnicodeBlanks(raw[10]);
+  const std::optional<std::string> birthDate = BirthDate(writtenDate);
+  if (!birthDate)
+    return where + ", field 11 (PCT_BDAY) " + QuotedAsWritten(writtenDate) +
+           " is no date (yyyymmdd: 20260212, or 2026-02-12)";
   for (size_t n = 1; n <= PERSON_IMPORT_FIELDS; ++n) {
     bool altered = false;
     std::string text = os::Utf8ToCp1252(os::TrimUnicodeBlanks(raw[n - 1]), &altered);
@@ -311,6 +358,24 @@ std::string ParseLine(const std::vector<std::string>& raw, int lineNumber, Impor
     }
     r.fields[n] = std::move(text);
   }
+  // A person is found by the key as written, so a key the table would hold
+  // otherwise identifies no one.
+  if (const auto& key = r.pending[1]) {
+    std::string why;
+    if (key->cut) why = "is longer than the field's " + std::to_string(key->width) + " letters";
+    if (key->changed)
+      why += std::string(why.empty() ? "" : " and ") + "holds letters the tables lack";
+    return where + ", field 1 (PCT_REGNO) " + QuotedAsWritten(os::TrimUnicodeBlanks(raw[0])) + " " +
+           why + ", and a registration key is compared as written";
+  }
+  r.fields[11] = *birthDate;
+  r.pending[11].reset();
+  // Without its key no couple or team is made of the line.
+  if (r.fields[16].empty() && std::any_of(r.fields.begin() + 17, r.fields.begin() + 24,
+                                          [](const std::string& field) { return !field.empty(); }))
+    dropped.push_back(where +
+                      ", fields 17 to 23 (a couple or team) not used: its key, field 16, "
+                      "is empty");
   const auto& f = r.fields;
   store::PctRecord& p = r.person;
   Put(p.PCT_REGNO, r, 1);
@@ -411,7 +476,7 @@ void CompleteCouple(ImportRecords& r) {
 
 void ImportCouple(ImportRecords& r, ImportFinds& finds) {
   store::PctRecord& c = r.couple;
-  int32_t id = finds.PersonByName(c.PCT_CNAME);
+  int32_t id = finds.PersonByName(c.PCT_TYPE, c.PCT_CNAME);
   if (id == 0) {
     c.PCT_STAT = 'A';
     Commit(r, kCoupleFields);
@@ -544,9 +609,10 @@ int32_t FindPersonByRegNo(const std::string& key) {
                  [&](xbase::Table* rows) { return FieldIs(rows, "PCT_REGNO", key); });
 }
 
-int32_t FindPersonByName(const std::string& name) {
-  return FindRow(store::PctTable, "PCT_ID",
-                 [&](xbase::Table* rows) { return FieldIs(rows, "PCT_CNAME", name); });
+int32_t FindPersonByName(const std::string& kind, const std::string& name) {
+  return FindRow(store::PctTable, "PCT_ID", [&](xbase::Table* rows) {
+    return FieldIs(rows, "PCT_TYPE", kind) && FieldIs(rows, "PCT_CNAME", name);
+  });
 }
 
 int32_t FindCategoryByName(const std::string& name, int32_t eventId) {
@@ -570,14 +636,20 @@ int32_t FindEventOfficial(int32_t personId, int32_t eventId) {
 int ImportPersonLines(std::FILE* file, int32_t eventId) {
   std::string bytes;
   char buffer[4096];
+  errno = 0;
   for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
     bytes.append(buffer, got);
+  if (std::ferror(file)) {
+    LogMessage(0, 0, LOG_WARNING, 0, "The person file was not imported: it cannot be read (%s)",
+               std::strerror(errno));
+    return 0;
+  }
   // The file is read in one encoding, as every outside text: a file that
   // mixes two, or in none the program reads, imports nothing.
   const os::FileText text = os::DecodeTextFile(bytes);
   if (!text.refusal.empty()) {
     LogMessage(0, 0, LOG_WARNING, 0, "The person file was not imported: it %s",
-               os::Utf8ToCp1252(text.refusal).c_str());
+               os::TextAsWritten(text.refusal).c_str());
     return 0;
   }
   ImportFinds finds(eventId);
@@ -596,13 +668,23 @@ int ImportPersonLines(std::FILE* file, int32_t eventId) {
       case LineResult::kEmpty:
         break;
       case LineResult::kRefused:
-        LogMessage(0, 0, LOG_NOTICE, 0, "ImportPersonsText: %s; skipped", why.c_str());
         skipped.push_back(std::move(why));
         break;
     }
   }
-  for (const std::string& text : named)
-    LogMessage(0, 0, LOG_NOTICE, 0, "ImportPersonsText: %s", text.c_str());
+  // One write for all lines: a file whose every line is named costs about
+  // what a clean one does.
+  std::vector<std::string> logged;
+  logged.reserve(skipped.size() + named.size());
+  for (const std::string& text : skipped)
+    logged.push_back("ImportPersonsText: " + text + "; skipped");
+  for (const std::string& text : named) logged.push_back("ImportPersonsText: " + text);
+  LogLines(LOG_NOTICE, logged);
+  if (imported == 0 && skipped.empty()) {
+    LogMessage(0, 0, LOG_WARNING, 0, "Nothing was imported: the person file %s",
+               text.utf8.empty() ? "is empty" : "holds only blank lines");
+    return 0;
+  }
   // The lines not imported, and the texts stored other than as written, are
   // shown by their line as an editor numbers them, so that none is lost or
   // changed without a word.
@@ -625,15 +707,35 @@ int ImportPersonLines(std::FILE* file, int32_t eventId) {
   return imported;
 }
 
+int ImportPersonFile(const std::string& path, int32_t eventId) {
+  const std::string native = os::NativePath(path);
+  std::error_code error;
+  std::FILE* file = nullptr;
+  if (std::filesystem::is_directory(native, error)) {
+    errno = EISDIR;
+  } else {
+    file = std::fopen(native.c_str(), "rb");
+  }
+  if (file == nullptr) {
+    const std::string why = errno == EISDIR
+                                ? std::string("it is a folder")
+                                : "it cannot be read (" + std::string(std::strerror(errno)) + ")";
+    LogMessage(0, 0, LOG_WARNING, 0, "The person file %s was not imported: %s", path.c_str(),
+               why.c_str());
+    return -1;
+  }
+  const int imported = ImportPersonLines(file, eventId);
+  std::fclose(file);
+  return imported;
+}
+
 int32_t ImportPersonsText() {
   int32_t eventId = block::Live->LoadedEventId;
   if (SelectEvent(&eventId, SelectionCaption) != 1) return -1;
   block::Live->LoadedEventId = eventId;
-  std::FILE* file = OpenChosenTextFile("*.TXT");
-  if (file == nullptr) return -1;
-  ImportPersonLines(file, eventId);
-  std::fclose(file);
-  return 0;
+  const std::string path = ChooseTextFilePath("*.TXT");
+  if (path.empty()) return -1;
+  return ImportPersonFile(path, eventId) < 0 ? -1 : 0;
 }
 
 }  // namespace skx::setup

@@ -8,11 +8,11 @@
 namespace skx::setup {
 namespace {
 
-std::FILE* OpenChosen(const char* pattern, const char* proposal, const char* mode) {
+std::string ChoosePath(const char* pattern, const char* proposal) {
   char name[FILE_LIST_NAME_SIZE];
   CopyText(name, proposal);
-  if (ChooseListedFile(pattern, name) < 0) return nullptr;
-  return std::fopen(os::NativePath(os::ResolvePath(ChosenFilePath(name))).c_str(), mode);
+  if (ChooseListedFile(pattern, name) < 0) return {};
+  return os::ResolvePath(ChosenFilePath(name));
 }
 
 }  // namespace
@@ -22,8 +22,11 @@ std::string ChosenFilePath(const char* name) {
   return os::JoinPath(WorkingFolder, name);
 }
 
-std::FILE* CreateChosenTextFile(const char* pattern) { return OpenChosen(pattern, pattern, "wb"); }
+std::FILE* CreateChosenTextFile(const char* pattern) {
+  const std::string path = ChoosePath(pattern, pattern);
+  return path.empty() ? nullptr : std::fopen(os::NativePath(path).c_str(), "wb");
+}
 
-std::FILE* OpenChosenTextFile(const char* pattern) { return OpenChosen(pattern, "", "rb"); }
+std::string ChooseTextFilePath(const char* pattern) { return ChoosePath(pattern, ""); }
 
 }  // namespace skx::setup

@@ -15,8 +15,8 @@ std::string ChosenFilePath(const char* name);
 // emptied; null when the choice was cancelled or the file cannot be created.
 std::FILE* CreateChosenTextFile(const char* pattern);
 
-// Asks for the file with the pattern and opens it for reading; null when the
-// choice was cancelled or the file cannot be opened.
-std::FILE* OpenChosenTextFile(const char* pattern);
+// Asks for the file with the pattern: the path of the chosen name as the
+// file system finds it, empty when the choice was cancelled.
+std::string ChooseTextFilePath(const char* pattern);
 
 }  // namespace skx::setup

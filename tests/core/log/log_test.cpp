@@ -41,7 +41,8 @@ class LogTest : public ::testing::Test {
     oldBox_ = SetMessageBoxHook([this](const char* text, const char* caption, BoxIcon icon) {
       boxes_.push_back(std::string(caption) + "|" + text + "|" + std::to_string(int(icon)));
     });
-    oldWindow_ = SetLogWindowHooks({nullptr, [this](const char* t) { window_.push_back(t); }});
+    oldWindow_ =
+        SetLogWindowHooks({nullptr, [this](const char* t) { window_.push_back(t); }, nullptr});
     oldDebug_ = SetLogDebugOutputHook([this](const char* t) { debug_ += t; });
   }
   void TearDown() override {
@@ -141,6 +142,28 @@ TEST_F(LogTest, OverlongTextIsCutButKeepsItsLineEnd) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_LT(lines[0].size(), static_cast<size_t>(LOG_TEXT_SIZE));
   EXPECT_EQ(lines[0].substr(lines[0].size() - 4), "xx \n");
+}
+
+// A list of lines goes where one LogMessage each would, in order, numbered
+// on, without a box; the cut of an overlong one keeps its line end.
+TEST_F(LogTest, ManyLinesAtOnceAreWrittenAsOneByOne) {
+  LogMessage(0, 1, LOG_NOTICE, 0, "first");
+  LogLines(LOG_NOTICE, {"a", std::string(30000, 'x'), "c"});
+  LogLines(LOG_INFO, {"quiet"});
+  LogLines(LOG_ERROR, {"no box"});
+  const auto lines = ReadLines(file_);
+  ASSERT_EQ(lines.size(), 6u);
+  for (int i = 1; i < 6; ++i) EXPECT_EQ(CounterOf(lines[i]), CounterOf(lines[0]) + i);
+  EXPECT_EQ(lines[1].substr(lines[1].size() - 4), " a \n");
+  EXPECT_LT(lines[2].size(), static_cast<size_t>(LOG_TEXT_SIZE));
+  EXPECT_EQ(lines[2].substr(lines[2].size() - 4), "xx \n");
+  EXPECT_EQ(lines[3].substr(lines[3].size() - 4), " c \n");
+  EXPECT_EQ(lines[4].substr(lines[4].size() - 8), " quiet \n");
+  ASSERT_EQ(window_.size(), 5u);
+  EXPECT_EQ(window_[3], "c");
+  EXPECT_EQ(window_[4], "no box");
+  EXPECT_EQ(debug_.substr(0, 14), "first\na\nxxxxxx");
+  EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(LogTest, LinesFromManyThreadsStayWholeAndNumbered) {

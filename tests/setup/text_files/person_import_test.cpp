@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
 #include "core/store/records.h"
+#include "platform/os/paths.h"
 #include "setup/scenario_folder.h"
 #include "setup/text_files/text_fields.h"
 #include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace skx::setup {
 namespace {
@@ -86,7 +89,7 @@ TEST_F(PersonImport, SinglesCouplesOfferingsAndOfficials) {
   EXPECT_EQ(pair.PCT_PPCTID, ivan);
   EXPECT_STREQ(pair.PCT_PLNAME, "Anna SOKOLOVA / Ivan PETROV");
   EXPECT_STREQ(pair.PCT_PSNAME, "SOKOLOVA/PETROV");
-  EXPECT_EQ(FindPersonByName("Sokolova / Petrov"), couple);
+  EXPECT_EQ(FindPersonByName("COU", "Sokolova / Petrov"), couple);
   const int32_t pairs = FindCategoryByName("Senior Pairs", 1);
   ASSERT_GT(pairs, 0);
   EXPECT_GT(FindEntry(couple, pairs), 0);
@@ -130,8 +133,12 @@ TEST_F(PersonImport, KnownPersonsAreNeitherMadeNorChanged) {
 }
 
 TEST_F(PersonImport, FindersMatchWholeTexts) {
-  EXPECT_EQ(FindPersonByName("Austria Skating Club"), 1);
-  EXPECT_EQ(FindPersonByName("Austria Skating"), 0);
+  EXPECT_EQ(FindPersonByName("CLU", "Austria Skating Club"), 1);
+  EXPECT_EQ(FindPersonByName("CLU", "Austria Skating"), 0);
+  // A name finds only rows of its own kind.
+  EXPECT_EQ(FindPersonByName("PER", "Austria Skating Club"), 0);
+  EXPECT_EQ(FindPersonByName("PER", "Lukas Gruber"), 9);
+  EXPECT_EQ(FindPersonByName("COU", "Lukas Gruber"), 0);
   EXPECT_EQ(FindPersonByRegNo(""), 0);
   EXPECT_EQ(FindPersonByRegNo(" "), 0);
   EXPECT_EQ(FindCategoryByName("Junior Women", 1), 2);
@@ -328,6 +335,155 @@ TEST_F(PersonImport, AFileInNoOneEncodingImportsNothing) {
     ASSERT_EQ(logBoxes_.size(), 1u);
     EXPECT_NE(logBoxes_[0].find(c.says), std::string::npos) << logBoxes_[0];
   }
+}
+
+// A couple, team or club is looked up by its name among the rows of its own
+// kind: a skater or judge of that name is never taken for it, nor changed.
+TEST_F(PersonImport, ANameFindsOnlyRowsOfItsOwnKind) {
+  const std::string lines =
+      "AUT-51|CMP|KERN||F||Eva|E.|Kern|KERN|20010203|AUT||||P9|COU|GRU|Lukas Gruber|||||A|"
+      "Senior Pairs\n"
+      "FIN-52|CMP|SALO||M||Ville|V.|Salo|SALO|20010203|FIN||||T9|TEA|LAI|Mikko Laine|||||A|"
+      "Team\n"
+      "AUT-53|CMP|ROTH||M||Tim|T.|Roth|ROTH|20010203|AUT|BER|Anna Berger|AUT||||||||||\n";
+  const int32_t first = store::LastPctId() + 1;
+  EXPECT_EQ(ImportBytes(lines), 3);
+  EXPECT_TRUE(logBoxes_.empty());
+  // The skaters and the judge of those names are as they were.
+  EXPECT_STREQ(Person(9).PCT_PLNAME, "Lukas GRUBER");
+  EXPECT_STREQ(Person(9).PCT_PSNAME, "L. GRUBER");
+  EXPECT_STREQ(Person(10).PCT_PLNAME, "Mikko LAINE");
+  EXPECT_STREQ(Person(17).PCT_TYPE, "PER");
+  // The couple, the team and the club were made, and the entries are theirs.
+  const int32_t couple = first + 1, team = first + 3, club = first + 5;
+  EXPECT_STREQ(Person(couple).PCT_TYPE, "COU");
+  EXPECT_STREQ(Person(couple).PCT_CNAME, "Lukas Gruber");
+  EXPECT_EQ(Person(couple).PCT_PCTID, first);
+  EXPECT_STREQ(Person(team).PCT_TYPE, "TEA");
+  EXPECT_STREQ(Person(team).PCT_CNAME, "Mikko Laine");
+  EXPECT_STREQ(Person(club).PCT_TYPE, "CLU");
+  EXPECT_EQ(Person(first + 4).PCT_CLBID, club);
+  const int32_t pairs = FindCategoryByName("Senior Pairs", 1);
+  EXPECT_GT(FindEntry(couple, pairs), 0);
+  EXPECT_EQ(FindEntry(9, pairs), 0);
+  EXPECT_GT(FindEntry(team, FindCategoryByName("Team", 1)), 0);
+  EXPECT_EQ(FindEntry(10, FindCategoryByName("Team", 1)), 0);
+  EXPECT_EQ(store::LastPctId(), club);
+}
+
+// A registration key identifies its person as written: a key the table
+// cannot hold as written (longer than its field, a letter it lacks) refuses
+// its line, quoted as written, and never finds another person.
+TEST_F(PersonImport, ARegistrationKeyIsComparedAsWritten) {
+  const std::string key(34, 'K');
+  const std::string tail = "|CMP|X||M||Hans|H.|Huber|HUBER|20010203|AUT||||||||||||A|Senior Men\n";
+  const int32_t first = store::LastPctId() + 1;
+  EXPECT_EQ(ImportBytes(key + tail + key + "XYZ" + tail + "POL-l1" + tail +
+                        "POL-\xC5\x82"
+                        "1" +
+                        tail),
+            2);
+  EXPECT_EQ(store::LastPctId(), first + 1);
+  ASSERT_EQ(logBoxes_.size(), 1u);
+  EXPECT_EQ(logBoxes_[0],
+            "Lines imported: 2. Not imported:\nline 2, field 1 (PCT_REGNO) \"" + key +
+                "XYZ\" is longer than the field's 34 letters, and a registration key is "
+                "compared as written\nline 4, field 1 (PCT_REGNO) \"POL-<U+0142>1\" holds "
+                "letters the tables lack, and a registration key is compared as written");
+}
+
+// A birth date is stored as the date it names, read from yyyymmdd or ISO
+// yyyy-mm-dd; any other text refuses its line by field 11, as the table
+// loader refuses a bad date.
+TEST_F(PersonImport, ABirthDateIsStoredOrItsLineRefused) {
+  const auto line = [](const std::string& key, const std::string& date) {
+    return key + "|CMP|X||M||Hans|H.|Huber|HUBER|" + date + "|AUT||||||||||||A|Senior Men\n";
+  };
+  const int32_t first = store::LastPctId() + 1;
+  EXPECT_EQ(ImportBytes(line("D1", "20010203") + line("D2", "2001-02-03") + line("D3", "") +
+                        line("D4", "03.02.2001") + line("D5", "20011332") + line("D6", "2001") +
+                        line("D7", "abcdefgh") + line("D8", "2001-02-30") +
+                        line("D9", "2001-02-03T00:00")),
+            3);
+  EXPECT_STREQ(Person(first).PCT_BDAY, "20010203");
+  EXPECT_STREQ(Person(first + 1).PCT_BDAY, "20010203");
+  EXPECT_STREQ(Person(first + 2).PCT_BDAY, "");
+  EXPECT_EQ(store::LastPctId(), first + 2);
+  std::string box = "Lines imported: 3. Not imported:";
+  const char* refused[][2] = {{"4", "03.02.2001"}, {"5", "20011332"},   {"6", "2001"},
+                              {"7", "abcdefgh"},   {"8", "2001-02-30"}, {"9", "2001-02-03T00:00"}};
+  for (const auto& r : refused)
+    box += std::string("\nline ") + r[0] + ", field 11 (PCT_BDAY) \"" + r[1] +
+           "\" is no date (yyyymmdd: 20260212, or 2026-02-12)";
+  ASSERT_EQ(logBoxes_.size(), 1u);
+  EXPECT_EQ(logBoxes_[0], box);
+}
+
+// A couple or team given without its key is not made: the line is imported
+// for its person, and the end box says that its couple fields were not used.
+TEST_F(PersonImport, CoupleFieldsWithoutAKeyAreNamed) {
+  const int32_t first = store::LastPctId() + 1;
+  EXPECT_EQ(ImportBytes("AUT-61|CMP|KERN||F||Eva|E.|Kern|KERN|20010203|AUT|||||COU||"
+                        "Kern / Wolf|||||A|Senior Pairs\n"),
+            1);
+  EXPECT_EQ(store::LastPctId(), first);
+  ASSERT_EQ(logBoxes_.size(), 1u);
+  EXPECT_EQ(logBoxes_[0],
+            "Lines imported: 1.\nStored other than as written:\nline 1, fields 17 to 23 (a "
+            "couple or team) not used: its key, field 16, is empty");
+  EXPECT_NE(log_.find("ImportPersonsText: line 1, fields 17 to 23"), std::string::npos);
+}
+
+// A message quotes a text as it was written: a letter the program lacks by
+// its code point, a long text by its first 40 characters and its length.
+TEST_F(PersonImport, MessagesQuoteTextsAsWritten) {
+  const std::string line =
+      "AUT-71|CMP|X||M||Hans|H.|Huber|HUBER|20010203|AUT||||||||||||A|Senior Men|";
+  const std::string letters(40, 'x');
+  EXPECT_EQ(ImportBytes(line + "\xC5\x81ukasz\n" + line + letters + std::string(99960, 'y') + "\n"),
+            2);
+  ASSERT_EQ(logBoxes_.size(), 1u);
+  EXPECT_EQ(logBoxes_[0],
+            "Lines imported: 2.\nStored other than as written:\nline 1, field 26: "
+            "\"<U+0141>ukasz\" dropped (a line holds 25 fields)\nline 2, field 26: \"" +
+                letters + "...\" (100000 characters) dropped (a line holds 25 fields)");
+
+  // The letter that shows a file's UTF-8 is quoted as written.
+  logBoxes_.clear();
+  const auto before = support::FolderContents(data_);
+  EXPECT_EQ(ImportBytes("POL-9|CMP|X||M||\xC5\x81ukasz|L.|W|W|20010203|AUT||||||||||||A|Senior Men\n"
+                        "CZE-9|CMP|X||F||Zo\xEB|Z.|M|M|20010203|AUT||||||||||||A|Senior Men\n"),
+            0);
+  EXPECT_TRUE(support::FolderContents(data_) == before);
+  ASSERT_EQ(logBoxes_.size(), 1u);
+  EXPECT_NE(logBoxes_[0].find("line 1 holds UTF-8 (\"<U+0141>\")"), std::string::npos)
+      << logBoxes_[0];
+}
+
+// A chosen file that cannot be read, or holds no line, is said in a box and
+// the log; nothing is imported and the folder stays as it was.
+TEST_F(PersonImport, AFileThatCannotBeReadOrHoldsNothingIsSaid) {
+  support::TempFolder home;
+  const std::string folder = os::JoinPath(home.path(), "andr\xE9");
+  ASSERT_TRUE(std::filesystem::create_directory(os::NativePath(folder)));
+  const std::string missing = os::JoinPath(folder, "nichts.TXT");
+  const auto before = support::FolderContents(data_);
+  EXPECT_EQ(ImportPersonFile(folder, 1), -1);
+  EXPECT_EQ(ImportPersonFile(missing, 1), -1);
+  EXPECT_TRUE(support::FolderContents(data_) == before);
+  ASSERT_EQ(logBoxes_.size(), 2u);
+  EXPECT_EQ(logBoxes_[0], "The person file " + folder + " was not imported: it is a folder");
+  EXPECT_EQ(logBoxes_[1], "The person file " + missing +
+                              " was not imported: it cannot be read (No such file or directory)");
+  EXPECT_NE(log_.find(logBoxes_[1]), std::string::npos);
+
+  logBoxes_.clear();
+  EXPECT_EQ(ImportBytes(""), 0);
+  EXPECT_EQ(ImportBytes("\r\n  \n|  |\n\n"), 0);
+  EXPECT_TRUE(support::FolderContents(data_) == before);
+  ASSERT_EQ(logBoxes_.size(), 2u);
+  EXPECT_EQ(logBoxes_[0], "Nothing was imported: the person file is empty");
+  EXPECT_EQ(logBoxes_[1], "Nothing was imported: the person file holds only blank lines");
 }
 
 }  // namespace
