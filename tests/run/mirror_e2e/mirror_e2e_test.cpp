@@ -767,7 +767,8 @@ TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWho
     PrepareBackup(proxy ? proxy->port() : backupPort_);
     auto primary = StartPrimary(
         "run", kOnceTheBackupLinked + OpenRunWindowOn(0) + ScoreSkaters(1, c.skaters) + c.end);
-    ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+    ASSERT_TRUE(skx::support::LoopbackListening(backupPort_))
+        << primary->Output() << Logs(primary_);
     auto backup = StartBackup("backup", kUntilEnded);
     EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
     EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
