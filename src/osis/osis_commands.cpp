@@ -152,8 +152,8 @@ void SendOsisFileTransfer() {
   const std::string below = PathBelow(block::Live->TransferSourcePath, file);
   for (int n = 1; n <= 3; ++n) {
     const std::string key = "xferdest" + std::to_string(n) + "path";
-    std::string folder = os::IniReadPath(IniFilePath, "General", key, "NIX");
-    if (folder.size() > 80) folder.resize(80);
+    // The folder as the key names it, however long.
+    const std::string folder = os::IniReadPath(IniFilePath, "General", key, "NIX");
     if (folder == "NIX") continue;
     if (below.empty()) {
       LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,

@@ -402,7 +402,8 @@ TEST_F(OsisMessages, MediansListTheSegmentsComponents) {
 TEST_F(OsisMessages, FileTransferCopiesOnlyInsideTheSourceFolder) {
   namespace fs = std::filesystem;
   const std::string source = folder_.File("pdf");
-  const std::string target = folder_.File("out");
+  // A destination folder is used as its key names it, however long.
+  const std::string target = folder_.File("out" + std::string(90, 't'));
   fs::create_directories(source + "/x");
   fs::create_directories(target + "/x");
   std::ofstream(source + "/x/r.pdf") << "pdf";

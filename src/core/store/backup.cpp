@@ -1,8 +1,11 @@
 #include "core/store/backup.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "core/localpaths/local_path.h"
 #include "core/log/log.h"
@@ -30,93 +33,151 @@ constexpr const char* kUnsetFolder = "NIX";
 constexpr const char* kFirstFolder = "Backup";
 constexpr const char* kIniFileName = "QEVSkorix.ini";
 
-// The backup folder from the INI file, set to "Backup" the first time.
-// Nothing when the key names a folder the program cannot use: its line is
-// kept as written, and *unusable says why.
+// The backup folder from the INI file, set to "Backup" the first time. An
+// empty line counts as not set, but stays as the user left it. Nothing when
+// the key names a folder the program cannot use: its line is kept as
+// written, and *unusable says why.
 std::optional<std::string> BackupFolder(std::string* unusable) {
-  if (os::IniReadPath(IniFilePath, "General", "BackupFolder", kUnsetFolder, unusable) ==
-      kUnsetFolder) {
-    if (!os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder)) {
-      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Unable to write %s", IniFilePath);
-    }
-  }
+  const std::string configured =
+      os::IniReadPath(IniFilePath, "General", "BackupFolder", kUnsetFolder, unusable);
   if (!unusable->empty()) return std::nullopt;
-  char folder[128];
-  os::IniReadPath(IniFilePath, "General", "BackupFolder", kFirstFolder, folder, sizeof(folder));
-  return PathOnThisSystem("General.BackupFolder", folder, kFirstFolder);
+  if (configured == kUnsetFolder &&
+      !os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder)) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Unable to write %s", IniFilePath);
+  }
+  if (configured == kUnsetFolder || configured.empty()) return std::string(kFirstFolder);
+  return PathOnThisSystem("General.BackupFolder", configured, kFirstFolder);
 }
 
-void CopyOne(const char* name, const char* extension, const std::string& folder) {
-  bool ok = TableFileExists(DataFolder, name, extension) &&
-            CopyFileOver(TableFilePath(DataFolder, name, extension),
-                         TableFilePath(folder, name, extension));
-  if (!ok) {
+// Why the folder is not there to take the tables: a file stands where it or
+// a folder above it should be, or the system's words for the failure
+// (made, a result of CreateFolderPath).
+std::string WhyNoFolder(const std::string& folder, int made) {
+  std::error_code ignored;
+  std::string part = folder;
+  for (;;) {
+    const std::string native = os::NativePath(part);
+    if (std::filesystem::is_directory(native, ignored)) break;
+    if (std::filesystem::exists(native, ignored)) return part + " is not a folder";
+    const size_t slash = part.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) break;
+    part.resize(slash);
+  }
+  const int code = made == FOLDER_PATH_NOT_FOUND   ? ENOENT
+                   : made == FOLDER_ALREADY_EXISTS ? EEXIST
+                                                   : made;
+  return "the folder " + folder +
+         " cannot be made: " + std::error_code(code, std::generic_category()).message();
+}
+
+// Copies NAME.extension into the folder. A table without that file (MVE
+// and OOU have none) is logged and the backup goes on; a file that is there
+// but cannot be copied gives why the backup is not made.
+std::string CopyOne(const char* name, const char* extension, const std::string& folder) {
+  if (!TableFileExists(DataFolder, name, extension)) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Error: Unable to copy %s.%s to %s!", name,
                extension, folder.c_str());
+    return {};
   }
+  std::error_code why;
+  if (CopyFileOver(TableFilePath(DataFolder, name, extension),
+                   TableFilePath(folder, name, extension), &why))
+    return {};
+  return std::string(name) + "." + extension + " cannot be copied to " + folder + ": " +
+         why.message();
+}
+
+// Makes the folder when it is missing and copies every table into it.
+// Empty when done; else why no backup was made. A folder that cannot take
+// the first file takes none: the copying stops there, so that the reason is
+// told once rather than file by file.
+std::string CopyTablesInto(const char* folder) {
+  int made = 0;
+  if (!FileExists(folder)) {
+    made = CreateFolderPath(folder);
+    if (made == FOLDER_ALREADY_EXISTS) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Dir Already Exists");
+    } else if (made == FOLDER_PATH_NOT_FOUND) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Path not found");
+    }
+  }
+  const std::string target = os::ResolvePath(folder);
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(os::NativePath(target), ignored))
+    return WhyNoFolder(target, made);
+  for (const char* name : kBackupTables) {
+    for (const char* extension : {"dbf", "cdx"}) {
+      std::string why = CopyOne(name, extension, target);
+      if (!why.empty()) return why;
+    }
+  }
+  return {};
+}
+
+// The tables and the INI file; empty when done, else why not.
+std::string BackUpWithIni(const std::string& folder) {
+  std::string why = CopyTablesInto(folder.c_str());
+  if (!why.empty()) return why;
+  const std::string ini = os::JoinPath(WorkingFolder, kIniFileName);
+  const auto existing = os::FindExistingPath(ini);
+  if (!existing) return {};
+  std::error_code failure;
+  if (CopyFileOver(*existing, os::JoinPath(os::ResolvePath(folder), kIniFileName), &failure))
+    return {};
+  return std::string(kIniFileName) + " cannot be copied to " + folder + ": " + failure.message();
+}
+
+// <folder>/<yyyymmdd>_<the last part of the data folder's path>.
+std::string DayFolder(const std::string& folder, const char* dataFolder) {
+  std::string path = dataFolder != nullptr ? dataFolder : "";
+  while (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  const size_t cut = path.find_last_of("/\\");
+  const std::string last = cut == std::string::npos ? path : path.substr(cut + 1);
+  const os::LocalTime today = os::NowLocal();
+  char day[16];
+  std::snprintf(day, sizeof(day), "%4d%02d%02d", today.year, today.month, today.day);
+  return os::JoinPath(folder, std::string(day) + "_" + last);
 }
 
 }  // namespace
 
 int32_t CopyTableFiles(const char* name, const char* folder) {
-  CopyOne(name, "dbf", folder);
-  CopyOne(name, "cdx", folder);
+  for (const char* extension : {"dbf", "cdx"}) {
+    const std::string why = CopyOne(name, extension, folder);
+    if (!why.empty()) {
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Error: Unable to copy %s.%s to %s!", name,
+                 extension, folder);
+    }
+  }
   return 0;
 }
 
 int32_t BackupDatabase(const char* folder) {
-  if (!FileExists(folder)) {
-    int result = CreateFolderPath(folder);
-    if (result == FOLDER_ALREADY_EXISTS) {
-      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Dir Already Exists");
-    } else if (result == FOLDER_PATH_NOT_FOUND) {
-      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Path not found");
-    }
-  }
-  std::string target = os::ResolvePath(folder);
-  for (const char* name : kBackupTables) CopyTableFiles(name, target.c_str());
+  const std::string why = CopyTablesInto(folder);
+  if (!why.empty())
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "The backup is not made: %s", why.c_str());
   return 0;
 }
 
 int32_t BackupDatabaseToFolder() {
-  std::string unusable;
-  const auto found = BackupFolder(&unusable);
-  if (!found) {
-    // The operator asked for it: a box too.
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "The backup is not made: %s", unusable.c_str());
-    return 0;
-  }
-  const std::string& folder = *found;
-  BackupDatabase(folder.c_str());
-  std::string ini = os::JoinPath(WorkingFolder, kIniFileName);
-  if (auto existing = os::FindExistingPath(ini)) {
-    if (!CopyFileOver(*existing, os::JoinPath(os::ResolvePath(folder), kIniFileName))) {
-      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Error: Unable to copy %s to %s!",
-                 kIniFileName, folder.c_str());
-    }
-  }
+  std::string why;
+  const auto found = BackupFolder(&why);
+  if (found) why = BackUpWithIni(*found);
+  // The operator asked for it: a box too.
+  if (!why.empty())
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "The backup is not made: %s", why.c_str());
   return 0;
 }
 
 int32_t RunAutomaticBackup(const char* dataFolder) {
   if (os::IniReadInt(IniFilePath, "General", "AutomaticBackup", 0) == 0) return 0;
-  std::string unusable;
-  const auto found = BackupFolder(&unusable);
-  if (!found) {
+  std::string why;
+  if (const auto found = BackupFolder(&why))
+    why = CopyTablesInto(DayFolder(*found, dataFolder).c_str());
+  if (!why.empty()) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "The automatic backup is not made: %s",
-               unusable.c_str());
-    return 0;
+               why.c_str());
   }
-  const std::string& folder = *found;
-  std::string path = dataFolder != nullptr ? dataFolder : "";
-  while (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
-  size_t cut = path.find_last_of("/\\");
-  std::string last = cut == std::string::npos ? path : path.substr(cut + 1);
-  os::LocalTime today = os::NowLocal();
-  char day[16];
-  std::snprintf(day, sizeof(day), "%4d%02d%02d", today.year, today.month, today.day);
-  std::string target = os::JoinPath(folder, std::string(day) + "_" + last);
-  BackupDatabase(target.c_str());
   return 0;
 }
 

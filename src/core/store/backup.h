@@ -12,20 +12,24 @@ namespace skx::store {
 // each failed copy is logged. Returns 0.
 int32_t CopyTableFiles(const char* name, const char* folder);
 
-// Creates the folder when missing and copies the 41 tables into it,
-// whatever failed before. Returns 0.
+// Creates the folder when missing and copies the 41 tables into it; a table
+// without its file (MVE and OOU have none) is logged and the backup goes on.
+// A folder that cannot be made or cannot take a file ends the backup there,
+// logged once with the reason. Returns 0.
 int32_t BackupDatabase(const char* folder);
 
 // The command "Backup Database": the tables and the INI file into the
 // backup folder ("NIX", the unset value, becomes "Backup" and is written
-// back). A folder named with letters the program cannot use is no folder to
-// take another in place of: nothing is copied, the line stays, and an error
-// box and the log say why, naming the key. Returns 0.
+// back; an empty line counts as not set and stays as it is). A folder named
+// with letters the program cannot use is no folder to take another in place
+// of: nothing is copied and the line stays. When the backup is not made
+// (that, or a folder that cannot be made or written), one error box and the
+// log say why. Returns 0.
 int32_t BackupDatabaseToFolder();
 
 // At exit: with "AutomaticBackup" 1, backs up into
 // <BackupFolder>/<yyyymmdd>_<last part of the data folder path>; a backup
-// folder that cannot be used is told in the log alone. Returns 0.
+// that cannot be made is told in the log alone, once. Returns 0.
 int32_t RunAutomaticBackup(const char* dataFolder);
 
 }  // namespace skx::store

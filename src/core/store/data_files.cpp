@@ -30,7 +30,7 @@ bool DeleteTableFile(const std::string& folder, const char* name, const char* ex
   return !error;
 }
 
-bool CopyFileOver(const std::string& source, const std::string& target) {
+bool CopyFileOver(const std::string& source, const std::string& target, std::error_code* why) {
   std::string nativeTarget = os::NativePath(target);
   std::string temporary = nativeTarget + ".part";
   std::error_code error;
@@ -39,6 +39,7 @@ bool CopyFileOver(const std::string& source, const std::string& target) {
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
+    if (why != nullptr) *why = error;
     return false;
   }
   return true;

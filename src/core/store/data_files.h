@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace skx::store {
 
@@ -18,8 +19,9 @@ bool DeleteTableFile(const std::string& folder, const char* name, const char* ex
 
 // Copies a file over the target through a temporary file beside it, so the
 // target is either the old file or the whole new one. False on failure
-// (the target is then unchanged).
-[[nodiscard]] bool CopyFileOver(const std::string& source, const std::string& target);
+// (the target is then unchanged), and *why, when given, says what failed.
+[[nodiscard]] bool CopyFileOver(const std::string& source, const std::string& target,
+                                std::error_code* why = nullptr);
 
 // Renames a file over the target (atomic). False on failure.
 [[nodiscard]] bool MoveFileOver(const std::string& source, const std::string& target);

@@ -63,13 +63,13 @@ void AddElementDeductionLines(std::vector<std::string>& lines) {
 }  // namespace
 
 std::string BackupOutPath() {
-  char folder[BACKUP_OUT_DIR_CHARS + 1];
-  os::IniReadPath(IniFilePath, "IRJudge", "BackupOut", "", folder, sizeof folder);
+  // The folder as the key names it, however long.
+  const std::string folder = os::IniReadPath(IniFilePath, "IRJudge", "BackupOut", "");
   const std::string name = LineText("QM%02d_", block::CurrentPerformance->PRF_STNUM) +
                            FileNamePart(scoring::DisciplineWord(block::LoadedCategory->CAT_GENDER,
                                                                 block::LoadedCategory->CAT_TYPE)) +
                            "_" + FileNamePart(block::CurrentSegment->SCP_SNAM) + ".tlo";
-  return os::JoinPath(folder[0] != '\0' ? folder : WorkingFolder, name);
+  return os::JoinPath(!folder.empty() ? folder : std::string(WorkingFolder), name);
 }
 
 std::vector<std::string> BackupOutLines() {

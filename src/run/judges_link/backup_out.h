@@ -8,8 +8,6 @@
 
 namespace skx::run {
 
-inline constexpr int BACKUP_OUT_DIR_CHARS = 99;
-
 // "QM<start number>_<discipline>_<segment>.tlo" in [IRJudge] BackupOut (the
 // working folder when empty); only characters a file name can hold.
 std::string BackupOutPath();

@@ -6,7 +6,6 @@
 #include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
-#include "core/util/text_copy.h"
 #include "platform/os/file_io.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
@@ -54,13 +53,12 @@ bool ReplayTimingLogFile(const std::string& path) {
 }
 
 int ImportTimingLog(ui::Window* owner) {
-  char folder[skx::DIALOG_FOLDER_SIZE];
-  CopyText(folder, skx::ReadDialogFolder(kPurpose));
-  if (folder[0] == '\0')
-    os::IniReadPath(IniFilePath, "IRJudge", "BackupIn", "", folder, BACKUP_IN_DIR_CHARS + 1);
+  // The folder as the key names it, however long.
+  std::string folder = skx::ReadDialogFolder(kPurpose);
+  if (folder.empty()) folder = os::IniReadPath(IniFilePath, "IRJudge", "BackupIn", "");
   char path[skx::CHOOSER_PATH_SIZE] = "";
   const int chosen =
-      skx::ChooseOpenFile(owner, {{"Timing Log file (*.tlo)", "*.TLO"}}, folder, path);
+      skx::ChooseOpenFile(owner, {{"Timing Log file (*.tlo)", "*.TLO"}}, folder.c_str(), path);
   if (chosen != 1) return chosen;
   (void)skx::WriteDialogFolder(kPurpose, path);
   return ReplayTimingLogFile(path) ? chosen : 0;

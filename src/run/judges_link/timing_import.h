@@ -12,8 +12,6 @@ struct Window;
 
 namespace skx::run {
 
-inline constexpr int BACKUP_IN_DIR_CHARS = 56;
-
 // Replays the file: true, or false when it cannot be opened (logged) or is
 // refused (with a box naming its first bad line; nothing of it applied).
 bool ReplayTimingLogFile(const std::string& path);

@@ -329,6 +329,21 @@ void RememberUnchangedRows() {
   }
 }
 
+// The live record holds the transfer source folder in 63 letters: a longer
+// one is refused by its key, never cut into another folder.
+void ReadTransferSourcePath() {
+  const std::string folder = os::IniReadPath(IniFilePath, "General", "xferSourcePath", "");
+  if (folder.size() < sizeof Live->TransferSourcePath) {
+    CopyText(Live->TransferSourcePath, folder.c_str());
+    return;
+  }
+  Live->TransferSourcePath[0] = '\0';
+  LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0,
+             "[General] xferSourcePath in %s: the folder %s is longer than %d letters and is "
+             "not used",
+             IniFilePath, folder.c_str(), static_cast<int>(sizeof Live->TransferSourcePath) - 1);
+}
+
 }  // namespace
 
 int32_t LoadSegment(int32_t eventId, int32_t categoryId, int32_t segmentId) {
@@ -390,8 +405,7 @@ int32_t LoadSegment(int32_t eventId, int32_t categoryId, int32_t segmentId) {
   UpdateSegmentResult();
   UpdateCategoryResult();
   RememberUnchangedRows();
-  os::IniReadPath(IniFilePath, "General", "xferSourcePath", "", Live->TransferSourcePath,
-                  sizeof Live->TransferSourcePath);
+  ReadTransferSourcePath();
   return 0;
 }
 

@@ -30,7 +30,6 @@ constexpr int kManualEntryId = 4;
 constexpr int kLoadFromDiskId = 6;
 constexpr int kEditNumberId = 7;
 
-constexpr size_t kPathChars = 40;
 constexpr size_t kEventNameChars = 80;
 constexpr size_t kSequenceChars = 40;
 constexpr size_t kTypedSequenceChars = 49;
@@ -38,10 +37,9 @@ constexpr const char* kToolDefault = "QEVVaultix.ini";
 constexpr const char* kSaveDefault = "QEVSkorix.sav";
 constexpr const char* kCaption = "Random draw";
 
-// A path setting of at most 40 characters.
+// A path setting, as the key names it however long.
 std::string PathSetting(const char* key, const char* configuredDefault, const char* localDefault) {
-  char configured[kPathChars + 1];
-  os::IniReadPath(IniFilePath, "GENERAL", key, configuredDefault, configured, sizeof configured);
+  const std::string configured = os::IniReadPath(IniFilePath, "GENERAL", key, configuredDefault);
   return SettingPath((std::string("GENERAL.") + key).c_str(), configured, localDefault);
 }
 

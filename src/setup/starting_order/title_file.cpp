@@ -19,17 +19,16 @@
 namespace skx::setup {
 namespace {
 
-constexpr size_t kFolderChars = 255;
 constexpr const char* kDefaultFolder = ".";
 
 bool FileNameCanHold(unsigned char c) {
   return c >= 0x20 && c != 0x7F && std::strchr("/\\:*?\"<>|", c) == nullptr;
 }
 
+// The folder as the key names it, however long.
 std::string TitleFolder() {
-  char configured[kFolderChars + 1];
-  os::IniReadPath(IniFilePath, "General", "DVDTitleDest", kDefaultFolder, configured,
-                  sizeof configured);
+  const std::string configured =
+      os::IniReadPath(IniFilePath, "General", "DVDTitleDest", kDefaultFolder);
   return SettingPath("General.DVDTitleDest", configured, kDefaultFolder);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_dialogs/dialog_folders.h"
 #include "link_fixture.h"
 #include "platform/os/clock.h"
 #include "platform/ui/dialog.h"
@@ -87,23 +88,32 @@ TEST_F(TimingLogTest, ImportReplaysLinesWithAndWithoutPrefix) {
 }
 
 // "Read Bck." asks first and starts in the folder of BackupIn; "Write Bck."
-// is repeated by the backup instance.
+// writes into the folder of BackupOut and is repeated by the backup
+// instance. Both folders are used as their keys name them, however long.
 TEST_F(TimingLogTest, BackupButtons) {
   ui::testing::UiDriver driver;
-  std::filesystem::create_directory(folder_.File("in"));
-  folder_.Write("in/QM03_Men_SP.tlo", "G0101 1\r\n");
-  Ini("IRJudge", "BackupIn", folder_.File("in").c_str());
+  const std::string in = "in, where the files of the other PC are put for Read Bck.";
+  const std::string out = std::string(120, 'o');
+  std::filesystem::create_directory(folder_.File(in));
+  std::filesystem::create_directory(folder_.File(out));
+  folder_.Write(in + "/QM03_Men_SP.tlo", "G0101 1\r\n");
+  Ini("IRJudge", "BackupIn", folder_.File(in).c_str());
+  // No folder remembered from an earlier choice: BackupIn is where it starts.
+  (void)WriteDialogFolder("TLOImport", "");
+  Ini("IRJudge", "BackupOut", folder_.File(out).c_str());
   ui::Window* runWindow = ui::CreateMessageWindow(ui::DefaultWindowProc);
   driver.ExpectBox("overwrite scores", ui::kIdNo, "Enter Scores");
   EXPECT_EQ(ReadBackupButton(runWindow), 0);
   driver.ExpectBox("overwrite scores", ui::kIdYes, "Enter Scores");
-  driver.ExpectFile(folder_.File("in/QM03_Men_SP.tlo"));
+  driver.ExpectFile(folder_.File(in + "/QM03_Men_SP.tlo"));
   EXPECT_EQ(ReadBackupButton(runWindow), 1);
+  ASSERT_EQ(driver.FileRequests().size(), 1u);
+  EXPECT_EQ(driver.FileRequests()[0].folder, folder_.File(in));
   EXPECT_EQ(block::Live->GoeMarks[0][0], 5);
 
   (void)TakeNeighbourCalls();
   EXPECT_EQ(WriteBackupButton(), 1);
-  EXPECT_EQ(folder_.Read("QM03_Men_SP.tlo").substr(28), "G01011 \r\n");
+  EXPECT_EQ(folder_.Read(out + "/QM03_Men_SP.tlo").substr(28), "G01011 \r\n");
   EXPECT_EQ(TakeNeighbourCalls(), std::vector<std::string>{"backupButton 2012"});
 }
 

@@ -341,9 +341,10 @@ class BackupMirrorRun : public ::testing::Test {
   std::unique_ptr<judges_sim::Sim> StartSim(const std::string& scenario) {
     const std::string file = scenario[0] == '/' ? scenario : kMirrorScenarios + "/" + scenario;
     const std::string ready = folder_.File(Split(scenario, '/').back() + ".ready");
-    auto sim = std::make_unique<judges_sim::Sim>("--listen " + std::to_string(judgesPort_) +
-                                                 " --link-timeout 120000 --no-times --ready " +
-                                                 ShellQuoted(ready) + " " + ShellQuoted(file));
+    heard_ = folder_.File(Split(scenario, '/').back() + ".heard");
+    auto sim = std::make_unique<judges_sim::Sim>(
+        "--listen " + std::to_string(judgesPort_) + " --link-timeout 120000 --no-times --ready " +
+        ShellQuoted(ready) + " --transcript " + ShellQuoted(heard_) + " " + ShellQuoted(file));
     EXPECT_FALSE(judges_sim::WaitForReady(ready).empty()) << sim->Wait().out;
     return sim;
   }
@@ -359,6 +360,16 @@ class BackupMirrorRun : public ::testing::Test {
     return std::make_unique<ProgramRun>(backup_, name, " --switch /backup", script);
   }
   std::string BackupLogs() const { return Logs(backup_); }
+
+  // Waits until the simulator last started has received the line that many
+  // times in all. The primary logs a score before its line to the judges'
+  // system is on its way: a primary killed in between leaves the simulator
+  // waiting for that line on a closed link.
+  bool SimHeard(const std::string& line, int times) {
+    return WaitFor([&] {
+      return Count("\n" + skx::support::ReadFileBytes(heard_), "\n" + line + "\n") >= times;
+    });
+  }
 
   // Waits until done() holds, for as long as the run makes progress: the
   // primary receives judges' lines or the backup applies texts (a busy
@@ -439,6 +450,7 @@ class BackupMirrorRun : public ::testing::Test {
   skx::support::TempFolder folder_;
   const std::string primary_, backup_;
   const int judgesPort_, backupPort_;
+  std::string heard_;  // what the simulator last started received
 };
 
 TEST_F(BackupMirrorRun, ABackupKilledAndStartedAgainFollowsTheRunToItsEnd) {
@@ -637,6 +649,7 @@ TEST_F(BackupMirrorRun, APrimaryKilledAfterAScoreAndStartedAgainGoesOnWithItsBac
   ASSERT_TRUE(
       WaitFor([&] { return Logs(primary_).find(kScored + " for Stno 2") != std::string::npos; }));
   ASSERT_TRUE(BackupScored(2)) << BackupLogs();
+  ASSERT_TRUE(SimHeard("s1", 2)) << skx::support::ReadFileBytes(heard_);
   primary->Kill();
   EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;
 
@@ -754,7 +767,8 @@ TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWho
     PrepareBackup(proxy ? proxy->port() : backupPort_);
     auto primary = StartPrimary(
         "run", kOnceTheBackupLinked + OpenRunWindowOn(0) + ScoreSkaters(1, c.skaters) + c.end);
-    ASSERT_TRUE(skx::support::LoopbackListening(backupPort_));
+    ASSERT_TRUE(skx::support::LoopbackListening(backupPort_))
+        << primary->Output() << Logs(primary_);
     auto backup = StartBackup("backup", kUntilEnded);
     EXPECT_EQ(primary->Wait(), 0) << primary->Output() << Logs(primary_);
     EXPECT_EQ(sim->Wait().status, 0) << sim->Wait().out;

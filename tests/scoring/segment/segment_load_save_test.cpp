@@ -12,6 +12,8 @@
 #include "core/store/database_open.h"
 #include "core/store/segment_save_mark.h"
 #include "core/store/tag_seek.h"
+#include "core/util/text_copy.h"
+#include "platform/os/ini.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/io_count.h"
 #include "platform/xbase/result.h"
@@ -86,6 +88,26 @@ TEST_F(SegmentLoadSaveTest, LoadFillsTheBlockAndScoresTheSegment) {
   store::CfgRecord config{};
   store::CfgAccess(-1, store::ACCESS_READ, &config);
   EXPECT_EQ(config.EVT_ID, eventId_);
+}
+
+// The transfer source folder is the key's whole folder, or none when the
+// live record cannot hold it (63 letters): never cut into another folder.
+TEST_F(SegmentLoadSaveTest, TheTransferSourceFolderIsWholeOrRefused) {
+  char saved[sizeof IniFilePath];
+  CopyText(saved, IniFilePath);
+  CopyText(IniFilePath, File("QEVSkorix.INI").c_str());
+  const std::string fits = "/srv/" + std::string(58, 'f');
+  const std::string tooLong = "/srv/" + std::string(59, 'p');
+  ASSERT_TRUE(os::IniWriteString(IniFilePath, "General", "xferSourcePath", fits));
+  ASSERT_EQ(LoadSegment(eventId_, categoryId_, shortId_), 0);
+  EXPECT_EQ(std::string(Live->TransferSourcePath), fits);
+  ASSERT_TRUE(os::IniWriteString(IniFilePath, "General", "xferSourcePath", tooLong));
+  ASSERT_EQ(LoadSegment(eventId_, categoryId_, shortId_), 0);
+  EXPECT_STREQ(Live->TransferSourcePath, "");
+  EXPECT_EQ(LogCount("[General] xferSourcePath in " + File("QEVSkorix.INI") + ": the folder " +
+                     tooLong + " is longer than 63 letters and is not used"),
+            1);
+  CopyText(IniFilePath, saved);
 }
 
 TEST_F(SegmentLoadSaveTest, PanelSizeGivesTheCountingJudges) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/block/competition_block.h"
@@ -114,6 +115,20 @@ TEST_F(JudgesDrawDialog, DriveDefaultsAndMissingKeys) {
   EXPECT_EQ(Stored().SCP_JSELn[0], 0);
   EXPECT_NE(log_.find("SAVEDESTINATION a:\\QEVSkorix.sav is a drive path"), std::string::npos)
       << log_;
+}
+
+// The draw tool's INI file and the save file in a folder of a long name:
+// their keys name them whole.
+TEST_F(JudgesDrawDialog, LongPathsAreUsedWhole) {
+  const std::string folder = folder_.path() + "/the judges' draw, kept for the whole season";
+  std::filesystem::create_directory(folder);
+  std::filesystem::rename(folder_.path() + "/QEVVaultix.ini", folder + "/QEVVaultix.ini");
+  support::WriteFileBytes(folder + "/draw.sav", "[RANDOMDATA]\r\nSCP2=0.0.14483.58416\r\n");
+  ASSERT_TRUE(
+      os::IniWriteString(IniFilePath, "GENERAL", "QEVVaultixSource", folder + "/QEVVaultix.ini"));
+  ASSERT_TRUE(os::IniWriteString(IniFilePath, "GENERAL", "SAVEDESTINATION", folder + "/draw.sav"));
+  EXPECT_EQ(LoadAndEnd(ui::kIdOk), 1);
+  EXPECT_EQ(static_cast<uint32_t>(Stored().SCP_JSELn[0]), 1448358416u);
 }
 
 TEST_F(JudgesDrawDialog, ReloadAsksAndOtherEventTypesAreRefused) {

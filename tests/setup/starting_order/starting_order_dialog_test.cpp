@@ -166,7 +166,7 @@ TEST_F(StartingOrderDialog, NoSegmentChosen) {
 }
 
 // A category named with path separators cannot send the title file out of
-// its folder.
+// its folder, whose key names it whole however long.
 TEST_F(StartingOrderDialog, TitleFileStaysInItsFolder) {
   store::CatRecord category{};
   ASSERT_EQ(store::CatAccess(1, store::ACCESS_READ, &category), 0);
@@ -179,8 +179,9 @@ TEST_F(StartingOrderDialog, TitleFileStaysInItsFolder) {
            "GR\xDC"
            "BER");  // the umlaut is folded
   ASSERT_EQ(store::PctAccess(9, store::ACCESS_WRITE, &person), 0);
-  std::filesystem::create_directory(folder_.path() + "/titles");
-  ASSERT_TRUE(os::IniWriteString(IniFilePath, "General", "DVDTitleDest", "titles"));
+  const std::string titles = "titles/" + std::string(150, 'x') + "/" + std::string(150, 'y');
+  std::filesystem::create_directories(folder_.path() + "/" + titles);
+  ASSERT_TRUE(os::IniWriteString(IniFilePath, "General", "DVDTitleDest", titles));
   ChooseSegment();
   driver_.ExpectBox("Recalculate warm-up groups?", ui::kIdNo);
   driver_.OnDialog("STARTING_ORDER", [&](ui::Window* d) {
@@ -189,7 +190,7 @@ TEST_F(StartingOrderDialog, TitleFileStaysInItsFolder) {
   });
   EXPECT_EQ(EditStartingOrder(), 1);
   EXPECT_EQ(TitleFileName("../../Men: \"Final\"/A*", "QF"), "Title-....Men FinalA-QF.txt");
-  EXPECT_EQ(support::ReadFileBytes(folder_.path() + "/titles/Title-....Men FinalA-QF.txt"),
+  EXPECT_EQ(support::ReadFileBytes(folder_.path() + "/" + titles + "/Title-....Men FinalA-QF.txt"),
             "01 L. GRUBER AUT\r\n02  LAINE FIN\r\n03  SCHMIDT GER\r\n04  MEIER SUI\r\n");
 }
 
