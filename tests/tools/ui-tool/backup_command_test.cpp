@@ -129,9 +129,11 @@ TEST_F(BackupCommand, TheFolderIsTheOneTheKeyNames) {
     EXPECT_TRUE(fs::exists(c.folder + "/QEVSkorix.ini"));
     EXPECT_EQ(skx::support::ReadFileBytes(work_ + "/QEVSkorix.INI").substr(0, c.line.size() + 11),
               "[General]\r\n" + c.line);
-    // No table or INI file went into the working folder itself.
+    // No table or INI file went into the working folder itself, where only
+    // the output queue's own table lives.
     for (const fs::directory_entry& entry : fs::directory_iterator(work_)) {
       const std::string name = entry.path().filename().string();
+      if (name.rfind("OQU.", 0) == 0) continue;
       for (const char* copy : {".dbf", ".cdx", "QEVSkorix.ini"})
         EXPECT_EQ(name.find(copy), std::string::npos) << name;
     }
