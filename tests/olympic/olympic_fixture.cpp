@@ -38,8 +38,8 @@ support::FeedFolder* NewResultFeedFolder(const std::string& scenario) {
     delete folder;
     return nullptr;
   }
-  std::filesystem::create_directories(folder->File("results/INF"));
-  std::filesystem::create_directories(folder->File("results/CRS"));
+  std::filesystem::create_directories(folder->Native("results/INF"));
+  std::filesystem::create_directories(folder->Native("results/CRS"));
   folder->SetIni("Messages", "XMLFilePath", folder->File("results"));
   return folder;
 }
@@ -48,7 +48,7 @@ std::string XmllintSchemaProblem(const std::string& schema, const std::string& p
   const support::CommandOutput check = support::RunCommand(
       "xmllint --noout --schema " +
       support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/" + schema) + " " +
-      support::ShellQuoted(path) + " 2>&1");
+      support::ShellPath(path) + " 2>&1");
   return check.status == 0 ? "" : check.out;
 }
 
@@ -158,7 +158,7 @@ std::string ResultFileTest::DistributedFile(const store::OouRecord& row) {
 
 bool ResultFileTest::Exists(const std::string& relative) const {
   struct stat info;
-  return ::stat(folder_.File(relative).c_str(), &info) == 0;
+  return ::stat(folder_.Native(relative).c_str(), &info) == 0;
 }
 
 }  // namespace skx::olympic

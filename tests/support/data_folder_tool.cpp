@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/os/paths.h"
 #include "support/file_bytes.h"
 
 namespace skx::support {
@@ -33,8 +34,9 @@ std::vector<std::string> LoadTableFiles(const std::string& workdir,
   std::sort(files.begin(), files.end());
   std::vector<std::string> refused;
   for (const auto& file : files) {
-    // The fixtures' folders are named in ASCII: native and program text alike.
-    if (!LoadTableFile(workdir, file.stem().string(), file.string()))
+    // The folder is native (a fixture's, or one a test made in its
+    // TempFolder): its files go to the tool as program paths.
+    if (!LoadTableFile(workdir, file.stem().string(), os::ProgramPath(file.string())))
       refused.push_back(file.filename().string());
   }
   return refused;

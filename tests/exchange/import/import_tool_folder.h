@@ -25,7 +25,7 @@ class ImportToolFolder : public ::testing::Test {
   // Exit code, with standard error in the output.
   support::CommandOutput Tool(const std::string& arguments) {
     return support::RunCommand(support::ShellQuoted(support::ToolPath("exchange-tool")) +
-                               " --workdir " + support::ShellQuoted(folder_.path()) + " data " +
+                               " --workdir " + support::ShellPath(folder_.path()) + " data " +
                                arguments + " 2>&1");
   }
 

@@ -18,10 +18,10 @@ class RefusedFilesTool : public ImportToolFolder {
   // The data folder as SetUp made it, for a case that must not see what the
   // one before it imported.
   void FreshData() {
-    if (!std::filesystem::exists(folder_.File("made")))
-      std::filesystem::copy(folder_.File("data"), folder_.File("made"));
-    std::filesystem::remove_all(folder_.File("data"));
-    std::filesystem::copy(folder_.File("made"), folder_.File("data"));
+    if (!std::filesystem::exists(folder_.Native("made")))
+      std::filesystem::copy(folder_.Native("data"), folder_.Native("made"));
+    std::filesystem::remove_all(folder_.Native("data"));
+    std::filesystem::copy(folder_.Native("made"), folder_.Native("data"));
   }
   std::map<std::string, std::string> Data() {
     return support::FolderContents(folder_.File("data"));
@@ -96,12 +96,13 @@ TEST_F(RefusedFilesTool, ATextHoldingAControlCharacterRefusesTheWholeFile) {
     const auto before = Data();
     const support::CommandOutput refused = Tool(std::string(c.command) + " text.xml");
     EXPECT_EQ(refused.status, 2) << c.refusal << "\n" << refused.out;
-    EXPECT_NE(refused.out.find("The file " + folder_.File("text.xml") + " cannot be imported:\n" +
+    // The tool writes UTF-8: the file as the file system names it.
+    EXPECT_NE(refused.out.find("The file " + folder_.Native("text.xml") + " cannot be imported:\n" +
                                c.refusal + "\nNothing was imported."),
               std::string::npos)
         << refused.out;
     EXPECT_TRUE(Data() == before) << c.refusal;
-    EXPECT_FALSE(std::filesystem::exists(folder_.File("TableUndo.list"))) << c.refusal;
+    EXPECT_FALSE(std::filesystem::exists(folder_.Native("TableUndo.list"))) << c.refusal;
 
     folder_.Write("text.xml", text.replace(at, std::string(c.character).size(), "x"));
     const support::CommandOutput imported = Tool(std::string(c.command) + " text.xml");
@@ -115,7 +116,7 @@ TEST_F(RefusedFilesTool, AFileHoldingNothingTheImportReadsSaysSo) {
   const auto before = Data();
   const support::CommandOutput run = Tool("import nothing.xml");
   EXPECT_EQ(run.status, 2) << run.out;
-  EXPECT_NE(run.out.find("The file " + folder_.File("nothing.xml") +
+  EXPECT_NE(run.out.find("The file " + folder_.Native("nothing.xml") +
                          ": nothing was imported (it holds no element the import reads)."),
             std::string::npos)
       << run.out;

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/background_tool.h"
 #include "support/data_folder_tool.h"
 #include "support/run_command.h"
@@ -22,10 +23,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
-std::string LogText(const std::string& logs) {
+std::string LogText(const std::string& folder) {
   std::string all;
+  const std::string logs = skx::os::NativePath(folder);
   if (!fs::exists(logs)) return all;
   for (const auto& file : fs::directory_iterator(logs)) {
     std::ifstream in(file.path());
@@ -39,7 +42,7 @@ std::string LogText(const std::string& logs) {
 // The state letter of each row, in record order ("SRE..."): the fourth
 // column of the dump (_RECNO, _DELETED, OQU_ID, OQU_STAT).
 std::string States(const std::string& work) {
-  const auto dump = skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(work + "/OQU.dbf"));
+  const auto dump = skx::support::RunTool("xbase-tool", "dump " + ShellPath(work + "/OQU.dbf"));
   std::istringstream lines(dump.out);
   std::string line, states;
   std::getline(lines, line);  // the column names
@@ -65,33 +68,33 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
 TEST(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAlone) {
   skx::support::TempFolder folder;
   const std::string work = folder.path();
-  setenv("HOME", work.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
+  setenv("HOME", folder.Native().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", folder.Native("config").c_str(), 1);
   ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
   ASSERT_EQ(skx::support::LoadTableFiles(
                 work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
             std::vector<std::string>{});
   const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
-  fs::copy(reports, work + "/reports", fs::copy_options::recursive);
+  fs::copy(reports, folder.Native("reports"), fs::copy_options::recursive);
   // The test viewer as Lomix: it reports success for every job it is given.
-  fs::create_symlink(skx::support::ToolPath("test-viewer"), work + "/Lomix");
-  ASSERT_EQ(mkdir((work + "/runtime").c_str(), 0700), 0);
-  setenv("XDG_RUNTIME_DIR", (work + "/runtime").c_str(), 1);
-  fs::create_directories(work + "/pdf");
-  fs::create_directories(work + "/bin");
+  fs::create_symlink(skx::support::ToolPath("test-viewer"), folder.Native("Lomix"));
+  ASSERT_EQ(mkdir(folder.Native("runtime").c_str(), 0700), 0);
+  setenv("XDG_RUNTIME_DIR", folder.Native("runtime").c_str(), 1);
+  fs::create_directories(folder.Native("pdf"));
+  fs::create_directories(folder.Native("bin"));
   folder.Write("pdf/a.pdf", "%PDF-1.4\n");
   folder.Write("outside.txt", "x");
   folder.Write("QEVSkorix.INI", "[Messages]\nPdfFilePath=" + work + "/pdf\n");
   folder.Write("bin/Pelmatic",
-               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + ShellQuoted(work + "/pelmatic.txt") + "\n");
-  ASSERT_EQ(chmod((work + "/bin/Pelmatic").c_str(), 0755), 0);
-  setenv("PATH", (work + "/bin:" + std::getenv("PATH")).c_str(), 1);
+               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + ShellPath(work + "/pelmatic.txt") + "\n");
+  ASSERT_EQ(chmod(folder.Native("bin/Pelmatic").c_str(), 0755), 0);
+  setenv("PATH", (folder.Native("bin") + ":" + std::getenv("PATH")).c_str(), 1);
   folder.Write("first.txt",
                "expect-log \"OutputServer: Started!\" 30000\n"
                "expect-log \"OutputServer: OutQueue in Use!\" 60000\n");
   folder.Write("second.txt", "expect-log \"OutputServer: OutQueue in Use!\" 30000\n");
-  const std::string ui = "--workdir " + ShellQuoted(work) + " ";
-  skx::support::BackgroundTool first("ui-tool", ui + ShellQuoted(work + "/first.txt"));
+  const std::string ui = "--workdir " + ShellPath(work) + " ";
+  skx::support::BackgroundTool first("ui-tool", ui + ShellPath(work + "/first.txt"));
   ASSERT_TRUE(WaitFor(
       [&] { return LogText(work + "/Logs").find("OutputServer: Started!") != std::string::npos; },
       30000));
@@ -103,24 +106,25 @@ TEST(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueueAl
   ASSERT_EQ(add("OQU_OPROC=1"), 0);
   EXPECT_TRUE(WaitFor([&] { return States(work) == "S"; }, 5000)) << States(work);
   ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=3 OQU_OPRTN=P1 OQU_ONCOP=2 OQU_OFILE=" +
-                ShellQuoted(work + "/pdf/a.pdf")),
+                ShellPath(work + "/pdf/a.pdf")),
             0);
   ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=3 OQU_OFILE=../x"), 0);
-  ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=1 OQU_OFILE=" + ShellQuoted(work + "/outside.txt")), 0);
+  ASSERT_EQ(add("OQU_OPROC=3 OQU_OPOSTP=1 OQU_OFILE=" + ShellPath(work + "/outside.txt")), 0);
   // A report row runs through the report queue and the viewer like a menu job;
   // one for another data folder does not run.
   const std::string report = "OQU_OPROC=2 OQU_RPID=0 OQU_RPLVL=2 OQU_ODEST=P EVT_ID=1 CAT_ID=1 ";
-  ASSERT_EQ(add(report + "OQU_DATAD=" + ShellQuoted(work + "/data")), 0);
-  ASSERT_EQ(add(report + "OQU_DATAD=" + ShellQuoted(work + "/pdf")), 0);
+  ASSERT_EQ(add(report + "OQU_DATAD=" + ShellPath(work + "/data")), 0);
+  ASSERT_EQ(add(report + "OQU_DATAD=" + ShellPath(work + "/pdf")), 0);
   EXPECT_TRUE(WaitFor([&] { return States(work) == "SSEESE"; }, 30000)) << States(work);
 
   const auto second =
       skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " " + ui +
-                               ShellQuoted(work + "/second.txt") + " 2>&1");
+                               ShellPath(work + "/second.txt") + " 2>&1");
   EXPECT_EQ(second.status, 0) << second.out;
   EXPECT_EQ(first.Wait().status, 0) << first.Wait().out;
+  // Pelmatic was handed the file's native name.
   EXPECT_EQ(folder.Read("pelmatic.txt"),
-            fs::canonical(work + "/pdf/a.pdf").string() + "|PRINT|P1|2\n");
+            fs::canonical(folder.Native("pdf/a.pdf")).string() + "|PRINT|P1|2\n");
   const std::string log = LogText(work + "/Logs");
   EXPECT_NE(log.find("OutputServer: Add jobno 2"), std::string::npos);
   EXPECT_NE(log.find("OutputServer: jobno 3: file ../x leaves its folder!"), std::string::npos);
