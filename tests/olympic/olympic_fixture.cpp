@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
 #include "core/util/text_copy.h"
@@ -58,9 +59,9 @@ std::string CrsSchemaProblem(const std::string& file) {
 
 void ResultFileTest::SetUp() {
   results_ = folder_.File("results");
-  ::mkdir(results_.c_str(), 0755);
-  ::mkdir((results_ + "/INF").c_str(), 0755);
-  ::mkdir((results_ + "/CRS").c_str(), 0755);
+  ::mkdir(os::NativePath(results_).c_str(), 0755);
+  ::mkdir(os::NativePath(results_ + "/INF").c_str(), 0755);
+  ::mkdir(os::NativePath(results_ + "/CRS").c_str(), 0755);
   folder_.Write("QEVSkorix.INI", "[Messages]\nXMLFilePath=" + results_ + "\n[Venue]\nCode=OSL\n");
   CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
   ForgetResultFolder();
