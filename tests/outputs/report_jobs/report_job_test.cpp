@@ -203,7 +203,7 @@ class QueueFeedTest : public ReportJobTest {
     ReportJobTest::TearDown();
   }
   void PlaceViewer() {
-    std::filesystem::create_symlink(support::ToolPath("test-viewer"), folder_.File("Lomix"));
+    std::filesystem::create_symlink(support::ToolPath("test-viewer"), folder_.Native("Lomix"));
   }
   static void QueueReport(const char* name) {
     ClearStagedJob();
