@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/feed_run.h"
 #include "support/run_command.h"
 
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using skx::support::FeedFolder;
 using skx::support::FeedRun;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 class CisWriterFeed : public ::testing::Test {
@@ -24,8 +26,8 @@ class CisWriterFeed : public ::testing::Test {
   static void SetUpTestSuite() {
     folder_ = new FeedFolder("scored-singles");
     ASSERT_EQ(folder_->problem(), "");
-    fs::create_directories(folder_->File("cis"));
-    fs::create_directories(folder_->File("cis-backup"));
+    fs::create_directories(folder_->Native("cis"));
+    fs::create_directories(folder_->Native("cis-backup"));
     folder_->SetIni("Messages", "CISFilePath", folder_->File("cis"));
     folder_->SetIni("Messages", "CISBackupFilePath", folder_->File("cis-backup"));
     folder_->SetIni("Venue", "Code", "GRZ");
@@ -48,8 +50,8 @@ FeedFolder* CisWriterFeed::folder_ = nullptr;
 std::string SchemaProblem(const std::string& file) {
   const skx::support::CommandOutput check =
       skx::support::RunCommand("xmllint --noout --schema " +
-                               ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/cis.xsd") +
-                               " " + ShellQuoted(file) + " 2>&1");
+                               ShellPath(std::string(SKX_TEST_FIXTURES) + "/schemas/cis.xsd") +
+                               " " + ShellPath(file) + " 2>&1");
   return check.status == 0 ? "" : check.out;
 }
 
@@ -104,7 +106,7 @@ class CisWriterFeedCode : public CisWriterFeed, public ::testing::WithParamInter
 TEST_P(CisWriterFeedCode, WritesItsFilesInBothFoldersAndSendsItsLines) {
   const CodeCase& c = GetParam();
   // The closing notice writes no file: none of an earlier GBUNI either.
-  fs::remove(folder_->File("cis/FSM010201_GBUNI.CIS"));
+  fs::remove(folder_->Native("cis/FSM010201_GBUNI.CIS"));
   const FeedRun run = Run("distribute", c.code);
   ASSERT_EQ(run.tool.status, 0) << run.errors << folder_->Logs();
   EXPECT_EQ(run.peerProblem, "");
@@ -121,7 +123,7 @@ TEST_P(CisWriterFeedCode, WritesItsFilesInBothFoldersAndSendsItsLines) {
     // The name the line announces is the name of the file, letter for letter.
     const std::string name = frame.substr(2, frame.find(';', 2) - 2);
     const std::string file = folder_->File("cis/" + name);
-    ASSERT_TRUE(fs::exists(file)) << name;
+    ASSERT_TRUE(fs::exists(skx::os::NativePath(file))) << name;
     EXPECT_EQ(SchemaProblem(file), "") << name;
     EXPECT_EQ(folder_->Read("cis-backup/" + name), folder_->Read("cis/" + name)) << name;
   }
@@ -130,9 +132,9 @@ TEST_P(CisWriterFeedCode, WritesItsFilesInBothFoldersAndSendsItsLines) {
               std::vector<std::string>{"3;FSM010201_FSRES.CIS;FSRES;FSM010201;CIS;1;0"});
   }
   if (std::string(c.code) == "FINISH" || c.lines[0] == '\0') {
-    EXPECT_FALSE(fs::exists(folder_->File("cis/FSM010201_GBUNI.CIS")));
-    EXPECT_FALSE(fs::exists(folder_->File("cis/FSM010201_GBTEA.CIS")));
-    EXPECT_FALSE(fs::exists(folder_->File("cis/FSM010201_FSTME.CIS")));
+    EXPECT_FALSE(fs::exists(folder_->Native("cis/FSM010201_GBUNI.CIS")));
+    EXPECT_FALSE(fs::exists(folder_->Native("cis/FSM010201_GBTEA.CIS")));
+    EXPECT_FALSE(fs::exists(folder_->Native("cis/FSM010201_FSTME.CIS")));
   }
 }
 
@@ -142,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, CisWriterFeedCode, ::testing::ValuesIn(kCodes),
                          });
 
 TEST_F(CisWriterFeed, ShowOpensTheFramedFileAndSendsNothing) {
-  std::ofstream(folder_->File("cis/test_header.txt")) << "<html><body><xmp>\n";
-  std::ofstream(folder_->File("cis/test_footer.txt")) << "</xmp></body></html>\n";
+  std::ofstream(folder_->Native("cis/test_header.txt")) << "<html><body><xmp>\n";
+  std::ofstream(folder_->Native("cis/test_footer.txt")) << "</xmp></body></html>\n";
   const FeedRun run = Run("show", "FSRES");
   ASSERT_EQ(run.tool.status, 0) << run.errors;
   EXPECT_TRUE(run.frames[0].empty());

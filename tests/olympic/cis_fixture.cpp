@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "olympic/cis_line_pacer.h"
@@ -22,8 +23,8 @@ void CisFileTest::SetUp() {
   ResultFileTest::SetUp();
   cis_ = folder_.File("cis");
   backup_ = folder_.File("cis-backup");
-  ::mkdir(cis_.c_str(), 0755);
-  ::mkdir(backup_.c_str(), 0755);
+  ::mkdir(os::NativePath(cis_).c_str(), 0755);
+  ::mkdir(os::NativePath(backup_).c_str(), 0755);
   Settings("CISFilePath=" + cis_ + "\nCISBackupFilePath=" + backup_ + "\n");
   block::LoadedCategory->CAT_ID = 7;
   CopyText(block::LoadedCategory->CAT_NAME, "Senior Men");

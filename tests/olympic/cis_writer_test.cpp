@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cis_fixture.h"
+#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
@@ -146,7 +147,7 @@ TEST_F(CisWriterFiles, ShowFramesTheFileForTheBrowser) {
   EXPECT_EQ(Read("cis/FSM010201_FSDED_test.xml"),
             "<html><body>\n" + CisFile("FSDED") + "</body></html>\n");
   // Without a header the preview starts with the message, not the older preview.
-  ::unlink((cis_ + "/test_header.txt").c_str());
+  ::unlink(os::NativePath(cis_ + "/test_header.txt").c_str());
   WriteCisMessage(Row("FSDED"), 1);
   EXPECT_EQ(Read("cis/FSM010201_FSDED_test.xml"), CisFile("FSDED") + "</body></html>\n");
 }

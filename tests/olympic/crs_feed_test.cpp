@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "olympic_fixture.h"
+#include "platform/os/paths.h"
 #include "support/feed_run.h"
 #include "support/run_command.h"
 
@@ -53,7 +54,7 @@ void DistributeEach(FeedFolder* folder, const std::vector<Case>& cases) {
     EXPECT_EQ(run.frames[0], line) << c.code << folder->Logs();
     EXPECT_EQ(run.frames[1], line) << c.code;
     const std::string file = folder->File(std::string("results/CRS/") + c.file);
-    ASSERT_TRUE(fs::exists(file)) << c.code;
+    ASSERT_TRUE(fs::exists(skx::os::NativePath(file))) << c.code;
     EXPECT_EQ(skx::olympic::XmllintSchemaProblem("crs.xsd", file), "") << c.code;
     EXPECT_NE(folder->Read(std::string("results/CRS/") + c.file).find(c.listed), std::string::npos)
         << c.code;

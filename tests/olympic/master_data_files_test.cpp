@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
@@ -92,7 +93,7 @@ TEST_F(MasterDataFiles, FileNameAndAthletesByCategory) {
   for (const auto& c : cases) {
     block::LoadedCategory->CAT_TYPE = c.type;
     block::LoadedCategory->CAT_GENDER = c.gender;
-    ::unlink((results_ + "/INF/" + c.file).c_str());
+    ::unlink(os::NativePath(results_ + "/INF/" + c.file).c_str());
     WriteResultXmlMessage(Row("PAR"), 1);
     const std::string tree = XmlTree(Read(std::string("results/INF/") + c.file));
     size_t participants = 0, athletes = 0;
@@ -124,7 +125,7 @@ TEST_F(MasterDataFiles, MissingFolderOrTableSavesNothing) {
             std::string::npos)
       << log.Text();
   EXPECT_FALSE(Exists("results/INF"));
-  ::mkdir((results_ + "/INF").c_str(), 0755);
+  ::mkdir(os::NativePath(results_ + "/INF").c_str(), 0755);
   // No tables open: the nations and judges cannot be read.
   EXPECT_EQ(WriteNationsFile(), -1);
   EXPECT_EQ(WriteOfficialsFile(), -1);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
 #include "core/util/text_copy.h"
@@ -38,8 +39,8 @@ support::FeedFolder* NewResultFeedFolder(const std::string& scenario) {
     delete folder;
     return nullptr;
   }
-  std::filesystem::create_directories(folder->File("results/INF"));
-  std::filesystem::create_directories(folder->File("results/CRS"));
+  std::filesystem::create_directories(folder->Native("results/INF"));
+  std::filesystem::create_directories(folder->Native("results/CRS"));
   folder->SetIni("Messages", "XMLFilePath", folder->File("results"));
   return folder;
 }
@@ -48,7 +49,7 @@ std::string XmllintSchemaProblem(const std::string& schema, const std::string& p
   const support::CommandOutput check = support::RunCommand(
       "xmllint --noout --schema " +
       support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/" + schema) + " " +
-      support::ShellQuoted(path) + " 2>&1");
+      support::ShellPath(path) + " 2>&1");
   return check.status == 0 ? "" : check.out;
 }
 
@@ -58,9 +59,9 @@ std::string CrsSchemaProblem(const std::string& file) {
 
 void ResultFileTest::SetUp() {
   results_ = folder_.File("results");
-  ::mkdir(results_.c_str(), 0755);
-  ::mkdir((results_ + "/INF").c_str(), 0755);
-  ::mkdir((results_ + "/CRS").c_str(), 0755);
+  ::mkdir(os::NativePath(results_).c_str(), 0755);
+  ::mkdir(os::NativePath(results_ + "/INF").c_str(), 0755);
+  ::mkdir(os::NativePath(results_ + "/CRS").c_str(), 0755);
   folder_.Write("QEVSkorix.INI", "[Messages]\nXMLFilePath=" + results_ + "\n[Venue]\nCode=OSL\n");
   CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
   ForgetResultFolder();
@@ -158,7 +159,7 @@ std::string ResultFileTest::DistributedFile(const store::OouRecord& row) {
 
 bool ResultFileTest::Exists(const std::string& relative) const {
   struct stat info;
-  return ::stat(folder_.File(relative).c_str(), &info) == 0;
+  return ::stat(folder_.Native(relative).c_str(), &info) == 0;
 }
 
 }  // namespace skx::olympic

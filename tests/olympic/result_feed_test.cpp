@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "olympic_fixture.h"
+#include "platform/os/paths.h"
 #include "support/feed_run.h"
 #include "support/run_command.h"
 
@@ -18,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using skx::support::FeedFolder;
 using skx::support::FeedRun;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 class ResultFrameFeed : public ::testing::Test {
@@ -45,8 +47,8 @@ FeedFolder* ResultFrameFeed::folder_ = nullptr;
 std::string SchemaProblem(const std::string& file) {
   const std::string wrapped = file + ".wrapped.xml";
   {
-    std::ofstream out(wrapped);
-    out << "<INF_File>" << skx::support::RunCommand("cat " + ShellQuoted(file)).out
+    std::ofstream out(skx::os::NativePath(wrapped));
+    out << "<INF_File>" << skx::support::RunCommand("cat " + ShellPath(file)).out
         << "</INF_File>";
   }
   return skx::olympic::XmllintSchemaProblem("inf.xsd", wrapped);
@@ -60,7 +62,7 @@ TEST_F(ResultFrameFeed, DistributionWritesTheFileAndAnnouncesItWithACountedVersi
   EXPECT_EQ(first.frames[0], one) << first.errors << folder_->Logs();
   EXPECT_EQ(first.frames[1], one);
   const std::string file = folder_->File("results/INF/FSM010201_C73A.INF");
-  ASSERT_TRUE(fs::exists(file));
+  ASSERT_TRUE(fs::exists(skx::os::NativePath(file)));
   EXPECT_EQ(SchemaProblem(file), "");
 
   const FeedRun second = Run("distribute", "OOU_ORISID=C73A OOU_VERSIO=1 OOU_CORREC=0");
@@ -74,8 +76,8 @@ TEST_F(ResultFrameFeed, DistributionWritesTheFileAndAnnouncesItWithACountedVersi
 // the counter stays.
 TEST_F(ResultFrameFeed, ShowFramesATestCopyAndOpensIt) {
   folder_->SetIni("Version", "FSM010201_C57", "7");
-  std::ofstream(folder_->File("results/INF/test_header.txt")) << "<html><pre>\n";
-  std::ofstream(folder_->File("results/INF/test_footer.txt")) << "</pre></html>\n";
+  std::ofstream(folder_->Native("results/INF/test_header.txt")) << "<html><pre>\n";
+  std::ofstream(folder_->Native("results/INF/test_footer.txt")) << "</pre></html>\n";
   const FeedRun run = Run("show", "OOU_ORISID=C57 OOU_VERSIO=1 OOU_CORREC=2");
   ASSERT_EQ(run.tool.status, 0) << run.errors;
   EXPECT_EQ(run.peerProblem, "");
@@ -136,7 +138,7 @@ TEST_F(ResultFrameFeed, DistributedMessagesPassTheSchema) {
     EXPECT_EQ(run.frames[0], std::vector<std::string>{std::string("1;") + c.file + ";INF;1;0"})
         << c.code << run.errors;
     const std::string file = folder_->File(std::string("results/INF/") + c.file);
-    ASSERT_TRUE(fs::exists(file)) << c.code;
+    ASSERT_TRUE(fs::exists(skx::os::NativePath(file))) << c.code;
     EXPECT_EQ(SchemaProblem(file), "") << c.code;
   }
 }

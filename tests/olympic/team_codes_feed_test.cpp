@@ -21,7 +21,7 @@ using skx::support::FeedRun;
 TEST(TeamUnitCodesFeed, TvFilesAndResultFilesNameThePairsShortProgram) {
   std::unique_ptr<FeedFolder> folder(skx::olympic::NewResultFeedFolder("scored-team"));
   ASSERT_NE(folder, nullptr);
-  for (const char* sub : {"cis", "tv"}) fs::create_directories(folder->File(sub));
+  for (const char* sub : {"cis", "tv"}) fs::create_directories(folder->Native(sub));
   folder->SetIni("Messages", "CISFilePath", folder->File("cis"));
   folder->SetIni("Messages", "OBSFilePath", folder->File("tv"));
 
@@ -44,7 +44,7 @@ TEST(TeamUnitCodesFeed, TvFilesAndResultFilesNameThePairsShortProgram) {
     ASSERT_EQ(run.tool.status, 0) << c.fields << run.errors << folder->Logs();
     EXPECT_EQ(run.peerProblem, "") << c.fields;
     EXPECT_EQ(run.frames[0], c.lines) << c.fields << run.errors;
-    EXPECT_TRUE(fs::exists(folder->File(c.file))) << c.file;
+    EXPECT_TRUE(fs::exists(folder->Native(c.file))) << c.file;
   }
 }
 

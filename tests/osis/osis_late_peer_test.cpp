@@ -17,6 +17,7 @@
 namespace {
 
 using skx::support::CommandOutput;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 // The run window on the small event's first skater, once the feed's link
@@ -59,7 +60,7 @@ std::string Commands(const std::string& listing) {
 
 std::string Peer(const std::string& folder, const std::string& name) {
   const std::string out = folder + "/" + name;
-  return skx::support::RunCommand("mkdir -p " + ShellQuoted(out)).status == 0 ? out : "";
+  return skx::support::RunCommand("mkdir -p " + ShellPath(out)).status == 0 ? out : "";
 }
 
 TEST(OsisLatePeer, AScoreboardListeningAfterTheRefusedStartGetsTheRun) {
@@ -77,7 +78,7 @@ TEST(OsisLatePeer, AScoreboardListeningAfterTheRefusedStartGetsTheRun) {
   const std::string out = Peer(folder.path(), "frames");
   skx::support::BackgroundTool peer(
       "osis-peer",
-      "--listen " + std::to_string(port) + " --link-timeout 600000 --out " + ShellQuoted(out));
+      "--listen " + std::to_string(port) + " --link-timeout 600000 --out " + ShellPath(out));
   const int ended = run.Wait();
   // A run that failed leaves the scoreboard waiting for a link; it ends now.
   if (ended != 0) skx::support::ReleasePeer(port);
@@ -96,7 +97,7 @@ TEST(OsisLatePeer, AScoreboardGoneAndBackInTheRunGetsWhatFollows) {
   // The first scoreboard takes one frame of the run window and goes.
   skx::support::BackgroundTool first("osis-peer", "--listen " + std::to_string(port) +
                                                       " --link-timeout 600000 --frames 1 --out " +
-                                                      ShellQuoted(Peer(folder.path(), "first")));
+                                                      ShellPath(Peer(folder.path(), "first")));
   ASSERT_TRUE(skx::support::LoopbackListening(port));
   skx::support::ProgramRun run(work, "back", "",
                                kOpenRunWindow +
@@ -110,7 +111,7 @@ TEST(OsisLatePeer, AScoreboardGoneAndBackInTheRunGetsWhatFollows) {
   ASSERT_EQ(gone.status, 0) << gone.out;
   skx::support::BackgroundTool back("osis-peer", "--listen " + std::to_string(port) +
                                                      " --link-timeout 600000 --out " +
-                                                     ShellQuoted(Peer(folder.path(), "back")));
+                                                     ShellPath(Peer(folder.path(), "back")));
   const int ended = run.Wait();
   // A run that failed leaves the scoreboard waiting for a link; it ends now.
   if (ended != 0) skx::support::ReleasePeer(port);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "osis/osis_action.h"
@@ -403,24 +404,25 @@ TEST_F(OsisMessages, FileTransferCopiesOnlyInsideTheSourceFolder) {
   namespace fs = std::filesystem;
   const std::string source = folder_.File("pdf");
   // A destination folder is used as its key names it, however long.
-  const std::string target = folder_.File("out" + std::string(90, 't'));
-  fs::create_directories(source + "/x");
-  fs::create_directories(target + "/x");
-  std::ofstream(source + "/x/r.pdf") << "pdf";
+  const std::string out = "out" + std::string(90, 't');
+  const std::string target = folder_.File(out);
+  fs::create_directories(folder_.Native("pdf/x"));
+  fs::create_directories(folder_.Native(out + "/x"));
+  std::ofstream(folder_.Native("pdf/x/r.pdf")) << "pdf";
   CopyText(block::Live->TransferSourcePath, source.c_str());
   Ini("General", "xferdest1path", target);
 
   block::HandOverFileTransfer("1;Results.pdf", (source + "/x/r.pdf").c_str());
   SendOsisCommand('Y');
-  EXPECT_TRUE(fs::exists(target + "/x/r.pdf"));
+  EXPECT_TRUE(fs::exists(folder_.Native(out + "/x/r.pdf")));
   EXPECT_EQ(TakeOne().publicFrame,
             "\x02"
             "1;Results.pdf\x03");
 
   block::HandOverFileTransfer("2;%s%n", (source + "/../escape.pdf").c_str());
-  std::ofstream(folder_.File("escape.pdf")) << "x";
+  std::ofstream(folder_.Native("escape.pdf")) << "x";
   SendOsisCommand('Y');
-  EXPECT_FALSE(fs::exists(target + "/escape.pdf"));
+  EXPECT_FALSE(fs::exists(folder_.Native(out + "/escape.pdf")));
   EXPECT_TRUE(LoggedAnywhere("does not lie inside xferSourcePath"));
   EXPECT_EQ(TakeOne().publicFrame,
             "\x02"

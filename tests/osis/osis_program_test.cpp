@@ -20,6 +20,7 @@
 namespace {
 
 using skx::support::CommandOutput;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 const std::string kRunScript = R"(menu 40010
@@ -80,7 +81,7 @@ TEST(OsisProgram, AScoreboardFollowsTheRun) {
   skx::support::TempFolder folder;
   const std::string work = folder.File("work");
   const std::string out = folder.File("frames");
-  ASSERT_EQ(skx::support::RunCommand("mkdir -p " + ShellQuoted(out)).status, 0);
+  ASSERT_EQ(skx::support::RunCommand("mkdir -p " + ShellPath(out)).status, 0);
   const int port = skx::support::FreeLoopbackPort();
   ASSERT_EQ(skx::support::PrepareInstanceFolder(
                 work, "[OsisPublic1]\nPortnum=1\nIPServer=1\nIPPort=" + std::to_string(port) +
@@ -89,11 +90,11 @@ TEST(OsisProgram, AScoreboardFollowsTheRun) {
   skx::support::BackgroundTool peer(
       "osis-peer", "--connect 127.0.0.1:" + std::to_string(port) +
                        " --link-timeout 60000 --ask-alive 1 --duration 150 --out " +
-                       ShellQuoted(out));
+                       ShellPath(out));
   folder.Write("run.script", kRunScript);
   const CommandOutput run = skx::support::RunCommand(
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 120 --workdir " +
-      ShellQuoted(work) + " " + ShellQuoted(folder.File("run.script")) + " 2>&1");
+      ShellPath(work) + " " + ShellPath(folder.File("run.script")) + " 2>&1");
   const CommandOutput& recorded = peer.Wait();
   ASSERT_EQ(run.status, 0) << run.out;
   ASSERT_EQ(recorded.status, 0) << recorded.out;
@@ -130,7 +131,7 @@ TEST(OsisProgram, AScoreboardFollowsTheRun) {
   const CommandOutput schema =
       skx::support::RunCommand("xmllint --noout --schema " +
                                ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/osis.xsd") +
-                               " " + ShellQuoted(out) + "/*.xml 2>&1");
+                               " " + ShellPath(out) + "/*.xml 2>&1");
   EXPECT_EQ(schema.status, 0) << schema.out;
 }
 

@@ -4,12 +4,12 @@ namespace skx::support {
 
 CommandOutput MakeChampionshipFolder(const std::string& workdir) {
   return RunCommand(ShellQuoted(std::string(SKX_BINARY_DIR) + "/bench/run_tick/run_tick_bench") +
-                    " --ticks 1 --keep " + ShellQuoted(workdir) + " 2>&1");
+                    " --ticks 1 --keep " + ShellPath(workdir) + " 2>&1");
 }
 
 CommandOutput RunUiToolOnChampionshipFolder(const std::string& workdir, const std::string& script) {
   return RunCommand(ShellQuoted(ToolPath("ui-tool")) + " --timeout 100 --fake-clock --workdir " +
-                    ShellQuoted(workdir) + " --switch /datadir:data " + ShellQuoted(script) +
+                    ShellPath(workdir) + " --switch /datadir:data " + ShellPath(script) +
                     " 2>&1");
 }
 

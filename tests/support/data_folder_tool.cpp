@@ -3,23 +3,26 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/os/paths.h"
+#include "support/file_bytes.h"
+
 namespace skx::support {
 
 CommandOutput RunDataFolderTool(const std::string& workdir, const std::string& arguments) {
-  return RunTool("datafolder-tool", "--workdir " + ShellQuoted(workdir) + " " + arguments);
+  return RunTool("datafolder-tool", "--workdir " + ShellPath(workdir) + " " + arguments);
 }
 
 namespace {
 
 bool LoadTableFile(const std::string& workdir, const std::string& table, const std::string& file) {
-  return RunDataFolderTool(workdir, "load data " + table + " " + ShellQuoted(file)).status == 0;
+  return RunDataFolderTool(workdir, "load data " + table + " " + ShellPath(file)).status == 0;
 }
 
 }  // namespace
 
 bool LoadTableRows(const std::string& workdir, const std::string& table, const std::string& rows) {
-  const std::string file = (std::filesystem::path(workdir) / (table + ".tsv")).string();
-  std::ofstream(file, std::ios::binary) << rows;
+  const std::string file = workdir + "/" + table + ".tsv";
+  WriteFileBytes(file, rows);
   return LoadTableFile(workdir, table, file);
 }
 
@@ -31,7 +34,9 @@ std::vector<std::string> LoadTableFiles(const std::string& workdir,
   std::sort(files.begin(), files.end());
   std::vector<std::string> refused;
   for (const auto& file : files) {
-    if (!LoadTableFile(workdir, file.stem().string(), file.string()))
+    // The folder is native (a fixture's, or one a test made in its
+    // TempFolder): its files go to the tool as program paths.
+    if (!LoadTableFile(workdir, file.stem().string(), os::ProgramPath(file.string())))
       refused.push_back(file.filename().string());
   }
   return refused;

@@ -20,7 +20,8 @@ CommandOutput RunDataFolderTool(const std::string& workdir, const std::string& a
 [[nodiscard]] bool LoadTableRows(const std::string& workdir, const std::string& table,
                                  const std::string& rows);
 
-// Loads every file of the folder, in name order, into the table named by the
+// Loads every file of the folder (its native path, as std::filesystem gives
+// it), in name order, into the table named by the
 // file's stem; gives the names of the files the tool refused.
 std::vector<std::string> LoadTableFiles(const std::string& workdir,
                                         const std::filesystem::path& folder);

@@ -13,6 +13,7 @@
 
 #include "support/background_tool.h"
 #include "support/data_folder_tool.h"
+#include "platform/os/paths.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/process_watch.h"
@@ -91,7 +92,7 @@ std::vector<std::string> RawPeerFrames(const std::string& out) {
   for (int n = 1;; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "/%04d.txt", n);
-    if (!fs::exists(out + name)) break;
+    if (!fs::exists(os::NativePath(out + name))) break;
     frames.push_back(ReadFileBytes(out + name));
   }
   return frames;
@@ -109,15 +110,15 @@ FeedFolder::FeedFolder(const std::string& scenario) {
     problem_ = "the scenario's table " + refused.front() + " was refused";
     return;
   }
-  fs::create_directories(work + "/runtime");
-  fs::permissions(work + "/runtime", fs::perms::owner_all);
-  fs::create_directories(work + "/bin");
+  fs::create_directories(folder_.Native("runtime"));
+  fs::permissions(folder_.Native("runtime"), fs::perms::owner_all);
+  fs::create_directories(folder_.Native("bin"));
   // The desktop opener of the tests: it records what it is asked to open,
   // taking its time as one on a busy desktop does.
   folder_.Write("bin/xdg-open", "#!/bin/sh\nsleep 2\nprintf '%s\\n' \"$1\" >> " +
-                                    ShellQuoted(folder_.File("opened")) + "\n");
-  fs::permissions(work + "/bin/xdg-open", fs::perms::owner_all);
-  if (!fs::exists(folder_.File(kIni))) folder_.Write(kIni, "");
+                                    ShellPath(folder_.File("opened")) + "\n");
+  fs::permissions(folder_.Native("bin/xdg-open"), fs::perms::owner_all);
+  if (!fs::exists(folder_.Native(kIni))) folder_.Write(kIni, "");
 }
 
 void FeedFolder::SetIni(const std::string& section, const std::string& key,
@@ -155,10 +156,10 @@ FeedRun FeedFolder::Run(const std::string& arguments) {
   for (int k = 0; k < 2; ++k) {
     const std::string out = folder_.File(tag + "-ovtp" + std::to_string(k + 1));
     const std::string ready = out + ".port";
-    fs::create_directories(out);
+    fs::create_directories(os::NativePath(out));
     peers[k] = std::make_unique<BackgroundTool>(
-        "osis-peer", "--raw --listen 0 --link-timeout 30000 --ready " + ShellQuoted(ready) +
-                         " --out " + ShellQuoted(out));
+        "osis-peer", "--raw --listen 0 --link-timeout 30000 --ready " + ShellPath(ready) +
+                         " --out " + ShellPath(out));
     const std::string port = WaitForReady(ready);
     ports[k] = port.empty() ? -1 : std::atoi(port.c_str());
     if (ports[k] <= 0) {
@@ -173,10 +174,10 @@ FeedRun FeedFolder::Run(const std::string& arguments) {
   const std::string work = folder_.path();
   const std::string errors = folder_.File(tag + ".err");
   run.tool = RunCommand(
-      "HOME=" + ShellQuoted(work) + " XDG_CONFIG_HOME=" + ShellQuoted(work + "/config") +
-      " XDG_RUNTIME_DIR=" + ShellQuoted(work + "/runtime") + " PATH=" + ShellQuoted(work + "/bin") +
-      ":\"$PATH\" " + ShellQuoted(ToolPath("output-tool")) + " --workdir " + ShellQuoted(work) +
-      " data " + arguments + " 2>" + ShellQuoted(errors));
+      "HOME=" + ShellPath(work) + " XDG_CONFIG_HOME=" + ShellPath(work + "/config") +
+      " XDG_RUNTIME_DIR=" + ShellPath(work + "/runtime") + " PATH=" + ShellPath(work + "/bin") +
+      ":\"$PATH\" " + ShellQuoted(ToolPath("output-tool")) + " --workdir " + ShellPath(work) +
+      " data " + arguments + " 2>" + ShellPath(errors));
   run.errors = ReadFileBytes(errors);
   for (int k = 0; k < 2; ++k) {
     // The tool closed its links as it ended; a peer it never reached is let go.
@@ -191,7 +192,11 @@ FeedRun FeedFolder::Run(const std::string& arguments) {
 
 std::vector<std::string> FeedFolder::Opened() const {
   if (!WaitUntilNoneRuns(folder_.File("bin/xdg-open"))) return {"(the opener still runs)"};
-  return Lines(ReadFileBytes(folder_.File("opened")));
+  // The opener was handed native paths: the test compares program text.
+  std::vector<std::string> opened;
+  for (const std::string& line : Lines(ReadFileBytes(folder_.File("opened"))))
+    opened.push_back(os::ProgramPath(line));
+  return opened;
 }
 
 std::string FeedFolder::Logs() const { return InstanceLogs(folder_.path()); }

@@ -38,6 +38,7 @@ class FeedFolder {
   const std::string& problem() const { return problem_; }
   const std::string& path() const { return folder_.path(); }
   std::string File(const std::string& name) const { return folder_.File(name); }
+  std::string Native(const std::string& name = "") const { return folder_.Native(name); }
   std::string Read(const std::string& name) const { return folder_.Read(name); }
 
   // Sets one key of the working folder's INI file (added, or replaced where

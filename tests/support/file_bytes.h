@@ -1,4 +1,5 @@
-// Whole files as bytes, for tests that write inputs and compare outputs.
+// Whole files as bytes, for tests that write inputs and compare outputs. Paths
+// are program text (Windows-1252), as the program and TempFolder hold them.
 #pragma once
 
 #include <map>

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "support/data_folder_tool.h"
+#include "platform/os/paths.h"
 #include "support/file_bytes.h"
 
 namespace skx::support {
@@ -82,7 +83,7 @@ bool LoopbackListening(int port) {
 
 std::string PrepareInstanceFolder(const std::string& workdir, const std::string& ini,
                                   const std::vector<std::string>& tables) {
-  fs::create_directories(workdir);
+  fs::create_directories(os::NativePath(workdir));
   if (RunDataFolderTool(workdir, "create data").status != 0) return "create data";
   const fs::path fixture = fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event";
   for (const auto& entry : fs::directory_iterator(fixture)) {
@@ -98,10 +99,10 @@ std::string PrepareInstanceFolder(const std::string& workdir, const std::string&
 
 std::string InstanceLogs(const std::string& workdir) {
   std::string text;
-  const std::filesystem::path logs = std::filesystem::path(workdir) / "Logs";
+  const std::filesystem::path logs = os::NativePath(workdir + "/Logs");
   if (std::filesystem::exists(logs))
     for (const auto& entry : std::filesystem::directory_iterator(logs))
-      text += ReadFileBytes(entry.path().string());
+      text += ReadFileBytes(os::ProgramPath(entry.path().string()));
   return text;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/os/paths.h"
+
 namespace skx::support {
 
 namespace {
@@ -70,9 +72,10 @@ std::vector<std::string> Arguments(pid_t pid) {
 
 std::vector<ProcessMark> ProcessesRunning(const std::string& path) {
   std::vector<ProcessMark> found;
+  const std::string native = os::NativePath(path);
   for (const ProcessMark& process : RunningWhere([](const ProcessStat&) { return true; })) {
     const std::vector<std::string> words = Arguments(process.pid);
-    if ((!words.empty() && words[0] == path) || (words.size() > 1 && words[1] == path))
+    if ((!words.empty() && words[0] == native) || (words.size() > 1 && words[1] == native))
       found.push_back(process);
   }
   return found;

@@ -29,7 +29,8 @@ bool StillRuns(const ProcessMark& process);
 std::vector<ProcessMark> ChildrenOf(pid_t parent);
 std::vector<ProcessMark> ProcessGroupMembers(pid_t group);
 
-// The running processes that run the program at path: the program itself,
+// The running processes that run the program at path (program text, as
+// TempFolder gives it): the program itself,
 // or a script of that path under its interpreter.
 std::vector<ProcessMark> ProcessesRunning(const std::string& path);
 

@@ -45,8 +45,8 @@ ProgramRun::ProgramRun(const std::string& workdir, const std::string& name,
   WriteFileBytes(file, script);
   const std::string command =
       ShellQuoted(ToolPath("ui-tool")) + " --timeout " + std::to_string(timeoutSeconds) +
-      " --workdir " + ShellQuoted(workdir) + " --switch /datadir:data --switch '/priority 4'" +
-      switches + " " + ShellQuoted(file) + " >" + ShellQuoted(output_) + " 2>&1";
+      " --workdir " + ShellPath(workdir) + " --switch /datadir:data --switch '/priority 4'" +
+      switches + " " + ShellPath(file) + " >" + ShellPath(output_) + " 2>&1";
   group_ = StartProcessGroup(command);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/os/paths.h"
+
 namespace skx::support {
 
 CommandOutput RunCommand(const std::string& command) {
@@ -25,6 +27,8 @@ std::string ToolPath(const std::string& tool) {
 CommandOutput RunTool(const std::string& tool, const std::string& arguments) {
   return RunCommand(ShellQuoted(ToolPath(tool)) + " " + arguments + " 2>/dev/null");
 }
+
+std::string ShellPath(const std::string& path) { return ShellQuoted(os::NativePath(path)); }
 
 std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";

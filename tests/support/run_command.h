@@ -21,7 +21,12 @@ std::string ToolPath(const std::string& tool);
 // discarded, so only the tool's output is read.
 CommandOutput RunTool(const std::string& tool, const std::string& arguments);
 
-// text in single quotes for the shell.
+// text in single quotes for the shell, as it stands: a command line is native
+// text (UTF-8), as the shell hands it on.
 std::string ShellQuoted(const std::string& text);
+
+// A program path (Windows-1252, as TempFolder gives it) in single quotes for
+// the shell, in its native spelling.
+std::string ShellPath(const std::string& path);
 
 }  // namespace skx::support

@@ -28,7 +28,7 @@ class Exports : public ::testing::Test {
               std::vector<std::string>{});
   }
   support::CommandOutput Tool(const std::string& arguments) {
-    return support::RunTool("exchange-tool", "--workdir " + support::ShellQuoted(folder_.path()) +
+    return support::RunTool("exchange-tool", "--workdir " + support::ShellPath(folder_.path()) +
                                                  " data " + arguments);
   }
   // Exports and opens the file; the document is empty when either failed.
@@ -157,7 +157,7 @@ TEST_F(Exports, ToolRefusesUnknownKindsMissingRowsAndUnwritableFiles) {
     SCOPED_TRACE(arguments);
     EXPECT_EQ(Tool(arguments).status, 2);
   }
-  EXPECT_FALSE(fs::exists(folder_.File("out.xml")));
+  EXPECT_FALSE(fs::exists(folder_.Native("out.xml")));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 namespace skx::exchange {
 namespace {
 
+using support::ShellPath;
 using support::ShellQuoted;
 
 const std::string kSwitches = " --switch /datadir:data --switch '/priority 4'";
@@ -23,8 +24,8 @@ int PlayScript(const support::TempFolder& folder, const std::string& script, std
   folder.Write("start.script", script);
   const std::string errFile = folder.File("tool.err");
   const support::CommandOutput run = support::RunCommand(
-      ShellQuoted(support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(folder.path()) +
-      kSwitches + " " + ShellQuoted(folder.File("start.script")) + " 2>" + ShellQuoted(errFile));
+      ShellQuoted(support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder.path()) +
+      kSwitches + " " + ShellPath(folder.File("start.script")) + " 2>" + ShellPath(errFile));
   *err = support::ReadFileBytes(errFile);
   return run.status;
 }

@@ -54,7 +54,8 @@ class ImportFolderTest : public ::testing::Test {
     const std::string& source =
         scenario_.empty() ? EmptyDataTemplate() : testing::ScenarioTemplate(scenario_);
     data_ = os::JoinPath(folder_.path(), "data");
-    std::filesystem::copy(source, data_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(os::NativePath(source), os::NativePath(data_),
+                          std::filesystem::copy_options::recursive);
     CopyText(DataFolder, data_.c_str());
     CopyText(WorkingFolder, folder_.path().c_str());
     CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());

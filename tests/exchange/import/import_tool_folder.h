@@ -27,10 +27,10 @@ class ImportToolFolder : public ::testing::Test {
   // The data folder as SetUp made it, for a case that must not see what the
   // one before it imported.
   void FreshData() {
-    if (!std::filesystem::exists(folder_.File("made")))
-      std::filesystem::copy(folder_.File("data"), folder_.File("made"));
-    std::filesystem::remove_all(folder_.File("data"));
-    std::filesystem::copy(folder_.File("made"), folder_.File("data"));
+    if (!std::filesystem::exists(folder_.Native("made")))
+      std::filesystem::copy(folder_.Native("data"), folder_.Native("made"));
+    std::filesystem::remove_all(folder_.Native("data"));
+    std::filesystem::copy(folder_.Native("made"), folder_.Native("data"));
   }
   // Every file of the data folder with its bytes.
   std::map<std::string, std::string> Data() {
@@ -39,7 +39,7 @@ class ImportToolFolder : public ::testing::Test {
   // Exit code, with standard error in the output.
   support::CommandOutput Tool(const std::string& arguments) {
     return support::RunCommand(support::ShellQuoted(support::ToolPath("exchange-tool")) +
-                               " --workdir " + support::ShellQuoted(folder_.path()) + " data " +
+                               " --workdir " + support::ShellPath(folder_.path()) + " data " +
                                arguments + " 2>&1");
   }
 

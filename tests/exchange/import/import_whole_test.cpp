@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "platform/os/paths.h"
 #include "core/store/undo_copies.h"
 #include "import_test_folder.h"
 #include "platform/os/file.h"
@@ -29,7 +30,7 @@ using FolderRows = std::map<std::string, std::string>;
 
 FolderRows ReadRows(const std::string& folder) {
   FolderRows rows;
-  for (const auto& entry : fs::directory_iterator(folder)) {
+  for (const auto& entry : fs::directory_iterator(os::NativePath(folder))) {
     if (entry.path().extension() != ".dbf") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -60,13 +61,13 @@ class ImportWhole : public ImportFolderTest {
     ASSERT_EQ(store::OpenDatabase(), 0);
   }
   void Restore(const std::string& from) {
-    fs::remove_all(data_);
-    fs::copy(from, data_);
+    fs::remove_all(os::NativePath(data_));
+    fs::copy(os::NativePath(from), os::NativePath(data_));
   }
   void ExpectSoundIndexes() {
-    for (const auto& entry : fs::directory_iterator(data_)) {
+    for (const auto& entry : fs::directory_iterator(os::NativePath(data_))) {
       if (entry.path().extension() != ".dbf") continue;
-      for (const std::string& e : xbase::CdxCheckTable(entry.path().string()).errors)
+      for (const std::string& e : xbase::CdxCheckTable(os::ProgramPath(entry.path().string())).errors)
         ADD_FAILURE() << entry.path().filename() << ": " << e;
     }
   }
@@ -90,7 +91,7 @@ class ImportWhole : public ImportFolderTest {
 TEST_F(ImportWhole, AKilledImportIsTakenBackWholeByTheNextOpen) {
   Close();
   const std::string pristine = folder_.File("pristine");
-  fs::copy(data_, pristine);
+  fs::copy(os::NativePath(data_), os::NativePath(pristine));
   const FolderRows before = ReadRows(data_);
   ASSERT_TRUE(ImportInChild(0));
   const FolderRows after = ReadRows(data_);
@@ -157,7 +158,7 @@ TEST_F(ImportWhole, AKilledImportInAnAccentedFolderIsTakenBackByTheNextStart) {
 TEST_F(ImportWhole, AFullDiskTakesTheImportBackAndSaysWhy) {
   Close();
   const std::string pristine = folder_.File("pristine");
-  fs::copy(data_, pristine);
+  fs::copy(os::NativePath(data_), os::NativePath(pristine));
   const FolderRows before = ReadRows(data_);
   Open();
   ASSERT_EQ(Import(ImportFixture("event.xml")), ImportOutcome::kImported);
@@ -185,7 +186,7 @@ TEST_F(ImportWhole, AFullDiskTakesTheImportBackAndSaysWhy) {
     EXPECT_EQ(Differences(ReadRows(data_), before), "") << "part of the import is left" << log_;
     ASSERT_FALSE(boxes_.empty());
     EXPECT_NE(boxes_.back().find("No space left on device"), std::string::npos) << boxes_.back();
-    EXPECT_FALSE(fs::exists(folder_.File("TableUndo.list")));
+    EXPECT_FALSE(fs::exists(folder_.Native("TableUndo.list")));
     ExpectSoundIndexes();
     Open();
     Close();

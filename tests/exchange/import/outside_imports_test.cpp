@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "core/store/accessors.h"
 #include "core/util/conversions.h"
 #include "exchange/import/crs_import.h"
@@ -463,7 +464,7 @@ TEST_F(OdfImport, UnusableFilesAreRefusedWithABoxAndNothingWritten) {
   }
   // Larger than the limit, however well formed it begins.
   {
-    std::ofstream big(folder_.File("big.xml"), std::ios::binary);
+    std::ofstream big(folder_.Native("big.xml"), std::ios::binary);
     big << partic;
     big << std::string(OUTSIDE_MESSAGE_LIMIT, ' ');
   }

@@ -11,12 +11,13 @@
 namespace skx::exchange {
 namespace {
 
+using support::ShellPath;
 using support::ShellQuoted;
 
 class CrsImportTool : public ImportToolFolder {
  protected:
   std::string Persons() {
-    return support::RunTool("xbase-tool", "dump " + ShellQuoted(folder_.File("data/PCT.dbf"))).out;
+    return support::RunTool("xbase-tool", "dump " + ShellPath(folder_.File("data/PCT.dbf"))).out;
   }
 };
 
@@ -29,7 +30,7 @@ TEST_F(CrsImportTool, UnusableFilesExitWithTheBoxAndLeaveThePersons) {
                 "<!DOCTYPE Message [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>" + message);
   folder_.Write("cut.xml", message.substr(0, message.size() - 20));
   folder_.Write("big.xml", message);
-  std::filesystem::resize_file(folder_.File("big.xml"), 50'000'000);  // blanks would do as well
+  std::filesystem::resize_file(folder_.Native("big.xml"), 50'000'000);  // blanks would do as well
   const std::string before = Persons();
   ASSERT_NE(before.find("Hansen"), std::string::npos);
   const struct {
@@ -43,7 +44,7 @@ TEST_F(CrsImportTool, UnusableFilesExitWithTheBoxAndLeaveThePersons) {
   for (const auto& c : cases) {
     const support::CommandOutput run = Tool(c.command);
     EXPECT_EQ(run.status, 2) << c.command;
-    EXPECT_NE(run.out.find("The file " + folder_.path() + "/"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("The file " + folder_.Native() + "/"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
   }
   EXPECT_EQ(Persons(), before);

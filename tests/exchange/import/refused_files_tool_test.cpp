@@ -122,12 +122,13 @@ TEST_F(RefusedFilesTool, ATextHoldingAControlCharacterRefusesTheWholeFile) {
     const auto before = Data();
     const support::CommandOutput refused = Tool(std::string(c.command) + " text.xml");
     EXPECT_EQ(refused.status, 2) << c.refusal << "\n" << refused.out;
-    EXPECT_NE(refused.out.find("The file " + folder_.File("text.xml") + " cannot be imported:\n" +
+    // The tool writes UTF-8: the file as the file system names it.
+    EXPECT_NE(refused.out.find("The file " + folder_.Native("text.xml") + " cannot be imported:\n" +
                                c.refusal + "\nNothing was imported."),
               std::string::npos)
         << refused.out;
     EXPECT_TRUE(Data() == before) << c.refusal;
-    EXPECT_FALSE(std::filesystem::exists(folder_.File("TableUndo.list"))) << c.refusal;
+    EXPECT_FALSE(std::filesystem::exists(folder_.Native("TableUndo.list"))) << c.refusal;
 
     folder_.Write("text.xml", text.replace(at, std::string(c.character).size(), "x"));
     const support::CommandOutput imported = Tool(std::string(c.command) + " text.xml");
@@ -159,13 +160,13 @@ TEST_F(RefusedFilesTool, AFileHoldingNothingTheImportReadsSaysSo) {
       {"import-crs", "<Message/>"},
       {"import-crs", "<Message><OVRCRS_Athlete_Lists/><OVRCRS_Officials/></Message>"},
   };
-  std::filesystem::create_directory(folder_.File("andr\u00E9"));
+  std::filesystem::create_directory(folder_.Native("andr\xE9"));
   const auto before = Data();
   for (const auto& c : cases) {
-    folder_.Write("andr\u00E9/nothing.xml", c.file);
+    folder_.Write("andr\xE9/nothing.xml", c.file);
     const support::CommandOutput run = Tool(std::string(c.command) + " andr\u00E9/nothing.xml");
     EXPECT_EQ(run.status, 2) << c.file << "\n" << run.out;
-    EXPECT_NE(run.out.find("The file " + folder_.File("andr\u00E9/nothing.xml") +
+    EXPECT_NE(run.out.find("The file " + folder_.Native("andr\xE9/nothing.xml") +
                            ": nothing was imported (it holds no element the import reads)."),
               std::string::npos)
         << c.file << "\n"

@@ -16,6 +16,7 @@
 namespace skx::exchange {
 namespace {
 
+using support::ShellPath;
 using support::ShellQuoted;
 
 struct Kind {
@@ -25,7 +26,7 @@ struct Kind {
 };
 
 int ExchangeTool(const support::TempFolder& folder, const std::string& arguments) {
-  return support::RunTool("exchange-tool", "--workdir " + ShellQuoted(folder.path()) +
+  return support::RunTool("exchange-tool", "--workdir " + ShellPath(folder.path()) +
                                                " --set General.CalculateSov=0 data " + arguments)
       .status;
 }
@@ -70,7 +71,7 @@ TEST(RoundTrip, ExportImportExportGivesTheSameBytes) {
                    : std::filesystem::path(SKX_IMPORT_FIXTURES) / k.tables;
     ASSERT_NO_FATAL_FAILURE(MakeFolders({&source, &target}, tables, k.kind));
     EXPECT_EQ(ExchangeTool(source, std::string("export ") + k.kind + " first.xml"), 0) << k.kind;
-    EXPECT_EQ(ExchangeTool(target, "import " + ShellQuoted(source.File("first.xml"))), 0) << k.kind;
+    EXPECT_EQ(ExchangeTool(target, "import " + ShellPath(source.File("first.xml"))), 0) << k.kind;
     EXPECT_EQ(ExchangeTool(target, std::string("export ") + k.kind + " second.xml"), 0) << k.kind;
     const std::string first = support::ReadFileBytes(source.File("first.xml"));
     EXPECT_GT(first.size(), 40u) << k.kind;
@@ -98,7 +99,7 @@ TEST(RoundTrip, AnEventsEntriesKeepTheirClubsInANewFolder) {
     ASSERT_NO_FATAL_FAILURE(
         MakeFolders({&source, &target}, ScenarioTables(c.scenario), c.scenario));
     ASSERT_EQ(ExchangeTool(source, "export event 1 event.xml"), 0) << c.scenario;
-    ASSERT_EQ(ExchangeTool(target, "import " + ShellQuoted(source.File("event.xml"))), 0);
+    ASSERT_EQ(ExchangeTool(target, "import " + ShellPath(source.File("event.xml"))), 0);
     ASSERT_EQ(ExchangeTool(target, "export event 1 again.xml"), 0) << c.scenario;
     const std::string again = support::ReadFileBytes(target.File("again.xml"));
     for (const std::string& club : c.clubs)
@@ -137,9 +138,9 @@ TEST(RoundTrip, EventsComeBackFromAFolderTheImportMade) {
     ASSERT_NO_FATAL_FAILURE(
         MakeFolders({&source, &made, &again}, ScenarioTables(c.scenario), c.scenario));
     ASSERT_EQ(ExchangeTool(source, "export " + kind + " scenario.xml"), 0) << c.scenario;
-    ASSERT_EQ(ExchangeTool(made, "import " + ShellQuoted(source.File("scenario.xml"))), 0);
+    ASSERT_EQ(ExchangeTool(made, "import " + ShellPath(source.File("scenario.xml"))), 0);
     ASSERT_EQ(ExchangeTool(made, "export " + kind + " first.xml"), 0) << c.scenario;
-    ASSERT_EQ(ExchangeTool(again, "import " + ShellQuoted(made.File("first.xml"))), 0);
+    ASSERT_EQ(ExchangeTool(again, "import " + ShellPath(made.File("first.xml"))), 0);
     ASSERT_EQ(ExchangeTool(again, "export " + kind + " second.xml"), 0) << c.scenario;
     const std::string first = support::ReadFileBytes(made.File("first.xml"));
     EXPECT_GT(first.size(), 1000u) << c.scenario << " " << kind;
@@ -184,16 +185,16 @@ TEST(RoundTrip, CategoriesAndSegmentsComeBackIntoTheEventTheImportMade) {
         << label;
     // The only category or segment the import creates under the frame gets id 1.
     const std::string exportFirst = "export " + kind + " 1 ";
-    const std::string frame = "import " + ShellQuoted(source.File("frame.xml"));
+    const std::string frame = "import " + ShellPath(source.File("frame.xml"));
     ASSERT_EQ(ExchangeTool(made, frame), 0) << label;
     ASSERT_EQ(ExchangeTool(
-                  made, "import " + ShellQuoted(source.File("scenario.xml")) + " " + c.importIds),
+                  made, "import " + ShellPath(source.File("scenario.xml")) + " " + c.importIds),
               0)
         << label;
     ASSERT_EQ(ExchangeTool(made, exportFirst + "first.xml"), 0) << label;
     ASSERT_EQ(ExchangeTool(again, frame), 0) << label;
     ASSERT_EQ(
-        ExchangeTool(again, "import " + ShellQuoted(made.File("first.xml")) + " " + c.importIds), 0)
+        ExchangeTool(again, "import " + ShellPath(made.File("first.xml")) + " " + c.importIds), 0)
         << label;
     ASSERT_EQ(ExchangeTool(again, exportFirst + "second.xml"), 0) << label;
     const std::string first = support::ReadFileBytes(made.File("first.xml"));

@@ -62,7 +62,7 @@ TEST_F(OdfImportRoundTrip, ParticipantsCreateThePersonsInAnEmptyFolder) {
 
   // A new data folder beside the first, open until the test ends.
   const std::string empty = folder_.File("empty");
-  std::filesystem::create_directories(empty);
+  std::filesystem::create_directories(folder_.Native("empty"));
   ASSERT_EQ(support::RunDataFolderTool(empty, "create data").status, 0);
   CopyText(DataFolder, (empty + "/data").c_str());
   folder_.Write("empty/QEVSkorix.INI", "[General]\nBrenvolda=1\n");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "support/feed_run.h"
@@ -26,7 +27,7 @@ std::string SchemaProblem(const std::string& path) {
   const support::CommandOutput check = support::RunCommand(
       "xmllint --noout --schema " +
       support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
-      support::ShellQuoted(path) + " 2>&1");
+      support::ShellPath(path) + " 2>&1");
   return check.status == 0 ? "" : check.out;
 }
 
@@ -35,7 +36,7 @@ std::string SchemaProblem(const std::string& path) {
 std::unique_ptr<FeedFolder> MakeFolder(const std::string& scenario, int32_t medalSegment) {
   auto folder = std::make_unique<FeedFolder>(scenario);
   EXPECT_EQ(folder->problem(), "");
-  fs::create_directories(folder->File("odf"));
+  fs::create_directories(folder->Native("odf"));
   folder->SetIni("Messages", "OdfFilePath", folder->File("odf"));
   EXPECT_EQ(support::OpenDataFolder(folder->path()), "");
   store::TimRecord row{};
@@ -59,7 +60,7 @@ void DistributeEach(FeedFolder& folder, const std::vector<Case>& cases) {
     ASSERT_EQ(run.tool.status, 0) << c.code << run.errors << folder.Logs();
     EXPECT_EQ(run.peerProblem, "") << c.code;
     const std::string path = folder.File(std::string("odf/") + c.file);
-    ASSERT_TRUE(fs::exists(path)) << c.code << " " << c.file << "\n"
+    ASSERT_TRUE(fs::exists(os::NativePath(path))) << c.code << " " << c.file << "\n"
                                   << run.tool.out << folder.Logs();
     EXPECT_EQ(SchemaProblem(path), "") << c.code;
     const std::string saved = folder.Read(std::string("odf/") + c.file);

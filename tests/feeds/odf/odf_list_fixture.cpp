@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -140,7 +141,7 @@ void OdfListTest::Ini(const std::string& section, const std::string& key,
 }
 
 void OdfListTest::WriteCommonCodes() {
-  fs::create_directories(folder_.File("CommonCodes"));
+  fs::create_directories(folder_.Native("CommonCodes"));
   folder_.Write("CommonCodes/CommonCodes-Venue.CSV",
                 "\xEF\xBB\xBF"
                 "Discipline;Venue;ENG Description\n"

@@ -73,7 +73,7 @@ TEST_F(OdfPdf, MissingEmptyOrOversizedPdfGetsABoxAndNothingIsSent) {
   dir_.Write(PdfName("C73A", ".pdf"), "");
   EXPECT_FALSE(Run("C73A"));
   dir_.Write(PdfName("C73C", ".pdf"), "%PDF");
-  std::filesystem::resize_file(dir_.File(PdfName("C73C", ".pdf")), ODF_PDF_MAX_BYTES + 1);
+  std::filesystem::resize_file(dir_.Native(PdfName("C73C", ".pdf")), ODF_PDF_MAX_BYTES + 1);
   EXPECT_FALSE(Run("C73C"));
   EXPECT_TRUE(sent_.empty());
   ASSERT_EQ(boxes_.size(), 3u);

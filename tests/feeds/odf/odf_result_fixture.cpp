@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "feeds/odf/odf_result_builders.h"
 #include "feeds/odf/odf_writer.h"
@@ -62,7 +63,7 @@ std::string OdfResultTest::SchemaErrors(const std::string& path) const {
   const support::CommandOutput run = support::RunCommand(
       "xmllint --noout --schema " +
       support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
-      support::ShellQuoted(path) + " 2>&1");
+      support::ShellPath(path) + " 2>&1");
   return run.status == 0 ? "" : run.out;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
@@ -154,7 +155,7 @@ TEST_F(OdfWriterTest, CodesWithoutBuilderProduceNothing) {
     writer.Build();
     EXPECT_FALSE(writer.Save()) << code;
   }
-  EXPECT_TRUE(fs::is_empty(dir_.path()));
+  EXPECT_TRUE(fs::is_empty(dir_.Native()));
 }
 
 TEST_F(OdfWriterTest, SavesValidatedAndSendsExactlyTheSavedBytes) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -61,8 +62,8 @@ class OdfWriterFeed : public ::testing::Test {
  protected:
   void Open(const std::string& scenario) {
     ASSERT_EQ(support::OpenScenarioFolder(folder_, scenario), "");
-    fs::create_directory(folder_.File("odf"));
-    fs::create_directory(folder_.File("pdf"));
+    fs::create_directory(folder_.Native("odf"));
+    fs::create_directory(folder_.Native("pdf"));
     Ini("Messages", "OdfFilePath", folder_.File("odf"));
     Ini("Messages", "PdfFilePath", folder_.File("pdf"));
     Ini("ODFMessages", "FeedFlag", "T");
@@ -126,8 +127,8 @@ class OdfWriterFeed : public ::testing::Test {
   }
   std::vector<std::string> Saved() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_.File("odf")))
-      names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder_.Native("odf")))
+      names.push_back(os::ProgramPath(entry.path().filename().string()));
     return names;
   }
 

@@ -15,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 TEST(OdfWriterPage, ShowsStoresAndShowsAgainItsThreeSettings) {
@@ -29,13 +30,13 @@ TEST(OdfWriterPage, ShowsStoresAndShowsAgainItsThreeSettings) {
       skx::support::ReadFileBytes(std::string(SKX_TEST_FIXTURES) + "/output_list/OOU.tsv")));
   folder.Write("QEVSkorix.INI", "[Messages]\nOdfFilePath=odf\n");
   const skx::support::CommandOutput run = skx::support::RunCommand(
-      "HOME=" + ShellQuoted(work) + " XDG_CONFIG_HOME=" + ShellQuoted(work + "/config") + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(work) +
-      " --switch /datadir:data " + ShellQuoted(std::string(SKX_ODF_SCRIPTS) + "/odf_page.script") +
+      "HOME=" + ShellPath(work) + " XDG_CONFIG_HOME=" + ShellPath(work + "/config") + " " +
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work) +
+      " --switch /datadir:data " + ShellPath(std::string(SKX_ODF_SCRIPTS) + "/odf_page.script") +
       " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_TRUE(fs::exists(folder.File("odf_page_changed.png")));
-  EXPECT_TRUE(fs::exists(folder.File("odf_page_reopened.png")));
+  EXPECT_TRUE(fs::exists(folder.Native("odf_page_changed.png")));
+  EXPECT_TRUE(fs::exists(folder.Native("odf_page_reopened.png")));
 
   const std::string ini = folder.Read("QEVSkorix.INI");
   for (const char* key : {"OdfFilePath=odf messages\n", "FeedFlag=T\n", "LogicalDateHour=4\n"})

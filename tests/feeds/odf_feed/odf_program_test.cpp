@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/feed_run.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using skx::support::FeedFolder;
 using skx::support::FeedRun;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 // The value of an attribute of the root element in a message text.
@@ -47,17 +49,17 @@ class OdfWriterProgram : public ::testing::Test {
     folder_ = new FeedFolder("scored-singles");
     ASSERT_EQ(folder_->problem(), "");
     const std::string work = folder_->path();
-    fs::create_directories(folder_->File("odf"));
-    fs::create_directories(folder_->File("pdf"));
+    fs::create_directories(folder_->Native("odf"));
+    fs::create_directories(folder_->Native("pdf"));
     folder_->SetIni("Messages", "OdfFilePath", folder_->File("odf"));
     folder_->SetIni("Messages", "PdfFilePath", folder_->File("pdf"));
     // The PDF feed's reports go to the real viewer, in the feed's own mode.
     const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
-    fs::copy(reports, work + "/reports", fs::copy_options::recursive);
-    const std::string layout = work + "/reports/RpXiEn/OWG_Result.RPT";
+    fs::copy(reports, folder_->Native("reports"), fs::copy_options::recursive);
+    const std::string layout = folder_->Native("reports/RpXiEn/OWG_Result.RPT");
     if (!fs::exists(layout))
       fs::copy_file(std::string(SKX_TEST_FIXTURES) + "/output_list/OWG_Result.RPT", layout);
-    fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", work + "/Lomix");
+    fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", folder_->Native("Lomix"));
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -91,7 +93,7 @@ TEST_F(OdfWriterProgram, PrintedReportArrivesAsDtPdfOnBothChannels) {
   const FeedRun shown = folder_->Run("show" + definition);
   ASSERT_EQ(shown.tool.status, 0) << shown.tool.out << shown.errors;
   std::vector<fs::path> pdfs;
-  for (const auto& entry : fs::directory_iterator(folder_->File("pdf")))
+  for (const auto& entry : fs::directory_iterator(folder_->Native("pdf")))
     pdfs.push_back(entry.path());
   ASSERT_EQ(pdfs.size(), 1u) << shown.tool.out;
   const std::string name = pdfs[0].filename().string();
@@ -111,15 +113,15 @@ TEST_F(OdfWriterProgram, PrintedReportArrivesAsDtPdfOnBothChannels) {
   const size_t end = message.find("</PDFData>");
   ASSERT_NE(begin, std::string::npos);
   ASSERT_NE(end, std::string::npos);
-  std::ofstream(folder_->File("pdfdata.b64")) << message.substr(begin + 9, end - begin - 9);
+  std::ofstream(folder_->Native("pdfdata.b64")) << message.substr(begin + 9, end - begin - 9);
   const skx::support::CommandOutput decoded =
-      skx::support::RunCommand("base64 -d " + ShellQuoted(folder_->File("pdfdata.b64")) + " > " +
-                               ShellQuoted(folder_->File("decoded.pdf")));
+      skx::support::RunCommand("base64 -d " + ShellPath(folder_->File("pdfdata.b64")) + " > " +
+                               ShellPath(folder_->File("decoded.pdf")));
   ASSERT_EQ(decoded.status, 0);
   EXPECT_EQ(skx::support::ReadFileBytes(folder_->File("decoded.pdf")),
-            skx::support::ReadFileBytes(pdfs[0].string()));
+            skx::support::ReadFileBytes(skx::os::ProgramPath(pdfs[0].string())));
   // The message is no file of the ODF folder.
-  EXPECT_TRUE(fs::is_empty(folder_->File("odf")));
+  EXPECT_TRUE(fs::is_empty(folder_->Native("odf")));
 }
 
 // The ODF and PDF folders below a folder whose name holds "é": the result
@@ -156,8 +158,8 @@ TEST_F(OdfWriterAccentedFolders, MessagesAndPdfsAreSavedFoundAndSent) {
 std::string SchemaProblem(const std::string& file) {
   const skx::support::CommandOutput check = skx::support::RunCommand(
       "xmllint --noout --schema " +
-      ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
-      ShellQuoted(file) + " 2>&1");
+      ShellPath(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
+      ShellPath(file) + " 2>&1");
   return check.status == 0 ? "" : check.out;
 }
 
@@ -169,14 +171,14 @@ class OdfWriterResults : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     folder_ = std::make_unique<FeedFolder>(GetParam());
     ASSERT_EQ(folder_->problem(), "");
-    fs::create_directories(folder_->File("odf"));
+    fs::create_directories(folder_->Native("odf"));
     folder_->SetIni("Messages", "OdfFilePath", folder_->File("odf"));
   }
   // The files of the ODF folder not seen before.
   std::vector<std::string> NewFiles() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_->File("odf"))) {
-      const std::string name = entry.path().filename().string();
+    for (const auto& entry : fs::directory_iterator(folder_->Native("odf"))) {
+      const std::string name = skx::os::ProgramPath(entry.path().filename().string());
       if (seen_.insert(name).second) names.push_back(name);
     }
     return names;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/store/accessors.h"
 #include "core/store/field_transfer.h"
@@ -65,8 +66,8 @@ TEST_F(TvFeed, DistributedUnitInformationComesWithTheSessionConfigurationInBothF
                                  {"venue_code", "OSV"},
                                  {"warmup_groups", "2"}}));
   // Shown, no FSCFG goes with it.
-  fs::remove_all(folder_.File("tv1"));
-  fs::create_directory(folder_.File("tv1"));
+  fs::remove_all(folder_.Native("tv1"));
+  fs::create_directory(folder_.Native("tv1"));
   Send("FSUNI", 7);
   EXPECT_EQ(File(event + "_FSCFG.tvd"), "");
 }
@@ -139,14 +140,14 @@ TEST_F(TvFeed, EmptyOrMissingSecondFolderLeavesOnlyTheFirst) {
   Send("FSSCH", FEED_DISTRIBUTE);
   EXPECT_EQ(log.Text().find("not found"), std::string::npos);  // none set: nothing to say
   EXPECT_NE(File(CodeOf('S') + "_FSSCH.tvd"), "");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.File("tv2")), fs::directory_iterator{}),
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Native("tv2")), fs::directory_iterator{}),
             0);
   CurrentObsSettings().secondFolder.folder = folder_.File("gone");
-  fs::remove_all(folder_.File("tv1"));
-  fs::create_directory(folder_.File("tv1"));
+  fs::remove_all(folder_.Native("tv1"));
+  fs::create_directory(folder_.Native("tv1"));
   Send("FSSCH", FEED_DISTRIBUTE);
   EXPECT_NE(File(CodeOf('S') + "_FSSCH.tvd"), "");
-  EXPECT_FALSE(fs::exists(folder_.File("gone")));
+  EXPECT_FALSE(fs::exists(folder_.Native("gone")));
   EXPECT_NE(log.Text().find("TV: output folder " + folder_.File("gone") +
                             " (OBSBackupFilePath) not found"),
             std::string::npos)
@@ -155,27 +156,27 @@ TEST_F(TvFeed, EmptyOrMissingSecondFolderLeavesOnlyTheFirst) {
 
 TEST_F(TvFeed, ShowWritesTheXmlCopyIntoTheFirstFolderAndOpensIt) {
   Level(1, 2);
-  fs::create_directory(folder_.File("bin"));
-  folder_.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + folder_.File("opened") +
-                                    ".part\" && mv \"" + folder_.File("opened") + ".part\" \"" +
-                                    folder_.File("opened") + "\"\n");
-  chmod(folder_.File("bin/xdg-open").c_str(), 0755);
+  fs::create_directory(folder_.Native("bin"));
+  folder_.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + folder_.Native("opened") +
+                                    ".part\" && mv \"" + folder_.Native("opened") + ".part\" \"" +
+                                    folder_.Native("opened") + "\"\n");
+  chmod(folder_.Native("bin/xdg-open").c_str(), 0755);
   const std::string path = getenv("PATH");
-  setenv("PATH", (folder_.File("bin") + ":" + path).c_str(), 1);
+  setenv("PATH", (folder_.Native("bin") + ":" + path).c_str(), 1);
   Send("FSSCH", FEED_SHOW);
   setenv("PATH", path.c_str(), 1);
   const std::string copy = folder_.File("tv1/" + CodeOf('S') + "_FSSCH.xml");
-  EXPECT_TRUE(fs::exists(copy));
-  EXPECT_FALSE(fs::exists(folder_.File("tv2/" + CodeOf('S') + "_FSSCH.xml")));
-  EXPECT_FALSE(fs::exists(folder_.File("tv1/" + CodeOf('S') + "_FSSCH.tvd")));
+  EXPECT_TRUE(fs::exists(os::NativePath(copy)));
+  EXPECT_FALSE(fs::exists(folder_.Native("tv2/" + CodeOf('S') + "_FSSCH.xml")));
+  EXPECT_FALSE(fs::exists(folder_.Native("tv1/" + CodeOf('S') + "_FSSCH.tvd")));
   ASSERT_TRUE(support::WaitUntilNoneRuns(folder_.File("bin/xdg-open")));
-  EXPECT_EQ(folder_.Read("opened"), copy);
+  EXPECT_EQ(folder_.Read("opened"), os::NativePath(copy));  // the opener's argument is native
 }
 
 TEST_F(TvFeed, UnknownCodeWritesNothing) {
   Level(1, 2);
   Send("FSXYZ", FEED_DISTRIBUTE);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.File("tv1")), fs::directory_iterator{}),
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Native("tv1")), fs::directory_iterator{}),
             0);
 }
 

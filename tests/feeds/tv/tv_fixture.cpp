@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -28,8 +29,8 @@ namespace fs = std::filesystem;
 
 void TvFeedTest::Open(const std::string& scenario) {
   ASSERT_EQ(support::OpenScenarioFolder(folder_, scenario), "");
-  fs::create_directory(folder_.File("tv1"));
-  fs::create_directory(folder_.File("tv2"));
+  fs::create_directory(folder_.Native("tv1"));
+  fs::create_directory(folder_.Native("tv2"));
   Ini("Messages", "OBSFilePath", folder_.File("tv1"));
   Ini("Messages", "OBSBackupFilePath", folder_.File("tv2"));
   Ini("OBSMessages", "SessionName", "Evening Session");
@@ -63,7 +64,7 @@ std::string TvFeedTest::Ini(const std::string& section, const std::string& key,
 }
 
 std::string TvFeedTest::File(const std::string& name, const std::string& folder) const {
-  const std::string path = folder_.File(folder + "/" + name);
+  const std::string path = folder_.Native(folder + "/" + name);
   return fs::exists(path) ? folder_.Read(folder + "/" + name) : "";
 }
 
@@ -105,7 +106,7 @@ std::string TvFeedTest::SchemaErrors(const std::string& path) const {
   const support::CommandOutput run =
       support::RunCommand("xmllint --noout --schema " +
                           support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/tv.xsd") +
-                          " " + support::ShellQuoted(path) + " 2>&1");
+                          " " + support::ShellPath(path) + " 2>&1");
   return run.status == 0 ? "" : run.out;
 }
 

@@ -20,6 +20,7 @@
 namespace skx::osis {
 namespace {
 
+using support::ShellPath;
 using support::ShellQuoted;
 
 // The short program's starting order differs from the entry order; the
@@ -79,7 +80,7 @@ TEST(OsisSnapshotProgram, ResendGivesTheFullPictureInOrder) {
   support::TempFolder folder;
   const std::string work = folder.File("work");
   const std::string out = folder.File("out");
-  std::filesystem::create_directory(out);
+  std::filesystem::create_directory(folder.Native("out"));
   const int port = support::FreeLoopbackPort();
   ASSERT_EQ(support::PrepareInstanceFolder(
                 work,
@@ -91,10 +92,10 @@ TEST(OsisSnapshotProgram, ResendGivesTheFullPictureInOrder) {
   folder.Write("run.script", kScript);
 
   support::BackgroundTool peer("osis-peer", "--connect 127.0.0.1:" + std::to_string(port) +
-                                                " --link-timeout 60000 --out " + ShellQuoted(out));
+                                                " --link-timeout 60000 --out " + ShellPath(out));
   const support::CommandOutput run = support::RunCommand(
       ShellQuoted(support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
-      ShellQuoted(work) + " " + ShellQuoted(folder.File("run.script")) + " 2>&1");
+      ShellPath(work) + " " + ShellPath(folder.File("run.script")) + " 2>&1");
   const support::CommandOutput& recorded = peer.Wait();
   ASSERT_EQ(run.status, 0) << run.out;
   ASSERT_EQ(recorded.status, 0) << recorded.out;
@@ -134,7 +135,7 @@ TEST(OsisSnapshotProgram, ResendGivesTheFullPictureInOrder) {
   const std::string schema =
       (std::filesystem::path(SKX_TEST_FIXTURES) / "schemas" / "osis.xsd").string();
   const support::CommandOutput valid = support::RunCommand(
-      "xmllint --noout --schema " + ShellQuoted(schema) + " " + ShellQuoted(out) + "/*.xml 2>&1");
+      "xmllint --noout --schema " + ShellQuoted(schema) + " " + ShellPath(out) + "/*.xml 2>&1");
   EXPECT_EQ(valid.status, 0) << valid.out;
 }
 

@@ -17,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/data_folder_tool.h"
+#include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -25,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 std::string Scenario(const std::string& table, const std::string& scenario = "scored-singles") {
@@ -89,8 +92,8 @@ constexpr const char* kTeamEntries =
 class HtmlPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("HOME", folder_.path().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", folder_.File("config").c_str(), 1);
+    setenv("HOME", folder_.Native().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder_.Native("config").c_str(), 1);
     ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
   }
   // The scenario's tables, with the texts given instead of some of them.
@@ -101,7 +104,7 @@ class HtmlPagesTest : public ::testing::Test {
     if (texts.count("CAT") == 0 && scenario == "scored-singles")
       texts["CAT"] = SetField(SetField(Scenario("CAT"), "CAT_ID", "1", "CAT_LSCPID", "3"), "CAT_ID",
                               "2", "CAT_LSCPID", "6");
-    const fs::path tables = folder_.File("tables");
+    const fs::path tables = folder_.Native("tables");
     fs::remove_all(tables);
     fs::create_directories(tables);
     for (const auto& file :
@@ -115,27 +118,27 @@ class HtmlPagesTest : public ::testing::Test {
   // A fresh data folder holding the scenario.
   void ReloadScenario(std::map<std::string, std::string> texts = {},
                       const std::string& scenario = "scored-singles") {
-    fs::remove_all(folder_.File("data"));
+    fs::remove_all(folder_.Native("data"));
     ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
     LoadScenario(std::move(texts), scenario);
   }
   // The data folder's table made anew with the rows of the text.
   void ReplaceTable(const std::string& table, const std::string& text) {
     for (const char* extension : {".dbf", ".cdx"})
-      fs::remove(folder_.File("data/" + table + extension));
+      fs::remove(folder_.Native("data/" + table + extension));
     ASSERT_EQ(skx::support::RunDataFolderTool(folder_.path(), "create data").status, 0);
     ASSERT_TRUE(skx::support::LoadTableRows(folder_.path(), table, text));
   }
   // xmllint's HTML parser finds nothing to report in the file.
   void ExpectValidHtml(const std::string& name, const std::string& what) const {
     const auto lint = skx::support::RunCommand("xmllint --html --noout " +
-                                               ShellQuoted(folder_.File(name)) + " 2>&1");
+                                               ShellPath(folder_.File(name)) + " 2>&1");
     EXPECT_EQ(lint.status, 0) << what;
     EXPECT_EQ(lint.out, "") << what;
   }
   int Page(const std::string& arguments) {
     return skx::support::RunTool(
-               "html-tool", "--workdir " + ShellQuoted(folder_.path()) + " data page " + arguments)
+               "html-tool", "--workdir " + ShellPath(folder_.path()) + " data page " + arguments)
         .status;
   }
   std::string Read(const std::string& name) const { return folder_.Read(name); }
@@ -196,7 +199,7 @@ TEST_F(HtmlPagesTest, StoredTextsAreEscapedAndOnlyTheCountersStayRaw) {
 // bytes among its Windows-1252 texts.
 TEST_F(HtmlPagesTest, AnUnmarkedUtf8IniFileGivesTheCountersInTheProgramsLetters) {
   LoadScenario();
-  std::ofstream(folder_.File("QEVSkorix.INI"), std::ios::binary)
+  std::ofstream(folder_.Native("QEVSkorix.INI"), std::ios::binary)
       << "[HTML]\nCounter1=<b>\xC5\x81ukasz Wa\xC5\x82\xC4\x99sa</b>\n";
   ASSERT_EQ(Page("results 1 1 2 page.htm"), 0);
   const std::string page = Read("page.htm");
@@ -237,13 +240,13 @@ TEST_F(HtmlPagesTest, ExportFolderAndTheMoveOverAnExistingPage) {
       {"", "data/SEG002.HTM"},
       {"web", "data/web/SEG002.HTM"},
       {"'D:\\site'", "data/SEG002.HTM"},  // no drive here: the data folder
-      {folder_.File("site"), "site/SEG002.HTM"},
+      {folder_.Native("site"), "site/SEG002.HTM"},  // a command line is native
   };
   for (const Case& c : cases) {
     const std::string set = c.directory.empty() ? "" : "--set HTML.DIRECTORY=" + c.directory + " ";
-    fs::remove(folder_.File(c.page));
+    fs::remove(folder_.Native(c.page));
     ASSERT_EQ(Page(set + "details 1 1 2"), 0) << c.directory;
-    EXPECT_TRUE(fs::exists(folder_.File(c.page))) << c.directory;
+    EXPECT_TRUE(fs::exists(folder_.Native(c.page))) << c.directory;
   }
   // A page already there is replaced whole; nothing else is left beside it.
   folder_.Write("data/web/SEG002.HTM",
@@ -252,7 +255,7 @@ TEST_F(HtmlPagesTest, ExportFolderAndTheMoveOverAnExistingPage) {
   const std::string page = Read("data/web/SEG002.HTM");
   EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_EQ(page.find("old page"), std::string::npos);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.File("data/web")), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Native("data/web")), {}), 1);
 }
 
 TEST_F(HtmlPagesTest, OverviewLinksPdfsByScheduleStateAndListsTheSchedule) {
@@ -340,7 +343,7 @@ TEST_F(HtmlPagesTest, EntireEventWritesEveryPageOfTheEvent) {
   ASSERT_EQ(Page("entire 1 0 0"), 0);
   for (const char* name : {"index.htm", "CAT001EN.HTM", "CAT001RS.HTM", "CAT002EN.HTM",
                            "SEG001.HTM", "SEG003OF.HTM", "SEG006.HTM", "SEG006OF.HTM"})
-    EXPECT_TRUE(fs::exists(folder_.File(std::string("data/") + name))) << name;
+    EXPECT_TRUE(fs::exists(folder_.Native(std::string("data/") + name))) << name;
   // The last segment's page is its detailed classification.
   EXPECT_NE(Read("data/SEG003.HTM").find("Result Details"), std::string::npos);
 }
@@ -353,15 +356,15 @@ TEST_F(HtmlPagesTest, PagesThatCannotBeWrittenFailTheToolWithTheReason) {
     const auto run = skx::support::RunCommand(
         "trap '' XFSZ; ulimit -f 1; " +
         skx::support::ShellQuoted(skx::support::ToolPath("html-tool")) + " --workdir " +
-        ShellQuoted(folder_.path()) + " data page " + kind + " 2>&1");
+        ShellPath(folder_.path()) + " data page " + kind + " 2>&1");
     EXPECT_EQ(run.status, 2) << kind;
     EXPECT_NE(run.out.find("could not be written (File too large)"), std::string::npos) << run.out;
   }
-  for (const auto& file : fs::directory_iterator(folder_.File("data")))
+  for (const auto& file : fs::directory_iterator(folder_.Native("data")))
     EXPECT_NE(file.path().extension(), ".HTM") << file.path();
-  for (const auto& file : fs::directory_iterator(folder_.File("data")))
+  for (const auto& file : fs::directory_iterator(folder_.Native("data")))
     EXPECT_EQ(file.path().filename().string().find(".~"), std::string::npos) << file.path();
-  EXPECT_FALSE(fs::exists(folder_.File("data/index.htm")));
+  EXPECT_FALSE(fs::exists(folder_.Native("data/index.htm")));
 }
 
 // Categories that do not name their last segment (CAT_LSCPID 0) get their
@@ -377,7 +380,7 @@ TEST_F(HtmlPagesTest, EntireEventIndexLinksOnlyToPagesItWrote) {
     links.push_back(index.substr(at + 8, index.find('>', at) - at - 8));
   EXPECT_EQ(links.size(), 4u + 12u + 6u) << index;  // categories, segments, schedule
   for (const std::string& link : links)
-    EXPECT_TRUE(fs::exists(folder_.File("data/" + link))) << link;
+    EXPECT_TRUE(fs::exists(folder_.Native("data/" + link))) << link;
   EXPECT_NE(Read("data/CAT002EN.HTM").find("Elsa NILSSON"), std::string::npos);
 }
 
@@ -387,13 +390,13 @@ TEST_F(HtmlPagesTest, EntireEventFromTheMenuNamesTheFolderOfItsPages) {
   LoadScenario();
   folder_.Write("entire.txt",
                 "menu 40133\nselect 1092 0\npress 1\nbox \"The pages of the event are in " +
-                    folder_.File("data/web") + ", beginning with index.htm\" OK\n");
+                    folder_.Native("data/web") + ", beginning with index.htm\" OK\n");
   const auto run = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(folder_.path()) +
-      " --set HTML.DIRECTORY=web " + ShellQuoted(folder_.File("entire.txt")) + " 2>&1");
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
+      " --set HTML.DIRECTORY=web " + ShellPath(folder_.File("entire.txt")) + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_TRUE(fs::exists(folder_.File("data/web/index.htm")));
-  EXPECT_TRUE(fs::exists(folder_.File("data/web/SEG006.HTM")));
+  EXPECT_TRUE(fs::exists(folder_.Native("data/web/index.htm")));
+  EXPECT_TRUE(fs::exists(folder_.Native("data/web/SEG006.HTM")));
 }
 
 // What a visitor's browser makes of the pages: one headless browser run
@@ -439,8 +442,8 @@ TEST_F(HtmlPagesTest, BrowserRendersTheSkatersAndScores) {
   const auto dump = skx::support::RunCommand(
       std::string(browser) +
       " --headless --no-sandbox --disable-gpu --allow-file-access-from-files --user-data-dir=" +
-      ShellQuoted(folder_.File("browser")) + " --dump-dom " +
-      ShellQuoted("file://" + folder_.File("all.html")) + " 2>/dev/null");
+      ShellPath(folder_.File("browser")) + " --dump-dom " +
+      ShellQuoted("file://" + folder_.Native("all.html")) + " 2>/dev/null");
   ASSERT_EQ(dump.status, 0);
   for (const Case& c : cases) {
     const std::string id = "<pre id=\"" + std::string(c.kind) + ".htm\">";
@@ -462,12 +465,12 @@ TEST_F(HtmlPagesTest, LivePageIsWrittenAtTheFirstScoreButNotStandAlone) {
                 "press 2\nbox \"Close Competition\" Yes\n");
   auto play = [&](const std::string& switches) {
     return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-                                    ShellQuoted(folder_.path()) + switches + " " +
-                                    ShellQuoted(folder_.File("score.txt")) + " 2>&1");
+                                    ShellPath(folder_.path()) + switches + " " +
+                                    ShellPath(folder_.File("score.txt")) + " 2>&1");
   };
   const auto standAlone = play(" --switch /datadir:data --switch /standalone");
   ASSERT_EQ(standAlone.status, 0) << standAlone.out;
-  EXPECT_FALSE(fs::exists(folder_.File("data/SEG001.HTM")));
+  EXPECT_FALSE(fs::exists(folder_.Native("data/SEG001.HTM")));
   const auto run = play("");
   ASSERT_EQ(run.status, 0) << run.out;
   const std::string page = Read("data/SEG001.HTM");
@@ -486,7 +489,7 @@ TEST_F(HtmlPagesTest, LivePageResultTableGrowsFromOneScoreToTheNext) {
       skx::support::PrepareInstanceFolder(
           work, "[General]\nHtmlOCommand=cp --backup=numbered data/SEG002.HTM pages/live.htm\n"),
       "");
-  fs::create_directories(work + "/pages");
+  fs::create_directories(folder_.Native("run/pages"));
   std::string marks = "live-elements 3A 3Lz+3T CCoSp4\n";
   for (int judge = 0; judge < 9; ++judge)
     marks += "live-judge " + std::to_string(judge) + " \"1,1,0\" \"7.50,7.25,7.75\"\n";
@@ -502,21 +505,21 @@ TEST_F(HtmlPagesTest, LivePageResultTableGrowsFromOneScoreToTheNext) {
                     "press 2\nbox \"Close Competition\" Yes\n");
   const auto run = skx::support::RunCommand(
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 120 --workdir " +
-      ShellQuoted(work) + " " + ShellQuoted(folder_.File("run.script")) + " 2>&1");
+      ShellPath(work) + " " + ShellPath(folder_.File("run.script")) + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
   // The command runs on its own: the copy of the last score may come after
   // the program has ended.
   auto copied = [&work] {
-    std::ifstream last(work + "/pages/live.htm");
-    const std::string text((std::istreambuf_iterator<char>(last)), {});
-    return fs::exists(work + "/pages/live.htm.~1~") && text.find("</html>") != std::string::npos;
+    const std::string text = skx::support::ReadFileBytes(work + "/pages/live.htm");
+    return fs::exists(skx::os::NativePath(work + "/pages/live.htm.~1~")) &&
+           text.find("</html>") != std::string::npos;
   };
   for (int i = 0; i < 100 && !copied(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   // The copies in the order of the triggers: live.htm.~1~, ~2~, ..., live.htm.
   std::vector<size_t> rows;
   for (int n = 1;; ++n) {
-    const fs::path copy = work + "/pages/live.htm.~" + std::to_string(n) + "~";
+    const fs::path copy = skx::os::NativePath(work + "/pages/live.htm.~" + std::to_string(n) + "~");
     if (!fs::exists(copy)) break;
     rows.push_back(Count(skx::support::RunCommand("cat " + ShellQuoted(copy.string())).out,
                          "<td align=\"center\">#"));
@@ -565,9 +568,9 @@ TEST_F(HtmlPagesTest, StyledIndexPageBoxesProtocolAndFooter) {
     EXPECT_EQ(page.rfind(end), page.size() - end.size());
   }
   // The section's folder lies below the data folder.
-  fs::create_directories(folder_.File("data/site1"));
+  fs::create_directories(folder_.Native("data/site1"));
   ASSERT_EQ(Page("--set Html1.DIRECTORY=site1 styled-index Html1 1 1 2"), 0);
-  EXPECT_TRUE(fs::exists(folder_.File("data/site1/index.htm")));
+  EXPECT_TRUE(fs::exists(folder_.Native("data/site1/index.htm")));
 }
 
 // The styled live page of a page section: the last scored skater (the one
@@ -621,12 +624,12 @@ TEST_F(HtmlPagesTest, StyledLivePageSkatersStandingsAndQualification) {
   }
   // The page of the section's folder replaces the one there, and is the
   // only file left in it.
-  fs::create_directories(folder_.File("data/site1"));
+  fs::create_directories(folder_.Native("data/site1"));
   folder_.Write("data/site1/SEG002.HTM", "old page " + std::string(20000, 'x'));
   ASSERT_EQ(Page("--set Html1.DIRECTORY=site1 styled-live Html1 1 1 2"), 0);
   const std::string page = Read("data/site1/SEG002.HTM");
   EXPECT_EQ(page.rfind("<html><head>", 0), 0u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.File("data/site1")), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Native("data/site1")), {}), 1);
 }
 
 // The team standings of the three kinds of team competition on the team

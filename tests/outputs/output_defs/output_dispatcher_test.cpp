@@ -143,7 +143,7 @@ TEST_F(OutputDispatcher, AfterASynchronisationChangeEveryOutputReloadsTheLevel) 
 
 TEST_F(OutputDispatcher, DefinitionTableIsCreatedWithItsTagsAndNumbersItsRows) {
   ASSERT_EQ(OpenOutputDefinitions(), 0);
-  EXPECT_TRUE(fs::exists(folder_.File("data/OOU.dbf")));
+  EXPECT_TRUE(fs::exists(folder_.Native("data/OOU.dbf")));
   EXPECT_GE(store::OouTable->FindTag("OOU_ID"), 0);
   EXPECT_GE(store::OouTable->FindTag("OOU_SORT"), 0);
   store::OouRecord first = NewTemplateDefinition();
@@ -170,7 +170,7 @@ class DesktopOpener : public ::testing::Test {
  protected:
   void SetUp() override {
     path_ = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-    fs::create_directory(folder_.File("bin"));
+    fs::create_directory(folder_.Native("bin"));
   }
   void TearDown() override {
     setenv("PATH", path_.c_str(), 1);
@@ -182,18 +182,18 @@ class DesktopOpener : public ::testing::Test {
 
 TEST_F(DesktopOpener, PathWithBlanksReachesTheOpenerWhole) {
   folder_.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" +
-                                    folder_.File("opened") + ".part\" && mv \"" +
-                                    folder_.File("opened") + ".part\" \"" + folder_.File("opened") +
+                                    folder_.Native("opened") + ".part\" && mv \"" +
+                                    folder_.Native("opened") + ".part\" \"" + folder_.Native("opened") +
                                     "\"\n");
-  chmod(folder_.File("bin/xdg-open").c_str(), 0755);
-  setenv("PATH", (folder_.File("bin") + ":" + path_).c_str(), 1);
+  chmod(folder_.Native("bin/xdg-open").c_str(), 0755);
+  setenv("PATH", (folder_.Native("bin") + ":" + path_).c_str(), 1);
   EXPECT_EQ(OpenInBrowser("/tmp/a folder/it's \"FSW_FSUNI\".xml"), 0);
   ASSERT_TRUE(support::WaitUntilNoneRuns(folder_.File("bin/xdg-open")));
   EXPECT_EQ(folder_.Read("opened"), "1|/tmp/a folder/it's \"FSW_FSUNI\".xml|");
 }
 
 TEST_F(DesktopOpener, WithoutAnOpenerABoxNamesNoProduct) {
-  setenv("PATH", folder_.File("bin").c_str(), 1);
+  setenv("PATH", folder_.Native("bin").c_str(), 1);
   std::vector<std::string> boxes;
   SetMessageBoxHook([&](const char* text, const char* caption, BoxIcon) {
     boxes.push_back(std::string(caption) + ": " + text);

@@ -373,7 +373,7 @@ class SessionManager : public OutputLists {
         << error;
     Ini("Messages", "OBSFilePath", folder_.File("tv"));
     Ini("Messages", "PdfFilePath", "before");
-    fs::create_directory(folder_.File("tv"));
+    fs::create_directory(folder_.Native("tv"));
   }
   void TearDown() override {
     if (ui::Window* manager = ui::FindDialogByTemplate("SESSION_MANAGER"))
@@ -434,7 +434,7 @@ TEST_F(SessionManager, OnlyTheOpenPageSavesAndTheTvPageDistributesItsConfigurati
   EXPECT_EQ(os::IniReadString(IniFilePath, "OBSMessages", "SessionDate", ""), "7.2.2022");
   EXPECT_EQ(os::IniReadString(IniFilePath, "Messages", "OBSBackupFilePath", "<none>"), "");
   int configurations = 0;
-  for (const auto& entry : fs::directory_iterator(folder_.File("tv")))
+  for (const auto& entry : fs::directory_iterator(folder_.Native("tv")))
     configurations += entry.path().string().find("_FSCFG.tvd") != std::string::npos;
   EXPECT_EQ(configurations, 1);
   EXPECT_FALSE(ui::IsWindowVisible(manager));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/process_watch.h"
@@ -18,12 +19,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 std::vector<std::string> Files(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(skx::os::NativePath(folder)))
+    names.push_back(skx::os::ProgramPath(entry.path().filename().string()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -38,20 +40,20 @@ TEST(OutputListProgram, DistributedAndShownTvFilesAndTheTvPage) {
   ASSERT_TRUE(skx::support::LoadTableRows(
       work, "OOU",
       skx::support::ReadFileBytes(std::string(SKX_TEST_FIXTURES) + "/output_list/OOU.tsv")));
-  for (const char* sub : {"tv1", "tv2", "bin"}) fs::create_directory(folder.File(sub));
+  for (const char* sub : {"tv1", "tv2", "bin"}) fs::create_directory(folder.Native(sub));
   folder.Write("QEVSkorix.INI", "[Messages]\nOBSFilePath=" + folder.File("tv1") +
                                     "\nOBSBackupFilePath=" + folder.File("tv2") +
                                     "\n[OBSMessages]\nSessionName=Team Event\nSessionNumber=2\n"
                                     "SessionDate=7.2.2022\n");
   // The desktop's opener records what Show opens.
   folder.Write("bin/xdg-open",
-               "#!/bin/sh\nprintf '%s' \"$1\" > " + ShellQuoted(folder.File("opened")) + "\n");
-  chmod(folder.File("bin/xdg-open").c_str(), 0755);
+               "#!/bin/sh\nprintf '%s' \"$1\" > " + ShellPath(folder.File("opened")) + "\n");
+  chmod(folder.Native("bin/xdg-open").c_str(), 0755);
   const skx::support::CommandOutput run = skx::support::RunCommand(
-      "PATH=" + ShellQuoted(folder.File("bin")) + ":\"$PATH\" " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(work) +
+      "PATH=" + ShellPath(folder.File("bin")) + ":\"$PATH\" " +
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work) +
       " --switch /datadir:data --switch '/priority 4' " +
-      ShellQuoted(std::string(SKX_OUTPUT_LIST_SCRIPTS) + "/output_list_tv.script") + " 2>&1");
+      ShellPath(std::string(SKX_OUTPUT_LIST_SCRIPTS) + "/output_list_tv.script") + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
 
   // Distribute of FSUNI wrote the session configuration and the unit into
@@ -68,8 +70,8 @@ TEST(OutputListProgram, DistributedAndShownTvFilesAndTheTvPage) {
     for (const char* sub : {"tv1/", "tv2/"}) {
       const skx::support::CommandOutput lint =
           skx::support::RunCommand("xmllint --noout --schema " +
-                                   ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/tv.xsd") +
-                                   " " + ShellQuoted(folder.File(sub + file)) + " 2>&1");
+                                   ShellPath(std::string(SKX_TEST_FIXTURES) + "/schemas/tv.xsd") +
+                                   " " + ShellPath(folder.File(sub + file)) + " 2>&1");
       EXPECT_EQ(lint.status, 0) << lint.out;
     }
   }
@@ -77,7 +79,8 @@ TEST(OutputListProgram, DistributedAndShownTvFilesAndTheTvPage) {
   EXPECT_NE(configuration.find("SessionName=\"Evening Session\""), std::string::npos);
   EXPECT_NE(configuration.find("SessionDate=\"08/02/2022\""), std::string::npos);
   ASSERT_TRUE(skx::support::WaitUntilNoneRuns(folder.File("bin/xdg-open")));
-  EXPECT_EQ(folder.Read("opened"), folder.File("tv1/" + shown));
+  // The opener was handed the file's native name.
+  EXPECT_EQ(folder.Read("opened"), folder.Native("tv1/" + shown));
 
   const std::string ini = folder.Read("QEVSkorix.INI");
   for (const std::string& key :

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "open_list_script.h"
+#include "platform/os/paths.h"
 #include "support/background_tool.h"
 #include "support/data_folder_tool.h"
 #include "support/feed_run.h"
@@ -23,7 +24,7 @@ namespace {
 using skx::support::BackgroundTool;
 using skx::support::FeedFolder;
 using skx::support::ProgramRun;
-using skx::support::ShellQuoted;
+using skx::support::ShellPath;
 using Frames = std::vector<std::string>;
 
 // The men's short program of the scored singles event, whose output list
@@ -54,7 +55,7 @@ class OvtpLatePeer : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(folder_.problem(), "");
     ASSERT_TRUE(skx::support::LoadTableRows(folder_.path(), "OOU", kDefinition));
-    std::filesystem::create_directories(folder_.File("results/INF"));
+    std::filesystem::create_directories(skx::os::NativePath(folder_.File("results/INF")));
     folder_.SetIni("Messages", "XMLFilePath", folder_.File("results"));
     ports_[0] = skx::support::FreeLoopbackPort();
     do ports_[1] = skx::support::FreeLoopbackPort();
@@ -71,10 +72,10 @@ class OvtpLatePeer : public ::testing::Test {
   // A raw peer listening on the channel's port, its frames going to the
   // folder NAME; ending after FRAMES frames when that is not 0.
   std::unique_ptr<BackgroundTool> Peer(int channel, const std::string& name, int frames = 0) {
-    std::filesystem::create_directories(folder_.File(name));
+    std::filesystem::create_directories(skx::os::NativePath(folder_.File(name)));
     return std::make_unique<BackgroundTool>(
         "osis-peer", "--raw --listen " + std::to_string(ports_[channel]) +
-                         " --link-timeout 600000 --out " + ShellQuoted(folder_.File(name)) +
+                         " --link-timeout 600000 --out " + ShellPath(folder_.File(name)) +
                          (frames > 0 ? " --frames " + std::to_string(frames) : ""));
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "open_list_script.h"
+#include "platform/os/paths.h"
 #include "support/background_tool.h"
 #include "support/data_folder_tool.h"
 #include "support/feed_run.h"
@@ -20,7 +21,7 @@
 namespace {
 
 using skx::support::BackgroundTool;
-using skx::support::ShellQuoted;
+using skx::support::ShellPath;
 using Frames = std::vector<std::string>;
 
 // The men's short program of the scored singles event: its result file
@@ -47,10 +48,10 @@ TEST(OutputListUnwrittenResult, AResultFileThatCannotBeWrittenIsNotAnnounced) {
     folder.SetIni(section, "Portnum", "1");
     folder.SetIni(section, "IPAddress", "127.0.0.1");
     folder.SetIni(section, "IPPort", std::to_string(ports[k]));
-    std::filesystem::create_directories(folder.File(section));
+    std::filesystem::create_directories(skx::os::NativePath(folder.File(section)));
     peers[k] = std::make_unique<BackgroundTool>(
         "osis-peer", "--raw --listen " + std::to_string(ports[k]) +
-                         " --link-timeout 600000 --out " + ShellQuoted(folder.File(section)));
+                         " --link-timeout 600000 --out " + ShellPath(folder.File(section)));
     ASSERT_TRUE(skx::support::LoopbackListening(ports[k]));
   }
   skx::support::ProgramRun run(folder.path(), "unwritten", "",
@@ -60,7 +61,7 @@ TEST(OutputListUnwrittenResult, AResultFileThatCannotBeWrittenIsNotAnnounced) {
                                    "select 9122 0\n"
                                    "press Distribute\n"
                                    "box \"The following Path does not exist: " +
-                                   folder.File("INF") +
+                                   skx::os::NativePath(folder.File("INF")) +
                                    "\" OK\n"
                                    "expect-cell 9122 1 0 FSRES\n"
                                    "select 9122 1\n"
@@ -78,9 +79,9 @@ TEST(OutputListUnwrittenResult, AResultFileThatCannotBeWrittenIsNotAnnounced) {
               Frames{"3;FSM010201_FSRES.CIS;FSRES;FSM010201;CIS;1;0"})
         << name;
   }
-  EXPECT_FALSE(std::filesystem::exists(folder.File("INF")));
+  EXPECT_FALSE(std::filesystem::exists(skx::os::NativePath(folder.File("INF"))));
   EXPECT_EQ(folder.Ini("Version", "FSM010201_C73A"), "");
-  EXPECT_TRUE(std::filesystem::exists(folder.File("FSM010201_FSRES.CIS")));
+  EXPECT_TRUE(std::filesystem::exists(skx::os::NativePath(folder.File("FSM010201_FSRES.CIS"))));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "platform/os/paths.h"
 #include "support/temp_folder.h"
 
 namespace skx::outputs {
@@ -31,9 +32,9 @@ class OutputServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     UseSettingsStoreFile(folder_.File("settings.txt"));
-    fs::create_directories(folder_.File("data"));
-    fs::create_directories(folder_.File("pdf"));
-    fs::create_directories(folder_.File("xfer"));
+    fs::create_directories(folder_.Native("data"));
+    fs::create_directories(folder_.Native("pdf"));
+    fs::create_directories(folder_.Native("xfer"));
     folder_.Write("QEVSkorix.INI", "[Messages]\nPdfFilePath=" + folder_.File("pdf") +
                                        "\n[General]\nxferSourcePath=" + folder_.File("xfer") +
                                        "\n");
@@ -103,7 +104,8 @@ TEST_F(OutputServerTest, RowsMoveOneAtATimeAndEndByTheirProcessing) {
   EXPECT_EQ(State(3), 'S');
   EXPECT_EQ(started_,
             std::vector<std::string>{
-                "Pelmatic " + fs::canonical(folder_.File("pdf/a.pdf")).string() + "|PRINT|P1|2"});
+                "Pelmatic " + os::ProgramPath(fs::canonical(folder_.Native("pdf/a.pdf")).string()) +
+                "|PRINT|P1|2"});
 }
 
 TEST_F(OutputServerTest, ReportRowsMustNameAReportAndThisDataFolder) {
@@ -123,7 +125,7 @@ TEST_F(OutputServerTest, ReportRowsMustNameAReportAndThisDataFolder) {
 TEST_F(OutputServerTest, PostProcessingFilesStayInsideTheTwoFolders) {
   folder_.Write("xfer/r.txt", "first@@\nsecond\r\n");
   folder_.Write("outside.txt", "x");
-  fs::create_directories(folder_.File("pdf/sub"));
+  fs::create_directories(folder_.Native("pdf/sub"));
   struct Case {
     char post;
     std::string file;
@@ -143,7 +145,8 @@ TEST_F(OutputServerTest, PostProcessingFilesStayInsideTheTwoFolders) {
   for (int32_t row = 1; row <= id; ++row)
     EXPECT_EQ(State(row), cases[row - 1].state) << cases[row - 1].file;
   EXPECT_EQ(transfers_,
-            std::vector<std::string>{fs::canonical(folder_.File("xfer/r.txt")).string() + " P1"});
+            std::vector<std::string>{
+                os::ProgramPath(fs::canonical(folder_.Native("xfer/r.txt")).string()) + " P1"});
   EXPECT_EQ(folder_.Read("xfer/r.txt"), "firstsecond\r\n");
   EXPECT_TRUE(started_.empty());
 }
@@ -205,7 +208,7 @@ TEST_F(OutputServerTest, AnotherInstanceServingTheQueueIsLeftAloneAndALeftoverDi
   EXPECT_EQ(next.table->RecordCount(), 0);
   OutQueue standAlone;
   EXPECT_TRUE(OutQueueInitDatabase(standAlone, folder_.path(), true));
-  EXPECT_TRUE(fs::exists(folder_.File("OQUS.dbf")));
+  EXPECT_TRUE(fs::exists(folder_.Native("OQUS.dbf")));
 }
 
 // A job writer (or any reader) that has the table open while the server
@@ -253,7 +256,7 @@ TEST(OutputServerThread, ServesASignalledRowAndStops) {
   support::TempFolder folder;
   UseAsWorkingFolder(folder);
   ASSERT_EQ(StartOutputServer(nullptr), 0);
-  for (int i = 0; i < 200 && !fs::exists(folder.File("OQU.cdx")); ++i) usleep(20000);
+  for (int i = 0; i < 200 && !fs::exists(folder.Native("OQU.cdx")); ++i) usleep(20000);
   xbase::OpenOptions options;
   int result = 0;
   auto table = xbase::Table::Open(folder.File("OQU.dbf"), options, &result);
@@ -342,7 +345,7 @@ TEST(OutQueueJoin, MarkedLinesJoinWhateverTheirLength) {
     EXPECT_EQ(folder.Read("f.txt"), c.joined);
   }
   EXPECT_EQ(JoinContinuedLines(folder.File("none.txt")), -1);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Native()), {}), 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 // Opens the batch print on the scenario's event and marks the short
@@ -50,30 +51,31 @@ class BatchPrint : public ::testing::Test {
  protected:
   // The scenario, the report files and the viewer given as Lomix.
   void Prepare(const std::string& viewer) {
-    setenv("HOME", work_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
+    setenv("HOME", folder_.Native().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder_.Native("config").c_str(), 1);
     ASSERT_EQ(skx::support::RunDataFolderTool(work_, "create data").status, 0);
     ASSERT_EQ(skx::support::LoadTableFiles(
                   work_, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
               std::vector<std::string>{});
     const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
-    fs::copy(reports, work_ + "/reports", fs::copy_options::recursive);
-    fs::create_symlink(viewer, work_ + "/Lomix");
-    ASSERT_EQ(mkdir((work_ + "/runtime").c_str(), 0700), 0);
-    fs::create_directories(work_ + "/pdf");
+    fs::copy(reports, folder_.Native("reports"), fs::copy_options::recursive);
+    fs::create_symlink(viewer, folder_.Native("Lomix"));
+    ASSERT_EQ(mkdir(folder_.Native("runtime").c_str(), 0700), 0);
+    fs::create_directories(folder_.Native("pdf"));
   }
   // ui-tool plays the script; settings of the environment go first.
   skx::support::CommandOutput Play(const std::string& script, const std::string& environment = "") {
     folder_.Write("script.txt", script);
     return skx::support::RunCommand(
-        environment + " XDG_RUNTIME_DIR=" + ShellQuoted(work_ + "/runtime") + " " +
-        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(work_) + " " +
-        ShellQuoted(work_ + "/script.txt") + " 2>&1");
+        environment + " XDG_RUNTIME_DIR=" + ShellPath(work_ + "/runtime") + " " +
+        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work_) + " " +
+        ShellPath(work_ + "/script.txt") + " 2>&1");
   }
-  // "Execute", the folder answered: six jobs wait in the monitor's list.
+  // "Execute", the folder answered: six jobs wait in the monitor's list. A
+  // script is UTF-8: paths in it are native.
   std::string ExecuteIntoPdfFolder() const {
-    return "press 9132\nfolder " + work_ +
-           "/pdf\n"
+    return "press 9132\nfolder " + folder_.Native("pdf") +
+           "\n"
            "window OUTPUT_SERVER_DLG\n"
            "expect-cell 2318 5 2 \"PDF\"\n";
   }
@@ -85,23 +87,23 @@ TEST_F(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
   Prepare(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix");
   // The viewers end with the program: the run goes on until the last PDF is
   // written, then the test ends it.
-  folder_.Write("script.txt", std::string(kMarkTwoSegmentsAndThreeItems) + "screenshot " + work_ +
-                                  "/batch_print.png\n" + ExecuteIntoPdfFolder() +
+  folder_.Write("script.txt", std::string(kMarkTwoSegmentsAndThreeItems) + "screenshot " +
+                                  folder_.Native("batch_print.png") + "\n" + ExecuteIntoPdfFolder() +
                                   "expect-log \"Processing jobno 6 \" 90000\n"
                                   "window BATCH_PRINT\n"
                                   "press 9135\n"
                                   "wait 600000\n");
   const pid_t tool = skx::support::StartProcessGroup(
-      "exec env XDG_RUNTIME_DIR=" + ShellQuoted(work_ + "/runtime") + " " +
+      "exec env XDG_RUNTIME_DIR=" + ShellPath(work_ + "/runtime") + " " +
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 900 --workdir " +
-      ShellQuoted(work_) + " " + ShellQuoted(work_ + "/script.txt") + " >" +
-      ShellQuoted(work_ + "/run.out") + " 2>&1");
+      ShellPath(work_) + " " + ShellPath(work_ + "/script.txt") + " >" +
+      ShellPath(work_ + "/run.out") + " 2>&1");
   ASSERT_GT(tool, 0);
   // Six PDFs, each whole: the text tool reads it to its end.
   std::vector<std::string> pdfs;
   const auto sixWritten = [&] {
     pdfs.clear();
-    for (const auto& file : fs::directory_iterator(work_ + "/pdf"))
+    for (const auto& file : fs::directory_iterator(folder_.Native("pdf")))
       if (file.path().extension() == ".pdf") pdfs.push_back(file.path());
     if (pdfs.size() < 6) return false;
     for (const std::string& pdf : pdfs) {
@@ -120,7 +122,7 @@ TEST_F(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
   EXPECT_EQ(waitpid(tool, &status, 0), tool) << folder_.Read("run.out");
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << folder_.Read("run.out");
   skx::support::KillProcessGroup(tool);
-  fs::copy_file(work_ + "/batch_print.png", std::string(SKX_BINARY_DIR) + "/batch_print.png",
+  fs::copy_file(folder_.Native("batch_print.png"), std::string(SKX_BINARY_DIR) + "/batch_print.png",
                 fs::copy_options::overwrite_existing);
 }
 
@@ -156,14 +158,14 @@ TEST_F(BatchPrint, FirstColumnHeaderMarksAndUnmarksTheWholeList) {
       "expect-cell 9125 1 0 \"X\"\n"
       "expect-cell 9125 13 0 \"X\"\n"
       "screenshot " +
-      work_ +
-      "/batch_marked.png\n"
+      folder_.Native("batch_marked.png") +
+      "\n"
       "click-header 9125 0\n"
       "expect-cell 9125 13 0 \"\"\n"
       "expect-cell 9124 1 0 \"X\"\n"  // the other list keeps its marks
       "press 9135\n");
   EXPECT_EQ(run.status, 0) << run.out;
-  fs::copy_file(work_ + "/batch_marked.png", std::string(SKX_BINARY_DIR) + "/batch_marked.png",
+  fs::copy_file(folder_.Native("batch_marked.png"), std::string(SKX_BINARY_DIR) + "/batch_marked.png",
                 fs::copy_options::overwrite_existing);
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/data_folder_tool.h"
 #include "support/process_watch.h"
 #include "support/program_run.h"
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using skx::support::CommandOutput;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 class OutputMenuScenario : public ::testing::Test {
@@ -37,21 +39,21 @@ class OutputMenuScenario : public ::testing::Test {
                   work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
               std::vector<std::string>{});
     const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
-    fs::copy(reports, work + "/reports", fs::copy_options::recursive);
-    fs::create_symlink(skx::support::ToolPath("test-viewer"), work + "/Lomix");
-    ASSERT_EQ(mkdir((work + "/runtime").c_str(), 0700), 0);
+    fs::copy(reports, folder_.Native("reports"), fs::copy_options::recursive);
+    fs::create_symlink(skx::support::ToolPath("test-viewer"), folder_.Native("Lomix"));
+    ASSERT_EQ(mkdir(folder_.Native("runtime").c_str(), 0700), 0);
   }
   CommandOutput Play(const std::string& script, const std::string& viewerStatus) {
     folder_.Write("script.txt", script);
-    return skx::support::RunCommand("XDG_RUNTIME_DIR=" + ShellQuoted(folder_.File("runtime")) +
+    return skx::support::RunCommand("XDG_RUNTIME_DIR=" + ShellPath(folder_.File("runtime")) +
                                     " SKX_TEST_VIEWER_STATUS=" + viewerStatus + " " +
                                     ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-                                    ShellQuoted(folder_.path()) + " " +
-                                    ShellQuoted(folder_.File("script.txt")) + " 2>&1");
+                                    ShellPath(folder_.path()) + " " +
+                                    ShellPath(folder_.File("script.txt")) + " 2>&1");
   }
   std::vector<std::string> Dump() const {
     std::vector<std::string> lines;
-    if (!fs::exists(folder_.File("viewer-dump.tsv"))) return lines;
+    if (!fs::exists(folder_.Native("viewer-dump.tsv"))) return lines;
     std::string text = folder_.Read("viewer-dump.tsv");
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
          start = end + 1)
@@ -123,10 +125,10 @@ TEST_F(OutputMenuScenario, AViewerLeftOpenHoldsNothingOfTheProgramsOutput) {
                                   "expect-log \"Report viewer: Processing jobno\" 60000\n"
                                   "expect-file viewer-dump.tsv 60000\n");
   const std::string command =
-      "XDG_RUNTIME_DIR=" + ShellQuoted(folder_.File("runtime")) +
-      " SKX_TEST_VIEWER_HOLD=" + ShellQuoted(hold) + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(folder_.path()) +
-      " " + ShellQuoted(folder_.File("script.txt")) + " 2>&1; echo $? >" + ShellQuoted(ended);
+      "XDG_RUNTIME_DIR=" + ShellPath(folder_.File("runtime")) +
+      " SKX_TEST_VIEWER_HOLD=" + ShellPath(hold) + " " +
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
+      " " + ShellPath(folder_.File("script.txt")) + " 2>&1; echo $? >" + ShellPath(ended);
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   // Reads until the end of the output, or until a minute after the run ended.
@@ -145,11 +147,11 @@ TEST_F(OutputMenuScenario, AViewerLeftOpenHoldsNothingOfTheProgramsOutput) {
       out.append(bytes, static_cast<size_t>(n));
       continue;
     }
-    if (!fs::exists(ended)) continue;
+    if (!fs::exists(skx::os::NativePath(ended))) continue;
     if (!runEnded) runEnded = std::chrono::steady_clock::now();
     if (std::chrono::steady_clock::now() - *runEnded > std::chrono::minutes(1)) break;
   }
-  fs::remove(hold);  // the viewer ends
+  fs::remove(skx::os::NativePath(hold));  // the viewer ends
   pclose(pipe);
   EXPECT_TRUE(end) << "the output stayed open after the run ended:\n" << out;
   EXPECT_EQ(folder_.Read("ended"), "0\n") << out;
@@ -164,10 +166,10 @@ TEST_F(OutputMenuScenario, AViewerLeftOpenEndsWithTheTool) {
   folder_.Write("script.txt", std::string(kEntriesJob) +
                                   "expect-log \"Report viewer: Processing jobno\" 60000\n");
   const pid_t tool = skx::support::StartProcessGroup(
-      "exec env XDG_RUNTIME_DIR=" + ShellQuoted(folder_.File("runtime")) +
-      " SKX_TEST_VIEWER_HOLD=" + ShellQuoted(hold) + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(folder_.path()) +
-      " " + ShellQuoted(folder_.File("script.txt")) + " >" + ShellQuoted(folder_.File("run.out")) +
+      "exec env XDG_RUNTIME_DIR=" + ShellPath(folder_.File("runtime")) +
+      " SKX_TEST_VIEWER_HOLD=" + ShellPath(hold) + " " +
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
+      " " + ShellPath(folder_.File("script.txt")) + " >" + ShellPath(folder_.File("run.out")) +
       " 2>&1");
   ASSERT_GT(tool, 0);
   int status = 0;
@@ -176,7 +178,7 @@ TEST_F(OutputMenuScenario, AViewerLeftOpenEndsWithTheTool) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << folder_.Read("run.out");
   EXPECT_TRUE(
       skx::support::WaitUntil([&] { return skx::support::ProcessGroupMembers(tool).empty(); }, 60));
-  fs::remove(hold);
+  fs::remove(skx::os::NativePath(hold));
   skx::support::KillProcessGroup(tool);  // what the run left behind
 }
 

@@ -13,6 +13,7 @@
 #include "platform/net/tcp_socket.h"
 #include "support/background_tool.h"
 #include "support/loopback.h"
+#include "support/run_command.h"
 
 namespace skx::outputs {
 namespace {
@@ -186,13 +187,13 @@ TEST_F(Ovtp, ServerTakesOnlyItsAllowedPeers) {
 
 // The announcement peers of the tests: osis-peer --raw on both channels.
 TEST_F(Ovtp, RawPeersRecordTheFramesOfBothChannels) {
-  std::filesystem::create_directory(folder_.File("one"));
-  std::filesystem::create_directory(folder_.File("two"));
+  std::filesystem::create_directory(folder_.Native("one"));
+  std::filesystem::create_directory(folder_.Native("two"));
   const int ports[2] = {support::FreeLoopbackPort(), support::FreeLoopbackPort()};
   support::BackgroundTool first("osis-peer", "--raw --listen " + std::to_string(ports[0]) +
-                                                 " --frames 1 --out " + folder_.File("one"));
+                                                 " --frames 1 --out " + support::ShellPath(folder_.File("one")));
   support::BackgroundTool second("osis-peer", "--raw --listen " + std::to_string(ports[1]) +
-                                                  " --frames 1 --out " + folder_.File("two"));
+                                                  " --frames 1 --out " + support::ShellPath(folder_.File("two")));
   ASSERT_TRUE(support::LoopbackListening(ports[0]));
   ASSERT_TRUE(support::LoopbackListening(ports[1]));
   Client(1, ports[0]);
@@ -210,7 +211,7 @@ TEST_F(Ovtp, RawPeersRecordTheFramesOfBothChannels) {
 TEST_F(Ovtp, RawPeerMakesTheFolderForItsFrames) {
   const int port = support::FreeLoopbackPort();
   support::BackgroundTool peer("osis-peer", "--raw --listen " + std::to_string(port) +
-                                                " --frames 1 --out " + folder_.File("new/frames"));
+                                                " --frames 1 --out " + support::ShellPath(folder_.File("new/frames")));
   ASSERT_TRUE(support::LoopbackListening(port));
   Client(1, port);
   ASSERT_EQ(OpenOvtpChannels(), 0);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
@@ -102,7 +103,7 @@ class HtmlPiecesTest : public ::testing::Test {
   void SetUp() override {
     CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());
     CopyText(DataFolder, folder_.File("data").c_str());
-    std::filesystem::create_directory(folder_.File("data"));
+    std::filesystem::create_directory(folder_.Native("data"));
   }
   void Set(const char* key, const char* value) {
     ASSERT_TRUE(os::IniWriteString(IniFilePath, "HTML", key, value));
@@ -121,7 +122,7 @@ TEST_F(HtmlPiecesTest, ExportFolderFromDirectory) {
   EXPECT_EQ(std::string(HtmlExportFolder()), folder_.File("data"));
   Set("DIRECTORY", "web");
   EXPECT_EQ(std::string(HtmlExportFolder()), folder_.File("data") + "/web");
-  EXPECT_TRUE(std::filesystem::is_directory(folder_.File("data/web")));
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.Native("data/web")));
   const std::string absolute = folder_.File("site");
   Set("DIRECTORY", absolute.c_str());
   EXPECT_EQ(std::string(HtmlExportFolder()), absolute);

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/records.h"
@@ -44,7 +45,7 @@ class ReportJobTest : public ::testing::Test {
   void TearDown() override { SetMessageBoxHook(oldBox_); }
 
   void Report(const char* language, const char* name) {
-    std::filesystem::create_directories(folder_.File(std::string("reports/") + language));
+    std::filesystem::create_directories(folder_.Native(std::string("reports/") + language));
     folder_.Write(std::string("reports/") + language + "/" + name + ".RPT", "x");
   }
 
@@ -155,7 +156,7 @@ TEST_F(ReportJobTest, LatestPdfVersionAndCorrection) {
   FindLatestPdfVersion(1, "PDF", "ST2026_Men_SP", "73A", &version, &correction);
   EXPECT_EQ(version, 1);
   EXPECT_EQ(correction, 0);
-  std::filesystem::create_directories(folder_.File("PDF"));
+  std::filesystem::create_directories(folder_.Native("PDF"));
   folder_.Write("PDF/ST2026_Men_SP_73A_01_00.PDF", "%PDF");
   for (const char* c : {"00", "01", "02"})
     folder_.Write(std::string("PDF/ST2026_Men_SP_73A_02_") + c + ".PDF", "%PDF");
@@ -183,10 +184,10 @@ class QueueFeedTest : public ReportJobTest {
   void SetUp() override {
     ReportJobTest::SetUp();
     const std::string runtime = folder_.File("runtime");
-    ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(folder_.Native("runtime").c_str(), 0700), 0);
     const char* old = std::getenv("XDG_RUNTIME_DIR");
     oldRuntime_ = old != nullptr ? old : "";
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder_.Native("runtime").c_str(), 1);
     Report("RpXiEn", "TimeScheduleAll");
     ClearReportQueue();
   }
@@ -202,7 +203,7 @@ class QueueFeedTest : public ReportJobTest {
     ReportJobTest::TearDown();
   }
   void PlaceViewer() {
-    std::filesystem::create_symlink(support::ToolPath("test-viewer"), folder_.File("Lomix"));
+    std::filesystem::create_symlink(support::ToolPath("test-viewer"), folder_.Native("Lomix"));
   }
   static void QueueReport(const char* name) {
     ClearStagedJob();
@@ -219,7 +220,7 @@ class QueueFeedTest : public ReportJobTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   std::string Dump() const {
-    return std::filesystem::exists(folder_.File("viewer-dump.tsv"))
+    return std::filesystem::exists(folder_.Native("viewer-dump.tsv"))
                ? folder_.Read("viewer-dump.tsv")
                : "";
   }

@@ -23,11 +23,10 @@ std::string OpenScenarioFolder(const TempFolder& folder, const std::string& scen
 }
 
 std::string OpenDataFolder(const std::string& workdir) {
-  const std::filesystem::path folder(workdir);
   CopyText(WorkingFolder, workdir.c_str());
-  CopyText(DataFolder, (folder / "data").string().c_str());
+  CopyText(DataFolder, (workdir + "/data").c_str());
   CopyText(DataFolderName, "data");
-  CopyText(IniFilePath, (folder / "QEVSkorix.INI").string().c_str());
+  CopyText(IniFilePath, (workdir + "/QEVSkorix.INI").c_str());
   if (block::AllocateCompetitionBlock() != 0) return "no competition block";
   block::ResetCompetitionBlock();
   scoring::RegisterElementListLoaders();

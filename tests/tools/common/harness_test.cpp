@@ -9,6 +9,7 @@
 #include "common/harness.h"
 #include "core/settings/settings.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -63,7 +64,7 @@ class HarnessFolders : public ::testing::Test {
 
 TEST_F(HarnessFolders, WithoutSettingsTheUsersIniAndTheDataFolderInTheWorkdir) {
   Harness harness("tool", "");
-  ASSERT_TRUE(ParseWords({"--workdir", folder_.path()}, &harness));
+  ASSERT_TRUE(ParseWords({"--workdir", folder_.Native()}, &harness));
   ASSERT_TRUE(harness.SetUpFolders("data"));
   EXPECT_EQ(std::string(WorkingFolder), folder_.path());
   EXPECT_EQ(std::string(IniFilePath), folder_.File("QEVSkorix.INI"));
@@ -81,7 +82,7 @@ TEST_F(HarnessFolders, SettingsGoToATemporaryCopyThatGoesWithTheHarness) {
   {
     Harness harness("tool", "");
     ASSERT_TRUE(ParseWords(
-        {"--workdir", folder_.path(), "--set", "General.ODF=0", "--set", "New.Key=a=b"}, &harness));
+        {"--workdir", folder_.Native(), "--set", "General.ODF=0", "--set", "New.Key=a=b"}, &harness));
     ASSERT_TRUE(harness.SetUpFolders("data"));
     copy = IniFilePath;
     EXPECT_NE(copy, folder_.File("QEVSkorix.INI"));
@@ -89,7 +90,7 @@ TEST_F(HarnessFolders, SettingsGoToATemporaryCopyThatGoesWithTheHarness) {
     EXPECT_EQ(os::IniReadString(copy, "General", "Keep", ""), "yes");
     EXPECT_EQ(os::IniReadString(copy, "New", "Key", ""), "a=b");
   }
-  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_FALSE(std::filesystem::exists(os::NativePath(copy)));
   EXPECT_EQ(support::ReadFileBytes(folder_.File("QEVSkorix.INI")),
             "[General]\r\nODF=1\r\nKeep=yes\r\n");
 }
@@ -97,7 +98,7 @@ TEST_F(HarnessFolders, SettingsGoToATemporaryCopyThatGoesWithTheHarness) {
 TEST_F(HarnessFolders, MalformedSettingsAndLongPathsAreRefused) {
   for (const char* setting : {"General", "General.ODF", "ODF=1.5"}) {
     Harness harness("tool", "");
-    ASSERT_TRUE(ParseWords({"--workdir", folder_.path(), "--set", setting}, &harness));
+    ASSERT_TRUE(ParseWords({"--workdir", folder_.Native(), "--set", setting}, &harness));
     EXPECT_FALSE(harness.SetUpFolders("data")) << setting;
   }
   Harness harness("tool", "");

@@ -16,6 +16,7 @@
 #include "core/settings/settings.h"
 #include "core/store/table_descriptions.h"
 #include "core/store/table_schema.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "support/data_folder_tool.h"
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 class DatafolderToolTest : public ::testing::Test {
  protected:
   support::CommandOutput Tool(const std::string& arguments) {
-    return support::RunTool("datafolder-tool", "--workdir '" + folder_.path() + "' " + arguments);
+    return support::RunTool("datafolder-tool", "--workdir " + support::ShellPath(folder_.path()) + " " + arguments);
   }
   std::string Data(const std::string& name) { return folder_.path() + "/data/" + name; }
   // The table as an outside reader sees it now.
@@ -43,13 +44,13 @@ class DatafolderToolTest : public ::testing::Test {
   }
   // A load's exit status and what it wrote to stderr.
   support::CommandOutput LoadErrors(const std::string& code, const std::string& file) {
-    return support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir '" +
-                               folder_.path() + "' load data " + code + " " + file +
+    return support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir " +
+                               support::ShellPath(folder_.path()) + " load data " + code + " " + file +
                                " 2>&1 >/dev/null");
   }
   // Every row of the table as xbase-tool dumps it.
   std::string Dump(const std::string& code) {
-    return support::RunTool("xbase-tool", "dump '" + Data(code + ".dbf") + "'").out;
+    return support::RunTool("xbase-tool", "dump " + support::ShellPath(Data(code + ".dbf"))).out;
   }
   void ExpectConcurrentLoadsKeepEveryRow(const std::string& code, const std::string& first,
                                          const std::string& second, size_t rows_each);
@@ -69,7 +70,7 @@ TEST_F(DatafolderToolTest, CreatedFolderPassesTheCheckAndOutsideReaders) {
     GTEST_SKIP() << "python3-dbfread not installed";
   }
   std::string script = folder_.path() + "/fields.py";
-  std::ofstream(script)
+  std::ofstream(os::NativePath(script))
       << "import sys\nfrom dbfread import DBF\n"
          "for path in sys.argv[1:]:\n"
          "    t = DBF(path)\n"
@@ -80,7 +81,7 @@ TEST_F(DatafolderToolTest, CreatedFolderPassesTheCheckAndOutsideReaders) {
   for (const TableDescription& table : TableDescriptions()) {
     std::string code = table.code;
     if (code == "OOU" || code == "OQU") continue;  // never in a data folder
-    paths += " '" + Data(code + ".dbf") + "'";
+    paths += " " + support::ShellPath(Data(code + ".dbf"));
     want << RecordLength(table);
     for (const FieldDescription& field : table.Fields()) {
       want << ' ' << field.name << ' ' << field.type << ' ' << field.length << ' '
@@ -88,14 +89,14 @@ TEST_F(DatafolderToolTest, CreatedFolderPassesTheCheckAndOutsideReaders) {
     }
     want << '\n';
   }
-  support::CommandOutput read = support::RunCommand("/usr/bin/python3 " + script + paths);
+  support::CommandOutput read = support::RunCommand("/usr/bin/python3 " + support::ShellPath(script) + paths);
   EXPECT_EQ(read.out, want.str());
 }
 
 TEST_F(DatafolderToolTest, CheckFindsAWrongStructure) {
   ASSERT_EQ(Tool("create data").status, 0);
-  fs::remove(Data("WBG.dbf"));
-  fs::remove(Data("WBG.cdx"));
+  fs::remove(os::NativePath(Data("WBG.dbf")));
+  fs::remove(os::NativePath(Data("WBG.cdx")));
   std::vector<xbase::FieldDef> fields = FieldDefsOf(*FindTableDescription("WBG"));
   fields.pop_back();
   int result = 0;
@@ -107,7 +108,7 @@ TEST_F(DatafolderToolTest, CheckFindsAWrongStructure) {
   EXPECT_EQ(check.status, 1);
   EXPECT_NE(check.out.find("WBG\terror\thas "), std::string::npos) << check.out;
   // Without its index the table's fields are still compared.
-  fs::remove(Data("WBG.cdx"));
+  fs::remove(os::NativePath(Data("WBG.cdx")));
   check = Tool("check data");
   EXPECT_EQ(check.status, 1);
   EXPECT_NE(check.out.find("WBG\terror\tno usable index"), std::string::npos) << check.out;
@@ -159,13 +160,13 @@ TEST_F(DatafolderToolTest, CheckNamesAHeaderThatDoesNotMatchItsFields) {
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.out.find("WBG\terror\tcannot be opened: " + c.says), std::string::npos)
         << check.out;
-    support::CommandOutput kit = support::RunTool("xbase-tool", "check '" + Data("") + "'");
+    support::CommandOutput kit = support::RunTool("xbase-tool", "check " + support::ShellPath(Data("")));
     EXPECT_NE(kit.out.find("cannot open the table: " + c.says), std::string::npos) << kit.out;
   }
 }
 
 TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
-  std::ofstream(folder_.path() + "/nat.tsv") << "NAT_ID\tNAT_QEV\tNAT_NAME\n"
+  std::ofstream(folder_.Native("nat.tsv")) << "NAT_ID\tNAT_QEV\tNAT_NAME\n"
                                                 "\tSUI\tSchweiz\n"
                                                 "7\tFRA\tFran\xc3\xa7"
                                                 "ais\n"
@@ -187,8 +188,8 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   // the whole file: nothing of it is written.
   const int32_t rows = table->RecordCount();
   EXPECT_EQ(table->Close(), skx::xbase::kOk);
-  std::ofstream(folder_.path() + "/taken.tsv") << "NAT_ID\tNAT_QEV\n\tAUT\n7\tITA\n";
-  std::ofstream(folder_.path() + "/twice.tsv") << "NAT_ID\tNAT_QEV\n20\tAUT\n20\tITA\n";
+  std::ofstream(folder_.Native("taken.tsv")) << "NAT_ID\tNAT_QEV\n\tAUT\n7\tITA\n";
+  std::ofstream(folder_.Native("twice.tsv")) << "NAT_ID\tNAT_QEV\n20\tAUT\n20\tITA\n";
   for (const char* file : {"taken.tsv", "twice.tsv"}) {
     support::CommandOutput refused = LoadErrors("NAT", file);
     EXPECT_EQ(refused.status, 2) << file;
@@ -198,7 +199,7 @@ TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->RecordCount(), rows);
 
-  std::ofstream(folder_.path() + "/bad.tsv") << "NAT_NOPE\n1\n";
+  std::ofstream(folder_.Native("bad.tsv")) << "NAT_NOPE\n1\n";
   EXPECT_EQ(Tool("load data NAT bad.tsv").status, 2);
   EXPECT_EQ(Tool("load data OBO nat.tsv").status, 2);
 }
@@ -223,7 +224,7 @@ TEST_F(DatafolderToolTest, LoadRefusesNumbersItsFieldsCannotKeep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
-    std::ofstream(folder_.path() + "/rows.tsv") << c.rows;
+    std::ofstream(folder_.Native("rows.tsv")) << c.rows;
     support::CommandOutput refused = LoadErrors(c.table, "rows.tsv");
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.out.find(c.says), std::string::npos) << refused.out;
@@ -232,7 +233,7 @@ TEST_F(DatafolderToolTest, LoadRefusesNumbersItsFieldsCannotKeep) {
     EXPECT_EQ(table->RecordCount(), 0);
   }
   // The largest times a field keeps still load.
-  std::ofstream(folder_.path() + "/rows.tsv") << "TIM_ID\tTIM_BEGTIM\n\t99:59:59\n";
+  std::ofstream(folder_.Native("rows.tsv")) << "TIM_ID\tTIM_BEGTIM\n\t99:59:59\n";
   EXPECT_EQ(Tool("load data TIM rows.tsv").status, 0);
 }
 
@@ -265,7 +266,7 @@ TEST_F(DatafolderToolTest, LoadRefusesElementGradesThatPointTheWrongWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    std::ofstream(folder_.path() + "/rows.tsv") << header << points << c.row;
+    std::ofstream(folder_.Native("rows.tsv")) << header << points << c.row;
     support::CommandOutput refused = LoadErrors("ELM", "rows.tsv");
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.out.find(c.says), std::string::npos) << refused.out;
@@ -273,7 +274,7 @@ TEST_F(DatafolderToolTest, LoadRefusesElementGradesThatPointTheWrongWay) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->RecordCount(), 0);
   }
-  std::ofstream(folder_.path() + "/rows.tsv")
+  std::ofstream(folder_.Native("rows.tsv"))
       << header << points
       << "0900\tNTMIST\tNTMIST\tNot Touching Mistake\tI\tS\t-1.00\t-1.00\t-1.00\t-1.00\t-1.00\t"
          "0.01\t-1.00\t-1.00\t-1.00\t-1.00\t-1.00\n";
@@ -332,7 +333,7 @@ TEST_F(DatafolderToolTest, LoadRefusesCellsItCannotRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
     const std::string before = Dump(c.table);
-    std::ofstream(folder_.path() + "/rows.tsv") << c.rows;
+    std::ofstream(folder_.Native("rows.tsv")) << c.rows;
     support::CommandOutput refused = LoadErrors(c.table, "rows.tsv");
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.out.find(c.says), std::string::npos) << refused.out;
@@ -343,13 +344,13 @@ TEST_F(DatafolderToolTest, LoadRefusesCellsItCannotRead) {
   // What reads as it is meant still loads: an empty cell, a sign, decimals,
   // blanks around a value, a time without its seconds, whole numbers written
   // with a zero fraction, and lines ending in CR LF.
-  std::ofstream(folder_.path() + "/rows.tsv", std::ios::binary)
+  std::ofstream(folder_.Native("rows.tsv"), std::ios::binary)
       << "ELM_SORT\tELM_SNAME\tELM_VAL3\tELM_VAL4\tELM_VAL5\tELM_VAL6\r\n"
          "0410\t4T\t-0.95\t 9.50 \t+.95\t\r\n"
          "\r\n";
   support::CommandOutput load = Tool("load data ELM rows.tsv");
   ASSERT_EQ(load.status, 0) << load.out;
-  std::ofstream(folder_.path() + "/rows.tsv", std::ios::binary)
+  std::ofstream(folder_.Native("rows.tsv"), std::ios::binary)
       << tim << "\t20260213 \t 9:30\t4.00\n\t\t\t\n";
   load = Tool("load data TIM rows.tsv");
   ASSERT_EQ(load.status, 0) << load.out;
@@ -398,15 +399,17 @@ TEST_F(DatafolderToolTest, LoadReadsEveryCellPastItsBlanks) {
     ASSERT_TRUE(support::LoadTableRows(padded.path(), code, rows));
     const std::string dump = Dump(code);
     EXPECT_EQ(
-        support::RunTool("xbase-tool", "dump '" + padded.path() + "/data/" + code + ".dbf'").out,
+        support::RunTool("xbase-tool", "dump " + support::ShellPath(padded.File("data/" + code + ".dbf")))
+            .out,
         dump);
     EXPECT_NE(dump.find("\n"), dump.rfind("\n"));  // rows, not only a header line
   }
   // The short program of the senior men, scored on each folder.
   const auto score = [](const std::string& workdir) {
-    std::ofstream(workdir + "/program.txt") << "3T\n3Lo\n2A\n";
-    return support::RunTool(
-        "element-tool", "--workdir '" + workdir + "' data 1 1 2 < '" + workdir + "/program.txt'");
+    support::WriteFileBytes(workdir + "/program.txt", "3T\n3Lo\n2A\n");
+    return support::RunTool("element-tool", "--workdir " + support::ShellPath(workdir) +
+                                                " data 1 1 2 < " +
+                                                support::ShellPath(workdir + "/program.txt"));
   };
   const support::CommandOutput scored = score(padded.path());
   ASSERT_EQ(scored.status, 0) << scored.out;
@@ -421,9 +424,9 @@ TEST_F(DatafolderToolTest, LoadReadsEveryCellPastItsBlanks) {
 // gives is kept, 0 among them.
 TEST_F(DatafolderToolTest, LoadGivesAColumnTheFileLeavesOutWhatANewSegmentHolds) {
   ASSERT_EQ(Tool("create data").status, 0);
-  std::ofstream(folder_.path() + "/scp.tsv")
+  std::ofstream(folder_.Native("scp.tsv"))
       << "SCP_ID\tCAT_ID\tSCP_NAME\tSCP_TYPE\n1\t1\tShort Program\tS\n";
-  std::ofstream(folder_.path() + "/given.tsv")
+  std::ofstream(folder_.Native("given.tsv"))
       << "SCP_ID\tCAT_ID\tSCP_TYPE\tSCP_FACTOR\tSCP_CRFRGN\tSCP_ELFRH2\tSCP_ELBVF2\tSCP_DEMJ01\t"
          "SCP_DEMJ02\n"
          "2\t1\tF\t50\t16\t11\t50\t0\t\n"
@@ -457,12 +460,13 @@ TEST_F(DatafolderToolTest, LoadGivesAColumnTheFileLeavesOutWhatANewSegmentHolds)
 // A load into a folder that is not there names the folder and how it is
 // made, and leaves the working folder as it was: no data folder, no Logs.
 TEST_F(DatafolderToolTest, LoadIntoAMissingFolderSaysHowToMakeIt) {
-  std::ofstream(folder_.path() + "/nat.tsv") << "NAT_ID\tNAT_QEV\n\tSUI\n";
+  std::ofstream(folder_.Native("nat.tsv")) << "NAT_ID\tNAT_QEV\n\tSUI\n";
   const auto before = support::FolderContents(folder_.path());
   support::CommandOutput refused = LoadErrors("NAT", "nat.tsv");
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.out, "datafolder-tool: no data folder at " + folder_.path() +
-                             "/data: make one with \"datafolder-tool --workdir " + folder_.path() +
+  // The tool writes UTF-8: the folder as the file system spells it.
+  EXPECT_EQ(refused.out, "datafolder-tool: no data folder at " + folder_.Native() +
+                             "/data: make one with \"datafolder-tool --workdir " + folder_.Native() +
                              " create data\" or by one start of the program on it\n");
   EXPECT_EQ(support::FolderContents(folder_.path()), before);
 }
@@ -474,7 +478,7 @@ void DatafolderToolTest::ExpectConcurrentLoadsKeepEveryRow(const std::string& co
                                                            const std::string& second,
                                                            size_t rows_each) {
   std::string load = support::ToolPath("datafolder-tool") + " --workdir " +
-                     support::ShellQuoted(folder_.path()) + " load data " + code + " ";
+                     support::ShellPath(folder_.path()) + " load data " + code + " ";
   support::CommandOutput both = support::RunCommand(
       "(" + load + support::ShellQuoted(first) + " >/dev/null & " + load +
       support::ShellQuoted(second) + " >/dev/null & wait %1 && wait %2) 2>&1; echo \"exit $?\"");
@@ -497,7 +501,7 @@ void DatafolderToolTest::ExpectConcurrentLoadsKeepEveryRow(const std::string& co
 TEST_F(DatafolderToolTest, ConcurrentLoadsKeepEveryRowWithUniqueIds) {
   constexpr int kRows = 300;
   for (const char* name : {"a", "b"}) {
-    std::ofstream out(folder_.path() + "/cat-" + name + ".tsv");
+    std::ofstream out(folder_.Native("cat-" + std::string(name) + ".tsv"));
     out << "CAT_ID\tCAT_NAME\n";
     for (int i = 0; i < kRows; ++i) out << "\t" << name << i << "\n";
   }
@@ -551,14 +555,14 @@ TEST_F(DatafolderToolTest, ACreatedFolderIsCurrentAndNoCallSpeaksOfElementLists)
 // program's daily log; the current folder they run in gets nothing.
 TEST_F(DatafolderToolTest, ToolsLogIntoTheWorkingFoldersLogs) {
   support::TempFolder elsewhere;
-  const std::string in = "cd '" + elsewhere.path() + "' && ";
-  const std::string workdir = " --workdir '" + folder_.path() + "' ";
+  const std::string in = "cd " + support::ShellPath(elsewhere.path()) + " && ";
+  const std::string workdir = " --workdir " + support::ShellPath(folder_.path()) + " ";
   const auto run = [&](const std::string& tool, const std::string& arguments) {
     SCOPED_TRACE(tool + " " + arguments);
     const support::CommandOutput done = support::RunCommand(
         in + support::ShellQuoted(support::ToolPath(tool)) + workdir + arguments + " 2>&1");
     EXPECT_EQ(done.status, 0) << done.out;
-    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_TRUE(fs::is_empty(elsewhere.Native()));
   };
   run("datafolder-tool", "create data");
   ASSERT_EQ(support::LoadTableFiles(folder_.path(),
@@ -566,19 +570,19 @@ TEST_F(DatafolderToolTest, ToolsLogIntoTheWorkingFoldersLogs) {
             std::vector<std::string>{});
   run("segment-tool", "data 1 1 2 --no-save");
   std::vector<std::string> logs;
-  for (const fs::directory_entry& file : fs::directory_iterator(folder_.path() + "/Logs"))
-    logs.push_back(file.path().filename().string());
+  for (const fs::directory_entry& file : fs::directory_iterator(folder_.Native("Logs")))
+    logs.push_back(os::ProgramPath(file.path().filename().string()));
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].rfind("QEVSkorix_", 0), 0u) << logs[0];
   const std::string log = support::ReadFileBytes(folder_.path() + "/Logs/" + logs[0]);
   EXPECT_NE(log.find("Generating Database and Index Files"), std::string::npos) << log;
   EXPECT_NE(log.find("Loaded list of elements"), std::string::npos) << log;
-  for (const fs::directory_entry& file : fs::directory_iterator(folder_.path()))
+  for (const fs::directory_entry& file : fs::directory_iterator(folder_.Native()))
     EXPECT_NE(file.path().extension(), ".log") << file.path();
 }
 
 TEST_F(DatafolderToolTest, OldVersionIsUpgradedWithItsRows) {
-  fs::create_directories(Data(""));
+  fs::create_directories(os::NativePath(Data("")));
   std::vector<xbase::FieldDef> fields = FieldDefsOf(*FindTableDescription("PRF"));
   std::erase_if(fields, [](const xbase::FieldDef& f) { return f.name == "PRF_RJORD"; });
   int result = 0;

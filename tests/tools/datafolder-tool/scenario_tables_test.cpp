@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "support/data_folder_tool.h"
@@ -29,10 +30,10 @@ TEST_P(ScenarioTables, AreCleanToCheckTagsAndSeeks) {
   ASSERT_EQ(support::RunDataFolderTool(folder.path(), "create data").status, 0);
   const fs::path source = fs::path(SKX_TEST_FIXTURES) / "scenarios" / GetParam();
   ASSERT_EQ(support::LoadTableFiles(folder.path(), source), std::vector<std::string>{});
-  const fs::path data = fs::path(folder.path()) / "data";
+  const fs::path data = folder.Native("data");
 
   support::CommandOutput o =
-      support::RunTool("xbase-tool", "check " + support::ShellQuoted(data.string()));
+      support::RunTool("xbase-tool", "check " + support::ShellPath(folder.File("data")));
   EXPECT_EQ(o.status, 0) << o.out;
 
   std::vector<fs::path> tables;
@@ -54,7 +55,7 @@ TEST_P(ScenarioTables, AreCleanToCheckTagsAndSeeks) {
     }
     int result = xbase::kError;
     std::unique_ptr<xbase::Table> open =
-        xbase::Table::Open(table.string(), xbase::OpenOptions{}, &result);
+        xbase::Table::Open(os::ProgramPath(table.string()), xbase::OpenOptions{}, &result);
     ASSERT_TRUE(open) << code;
     for (int tag = 0; tag < open->TagCount(); ++tag) {
       ASSERT_EQ(open->SelectTag(tag), xbase::kOk) << code;

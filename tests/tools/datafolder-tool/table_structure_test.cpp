@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "platform/xbase/table.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
@@ -33,9 +34,11 @@ std::string Hex(const std::string& bytes) {
   return text;
 }
 
-// One line for the header, one per field descriptor, one per tag.
+// One line for the header, one per field descriptor, one per tag; dbf as
+// the folder's listing spells it.
 std::string TableListing(const fs::path& dbf) {
-  const std::string bytes = support::ReadFileBytes(dbf.string());
+  const std::string path = os::ProgramPath(dbf.string());
+  const std::string bytes = support::ReadFileBytes(path);
   std::ostringstream out;
   const std::string code = dbf.stem().string();
   if (bytes.size() < 32) return code + " unreadable\n";
@@ -56,7 +59,7 @@ std::string TableListing(const fs::path& dbf) {
   xbase::OpenOptions options;
   options.read_only = true;
   int result = 0;
-  std::unique_ptr<xbase::Table> table = xbase::Table::Open(dbf.string(), options, &result);
+  std::unique_ptr<xbase::Table> table = xbase::Table::Open(path, options, &result);
   if (!table) return out.str() + code + " cannot be opened\n";
   for (int t = 0; t < table->TagCount(); ++t) {
     const xbase::TagDef* tag = table->TagAt(t);
@@ -72,7 +75,7 @@ TEST(TableStructure, CreatedFolderMatchesTheCommittedListing) {
   ASSERT_EQ(create.status, 0) << create.out;
 
   std::vector<fs::path> tables;
-  for (const auto& entry : fs::directory_iterator(fs::path(folder.path()) / "data")) {
+  for (const auto& entry : fs::directory_iterator(folder.Native("data"))) {
     if (entry.path().extension() == ".dbf") tables.push_back(entry.path());
   }
   std::sort(tables.begin(), tables.end());

@@ -59,10 +59,10 @@ class ElementTool : public testing::Test {
   }
 
   support::CommandOutput Tool(const std::string& arguments, const std::string& input) {
-    const std::string file = folder_.path() + "/input.txt";
-    std::ofstream(file) << input;
-    return support::RunTool(
-        "element-tool", "--workdir '" + folder_.path() + "' " + arguments + " < '" + file + "'");
+    folder_.Write("input.txt", input);
+    return support::RunTool("element-tool", "--workdir " + support::ShellPath(folder_.path()) + " " +
+                                                arguments + " < " +
+                                                support::ShellPath(folder_.File("input.txt")));
   }
 
   support::TempFolder folder_;
@@ -130,10 +130,10 @@ TEST_F(ElementTool, SecondHalfJumpOnTheSmallEventAndWithoutTheFactor) {
   ASSERT_EQ(support::LoadTableFiles(small.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
                                                       "scenarios" / "small-event"),
             std::vector<std::string>{});
-  std::ofstream(small.path() + "/program.txt") << "3T H\n";
-  support::CommandOutput run =
-      support::RunTool("element-tool", "--workdir '" + small.path() + "' data 1 1 2 < '" +
-                                           small.path() + "/program.txt'");
+  small.Write("program.txt", "3T H\n");
+  support::CommandOutput run = support::RunTool(
+      "element-tool", "--workdir " + support::ShellPath(small.path()) + " data 1 1 2 < " +
+                          support::ShellPath(small.File("program.txt")));
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("3T\t3T\t3T\tJ\t462\t-210\t"), std::string::npos) << run.out;
 

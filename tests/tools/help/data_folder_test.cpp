@@ -21,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 enum class Folder { Missing, Empty, EmptyDataFolder };
@@ -46,8 +47,8 @@ TEST(ToolDataFolder, NoCommandButCreateMakesOne) {
   skx::support::TempFolder inputs;
   inputs.Write("nat.tsv", "NAT_ID\tNAT_QEV\n\tSUI\n");
   inputs.Write("play.script", "box \"List of elements empty!\" OK\n");
-  const std::string nat = ShellQuoted(inputs.File("nat.tsv"));
-  const std::string script = ShellQuoted(inputs.File("play.script"));
+  const std::string nat = ShellPath(inputs.File("nat.tsv"));
+  const std::string script = ShellPath(inputs.File("play.script"));
   const std::string definition =
       ShellQuoted((fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports" / "RpXiEn" /
                    "ResultForSegment.RPT")
@@ -91,20 +92,22 @@ TEST(ToolDataFolder, NoCommandButCreateMakesOne) {
                    std::to_string(static_cast<int>(folder)));
       skx::support::TempFolder top;
       const std::string work = top.File("work");
-      if (folder != Folder::Missing) fs::create_directory(work);
-      if (folder == Folder::EmptyDataFolder) fs::create_directory(work + "/data");
+      // The tools write UTF-8: the folder as the file system spells it.
+      const std::string shown = top.Native("work");
+      if (folder != Folder::Missing) fs::create_directory(shown);
+      if (folder == Folder::EmptyDataFolder) fs::create_directory(top.Native("work/data"));
       const std::set<std::string> before = Names(top.path());
       const skx::support::CommandOutput run =
           skx::support::RunCommand(ShellQuoted(skx::support::ToolPath(c.tool)) + " --workdir " +
-                                   ShellQuoted(work) + " " + c.arguments + " 2>&1 >/dev/null");
+                                   ShellPath(work) + " " + c.arguments + " 2>&1 >/dev/null");
       EXPECT_EQ(run.status, 2);
       const std::string refusal =
           c.ownRefusal != nullptr
-              ? Replaced(c.ownRefusal, "WORK", work)
-              : "no data folder at " + work + "/data" +
+              ? Replaced(c.ownRefusal, "WORK", shown)
+              : "no data folder at " + shown + "/data" +
                     (folder == Folder::EmptyDataFolder ? " (it holds none of the program's tables)"
                                                        : "") +
-                    ": make one with \"datafolder-tool --workdir " + work +
+                    ": make one with \"datafolder-tool --workdir " + shown +
                     " create data\" or by one start of the program on it";
       EXPECT_EQ(run.out, std::string(c.tool) + ": " + refusal + "\n");
       EXPECT_EQ(Names(top.path()), before);
@@ -118,10 +121,10 @@ TEST(ToolDataFolder, AWorkingFolderThatIsNotThereIsNotMade) {
   skx::support::TempFolder made;
   ASSERT_EQ(
       skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("datafolder-tool")) +
-                               " --workdir " + ShellQuoted(made.path()) + " create data >/dev/null")
+                               " --workdir " + ShellPath(made.path()) + " create data >/dev/null")
           .status,
       0);
-  const std::string data = ShellQuoted(made.File("data"));
+  const std::string data = ShellPath(made.File("data"));
   skx::support::TempFolder top;
   const std::string work = top.File("work");
   struct Case {
@@ -136,11 +139,11 @@ TEST(ToolDataFolder, AWorkingFolderThatIsNotThereIsNotMade) {
     SCOPED_TRACE(c.tool);
     const skx::support::CommandOutput run =
         skx::support::RunCommand(ShellQuoted(skx::support::ToolPath(c.tool)) + " --workdir " +
-                                 ShellQuoted(work) + " " + c.arguments + " 2>&1 >/dev/null");
+                                 ShellPath(work) + " " + c.arguments + " 2>&1 >/dev/null");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, std::string(c.tool) + ": no working folder at " + work +
+    EXPECT_EQ(run.out, std::string(c.tool) + ": no working folder at " + top.Native("work") +
                            ": give one that is there with --workdir\n");
-    EXPECT_FALSE(fs::exists(work));
+    EXPECT_FALSE(fs::exists(top.Native("work")));
   }
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using skx::support::RunCommand;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 using skx::support::ToolPath;
 
@@ -70,15 +71,17 @@ TEST(ToolNames, NamesTheProgramCannotHoldAreRefusedByTheirName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tool) + " " + c.arguments);
     skx::support::TempFolder work;
-    fs::create_directory(work.File("w" + l));
+    // "wł" has no program spelling: the folder is made by its native name.
+    fs::create_directory(work.Native() + "/w" + l);
+    // The command line and the tool's messages are UTF-8.
     const auto expand = [&work](std::string text) {
       for (size_t at = text.find("WORK"); at != std::string::npos; at = text.find("WORK"))
-        text.replace(at, 4, work.path());
+        text.replace(at, 4, work.Native());
       return text;
     };
     const std::set<std::string> before = Names(work.path());
     const skx::support::CommandOutput run =
-        RunCommand(ShellQuoted(ToolPath(c.tool)) + " --workdir " + ShellQuoted(work.path()) + " " +
+        RunCommand(ShellQuoted(ToolPath(c.tool)) + " --workdir " + ShellPath(work.path()) + " " +
                    expand(c.arguments) + " 2>&1 >/dev/null");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, Refusal(c.tool, expand(c.named), c.reason));
@@ -90,16 +93,16 @@ TEST(ToolNames, NamesTheProgramCannotHoldAreRefusedByTheirName) {
 // name the program cannot hold is refused, not looked for as "wl".
 TEST(ToolNames, ACurrentFolderTheProgramCannotHoldIsRefused) {
   skx::support::TempFolder top;
-  const std::string current = top.File(std::string("w") + kL);
+  const std::string current = top.Native() + "/w" + kL;
   fs::create_directory(current);
   const skx::support::CommandOutput run =
       RunCommand("cd " + ShellQuoted(current) + " && " + ShellQuoted(ToolPath("datafolder-tool")) +
                  " create data 2>&1 >/dev/null");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "datafolder-tool: the current folder: " +
-                         Refusal("", top.path() + "/w<U+0142>").substr(2));
+                         Refusal("", top.Native() + "/w<U+0142>").substr(2));
   EXPECT_TRUE(fs::is_empty(current));
-  EXPECT_FALSE(fs::exists(top.File("wl")));
+  EXPECT_FALSE(fs::exists(top.Native("wl")));
 }
 
 // Settings go to a copy of the INI file in the system's temporary folder
@@ -135,20 +138,20 @@ TEST(ToolNames, AFolderThatCannotBeMadeIsNamedAsGiven) {
 // the very name given, UTF-8 on disk.
 TEST(ToolNames, NamesTheProgramHoldsAreUsedByteForByte) {
   skx::support::TempFolder work;
-  const std::string tool = " --workdir " + ShellQuoted(work.path()) + " ";
+  const std::string tool = " --workdir " + ShellPath(work.path()) + " ";
   ASSERT_EQ(
       RunCommand(ShellQuoted(ToolPath("datafolder-tool")) + tool + "create d\xC3\xA9 >/dev/null")
           .status,
       0);
-  EXPECT_TRUE(fs::is_directory(work.File("d\xC3\xA9")));
-  EXPECT_FALSE(fs::is_empty(work.File("d\xC3\xA9")));
+  EXPECT_TRUE(fs::is_directory(work.Native() + "/d\xC3\xA9"));
+  EXPECT_FALSE(fs::is_empty(work.Native() + "/d\xC3\xA9"));
   EXPECT_EQ(RunCommand(ShellQuoted(ToolPath("exchange-tool")) + tool +
                        "d\xC3\xA9 export nations n\xC3\xA9.xml >/dev/null 2>&1")
                 .status,
             0);
-  EXPECT_TRUE(fs::exists(work.File("n\xC3\xA9.xml")));
-  EXPECT_FALSE(fs::exists(work.File("de")));
-  EXPECT_FALSE(fs::exists(work.File("ne.xml")));
+  EXPECT_TRUE(fs::exists(work.Native() + "/n\xC3\xA9.xml"));
+  EXPECT_FALSE(fs::exists(work.Native("de")));
+  EXPECT_FALSE(fs::exists(work.Native("ne.xml")));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/data_folder_tool.h"
+#include "support/file_bytes.h"
 #include "support/feed_run.h"
 #include "support/process_watch.h"
 #include "support/program_run.h"
@@ -25,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace os = skx::os;
 using skx::support::CommandOutput;
 
 std::vector<std::string> Split(const std::string& line) {
@@ -48,9 +51,9 @@ class OutputTool : public ::testing::Test {
                   work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
               std::vector<std::string>{});
     const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
-    fs::copy(reports, work + "/reports", fs::copy_options::recursive);
-    fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", work + "/Lomix");
-    ASSERT_EQ(mkdir((work + "/runtime").c_str(), 0700), 0);
+    fs::copy(reports, folder_->Native("reports"), fs::copy_options::recursive);
+    fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", folder_->Native("Lomix"));
+    ASSERT_EQ(mkdir(folder_->Native("runtime").c_str(), 0700), 0);
   }
   // The tool's job record for the arguments: column name -> value.
   std::map<std::string, std::string> Job(const std::string& arguments, int* status = nullptr) {
@@ -70,9 +73,9 @@ class OutputTool : public ::testing::Test {
   CommandOutput Tool(const std::string& arguments) {
     const std::string work = folder_->path();
     return skx::support::RunCommand(
-        "XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
+        "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
         skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
-        skx::support::ShellQuoted(work) + " data " + arguments + " 2>/dev/null");
+        skx::support::ShellPath(work) + " data " + arguments + " 2>/dev/null");
   }
   static std::string Slots(const std::map<std::string, std::string>& job) {
     std::string text;
@@ -90,15 +93,16 @@ class OutputTool : public ::testing::Test {
 TEST_F(OutputTool, ResultForSegmentAsPdfInPlaceOrder) {
   const std::string pdf = folder_->File("r.pdf");
   int status = -1;
-  const auto job = Job("34 1 1 2 --pdf " + skx::support::ShellQuoted(pdf), &status);
+  const auto job = Job("34 1 1 2 --pdf " + skx::support::ShellPath(pdf), &status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(job.at("SELECTION"), "({SCP.SCP_ID} = 2 ) and ({PRF.PRF_PLACE} > 0)");
-  EXPECT_EQ(job.at("REPORT_PATH"), folder_->File("reports/RpXiEn/ResultForSegment.RPT"));
+  // The tool writes UTF-8: paths as the file system spells them.
+  EXPECT_EQ(job.at("REPORT_PATH"), folder_->Native("reports/RpXiEn/ResultForSegment.RPT"));
   EXPECT_EQ(job.at("TITLE"), "ST2026_SeniorMen_SP_ResultForSegment.pdf");
   EXPECT_EQ(job.at("F01"), "MessageLine1=''");
   EXPECT_EQ(job.at("F07"), "ExtRef='ST2026_Senior Men_SP'");
   const CommandOutput text =
-      skx::support::RunCommand("pdftotext " + skx::support::ShellQuoted(pdf) + " -");
+      skx::support::RunCommand("pdftotext " + skx::support::ShellPath(pdf) + " -");
   ASSERT_EQ(text.status, 0);
   const size_t first = text.out.find("GRUBER");
   const size_t second = text.out.find("SCHMIDT");
@@ -125,7 +129,7 @@ TEST_F(OutputTool, SelectionsOfMedallistsSegmentsAndChosenEntries) {
 
 TEST_F(OutputTool, FormulaSlotsAndFlagsOfTheJob) {
   const auto scores = Job("120 1 2 5");
-  EXPECT_EQ(scores.at("REPORT_PATH"), folder_->File("reports/RpXiEn/JudgesScores.RPT"));
+  EXPECT_EQ(scores.at("REPORT_PATH"), folder_->Native("reports/RpXiEn/JudgesScores.RPT"));
   EXPECT_EQ(scores.at("F03"), "ReportFlag='F'");
   EXPECT_EQ(Slots(scores), "MaxGoeValue=5;");
   EXPECT_EQ(scores.at("TITLE"), "ST2026_JuniorWomen_SP_Scores.pdf");
@@ -139,14 +143,13 @@ TEST_F(OutputTool, FormulaSlotsAndFlagsOfTheJob) {
 
 TEST_F(OutputTool, ASelectionTheReportCannotReadIsRefused) {
   // A report file that reads no segment table, under the name of the result.
-  const std::string work = folder_->path();
-  fs::copy_file(work + "/reports/RpXiEn/Entries.RPT", work + "/reports/RpXiEn/Result.RPT",
-                fs::copy_options::overwrite_existing);
+  fs::copy_file(folder_->Native("reports/RpXiEn/Entries.RPT"),
+                folder_->Native("reports/RpXiEn/Result.RPT"), fs::copy_options::overwrite_existing);
   int status = -1;
-  Job("32 1 1 2 --pdf " + skx::support::ShellQuoted(folder_->File("refused.pdf")), &status);
+  Job("32 1 1 2 --pdf " + skx::support::ShellPath(folder_->File("refused.pdf")), &status);
   EXPECT_EQ(status, 1);
-  EXPECT_FALSE(fs::exists(folder_->File("refused.pdf")));
-  fs::remove(work + "/reports/RpXiEn/Result.RPT");
+  EXPECT_FALSE(fs::exists(folder_->Native("refused.pdf")));
+  fs::remove(folder_->Native("reports/RpXiEn/Result.RPT"));
 }
 
 // The team event, whose team competition is of type 'E'.
@@ -159,7 +162,7 @@ TEST(OutputToolTeam, TeamStandingFormulasOfAnEventWithTeamTypeE) {
   auto job = [&folder](const std::string& arguments) {
     return skx::support::RunTool(
                "output-tool",
-               "--workdir " + skx::support::ShellQuoted(folder.path()) + " data job " + arguments)
+               "--workdir " + skx::support::ShellPath(folder.path()) + " data job " + arguments)
         .out;
   };
   const std::string standing = job("145 1 1 1");
@@ -178,7 +181,7 @@ TEST_F(OutputTool, MenuTakesCustomEntriesAtTheirPlace) {
                  "[OUTPUT-MENU-CUSTOM]\r\nOM01100=I,Not used\r\nOM01200=I,Result twice\r\n"
                  "OM01201=O,result,2,PRINTER\r\n");
   const CommandOutput menu = Tool("menu");
-  fs::remove(folder_->File("QEVSkorix.INI"));
+  fs::remove(folder_->Native("QEVSkorix.INI"));
   EXPECT_EQ(menu.status, 0);
   EXPECT_EQ(menu.out,
             "COMMAND\tKIND\tTEXT\n60010\tP\tEntries\n60011\tI\tEntries\n"
@@ -204,28 +207,26 @@ TEST_F(OutputTool, DefinitionRunsThroughTheFeedsItNamesInOrder) {
 // as a PDF of the definition's version, correction and message line, lands
 // in the PDF folder under the job's title and is opened, by an opener that
 // takes its time as one on a busy desktop does: it is the user's and is not
-// ended with the tool. The PDF folder is "pdf" in the working folder, or
-// below a folder whose name holds "é".
-static void ShowResultIntoPdfFolder(const std::string& work, const std::string& pdf) {
-  fs::create_directories(work + "/bin");
-  fs::create_directories(pdf);
+// ended with the tool. The PDF folder (program text) is "pdf" in the working
+// folder, or below a folder whose name holds "é".
+static void ShowResultIntoPdfFolder(const skx::support::TempFolder& folder, const std::string& pdf) {
+  const std::string work = folder.path();
+  fs::create_directories(folder.Native("bin"));
+  fs::create_directories(skx::os::NativePath(pdf));
   // The result layout of the reports folder, or a small one of the tests.
-  const std::string layout = work + "/reports/RpXiEn/OWG_Result.RPT";
+  const std::string layout = folder.Native("reports/RpXiEn/OWG_Result.RPT");
   if (!fs::exists(layout))
     fs::copy_file(std::string(SKX_TEST_FIXTURES) + "/output_list/OWG_Result.RPT", layout);
   const std::string opened = work + "/opened";
-  {
-    std::ofstream opener(work + "/bin/xdg-open");
-    opener << "#!/bin/sh\nsleep 2\nprintf '%s' \"$1\" > " << skx::support::ShellQuoted(opened)
-           << "\n";
-  }
-  fs::permissions(work + "/bin/xdg-open", fs::perms::owner_all);
+  folder.Write("bin/xdg-open", "#!/bin/sh\nsleep 2\nprintf '%s' \"$1\" > " +
+                                   skx::support::ShellPath(opened) + "\n");
+  fs::permissions(folder.Native("bin/xdg-open"), fs::perms::owner_all);
   const CommandOutput run = skx::support::RunCommand(
-      "PATH=" + skx::support::ShellQuoted(work + "/bin") +
-      ":\"$PATH\" XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
+      "PATH=" + skx::support::ShellPath(work + "/bin") +
+      ":\"$PATH\" XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
       skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
-      skx::support::ShellQuoted(work) + " --set PrdMessages.Printer=FreePDF" +
-      " --set Messages.PdfFilePath=" + skx::support::ShellQuoted(pdf) +
+      skx::support::ShellPath(work) + " --set PrdMessages.Printer=FreePDF" +
+      " --set Messages.PdfFilePath=" + skx::support::ShellPath(pdf) +
       " data show 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1" +
       " 'OOU_NOTE1=Final result' 2>/dev/null");
   ASSERT_EQ(run.status, 0) << run.out;
@@ -238,29 +239,28 @@ static void ShowResultIntoPdfFolder(const std::string& work, const std::string& 
        {"AsOfDate\t'As of ", "ReportCreated\t'Report Created  ",
         "StartTimeDate\t'SAT 14 FEB 2026     START TIME 13:00'", "SegmentDate\t'SAT 14 FEB 2026'"})
     EXPECT_NE(run.out.find(std::string("FORMULA\t") + formula), std::string::npos) << formula;
-  EXPECT_TRUE(fs::exists(pdf + "/" + title));
+  EXPECT_TRUE(fs::exists(skx::os::NativePath(pdf + "/" + title)));
   // The opener is started and not waited for: the test waits for it.
   ASSERT_TRUE(skx::support::WaitUntilNoneRuns(work + "/bin/xdg-open"));
-  std::ifstream in(opened);
-  std::string path;
-  std::getline(in, path);
-  EXPECT_EQ(path, pdf + "/" + title);
+  // It was handed the file's native name.
+  EXPECT_EQ(skx::support::ReadFileBytes(opened), skx::os::NativePath(pdf + "/" + title));
 }
 
 TEST_F(OutputTool, ShownResultBecomesAPdfInThePdfFolder) {
-  ShowResultIntoPdfFolder(folder_->path(), folder_->path() + "/pdf");
+  ShowResultIntoPdfFolder(*folder_, folder_->File("pdf"));
 }
 
 TEST_F(OutputTool, ShownResultBecomesAPdfInAFolderNamedWithAnAccent) {
-  ShowResultIntoPdfFolder(folder_->path(), folder_->path() + "/wé/pdf");
+  ShowResultIntoPdfFolder(*folder_, folder_->File("w\xE9/pdf"));
 }
 
 // A PDF or TV folder the program cannot name gets nothing: Show and
 // Distribute say so, naming the document, and fail.
 TEST_F(OutputTool, AFolderTheProgramCannotNameMakesNothingAndTheRunFails) {
   const std::string work = folder_->path();
-  folder_->Write("QEVSkorix.INI",
-                 "[Messages]\nPdfFilePath=" + work + "/wł/pdf\nOBSFilePath=" + work + "/wł/tv\n");
+  // The INI file in UTF-8, as an editor on Linux saves it.
+  folder_->Write("QEVSkorix.INI", "[Messages]\nPdfFilePath=" + folder_->Native() +
+                                      "/wł/pdf\nOBSFilePath=" + folder_->Native() + "/wł/tv\n");
   const struct {
     const char* arguments;
     const char* error;
@@ -273,13 +273,13 @@ TEST_F(OutputTool, AFolderTheProgramCannotNameMakesNothingAndTheRunFails) {
   };
   for (const auto& c : cases) {
     const CommandOutput run = skx::support::RunCommand(
-        "XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
+        "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
         skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
-        skx::support::ShellQuoted(work) + " data " + c.arguments + " 2>&1");
+        skx::support::ShellPath(work) + " data " + c.arguments + " 2>&1");
     EXPECT_EQ(run.status, 1) << c.arguments << "\n" << run.out;
     EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
   }
-  EXPECT_FALSE(fs::exists(work + "/wł"));
+  EXPECT_FALSE(fs::exists(folder_->Native() + "/wł"));
 }
 
 // Show in the feed's own mode ends by itself with the PDF in the PDF folder;
@@ -287,20 +287,20 @@ TEST_F(OutputTool, AFolderTheProgramCannotNameMakesNothingAndTheRunFails) {
 // viewer waits for anybody. (The tool gives up on a viewer that never ends.)
 TEST_F(OutputTool, FeedJobsEndWithoutAnyoneClosingTheViewer) {
   const std::string work = folder_->path();
-  fs::create_directories(work + "/feed");
+  fs::create_directories(folder_->Native("feed"));
   const auto show = [&](const std::string& code) {
     return skx::support::RunCommand(
-        "XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
+        "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
         skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
-        skx::support::ShellQuoted(work) +
-        " --set Messages.PdfFilePath=" + skx::support::ShellQuoted(work + "/feed") +
+        skx::support::ShellPath(work) +
+        " --set Messages.PdfFilePath=" + skx::support::ShellPath(work + "/feed") +
         " data show 1 1 2 OOU_ISPDF=1 OOU_VERSIO=1 OOU_CORREC=0 OOU_ORISID=" + code + " 2>&1");
   };
   const CommandOutput shown = show("C73A1");
   EXPECT_EQ(shown.status, 0) << shown.out;
   const std::string title = "FSKMSINGLES-----------QUAL000100--_C73A1_1.0.pdf";
   EXPECT_NE(shown.out.find("JOB\t79\tS\tdone\t" + title), std::string::npos) << shown.out;
-  EXPECT_TRUE(fs::exists(work + "/feed/" + title)) << shown.out;
+  EXPECT_TRUE(fs::exists(folder_->Native("feed/" + title))) << shown.out;
   for (const char* code : {"EHF", "CHF", "SHF", "C97"}) {
     const CommandOutput failed = show(code);
     EXPECT_EQ(failed.status, 1) << code << failed.out;
@@ -312,21 +312,21 @@ TEST_F(OutputTool, FeedJobsEndWithoutAnyoneClosingTheViewer) {
 // The viewer the tool waits for ends with the tool, however the tool ends.
 TEST_F(OutputTool, TheViewerEndsWithTheTool) {
   const std::string work = folder_->path();
-  fs::remove(work + "/Lomix");
-  fs::create_symlink(skx::support::ToolPath("test-viewer"), work + "/Lomix");
+  fs::remove(folder_->Native("Lomix"));
+  fs::create_symlink(skx::support::ToolPath("test-viewer"), folder_->Native("Lomix"));
   for (const int signal : {SIGKILL, SIGTERM}) {
     SCOPED_TRACE(signal);
-    fs::remove(work + "/viewer-dump.tsv");
+    fs::remove(folder_->Native("viewer-dump.tsv"));
     const pid_t tool = skx::support::StartProcessGroup(
-        "exec env XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") +
+        "exec env XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") +
         " SKX_TEST_VIEWER_WAIT_MS=600000 " +
         skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
-        skx::support::ShellQuoted(work) + " data job 34 1 1 2 --pdf " +
-        skx::support::ShellQuoted(work + "/r.pdf") + " >/dev/null 2>&1");
+        skx::support::ShellPath(work) + " data job 34 1 1 2 --pdf " +
+        skx::support::ShellPath(work + "/r.pdf") + " >/dev/null 2>&1");
     ASSERT_GT(tool, 0);
     // The viewer writes what it found first, then keeps the job.
     EXPECT_TRUE(
-        skx::support::WaitUntil([&] { return fs::exists(work + "/viewer-dump.tsv"); }, 300));
+        skx::support::WaitUntil([&] { return fs::exists(folder_->Native("viewer-dump.tsv")); }, 300));
     EXPECT_EQ(skx::support::ChildrenOf(tool).size(), 1u);
     kill(tool, signal);
     ASSERT_EQ(waitpid(tool, nullptr, 0), tool);
@@ -341,14 +341,14 @@ TEST_F(OutputTool, AReportWithoutFileIsNamedMissing) {
   for (const char* index : {"147", "150", "152", "153", "154"}) {
     const std::string work = folder_->path();
     const CommandOutput run = skx::support::RunCommand(
-        "XDG_RUNTIME_DIR=" + skx::support::ShellQuoted(work + "/runtime") + " " +
+        "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
         skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
-        skx::support::ShellQuoted(work) + " data job " + index + " 1 1 2 --pdf " +
-        skx::support::ShellQuoted(work + "/missing.pdf") + " 2>&1 >/dev/null");
+        skx::support::ShellPath(work) + " data job " + index + " 1 1 2 --pdf " +
+        skx::support::ShellPath(work + "/missing.pdf") + " 2>&1 >/dev/null");
     EXPECT_EQ(run.status, 1) << index;
     EXPECT_EQ(run.out, "Warning: Report File not found: report " + std::string(index) +
-                           " names no file in " + work + "/reports/RpXiEn\n");
-    EXPECT_FALSE(fs::exists(work + "/missing.pdf")) << index;
+                           " names no file in " + folder_->Native("reports/RpXiEn") + "\n");
+    EXPECT_FALSE(fs::exists(folder_->Native("missing.pdf"))) << index;
   }
 }
 
@@ -365,7 +365,7 @@ TEST(OutputToolResultFiles, DistributedFilesGoIntoTheWorkingFolderWhereverTheToo
   } cases[] = {{nullptr, "INF", "1"}, {"results", "results/INF", "2"}};
   for (const auto& c : cases) {
     if (c.setting != nullptr) folder.SetIni("Messages", "XMLFilePath", c.setting);
-    fs::create_directories(folder.File(c.inf));
+    fs::create_directories(os::NativePath(folder.File(c.inf)));
     const skx::support::FeedRun run =
         folder.Run("distribute 1 1 2 OOU_ORISID=C73A OOU_ISXML=1 OOU_VERSIO=1");
     EXPECT_EQ(run.tool.status, 0) << c.inf << ": " << run.errors;
@@ -374,7 +374,8 @@ TEST(OutputToolResultFiles, DistributedFilesGoIntoTheWorkingFolderWhereverTheToo
                                              ";"};
     EXPECT_EQ(run.frames[0], announced) << c.inf;
     EXPECT_EQ(run.frames[1], announced) << c.inf;
-    EXPECT_TRUE(fs::exists(folder.File(std::string(c.inf) + "/FSM010201_C73A.INF"))) << c.inf;
+    EXPECT_TRUE(fs::exists(os::NativePath(folder.File(std::string(c.inf) + "/FSM010201_C73A.INF"))))
+        << c.inf;
   }
   EXPECT_EQ(folder.Ini("Version", "FSM010201_C73A"), "3");
 }
@@ -406,7 +407,7 @@ TEST(OutputToolResultFiles, AFileThatCannotBeWrittenIsNeitherAnnouncedNorCounted
     const std::string distribute = std::string("distribute 1 1 2 ") + c.definition;
     const skx::support::FeedRun missing = folder.Run(distribute);
     EXPECT_EQ(missing.tool.status, 1) << c.file << ": " << missing.errors;
-    EXPECT_NE(missing.errors.find(c.box + folder.File(c.folder)), std::string::npos)
+    EXPECT_NE(missing.errors.find(c.box + os::NativePath(folder.File(c.folder))), std::string::npos)
         << c.file << ": " << missing.errors;
     EXPECT_NE(missing.errors.find("output-tool: 1 file to distribute was not written"),
               std::string::npos)
@@ -418,13 +419,14 @@ TEST(OutputToolResultFiles, AFileThatCannotBeWrittenIsNeitherAnnouncedNorCounted
       EXPECT_EQ(folder.Ini("Version", c.counter), "") << c.file;
     }
 
-    fs::create_directories(folder.File(c.folder));
+    fs::create_directories(os::NativePath(folder.File(c.folder)));
     const skx::support::FeedRun written = folder.Run(distribute);
     EXPECT_EQ(written.tool.status, 0) << c.file << ": " << written.errors;
     const std::vector<std::string> announced{c.line};
     EXPECT_EQ(written.frames[0], announced) << c.file;
     EXPECT_EQ(written.frames[1], announced) << c.file;
-    EXPECT_TRUE(fs::exists(folder.File(std::string(c.folder) + "/" + c.file))) << c.file;
+    EXPECT_TRUE(fs::exists(os::NativePath(folder.File(std::string(c.folder) + "/" + c.file))))
+        << c.file;
     if (c.counter != nullptr) {
       EXPECT_EQ(folder.Ini("Version", c.counter), "2") << c.file;
     }

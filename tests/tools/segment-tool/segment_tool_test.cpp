@@ -12,6 +12,7 @@
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "scoring/segment/segment_folder.h"
+#include "support/file_bytes.h"
 #include "support/run_command.h"
 
 namespace skx::scoring {
@@ -42,11 +43,10 @@ class SegmentTool : public testing::SegmentFolderTest {
     store::CloseCfgTable();
   }
   support::CommandOutput Tool(const std::string& arguments) {
-    return support::RunTool("segment-tool", arguments + " --workdir " + folder_.path());
+    return support::RunTool("segment-tool", arguments + " --workdir " + support::ShellPath(folder_.path()));
   }
   std::string Bytes(const char* file) const {
-    std::ifstream in(File(file), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return support::ReadFileBytes(File(file));
   }
 };
 
@@ -165,7 +165,7 @@ TEST_F(SegmentTool, JudgesTakesOnlyTheJudgesReports) {
       support::RunCommand(support::ShellQuoted(support::ToolPath("segment-tool")) +
                           " data 1 1 1 --no-save --judges "
                           "JudgesScores.RPT --workdir " +
-                          folder_.path() + " 2>&1");
+                          support::ShellPath(folder_.path()) + " 2>&1");
   EXPECT_EQ(file.status, 2);
   EXPECT_NE(file.out.find("--judges takes the number of a judges' evaluation report (104, "
                           "116-118, 120-127 or 149), not a file: JudgesScores.RPT"),

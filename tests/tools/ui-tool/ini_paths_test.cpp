@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -16,6 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 class UnusableIniPath : public ::testing::Test {
@@ -30,15 +32,15 @@ class UnusableIniPath : public ::testing::Test {
     folder_.Write("play.script", script);
     return skx::support::RunCommand(
         ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-        ShellQuoted(folder_.path()) + " --switch /datadir:data --switch '/priority 4' " +
-        ShellQuoted(folder_.File("play.script")) + " 2>&1");
+        ShellPath(folder_.path()) + " --switch /datadir:data --switch '/priority 4' " +
+        ShellPath(folder_.File("play.script")) + " 2>&1");
   }
 
   // The program's daily logs.
   std::string Log() const {
     std::string text;
-    for (const fs::directory_entry& file : fs::directory_iterator(folder_.File("Logs")))
-      text += skx::support::ReadFileBytes(file.path().string());
+    for (const fs::directory_entry& file : fs::directory_iterator(folder_.Native("Logs")))
+      text += skx::support::ReadFileBytes(skx::os::ProgramPath(file.path().string()));
     return text;
   }
 
@@ -48,11 +50,13 @@ class UnusableIniPath : public ::testing::Test {
 // The folder is there, but its name holds "\u0142": the backup command and
 // the automatic backup at the end make no backup, and the line stays.
 TEST_F(UnusableIniPath, TheBackupFolderIsKeptAndNoBackupIsMade) {
-  const std::string wanted = folder_.File("w\xC5\x82");
+  // The user's file is UTF-8, naming the folder as the file system does.
+  const std::string wanted = folder_.Native() + "/w\xC5\x82";
   fs::create_directory(wanted);
   const std::string ini =
       "[General]\r\nBackupFolder=" + wanted + "\r\nAutomaticBackup=1\r\n; kept as it is\r\n";
   folder_.Write("QEVSkorix.INI", ini);
+  // The log is program text.
   const std::string refusal = "[General] BackupFolder in " + folder_.File("QEVSkorix.INI") +
                               ": the name \"" + folder_.File("w<U+0142>") + "\" cannot be used";
   const skx::support::CommandOutput run = Play(
@@ -63,7 +67,7 @@ TEST_F(UnusableIniPath, TheBackupFolderIsKeptAndNoBackupIsMade) {
   EXPECT_EQ(run.status, 0) << run.out;
   // The program adds sections of its own behind the user's lines.
   EXPECT_EQ(folder_.Read("QEVSkorix.INI").substr(0, ini.size()), ini);
-  EXPECT_FALSE(fs::exists(folder_.File("Backup")));
+  EXPECT_FALSE(fs::exists(folder_.Native("Backup")));
   EXPECT_TRUE(fs::is_empty(wanted));
   const std::string log = Log();
   for (const char* what : {"The backup is not made: ", "The automatic backup is not made: "})
@@ -81,8 +85,9 @@ TEST_F(UnusableIniPath, FeedFoldersAreKeptAndNothingIsWrittenElsewhere) {
       skx::support::ReadFileBytes(std::string(SKX_TEST_FIXTURES) + "/output_list/OOU.tsv")));
   std::string ini = "[Messages]\n";
   for (const char* key : {"OdfFilePath", "PdfFilePath", "OBSFilePath", "OBSBackupFilePath"}) {
-    fs::create_directory(folder_.File(std::string(key) + "\xC5\x82"));
-    ini += std::string(key) + "=" + folder_.File(std::string(key) + "\xC5\x82") + "\n";
+    const std::string folder = folder_.Native() + "/" + key + "\xC5\x82";
+    fs::create_directory(folder);
+    ini += std::string(key) + "=" + folder + "\n";
   }
   folder_.Write("QEVSkorix.INI", ini);
   const std::string open =
@@ -125,7 +130,7 @@ TEST_F(UnusableIniPath, FeedFoldersAreKeptAndNothingIsWrittenElsewhere) {
   const std::string after = folder_.Read("QEVSkorix.INI");
   EXPECT_EQ(after.substr(0, ini.size()), ini);
   EXPECT_NE(after.find("SessionName=Evening Session\n"), std::string::npos) << after;
-  for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder_.path())) {
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder_.Native())) {
     const std::string name = file.path().filename().string();
     EXPECT_EQ(name.find(".tvd"), std::string::npos) << file.path();
   }

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/cut_proxy.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
@@ -32,6 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 const std::string kSwitches = " --switch /datadir:data --switch '/priority 4'";
@@ -80,7 +82,7 @@ class TwoInstances : public ::testing::Test {
     const std::string err = file + ".err";
     skx::support::CommandOutput run = skx::support::RunCommand(
         ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
-        ShellQuoted(workdir) + kSwitches + " " + ShellQuoted(file) + " 2>" + ShellQuoted(err));
+        ShellPath(workdir) + kSwitches + " " + ShellPath(file) + " 2>" + ShellPath(err));
     run.out = skx::support::ReadFileBytes(err);
     return run;
   }
@@ -92,9 +94,11 @@ class TwoInstances : public ::testing::Test {
   // Waits until a log file of the working folder holds the text.
   static bool Logged(const std::string& workdir, const std::string& text) {
     for (int i = 0; i < 600; ++i) {
-      if (fs::exists(workdir + "/Logs")) {
-        for (const auto& entry : fs::directory_iterator(workdir + "/Logs"))
-          if (skx::support::ReadFileBytes(entry.path().string()).find(text) != std::string::npos)
+      const std::string logs = skx::os::NativePath(workdir + "/Logs");
+      if (fs::exists(logs)) {
+        for (const auto& entry : fs::directory_iterator(logs))
+          if (skx::support::ReadFileBytes(skx::os::ProgramPath(entry.path().string()))
+                  .find(text) != std::string::npos)
             return true;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -300,7 +304,7 @@ namespace {
 
 // The table's rows as xbase-tool dumps them, from the instance's data folder.
 std::string DumpTable(const std::string& workdir, const std::string& table) {
-  for (const auto& entry : fs::directory_iterator(workdir + "/data")) {
+  for (const auto& entry : fs::directory_iterator(skx::os::NativePath(workdir + "/data"))) {
     std::string name = entry.path().filename().string();
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (name == table + ".DBF")

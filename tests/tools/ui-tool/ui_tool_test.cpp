@@ -24,6 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 // The program would raise its priority (ui-tool runs it on every processor).
@@ -50,8 +51,8 @@ class UiTool : public ::testing::Test {
     const std::string err = folder_.File("tool.err");
     const skx::support::CommandOutput run =
         skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-                                 ShellQuoted(folder_.path()) + " " + options + " " +
-                                 ShellQuoted(script) + " 2>" + ShellQuoted(err));
+                                 ShellPath(folder_.path()) + " " + options + " " +
+                                 ShellPath(script) + " 2>" + ShellPath(err));
     return {run.status, run.out, skx::support::ReadFileBytes(err)};
   }
 
@@ -61,6 +62,8 @@ class UiTool : public ::testing::Test {
   }
 
   std::string Path(const std::string& name) const { return folder_.File(name); }
+  // Its spelling for the file system.
+  std::string Native(const std::string& name) const { return folder_.Native(name); }
 
   void LoadFixture(std::string name) {
     while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
@@ -77,14 +80,14 @@ class Scenario : public UiTool, public ::testing::WithParamInterface<std::string
 TEST_P(Scenario, Passes) {
   const std::string base = std::string(SKX_SCENARIOS) + "/" + GetParam();
   // A scenario may bring the working folder's INI file along.
-  if (fs::exists(base + ".ini")) fs::copy_file(base + ".ini", Path("QEVSkorix.INI"));
+  if (fs::exists(base + ".ini")) fs::copy_file(base + ".ini", Native("QEVSkorix.INI"));
   // A NAME.data file names the fixture of tests/fixtures/scenarios whose tables
   // are loaded into the new data folder.
   if (fs::exists(base + ".data")) LoadFixture(skx::support::ReadFileBytes(base + ".data"));
   // The files of a NAME.files folder are put into the working folder.
   if (fs::is_directory(base + ".files")) {
     for (const fs::directory_entry& file : fs::directory_iterator(base + ".files"))
-      fs::copy_file(file.path(), Path(file.path().filename().string()));
+      fs::copy_file(file.path(), folder_.Native() / file.path().filename());
   }
   // A NAME.options file holds further options of ui-tool (--fake-clock).
   std::string options;
@@ -213,9 +216,9 @@ TEST_F(UiTool, PrintWritesTabSeparatedValues) {
 // which takes the job and ends).
 TEST_F(UiTool, AFolderMadeWithTheToolsFindsItsReports) {
   LoadFixture("small-event");
-  fs::create_symlink(skx::support::ToolPath("test-viewer"), Path("Lomix"));
-  fs::create_directory(Path("runtime"));
-  fs::permissions(Path("runtime"), fs::perms::owner_all);
+  fs::create_symlink(skx::support::ToolPath("test-viewer"), Native("Lomix"));
+  fs::create_directory(Native("runtime"));
+  fs::permissions(Native("runtime"), fs::perms::owner_all);
   folder_.Write("print.script",
                 "menu 60073\n"
                 "select-text Segments \"Short Program\"\n"
@@ -227,13 +230,13 @@ TEST_F(UiTool, AFolderMadeWithTheToolsFindsItsReports) {
                 "expect-file viewer-dump.tsv 60000\n");
   // The job record lies in a runtime folder of this test's own.
   const skx::support::CommandOutput run = skx::support::RunCommand(
-      "XDG_RUNTIME_DIR=" + ShellQuoted(Path("runtime")) + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(folder_.path()) +
-      kSwitches + " " + ShellQuoted(Path("print.script")) + " 2>&1");
+      "XDG_RUNTIME_DIR=" + ShellPath(Path("runtime")) + " " +
+      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
+      kSwitches + " " + ShellPath(Path("print.script")) + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(fs::read_symlink(Path("Lomix")), skx::support::ToolPath("test-viewer"));
+  EXPECT_EQ(fs::read_symlink(Native("Lomix")), skx::support::ToolPath("test-viewer"));
   const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
-  EXPECT_TRUE(fs::equivalent(Path("reports"), reports));
+  EXPECT_TRUE(fs::equivalent(Native("reports"), reports));
   EXPECT_NE(folder_.Read("viewer-dump.tsv").find(Path("reports/RpXiEn/ResultForSegment.RPT")),
             std::string::npos);
 }
@@ -246,20 +249,20 @@ TEST_F(UiTool, AFirstStartBuildsTheTablesAndPlaysTheScript) {
   const std::string script = std::string(SKX_SCENARIOS) + "/events_new.script";
   for (const bool dataFolderThere : {false, true}) {
     SCOPED_TRACE(dataFolderThere);
-    fs::remove_all(Path("data"));
-    if (dataFolderThere) fs::create_directory(Path("data"));
+    fs::remove_all(Native("data"));
+    if (dataFolderThere) fs::create_directory(Native("data"));
     const ToolRun run = Tool(script);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::exists(Path("data/EVT.dbf")));
+    EXPECT_TRUE(fs::exists(Native("data/EVT.dbf")));
   }
   const std::string missing = Path("missing");
   const skx::support::CommandOutput refused =
       skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-                               ShellQuoted(missing) + " " + ShellQuoted(script) + " 2>&1");
+                               ShellPath(missing) + " " + ShellPath(script) + " 2>&1");
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.out, "ui-tool: no working folder at " + missing +
+  EXPECT_EQ(refused.out, "ui-tool: no working folder at " + Native("missing") +
                              ": give one that is there with --workdir\n");
-  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_FALSE(fs::exists(Native("missing")));
 }
 
 // --set reaches the program through a copy of the INI file; the working
@@ -303,13 +306,13 @@ TEST_F(UiTool, TheProgramEndsWithTheToolHoweverTheToolEnds) {
                 "box \"List of elements empty!\" OK\nscreenshot up.png\nwait 600000\n");
   for (const int signal : {SIGKILL, SIGTERM}) {
     SCOPED_TRACE(signal);
-    fs::remove(Path("up.png"));
+    fs::remove(Native("up.png"));
     const pid_t tool = skx::support::StartProcessGroup(
         "exec " + ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 900 --workdir " +
-        ShellQuoted(folder_.path()) + kSwitches + " " + ShellQuoted(Path("running.script")) + " >" +
-        ShellQuoted(Path("run.out")) + " 2>&1");
+        ShellPath(folder_.path()) + kSwitches + " " + ShellPath(Path("running.script")) + " >" +
+        ShellPath(Path("run.out")) + " 2>&1");
     ASSERT_GT(tool, 0);
-    EXPECT_TRUE(skx::support::WaitUntil([&] { return fs::exists(Path("up.png")); }, 300))
+    EXPECT_TRUE(skx::support::WaitUntil([&] { return fs::exists(Native("up.png")); }, 300))
         << folder_.Read("run.out");
     const std::vector<skx::support::ProcessMark> program = skx::support::ChildrenOf(tool);
     EXPECT_EQ(program.size(), 1u);

@@ -46,10 +46,10 @@ class VerifyTool : public testing::Test {
   }
 
   support::CommandOutput Tool(const std::string& arguments, const std::string& input) {
-    const std::string file = folder_.path() + "/input.txt";
-    std::ofstream(file) << input;
-    return support::RunTool(
-        "verify-tool", "--workdir '" + folder_.path() + "' " + arguments + " < '" + file + "'");
+    folder_.Write("input.txt", input);
+    return support::RunTool("verify-tool", "--workdir " + support::ShellPath(folder_.path()) + " " +
+                                               arguments + " < " +
+                                               support::ShellPath(folder_.File("input.txt")));
   }
 
   // The output lines after the header, as fields.

@@ -59,7 +59,7 @@ void PlanShortProgram(const ReportFolder& folder) {
       "7\t2\t3\t7\tP\t20260213\t11:42:30\t11:47:00\t4\t4\t2\tA\n"
       "8\t5\t4\t1\tP\t20260213\t14:00:00\t14:04:30\t5\t1\t1\tA\n");
   ASSERT_EQ(support::RunDataFolderTool(folder.folder().path(),
-                                       "load data TTM " + folder.folder().File("TTM.tsv"))
+                                       "load data TTM " + support::ShellPath(folder.folder().File("TTM.tsv")))
                 .status,
             0);
 }
@@ -80,7 +80,7 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
   // The judges' rows of the short program, prepared as for the judges'
   // scores report, then placed as the segment is.
   ASSERT_EQ(
-      support::RunTool("segment-tool", "--workdir " + support::ShellQuoted(folder.folder().path()) +
+      support::RunTool("segment-tool", "--workdir " + support::ShellPath(folder.folder().path()) +
                                            " data 1 1 2 --no-save --judges 120")
           .status,
       0);
@@ -131,10 +131,10 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
   for (const LayoutCase& c : cases) {
     const std::string pdf = folder.folder().File(std::string(c.report) + ".pdf");
     const support::CommandOutput run =
-        support::RunTool("report-tool", support::ShellQuoted(folder.data()) + " " +
-                                            support::ShellQuoted(ReportFile(c.report)) +
+        support::RunTool("report-tool", support::ShellPath(folder.data()) + " " +
+                                            support::ShellPath(ReportFile(c.report)) +
                                             " --select " + support::ShellQuoted(c.selection) +
-                                            " --pdf " + support::ShellQuoted(pdf));
+                                            " --pdf " + support::ShellPath(pdf));
     ASSERT_EQ(run.status, 0) << c.report;
     const std::string text = PdfText(pdf);
     for (const char* want : c.expected)
@@ -147,10 +147,10 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
   const std::string empty = folder.folder().File("empty.pdf");
   ASSERT_EQ(
       support::RunTool("report-tool",
-                       support::ShellQuoted(folder.data()) + " " +
-                           support::ShellQuoted(ReportFile("JudgesScores")) +
+                       support::ShellPath(folder.data()) + " " +
+                           support::ShellPath(ReportFile("JudgesScores")) +
                            " --select \"({SCP.SCP_ID} = 3 ) and ({JES.JES_PLACE} > 0)\" --pdf " +
-                           support::ShellQuoted(empty))
+                           support::ShellPath(empty))
           .status,
       0);
   const std::string emptyText = PdfText(empty);
@@ -192,16 +192,16 @@ TEST(Layouts, TestAndRevisedMarks) {
                    "ReportFlag=\"'F'\" --formula Version=2 --formula Correction=1"
                  : "";
       ASSERT_EQ(
-          support::RunTool("report-tool", support::ShellQuoted(folder.data()) + " " +
-                                              support::ShellQuoted(ReportFile(c.report)) +
+          support::RunTool("report-tool", support::ShellPath(folder.data()) + " " +
+                                              support::ShellPath(ReportFile(c.report)) +
                                               " --select " + support::ShellQuoted(c.selection) +
-                                              flags + " --pdf " + support::ShellQuoted(pdf))
+                                              flags + " --pdf " + support::ShellPath(pdf))
               .status,
           0)
           << c.report;
       // In reading order, so that the turned mark reads as one word.
       const std::string text =
-          support::RunCommand("pdftotext -raw " + support::ShellQuoted(pdf) + " -").out;
+          support::RunCommand("pdftotext -raw " + support::ShellPath(pdf) + " -").out;
       size_t pages = 0;
       for (size_t begin = 0, end; (end = text.find('\f', begin)) != std::string::npos;
            begin = end + 1, ++pages) {
@@ -237,15 +237,15 @@ TEST(Layouts, ChampionshipSizedSegment) {
   const std::string work = folder.File("bench");
   ASSERT_EQ(support::RunCommand(
                 support::ShellQuoted(std::string(SKX_BINARY_DIR) + "/bench/report/report_bench") +
-                " --entries 100 --persons 300 --rounds 1 --keep " + support::ShellQuoted(work))
+                " --entries 100 --persons 300 --rounds 1 --keep " + support::ShellPath(work))
                 .status,
             0);
   const auto run = [&](const char* report, const char* selection) {
     const std::string pdf = folder.File(std::string(report) + ".pdf");
-    EXPECT_EQ(support::RunTool("report-tool", support::ShellQuoted(work + "/data") + " " +
-                                                  support::ShellQuoted(ReportFile(report)) +
+    EXPECT_EQ(support::RunTool("report-tool", support::ShellPath(work + "/data") + " " +
+                                                  support::ShellPath(ReportFile(report)) +
                                                   " --select " + support::ShellQuoted(selection) +
-                                                  " --pdf " + support::ShellQuoted(pdf))
+                                                  " --pdf " + support::ShellPath(pdf))
                   .status,
               0);
     return PdfPages(pdf);
@@ -304,11 +304,11 @@ TEST(Layouts, FormulaValuesAreLiteralText) {
   ReportFolder folder;
   const std::string pdf = folder.folder().File("entries.pdf");
   const support::CommandOutput run =
-      support::RunTool("report-tool", support::ShellQuoted(folder.data()) + " " +
-                                          support::ShellQuoted(ReportFile("Entries")) +
+      support::RunTool("report-tool", support::ShellPath(folder.data()) + " " +
+                                          support::ShellPath(ReportFile("Entries")) +
                                           " --formula \"MessageLine1=Men's Free\" --formula "
                                           "\"Heading='Entries' & {PAR.PAR_ID}\" --pdf " +
-                                          support::ShellQuoted(pdf));
+                                          support::ShellPath(pdf));
   ASSERT_EQ(run.status, 0);
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("Men's Free"), std::string::npos) << text;
@@ -319,25 +319,25 @@ TEST(Layouts, FormulaValuesAreLiteralText) {
 TEST(Layouts, RefusedInput) {
   ReportFolder folder;
   const std::string pdf = folder.folder().File("x.pdf");
-  const std::string base = support::ShellQuoted(folder.data()) + " ";
-  EXPECT_EQ(support::RunTool("report-tool", base + support::ShellQuoted(ReportFile("Entries")) +
-                                                " --select \"({PAR.CAT_ID} = \" --pdf " + pdf)
+  const std::string base = support::ShellPath(folder.data()) + " ";
+  EXPECT_EQ(support::RunTool("report-tool", base + support::ShellPath(ReportFile("Entries")) +
+                                                " --select \"({PAR.CAT_ID} = \" --pdf " + support::ShellPath(pdf))
                 .status,
             2);
-  EXPECT_EQ(support::RunTool("report-tool", base + support::ShellQuoted(ReportFile("Entries")) +
-                                                " --select \"{XYZ.A} = 1\" --pdf " + pdf)
+  EXPECT_EQ(support::RunTool("report-tool", base + support::ShellPath(ReportFile("Entries")) +
+                                                " --select \"{XYZ.A} = 1\" --pdf " + support::ShellPath(pdf))
                 .status,
             2);
   // A definition that is not there cannot be read: it fails as a damaged
   // one does, naming the file.
   const support::CommandOutput missing =
       support::RunCommand(support::ToolPath("report-tool") + " " + base +
-                          "/nonexistent.RPT --pdf " + pdf + " 2>&1");
+                          "/nonexistent.RPT --pdf " + support::ShellPath(pdf) + " 2>&1");
   EXPECT_EQ(missing.status, 4);
   EXPECT_NE(missing.out.find("report-tool: Report File not found: /nonexistent.RPT\n"),
             std::string::npos)
       << missing.out;
-  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_FALSE(std::filesystem::exists(os::NativePath(pdf)));
   // A damaged definition fails as a job does, with its file and line, and
   // leaves no PDF behind.
   folder.folder().Write("Damaged.RPT",
@@ -345,13 +345,13 @@ TEST(Layouts, RefusedInput) {
                         "<field value=\"(1\"/></detail></report>");
   const support::CommandOutput damaged = support::RunCommand(
       support::ToolPath("report-tool") + " " + base +
-      support::ShellQuoted(folder.folder().File("Damaged.RPT")) + " --pdf " + pdf + " 2>&1");
+      support::ShellPath(folder.folder().File("Damaged.RPT")) + " --pdf " + support::ShellPath(pdf) + " 2>&1");
   EXPECT_EQ(damaged.status, 4);
   EXPECT_NE(damaged.out.find("Damaged.RPT:3: formula \"(1\": expected ')'"), std::string::npos)
       << damaged.out;
-  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_FALSE(std::filesystem::exists(os::NativePath(pdf)));
   EXPECT_EQ(
-      support::RunTool("report-tool", base + support::ShellQuoted(ReportFile("Entries"))).status,
+      support::RunTool("report-tool", base + support::ShellPath(ReportFile("Entries"))).status,
       2);
 }
 

@@ -37,7 +37,7 @@ void Prepare(const std::string& scenario, const ReportFolder& folder) {
   if (scenario != "scored-singles") return;
   ASSERT_EQ(
       support::RunTool("segment-tool",
-                       "--workdir " + support::ShellQuoted(folder.folder().path()) + " data 1 1 3")
+                       "--workdir " + support::ShellPath(folder.folder().path()) + " data 1 1 3")
           .status,
       0);
   folder.Set("CFG", "CFG_ID", 0, {{"CFG_SELVER", "ISU 2026/27"}, {"CFG_ELVER", "Elements 7.3"}});
@@ -516,14 +516,14 @@ void CheckEveryFileWithMessageAndMarks() {
     texts.push_back(std::async(std::launch::async, [&folder, name] {
       const std::string pdf = folder.folder().File(std::string(name) + ".pdf");
       const support::CommandOutput run = support::RunTool(
-          "report-tool", support::ShellQuoted(folder.data()) + " " +
-                             support::ShellQuoted(ReportFile(name)) +
+          "report-tool", support::ShellPath(folder.data()) + " " +
+                             support::ShellPath(ReportFile(name)) +
                              " --formula \"MessageLine1='Men's Free'\" --formula TestFlag=1"
                              " --formula RevisedFlag=1 --formula Version=2 --pdf " +
-                             support::ShellQuoted(pdf));
+                             support::ShellPath(pdf));
       if (run.status != 0) return "exit " + std::to_string(run.status);
       // In reading order, so that the turned mark reads as one word.
-      return support::RunCommand("pdftotext -raw " + support::ShellQuoted(pdf) + " -").out;
+      return support::RunCommand("pdftotext -raw " + support::ShellPath(pdf) + " -").out;
     }));
   }
   for (size_t i = 0; i < texts.size(); ++i) {

@@ -36,7 +36,7 @@ class ReportFolder {
  public:
   explicit ReportFolder(const std::string& scenario = "small-event") {
     data_ = folder_.File("data");
-    std::filesystem::copy(ScenarioTemplate(scenario), data_,
+    std::filesystem::copy(os::NativePath(ScenarioTemplate(scenario)), folder_.Native("data"),
                           std::filesystem::copy_options::recursive);
   }
   // A copy of another data folder.
@@ -45,7 +45,8 @@ class ReportFolder {
   };
   explicit ReportFolder(const CopyOf& source) {
     data_ = folder_.File("data");
-    std::filesystem::copy(source.data, data_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(os::NativePath(source.data), folder_.Native("data"),
+                          std::filesystem::copy_options::recursive);
   }
   const std::string& data() const { return data_; }
   const support::TempFolder& folder() const { return folder_; }
@@ -55,8 +56,9 @@ class ReportFolder {
            const std::map<std::string, std::string>& values) const {
     xbase::OpenOptions options;
     int result = 0;
-    auto t = xbase::Table::Open(*os::FindExistingPath(os::JoinPath(data_, table + ".DBF")), options,
-                                &result);
+    const auto path = os::FindExistingPath(os::JoinPath(data_, table + ".DBF"));
+    ASSERT_TRUE(path.has_value()) << table;
+    auto t = xbase::Table::Open(*path, options, &result);
     ASSERT_NE(t, nullptr) << table;
     for (int r = t->Top(); r == 0 && !t->Eof(); r = t->Skip()) {
       if (t->FieldByName(keyField)->Int() != key) continue;
@@ -73,11 +75,11 @@ class ReportFolder {
   std::string data_;
 };
 
-// The text of a PDF, in UTF-8, as pdftotext lays it out.
+// The text of a PDF (a program path), in UTF-8, as pdftotext lays it out.
 // The ligatures the fonts set ("fi", "fl", "ff") come back as their letters.
 inline std::string PdfText(const std::string& pdf) {
   std::string text =
-      support::RunCommand("pdftotext -layout " + support::ShellQuoted(pdf) + " -").out;
+      support::RunCommand("pdftotext -layout " + support::ShellPath(pdf) + " -").out;
   const std::pair<const char*, const char*> ligatures[] = {{"\xEF\xAC\x80", "ff"},
                                                            {"\xEF\xAC\x81", "fi"},
                                                            {"\xEF\xAC\x82", "fl"},
@@ -105,7 +107,7 @@ class ReportJobFolder : public ReportFolder {
   // Loads, ranks and saves the segment as the program does.
   void Calculate(int event, int category, int segment) const {
     const auto run = support::RunTool(
-        "segment-tool", "--workdir " + support::ShellQuoted(folder().path()) + " data " +
+        "segment-tool", "--workdir " + support::ShellPath(folder().path()) + " data " +
                             std::to_string(event) + " " + std::to_string(category) + " " +
                             std::to_string(segment));
     ASSERT_EQ(run.status, 0) << "segment " << segment << "\n" << run.out;
@@ -141,13 +143,13 @@ class ReportJobFolder : public ReportFolder {
   explicit ReportJobFolder(const CopyOf& source) : ReportFolder(source) { Furnish(); }
 
   void Furnish() {
-    std::filesystem::create_directory(folder().File("reports"));
-    std::filesystem::copy(kReportsFolder, folder().File("reports/RpXiEn"),
+    std::filesystem::create_directory(folder().Native("reports"));
+    std::filesystem::copy(kReportsFolder, folder().Native("reports/RpXiEn"),
                           std::filesystem::copy_options::recursive);
     std::filesystem::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix",
-                                    folder().File("Lomix"));
-    std::filesystem::create_directory(folder().File("runtime"));
-    std::filesystem::permissions(folder().File("runtime"), std::filesystem::perms::owner_all);
+                                    folder().Native("Lomix"));
+    std::filesystem::create_directory(folder().Native("runtime"));
+    std::filesystem::permissions(folder().Native("runtime"), std::filesystem::perms::owner_all);
   }
 
  public:
@@ -170,19 +172,19 @@ class ReportJobFolder : public ReportFolder {
   // ("INDEX EVT CAT SCP [--stnum N]").
   Job Run(const std::string& arguments, const std::string& name) const {
     const std::string runtime = folder().File("runtime/" + name);
-    std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    std::filesystem::create_directory(os::NativePath(runtime));
+    std::filesystem::permissions(os::NativePath(runtime), std::filesystem::perms::owner_all);
     const std::string pdf = folder().File(name + ".pdf");
-    std::filesystem::remove(pdf);  // a PDF of an earlier job of that name is no answer
+    std::filesystem::remove(os::NativePath(pdf));  // a PDF of an earlier job of that name is no answer
     Job job;
     const support::CommandOutput run =
-        support::RunCommand("XDG_RUNTIME_DIR=" + support::ShellQuoted(runtime) + " " +
+        support::RunCommand("XDG_RUNTIME_DIR=" + support::ShellPath(runtime) + " " +
                             support::ShellQuoted(support::ToolPath("output-tool")) + " --workdir " +
-                            support::ShellQuoted(folder().path()) + " data job " + arguments +
-                            " --pdf " + support::ShellQuoted(pdf) + " 2>&1");
+                            support::ShellPath(folder().path()) + " data job " + arguments +
+                            " --pdf " + support::ShellPath(pdf) + " 2>&1");
     job.status = run.status;
     job.record = run.out;
-    if (std::filesystem::exists(pdf)) job.text = PdfText(pdf);
+    if (std::filesystem::exists(os::NativePath(pdf))) job.text = PdfText(pdf);
     return job;
   }
 };

@@ -30,7 +30,7 @@ struct JobCase {
 // dialog writes it.
 void WritePanel(const ReportFolder& folder, const char* segment) {
   EXPECT_EQ(
-      support::RunTool("segment-tool", "--workdir " + support::ShellQuoted(folder.folder().path()) +
+      support::RunTool("segment-tool", "--workdir " + support::ShellPath(folder.folder().path()) +
                                            " data " + segment + " --panel")
           .status,
       0)

@@ -38,11 +38,11 @@ class ViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui::StartUiDefault();
-    ASSERT_EQ(chmod(runtime_.path().c_str(), 0700), 0);
+    ASSERT_EQ(chmod(runtime_.Native().c_str(), 0700), 0);
     const char* old = std::getenv("XDG_RUNTIME_DIR");
     oldRuntime_ = old != nullptr ? old : "";
-    setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
-    std::filesystem::create_directory(out_);
+    setenv("XDG_RUNTIME_DIR", runtime_.Native().c_str(), 1);
+    std::filesystem::create_directory(os::NativePath(out_));
     oldBoxes_ = ui::SetBoxAnswerer([this](const ui::BoxRequest& box) {
       // Boxes of another caption than the viewer's are told by it.
       boxes_.push_back(box.caption == "Report viewer" ? box.text : box.caption + ": " + box.text);
@@ -115,6 +115,8 @@ class ViewerTest : public ::testing::Test {
   }
 
   std::string Out(const std::string& name) const { return out_ + "/" + name; }
+  // Its spelling for the file system and Qt.
+  std::string NativeOut(const std::string& name) const { return os::NativePath(Out(name)); }
 
   support::TempFolder runtime_;
   std::string oldRuntime_;
@@ -172,7 +174,9 @@ TEST_F(ViewerTest, InvalidRecords) {
 }
 
 TEST_F(ViewerTest, ReportsThatCannotRun) {
-  const std::string nat = *os::FindExistingPath(folder_.data() + "/NAT.DBF");
+  const std::optional<std::string> found = os::FindExistingPath(folder_.data() + "/NAT.DBF");
+  ASSERT_TRUE(found.has_value());
+  const std::string nat = os::NativePath(*found);
   const std::string broken = folder_.folder().File("Broken.RPT");
   folder_.folder().Write("Broken.RPT", "<report><data>");
   const struct {
@@ -189,7 +193,7 @@ TEST_F(ViewerTest, ReportsThatCannotRun) {
       {ReportFile("Entries"),
        [&] {
          std::filesystem::rename(nat + ".away", nat);
-         support::WriteFileBytes(nat, "not a table");
+         support::WriteFileBytes(*found, "not a table");
        },
        kStatusFailed, "Error: Unknown connection property (Database Path)"},
   };
@@ -202,7 +206,7 @@ TEST_F(ViewerTest, ReportsThatCannotRun) {
     EXPECT_EQ(Run(), c.status) << c.path;
     ASSERT_EQ(boxes_.size(), 1u) << c.path;
     EXPECT_NE(boxes_[0].find(c.box), std::string::npos) << boxes_[0];
-    EXPECT_FALSE(std::filesystem::exists(Out("Entries.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(NativeOut("Entries.pdf")));
     mapping_.Close();
   }
 }
@@ -227,7 +231,7 @@ TEST_F(ViewerTest, PdfPrinterModeReplacesTheOldFile) {
 TEST_F(ViewerTest, PdfTargetsOutsideTheOutputFolderAreRefused) {
   const std::string elsewhere = folder_.folder().File("elsewhere.pdf");
   support::WriteFileBytes(elsewhere, "keep");
-  ASSERT_EQ(symlink(elsewhere.c_str(), Out("Link.pdf").c_str()), 0);
+  ASSERT_EQ(symlink(os::NativePath(elsewhere).c_str(), NativeOut("Link.pdf").c_str()), 0);
   const struct {
     char mode;
     const char* title;
@@ -356,21 +360,21 @@ TEST_F(ViewerTest, ScreenModes) {
   EXPECT_EQ(Run(), kStatusCompleted);
   EXPECT_FALSE(leftOpen_);
   EXPECT_TRUE(boxes_.empty());
-  EXPECT_TRUE(std::filesystem::exists(Out("Entries.pdf")));
+  EXPECT_TRUE(std::filesystem::exists(NativeOut("Entries.pdf")));
   mapping_.Close();
 
   // A target that cannot be replaced is told; the job fails and ends.
-  std::filesystem::remove(Out("Entries.pdf"));
-  std::filesystem::create_directory(Out("Entries.pdf"));
+  std::filesystem::remove(NativeOut("Entries.pdf"));
+  std::filesystem::create_directory(NativeOut("Entries.pdf"));
   MakeJob('S');
   EXPECT_EQ(Run(), kStatusFailed);
   EXPECT_FALSE(leftOpen_);
   EXPECT_EQ(boxes_, Strings{"Can not overwrite file."});
-  EXPECT_TRUE(std::filesystem::is_directory(Out("Entries.pdf")));
+  EXPECT_TRUE(std::filesystem::is_directory(NativeOut("Entries.pdf")));
   mapping_.Close();
 
   boxes_.clear();
-  std::filesystem::remove(Out("Entries.pdf"));
+  std::filesystem::remove(NativeOut("Entries.pdf"));
   MakeJob('D');
   const std::string shot = std::string(SKX_BINARY_DIR) + "/viewer_preview.png";
   EXPECT_EQ(Run([&](report::PreviewWindow& window) {
@@ -382,7 +386,7 @@ TEST_F(ViewerTest, ScreenModes) {
   // One version for the viewer and the results program.
   EXPECT_EQ(boxes_, Strings{std::string("About Report viewer: Report viewer version ") +
                             SKX_PROJECT_VERSION});
-  EXPECT_FALSE(std::filesystem::exists(Out("Entries.pdf")));
+  EXPECT_FALSE(std::filesystem::exists(NativeOut("Entries.pdf")));
   EXPECT_GT(std::filesystem::file_size(shot), 10000u);
 }
 
@@ -542,21 +546,21 @@ TEST_F(ViewerTest, ThePreviewShowsThePageThePdfHolds) {
             }),
             kStatusCompleted);
   ASSERT_EQ(
-      support::RunCommand("pdftoppm -r 96 -singlefile -png " + support::ShellQuoted(chosenFile_) +
-                          " " + support::ShellQuoted(Out("pdf")))
+      support::RunCommand("pdftoppm -r 96 -singlefile -png " + support::ShellPath(chosenFile_) +
+                          " " + support::ShellPath(Out("pdf")))
           .status,
       0);
-  const QImage pdf(QString::fromStdString(Out("pdf.png")));
+  const QImage pdf(QString::fromStdString(NativeOut("pdf.png")));
   ASSERT_FALSE(pdf.isNull());
   const auto [pdfLeft, pdfRight] = InkColumns(pdf, {0, pdf.width() - 1, 0, pdf.height() - 1});
   ASSERT_GT(pdfLeft, 0);
 
   // Fit page: the whole A4 page, 210 by 297 mm.
-  const PageInShot whole = FindPage(QImage(QString::fromStdString(fit)));
+  const PageInShot whole = FindPage(QImage(QString::fromStdString(os::NativePath(fit))));
   EXPECT_NEAR(whole.Height() * 210.0 / 297.0, whole.Width(), 2)
       << whole.Width() << " x " << whole.Height();
 
-  const QImage shot(QString::fromStdString(actual));
+  const QImage shot(QString::fromStdString(os::NativePath(actual)));
   const PageInShot page = FindPage(shot);
   EXPECT_NEAR(page.Width(), pdf.width(), 1);
   const auto [left, right] = InkColumns(shot, page);
@@ -564,7 +568,7 @@ TEST_F(ViewerTest, ThePreviewShowsThePageThePdfHolds) {
   EXPECT_NEAR(page.right - right, pdf.width() - 1 - pdfRight, 1);
 
   const std::vector<InkLine> pdfLines = InkLines(pdf);
-  const std::vector<InkLine> shownLines = InkLines(QImage(QString::fromStdString(shown)));
+  const std::vector<InkLine> shownLines = InkLines(QImage(QString::fromStdString(os::NativePath(shown))));
   ASSERT_EQ(shownLines.size(), pdfLines.size());
   ASSERT_GT(pdfLines.size(), 10u);
   for (size_t i = 0; i < pdfLines.size(); ++i) {
