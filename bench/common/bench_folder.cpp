@@ -3,11 +3,14 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "core/settings/settings.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
+#include "platform/os/paths.h"
 
 namespace skx::bench {
 
@@ -24,26 +27,31 @@ double Median(std::vector<double> values) {
 }
 
 std::string MakeBenchFolder(const std::string& keep, const char* prefix) {
-  std::string folder = keep;
-  if (folder.empty()) {
+  std::string native = keep;
+  if (native.empty()) {
     std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) return {};
-    folder = pattern;
+    native = pattern;
   }
-  const std::string data = folder + "/data";
+  std::string refusal;
+  const std::optional<std::string> folder = os::ProgramPathOf(native, &refusal);
+  if (!folder) {
+    std::fprintf(stderr, "%s: %s\n", prefix, os::NativePath(refusal).c_str());
+    return {};
+  }
   std::error_code error;
-  std::filesystem::create_directories(data, error);
+  std::filesystem::create_directories(native + "/data", error);
   if (error) return {};
-  CopyText(WorkingFolder, folder.c_str());
-  CopyText(DataFolder, data.c_str());
+  CopyText(WorkingFolder, folder->c_str());
+  CopyText(DataFolder, (*folder + "/data").c_str());
   SetMessageBoxHook([](const char*, const char*, BoxIcon) {});  // the empty folder's box
-  return folder;
+  return *folder;
 }
 
 void RemoveBenchFolder(const std::string& folder, const std::string& keep) {
   if (!keep.empty()) return;
   std::error_code error;
-  std::filesystem::remove_all(folder, error);
+  std::filesystem::remove_all(os::NativePath(folder), error);
 }
 
 }  // namespace skx::bench

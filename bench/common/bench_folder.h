@@ -21,11 +21,12 @@ double Median(std::vector<double> values);
 // The value below which the share (0..1) of the values lie.
 double Percentile(std::vector<double> values, double share);
 
-// The working folder (keep, or a new temporary one named after prefix) with
-// an empty folder "data" as the program's data folder; message boxes are
-// swallowed. Empty when it cannot be made.
+// The working folder (keep, a folder as the command line names it, or a new
+// temporary one named after prefix) with an empty folder "data" as the
+// program's data folder, as program text; message boxes are swallowed. Empty
+// when it cannot be made or the program cannot hold its name.
 std::string MakeBenchFolder(const std::string& keep, const char* prefix);
-// Removes the folder unless it was given to be kept.
+// Removes the folder (program text) unless it was given to be kept.
 void RemoveBenchFolder(const std::string& folder, const std::string& keep);
 
 // A row appended with the id counted here, without the highest-id scan and

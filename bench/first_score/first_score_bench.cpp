@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/bench_folder.h"
+#include "platform/os/paths.h"
 
 namespace {
 
@@ -103,8 +104,10 @@ int main(int argc, char** argv) {
   const fs::path here = fs::absolute(fs::path(argv[0])).parent_path();
   const fs::path maker = here.parent_path() / "run_tick" / "run_tick_bench";
   const fs::path uiTool = here.parent_path().parent_path() / "tools" / "ui-tool" / "ui-tool";
-  const std::string folder = skx::bench::MakeBenchFolder(options.keep, "first-score-bench");
-  if (folder.empty()) return 2;
+  const std::string made = skx::bench::MakeBenchFolder(options.keep, "first-score-bench");
+  if (made.empty()) return 2;
+  // Handed to the tools and the file system only: its native spelling.
+  const std::string folder = skx::os::NativePath(made);
   const std::string work = folder + "/work";
   if (std::system((Quoted(maker.string()) + " --ticks 1 --elements " + options.elements +
                    " --persons " + options.persons + " --entries " + options.entries + " --keep " +
@@ -147,6 +150,6 @@ int main(int argc, char** argv) {
   std::printf("first\t%.0f\t%.0f\t%zu\n", skx::bench::Median(first), Max(first), first.size());
   if (!later.empty())
     std::printf("later\t%.0f\t%.0f\t%zu\n", skx::bench::Median(later), Max(later), later.size());
-  skx::bench::RemoveBenchFolder(folder, options.keep);
+  skx::bench::RemoveBenchFolder(made, options.keep);
   return 0;
 }
