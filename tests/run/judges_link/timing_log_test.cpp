@@ -90,7 +90,7 @@ TEST_F(TimingLogTest, ImportReplaysLinesWithAndWithoutPrefix) {
 // is repeated by the backup instance.
 TEST_F(TimingLogTest, BackupButtons) {
   ui::testing::UiDriver driver;
-  std::filesystem::create_directory(folder_.File("in"));
+  std::filesystem::create_directory(folder_.Native("in"));
   folder_.Write("in/QM03_Men_SP.tlo", "G0101 1\r\n");
   Ini("IRJudge", "BackupIn", folder_.File("in").c_str());
   ui::Window* runWindow = ui::CreateMessageWindow(ui::DefaultWindowProc);

@@ -179,7 +179,7 @@ TEST_F(StartingOrderDialog, TitleFileStaysInItsFolder) {
            "GR\xDC"
            "BER");  // the umlaut is folded
   ASSERT_EQ(store::PctAccess(9, store::ACCESS_WRITE, &person), 0);
-  std::filesystem::create_directory(folder_.path() + "/titles");
+  std::filesystem::create_directory(folder_.Native("titles"));
   ASSERT_TRUE(os::IniWriteString(IniFilePath, "General", "DVDTitleDest", "titles"));
   ChooseSegment();
   driver_.ExpectBox("Recalculate warm-up groups?", ui::kIdNo);
