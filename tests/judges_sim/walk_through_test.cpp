@@ -47,7 +47,7 @@ Play PlayWalkThrough(skx::support::TempFolder& folder, const std::string& work,
                      const std::string& before = "", std::string (*edit)(std::string) = nullptr) {
   static int plays = 0;
   const std::string name = "play" + std::to_string(++plays);
-  const bool made = std::filesystem::exists(os::NativePath(work + "/data"));
+  const bool made = std::filesystem::exists(skx::os::NativePath(work + "/data"));
   judges_sim::Sim sim("--listen 0 --link-timeout 600000 --ready " +
                       ShellPath(folder.File(name + ".ready")) + " --transcript " +
                       ShellPath(folder.File(name + ".sim.txt")) + " " +

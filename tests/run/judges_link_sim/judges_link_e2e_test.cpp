@@ -184,10 +184,10 @@ void RunClean(const skx::support::TempFolder& folder, const std::string& name, b
 }
 
 std::string BackupOutFile(const std::string& workdir) {
-  for (const auto& entry : std::filesystem::directory_iterator(os::NativePath(workdir))) {
+  for (const auto& entry : std::filesystem::directory_iterator(skx::os::NativePath(workdir))) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("QM", 0) == 0 && entry.path().extension() == ".tlo")
-      return os::ProgramPath(entry.path().string());
+      return skx::os::ProgramPath(entry.path().string());
   }
   return "";
 }

@@ -567,7 +567,7 @@ TEST_F(BackupMirrorRun, TheTextsOfAWholeRunInOneBurstGiveThePrimarysResults) {
   enum class End { Stays, ShutAfterASecond, ClosedAfterASecond };
   for (const End end : {End::Stays, End::ShutAfterASecond, End::ClosedAfterASecond}) {
     SCOPED_TRACE(static_cast<int>(end));
-    std::filesystem::remove_all(os::NativePath(backup_));
+    std::filesystem::remove_all(skx::os::NativePath(backup_));
     const int port = AnotherFreePort(judgesPort_);
     // Not inherited by the backup: once closed here, nobody listens.
     int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -663,8 +663,8 @@ TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
   for (const bool linksFirst : {false, true}) {
     SCOPED_TRACE(linksFirst ? "the backup links before the run window opens"
                             : "the backup links once skater 3's marks come in");
-    std::filesystem::remove_all(os::NativePath(primary_));
-    std::filesystem::remove_all(os::NativePath(backup_));
+    std::filesystem::remove_all(skx::os::NativePath(primary_));
+    std::filesystem::remove_all(skx::os::NativePath(backup_));
     auto sim = StartSim("first_two_performances.sim");
     PreparePrimary();
     PrepareBackup(backupPort_);
@@ -743,8 +743,8 @@ TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWho
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(os::NativePath(primary_));
-    std::filesystem::remove_all(os::NativePath(backup_));
+    std::filesystem::remove_all(skx::os::NativePath(primary_));
+    std::filesystem::remove_all(skx::os::NativePath(backup_));
     auto sim = StartSim(c.scenario);
     PreparePrimary();
     std::unique_ptr<skx::support::CutProxy> proxy;
