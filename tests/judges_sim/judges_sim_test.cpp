@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ios>
 #include <regex>
 #include <string>
 #include <thread>
@@ -80,13 +81,23 @@ TEST(JudgesSim, TwoSimulatorsOverTcpGiveTheGoldenTranscripts) {
   EXPECT_EQ(folder.Read("client.txt"), ReadFileBytes(kScenarios + "/self_client.transcript"));
 }
 
-// The judges-sim run whose command line holds `marker`, or 0.
+// A file of /proc; empty once its process is gone, which a read of it then
+// reports as an error.
+std::string ProcFile(const std::string& path) {
+  try {
+    return ReadFileBytes(path);
+  } catch (const std::ios_base::failure&) {
+    return "";
+  }
+}
+
+// The judges-sim run whose command line (native text) holds `marker`, or 0.
 pid_t SimRunWith(const std::string& marker) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
     const std::string pid = entry.path().filename().string();
     if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::string line = ReadFileBytes(entry.path().string() + "/cmdline");
+    const std::string line = ProcFile(entry.path().string() + "/cmdline");
     const std::string program = line.substr(0, line.find('\0'));
     if (program.ends_with("/judges-sim") && line.find(marker) != std::string::npos)
       return static_cast<pid_t>(std::stoi(pid));
@@ -108,7 +119,7 @@ bool RefusedAndTryingAgain(const std::string& marker) {
   while (std::chrono::steady_clock::now() < deadline) {
     if (const pid_t pid = SimRunWith(marker)) {
       // The number of the system call the process is blocked in.
-      const std::string call = ReadFileBytes("/proc/" + std::to_string(pid) + "/syscall");
+      const std::string call = ProcFile("/proc/" + std::to_string(pid) + "/syscall");
       const long number = std::strtol(call.c_str(), nullptr, 10);
       if (!call.empty() && std::isdigit(static_cast<unsigned char>(call[0])) && IsSleepCall(number))
         return true;
@@ -125,7 +136,7 @@ TEST(JudgesSim, ClientWaitsForAServerThatIsNotListeningYet) {
   folder.Write("server.sim", "send HN\nexpect X\n");
   Sim client("--connect 127.0.0.1:" + std::to_string(port) + " --link-timeout 20000 " +
              ShellPath(folder.File("client.sim")));
-  ASSERT_TRUE(RefusedAndTryingAgain(folder.File("client.sim")));
+  ASSERT_TRUE(RefusedAndTryingAgain(folder.Native("client.sim")));  // as /proc spells it
   const CommandOutput server = RunSim("--listen " + std::to_string(port) + " --no-times " +
                                       ShellPath(folder.File("server.sim")));
   EXPECT_EQ(server.status, 0) << server.out;
