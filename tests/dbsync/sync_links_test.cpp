@@ -47,7 +47,7 @@ class SyncLinks : public ChannelTest {
   void SetUp() override {
     ChannelTest::SetUp();
     const std::string data = os::JoinPath(folder_.path(), "data");
-    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(os::NativePath(data));
     CopyText(DataFolder, data.c_str());
     CopyText(WorkingFolder, folder_.path().c_str());
     ASSERT_EQ(store::OpenDatabase(), 0);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ios>
 #include <regex>
 #include <string>
 #include <thread>
@@ -29,6 +30,7 @@ using judges_sim::Sim;
 using judges_sim::WaitForReady;
 using skx::support::CommandOutput;
 using skx::support::ReadFileBytes;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 using skx::support::TempFolder;
 
@@ -64,13 +66,13 @@ class Terminal {
 
 TEST(JudgesSim, TwoSimulatorsOverTcpGiveTheGoldenTranscripts) {
   TempFolder folder;
-  Sim server("--listen 0 --no-times --ready " + ShellQuoted(folder.File("port")) +
-             " --transcript " + ShellQuoted(folder.File("server.txt")) + " " +
+  Sim server("--listen 0 --no-times --ready " + ShellPath(folder.File("port")) + " --transcript " +
+             ShellPath(folder.File("server.txt")) + " " +
              ShellQuoted(kScenarios + "/self_server.sim"));
   const std::string port = WaitForReady(folder.File("port"));
   ASSERT_FALSE(port.empty());
   const CommandOutput client = RunSim("--connect 127.0.0.1:" + port + " --no-times --transcript " +
-                                      ShellQuoted(folder.File("client.txt")) + " " +
+                                      ShellPath(folder.File("client.txt")) + " " +
                                       ShellQuoted(kScenarios + "/self_client.sim"));
   const CommandOutput& served = server.Wait();
   EXPECT_EQ(client.status, 0) << client.out;
@@ -79,13 +81,23 @@ TEST(JudgesSim, TwoSimulatorsOverTcpGiveTheGoldenTranscripts) {
   EXPECT_EQ(folder.Read("client.txt"), ReadFileBytes(kScenarios + "/self_client.transcript"));
 }
 
-// The judges-sim run whose command line holds `marker`, or 0.
+// A file of /proc; empty once its process is gone, which a read of it then
+// reports as an error.
+std::string ProcFile(const std::string& path) {
+  try {
+    return ReadFileBytes(path);
+  } catch (const std::ios_base::failure&) {
+    return "";
+  }
+}
+
+// The judges-sim run whose command line (native text) holds `marker`, or 0.
 pid_t SimRunWith(const std::string& marker) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
     const std::string pid = entry.path().filename().string();
     if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::string line = ReadFileBytes(entry.path().string() + "/cmdline");
+    const std::string line = ProcFile(entry.path().string() + "/cmdline");
     const std::string program = line.substr(0, line.find('\0'));
     if (program.ends_with("/judges-sim") && line.find(marker) != std::string::npos)
       return static_cast<pid_t>(std::stoi(pid));
@@ -107,7 +119,7 @@ bool RefusedAndTryingAgain(const std::string& marker) {
   while (std::chrono::steady_clock::now() < deadline) {
     if (const pid_t pid = SimRunWith(marker)) {
       // The number of the system call the process is blocked in.
-      const std::string call = ReadFileBytes("/proc/" + std::to_string(pid) + "/syscall");
+      const std::string call = ProcFile("/proc/" + std::to_string(pid) + "/syscall");
       const long number = std::strtol(call.c_str(), nullptr, 10);
       if (!call.empty() && std::isdigit(static_cast<unsigned char>(call[0])) && IsSleepCall(number))
         return true;
@@ -123,10 +135,10 @@ TEST(JudgesSim, ClientWaitsForAServerThatIsNotListeningYet) {
   folder.Write("client.sim", "expect HN\nsend X\n");
   folder.Write("server.sim", "send HN\nexpect X\n");
   Sim client("--connect 127.0.0.1:" + std::to_string(port) + " --link-timeout 20000 " +
-             ShellQuoted(folder.File("client.sim")));
-  ASSERT_TRUE(RefusedAndTryingAgain(folder.File("client.sim")));
+             ShellPath(folder.File("client.sim")));
+  ASSERT_TRUE(RefusedAndTryingAgain(folder.Native("client.sim")));  // as /proc spells it
   const CommandOutput server = RunSim("--listen " + std::to_string(port) + " --no-times " +
-                                      ShellQuoted(folder.File("server.sim")));
+                                      ShellPath(folder.File("server.sim")));
   EXPECT_EQ(server.status, 0) << server.out;
   EXPECT_EQ(client.Wait().status, 0);
 }
@@ -136,8 +148,8 @@ TEST(JudgesSim, PseudoTerminalCarriesLinesBothWaysWithTimes) {
   // The last expectation keeps the pair open until the terminal side has
   // read: a pair's unread bytes go with it.
   folder.Write("pty.sim", "send PC01\nsend-raw I01\\xA7\\r\\n\nexpect F011\nsend sN\nexpect X\n");
-  Sim sim("--pty --ready " + ShellQuoted(folder.File("path")) + " --transcript " +
-          ShellQuoted(folder.File("pty.txt")) + " " + ShellQuoted(folder.File("pty.sim")));
+  Sim sim("--pty --ready " + ShellPath(folder.File("path")) + " --transcript " +
+          ShellPath(folder.File("pty.txt")) + " " + ShellPath(folder.File("pty.sim")));
   const std::string path = WaitForReady(folder.File("path"));
   ASSERT_TRUE(path.starts_with("/dev/")) << path;
   {
@@ -160,9 +172,9 @@ TEST(JudgesSim, PseudoTerminalCarriesLinesBothWaysWithTimes) {
 CommandOutput PlayOnTerminal(const TempFolder& folder, const std::string& scenario,
                              const std::string& peerBytes) {
   folder.Write("case.sim", scenario);
-  std::filesystem::remove(folder.File("path"));
-  Sim sim("--pty --no-times --ready " + ShellQuoted(folder.File("path")) + " " +
-          ShellQuoted(folder.File("case.sim")));
+  std::filesystem::remove(folder.Native("path"));
+  Sim sim("--pty --no-times --ready " + ShellPath(folder.File("path")) + " " +
+          ShellPath(folder.File("case.sim")));
   Terminal terminal(WaitForReady(folder.File("path")));
   if (terminal.is_open() && !peerBytes.empty()) terminal.Write(peerBytes);
   return sim.Wait();
@@ -201,19 +213,18 @@ TEST(JudgesSim, APeerThatClosesOrNeverComesFailsTheRun) {
   TempFolder folder;
   folder.Write("expect.sim", "expect X\nexpect Y\n");
   folder.Write("close.sim", "send X\n");
-  Sim server("--listen 0 --ready " + ShellQuoted(folder.File("port")) + " " +
-             ShellQuoted(folder.File("expect.sim")));
+  Sim server("--listen 0 --ready " + ShellPath(folder.File("port")) + " " +
+             ShellPath(folder.File("expect.sim")));
   const std::string port = WaitForReady(folder.File("port"));
   EXPECT_EQ(
-      RunSim("--connect 127.0.0.1:" + port + " " + ShellQuoted(folder.File("close.sim"))).status,
-      0);
+      RunSim("--connect 127.0.0.1:" + port + " " + ShellPath(folder.File("close.sim"))).status, 0);
   const CommandOutput& closed = server.Wait();
   EXPECT_EQ(closed.status, 1);
   EXPECT_NE(closed.out.find("scenario line 2: the link closed, expected \"Y\""), std::string::npos)
       << closed.out;
 
   const CommandOutput alone =
-      RunSim("--listen 0 --link-timeout 20 " + ShellQuoted(folder.File("expect.sim")));
+      RunSim("--listen 0 --link-timeout 20 " + ShellPath(folder.File("expect.sim")));
   EXPECT_EQ(alone.status, 1);
   EXPECT_NE(alone.out.find("no connection within 20 ms"), std::string::npos) << alone.out;
 }
@@ -234,23 +245,23 @@ TEST(JudgesSim, UsageAndMalformedScenariosGiveExitTwo) {
     SCOPED_TRACE(c.scenario);
     folder.Write("bad.sim", c.scenario);
     // Checked before any link is made: nothing listens, nobody waits.
-    const CommandOutput run = RunSim("--listen 0 " + ShellQuoted(folder.File("bad.sim")));
+    const CommandOutput run = RunSim("--listen 0 " + ShellPath(folder.File("bad.sim")));
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
   }
   folder.Write("good.sim", "send X\n");
   for (const char* arguments : {"", "--pty --listen 0", "--connect 5000", "--listen 70000"}) {
     SCOPED_TRACE(arguments);
-    EXPECT_EQ(RunSim(std::string(arguments) + " " + ShellQuoted(folder.File("good.sim"))).status,
-              2);
+    EXPECT_EQ(RunSim(std::string(arguments) + " " + ShellPath(folder.File("good.sim"))).status, 2);
   }
-  EXPECT_EQ(RunSim("--pty " + ShellQuoted(folder.File("missing.sim"))).status, 2);
+  EXPECT_EQ(RunSim("--pty " + ShellPath(folder.File("missing.sim"))).status, 2);
   // A transcript that cannot be written is named as the caller spelt it.
-  const std::string transcript = folder.File("w\u00e9/missing/transcript");
-  const CommandOutput unwritten = RunSim("--pty --transcript " + ShellQuoted(transcript) + " " +
-                                         ShellQuoted(folder.File("good.sim")));
+  const std::string transcript = folder.File("w\xE9/missing/transcript");
+  const CommandOutput unwritten = RunSim("--pty --transcript " + ShellPath(transcript) + " " +
+                                         ShellPath(folder.File("good.sim")));
   EXPECT_EQ(unwritten.status, 2);
-  EXPECT_NE(unwritten.out.find("the transcript " + transcript + " cannot be written"),
+  EXPECT_NE(unwritten.out.find("the transcript " + skx::os::NativePath(transcript) +
+                               " cannot be written"),
             std::string::npos)
       << unwritten.out;
 }

@@ -19,6 +19,7 @@
 namespace {
 
 using skx::support::CommandOutput;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
@@ -47,7 +48,7 @@ std::string WalkThroughWithLateSim(skx::support::TempFolder& folder, const std::
     return "";
   }
   judges_sim::Sim sim("--listen " + std::to_string(port) + " --link-timeout 600000 --no-times" +
-                      " --transcript " + ShellQuoted(folder.File("sim.txt")) + " " +
+                      " --transcript " + ShellPath(folder.File("sim.txt")) + " " +
                       ShellQuoted(kScenarios + "/walk_through.sim"));
   const int ended = run.Wait();
   if (ended != 0) {
@@ -104,9 +105,8 @@ TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateBy
   const std::string ready = folder.File("first.ready");
   // The judges' system comes back on the same port.
   judges_sim::Sim first("--listen " + std::to_string(skx::support::FreeLoopbackPort()) +
-                        " --link-timeout 600000 --no-times --ready " +
-                        ShellQuoted(ready) + " --transcript " +
-                        ShellQuoted(folder.File("first.txt")) + " " +
+                        " --link-timeout 600000 --no-times --ready " + ShellPath(ready) +
+                        " --transcript " + ShellPath(folder.File("first.txt")) + " " +
                         ShellQuoted(kScenarios + "/gone_after_first_element.sim"));
   const std::string port = judges_sim::WaitForReady(ready);
   ASSERT_FALSE(port.empty()) << first.Wait().out;
@@ -130,7 +130,7 @@ TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateBy
   // The same judges' system back on its port; the program's line comes to
   // it by itself, and sends nothing until the commands are given.
   judges_sim::Sim back("--listen " + port + " --link-timeout 600000 --no-times --transcript " +
-                       ShellQuoted(folder.File("back.txt")) + " " +
+                       ShellPath(folder.File("back.txt")) + " " +
                        ShellQuoted(kScenarios + "/walk_through.sim"));
   const int ended = run.Wait();
   if (ended != 0) skx::support::ReleasePeer(std::stoi(port));

@@ -18,6 +18,7 @@
 namespace {
 
 using skx::support::CommandOutput;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
@@ -86,8 +87,8 @@ TEST_P(ProgramOnJudgesLine, GivesTheGoldenTranscript) {
     ready = std::to_string(skx::support::FreeLoopbackPort());
     simOptions += " 127.0.0.1:" + ready + " --link-timeout 60000";
   }
-  judges_sim::Sim sim(simOptions + " --no-times --ready " + ShellQuoted(folder.File("ready")) +
-                      " --transcript " + ShellQuoted(folder.File("transcript")) + " " +
+  judges_sim::Sim sim(simOptions + " --no-times --ready " + ShellPath(folder.File("ready")) +
+                      " --transcript " + ShellPath(folder.File("transcript")) + " " +
                       ShellQuoted(kScenarios + "/program_run.sim"));
   if (ready.empty()) ready = judges_sim::WaitForReady(folder.File("ready"));
   ASSERT_FALSE(ready.empty());
@@ -95,7 +96,7 @@ TEST_P(ProgramOnJudgesLine, GivesTheGoldenTranscript) {
   folder.Write("run.script", std::string(kind.scriptStart) + kRunScript);
   const CommandOutput run = skx::support::RunCommand(
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
-      ShellQuoted(work) + " " + ShellQuoted(folder.File("run.script")) + " 2>&1");
+      ShellPath(work) + " " + ShellPath(folder.File("run.script")) + " 2>&1");
   const CommandOutput& simulated = sim.Wait();
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(simulated.status, 0) << simulated.out;

@@ -14,6 +14,7 @@
 namespace {
 
 using skx::support::CommandOutput;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 constexpr const char* kRunScript = R"(menu 40010
@@ -51,8 +52,9 @@ box "Close Competition" Yes
 TEST(RunDialogsOnJudgesLine, OnlyTheElementUpdateGoesOut) {
   skx::support::TempFolder folder;
   const std::string work = folder.File("work");
-  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(folder.File("ready")) +
-                      " --transcript " + ShellQuoted(folder.File("transcript")) + " " +
+  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " +
+                      ShellPath(folder.File("ready")) + " --transcript " +
+                      ShellPath(folder.File("transcript")) + " " +
                       ShellQuoted(std::string(SKX_JUDGES_SIM_SCENARIOS) + "/run_dialogs.sim"));
   const std::string port = judges_sim::WaitForReady(folder.File("ready"));
   ASSERT_FALSE(port.empty());
@@ -62,7 +64,7 @@ TEST(RunDialogsOnJudgesLine, OnlyTheElementUpdateGoesOut) {
   folder.Write("run.script", kRunScript);
   const CommandOutput run = skx::support::RunCommand(
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
-      ShellQuoted(work) + " " + ShellQuoted(folder.File("run.script")) + " 2>&1");
+      ShellPath(work) + " " + ShellPath(folder.File("run.script")) + " 2>&1");
   const CommandOutput& simulated = sim.Wait();
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(simulated.status, 0) << simulated.out << folder.Read("transcript");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "judges_sim_run.h"
+#include "platform/os/paths.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using skx::support::CommandOutput;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
@@ -45,10 +47,10 @@ Play PlayWalkThrough(skx::support::TempFolder& folder, const std::string& work,
                      const std::string& before = "", std::string (*edit)(std::string) = nullptr) {
   static int plays = 0;
   const std::string name = "play" + std::to_string(++plays);
-  const bool made = std::filesystem::exists(work + "/data");
+  const bool made = std::filesystem::exists(skx::os::NativePath(work + "/data"));
   judges_sim::Sim sim("--listen 0 --link-timeout 600000 --ready " +
-                      ShellQuoted(folder.File(name + ".ready")) + " --transcript " +
-                      ShellQuoted(folder.File(name + ".sim.txt")) + " " +
+                      ShellPath(folder.File(name + ".ready")) + " --transcript " +
+                      ShellPath(folder.File(name + ".sim.txt")) + " " +
                       ShellQuoted(kScenarios + "/walk_through.sim"));
   const std::string port = judges_sim::WaitForReady(folder.File(name + ".ready"));
   Play play;
@@ -72,15 +74,15 @@ Play PlayWalkThrough(skx::support::TempFolder& folder, const std::string& work,
   if (edit) lines = edit(lines);
   skx::support::WriteFileBytes(script, before + lines);
   play.run = skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) +
-                                      " --timeout 300 --workdir " + ShellQuoted(work) + " " +
-                                      ShellQuoted(script) + " 2>&1");
+                                      " --timeout 300 --workdir " + ShellPath(work) + " " +
+                                      ShellPath(script) + " 2>&1");
   play.simulated = sim.Wait();
   return play;
 }
 
 std::string PerformanceRows(const std::string& work) {
   const CommandOutput dump =
-      skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(work + "/data/PRF.DBF"));
+      skx::support::RunTool("xbase-tool", "dump " + ShellPath(work + "/data/PRF.DBF"));
   return dump.status == 0 ? dump.out : "xbase-tool failed: " + dump.out;
 }
 
@@ -95,12 +97,12 @@ TEST(WalkThrough, ScoresTwoSkatersAndPrintsTheirResult) {
 
   const std::string reports = std::string(SKX_TEST_FIXTURES) + "/../../reports/RpXiEn";
   const CommandOutput printed = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("report-tool")) + " " + ShellQuoted(work + "/data") + " " +
+      ShellQuoted(skx::support::ToolPath("report-tool")) + " " + ShellPath(work + "/data") + " " +
       ShellQuoted(reports + "/ResultForSegment.RPT") +
       " --select \"({SCP.SCP_ID} = 2) and ({PRF.PRF_PLACE} > 0)\""
       " --formula \"MessageLine1=Men's Short Program\" --pdf " +
-      ShellQuoted(folder.File("result.pdf")) + " 2>/dev/null && pdftotext -layout " +
-      ShellQuoted(folder.File("result.pdf")) + " -");
+      ShellPath(folder.File("result.pdf")) + " 2>/dev/null && pdftotext -layout " +
+      ShellPath(folder.File("result.pdf")) + " -");
   ASSERT_EQ(printed.status, 0) << printed.out;
   for (const char* text : {"Senior Men - Short Program - Result", "Men's Short Program",
                            "Lukas GRUBER", "Mikko LAINE", "44.91"})

@@ -14,17 +14,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 class RunScript : public ::testing::Test {
  protected:
   void SetUp() override {
     const fs::path checkout = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path();
-    fs::create_directories(folder_.File("root/scripts"));
-    fs::copy_file(checkout / "scripts/run", folder_.File("root/scripts/run"));
-    fs::create_directories(folder_.File("root/reports"));
-    fs::create_directories(folder_.File("root/build/app/qevskorix"));
-    fs::create_directories(folder_.File("bin"));
+    fs::create_directories(folder_.Native("root/scripts"));
+    fs::copy_file(checkout / "scripts/run", folder_.Native("root/scripts/run"));
+    fs::create_directories(folder_.Native("root/reports"));
+    fs::create_directories(folder_.Native("root/build/app/qevskorix"));
+    fs::create_directories(folder_.Native("bin"));
     StandIn("root/scripts/install-deps", "install-deps");
     StandIn("bin/cmake", "cmake");
     StandIn("root/build/app/qevskorix/QEVSkorix", "program");
@@ -32,18 +33,18 @@ class RunScript : public ::testing::Test {
 
   // An executable that appends its name and arguments to the trace.
   void StandIn(const std::string& path, const std::string& name) {
-    folder_.Write(path, "#!/bin/sh\necho \"" + name + " $*\" >> " +
-                            ShellQuoted(folder_.File("trace")) + "\n");
-    chmod(folder_.File(path).c_str(), 0755);
+    folder_.Write(
+        path, "#!/bin/sh\necho \"" + name + " $*\" >> " + ShellPath(folder_.File("trace")) + "\n");
+    chmod(folder_.Native(path).c_str(), 0755);
   }
 
-  // Runs the script with the working folder; what it says on standard error
-  // goes to *err.
+  // Runs the script with the working folder (native, as a user types it);
+  // what it says on standard error goes to *err.
   int Run(const std::string& workdir, std::string* err) {
     const skx::support::CommandOutput run = skx::support::RunCommand(
-        "PATH=" + ShellQuoted(folder_.File("bin")) + ":\"$PATH\" QEVSKORIX_WORKDIR=" +
-        ShellQuoted(workdir) + " " + ShellQuoted(folder_.File("root/scripts/run")) + " 2>" +
-        ShellQuoted(folder_.File("err")));
+        "PATH=" + ShellPath(folder_.File("bin")) +
+        ":\"$PATH\" QEVSKORIX_WORKDIR=" + ShellQuoted(workdir) + " " +
+        ShellPath(folder_.File("root/scripts/run")) + " 2>" + ShellPath(folder_.File("err")));
     *err = folder_.Read("err");
     return run.status;
   }
@@ -55,22 +56,24 @@ class RunScript : public ::testing::Test {
 // anything is built, made or started; a relative one is named as the
 // program would see it, in the checkout.
 TEST_F(RunScript, AWorkingFolderTheProgramCannotNameIsRefusedBeforeAnythingIsMade) {
-  const std::string root = folder_.File("root");
+  // The script speaks to the terminal: names in their native spelling.
+  const std::string native = folder_.Native();
+  const std::string root = folder_.Native("root");
   const struct {
     std::string workdir;  // as given
     std::string folder;   // where it would be
     std::string says;
   } cases[] = {
-      {folder_.File("run\xC5\x82"), folder_.File("run\xC5\x82"),
-       "the name \"" + folder_.File("run<U+0142>") +
+      {native + "/run\xC5\x82", native + "/run\xC5\x82",
+       "the name \"" + native + "/run<U+0142>" +
            "\" cannot be used: file and folder names hold the letters of Windows-1252 only; "
            "rename it or give another"},
       {"w/e\xCC\x81t\xC3\xA9", root + "/w/e\xCC\x81t\xC3\xA9",
        "the name \"" + root +
            "/w/e<U+0301>t\xC3\xA9\" cannot be used: file and folder names hold the letters of "
            "Windows-1252 only; rename it or give another"},
-      {folder_.File("run\xE9"), folder_.File("run\xE9"),
-       "the name \"" + folder_.File("run<0xE9>") +
+      {native + "/run\xE9", native + "/run\xE9",
+       "the name \"" + native + "/run<0xE9>" +
            "\" cannot be used: it is no UTF-8 text; rename it or give another"},
   };
   for (const auto& c : cases) {
@@ -79,13 +82,13 @@ TEST_F(RunScript, AWorkingFolderTheProgramCannotNameIsRefusedBeforeAnythingIsMad
     EXPECT_EQ(Run(c.workdir, &err), 2);
     EXPECT_EQ(err, "The working folder: " + c.says + "\n");
     EXPECT_FALSE(fs::exists(c.folder));
-    EXPECT_FALSE(fs::exists(folder_.File("trace"))) << folder_.Read("trace");
+    EXPECT_FALSE(fs::exists(folder_.Native("trace"))) << folder_.Read("trace");
   }
 }
 
 // A name in Windows-1252's letters is built, made and started as before.
 TEST_F(RunScript, AWorkingFolderInTheLettersOfWindows1252IsMadeAndTheProgramStarted) {
-  const std::string workdir = folder_.File("Z\xC3\xBCrich");
+  const std::string workdir = folder_.Native("Z\xFCrich");
   std::string err;
   ASSERT_EQ(Run(workdir, &err), 0) << err;
   EXPECT_TRUE(fs::is_directory(workdir + "/data"));

@@ -56,7 +56,8 @@ class ScenarioTest : public ::testing::Test {
   void SetUp() override {
     const std::string& source = ScenarioTemplate(scenario_);
     data_ = os::JoinPath(folder_.path(), "data");
-    std::filesystem::copy(source, data_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(os::NativePath(source), os::NativePath(data_),
+                          std::filesystem::copy_options::recursive);
     CopyText(DataFolder, data_.c_str());
     CopyText(WorkingFolder, folder_.path().c_str());
     oldLog_ = SetLogDebugOutputHook([this](const char* text) { log_ += text; });

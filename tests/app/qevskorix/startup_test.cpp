@@ -66,7 +66,7 @@ class ProgramStart : public ::testing::Test {
   // operator does (boxes, dialogs) before the start.
   int Start(const std::string& switches, const std::function<void(UiDriver&)>& script = {}) {
     return InChild([&] {
-      if (chdir(folder_.path().c_str()) != 0) return 98;
+      if (chdir(folder_.Native().c_str()) != 0) return 98;
       UiDriver driver;
       if (script) script(driver);
       return RunApplication(ParseCommandLine(switches + kQuiet), true);
@@ -108,8 +108,8 @@ class ProgramStart : public ::testing::Test {
 
   std::string Log() {
     std::string text;
-    if (!fs::exists(Path("Logs"))) return text;
-    for (const auto& entry : fs::directory_iterator(Path("Logs"))) {
+    if (!fs::exists(Native("Logs"))) return text;
+    for (const auto& entry : fs::directory_iterator(Native("Logs"))) {
       if (entry.path().filename().string().rfind("QEVSkorix_", 0) != 0) continue;
       std::ifstream in(entry.path());
       std::stringstream buffer;
@@ -131,6 +131,7 @@ class ProgramStart : public ::testing::Test {
   }
 
   std::string Path(const std::string& name) const { return os::JoinPath(folder_.path(), name); }
+  std::string Native(const std::string& name) const { return folder_.Native(name); }
 
   support::TempFolder folder_;
 };
@@ -250,8 +251,8 @@ TEST_F(ProgramStart, BackupWinsOverStandAlone) {
 }
 
 TEST_F(ProgramStart, WithoutDataDirTheFoldersAreOffered) {
-  fs::create_directory(Path("data"));
-  fs::create_directory(Path("Reports"));
+  fs::create_directory(Native("data"));
+  fs::create_directory(Native("Reports"));
   EXPECT_EQ(Start("",
                   [](UiDriver& driver) {
                     driver.OnDialog("FILE_DLG", [&driver](ui::Window* dialog) {
@@ -262,7 +263,7 @@ TEST_F(ProgramStart, WithoutDataDirTheFoldersAreOffered) {
                   }),
             255);
   // Nothing was touched: no log folder, no table.
-  EXPECT_FALSE(fs::exists(Path("Logs")));
+  EXPECT_FALSE(fs::exists(Native("Logs")));
   EXPECT_FALSE(os::FindExistingPath(Path("data/cfg.dbf")));
 
   EXPECT_EQ(Start("",
@@ -280,7 +281,7 @@ TEST_F(ProgramStart, WithoutDataDirTheFoldersAreOffered) {
 // A working folder whose path does not fit the program's buffer would be
 // cut to another folder's name; the program refuses to start there.
 TEST_F(ProgramStart, TooLongWorkingFolderIsRefused) {
-  const std::string deep = Path(std::string(100, 'w'));
+  const std::string deep = Native(std::string(100, 'w'));
   fs::create_directory(deep);
   const int code = InChild([&] {
     if (chdir(deep.c_str()) != 0) return 98;
@@ -297,7 +298,7 @@ TEST_F(ProgramStart, TooLongWorkingFolderIsRefused) {
 // would be looked for under its nearest letters ("wł" as "wl"); the start is
 // refused naming it, and nothing is made. "é" the program holds, and works in.
 TEST_F(ProgramStart, NamesTheProgramCannotHoldAreRefused) {
-  const std::string unheld = Path("w\xC5\x82");
+  const std::string unheld = Native("w") + "\xC5\x82";
   fs::create_directory(unheld);
   const int code = InChild([&] {
     if (chdir(unheld.c_str()) != 0) return 98;
@@ -309,7 +310,7 @@ TEST_F(ProgramStart, NamesTheProgramCannotHoldAreRefused) {
   });
   EXPECT_EQ(code, 2);
   EXPECT_TRUE(fs::is_empty(unheld));
-  EXPECT_FALSE(fs::exists(Path("wl")));
+  EXPECT_FALSE(fs::exists(Native("wl")));
 
   std::string argument = "/datadir:d\xC5\x82";
   char* argv[] = {const_cast<char*>("QEVSkorix"), argument.data(), nullptr};
@@ -318,14 +319,14 @@ TEST_F(ProgramStart, NamesTheProgramCannotHoldAreRefused) {
             "The command line: the name \"/datadir:d<U+0142>\" cannot be used: file and folder "
             "names hold the letters of Windows-1252 only; rename it or give another");
   EXPECT_EQ(InChild([&] {
-              if (chdir(folder_.path().c_str()) != 0) return 98;
+              if (chdir(folder_.Native().c_str()) != 0) return 98;
               UiDriver driver;
               driver.ExpectBox(refused.refusal, ui::kIdOk, "ERROR!");
               return RunApplication(refused, true);
             }),
             2);
-  EXPECT_FALSE(fs::exists(Path("Logs")));
-  EXPECT_FALSE(fs::exists(Path("dl")));
+  EXPECT_FALSE(fs::exists(Native("Logs")));
+  EXPECT_FALSE(fs::exists(Native("dl")));
 
   argument = "/datadir:d\xC3\xA9";
   const ProgramOptions held = ReadCommandLine(2, argv);

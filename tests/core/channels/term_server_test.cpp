@@ -11,6 +11,7 @@
 #include "core/channels/channel_io.h"
 #include "core/defaults/defaults_file.h"
 #include "platform/net/tcp_socket.h"
+#include "platform/os/paths.h"
 
 namespace skx {
 namespace {
@@ -20,7 +21,8 @@ class TermServer : public ChannelTest {
   void SetUp() override {
     ChannelTest::SetUp();
     const std::string defaults = folder_.path() + "/defaults.ini";
-    std::ofstream(defaults) << "[Channel]\nTermServerUser=operator\nTermServerPassword=s3cret\n";
+    std::ofstream(os::NativePath(defaults))
+        << "[Channel]\nTermServerUser=operator\nTermServerPassword=s3cret\n";
     SetDefaultsFilePath(defaults);
   }
   void TearDown() override {

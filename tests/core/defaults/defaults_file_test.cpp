@@ -20,8 +20,9 @@ TEST(DefaultsFile, TheUsersKeyWinsAndTheDefaultsFileFillsTheGap) {
   support::TempFolder folder;
   const std::string ini = folder.path() + "/user.ini";
   const std::string defaults = folder.path() + "/defaults.ini";
-  std::ofstream(ini) << "[Line1]\nTermServerUser=own\nTermServerPassword=\n";
-  std::ofstream(defaults) << "[Channel]\nTermServerUser=du\nTermServerPassword=dp\nOther=x\n";
+  std::ofstream(os::NativePath(ini)) << "[Line1]\nTermServerUser=own\nTermServerPassword=\n";
+  std::ofstream(os::NativePath(defaults))
+      << "[Channel]\nTermServerUser=du\nTermServerPassword=dp\nOther=x\n";
   SetDefaultsFilePath(defaults);
   EXPECT_EQ(ReadWithDefault(ini, "Line1", "TermServerUser", "Channel"), "own");
   // A key that is present but empty is the user's choice, not a gap.
@@ -47,7 +48,7 @@ TEST(DefaultsFile, AMissingFileIsLoggedOnceByNameOnly) {
   support::TempFolder folder;
   const std::string ini = folder.path() + "/user.ini";
   const std::string missing = folder.path() + "/gone/defaults.ini";
-  std::ofstream(ini) << "[Line1]\n";
+  std::ofstream(os::NativePath(ini)) << "[Line1]\n";
   std::vector<std::string> lines;
   SetLogDebugOutputHook([&lines](const char* text) {
     if (std::string(text) != "\n") lines.push_back(text);

@@ -42,11 +42,11 @@ class FileListDialog : public ::testing::Test {
   void SetUp() override {
     namespace fs = std::filesystem;
     for (const char* dir : {"data", "Reports", "logs", "LOGS2", "backup", "Season 2022"})
-      fs::create_directory(fs::path(folder_.path()) / dir);
+      fs::create_directory(folder_.Native(dir));
     for (const char* file : {"notes", "x.txt", "QEVSkorix.INI"})
-      std::ofstream(fs::path(folder_.path()) / file) << "x";
+      std::ofstream(folder_.Native(file)) << "x";
     old_ = fs::current_path();
-    fs::current_path(folder_.path());
+    fs::current_path(folder_.Native());
   }
   void TearDown() override { std::filesystem::current_path(old_); }
 
@@ -64,8 +64,8 @@ TEST_F(FileListDialog, OffersSubFoldersAndFilesButNotReservedFolders) {
 // chosen, its nearest letters would name another folder ("dl"). "dé" is.
 TEST_F(FileListDialog, FoldersTheProgramCannotNameAreNotOffered) {
   support::TempFolder top;
-  std::filesystem::create_directory(std::filesystem::path(top.path()) / "d\xC5\x82");
-  std::filesystem::create_directory(std::filesystem::path(top.path()) / "d\xC3\xA9");
+  std::filesystem::create_directory(top.Native() + "/d\xC5\x82");
+  std::filesystem::create_directory(top.Native("d\xE9"));
   EXPECT_EQ(ListedEntries(top.path(), "*."), (std::vector<std::string>{"[d\xE9]"}));
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/os/clock.h"
+#include "platform/os/paths.h"
 #include "support/temp_folder.h"
 
 namespace skx {
@@ -40,17 +41,17 @@ struct PurgeCase {
 
 void ExpectPurge(os::LocalTime today, int days, std::initializer_list<PurgeCase> cases) {
   support::TempFolder folder;
-  std::filesystem::create_directory(folder.path() + "/old");
-  std::ofstream(folder.path() + "/old/QEVSkorix_20000101.log") << "x";
-  for (const auto& c : cases) std::ofstream(folder.path() + "/" + c.name) << "x";
+  std::filesystem::create_directory(folder.Native("old"));
+  std::ofstream(folder.Native("old/QEVSkorix_20000101.log")) << "x";
+  for (const auto& c : cases) std::ofstream(folder.Native(c.name)) << "x";
   os::FixedClock clock(today);
   os::SetClockSource(&clock);
   PurgeLogFiles(folder.path().c_str(), days);
   os::SetClockSource(nullptr);
   for (const auto& c : cases) {
-    EXPECT_EQ(std::filesystem::exists(folder.path() + "/" + c.name), c.kept) << c.name;
+    EXPECT_EQ(std::filesystem::exists(folder.Native(c.name)), c.kept) << c.name;
   }
-  EXPECT_TRUE(std::filesystem::exists(folder.path() + "/old/QEVSkorix_20000101.log"));
+  EXPECT_TRUE(std::filesystem::exists(folder.Native("old/QEVSkorix_20000101.log")));
 }
 
 TEST(PurgeLogFiles, OnSecondJanuaryEveryFileOfLastYearGoes) {

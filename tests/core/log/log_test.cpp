@@ -17,13 +17,14 @@
 #include "core/log/log_hooks.h"
 #include "core/util/message_box.h"
 #include "platform/os/clock.h"
+#include "platform/os/paths.h"
 #include "support/temp_folder.h"
 
 namespace skx {
 namespace {
 
 std::vector<std::string> ReadLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(os::NativePath(path), std::ios::binary);
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(in, line)) lines.push_back(line + "\n");
@@ -92,7 +93,7 @@ TEST_F(LogTest, SeverityDecidesBoxFileWindowAndDebugOutput) {
       {LOG_DEBUG, "", false, false, true},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(file_);
+    std::filesystem::remove(os::NativePath(file_));
     boxes_.clear();
     window_.clear();
     debug_.clear();
@@ -113,8 +114,8 @@ TEST_F(LogTest, OnlySlotZeroIsWritten) {
   EXPECT_TRUE(boxes_.empty());
   EXPECT_TRUE(window_.empty());
   EXPECT_TRUE(debug_.empty());
-  EXPECT_FALSE(std::filesystem::exists(other));
-  EXPECT_FALSE(std::filesystem::exists(file_));
+  EXPECT_FALSE(std::filesystem::exists(os::NativePath(other)));
+  EXPECT_FALSE(std::filesystem::exists(os::NativePath(file_)));
 }
 
 TEST_F(LogTest, MissingFolderStillShowsTheBoxButWritesNoLine) {
@@ -123,7 +124,7 @@ TEST_F(LogTest, MissingFolderStillShowsTheBoxButWritesNoLine) {
   LogMessage(0, 1, LOG_ERROR, 0, "lost");
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_TRUE(window_.empty());
-  EXPECT_FALSE(std::filesystem::exists(gone));
+  EXPECT_FALSE(std::filesystem::exists(os::NativePath(gone)));
 }
 
 TEST_F(LogTest, CounterGrowsPastFourDigits) {

@@ -10,6 +10,7 @@
 
 #include "core/log/log.h"
 #include "core/log/log_hooks.h"
+#include "platform/os/paths.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_items.h"
@@ -68,7 +69,7 @@ class LogUi : public ::testing::Test {
     ui::DestroyMenu(team);
   }
   std::string FileText() {
-    std::ifstream in(logPath);
+    std::ifstream in(os::NativePath(logPath));
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -22,11 +22,11 @@ class BackupTest : public DataFolderTest {
     DataFolderTest::SetUp();
     ini_ = os::JoinPath(folder_.path(), "QEVSkorix.ini");
     CopyText(IniFilePath, ini_.c_str());
-    std::ofstream(ini_) << "[General]\n";
+    std::ofstream(os::NativePath(ini_)) << "[General]\n";
     ASSERT_EQ(OpenCfgTable(), 0);
     ASSERT_EQ(OpenDatabase(), 0);
     oldCurrent_ = fs::current_path();
-    fs::current_path(folder_.path());
+    fs::current_path(folder_.Native());
   }
   void TearDown() override {
     fs::current_path(oldCurrent_);
@@ -42,9 +42,9 @@ TEST_F(BackupTest, FirstBackupSetsTheFolderAndCopiesTablesAndIni) {
   ASSERT_EQ(BackupDatabaseToFolder(), 0);
   EXPECT_EQ(os::IniReadString(ini_, "General", "BackupFolder", ""), "Backup");
   std::string target = os::JoinPath(folder_.path(), "Backup");
-  EXPECT_TRUE(fs::exists(os::JoinPath(target, "CFG.dbf")));
-  EXPECT_TRUE(fs::exists(os::JoinPath(target, "POAC.cdx")));
-  EXPECT_TRUE(fs::exists(os::JoinPath(target, "QEVSkorix.ini")));
+  EXPECT_TRUE(fs::exists(os::NativePath(os::JoinPath(target, "CFG.dbf"))));
+  EXPECT_TRUE(fs::exists(os::NativePath(os::JoinPath(target, "POAC.cdx"))));
+  EXPECT_TRUE(fs::exists(os::NativePath(os::JoinPath(target, "QEVSkorix.ini"))));
   // MVE and OOU have no files in a data folder: four logged failures.
   EXPECT_EQ(LogCount("Error: Unable to copy MVE.dbf to "), 1);
   EXPECT_EQ(LogCount("Error: Unable to copy OOU.cdx to "), 1);
@@ -59,17 +59,18 @@ TEST_F(BackupTest, ADrivePathIsLoggedOnceAndTheLocalFolderUsed) {
   EXPECT_EQ(LogCount("General.BackupFolder D:\\Backups is a drive path, unusable on this system; "
                      "Backup is used"),
             1);
-  EXPECT_TRUE(fs::exists(os::JoinPath(folder_.path(), "Backup/CFG.dbf")));
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
+  EXPECT_TRUE(fs::exists(folder_.Native("Backup/CFG.dbf")));
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Native()))
     EXPECT_EQ(entry.path().filename().string().find(':'), std::string::npos) << entry.path();
 }
 
 TEST_F(BackupTest, ExistingFolderIsOverwrittenWithoutMessage) {
   std::string target = os::JoinPath(folder_.path(), "saved");
-  fs::create_directories(target);
-  std::ofstream(os::JoinPath(target, "EVT.dbf")) << "old copy";
+  fs::create_directories(os::NativePath(target));
+  std::ofstream(os::NativePath(os::JoinPath(target, "EVT.dbf"))) << "old copy";
   ASSERT_EQ(BackupDatabase(target.c_str()), 0);
-  EXPECT_EQ(fs::file_size(os::JoinPath(target, "EVT.dbf")), fs::file_size(File("EVT.dbf")));
+  EXPECT_EQ(fs::file_size(os::NativePath(os::JoinPath(target, "EVT.dbf"))),
+            fs::file_size(Native("EVT.dbf")));
   EXPECT_EQ(LogCount("Backup: "), 0);
 }
 
@@ -85,11 +86,11 @@ TEST_F(BackupTest, AutomaticBackupGoesIntoTheFolderOfTheDay) {
 
   EXPECT_TRUE(os::IniWriteString(ini_, "General", "AutomaticBackup", "0"));
   ASSERT_EQ(RunAutomaticBackup(DataFolder), 0);
-  EXPECT_FALSE(fs::exists(backups));
+  EXPECT_FALSE(fs::exists(os::NativePath(backups)));
 
   EXPECT_TRUE(os::IniWriteString(ini_, "General", "AutomaticBackup", "1"));
   ASSERT_EQ(RunAutomaticBackup(DataFolder), 0);
-  EXPECT_TRUE(fs::exists(os::JoinPath(backups, "20270301_data/PRF.dbf")));
+  EXPECT_TRUE(fs::exists(os::NativePath(os::JoinPath(backups, "20270301_data/PRF.dbf"))));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class DataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     data_ = os::JoinPath(folder_.path(), "data");
-    std::filesystem::create_directories(data_);
+    std::filesystem::create_directories(os::NativePath(data_));
     CopyText(DataFolder, data_.c_str());
     CopyText(WorkingFolder, folder_.path().c_str());
     oldDebug_ = SetLogDebugOutputHook([this](const char* text) { log_ += text; });
@@ -50,6 +50,8 @@ class DataFolderTest : public ::testing::Test {
   }
 
   std::string File(const std::string& name) const { return os::JoinPath(data_, name); }
+  // Its native spelling, for the file system's own functions.
+  std::string Native(const std::string& name) const { return os::NativePath(File(name)); }
 
   support::TempFolder folder_;
   std::string data_;

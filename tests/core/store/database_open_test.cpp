@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(os::NativePath(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -50,13 +50,13 @@ TEST_F(DatabaseOpenTest, EmptyFolderGetsEveryTableWithItsIndex) {
     ASSERT_NE(table, nullptr) << code;
     EXPECT_TRUE(table->HasIndex()) << code;
     EXPECT_EQ(table->TagCount(), static_cast<int>(FindTableDescription(code)->tagCount)) << code;
-    EXPECT_TRUE(fs::exists(File(std::string(code) + ".dbf"))) << code;
-    EXPECT_TRUE(fs::exists(File(std::string(code) + ".cdx"))) << code;
+    EXPECT_TRUE(fs::exists(Native(std::string(code) + ".dbf"))) << code;
+    EXPECT_TRUE(fs::exists(Native(std::string(code) + ".cdx"))) << code;
   }
   EXPECT_EQ(DatabaseTableCodes().size(), 39u);
   EXPECT_NE(CfgTable, nullptr);
   EXPECT_EQ(OouTable, nullptr);
-  EXPECT_FALSE(fs::exists(File("OOU.dbf")));
+  EXPECT_FALSE(fs::exists(Native("OOU.dbf")));
 
   // A second open creates nothing.
   ASSERT_EQ(CloseDatabase(), 0);
@@ -70,7 +70,7 @@ TEST_F(DatabaseOpenTest, EmptyFolderGetsEveryTableWithItsIndex) {
 TEST_F(DatabaseOpenTest, DeletedIndexIsRebuiltWithEveryTag) {
   ASSERT_EQ(OpenDatabase(), 0);
   ASSERT_EQ(CloseDatabase(), 0);
-  fs::remove(File("PRF.cdx"));
+  fs::remove(Native("PRF.cdx"));
   log_.clear();
   ASSERT_EQ(OpenDatabase(), 0);
   EXPECT_EQ(LogCount("Generating Index File " + File("PRF") + "\n"), 1);
@@ -112,12 +112,12 @@ TEST_F(DatabaseOpenTest, AnotherProgramsIndexGetsTheMissingTagsBesideItsOwn) {
 TEST_F(DatabaseOpenTest, TablesSpelledInOtherCaseAreOpenedNotCreated) {
   ASSERT_EQ(OpenDatabase(), 0);
   ASSERT_EQ(CloseDatabase(), 0);
-  fs::rename(File("EVT.dbf"), File("evt.dbf"));
-  fs::rename(File("EVT.cdx"), File("evt.cdx"));
+  fs::rename(Native("EVT.dbf"), Native("evt.dbf"));
+  fs::rename(Native("EVT.cdx"), Native("evt.cdx"));
   log_.clear();
   ASSERT_EQ(OpenDatabase(), 0);
   EXPECT_EQ(LogCount("Generating"), 0);
-  EXPECT_FALSE(fs::exists(File("EVT.dbf")));
+  EXPECT_FALSE(fs::exists(Native("EVT.dbf")));
   EXPECT_STREQ(TableCodeOf(EvtTable), "EVT");
 }
 
@@ -125,7 +125,7 @@ TEST_F(DatabaseOpenTest, UnreadableTableStopsTheOpenAndKeepsItsFile) {
   // A damaged TEM (the fourth table): its bytes must survive, and nothing
   // after it is opened or loaded.
   const std::string damaged = "not a table at all";
-  std::ofstream(File("TEM.dbf"), std::ios::binary) << damaged;
+  std::ofstream(Native("TEM.dbf"), std::ios::binary) << damaged;
   loadCalls = 0;
   SetElementListLoaders({FiveElements, nullptr, nullptr});
   EXPECT_EQ(OpenDatabase(), -1);

@@ -79,7 +79,7 @@ class StructureUpgradeTest : public DataFolderTest {
 };
 
 std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(os::NativePath(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -114,7 +114,7 @@ TEST_F(StructureUpgradeTest, NewFieldIsEmptyAndEveryOtherValueAndDeletionStays) 
   EXPECT_EQ(table->SeekNumber(1), xbase::kOk);
   EXPECT_NE(table->SeekNumber(2), xbase::kOk) << "deleted rows stay out of the tags";
   EXPECT_EQ(Rows(File("$$update/PRF.dbf"), {"PRF_RJORD"}).size(), 2u);
-  EXPECT_TRUE(fs::is_empty(File("$$update/$$build")));
+  EXPECT_TRUE(fs::is_empty(Native("$$update/$$build")));
   EXPECT_EQ(LogCount("Updating Database Structure Table PRF"), 1);
 }
 
@@ -138,15 +138,15 @@ TEST_F(StructureUpgradeTest, NewSegmentAndPersonFieldsGetTheirDefaults) {
 
   // Tables that did not exist are there now, empty, with their index; the
   // report tables are gone until the next open.
-  EXPECT_TRUE(fs::exists(File("WBG.dbf")));
-  EXPECT_TRUE(fs::exists(File("WBG.cdx")));
-  EXPECT_FALSE(fs::exists(File("JEV.dbf")));
+  EXPECT_TRUE(fs::exists(Native("WBG.dbf")));
+  EXPECT_TRUE(fs::exists(Native("WBG.cdx")));
+  EXPECT_FALSE(fs::exists(Native("JEV.dbf")));
 }
 
 TEST_F(StructureUpgradeTest, RulesOfVersionsBefore11010AreNotCarriedOver) {
   for (int32_t version : {11009, 11010}) {
-    fs::remove_all(data_);
-    fs::create_directories(data_);
+    fs::remove_all(os::NativePath(data_));
+    fs::create_directories(os::NativePath(data_));
     MakeOldTable("WBP", {}, {{{"WBP_ID", "1"}}});
     CurrentCfg.CFG_DBFVER = version;
     UpdateDatabaseStructure();
@@ -165,8 +165,8 @@ TEST_F(StructureUpgradeTest, ConfigurationRowSurvivesEveryStart) {
 
 TEST_F(StructureUpgradeTest, UnreadableTableIsLeftAsItIs) {
   const std::string damaged = "damaged bytes";
-  std::ofstream(File("CFG.dbf"), std::ios::binary) << damaged;
-  std::ofstream(File("CFG.cdx"), std::ios::binary) << damaged;
+  std::ofstream(Native("CFG.dbf"), std::ios::binary) << damaged;
+  std::ofstream(Native("CFG.cdx"), std::ios::binary) << damaged;
   ASSERT_EQ(UpdateCfgStructure(), 1);
   EXPECT_EQ(Bytes(File("CFG.dbf")), damaged);
   EXPECT_EQ(Bytes(File("CFG.cdx")), damaged);
@@ -178,11 +178,11 @@ TEST_F(StructureUpgradeTest, TableStaysWhenTheOldFilesCannotBeKept) {
   // replace the old one, whose files stay byte for byte.
   MakeOldTable("PRF", {"PRF_RJORD"}, {{{"PRF_ID", "1"}, {"PRF_STAT", "O"}}});
   const std::string before = Bytes(File("PRF.dbf"));
-  fs::create_directories(File("$$update/PRF.dbf"));
+  fs::create_directories(Native("$$update/PRF.dbf"));
   ASSERT_EQ(UpdateTableStructure(*FindTableDescription("PRF")), 0);
   EXPECT_EQ(Bytes(File("PRF.dbf")), before);
   EXPECT_EQ(LogCount("Structure update of table PRF failed"), 1);
-  EXPECT_TRUE(fs::is_empty(File("$$update/$$build")));
+  EXPECT_TRUE(fs::is_empty(Native("$$update/$$build")));
 }
 
 TEST_F(StructureUpgradeTest, ActualizeRebuildsUnderTheUpdateWindowAndReopens) {

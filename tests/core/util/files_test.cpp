@@ -9,20 +9,21 @@
 
 #include "core/util/file_search.h"
 #include "core/util/text_files.h"
+#include "platform/os/paths.h"
 #include "support/temp_folder.h"
 
 namespace skx {
 namespace {
 
 std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(os::NativePath(path), std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
 void Touch(const std::string& path, const std::string& text = "x") {
-  std::ofstream(path, std::ios::binary) << text;
+  std::ofstream(os::NativePath(path), std::ios::binary) << text;
 }
 
 TEST(TextFiles, CopyKeepsPercentSignsAndLongLines) {
@@ -56,7 +57,7 @@ TEST(TextFiles, ReadFileLineSkipsCarriageReturnsAndCutsAtMaximum) {
   support::TempFolder folder;
   const std::string path = folder.path() + "/lines.txt";
   Touch(path, "ab\r\ncdefgh\nlast");
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = std::fopen(os::NativePath(path).c_str(), "rb");
   ASSERT_NE(file, nullptr);
   char line[5];
   size_t count = 0;
@@ -82,7 +83,7 @@ TEST(FileSearch, CollectFilesByExtensionMatchesExactly) {
   for (const char* name : {"b.log", "a.LOG", "a.log.bak", "a.b.log", ".hidden.log", "log"}) {
     Touch(f + "/" + name);
   }
-  std::filesystem::create_directories(f + "/sub/deeper");
+  std::filesystem::create_directories(folder.Native("sub/deeper"));
   Touch(f + "/sub/deeper/c.log");
   Touch(f + "/sub/d.txt");
 
@@ -123,7 +124,7 @@ TEST(FileSearch, CreateFolderPathCreatesEachMissingPart) {
   support::TempFolder folder;
   const std::string deep = folder.path() + "/a/b/c";
   EXPECT_EQ(CreateFolderPath(deep.c_str()), 0);
-  EXPECT_TRUE(std::filesystem::is_directory(deep));
+  EXPECT_TRUE(std::filesystem::is_directory(os::NativePath(deep)));
   EXPECT_EQ(CreateFolderPath(deep.c_str()), 0);  // all there already
   Touch(folder.path() + "/file");
   EXPECT_EQ(CreateFolderPath((folder.path() + "/file/x").c_str()), FOLDER_PATH_NOT_FOUND);

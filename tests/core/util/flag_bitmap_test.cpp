@@ -14,10 +14,10 @@ class FlagFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     old_ = std::filesystem::current_path();
-    std::filesystem::create_directory(folder_.File("Flags"));
+    std::filesystem::create_directory(folder_.Native("Flags"));
     folder_.Write("Flags/GER.bmp", "BM");
     folder_.Write("secret.bmp", "BM");
-    std::filesystem::current_path(folder_.path());
+    std::filesystem::current_path(folder_.Native());
   }
   void TearDown() override { std::filesystem::current_path(old_); }
 

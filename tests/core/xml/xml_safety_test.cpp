@@ -23,7 +23,7 @@ const char kSecret[] = "SECRET-CONTENT-42";
 TEST(XmlSafety, ExternalEntitiesAreRefused) {
   TempFolder dir;
   dir.Write("secret.txt", kSecret);
-  const std::string file = dir.File("secret.txt");
+  const std::string file = dir.Native("secret.txt");  // as a document names it
   const std::string docs[] = {
       "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + file + "\">]><r>&x;</r>",
       "<!DOCTYPE r [<!ENTITY x SYSTEM \"" + file + "\">]><r a=\"&x;\"/>",

@@ -381,8 +381,8 @@ TEST_F(Layouts, ResultsEveryFileRendersWithReportTool) {
         const std::string pdf = folder.folder().File(name + ".pdf");
         const auto run = support::RunTool(
             "report-tool",
-            support::ShellQuoted(folder.data()) + " " + support::ShellQuoted(ReportFile(name)) +
-                " --formula \"MessageLine1=Men's Free\" --pdf " + support::ShellQuoted(pdf));
+            support::ShellPath(folder.data()) + " " + support::ShellQuoted(ReportFile(name)) +
+                " --formula \"MessageLine1=Men's Free\" --pdf " + support::ShellPath(pdf));
         return run.status == 0 ? PdfText(pdf) : std::string();
       }));
     for (size_t i = first; i < names.size() && i < first + 4; ++i)

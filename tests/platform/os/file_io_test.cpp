@@ -40,11 +40,12 @@ TEST(ReplaceFile, RemovesTemporariesThatEndedWritersLeftInTheFolder) {
                               "c.htm.~" + dead + "-", "d.htm~" + dead + "-1", "e.htm.~x-1"};
   for (const std::string& name : kept) WriteFileBytes(dir.File(name), "x");
 
-  ASSERT_TRUE(ReplaceFile(dir.File("SEG001.HTM"), "page"));
+  ASSERT_TRUE(ReplaceFile(dir.Native("SEG001.HTM"), "page"));
   EXPECT_EQ(ReadFileBytes(dir.File("SEG001.HTM")), "page");
   for (const char* name : kLeft)
-    EXPECT_FALSE(std::filesystem::exists(dir.File(name + dead + "-4"))) << name;
-  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.Native(name + dead + "-4"))) << name;
+  for (const std::string& name : kept)
+    EXPECT_TRUE(std::filesystem::exists(dir.Native(name))) << name;
 }
 
 TEST(ReplaceFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
@@ -52,14 +53,14 @@ TEST(ReplaceFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
   WriteFileBytes(dir.File("page.htm"), "old");
   LimitFreeSpace(5);
   errno = 0;
-  const bool replaced = ReplaceFile(dir.File("page.htm"), "a new page longer than the room");
+  const bool replaced = ReplaceFile(dir.Native("page.htm"), "a new page longer than the room");
   const int error = errno;
   LimitFreeSpace(-1);
   EXPECT_FALSE(replaced);
   EXPECT_EQ(error, ENOSPC);
   EXPECT_EQ(ReadFileBytes(dir.File("page.htm")), "old");
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Native())) {
     (void)entry;
     ++files;
   }

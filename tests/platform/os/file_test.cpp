@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -63,7 +64,7 @@ TEST(FileTransfer, RetriesInterruptedCallsAndContinuesShortCounts) {
 TEST(File, ReadsAndWritesAtOffsets) {
   TempFolder dir;
   const std::string path = dir.File("t.dbf");
-  File file = File::Open(path, O_RDWR | O_CREAT, 0644);
+  File file = File::Open(NativePath(path), O_RDWR | O_CREAT, 0644);
   ASSERT_TRUE(file.is_open());
   ASSERT_TRUE(file.WriteAt(0, "abcdef", 6));
   ASSERT_TRUE(file.WriteAt(2, "XY", 2));
@@ -89,7 +90,7 @@ TEST(File, ReadAllTakesFilesOfAnySize) {
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
     const std::string path = dir.File("f" + std::to_string(size));
     WriteFileBytes(path, bytes);
-    const File file = File::Open(path, O_RDONLY);
+    const File file = File::Open(NativePath(path), O_RDONLY);
     const auto read = file.ReadAll();
     ASSERT_TRUE(read.has_value()) << size;
     EXPECT_TRUE(*read == bytes) << size;
@@ -100,7 +101,7 @@ TEST(File, AppendWritesAtTheEnd) {
   TempFolder dir;
   const std::string path = dir.File("a.log");
   WriteFileBytes(path, "one\n");
-  File file = File::Open(path, O_WRONLY | O_APPEND);
+  File file = File::Open(NativePath(path), O_WRONLY | O_APPEND);
   ASSERT_TRUE(file.Append("two\n"));
   ASSERT_TRUE(file.Append(""));
   EXPECT_EQ(ReadFileBytes(path), "one\ntwo\n");
@@ -109,12 +110,12 @@ TEST(File, AppendWritesAtTheEnd) {
 TEST(File, FailuresReportWhy) {
   TempFolder dir;
   errno = 0;
-  const File missing = File::Open(dir.File("none"), O_RDONLY);
+  const File missing = File::Open(dir.Native("none"), O_RDONLY);
   EXPECT_FALSE(missing.is_open());
   EXPECT_EQ(errno, ENOENT);
 
   WriteFileBytes(dir.File("r"), "abc");
-  File read_only = File::Open(dir.File("r"), O_RDONLY);
+  File read_only = File::Open(dir.Native("r"), O_RDONLY);
   EXPECT_FALSE(read_only.WriteAt(0, "x", 1));
   EXPECT_EQ(errno, EBADF);
   EXPECT_EQ(ReadFileBytes(dir.File("r")), "abc");
@@ -123,7 +124,7 @@ TEST(File, FailuresReportWhy) {
 TEST(File, ALimitedRoomTakesWhatFitsThenFailsAsAFullDisk) {
   TempFolder dir;
   WriteFileBytes(dir.File("f"), "0123");
-  File file = File::Open(dir.File("f"), O_RDWR);
+  File file = File::Open(dir.Native("f"), O_RDWR);
   LimitFreeSpace(3);
   EXPECT_TRUE(file.WriteAt(0, "abcd", 4));  // over bytes the file holds
   EXPECT_TRUE(file.WriteAt(2, "CDE", 3));   // one byte more
@@ -131,7 +132,7 @@ TEST(File, ALimitedRoomTakesWhatFitsThenFailsAsAFullDisk) {
   EXPECT_FALSE(file.WriteAt(5, "FGHI", 4));
   EXPECT_EQ(errno, ENOSPC);
   EXPECT_EQ(ReadFileBytes(dir.File("f")), "abCDEFG");
-  File log = File::Open(dir.File("f"), O_WRONLY | O_APPEND);
+  File log = File::Open(dir.Native("f"), O_WRONLY | O_APPEND);
   EXPECT_FALSE(log.Append("x"));
   LimitFreeSpace(-1);
   EXPECT_TRUE(log.Append("xyz"));
@@ -142,8 +143,8 @@ TEST(File, ALimitedRoomTakesWhatFitsThenFailsAsAFullDisk) {
 TEST(File, LocksExcludeAnotherDescriptionOfTheSameFile) {
   TempFolder dir;
   const std::string path = dir.File("t.cdx");
-  File first = File::Open(path, O_RDWR | O_CREAT);
-  File second = File::Open(path, O_RDWR);
+  File first = File::Open(NativePath(path), O_RDWR | O_CREAT);
+  File second = File::Open(NativePath(path), O_RDWR);
   ASSERT_TRUE(first.is_open() && second.is_open());
   constexpr off_t kByte = 0x7FFFFFFE;  // far beyond any data
 
@@ -169,10 +170,10 @@ bool IsOpenDescriptor(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
 TEST(File, ClosesOnDestructionAndDropsItsLocks) {
   TempFolder dir;
   const std::string path = dir.File("t.dbf");
-  File other = File::Open(path, O_RDWR | O_CREAT);
+  File other = File::Open(NativePath(path), O_RDWR | O_CREAT);
   int fd = -1;
   {
-    File held = File::Open(path, O_RDWR);
+    File held = File::Open(NativePath(path), O_RDWR);
     ASSERT_TRUE(held.Lock(0, 1, kExclusive));
     fd = held.fd();
     ASSERT_TRUE(IsOpenDescriptor(fd));
@@ -185,8 +186,8 @@ TEST(File, ClosesOnDestructionAndDropsItsLocks) {
 TEST(File, MovingHandsOverTheDescriptorAndItsLocks) {
   TempFolder dir;
   const std::string path = dir.File("t.dbf");
-  File other = File::Open(path, O_RDWR | O_CREAT);
-  File first = File::Open(path, O_RDWR);
+  File other = File::Open(NativePath(path), O_RDWR | O_CREAT);
+  File first = File::Open(NativePath(path), O_RDWR);
   ASSERT_TRUE(first.Lock(0, 1, kExclusive));
   const int fd = first.fd();
 
@@ -195,7 +196,7 @@ TEST(File, MovingHandsOverTheDescriptorAndItsLocks) {
   EXPECT_EQ(moved.fd(), fd);
   EXPECT_FALSE(other.TryLock(0, 1, kShared));
 
-  File target = File::Open(path, O_RDONLY);
+  File target = File::Open(NativePath(path), O_RDONLY);
   const int replaced = target.fd();
   target = std::move(moved);
   EXPECT_FALSE(IsOpenDescriptor(replaced));

@@ -25,7 +25,7 @@ TEST(Paths, Join) {
 
 TEST(Paths, FindsExistingFilesWithoutRegardToCase) {
   TempFolder dir;
-  std::filesystem::create_directories(dir.File("data/\xC3\xA9t\xC3\xA9"));  // "été" on disk
+  std::filesystem::create_directories(dir.Native("data/\xE9t\xE9"));  // "été"
   WriteFileBytes(dir.File("data/evt.dbf"), "");
   WriteFileBytes(dir.File("data/EVT.CDX"), "");
   WriteFileBytes(dir.File("data/Cat.dbf"), "");
@@ -55,7 +55,7 @@ TEST(Paths, FindsExistingFilesWithoutRegardToCase) {
 
 TEST(Paths, OpensFilesAsWrittenOrByTheirSpellingOnDisk) {
   TempFolder dir;
-  std::filesystem::create_directories(dir.File("data"));
+  std::filesystem::create_directories(dir.Native("data"));
   WriteFileBytes(dir.File("data/evt.dbf"), "rows");
   const std::string root = dir.path();
   struct Case {
@@ -116,8 +116,8 @@ TEST(Paths, NamesFromOutsideAreHeldExactlyOrRefused) {
 // nearest letters make: "W/dl" is not found in a folder holding "dł".
 TEST(Paths, ListedEntriesTheProgramCannotNameMatchNothing) {
   TempFolder dir;
-  std::filesystem::create_directories(dir.File("d\xC5\x82"));
-  std::filesystem::create_directories(dir.File("d\xC3\xA9"));
+  std::filesystem::create_directories(dir.Native() + "/d\xC5\x82");
+  std::filesystem::create_directories(dir.Native("d\xE9"));
   EXPECT_EQ(FindExistingPath(dir.path() + "/dl"), std::nullopt);
   EXPECT_EQ(FindExistingPath(dir.path() + "/DL"), std::nullopt);
   EXPECT_EQ(ResolvePath(dir.path() + "/DL/EVT.DBF"), dir.path() + "/DL/EVT.DBF");
@@ -128,16 +128,16 @@ TEST(Paths, RelativePathsAndCurrentFolder) {
   TempFolder dir;
   WriteFileBytes(dir.File("Flags.txt"), "");
   const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
+  std::filesystem::current_path(dir.Native());
   EXPECT_EQ(FindExistingPath("FLAGS.TXT"), "Flags.txt");
   EXPECT_EQ(FindExistingPath(".\\flags.txt"), "./Flags.txt");
   std::string refusal = "left over";
-  EXPECT_EQ(CurrentFolder(&refusal), std::filesystem::current_path().string());
+  EXPECT_EQ(CurrentFolder(&refusal), ProgramPath(std::filesystem::current_path().string()));
   EXPECT_EQ(refusal, "");
 
   // A current folder the program cannot name is refused by its name.
-  std::filesystem::create_directories(dir.File("w\xC5\x82"));
-  std::filesystem::current_path(dir.File("w\xC5\x82"));
+  std::filesystem::create_directories(dir.Native() + "/w\xC5\x82");
+  std::filesystem::current_path(dir.Native() + "/w\xC5\x82");
   (void)CurrentFolder(&refusal);
   EXPECT_NE(refusal.find("w<U+0142>\" cannot be used"), std::string::npos) << refusal;
   std::filesystem::current_path(old);

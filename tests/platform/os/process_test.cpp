@@ -59,7 +59,7 @@ TEST(Process, WorkingFolderAndWaitingLater) {
   EXPECT_FALSE(p.started());
   EXPECT_EQ(p.Wait(), -1);
   EXPECT_EQ(ReadFileBytes(dir.File("here.txt")),
-            std::filesystem::canonical(dir.path()).string() + "\n");
+            std::filesystem::canonical(dir.Native()).string() + "\n");
 }
 
 // A program started with its own streams holds none of ours: a pipe that
@@ -88,7 +88,7 @@ TEST(Process, MissingProgramIsAnError) {
 // Descriptors of ours, not marked close-on-exec, are not the child's.
 TEST(Process, OurFilesStayOurs) {
   TempFolder dir;
-  const int ours = open(dir.File("ours.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+  const int ours = open(dir.Native("ours.txt").c_str(), O_WRONLY | O_CREAT, 0600);
   ASSERT_GE(ours, 3);
   Process p;
   ASSERT_TRUE(p.Start({"sh", "-c", "test ! -e /proc/$$/fd/" + std::to_string(ours)}));
@@ -181,7 +181,7 @@ TEST(ProcessEnd, WhatOutlivesItsStarterRunsOnAfterIt) {
       ASSERT_EQ(waitpid(starter.pid, nullptr, 0), starter.pid);
       dir.Write("go", "");
       EXPECT_TRUE(
-          WaitUntil([&] { return std::filesystem::exists(dir.File("done")); }, kDeadlineSeconds));
+          WaitUntil([&] { return std::filesystem::exists(dir.Native("done")); }, kDeadlineSeconds));
       if (StillRuns(starter.waiter)) kill(starter.waiter.pid, SIGKILL);
     }
   }

@@ -89,12 +89,12 @@ TEST(SettingsStore, ConfigFolderIsUsedAsTheSystemNamesIt) {
   TempFolder dir;
   const char* old = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = old ? old : "";
-  setenv("XDG_CONFIG_HOME", dir.File("w\xC5\x82").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir.Native() + "/w\xC5\x82").c_str(), 1);
   SettingsStore store(SettingsStore::DefaultFile("QEVSkorix"));
   EXPECT_TRUE(store.WriteString(kKey, "Folder", "x"));
   EXPECT_EQ(store.ReadString(kKey, "Folder"), "x");
-  EXPECT_TRUE(std::filesystem::exists(dir.File("w\xC5\x82/QEVSkorix/settings.txt")));
-  EXPECT_FALSE(std::filesystem::exists(dir.File("wl")));
+  EXPECT_TRUE(std::filesystem::exists(dir.Native() + "/w\xC5\x82/QEVSkorix/settings.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Native("wl")));
   if (old)
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else

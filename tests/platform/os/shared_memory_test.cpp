@@ -63,26 +63,26 @@ TEST(SharedMemory, GoneWhenTheCreatorCloses) {
 // file there that others may write is refused rather than used.
 TEST(SharedMemory, PrivateToTheUser) {
   support::TempFolder runtime;
-  ASSERT_EQ(chmod(runtime.path().c_str(), 0700), 0);
+  ASSERT_EQ(chmod(runtime.Native().c_str(), 0700), 0);
   const char* old = std::getenv("XDG_RUNTIME_DIR");
   const std::string saved = old != nullptr ? old : "";
-  setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", runtime.Native().c_str(), 1);
   {
     SharedMemory block;
     ASSERT_TRUE(block.Create("LOMIX.SHM", 64)) << block.error();
     struct stat info {};
-    ASSERT_EQ(stat(runtime.File("skx-LOMIX.SHM").c_str(), &info), 0);
+    ASSERT_EQ(stat(runtime.Native("skx-LOMIX.SHM").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
     runtime.Write("skx-OPEN.SHM", std::string(64, '\0'));
-    ASSERT_EQ(chmod(runtime.File("skx-OPEN.SHM").c_str(), 0666), 0);
+    ASSERT_EQ(chmod(runtime.Native("skx-OPEN.SHM").c_str(), 0666), 0);
     SharedMemory open;
     EXPECT_FALSE(open.Open("OPEN.SHM"));
     EXPECT_FALSE(open.Create("OPEN.SHM", 64));
   }
   // A runtime folder that others may enter is not used; a private one of
   // our own takes its place.
-  ASSERT_EQ(chmod(runtime.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(runtime.Native().c_str(), 0755), 0);
   const std::optional<std::string> folder = PrivateRuntimeFolder();
   ASSERT_TRUE(folder.has_value());
   EXPECT_NE(*folder, runtime.path());

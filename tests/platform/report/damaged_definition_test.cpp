@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/os/paths.h"
 #include "report_fixture.h"
 
 namespace skx::report {
@@ -268,7 +269,8 @@ TEST(DamagedDefinition, FamilyMembersNameTheFileOfTheLine) {
 // with the same fields; a table the family does not read is refused.
 TEST(DamagedDefinition, FamilyMembersReadATableFromAnotherFile) {
   TinyFolder folder;
-  std::filesystem::copy_file(folder.Path("SCP.DBF"), folder.Path("XSCP.DBF"));
+  std::filesystem::copy_file(os::NativePath(folder.Path("SCP.DBF")),
+                             os::NativePath(folder.Path("XSCP.DBF")));
   {
     xbase::OpenOptions options;
     int result = 0;

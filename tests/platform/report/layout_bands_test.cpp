@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "report_fixture.h"
 
 namespace skx::report {
@@ -396,7 +397,7 @@ TEST(ReportBands, WrappedTextGrowsItsBand) {
 TEST(ReportBands, PicturesByValueAndFonts) {
   TinyFolder folder(
       {{1, "Anna Berg", "AUT", 1, 1}, {2, "Bea Cole", "GER", 1, 1}, {3, "Cleo Dunn", "../", 1, 1}});
-  std::filesystem::create_directory(folder.data() + "/flags");
+  std::filesystem::create_directory(os::NativePath(folder.data() + "/flags"));
   const std::string flags = folder.Definition("flags/AUT.bmp", "BM");
   const std::string flagFolder = flags.substr(0, flags.rfind('/'));
   std::string error;
@@ -404,7 +405,7 @@ TEST(ReportBands, PicturesByValueAndFonts) {
       folder,
       TinyReport("<sort key=\"{SK.SK_ID}\"/>\n<detail height=\"6\"><image x=\"0\" y=\"0\" w=\"8\" "
                  "h=\"5\" value=\"trim({SK.SK_NAT})\" folder=\"" +
-                 flagFolder +
+                 os::NativePath(flagFolder) +  // a definition is UTF-8
                  "\" extension=\".bmp\"/><field x=\"10\" y=\"0\" w=\"50\" h=\"5\" "
                  "font=\"serif\" value=\"{SK.SK_NAME}\"/></detail>"),
       &error);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,6 @@
 #include "platform/ui/app.h"
 #include "platform/ui/choosers.h"
 #include "platform/ui/message_box.h"
-#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "when_shown.h"
 
@@ -31,8 +31,9 @@ void WhenFileDialogOpens(const std::function<void(QFileDialog&)>& pick) {
 TEST(FileChooser, ANameTheProgramCannotHoldIsRefusedAndChosenAgain) {
   StartUiDefault();
   support::TempFolder dir;
-  support::WriteFileBytes(dir.File("n\xC5\x82.xml"), "x");  // "nł.xml"
-  support::WriteFileBytes(dir.File("n\xC3\xA9.xml"), "x");  // "né.xml"
+  // Named as the system spells them: "nł.xml" has no program path.
+  std::ofstream(dir.Native() + "/n\xC5\x82.xml") << "x";
+  std::ofstream(dir.Native() + "/n\xC3\xA9.xml") << "x";
   std::vector<std::string> boxes;
   (void)SetBoxAnswerer([&boxes](const BoxRequest& box) {
     boxes.push_back(box.text);
@@ -47,6 +48,11 @@ TEST(FileChooser, ANameTheProgramCannotHoldIsRefusedAndChosenAgain) {
     ASSERT_NE(field, nullptr);
     field->setText(QString::fromUtf8(name));
     QMetaObject::invokeMethod(&dialog, "accept", Qt::DirectConnection);
+    if (dialog.isVisible()) {  // the chooser takes only a file that is there
+      ADD_FAILURE() << "the chooser did not take " << name;
+      dialog.reject();
+      return;
+    }
     if (opened == 1) WhenFileDialogOpens(pick);
   };
   WhenFileDialogOpens(pick);

@@ -263,9 +263,9 @@ TEST(CdxReference, BulkBuildGivesPeoplePagesByteForByte) {
   }
   TempFolder dir;
   CdxIndex built;
-  built.Create(dir.File("PEOPLE.CDX"), tags, keys, 400);
+  built.Create(dir.Native("PEOPLE.CDX"), tags, keys, 400);
   built.Close();
-  std::ifstream a(dir.File("PEOPLE.CDX"), std::ios::binary);
+  std::ifstream a(dir.Native("PEOPLE.CDX"), std::ios::binary);
   std::ifstream b(FixtureDir() + "/PEOPLE.CDX", std::ios::binary);
   const std::string mine((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
   std::string theirs((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());

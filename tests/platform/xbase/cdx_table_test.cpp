@@ -16,6 +16,7 @@
 #include <set>
 
 #include "dbf_test_support.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/cdx_table_keys.h"
 #include "platform/xbase/field.h"
@@ -54,11 +55,13 @@ std::unique_ptr<Table> OpenReadOnly(const std::string& path) {
   return table;
 }
 
+// from_dir: a fixture folder (native); to_dir: a test folder (program path).
 void CopyTable(const std::string& from_dir, const std::string& name, const std::string& to_dir) {
-  fs::copy_file(from_dir + "/" + name + ".DBF", to_dir + "/" + name + ".DBF");
-  fs::copy_file(from_dir + "/" + name + ".CDX", to_dir + "/" + name + ".CDX");
-  fs::permissions(to_dir + "/" + name + ".DBF", fs::perms::owner_write, fs::perm_options::add);
-  fs::permissions(to_dir + "/" + name + ".CDX", fs::perms::owner_write, fs::perm_options::add);
+  for (const char* extension : {".DBF", ".CDX"}) {
+    const std::string target = os::NativePath(to_dir + "/" + name + extension);
+    fs::copy_file(from_dir + "/" + name + extension, target);
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+  }
 }
 
 TEST(CdxTable, ReferenceTablesMoveInTagOrderBothWays) {
@@ -192,7 +195,7 @@ TEST(CdxTable, MissingOrDamagedIndexIsReportedAndBuiltAnew) {
   TempFolder folder;
   CopyTable(dir, "CATS", folder.path());
   {
-    FILE* f = std::fopen(folder.File("CATS.CDX").c_str(), "r+b");
+    FILE* f = std::fopen(folder.Native("CATS.CDX").c_str(), "r+b");
     std::fseek(f, 1024, SEEK_SET);  // the tag directory
     std::fputs("garbage garbage garbage", f);
     std::fclose(f);
@@ -209,7 +212,7 @@ TEST(CdxTable, MissingOrDamagedIndexIsReportedAndBuiltAnew) {
   table.reset();
   EXPECT_TRUE(CdxCheckTable(folder.File("CATS.DBF")).ok());
   // A tag that names a field the table lacks makes the index unusable.
-  fs::remove(folder.File("CATS.CDX"));
+  fs::remove(folder.Native("CATS.CDX"));
   table = Table::Open(folder.File("CATS.DBF"), OpenOptions(), &r);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->OpenIndex(), kNoIndex);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dbf_test_support.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -43,16 +44,16 @@ TEST(CdxTool, CheckPassesOnReferenceAndCopiedTablesAndFailsOnDamage) {
   }
   TempFolder folder;
   for (const char* name : {"CATS", "EVENTS", "PEOPLE", "EMPTY"}) {
-    ASSERT_EQ(Tool("copy '" + dir + "/" + name + ".DBF' '" +
-                   folder.File(std::string(name) + ".DBF") + "'")
+    ASSERT_EQ(Tool("copy '" + dir + "/" + name + ".DBF' " +
+                   support::ShellPath(folder.File(std::string(name) + ".DBF")))
                   .status,
               0);
   }
-  o = Tool("check '" + folder.path() + "'");
+  o = Tool("check " + support::ShellPath(folder.path()));
   EXPECT_EQ(o.status, 0) << o.out;
   // A changed key byte in a leaf of the copy is a difference.
   {
-    FILE* f = std::fopen(folder.File("CATS.CDX").c_str(), "r+b");
+    FILE* f = std::fopen(folder.Native("CATS.CDX").c_str(), "r+b");
     ASSERT_TRUE(f);
     std::fseek(f, 2560 + 511, SEEK_SET);  // last stored key byte of the first tag's root leaf
     const int c = std::fgetc(f);
@@ -60,10 +61,10 @@ TEST(CdxTool, CheckPassesOnReferenceAndCopiedTablesAndFailsOnDamage) {
     std::fputc(c ^ 0x01, f);
     std::fclose(f);
   }
-  o = Tool("check '" + folder.path() + "'");
+  o = Tool("check " + support::ShellPath(folder.path()));
   EXPECT_EQ(o.status, 1) << o.out;
   EXPECT_NE(o.out.find("CATS.DBF\terror"), std::string::npos) << o.out;
-  EXPECT_EQ(Tool("check '" + folder.File("none") + "'").status, 2);
+  EXPECT_EQ(Tool("check " + support::ShellPath(folder.File("none"))).status, 2);
 }
 
 // A folder without a table is no folder to check: said, exit 2, no header.
@@ -72,11 +73,12 @@ TEST(CdxTool, CheckRefusesAFolderThatHoldsNoTable) {
   folder.Write("notes.txt", "no table here\n");
   for (const std::string& path : {folder.path(), folder.File("none")}) {
     const support::CommandOutput o = support::RunCommand(
-        "'" + support::ToolPath("xbase-tool") + "' check " + support::ShellQuoted(path) + " 2>&1");
+        "'" + support::ToolPath("xbase-tool") + "' check " + support::ShellPath(path) + " 2>&1");
     EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.out, path == folder.path()
-                         ? "xbase-tool: " + path + " holds no table (no .dbf file)\n"
-                         : "xbase-tool: cannot read folder " + path + "\n");
+    EXPECT_EQ(o.out,
+              path == folder.path()
+                  ? "xbase-tool: " + os::NativePath(path) + " holds no table (no .dbf file)\n"
+                  : "xbase-tool: cannot read folder " + os::NativePath(path) + "\n");
   }
 }
 
@@ -121,7 +123,7 @@ TEST(CdxTool, AnEmptyTagIsAnErrorOnlyWhenRowsOfItLostTheirKeys) {
   make("ROWS", 3, false);
   make("DELETED", 3, true);
   make("PENDING", 0, false);
-  std::filesystem::copy_file(folder.File("EMPTY.CDX"), folder.File("ROWS.CDX"),
+  std::filesystem::copy_file(folder.Native("EMPTY.CDX"), folder.Native("ROWS.CDX"),
                              std::filesystem::copy_options::overwrite_existing);
   // Another context appends a row and has not written it yet.
   int result = kError;
@@ -139,12 +141,13 @@ TEST(CdxTool, AnEmptyTagIsAnErrorOnlyWhenRowsOfItLostTheirKeys) {
         Case{"ROWS", "BIG", 1}, Case{"DELETED", "LIVE", 1}, Case{"DELETED", "BIG", 1},
         Case{"PENDING", "ALL", 1}, Case{"PENDING", "UNIQ", 1}, Case{"EMPTY", "ALL", 1}}) {
     const support::CommandOutput o =
-        Tool("seek '" + folder.File(std::string(c.table) + ".DBF") + "' " + c.tag + " b");
+        Tool("seek " + support::ShellPath(folder.File(std::string(c.table) + ".DBF")) + " " +
+             c.tag + " b");
     EXPECT_EQ(o.status, c.seek) << c.table << " " << c.tag << ": " << o.out;
   }
   for (const char* table : {"ROWS", "DELETED", "PENDING", "EMPTY"}) {
     const support::CommandOutput o =
-        Tool("tags '" + folder.File(std::string(table) + ".DBF") + "'");
+        Tool("tags " + support::ShellPath(folder.File(std::string(table) + ".DBF")));
     EXPECT_EQ(o.status, std::string(table) == "ROWS" ? 2 : 0) << table << ": " << o.out;
   }
   EXPECT_TRUE(CdxCheckTable(folder.File("PENDING.DBF")).ok());

@@ -72,7 +72,7 @@ TEST(CdxTree, RandomInsertsAndRemovesAgreeWithAModel) {
       {"DOWN", "STR(VALUE,8)", ".NOT. DELETED()", 8, CdxKeyType::Character, false, true},
   };
   CdxIndex index;
-  index.Create(dir.File("T.CDX"), specs, std::vector<CdxKeyList>(specs.size()), 0);
+  index.Create(dir.Native("T.CDX"), specs, std::vector<CdxKeyList>(specs.size()), 0);
   std::vector<Model> model(specs.size());
   std::map<std::string, uint32_t> unique_owner;
   std::mt19937 rng(12345);
@@ -127,7 +127,7 @@ TEST(CdxTree, RandomInsertsAndRemovesAgreeWithAModel) {
       }
       // A second context opened now reads the same.
       index.Close();
-      index.Open(dir.File("T.CDX"), true);
+      index.Open(dir.Native("T.CDX"), true);
       index.SetKeyType(1, CdxKeyType::Numeric);
     }
   }
@@ -157,7 +157,7 @@ TEST(CdxTree, AscendingAppendsFillPagesAndSeeksStayShallow) {
   TempFolder dir;
   const std::vector<CdxTagSpec> specs = {{"ID", "ID", "", 8, CdxKeyType::Numeric, true, false}};
   CdxIndex index;
-  index.Create(dir.File("A.CDX"), specs, std::vector<CdxKeyList>(1), 0);
+  index.Create(dir.Native("A.CDX"), specs, std::vector<CdxKeyList>(1), 0);
   const uint32_t n = 20000;
   for (uint32_t r = 1; r <= n; ++r) {
     ASSERT_EQ(index.Insert(0, CdxNumericKey(r), r), CdxInsertResult::Inserted);
@@ -192,8 +192,8 @@ TEST(CdxTree, ChangesOfOneContextReachAnother) {
   TempFolder dir;
   const std::vector<CdxTagSpec> specs = {{"K", "K", "", 4, CdxKeyType::Character, false, false}};
   CdxIndex writer, reader;
-  writer.Create(dir.File("S.CDX"), specs, {CdxKeyList{{"AAAA", 1, 0}}}, 1);
-  reader.Open(dir.File("S.CDX"), false);
+  writer.Create(dir.Native("S.CDX"), specs, {CdxKeyList{{"AAAA", 1, 0}}}, 1);
+  reader.Open(dir.Native("S.CDX"), false);
   EXPECT_EQ(Walk(reader, 0, 1).size(), 1u);
   const uint32_t before = writer.file().version();
   for (uint32_t r = 2; r <= 400; ++r) writer.Insert(0, CdxCharacterKey(std::to_string(r), 4), r);
@@ -248,19 +248,19 @@ TEST(CdxTree, PackedKeysSortAsEntriesDo) {
 TEST(CdxTree, DamagedFilesAreRefusedWithAMessage) {
   TempFolder dir;
   CdxIndex index;
-  EXPECT_THROW(index.Open(dir.File("MISSING.CDX"), false), CdxError);
+  EXPECT_THROW(index.Open(dir.Native("MISSING.CDX"), false), CdxError);
   {
-    FILE* f = std::fopen(dir.File("SHORT.CDX").c_str(), "wb");
+    FILE* f = std::fopen(dir.Native("SHORT.CDX").c_str(), "wb");
     std::fputs("not an index", f);
     std::fclose(f);
   }
-  EXPECT_THROW(index.Open(dir.File("SHORT.CDX"), false), CdxError);
+  EXPECT_THROW(index.Open(dir.Native("SHORT.CDX"), false), CdxError);
   const std::vector<CdxTagSpec> bad = {
       {"WAYTOOLONGNAME", "X", "", 8, CdxKeyType::Character, false, false}};
-  EXPECT_THROW(index.Create(dir.File("BAD.CDX"), bad, {CdxKeyList{}}, 0), CdxError);
+  EXPECT_THROW(index.Create(dir.Native("BAD.CDX"), bad, {CdxKeyList{}}, 0), CdxError);
   // A new file never replaces an existing one.
   const std::vector<CdxTagSpec> good = {{"X", "X", "", 8, CdxKeyType::Character, false, false}};
-  EXPECT_THROW(index.Create(dir.File("SHORT.CDX"), good, {CdxKeyList{}}, 0), CdxError);
+  EXPECT_THROW(index.Create(dir.Native("SHORT.CDX"), good, {CdxKeyList{}}, 0), CdxError);
 }
 
 }  // namespace

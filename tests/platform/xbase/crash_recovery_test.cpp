@@ -177,7 +177,7 @@ TEST_P(CrashRecovery, KilledBeforeEachWriteTheNextOpenLeavesASoundTable) {
   for (; point < 400; ++point) {
     TempFolder folder;
     for (const char* file : {"ROWS.DBF", "ROWS.CDX"})
-      fs::copy_file(seed.File(file), folder.File(file));
+      fs::copy_file(seed.Native(file), folder.Native(file));
     const std::string path = folder.File("ROWS.DBF");
     const Outcome outcome = RunWriter(path, GetParam(), point);
     const size_t notices = Notices().size();
@@ -206,7 +206,7 @@ TEST_P(CrashRecovery, AFullDiskAtEachLevelLeavesATableTheNextOpenPutsRight) {
   for (long long room = 0; room < 12000; room += 97) {
     TempFolder folder;
     for (const char* file : {"ROWS.DBF", "ROWS.CDX"})
-      fs::copy_file(seed.File(file), folder.File(file));
+      fs::copy_file(seed.Native(file), folder.Native(file));
     const std::string path = folder.File("ROWS.DBF");
     Outcome outcome;
     {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dbf_test_support.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/cdx_index.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/field.h"
@@ -60,7 +61,7 @@ std::vector<Listed> Listing(const std::string& table, const std::string& tag) {
 // The table's files copied into the folder.
 std::string CopyTable(const ScratchFolder& folder, const std::string& name) {
   for (const char* ext : {".DBF", ".CDX"}) {
-    std::filesystem::copy_file(kFixtures + "/" + name + ext, folder.File(name + ext));
+    std::filesystem::copy_file(kFixtures + "/" + name + ext, folder.Native(name + ext));
   }
   return folder.File(name + ".DBF");
 }
@@ -77,7 +78,7 @@ std::vector<std::string> CheckErrors(const std::string& path) { return CdxCheckT
 // The entries of one tag as the file holds them, read without evaluating it.
 std::vector<CdxEntry> EntriesOf(const std::string& index_path, const std::string& tag) {
   CdxIndex index;
-  index.Open(index_path, false);
+  index.Open(os::NativePath(index_path), false);
   CdxIndexLock lock(index, false);
   return CdxAllEntries(index.file(), index.Tree(index.FindTag(tag)));
 }
@@ -223,14 +224,14 @@ TEST(ForeignTags, UniqueTagsOfOtherProgramsTakeDuplicatesAndKeepTheFirstRowOfEac
 TEST(ForeignTags, CheckExitsOneWhenAUniqueTagMissesAKey) {
   ScratchFolder folder;
   const std::string path = CopyTable(folder, "FOREIGN");
-  ASSERT_EQ(Tool("check '" + folder.path() + "'").status, 0);
+  ASSERT_EQ(Tool("check " + support::ShellPath(folder.path())).status, 0);
   // Row 4's city changed behind the index's back: QUITO is in no tag.
   std::string bytes = ReadFileBytes(path);
   const size_t at = bytes.find("Berlin", bytes.find("      4"));
   ASSERT_NE(at, std::string::npos);
   bytes.replace(at, 6, "Quito ");
-  std::ofstream(path, std::ios::binary) << bytes;
-  const Outcome o = Tool("check '" + folder.path() + "'");
+  std::ofstream(os::NativePath(path), std::ios::binary) << bytes;
+  const Outcome o = Tool("check " + support::ShellPath(folder.path()));
   EXPECT_EQ(o.status, 1) << o.out;
   EXPECT_NE(o.out.find("tag CITYU:"), std::string::npos) << o.out;
 }
@@ -241,9 +242,9 @@ TEST(ForeignTags, CopyWritesEveryTag) {
     SCOPED_TRACE(name);
     const std::string source = kFixtures + "/" + name + ".DBF";
     const std::string copy = folder.File(std::string(name) + "2.DBF");
-    ASSERT_EQ(Tool("copy '" + source + "' '" + copy + "'").status, 0);
+    ASSERT_EQ(Tool("copy '" + source + "' " + support::ShellPath(copy)).status, 0);
     const Outcome source_tags = Tool("tags '" + source + "'");
-    const Outcome copy_tags = Tool("tags '" + copy + "'");
+    const Outcome copy_tags = Tool("tags " + support::ShellPath(copy));
     EXPECT_EQ(copy_tags.status, 0);
     EXPECT_EQ(copy_tags.out, source_tags.out);
     // The copy's header is the source's (version 0x30, code page, the
@@ -272,7 +273,7 @@ TEST(ForeignTags, CopyWritesEveryTag) {
     EXPECT_EQ(written, source);
   }
   EXPECT_EQ(copied->Close(), kOk);
-  const Outcome o = Tool("check '" + folder.path() + "'");
+  const Outcome o = Tool("check " + support::ShellPath(folder.path()));
   EXPECT_EQ(o.status, 0) << o.out;
   EXPECT_NE(o.out.find("UNKNOWN2.DBF\twarning\ttag PROPERN"), std::string::npos) << o.out;
 }

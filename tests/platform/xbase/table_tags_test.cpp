@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dbf_test_support.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 #include "support/file_bytes.h"
@@ -50,7 +51,7 @@ TEST(TableTags, CreateWritesTheIndexAndSetsTheFlag) {
   TempFolder folder;
   std::string path = folder.File("CAT.DBF");
   EXPECT_EQ(MakeTable(path, 3)->Close(), skx::xbase::kOk);
-  EXPECT_TRUE(std::filesystem::exists(folder.File("CAT.CDX")));
+  EXPECT_TRUE(std::filesystem::exists(folder.Native("CAT.CDX")));
   EXPECT_EQ(ReadFileBytes(path)[28], 0x01);
   int result = kError;
   auto table = Table::Open(path, {}, &result);

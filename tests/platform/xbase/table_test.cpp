@@ -1,4 +1,5 @@
 #include "platform/xbase/table.h"
+#include "platform/os/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -375,13 +376,14 @@ TEST(Table, RowsTheFileDoesNotHoldWholeAreNotRows) {
     AppendNumbered(*table, 3);
   }
   {
-    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::fstream f(os::NativePath(path), std::ios::in | std::ios::out | std::ios::binary);
     const unsigned char five[4] = {5, 0, 0, 0};
     f.seekp(4);
     f.write(reinterpret_cast<const char*>(five), 4);
   }
   // Half of row 3 is cut off.
-  std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1 - 100);
+  std::filesystem::resize_file(os::NativePath(path),
+                               std::filesystem::file_size(os::NativePath(path)) - 1 - 100);
   auto table = OpenTable(path);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->RecordCount(), 2);
@@ -459,7 +461,7 @@ TEST(Table, CreateNeverOverwritesAndRefusesBadStructures) {
     std::string p = folder.File("BAD.DBF");
     EXPECT_FALSE(Table::Create(p, b.fields, b.tags, &result));
     EXPECT_EQ(result, b.result);
-    EXPECT_FALSE(std::filesystem::exists(p)) << "nothing left behind";
+    EXPECT_FALSE(std::filesystem::exists(os::NativePath(p))) << "nothing left behind";
   }
 }
 
@@ -473,7 +475,7 @@ TEST(Table, OpenRefusesWhatIsNoTable) {
         std::string("\x03\x7E\x0C\x0E\0\0\0\0\x41\0\x05\0", 12) + std::string(100, 'Z')}) {
     std::string p = folder.File("JUNK.DBF");
     {
-      std::ofstream out(p, std::ios::binary | std::ios::trunc);
+      std::ofstream out(os::NativePath(p), std::ios::binary | std::ios::trunc);
       out << junk;
     }
     EXPECT_FALSE(Table::Open(p, {}, &result));

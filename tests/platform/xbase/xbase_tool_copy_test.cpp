@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "dbf_test_support.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/table.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -48,15 +49,17 @@ TEST(XbaseToolCopy, OutsideReaderSeesTheSameValues) {
   }
   TempFolder folder;
   std::string script = folder.File("list.py");
-  std::ofstream(script) << kListScript;
+  std::ofstream(os::NativePath(script)) << kListScript;
   const std::string tool = support::ToolPath("xbase-tool");
   for (const char* name : {"EVENTS", "PEOPLE", "CATS", "EMPTY"}) {
     SCOPED_TRACE(name);
     std::string source = dir + "/" + name + ".DBF";
     std::string copy = folder.File(std::string(name) + ".DBF");
-    ASSERT_EQ(Output(tool + " copy '" + source + "' '" + copy + "' 2>&1"), "");
-    std::string original = Output(std::string(kReader) + " " + script + " '" + source + "' 2>&1");
-    std::string copied = Output(std::string(kReader) + " " + script + " '" + copy + "' 2>&1");
+    ASSERT_EQ(Output(tool + " copy '" + source + "' " + support::ShellPath(copy) + " 2>&1"), "");
+    std::string original =
+        Output(std::string(kReader) + " " + support::ShellPath(script) + " '" + source + "' 2>&1");
+    std::string copied = Output(std::string(kReader) + " " + support::ShellPath(script) + " " +
+                                support::ShellPath(copy) + " 2>&1");
     EXPECT_EQ(copied, original);
     EXPECT_EQ(original.find("exit status"), std::string::npos) << original;
     // The copy carries the source's tags.
@@ -73,7 +76,8 @@ TEST(XbaseToolCopy, OutsideReaderSeesTheSameValues) {
       EXPECT_EQ(to->TagAt(t)->unique, from->TagAt(t)->unique);
     }
     // The tool's own listing of the copy is the reference listing.
-    EXPECT_EQ(Output(tool + " dump '" + copy + "'"), ReadFileBytes(dir + "/" + name + ".csv"));
+    EXPECT_EQ(Output(tool + " dump " + support::ShellPath(copy)),
+              ReadFileBytes(dir + "/" + name + ".csv"));
   }
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "dbf_test_support.h"
+#include "platform/os/paths.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -61,23 +62,24 @@ struct ChildRun {
   std::string errors;      // what it wrote to standard error
 };
 
-// Runs the tool with the arguments in a child under the caps; standard
-// output is dropped, standard error kept. Spawned rather than forked, which
+// Runs the tool with the arguments (program text, handed on in their native
+// spelling) in a child under the caps; standard output is dropped, standard
+// error kept in error_file (a program path). Spawned rather than forked, which
 // copies the test's memory for nothing; the caps follow at once, before the
 // child can have used much, and the wall clock and the peak resident memory
 // below hold in any case.
 ChildRun RunCapped(const std::vector<std::string>& arguments, const std::string& error_file) {
   ChildRun run;
+  std::vector<std::string> native = {support::ToolPath("xbase-tool")};
+  for (const std::string& a : arguments) native.push_back(os::NativePath(a));
   std::vector<char*> argv;
-  const std::string tool = support::ToolPath("xbase-tool");
-  argv.push_back(const_cast<char*>(tool.c_str()));
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  for (std::string& a : native) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, os::NativePath(error_file).c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t child = -1;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -130,10 +132,10 @@ class Mutation : public ::testing::Test {
   // Every command on one table as the mutant holds it; counts the outcomes
   // and reports each fault with the damage that caused it.
   void RunCommands(const testing::Mutant& m, bool must_pass) {
-    fs::remove_all(work_.File("t"));
-    fs::remove_all(work_.File("out"));
-    fs::create_directory(work_.File("t"));
-    fs::create_directory(work_.File("out"));
+    fs::remove_all(work_.Native("t"));
+    fs::remove_all(work_.Native("out"));
+    fs::create_directory(work_.Native("t"));
+    fs::create_directory(work_.Native("out"));
     const std::string table = work_.File("t/" + m.table + ".DBF");
     support::WriteFileBytes(table, m.dbf);
     support::WriteFileBytes(work_.File("t/" + m.table + ".CDX"), m.cdx);

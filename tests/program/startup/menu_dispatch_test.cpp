@@ -15,6 +15,7 @@
 #include "outputs/output_defs/output_level.h"
 #include "outputs/output_windows/batch_print.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
@@ -429,11 +430,11 @@ TEST_F(MenuDispatch, EditIniFileStartsTheEditorWithoutAShell) {
 TEST_F(MenuDispatch, ClearLogDirectoryKeepsOnlyTodaysLogs) {
   const std::string old = os::JoinPath(LogsFolder, "QEVSkorix_2020 1 5.log");
   const std::string undated = os::JoinPath(LogsFolder, "notes.log");
-  std::ofstream(old) << "x";
-  std::ofstream(undated) << "x";
+  std::ofstream(os::NativePath(old)) << "x";
+  std::ofstream(os::NativePath(undated)) << "x";
   HandleMenuCommand(MainWindow, CMD_CLEAR_LOG_DIRECTORY);
-  EXPECT_FALSE(std::filesystem::exists(old));
-  EXPECT_TRUE(std::filesystem::exists(undated));
+  EXPECT_FALSE(std::filesystem::exists(os::NativePath(old)));
+  EXPECT_TRUE(std::filesystem::exists(os::NativePath(undated)));
 }
 
 TEST_F(MenuDispatch, BackupCopiesTheTablesAndTakesTheWaitWindowAway) {
@@ -442,8 +443,7 @@ TEST_F(MenuDispatch, BackupCopiesTheTablesAndTakesTheWaitWindowAway) {
   HandleMenuCommand(MainWindow, CMD_BACKUP_DATABASE);
   EXPECT_EQ(WaitWindow, nullptr);
   EXPECT_EQ(ui::FindDialogByTemplate("WAIT"), nullptr);
-  EXPECT_TRUE(std::filesystem::exists(os::JoinPath(backup, "cfg.dbf")) ||
-              std::filesystem::exists(os::JoinPath(backup, "CFG.dbf")));
+  EXPECT_TRUE(os::FindExistingPath(os::JoinPath(backup, "CFG.dbf")).has_value());
 }
 
 }  // namespace

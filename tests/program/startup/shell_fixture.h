@@ -29,8 +29,8 @@ class ShellTest : public ::testing::Test {
     CopyText(DataFolder, os::JoinPath(folder_.path(), "data").c_str());
     CopyText(LogsFolder, os::JoinPath(folder_.path(), "Logs").c_str());
     CopyText(IniFilePath, os::JoinPath(folder_.path(), "QEVSkorix.INI").c_str());
-    std::filesystem::create_directories(DataFolder);
-    std::filesystem::create_directories(LogsFolder);
+    std::filesystem::create_directories(os::NativePath(DataFolder));
+    std::filesystem::create_directories(os::NativePath(LogsFolder));
     ASSERT_EQ(block::AllocateCompetitionBlock(), 0);
     ASSERT_EQ(CreateMainWindow(false, "QEVSkorix"), 1);
     PruneMainMenu();

@@ -19,7 +19,7 @@
 namespace {
 
 using skx::support::CommandOutput;
-using skx::support::ShellQuoted;
+using skx::support::ShellPath;
 
 // Marks typed by hand (no question of the judges' scoring system), on the
 // fifth skater of the short program.
@@ -54,7 +54,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // The stored row of start number 5, one "COLUMN=value" a line.
 std::string FifthSkaterRow(const std::string& workdir) {
   const CommandOutput dump =
-      skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(workdir + "/data/PRF.DBF"));
+      skx::support::RunTool("xbase-tool", "dump " + ShellPath(workdir + "/data/PRF.DBF"));
   const std::vector<std::string> lines = Split(dump.out, '\n');
   if (lines.empty()) return "no table: " + dump.out;
   const std::vector<std::string> names = Split(lines[0], ',');
@@ -91,7 +91,8 @@ class RunWindowSteps : public ::testing::Test {
   // The script's row, played on a copy of the folder.
   std::string RowAfter(const std::string& name, const std::string& script) {
     const std::string workdir = folder_.File(name);
-    std::filesystem::copy(folder_.File("made"), workdir, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(folder_.Native("made"), folder_.Native(name),
+                          std::filesystem::copy_options::recursive);
     skx::support::WriteFileBytes(folder_.File(name + ".script"), script);
     const CommandOutput ui =
         skx::support::RunUiToolOnChampionshipFolder(workdir, folder_.File(name + ".script"));

@@ -94,8 +94,8 @@ TEST_F(TimingLogTest, BackupButtons) {
   ui::testing::UiDriver driver;
   const std::string in = "in, where the files of the other PC are put for Read Bck.";
   const std::string out = std::string(120, 'o');
-  std::filesystem::create_directory(folder_.File(in));
-  std::filesystem::create_directory(folder_.File(out));
+  std::filesystem::create_directory(folder_.Native(in));
+  std::filesystem::create_directory(folder_.Native(out));
   folder_.Write(in + "/QM03_Men_SP.tlo", "G0101 1\r\n");
   Ini("IRJudge", "BackupIn", folder_.File(in).c_str());
   // No folder remembered from an earlier choice: BackupIn is where it starts.

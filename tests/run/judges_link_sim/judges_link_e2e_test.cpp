@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "judges_sim/judges_sim_run.h"
+#include "platform/os/paths.h"
 #include "support/cut_proxy.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
@@ -29,6 +30,7 @@ namespace {
 
 using skx::support::CommandOutput;
 using skx::support::ReadFileBytes;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 const std::string kScenarios = SKX_LINK_SCENARIOS;
@@ -62,7 +64,7 @@ std::string Cell(const std::string& table, char separator, const std::string& ke
 // it, one "COLUMN=value" a line, so that a difference names its columns.
 std::string StoredRow(const std::string& workdir) {
   const CommandOutput dump =
-      skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(workdir + "/data/PRF.DBF"));
+      skx::support::RunTool("xbase-tool", "dump " + ShellPath(workdir + "/data/PRF.DBF"));
   std::stringstream in(dump.out);
   std::string header, line;
   std::getline(in, header);
@@ -127,9 +129,8 @@ size_t SentBytes(const std::vector<std::string>& steps, size_t from, size_t to) 
 std::string SimOptions(const skx::support::TempFolder& folder, const std::string& name,
                        const std::string& listen) {
   return "--listen " + listen + " --link-timeout 60000 --no-times --ready " +
-         ShellQuoted(folder.File(name + ".ready")) + " --transcript " +
-         ShellQuoted(folder.File(name + ".transcript")) + " " +
-         ShellQuoted(folder.File(name + ".sim"));
+         ShellPath(folder.File(name + ".ready")) + " --transcript " +
+         ShellPath(folder.File(name + ".transcript")) + " " + ShellPath(folder.File(name + ".sim"));
 }
 
 std::string ClientSection(const std::string& port) {
@@ -151,8 +152,8 @@ std::string ScoreScript(bool writeBackup, const std::string& operatorSteps = "")
 }
 
 std::string UiCommand(const std::string& workdir, const std::string& script) {
-  return "--timeout 200 --workdir " + ShellQuoted(workdir) +
-         " --switch /datadir:data --switch '/priority 4' " + ShellQuoted(script);
+  return "--timeout 200 --workdir " + ShellPath(workdir) +
+         " --switch /datadir:data --switch '/priority 4' " + ShellPath(script);
 }
 
 CommandOutput RunProgram(const std::string& workdir, const std::string& script) {
@@ -183,9 +184,10 @@ void RunClean(const skx::support::TempFolder& folder, const std::string& name, b
 }
 
 std::string BackupOutFile(const std::string& workdir) {
-  for (const auto& entry : std::filesystem::directory_iterator(workdir)) {
+  for (const auto& entry : std::filesystem::directory_iterator(skx::os::NativePath(workdir))) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("QM", 0) == 0 && entry.path().extension() == ".tlo") return entry.path();
+    if (name.rfind("QM", 0) == 0 && entry.path().extension() == ".tlo")
+      return skx::os::ProgramPath(entry.path().string());
   }
   return "";
 }
@@ -200,10 +202,10 @@ TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAndReadBackFromItsBackupFil
 
   // What is stored, and what the segment tool computes from the stored marks.
   const CommandOutput stored =
-      skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(workdir + "/data/PRF.DBF"));
+      skx::support::RunTool("xbase-tool", "dump " + ShellPath(workdir + "/data/PRF.DBF"));
   ASSERT_EQ(stored.status, 0);
   const CommandOutput computed = skx::support::RunTool(
-      "segment-tool", "--workdir " + ShellQuoted(workdir) + " data 1 1 2 --no-save");
+      "segment-tool", "--workdir " + ShellPath(workdir) + " data 1 1 2 --no-save");
   ASSERT_EQ(computed.status, 0) << computed.out;
   const std::string points = Cell(computed.out, '\t', "1", "POINTS");
   ASSERT_FALSE(points.empty()) << computed.out;
@@ -389,9 +391,9 @@ TEST(JudgesLinkEndToEnd, OnASerialLineTheLineSentAgainAfterAStallIsTheOneApplied
   }
   folder.Write("stalled.sim", "timeout 30000\nuntil HS\n" + body + "until s1\n");
   judges_sim::Sim sim("--pty --link-timeout 60000 --no-times --ready " +
-                      ShellQuoted(folder.File("stalled.ready")) + " --transcript " +
-                      ShellQuoted(folder.File("stalled.transcript")) + " " +
-                      ShellQuoted(folder.File("stalled.sim")));
+                      ShellPath(folder.File("stalled.ready")) + " --transcript " +
+                      ShellPath(folder.File("stalled.transcript")) + " " +
+                      ShellPath(folder.File("stalled.sim")));
   const std::string device = judges_sim::WaitForReady(folder.File("stalled.ready"));
   ASSERT_FALSE(device.empty()) << sim.Wait().out;
   const std::string workdir = folder.File("stalled");

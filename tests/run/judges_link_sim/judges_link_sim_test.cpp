@@ -90,8 +90,9 @@ class JudgesLinkSimTest : public skx::testing::SmallEventTest {
   }
 
   std::string SimArguments(const std::string& mode, const std::string& scenario) {
-    return mode + " --no-times --ready " + folder_.File("ready") + " --transcript " +
-           folder_.File("transcript") + " " + kScenarios + "/" + scenario + ".sim";
+    return mode + " --no-times --ready " + support::ShellPath(folder_.File("ready")) +
+           " --transcript " + support::ShellPath(folder_.File("transcript")) + " " +
+           support::ShellQuoted(kScenarios + "/" + scenario + ".sim");
   }
 
   // The Senior Men short program in the run window, from its first entry.

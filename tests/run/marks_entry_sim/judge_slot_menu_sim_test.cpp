@@ -15,13 +15,14 @@
 namespace {
 
 using skx::support::ReadFileBytes;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 TEST(JudgeSlotMenuOverTheLine, HelpRequestAndEveryCommandOfTheMenu) {
   skx::support::TempFolder folder;
   const std::string ready = folder.File("ready");
-  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(ready) +
-                      " --transcript " + ShellQuoted(folder.File("transcript")) + " " +
+  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellPath(ready) +
+                      " --transcript " + ShellPath(folder.File("transcript")) + " " +
                       ShellQuoted(std::string(SKX_SLOT_SCENARIOS) + "/judge_slot_menu.sim"));
   const std::string port = judges_sim::WaitForReady(ready);
   ASSERT_FALSE(port.empty());
@@ -50,7 +51,7 @@ TEST(JudgeSlotMenuOverTheLine, HelpRequestAndEveryCommandOfTheMenu) {
                                    "box \"Close Competition\" Yes\n");
   const skx::support::CommandOutput ui = skx::support::RunCommand(
       ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
-      ShellQuoted(workdir) + " --switch /datadir:data " + ShellQuoted(folder.File("run.script")) +
+      ShellPath(workdir) + " --switch /datadir:data " + ShellPath(folder.File("run.script")) +
       " 2>&1");
   EXPECT_EQ(ui.status, 0) << ui.out;
   const skx::support::CommandOutput& simmed = sim.Wait();

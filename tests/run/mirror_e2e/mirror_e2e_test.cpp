@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "judges_sim/judges_sim_run.h"
+#include "platform/os/paths.h"
 #include "support/cut_proxy.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
@@ -35,6 +36,7 @@
 namespace {
 
 using skx::support::CommandOutput;
+using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 const std::string kScenarios = SKX_LINK_SCENARIOS;
@@ -50,9 +52,9 @@ CommandOutput Play(const std::string& workdir, const std::string& switches,
                    const std::string& script) {
   skx::support::WriteFileBytes(workdir + "/run.script", script);
   return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) +
-                                  " --timeout 150 --workdir " + ShellQuoted(workdir) +
+                                  " --timeout 150 --workdir " + ShellPath(workdir) +
                                   " --switch /datadir:data --switch '/priority 4'" + switches +
-                                  " " + ShellQuoted(workdir + "/run.script") + " 2>&1");
+                                  " " + ShellPath(workdir + "/run.script") + " 2>&1");
 }
 
 std::string Logs(const std::string& workdir) { return skx::support::InstanceLogs(workdir); }
@@ -94,8 +96,8 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 std::string Dump(const std::string& workdir, const std::string& table) {
-  const CommandOutput dump = skx::support::RunTool(
-      "xbase-tool", "dump " + ShellQuoted(workdir + "/data/" + table + ".DBF"));
+  const CommandOutput dump =
+      skx::support::RunTool("xbase-tool", "dump " + ShellPath(workdir + "/data/" + table + ".DBF"));
   EXPECT_EQ(dump.status, 0) << dump.out;
   return dump.out;
 }
@@ -103,7 +105,7 @@ std::string Dump(const std::string& workdir, const std::string& table) {
 TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
   skx::support::TempFolder folder;
   const std::string ready = folder.File("ready");
-  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellQuoted(ready) +
+  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellPath(ready) +
                       " " + ShellQuoted(kScenarios + "/whole_performance.sim"));
   const std::string judgesPort = judges_sim::WaitForReady(ready);
   ASSERT_FALSE(judgesPort.empty()) << "judges-sim never listened: " << sim.Wait().out;
@@ -344,7 +346,7 @@ class BackupMirrorRun : public ::testing::Test {
     heard_ = folder_.File(Split(scenario, '/').back() + ".heard");
     auto sim = std::make_unique<judges_sim::Sim>(
         "--listen " + std::to_string(judgesPort_) + " --link-timeout 120000 --no-times --ready " +
-        ShellQuoted(ready) + " --transcript " + ShellQuoted(heard_) + " " + ShellQuoted(file));
+        ShellPath(ready) + " --transcript " + ShellPath(heard_) + " " + ShellPath(file));
     EXPECT_FALSE(judges_sim::WaitForReady(ready).empty()) << sim->Wait().out;
     return sim;
   }
@@ -414,9 +416,9 @@ class BackupMirrorRun : public ::testing::Test {
     for (const char* table : {"PRF", "PAR", "SCP"}) {
       const std::string file = std::string("/data/") + table + ".DBF";
       const CommandOutput backup =
-          skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(backup_ + file));
+          skx::support::RunTool("xbase-tool", "dump " + ShellPath(backup_ + file));
       const CommandOutput primary =
-          skx::support::RunTool("xbase-tool", "dump " + ShellQuoted(primary_ + file));
+          skx::support::RunTool("xbase-tool", "dump " + ShellPath(primary_ + file));
       if (backup.status != 0 || primary.status != 0) return std::string(table) + ": no dump\n";
       const std::string d = Differences(backup.out, primary.out);
       if (!d.empty()) differences += std::string(table) + ":\n" + d;
@@ -577,7 +579,7 @@ TEST_F(BackupMirrorRun, TheTextsOfAWholeRunInOneBurstGiveThePrimarysResults) {
   enum class End { Stays, ShutAfterASecond, ClosedAfterASecond };
   for (const End end : {End::Stays, End::ShutAfterASecond, End::ClosedAfterASecond}) {
     SCOPED_TRACE(static_cast<int>(end));
-    std::filesystem::remove_all(backup_);
+    std::filesystem::remove_all(skx::os::NativePath(backup_));
     const int port = AnotherFreePort(judgesPort_);
     // Not inherited by the backup: once closed here, nobody listens.
     int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -674,8 +676,8 @@ TEST_F(BackupMirrorRun, ABackupAndItsPrimaryBothStartedAgainLoseNoPerformance) {
   for (const bool linksFirst : {false, true}) {
     SCOPED_TRACE(linksFirst ? "the backup links before the run window opens"
                             : "the backup links once skater 3's marks come in");
-    std::filesystem::remove_all(primary_);
-    std::filesystem::remove_all(backup_);
+    std::filesystem::remove_all(skx::os::NativePath(primary_));
+    std::filesystem::remove_all(skx::os::NativePath(backup_));
     auto sim = StartSim("first_two_performances.sim");
     PreparePrimary();
     PrepareBackup(backupPort_);
@@ -754,8 +756,8 @@ TEST_F(BackupMirrorRun, APrimaryThatEndsRightAfterItsLastScoreLeavesItsBackupWho
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(primary_);
-    std::filesystem::remove_all(backup_);
+    std::filesystem::remove_all(skx::os::NativePath(primary_));
+    std::filesystem::remove_all(skx::os::NativePath(backup_));
     auto sim = StartSim(c.scenario);
     PreparePrimary();
     std::unique_ptr<skx::support::CutProxy> proxy;

@@ -555,7 +555,8 @@ class LiveHtmlTest : public testing::SmallEventTest {};
 
 TEST_F(LiveHtmlTest, ACommandThatCannotStartIsLoggedAndThePageStillWritten) {
   const std::string ini = os::JoinPath(folder_.path(), "QEVSkorix.INI");
-  std::ofstream(ini) << "[General]\nHtmlOCommand=/nonexistent/upload-page now\n";
+  std::ofstream(folder_.Native("QEVSkorix.INI"))
+      << "[General]\nHtmlOCommand=/nonexistent/upload-page now\n";
   CopyText(IniFilePath, ini.c_str());
   (void)TakeNeighbourCalls();
   TriggerLiveHtml();

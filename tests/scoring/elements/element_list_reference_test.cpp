@@ -172,7 +172,7 @@ class ElementListReference : public store::DataFolderTest {
   // left to pack), and compares the outcomes.
   void CompareBothWays() {
     const std::string copy = os::JoinPath(folder_.path(), "copy");
-    std::filesystem::copy(data_, copy);
+    std::filesystem::copy(os::NativePath(data_), os::NativePath(copy));
     const store::ElementListLoaders reference{ReferenceLoadElementList,
                                               ReferenceLoadElementDetailList, LoadDifficultyGroups};
     const store::ElementListLoaders program{LoadElementList, LoadElementDetailList,

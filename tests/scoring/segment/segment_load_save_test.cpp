@@ -14,6 +14,7 @@
 #include "core/store/tag_seek.h"
 #include "core/util/text_copy.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/io_count.h"
 #include "platform/xbase/result.h"
@@ -32,7 +33,7 @@ using block::Performances;
 class SegmentLoadSaveTest : public testing::SegmentFolderTest {
  protected:
   std::string Bytes(const char* file) const {
-    std::ifstream in(File(file), std::ios::binary);
+    std::ifstream in(Native(file), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   int Row(int32_t entryId) const {
@@ -203,8 +204,10 @@ TEST_F(SegmentLoadSaveTest, SaveAndReloadChangesNothing) {
 
   // Saved again as it stands: no file of the folder changes, indexes included.
   std::map<std::string, std::string> files;
-  for (const auto& file : std::filesystem::directory_iterator(File("")))
-    files[file.path().filename().string()] = Bytes(file.path().filename().string().c_str());
+  for (const auto& file : std::filesystem::directory_iterator(Native(""))) {
+    const std::string name = os::ProgramPath(file.path().filename().string());
+    files[name] = Bytes(name.c_str());
+  }
   ASSERT_EQ(SaveSegment(), 0);
   for (const auto& [name, bytes] : files) EXPECT_EQ(Bytes(name.c_str()), bytes) << name;
 }
@@ -226,8 +229,8 @@ TEST_F(SegmentLoadSaveTest, SaveStoresWhatTheReadScaled) {
 TEST_F(SegmentLoadSaveTest, FailedReopenIsAnErrorAndKeepsTheBlock) {
   ASSERT_EQ(LoadSegment(eventId_, categoryId_, shortId_), 0);
   // A table file that can no longer be opened.
-  std::filesystem::remove(File("WBG.dbf"));
-  std::filesystem::create_directory(File("WBG.dbf"));
+  std::filesystem::remove(Native("WBG.dbf"));
+  std::filesystem::create_directory(Native("WBG.dbf"));
   EXPECT_EQ(SaveSegment(), -1);
   EXPECT_EQ(LogCount("could not be opened again"), 1);
   EXPECT_EQ(Live->EntryCount, 3);
@@ -251,11 +254,11 @@ TEST_F(SegmentLoadSaveTest, KilledSaveIsCompletedByTheNextOpen) {
   ASSERT_EQ(LoadSegment(eventId_, categoryId_, shortId_), 0);
   store::CloseDatabase();
   store::CloseCfgTable();
-  const fs::path pristine = fs::path(folder_.path()) / "pristine";
-  fs::copy(data_, pristine);
+  const fs::path pristine = folder_.Native("pristine");
+  fs::copy(os::NativePath(data_), pristine);
   const auto restore = [&] {
-    fs::remove_all(data_);
-    fs::copy(pristine, data_);
+    fs::remove_all(os::NativePath(data_));
+    fs::copy(pristine, os::NativePath(data_));
   };
   // Saves in a child, killed before its n-th table write (0: never).
   const auto save = [&](uint64_t kill_before) {
@@ -273,7 +276,7 @@ TEST_F(SegmentLoadSaveTest, KilledSaveIsCompletedByTheNextOpen) {
   };
   const char* const kTables[] = {"PAR", "PRF", "SCP"};
   ASSERT_TRUE(save(0));
-  ASSERT_FALSE(fs::exists(store::SegmentSaveMarkPath()));
+  ASSERT_FALSE(fs::exists(os::NativePath(store::SegmentSaveMarkPath())));
   std::map<std::string, std::string> saved;
   for (const char* table : kTables) saved[table] = Bytes((std::string(table) + ".dbf").c_str());
 
@@ -289,7 +292,7 @@ TEST_F(SegmentLoadSaveTest, KilledSaveIsCompletedByTheNextOpen) {
     completed += LogCount("it is completed from the 3 entries and 3 performances");
     store::CloseDatabase();
     store::CloseCfgTable();
-    EXPECT_FALSE(fs::exists(store::SegmentSaveMarkPath()));
+    EXPECT_FALSE(fs::exists(os::NativePath(store::SegmentSaveMarkPath())));
     for (const char* table : kTables) {
       const std::string file = std::string(table) + ".dbf";
       EXPECT_EQ(Bytes(file.c_str()), saved[table]) << table;

@@ -21,7 +21,7 @@ class SetupFile : public ::testing::Test {
  protected:
   void SetUp() override {
     old_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_.path());
+    std::filesystem::current_path(folder_.Native());
     oldLog_ = SetLogDebugOutputHook([this](const char* text) { log_ += text; });
     oldBox_ = SetMessageBoxHook(
         [this](const char* text, const char*, BoxIcon) { boxes_.push_back(text); });
@@ -34,7 +34,7 @@ class SetupFile : public ::testing::Test {
   }
 
   void Write(const std::string& name, const std::string& text) {
-    std::ofstream(std::filesystem::path(folder_.path()) / name) << text;
+    std::ofstream(folder_.Native(name)) << text;
   }
 
   static const CategoryLevel* Level(char letter) {

@@ -1,4 +1,5 @@
 #include "setup/person_links/person_link.h"
+#include "platform/os/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST_F(PersonLinks, PaintsTheCaptionsOfTheLinks) {
   ASSERT_EQ(AttachPersonLink(dialog_, kReferee, 26), 0);
   const std::string png = folder_.path() + "/links.png";
   ASSERT_TRUE(driver_.Screenshot(dialog_, png));
-  EXPECT_GT(std::filesystem::file_size(png), 0u);
+  EXPECT_GT(std::filesystem::file_size(os::NativePath(png)), 0u);
 }
 
 TEST(PersonLinkEdge, EtchedOnlyForTheFocusAlone) {

@@ -36,7 +36,9 @@ class Registration : public testing::ScenarioTest {
     IniFilePath[0] = '\0';
     ScenarioTest::TearDown();
   }
-  void Ranges(const std::string& lines) { std::ofstream(IniFilePath) << "[CRSRange]\n" << lines; }
+  void Ranges(const std::string& lines) {
+    std::ofstream(os::NativePath(IniFilePath)) << "[CRSRange]\n" << lines;
+  }
   static std::unique_ptr<store::PctRecord> Person(int32_t id) {
     auto person = std::make_unique<store::PctRecord>();
     EXPECT_EQ(store::PctAccess(id, store::ACCESS_READ, person.get()), 0) << id;

@@ -35,8 +35,7 @@ class Reapply : public skx::testing::SmallEventTest {
       return testing::ReadSetupTemplate(os::JoinPath(WorkingFolder, fileName), category, segment,
                                         setup);
     });
-    std::ofstream(os::JoinPath(folder_.path(), SEGMENT_SETUP_FILE))
-        << R"(<QEVSkorix><Segment_Setup_List>
+    std::ofstream(folder_.Native(SEGMENT_SETUP_FILE)) << R"(<QEVSkorix><Segment_Setup_List>
 <Segment_Setup Cat_Type="S" Cat_Level="S" Cat_Gender="M" Scp_Type="S">
  <Segment_Parameter Scp_Name="Men Short" Scp_Short_Name="MSP" Scp_Factor=" 1.00" Prf_Time="170"/>
 </Segment_Setup></Segment_Setup_List></QEVSkorix>)";

@@ -8,6 +8,7 @@
 
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
+#include "platform/os/paths.h"
 #include "platform/ui/dialog.h"
 #include "platform/uitest/driver.h"
 #include "setup/segment_setup/segment_defaults.h"
@@ -356,7 +357,7 @@ class SetupTemplates : public ::testing::Test {
       if (cancel_) return -1;
       return testing::ReadSetupTemplate(fileName, category, segment, setup);
     });
-    std::ofstream(file_) << R"(<QEVSkorix><Segment_Setup_List>
+    std::ofstream(os::NativePath(file_)) << R"(<QEVSkorix><Segment_Setup_List>
 <Segment_Setup Cat_Type="S" Cat_Level="S" Cat_Gender="M" Scp_Type="F">
  <Segment_Parameter Scp_Name="Men Free" Scp_Short_Name="MFS" Scp_Print_Name="" Scp_Factor=" 2.00"
   General_Component_Factor=" 2.1" Prf_Time="250" Prf_Time_Finish="M" Prf_Time_2ndHalf="100"

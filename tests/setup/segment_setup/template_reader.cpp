@@ -1,4 +1,5 @@
 #include "template_reader.h"
+#include "platform/os/paths.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,7 +24,7 @@ int16_t Scaled(xml::XmlNode* node, const char* name, int scale) {
 
 int ReadSetupTemplate(const std::string& path, const store::CatRecord& category,
                       const store::ScpRecord& segment, store::ScpRecord& setup) {
-  if (!std::filesystem::exists(path)) return 0;
+  if (!std::filesystem::exists(os::NativePath(path))) return 0;
   xml::XmlDocument document;
   if (document.Load(path) != 1) return 0;
   int result = 0;

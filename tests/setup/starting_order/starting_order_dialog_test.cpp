@@ -180,7 +180,7 @@ TEST_F(StartingOrderDialog, TitleFileStaysInItsFolder) {
            "BER");  // the umlaut is folded
   ASSERT_EQ(store::PctAccess(9, store::ACCESS_WRITE, &person), 0);
   const std::string titles = "titles/" + std::string(150, 'x') + "/" + std::string(150, 'y');
-  std::filesystem::create_directories(folder_.path() + "/" + titles);
+  std::filesystem::create_directories(folder_.Native(titles));
   ASSERT_TRUE(os::IniWriteString(IniFilePath, "General", "DVDTitleDest", titles));
   ChooseSegment();
   driver_.ExpectBox("Recalculate warm-up groups?", ui::kIdNo);

@@ -11,6 +11,7 @@
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "core/xml/xml_tree_ops.h"
+#include "platform/os/paths.h"
 #include "shared/codes/common_codes.h"
 #include "shared/codes/descriptions.h"
 #include "shared/codes/result_codes.h"
@@ -91,7 +92,7 @@ TEST_F(CommonCodes, OversizedFilesAreNotRead) {
   const std::string long_line =
       Write("long.CSV", "Code;Name\nA1;" + std::string(COMMON_CODES_LINE_LIMIT, 'n') + "\n");
   const std::string huge = Write("huge.CSV", "Code;Name\nA1;First\n");
-  std::filesystem::resize_file(huge, COMMON_CODES_FILE_LIMIT + 1);
+  std::filesystem::resize_file(os::NativePath(huge), COMMON_CODES_FILE_LIMIT + 1);
   for (const std::string& path : {tiny, long_line, huge}) {
     support::LogCapture log;
     EXPECT_EQ(Look(path, "A1"), "A1") << path;
@@ -121,7 +122,7 @@ class CommonCodesDescriptions : public CommonCodes {
 };
 
 TEST_F(CommonCodesDescriptions, LookedUpInTheWorkingFolder) {
-  std::filesystem::create_directory(dir_.File("CommonCodes"));
+  std::filesystem::create_directory(dir_.Native("CommonCodes"));
   Write("CommonCodes/CommonCodes-Discipline.CSV",
         "New Discipline ID;Description\nFSK;Figure Skating\n");
   Write("CommonCodes/CommonCodes-Event Units.CSV",
