@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "judges_sim_run.h"
+#include "platform/os/paths.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
