@@ -10,6 +10,7 @@
 #include <string>
 
 #include "judges_sim_run.h"
+#include "platform/os/paths.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -66,11 +67,12 @@ std::string SerialSection(const std::string& path) { return "Portnum=1\nDevice="
 // ASCII ("wé"), as a user's own name for it may be.
 std::string LinkedSerialSection(const std::string& path) {
   static const skx::support::TempFolder links;
-  const std::string folder = links.File("w\u00e9");
-  std::filesystem::create_directories(folder);
-  const std::string link = folder + "/" + std::filesystem::path(path).filename().string();
-  std::filesystem::remove(link);
-  std::filesystem::create_symlink(path, link);
+  // The program's spelling goes into the INI file, the file system's makes the link.
+  const std::string link =
+      links.File("w\xE9/" + std::filesystem::path(path).filename().string());
+  std::filesystem::create_directories(links.Native("w\xE9"));
+  std::filesystem::remove(skx::os::NativePath(link));
+  std::filesystem::create_symlink(path, skx::os::NativePath(link));
   return SerialSection(link);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "olympic/crs_messages.h"
@@ -182,7 +183,7 @@ TEST_F(CrsListsFiles, CouplesAndTeams) {
 // A file that could not be written is not announced.
 TEST_F(CrsListsFiles, MissingFolderIsLoggedAndNothingAnnounced) {
   support::LogCapture log;
-  ASSERT_EQ(::rmdir((results_ + "/CRS").c_str()), 0);
+  ASSERT_EQ(::rmdir(os::NativePath(results_ + "/CRS").c_str()), 0);
   lines_.clear();
   EXPECT_EQ(WriteResultXmlMessage(Row("X30"), 2), 0);
   EXPECT_FALSE(Exists("results/CRS/FS0000000_X30.CRS"));

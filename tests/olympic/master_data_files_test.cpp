@@ -119,7 +119,7 @@ TEST_F(MasterDataFiles, FileNameAndAthletesByCategory) {
 
 TEST_F(MasterDataFiles, MissingFolderOrTableSavesNothing) {
   support::LogCapture log;
-  ::rmdir((results_ + "/INF").c_str());
+  ::rmdir(os::NativePath(results_ + "/INF").c_str());
   WriteResultXmlMessage(Row("PAR"), 2);
   EXPECT_NE(log.Text().find("The following Path does not exist: " + results_ + "/INF"),
             std::string::npos)

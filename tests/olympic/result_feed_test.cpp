@@ -11,6 +11,7 @@
 
 #include "olympic_fixture.h"
 #include "platform/os/paths.h"
+#include "support/file_bytes.h"
 #include "support/feed_run.h"
 #include "support/run_command.h"
 
@@ -97,27 +98,24 @@ TEST_F(ResultFrameFeed, ShowFramesATestCopyAndOpensIt) {
 TEST(ResultFrameFolders, FilesAreWrittenBelowAFolderNamedWithAnAccent) {
   std::unique_ptr<FeedFolder> folder(skx::olympic::NewResultFeedFolder("scored-singles"));
   ASSERT_NE(folder, nullptr);
-  const std::string results = folder->File("wé/results");
-  fs::create_directories(results + "/INF");
+  const std::string results = folder->File("w\xE9/results");
+  fs::create_directories(folder->Native("w\xE9/results/INF"));
   folder->SetIni("Messages", "XMLFilePath", results);
   const FeedRun sent =
       folder->Run("distribute 1 1 2 OOU_ISXML=1 OOU_ORISID=C73A OOU_VERSIO=1 OOU_CORREC=0");
   ASSERT_EQ(sent.tool.status, 0) << sent.errors << folder->Logs();
   EXPECT_EQ(sent.frames[0], std::vector<std::string>{"1;FSM010201_C73A.INF;INF;1;0"})
       << sent.errors << folder->Logs();
-  EXPECT_TRUE(fs::exists(results + "/INF/FSM010201_C73A.INF"));
+  EXPECT_TRUE(fs::exists(folder->Native("w\xE9/results/INF/FSM010201_C73A.INF")));
 
   folder->SetIni("Version", "FSM010201_C57", "7");
-  std::ofstream(results + "/INF/test_header.txt") << "<html><pre>\n";
+  skx::support::WriteFileBytes(results + "/INF/test_header.txt", "<html><pre>\n");
   const FeedRun shown =
       folder->Run("show 1 1 2 OOU_ISXML=1 OOU_ORISID=C57 OOU_VERSIO=1 OOU_CORREC=2");
   ASSERT_EQ(shown.tool.status, 0) << shown.errors;
   const std::string copy = results + "/INF/FSM010201_C57_7.2_test.xml";
   EXPECT_EQ(folder->Opened(), std::vector<std::string>{copy});
-  std::ifstream in(copy);
-  std::string first;
-  std::getline(in, first);
-  EXPECT_EQ(first, "<html><pre>");
+  EXPECT_EQ(skx::support::ReadFileBytes(copy).substr(0, 12), "<html><pre>\n");
 }
 
 // Messages with appended parts through the tool, each file checked as a

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "core/settings/settings.h"
+#include "platform/os/paths.h"
 #include "core/util/text_copy.h"
 #include "olympic/result_code.h"
 #include "olympic/result_frame.h"
@@ -267,7 +268,7 @@ TEST_F(ResultFrameFiles, ShowLeavesOutAMissingHeaderOrFooter) {
 // A file that could not be written is not announced and its version stays.
 TEST_F(ResultFrameFiles, MissingTypeFolderIsLoggedOnceAndNothingAnnounced) {
   support::LogCapture log;
-  ::rmdir((results_ + "/INF").c_str());
+  ::rmdir(os::NativePath(results_ + "/INF").c_str());
   EXPECT_EQ(WriteResultXmlMessage(Row("C73A"), 2), 0);
   EXPECT_TRUE(lines_.empty());
   EXPECT_EQ(os::IniReadString(IniFilePath, "Version", "FSM010201_C73A", "none"), "none");

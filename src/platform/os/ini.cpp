@@ -21,7 +21,10 @@
 namespace skx::os {
 namespace {
 
-void ProblemToStderr(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+// The texts are program text, as every other message; standard error takes UTF-8.
+void ProblemToStderr(const std::string& text) {
+  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
+}
 
 std::atomic<IniProblemHook> problemHook{ProblemToStderr};
 
@@ -32,7 +35,7 @@ void ReportUnreadable(const std::string& native, const std::string& why) {
     std::lock_guard<std::mutex> lock(mutex);
     if (!reported.insert(native).second) return;
   }
-  problemHook.load()("INI file " + native + " is unreadable: it " + why);
+  problemHook.load()("INI file " + ProgramPath(native) + " is unreadable: it " + why);
 }
 
 // Changes the file's text in the encoding it has; false when the file cannot
@@ -205,7 +208,8 @@ std::string ReportUnusablePath(const std::string& native, const std::string& sec
                                const std::string& key, const std::string& written) {
   std::string refusal;
   (void)ProgramPathOf(written, &refusal);
-  const std::string name = "[" + Cp1252ToUtf8(section) + "] " + Cp1252ToUtf8(key);
+  const std::string name = "[" + section + "] " + key;
+  const std::string file = ProgramPath(native);
   static std::mutex mutex;
   static std::set<std::string> reported;
   bool first = false;
@@ -214,10 +218,9 @@ std::string ReportUnusablePath(const std::string& native, const std::string& sec
     first = reported.insert(native + "\n" + section + "\n" + key).second;
   }
   if (first) {
-    problemHook.load()("INI file " + native + ": " + name +
-                       " is left unused: " + Cp1252ToUtf8(refusal));
+    problemHook.load()("INI file " + file + ": " + name + " is left unused: " + refusal);
   }
-  return name + " in " + native + ": " + Cp1252ToUtf8(refusal);
+  return name + " in " + file + ": " + refusal;
 }
 
 }  // namespace

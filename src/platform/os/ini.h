@@ -78,8 +78,9 @@ int32_t IniReadInt(std::string_view path, std::string_view section, std::string_
 std::vector<std::string> IniListKeys(std::string_view path, std::string_view section);
 
 // Where an unreadable INI file, or a path of one that cannot be used, is
-// reported (once per path, or file and key, and run). Standard
-// error until the program's log sets its own; null restores that.
+// reported (once per path, or file and key, and run), in program text as
+// every message. Standard error (in UTF-8) until the program's log sets its
+// own; null restores that.
 using IniProblemHook = void (*)(const std::string& text);
 void SetIniProblemHook(IniProblemHook hook);
 

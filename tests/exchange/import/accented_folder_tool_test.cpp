@@ -20,9 +20,9 @@ class AccentedFolderTool : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directory(work_);
-    ASSERT_EQ(support::RunDataFolderTool(work_, "create data").status, 0);
+    ASSERT_EQ(support::RunDataFolderTool(folder_.File("w\xE9"), "create data").status, 0);
     ASSERT_EQ(support::LoadTableFiles(
-                  work_, std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / "crs-messages"),
+                  folder_.File("w\xE9"), std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / "crs-messages"),
               std::vector<std::string>{});
   }
   support::CommandOutput Tool(const std::string& arguments) {
@@ -30,14 +30,14 @@ class AccentedFolderTool : public ::testing::Test {
                                " --workdir " + ShellQuoted(work_) + " data " + arguments + " 2>&1");
   }
   void Write(const std::string& name, const std::string& bytes) {
-    folder_.Write("wé/" + name, bytes);
+    folder_.Write("w\xE9/" + name, bytes);
   }
   std::string Persons() {
     return support::RunTool("xbase-tool", "dump " + ShellQuoted(work_ + "/data/PCT.dbf")).out;
   }
 
   support::TempFolder folder_;
-  const std::string work_ = folder_.File("wé");  // the file system's spelling
+  const std::string work_ = folder_.Native("w\xE9");  // the file system's spelling
 };
 
 TEST_F(AccentedFolderTool, EachImportLandsWholeAndTheExportIsWritten) {
@@ -99,7 +99,7 @@ TEST_F(AccentedFolderTool, EachImportLandsWholeAndTheExportIsWritten) {
   std::filesystem::remove(work_ + "/TableUndo.list");
   const support::CommandOutput exported = Tool("export athletes out.xml");
   EXPECT_EQ(exported.status, 0) << exported.out;
-  EXPECT_NE(folder_.Read("wé/out.xml").find("Eve CEDAR"), std::string::npos);
+  EXPECT_NE(folder_.Read("w\xE9/out.xml").find("Eve CEDAR"), std::string::npos);
 }
 
 }  // namespace

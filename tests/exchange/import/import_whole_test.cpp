@@ -128,12 +128,12 @@ TEST_F(ImportWhole, AKilledImportIsTakenBackWholeByTheNextOpen) {
 // the folder takes back one stopped half way.
 TEST_F(ImportWhole, AKilledImportInAnAccentedFolderIsTakenBackByTheNextStart) {
   Close();
-  const std::string work = folder_.File("w\u00e9");  // the file system's spelling
+  const std::string work = folder_.Native("w\xE9");  // the file system's spelling
   fs::create_directory(work);
-  fs::copy(data_, work + "/data");
-  data_ = work + "/data";
-  CopyText(WorkingFolder, os::ProgramPath(work).c_str());
-  CopyText(DataFolder, os::ProgramPath(data_).c_str());
+  fs::copy(os::NativePath(data_), work + "/data");
+  data_ = folder_.File("w\xE9/data");
+  CopyText(WorkingFolder, folder_.File("w\xE9").c_str());
+  CopyText(DataFolder, data_.c_str());
   const FolderRows before = ReadRows(data_);
   ASSERT_FALSE(ImportInChild(18));
   ASSERT_TRUE(fs::exists(work + "/TableUndo.list"));

@@ -22,7 +22,7 @@ class PersonValuesTool : public ImportToolFolder {
   // tests hold no comma).
   std::map<std::string, Row> Persons() {
     const std::string dump =
-        support::RunTool("xbase-tool", "dump " + support::ShellQuoted(folder_.File("data/PCT.dbf")))
+        support::RunTool("xbase-tool", "dump " + support::ShellPath(folder_.File("data/PCT.dbf")))
             .out;
     std::istringstream lines(dump);
     std::string line;

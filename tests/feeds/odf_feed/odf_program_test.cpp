@@ -129,17 +129,18 @@ TEST_F(OdfWriterProgram, PrintedReportArrivesAsDtPdfOnBothChannels) {
 class OdfWriterAccentedFolders : public OdfWriterProgram {};
 
 TEST_F(OdfWriterAccentedFolders, MessagesAndPdfsAreSavedFoundAndSent) {
-  const std::string odf = folder_->File("wé/odf");
-  const std::string pdf = folder_->File("wé/pdf");
-  fs::create_directories(odf);
-  fs::create_directories(pdf);
+  const std::string odf = folder_->File("w\xE9/odf");
+  const std::string pdf = folder_->File("w\xE9/pdf");
+  fs::create_directories(folder_->Native("w\xE9/odf"));
+  fs::create_directories(folder_->Native("w\xE9/pdf"));
   folder_->SetIni("Messages", "OdfFilePath", odf);
   folder_->SetIni("Messages", "PdfFilePath", pdf);
   const FeedRun result =
       folder_->Run("distribute 1 1 2 OOU_ISWNPA=1 OOU_WNVERS=1 OOU_ORISID=DT_RES");
   ASSERT_EQ(result.tool.status, 0) << result.errors << folder_->Logs();
   std::vector<std::string> saved;
-  for (const auto& entry : fs::directory_iterator(odf)) saved.push_back(entry.path().string());
+  for (const auto& entry : fs::directory_iterator(folder_->Native("w\xE9/odf")))
+    saved.push_back(skx::os::ProgramPath(entry.path().string()));
   ASSERT_EQ(saved.size(), 1u) << result.errors << folder_->Logs();
   EXPECT_EQ(result.frames[0], std::vector<std::string>{skx::support::ReadFileBytes(saved[0])});
 
@@ -147,7 +148,8 @@ TEST_F(OdfWriterAccentedFolders, MessagesAndPdfsAreSavedFoundAndSent) {
       " 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_NAME=Result OOU_VERSIO=2 OOU_CORREC=1 OOU_WNVERS=1";
   const FeedRun shown = folder_->Run("show" + definition);
   ASSERT_EQ(shown.tool.status, 0) << shown.tool.out << shown.errors;
-  ASSERT_TRUE(fs::exists(pdf + "/" + kCategoryCode + "_C73B_2.1.pdf")) << shown.errors;
+  ASSERT_TRUE(fs::exists(skx::os::NativePath(pdf + "/" + kCategoryCode + "_C73B_2.1.pdf")))
+      << shown.errors;
   const FeedRun sent = folder_->Run("distribute" + definition);
   ASSERT_EQ(sent.tool.status, 0) << sent.errors << folder_->Logs();
   ASSERT_EQ(sent.frames[0].size(), 1u) << sent.errors;

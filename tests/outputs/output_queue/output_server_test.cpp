@@ -311,12 +311,12 @@ TEST(OutputServerThread, SaysWhyItDoesNotRunWhileAnotherInstanceServes) {
 TEST(OutputServerThread, SaysWhichLockFileCannotBeOpened) {
   support::TempFolder folder;
   UseAsWorkingFolder(folder);
-  fs::create_directories(folder.File("OQU.lck"));
+  fs::create_directories(folder.Native("OQU.lck"));
   std::string log;
   const LogDebugOutputHook old = SetLogDebugOutputHook([&log](const char* text) { log += text; });
   ASSERT_EQ(StartOutputServer(nullptr), 0);
   EXPECT_EQ(OutputServerNotRunning(),
-            "the queue's lock file cannot be opened: " + os::ProgramPath(folder.File("OQU.lck")) +
+            "the queue's lock file cannot be opened: " + folder.File("OQU.lck") +
                 ": Is a directory");
   EXPECT_EQ(log.find("OutQueue in Use!"), std::string::npos) << log;
   EXPECT_NE(log.find("OutputServer: not running: the queue's lock file cannot be opened"),

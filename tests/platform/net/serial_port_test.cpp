@@ -103,9 +103,9 @@ TEST(SerialPort, ADeviceNamedInAnAccentedFolderOpens) {
   skx::support::PseudoTerminal pty;
   ASSERT_FALSE(pty.path.empty());
   skx::support::TempFolder folder;
-  std::filesystem::create_directory(folder.File("w\u00e9"));
-  std::filesystem::create_symlink(pty.path, folder.File("w\u00e9/line"));
-  const int port = OpenSerialPort(os::ProgramPath(folder.File("w\u00e9/line")));
+  std::filesystem::create_directory(folder.Native("w\xE9"));
+  std::filesystem::create_symlink(pty.path, folder.Native("w\xE9/line"));
+  const int port = OpenSerialPort(folder.File("w\xE9/line"));
   EXPECT_GE(port, 0) << std::strerror(errno);
   if (port >= 0) CloseSerialPort(port);
 }

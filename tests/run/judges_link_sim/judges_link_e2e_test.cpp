@@ -251,13 +251,13 @@ TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAndReadBackFromItsBackupFil
                        "press 2011\n"
                        "box \"overwrite scores\" Yes\n"
                        "file \"" +
-                       backup +
+                       skx::os::NativePath(backup) +
                        "\"\n"
                        "expect-log \"IRJudge: Imported file\"\n"
                        "wait 500\n";
   for (const Damaged& file : damaged) {
     folder.Write(file.name, file.bytes);
-    script += "press 2011\nbox \"overwrite scores\" Yes\nfile \"" + folder.File(file.name) +
+    script += "press 2011\nbox \"overwrite scores\" Yes\nfile \"" + skx::os::NativePath(folder.File(file.name)) +
               "\"\nbox \"" + file.box + "\" OK\n";
   }
   script += "wait 500\npress 2001\nwait 1000\npress 2\nbox \"Close Competition\" Yes\n";
@@ -435,7 +435,7 @@ TEST(JudgesLinkEndToEnd, AnElementCorrectedByHandIsReadBackAsTheOperatorLeftIt) 
                                    "press 2011\n"
                                    "box \"overwrite scores\" Yes\n"
                                    "file \"" +
-                                   BackupOutFile(workdir) +
+                                   skx::os::NativePath(BackupOutFile(workdir)) +
                                    "\"\n"
                                    "expect-log \"IRJudge: Imported file\"\n"
                                    "press 2001\n"

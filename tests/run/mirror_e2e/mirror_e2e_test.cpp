@@ -205,7 +205,7 @@ TEST(BackupMirror, BackupFollowsAReadBackOfACorrectionByHand) {
                      "press 2011\n"
                      "box \"overwrite scores\" Yes\n"
                      "file \"" +
-                     folder.File("QM01_Men_SP.tlo") +
+                     skx::os::NativePath(folder.File("QM01_Men_SP.tlo")) +
                      "\"\n"
                      "expect-log \"IRJudge: Imported file\"\n"
                      "press 2001\n"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/block/competition_block.h"
+#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/util/text_copy.h"
@@ -121,8 +122,8 @@ TEST_F(JudgesDrawDialog, DriveDefaultsAndMissingKeys) {
 // their keys name them whole.
 TEST_F(JudgesDrawDialog, LongPathsAreUsedWhole) {
   const std::string folder = folder_.path() + "/the judges' draw, kept for the whole season";
-  std::filesystem::create_directory(folder);
-  std::filesystem::rename(folder_.path() + "/QEVVaultix.ini", folder + "/QEVVaultix.ini");
+  std::filesystem::create_directory(os::NativePath(folder));
+  std::filesystem::rename(folder_.Native("QEVVaultix.ini"), os::NativePath(folder + "/QEVVaultix.ini"));
   support::WriteFileBytes(folder + "/draw.sav", "[RANDOMDATA]\r\nSCP2=0.0.14483.58416\r\n");
   ASSERT_TRUE(
       os::IniWriteString(IniFilePath, "GENERAL", "QEVVaultixSource", folder + "/QEVVaultix.ini"));

@@ -109,28 +109,28 @@ TEST(ToolNames, ACurrentFolderTheProgramCannotHoldIsRefused) {
 // (TMPDIR): one the program cannot hold is refused, not taken as "tmpl".
 TEST(ToolNames, ATemporaryFolderTheProgramCannotHoldIsRefused) {
   skx::support::TempFolder top;
-  const std::string temporary = top.File(std::string("tmp") + kL);
+  const std::string temporary = top.Native() + "/tmp" + kL;
   fs::create_directory(temporary);
-  fs::create_directory(top.File("tmpl"));
+  fs::create_directory(top.Native("tmpl"));
   const skx::support::CommandOutput run = RunCommand(
       "TMPDIR=" + ShellQuoted(temporary) + " " + ShellQuoted(ToolPath("datafolder-tool")) +
-      " --workdir " + ShellQuoted(top.path()) + " --set General.ODF=1 create data 2>&1 >/dev/null");
+      " --workdir " + ShellPath(top.path()) + " --set General.ODF=1 create data 2>&1 >/dev/null");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "datafolder-tool: the temporary folder: " +
-                         Refusal("", top.path() + "/tmp<U+0142>").substr(2));
+                         Refusal("", top.Native() + "/tmp<U+0142>").substr(2));
   EXPECT_TRUE(fs::is_empty(temporary));
-  EXPECT_TRUE(fs::is_empty(top.File("tmpl")));
+  EXPECT_TRUE(fs::is_empty(top.Native("tmpl")));
 }
 
 // A folder the tool cannot make is named as it was given.
 TEST(ToolNames, AFolderThatCannotBeMadeIsNamedAsGiven) {
   skx::support::TempFolder top;
-  top.Write("w\u00e9", "a file, no folder");
+  top.Write("w\xE9", "a file, no folder");
   const skx::support::CommandOutput run =
-      RunCommand(ShellQuoted(ToolPath("osis-peer")) + " --workdir " + ShellQuoted(top.path()) +
+      RunCommand(ShellQuoted(ToolPath("osis-peer")) + " --workdir " + ShellPath(top.path()) +
                  " --listen 0 --out w\u00e9/frames 2>&1 >/dev/null");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "osis-peer: the folder " + top.File("w\u00e9/frames") +
+  EXPECT_EQ(run.out, "osis-peer: the folder " + top.Native("w\xE9/frames") +
                          " cannot be made for the frames\n");
 }
 

@@ -28,13 +28,13 @@ class BackupCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(work_);
-    ASSERT_EQ(skx::support::RunDataFolderTool(work_, "create data").status, 0);
+    ASSERT_EQ(skx::support::RunDataFolderTool(Program(work_), "create data").status, 0);
   }
 
   // The INI file of the working folder: [General] with these lines (program
   // text, as the user's editor wrote it in Windows-1252).
   void WriteIni(const std::string& lines) {
-    skx::support::WriteFileBytes(work_ + "/QEVSkorix.INI", "[General]\r\n" + lines);
+    skx::support::WriteFileBytes(Program(work_) + "/QEVSkorix.INI", "[General]\r\n" + lines);
   }
 
   // The program's spelling of a native path.
@@ -51,7 +51,7 @@ class BackupCommand : public ::testing::Test {
     return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
                                     ShellQuoted(work_) +
                                     " --switch /datadir:data --switch '/priority 4' " +
-                                    ShellQuoted(folder_.File("play.script")) + " 2>&1");
+                                    skx::support::ShellPath(folder_.File("play.script")) + " 2>&1");
   }
 
   // Backup Database from the main window, then what the backup shows (a
@@ -64,19 +64,19 @@ class BackupCommand : public ::testing::Test {
   std::string Log() const {
     std::string text;
     for (const fs::directory_entry& file : fs::directory_iterator(work_ + "/Logs"))
-      text += skx::support::ReadFileBytes(file.path().string());
+      text += skx::support::ReadFileBytes(Program(file.path().string()));
     return text;
   }
 
   skx::support::TempFolder folder_;
-  const std::string work_ = folder_.File("w\xC3\xA9");
+  const std::string work_ = folder_.Native("w\xE9");  // the file system's spelling
 };
 
 // A folder that cannot take the tables: the command shows one box saying
 // why, the end of the program logs it once, and no copy is tried file by
 // file.
 TEST_F(BackupCommand, AFolderThatCannotBeWrittenIsToldOnce) {
-  skx::support::WriteFileBytes(work_ + "/plain", "a file\n");
+  skx::support::WriteFileBytes(Program(work_) + "/plain", "a file\n");
   const struct {
     const char* what;
     std::string folder;  // program text
@@ -127,7 +127,7 @@ TEST_F(BackupCommand, TheFolderIsTheOneTheKeyNames) {
     EXPECT_TRUE(fs::exists(c.folder + "/CFG.dbf")) << run.out << Log();
     EXPECT_TRUE(fs::exists(c.folder + "/POAC.cdx"));
     EXPECT_TRUE(fs::exists(c.folder + "/QEVSkorix.ini"));
-    EXPECT_EQ(skx::support::ReadFileBytes(work_ + "/QEVSkorix.INI").substr(0, c.line.size() + 11),
+    EXPECT_EQ(skx::support::ReadFileBytes(Program(work_) + "/QEVSkorix.INI").substr(0, c.line.size() + 11),
               "[General]\r\n" + c.line);
     // No table or INI file went into the working folder itself, where only
     // the output queue's own table lives.
