@@ -6,6 +6,7 @@
 //
 //   datafolder_bench [--persons N] [--elements N] [--performances N]
 //                    [--inserts N] [--cycles N] [--dir DIR]
+#include <optional>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -120,6 +122,20 @@ void Fill(int persons, int elementCount, int performances) {
 
 }  // namespace
 
+namespace {
+
+// The folder as the command line or the system names it, as program text: the
+// tables take program paths. Empty, with the reason on standard error, when
+// the program cannot hold its name.
+std::string ProgramFolder(const std::string& native) {
+  std::string refusal;
+  const std::optional<std::string> folder = skx::os::ProgramPathOf(native, &refusal);
+  if (!folder) std::fprintf(stderr, "%s\n", skx::os::NativePath(refusal).c_str());
+  return folder.value_or("");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   int persons = 5000, elementCount = 4000, performances = 2000, inserts = 1000, cycles = 10;
   std::string dir;
@@ -145,6 +161,9 @@ int main(int argc, char** argv) {
            ("skx-datafolder-bench-" + std::to_string(::getpid())))
               .string();
   std::filesystem::create_directories(dir);
+  const std::string native = dir;
+  dir = ProgramFolder(native);
+  if (dir.empty()) return 2;
   skx::CopyText(skx::DataFolder, dir.c_str());
   skx::SetMessageBoxHook([](const char*, const char*, skx::BoxIcon) {});
   SetElementListLoaders({LoadElements, LoadDetails, LoadGroups});
@@ -211,6 +230,6 @@ int main(int argc, char** argv) {
 
   CloseDatabase();
   CloseCfgTable();
-  if (ownFolder) std::filesystem::remove_all(dir);
+  if (ownFolder) std::filesystem::remove_all(native);
   return 0;
 }

@@ -8,6 +8,7 @@
 // with the median processor time beside it (less bent by a busy machine).
 //
 //   xbase_six_bench [--rows N] [--runs R] [--opens K] [--mode exclusive|shared|both] [--dir DIR]
+#include <optional>
 #include <time.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "platform/xbase/field.h"
 #include "platform/xbase/io_count.h"
 #include "platform/xbase/result.h"
@@ -145,8 +147,8 @@ bool Fail(const char* what, int result) {
 bool RunOnce(const Settings& s, AccessMode mode, const std::string& dir,
              Sample (&samples)[kOperations]) {
   const std::string path = dir + "/SIX.DBF";
-  std::filesystem::remove(path);
-  std::filesystem::remove(dir + "/SIX.CDX");
+  std::filesystem::remove(skx::os::NativePath(path));
+  std::filesystem::remove(skx::os::NativePath(dir + "/SIX.CDX"));
   int r = skx::xbase::kError;
   {
     auto created = Table::Create(path,
@@ -263,6 +265,20 @@ bool ParseArgs(int argc, char** argv, Settings* s) {
 
 }  // namespace
 
+namespace {
+
+// The folder as the command line or the system names it, as program text: the
+// tables take program paths. Empty, with the reason on standard error, when
+// the program cannot hold its name.
+std::string ProgramFolder(const std::string& native) {
+  std::string refusal;
+  const std::optional<std::string> folder = skx::os::ProgramPathOf(native, &refusal);
+  if (!folder) std::fprintf(stderr, "%s\n", skx::os::NativePath(refusal).c_str());
+  return folder.value_or("");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   Settings s;
   if (!ParseArgs(argc, argv, &s)) {
@@ -277,6 +293,8 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(pattern.data())) return 2;
     s.dir = pattern;
   }
+  s.dir = ProgramFolder(s.dir);
+  if (s.dir.empty()) return 2;
   std::printf("rows %d, runs %d, opens %d; load average at start %s\n", s.rows, s.runs, s.opens,
               LoadAverage().c_str());
   std::printf("%-10s %-13s %11s %11s %10s %10s %10s\n", "mode", "operation", "median ms", "cpu ms",
@@ -299,6 +317,6 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("load average at end %s\n", LoadAverage().c_str());
-  if (own_dir) std::filesystem::remove_all(s.dir);
+  if (own_dir) std::filesystem::remove_all(skx::os::NativePath(s.dir));
   return status;
 }

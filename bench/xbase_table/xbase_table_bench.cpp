@@ -4,6 +4,7 @@
 // quarters mean the cost grows linearly with the table.
 //
 //   xbase_table_bench [--rows N] [--tags] [--dir DIR]
+#include <optional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -33,6 +35,20 @@ std::vector<FieldDef> PerformanceShape() {
 
 double Seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+}  // namespace
+
+namespace {
+
+// The folder as the command line or the system names it, as program text: the
+// tables take program paths. Empty, with the reason on standard error, when
+// the program cannot hold its name.
+std::string ProgramFolder(const std::string& native) {
+  std::string refusal;
+  const std::optional<std::string> folder = skx::os::ProgramPathOf(native, &refusal);
+  if (!folder) std::fprintf(stderr, "%s\n", skx::os::NativePath(refusal).c_str());
+  return folder.value_or("");
 }
 
 }  // namespace
@@ -61,6 +77,8 @@ int main(int argc, char** argv) {
     if (!mkdtemp(pattern.data())) return 2;
     dir = pattern;
   }
+  dir = ProgramFolder(dir);
+  if (dir.empty()) return 2;
   std::string path = dir + "/PRF.DBF";
   std::vector<FieldDef> fields = PerformanceShape();
   std::vector<skx::xbase::TagDef> tag_list;
@@ -118,6 +136,6 @@ int main(int argc, char** argv) {
   }
   if (table->Close() != skx::xbase::kOk) std::fprintf(stderr, "a table write failed\n");
   std::printf("checksum %ld\n", checksum);
-  if (own_dir) std::filesystem::remove_all(dir);
+  if (own_dir) std::filesystem::remove_all(skx::os::NativePath(dir));
   return 0;
 }
