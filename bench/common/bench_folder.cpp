@@ -26,6 +26,13 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+std::string ProgramFolder(const std::string& native) {
+  std::string refusal;
+  const std::optional<std::string> folder = os::ProgramPathOf(native, &refusal);
+  if (!folder) std::fprintf(stderr, "%s\n", os::NativePath(refusal).c_str());
+  return folder.value_or("");
+}
+
 std::string MakeBenchFolder(const std::string& keep, const char* prefix) {
   std::string native = keep;
   if (native.empty()) {
@@ -33,19 +40,15 @@ std::string MakeBenchFolder(const std::string& keep, const char* prefix) {
     if (::mkdtemp(pattern.data()) == nullptr) return {};
     native = pattern;
   }
-  std::string refusal;
-  const std::optional<std::string> folder = os::ProgramPathOf(native, &refusal);
-  if (!folder) {
-    std::fprintf(stderr, "%s: %s\n", prefix, os::NativePath(refusal).c_str());
-    return {};
-  }
+  const std::string folder = ProgramFolder(native);
+  if (folder.empty()) return {};
   std::error_code error;
   std::filesystem::create_directories(native + "/data", error);
   if (error) return {};
-  CopyText(WorkingFolder, folder->c_str());
-  CopyText(DataFolder, (*folder + "/data").c_str());
+  CopyText(WorkingFolder, folder.c_str());
+  CopyText(DataFolder, (folder + "/data").c_str());
   SetMessageBoxHook([](const char*, const char*, BoxIcon) {});  // the empty folder's box
-  return *folder;
+  return folder;
 }
 
 void RemoveBenchFolder(const std::string& folder, const std::string& keep) {

@@ -21,6 +21,11 @@ double Median(std::vector<double> values);
 // The value below which the share (0..1) of the values lie.
 double Percentile(std::vector<double> values, double share);
 
+// A folder as the command line or the system names it (native), as program
+// text, which the tables take. Empty, with the reason on standard error, when
+// the program cannot hold its name.
+std::string ProgramFolder(const std::string& native);
+
 // The working folder (keep, a folder as the command line names it, or a new
 // temporary one named after prefix) with an empty folder "data" as the
 // program's data folder, as program text; message boxes are swallowed. Empty

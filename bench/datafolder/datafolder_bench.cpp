@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bench_folder.h"
 #include "platform/os/paths.h"
 #include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
@@ -122,20 +123,6 @@ void Fill(int persons, int elementCount, int performances) {
 
 }  // namespace
 
-namespace {
-
-// The folder as the command line or the system names it, as program text: the
-// tables take program paths. Empty, with the reason on standard error, when
-// the program cannot hold its name.
-std::string ProgramFolder(const std::string& native) {
-  std::string refusal;
-  const std::optional<std::string> folder = skx::os::ProgramPathOf(native, &refusal);
-  if (!folder) std::fprintf(stderr, "%s\n", skx::os::NativePath(refusal).c_str());
-  return folder.value_or("");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   int persons = 5000, elementCount = 4000, performances = 2000, inserts = 1000, cycles = 10;
   std::string dir;
@@ -162,7 +149,7 @@ int main(int argc, char** argv) {
               .string();
   std::filesystem::create_directories(dir);
   const std::string native = dir;
-  dir = ProgramFolder(native);
+  dir = skx::bench::ProgramFolder(native);
   if (dir.empty()) return 2;
   skx::CopyText(skx::DataFolder, dir.c_str());
   skx::SetMessageBoxHook([](const char*, const char*, skx::BoxIcon) {});

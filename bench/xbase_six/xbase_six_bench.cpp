@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bench_folder.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/field.h"
 #include "platform/xbase/io_count.h"
@@ -265,20 +266,6 @@ bool ParseArgs(int argc, char** argv, Settings* s) {
 
 }  // namespace
 
-namespace {
-
-// The folder as the command line or the system names it, as program text: the
-// tables take program paths. Empty, with the reason on standard error, when
-// the program cannot hold its name.
-std::string ProgramFolder(const std::string& native) {
-  std::string refusal;
-  const std::optional<std::string> folder = skx::os::ProgramPathOf(native, &refusal);
-  if (!folder) std::fprintf(stderr, "%s\n", skx::os::NativePath(refusal).c_str());
-  return folder.value_or("");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   Settings s;
   if (!ParseArgs(argc, argv, &s)) {
@@ -293,7 +280,7 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(pattern.data())) return 2;
     s.dir = pattern;
   }
-  s.dir = ProgramFolder(s.dir);
+  s.dir = skx::bench::ProgramFolder(s.dir);
   if (s.dir.empty()) return 2;
   std::printf("rows %d, runs %d, opens %d; load average at start %s\n", s.rows, s.runs, s.opens,
               LoadAverage().c_str());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bench_folder.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
@@ -35,20 +36,6 @@ std::vector<FieldDef> PerformanceShape() {
 
 double Seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-}  // namespace
-
-namespace {
-
-// The folder as the command line or the system names it, as program text: the
-// tables take program paths. Empty, with the reason on standard error, when
-// the program cannot hold its name.
-std::string ProgramFolder(const std::string& native) {
-  std::string refusal;
-  const std::optional<std::string> folder = skx::os::ProgramPathOf(native, &refusal);
-  if (!folder) std::fprintf(stderr, "%s\n", skx::os::NativePath(refusal).c_str());
-  return folder.value_or("");
 }
 
 }  // namespace
@@ -77,7 +64,7 @@ int main(int argc, char** argv) {
     if (!mkdtemp(pattern.data())) return 2;
     dir = pattern;
   }
-  dir = ProgramFolder(dir);
+  dir = skx::bench::ProgramFolder(dir);
   if (dir.empty()) return 2;
   std::string path = dir + "/PRF.DBF";
   std::vector<FieldDef> fields = PerformanceShape();
