@@ -33,13 +33,15 @@ constexpr const char* kRelativeNames =
     "taken in the working folder (--workdir DIR, default the current folder), not in the\n"
     "folder the tool was started from: give a full path (\"$PWD/FILE\") for a file there.\n";
 
-// "Section.Key=Value" split at the first dot and the first '=' after it.
+// "Section.Key=Value" (as given, UTF-8) split at the first dot and the
+// first '=' after it; the value goes into the file as a user writes it there.
 bool WriteSetting(const std::string& ini, const std::string& setting) {
   const size_t dot = setting.find('.');
   const size_t equals = setting.find('=');
   if (dot == std::string::npos || equals == std::string::npos || equals < dot) return false;
-  return os::IniWriteString(ini, setting.substr(0, dot), setting.substr(dot + 1, equals - dot - 1),
-                            setting.substr(equals + 1));
+  return os::IniWriteWritten(ini, os::ProgramPath(setting.substr(0, dot)),
+                             os::ProgramPath(setting.substr(dot + 1, equals - dot - 1)),
+                             setting.substr(equals + 1));
 }
 
 template <size_t N>
@@ -129,7 +131,7 @@ bool Harness::WriteTemporaryIni(std::string* ini) {
   *ini = os::JoinPath(*held, pattern.substr(pattern.size() - name.size()));
   for (const std::string& setting : options_.settings) {
     if (!WriteSetting(*ini, setting)) {
-      Fail("the setting cannot be applied (Section.Key=Value): " + setting);
+      Fail("the setting cannot be applied (Section.Key=Value): " + os::ProgramPath(setting));
       return false;
     }
   }

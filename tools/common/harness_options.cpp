@@ -48,7 +48,7 @@ bool ParseOptions(int argc, char** argv, const ExtraOptions& extra, Options* opt
     if (arg == "--workdir")
       options->workdir = value;
     else if (arg == "--set")
-      options->settings.push_back(value);
+      options->settings.push_back(argv[i]);
     else if (arg == "--switch")
       options->switches.push_back(value);
     else if (repeated)

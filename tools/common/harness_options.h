@@ -29,8 +29,10 @@ struct ExtraOptions {
 };
 
 struct Options {
-  std::string workdir;                       // empty: the current folder
-  std::vector<std::string> settings;         // "Section.Key=Value"
+  std::string workdir;  // empty: the current folder
+  // "Section.Key=Value" as given (UTF-8): a value is written into the INI
+  // file as the user would write it there, and read as such a line is.
+  std::vector<std::string> settings;
   std::vector<std::string> switches;         // "/Name"
   std::vector<std::string> args;             // the remaining arguments, in order
   std::map<std::string, std::string> extra;  // the tool's own options given ("" for a flag)

@@ -328,6 +328,36 @@ bool IniWriteString(std::string_view path, std::string_view section, std::string
   });
 }
 
+bool IniWriteWritten(std::string_view path, std::string_view section, std::string_view key,
+                     std::string_view written) {
+  bool altered = false;
+  (void)Utf8ToCp1252(written, &altered);
+  if (!altered || DecodeTextFile(written).encoding != TextEncoding::kUtf8)
+    return IniWriteString(path, section, key, ProgramPath(written));
+  if (!ValidSection(section) || !ValidKey(key) || HasLineBreak(written)) return false;
+  bool unreadable = false;
+  const std::string native = NativePath(path);
+  const bool done =
+      ChangeFileLocked(native, "", [&](const std::string& bytes) -> std::optional<std::string> {
+        TextEncoding encoding = TextEncoding::kWindows1252;
+        std::string why;
+        auto text = ini::TextToChange(bytes, &encoding, &why);
+        if (!text) {
+          ReportUnreadable(native, why);
+          unreadable = true;
+          return std::nullopt;
+        }
+        if (encoding == TextEncoding::kWindows1252) {
+          text = Cp1252ToUtf8(*text);
+          encoding = TextEncoding::kUtf8;
+        }
+        const std::string changed = SetKey(*text, ini::InChangeForm(section, encoding),
+                                           ini::InChangeForm(key, encoding), written);
+        return ini::EncodeChanged(changed, encoding);
+      });
+  return done && !unreadable;
+}
+
 bool IniDeleteKey(std::string_view path, std::string_view section, std::string_view key) {
   const std::string native = NativePath(path);
   struct stat st;

@@ -67,6 +67,16 @@ int32_t IniReadInt(std::string_view path, std::string_view section, std::string_
 [[nodiscard]] bool IniWriteString(std::string_view path, std::string_view section,
                                   std::string_view key, std::string_view value);
 
+// As IniWriteString, for a value as written outside the program (UTF-8, as
+// a command line gives it): a value whose letters the program's texts hold
+// is written as the program text it is; one holding letters they lack keeps
+// them, the file turning UTF-8 for it where it was Windows-1252, so that it
+// reads back as that line of a UTF-8 file does: a name in it is refused by
+// IniReadPath, a text takes the nearest letters. Bytes that are no UTF-8
+// are written as the program would read them.
+[[nodiscard]] bool IniWriteWritten(std::string_view path, std::string_view section,
+                                   std::string_view key, std::string_view written);
+
 // Removes the key's line; true when the key is gone afterwards.
 [[nodiscard]] bool IniDeleteKey(std::string_view path, std::string_view section,
                                 std::string_view key);

@@ -247,7 +247,9 @@ TEST(IniEncodings, OtherEncodingsAreReportedOnceAndLeftAlone) {
       "[A]\r\nName=Z\xFCrich \x9D\r\n",             // a byte Windows-1252 leaves undefined
       Utf16(u"[A]\r\nx=1\r\n", false) + "x",        // half a character
       // Half of a surrogate pair: a write of another line would lose it.
-      Utf16(u"[A]\r\nK=a\xD800" u"b\r\n", false),
+      Utf16(u"[A]\r\nK=a\xD800"
+            u"b\r\n",
+            false),
       Utf16(u"[A]\r\n\U0001D11E=\xDC00\r\n", true),
   };
   const char* says[] = {"UTF-32",
@@ -300,6 +302,33 @@ TEST(IniEncodings, APathTheProgramCannotHoldIsLeftUnusedAndNamed) {
                                        "\"/tmp/w<U+0142>/pdf\" cannot be used"),
             std::string::npos)
       << iniProblems[0];
+  SetIniProblemHook(nullptr);
+}
+
+// A value as a command line gives it reads back as that line of a file
+// written by an editor does: a letter the program lacks keeps the file
+// UTF-8 (a Windows-1252 file turns so, keeping its own letters), so the name
+// is refused and the text takes the nearest letters; a value the program
+// holds leaves a Windows-1252 file as it is.
+TEST(IniWriteWritten, ALetterTheProgramLacksIsReadAsAnEditorsFileGivesIt) {
+  SetIniProblemHook([](const std::string&) {});
+  TempFolder dir;
+  const std::string path = dir.File("set.ini");
+  WriteFileBytes(path, "[General]\r\nCity=Z\xFCrich\r\n");
+  ASSERT_TRUE(IniWriteWritten(path, "Messages", "OBSFilePath", "/tmp/d\xC3\xA9"));
+  EXPECT_EQ(ReadFileBytes(path),
+            "[General]\r\nCity=Z\xFCrich\r\n[Messages]\r\nOBSFilePath=/tmp/d\xE9\r\n");
+  ASSERT_TRUE(IniWriteWritten(path, "Messages", "PdfFilePath", "/tmp/w\xC5\x82/pdf"));
+  ASSERT_TRUE(IniWriteWritten(path, "HTML", "Counter1", "\xC5\x81ukasz"));
+  EXPECT_EQ(ReadFileBytes(path),
+            "[General]\r\nCity=Z\xC3\xBCrich\r\n[Messages]\r\nOBSFilePath=/tmp/d\xC3\xA9\r\n"
+            "PdfFilePath=/tmp/w\xC5\x82/pdf\r\n[HTML]\r\nCounter1=\xC5\x81ukasz\r\n");
+  std::string unusable;
+  EXPECT_EQ(IniReadPath(path, "Messages", "PdfFilePath", "def", &unusable), "");
+  EXPECT_NE(unusable.find("/tmp/w<U+0142>/pdf\" cannot be used"), std::string::npos) << unusable;
+  EXPECT_EQ(IniReadPath(path, "Messages", "OBSFilePath", "def"), "/tmp/d\xE9");
+  EXPECT_EQ(IniReadString(path, "HTML", "Counter1", "def"), "Lukasz");
+  EXPECT_EQ(IniReadString(path, "General", "City", "def"), "Z\xFCrich");
   SetIniProblemHook(nullptr);
 }
 
