@@ -135,13 +135,13 @@ int RunDefinition(const store::OouRecord& definition, int mode, const int32_t le
       return sent;
     };
   }
-  // So is a result or commentator file that was to be distributed and could
-  // not be written.
+  // So is a result, commentator or ODF file that was to be distributed and
+  // could not be written.
   int filesNotWritten = 0;
   const int cisNotAnnounced = olympic::CisWriter.filesNotAnnounced;
-  if (feeds.resultXml) {
-    feeds.resultXml = [&filesNotWritten, write = feeds.resultXml](const store::OouRecord& row,
-                                                                  int writeMode) {
+  for (outputs::FeedEntry* feed : {&feeds.resultXml, &feeds.odf}) {
+    if (!*feed) continue;
+    *feed = [&filesNotWritten, write = *feed](const store::OouRecord& row, int writeMode) {
       const int written = write(row, writeMode);
       if (written == 0 && writeMode == outputs::FEED_DISTRIBUTE) ++filesNotWritten;
       return written;

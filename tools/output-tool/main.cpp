@@ -19,8 +19,8 @@
 // list's Show (mode 1) or Distribute (mode 2) does; report jobs it queues go
 // to the Lomix of the working folder one after the other. The calls that
 // reached feeds still to come are printed as CALL lines. Exit 1 when a job
-// failed, a PDF to be distributed was not sent, a result or commentator
-// file to be distributed was not written, or Show made nothing where an
+// failed, a PDF to be distributed was not sent, a result, commentator or
+// ODF file to be distributed was not written, or Show made nothing where an
 // error box says so (its box says why).
 // output-tool --workdir DIR oqu-add FIELD=VALUE... [--switch /standalone]
 // appends one row to the working folder's output queue table (OQU, or OQUS

@@ -1,15 +1,56 @@
 #include "core/localpaths/folder_setting.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/log/log.h"
 #include "core/settings/settings.h"
+#include "core/settings/working_folder.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 
 namespace skx {
 
-FolderSetting ReadFolderSetting(const char* section, const char* key, const std::string& def) {
+namespace {
+
+// A name as a message quotes it: whole up to 80 letters, else its first 40
+// and its length.
+std::string Quoted(const std::string& name) {
+  if (name.size() <= 80) return "\"" + name + "\"";
+  return "\"" + name.substr(0, 40) + "...\" (" + std::to_string(name.size()) + " letters)";
+}
+
+// A name longer than the key holds is no folder of it: the setting is
+// left without one, saying why.
+void RefuseLongName(FolderSetting* setting) {
+  if (setting->folder.size() <= setting->longest) return;
+  setting->unusable = setting->key + ": the name " + Quoted(setting->folder) +
+                      " is longer than the " + std::to_string(setting->longest) +
+                      " letters the setting holds";
+  setting->folder.clear();
+}
+
+}  // namespace
+
+FolderSetting ReadFolderSetting(const char* section, const char* key, const std::string& def,
+                                size_t longest) {
   FolderSetting setting;
+  setting.key = std::string("[") + section + "] " + key + " in " + IniFilePath;
+  setting.longest = longest;
   setting.folder = os::IniReadPath(IniFilePath, section, key, def, &setting.unusable);
+  RefuseLongName(&setting);
   return setting;
+}
+
+std::string WhyFolderCannotTake(const FolderSetting& setting) {
+  if (!setting.unusable.empty()) return setting.unusable;
+  if (setting.folder.empty()) return setting.key + ": no folder is named";
+  const std::string folder = InWorkingFolder(setting.folder);
+  const std::string native = os::NativePath(os::ResolvePath(folder));
+  std::error_code ignored;
+  if (std::filesystem::is_directory(native, ignored)) return {};
+  const bool there = std::filesystem::exists(native, ignored);
+  return setting.key + ": " + Quoted(folder) + (there ? " is not a folder" : " is not there");
 }
 
 void TellUnusableFolder(const FolderSetting& setting) {
@@ -22,8 +63,16 @@ void TellUnusableFolder(const FolderSetting& setting) {
 
 bool TakeFolderField(FolderSetting* setting, const std::string& field) {
   if (!setting->unusable.empty() && field.empty()) return false;
-  setting->folder = field;
-  setting->unusable.clear();
+  FolderSetting typed = *setting;
+  typed.folder = field;
+  typed.unusable.clear();
+  RefuseLongName(&typed);
+  if (!typed.unusable.empty()) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_WARNING, 0, "%s. The setting stays as it was.",
+               typed.unusable.c_str());
+    return false;
+  }
+  *setting = std::move(typed);
   return true;
 }
 

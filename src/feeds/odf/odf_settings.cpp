@@ -1,7 +1,5 @@
 #include "feeds/odf/odf_settings.h"
 
-#include <algorithm>
-
 #include "core/settings/settings.h"
 #include "platform/os/ini.h"
 
@@ -16,21 +14,20 @@ void ReadOdfSettings() {
   OdfSettings& s = CurrentOdfSettings();
   s.feedFlag = os::IniReadString(IniFilePath, "ODFMessages", "FeedFlag", "P").substr(0, 7);
   s.logicalDateHour = os::IniReadInt(IniFilePath, "ODFMessages", "LogicalDateHour", 3);
-  s.filePath = ReadFolderSetting("Messages", "OdfFilePath", WorkingFolder);
-  s.filePath.folder.resize(std::min<size_t>(s.filePath.folder.size(), 255));
+  s.filePath = ReadFolderSetting("Messages", "OdfFilePath", WorkingFolder, 255);
 }
 
 bool WriteOdfSettings() {
   const OdfSettings& s = CurrentOdfSettings();
   const std::string flag = s.feedFlag.substr(0, 7);
-  const std::string path = s.filePath.folder.substr(0, 255);
   bool ok = os::IniWriteString(IniFilePath, "ODFMessages", "FeedFlag", flag);
   ok = os::IniWriteString(IniFilePath, "ODFMessages", "LogicalDateHour",
                           std::to_string(s.logicalDateHour)) &&
        ok;
-  // A folder the program cannot use keeps its line.
+  // A folder the program cannot use keeps its line; one longer than the
+  // setting holds is written whole, and refused when it is read.
   if (s.filePath.unusable.empty())
-    ok = os::IniWriteString(IniFilePath, "Messages", "OdfFilePath", path) && ok;
+    ok = os::IniWriteString(IniFilePath, "Messages", "OdfFilePath", s.filePath.folder) && ok;
   return ok;
 }
 

@@ -11,7 +11,8 @@ namespace skx::feeds {
 struct OdfSettings {
   std::string feedFlag = "P";  // at most 7 characters
   int logicalDateHour = 3;
-  // At most 255 characters; the working folder by default.
+  // At most 255 characters (a longer name is refused); the working folder
+  // by default.
   FolderSetting filePath;
 };
 

@@ -198,17 +198,19 @@ bool OdfMessageWriter::Save() {
   savedText_.reset();
   if (!builder_) return false;
   std::error_code ec;
-  if (folder_.empty() ||
-      !std::filesystem::is_directory(os::NativePath(os::ResolvePath(folder_)), ec)) {
+  const std::string native = os::NativePath(os::ResolvePath(folder_));
+  if (folder_.empty() || !std::filesystem::is_directory(native, ec)) {
+    const bool there = !folder_.empty() && std::filesystem::exists(native, ec);
     LogOdf("The message " + fileName_ + " was not saved: the folder \"" + folder_ +
-           "\" does not exist.");
+           (there ? "\" is not a folder." : "\" does not exist."));
     return false;
   }
   const std::string path = FilePath();
   try {
     builder_->Document().Save(path);
   } catch (const xml::XmlError& error) {
-    LogOdf("The message " + path + " could not be saved: " + error.what());
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "ODF: The message %s could not be saved: %s",
+               path.c_str(), error.what());
     return false;
   }
   // What goes out is exactly what was written, never a file replaced later.

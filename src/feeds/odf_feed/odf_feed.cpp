@@ -111,12 +111,16 @@ int SendOdfMessage(const store::OouRecord& definition, int mode) {
                           InWorkingFolder(settings.filePath.folder), status,
                           settings.logicalDateHour);
   writer.CreateBuilder(MapOdfDocumentCode(code), messageType, LoadedUnit());
-  if (writer.HasBuilder() && !settings.filePath.unusable.empty()) {
+  int made = 1;
+  if (!writer.HasBuilder()) {
+    // A code this feed does not build: nothing to make.
+  } else if (const std::string why = WhyFolderCannotTake(settings.filePath); !why.empty()) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "ODF: %s is not written: %s", code.c_str(),
-               settings.filePath.unusable.c_str());
-  } else if (writer.HasBuilder()) {
+               why.c_str());
+    made = 0;
+  } else {
     writer.Build();
-    (void)writer.Save();
+    if (!writer.Save()) made = 0;
     if (mode == outputs::FEED_DISTRIBUTE) {
       if (definition.OOU_ISWNPA == 1) writer.Send(Transport());
     } else if (mode == outputs::FEED_SHOW) {
@@ -124,7 +128,7 @@ int SendOdfMessage(const store::OouRecord& definition, int mode) {
     }
   }
   ui::PopWaitCursor();
-  return 1;
+  return made;
 }
 
 int SendOdfPdfReport(const store::OouRecord& definition, const std::string& resultCode,

@@ -18,7 +18,9 @@ namespace skx::feeds {
 inline constexpr int ODF_SETTINGS_MODE = -1;
 
 // The feed entry: mode 1 show, 2 distribute, -1 the settings page. A code
-// without a builder produces nothing. 1.
+// without a builder produces nothing. 0 when the message of a code that has
+// a builder was not saved (an error says why: its folder cannot take it),
+// else 1.
 int SendOdfMessage(const store::OouRecord& definition, int mode);
 
 // The PDF that the PDF feed printed for the definition (the file of that

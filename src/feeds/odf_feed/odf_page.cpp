@@ -26,7 +26,9 @@ void SetOdfSettingsToPage(ui::Window* page) {
 
 void GetOdfSettingsFromPage(ui::Window* page) {
   OdfSettings& settings = CurrentOdfSettings();
-  (void)TakeFolderField(&settings.filePath, ui::GetItemText(page, kFolder).substr(0, 255));
+  // Kept whole: a name longer than the setting holds is refused when it is
+  // read, never cut into another folder's.
+  (void)TakeFolderField(&settings.filePath, ui::GetItemText(page, kFolder));
   settings.feedFlag = ui::GetItemText(page, kFeedFlag).substr(0, 7);
   settings.logicalDateHour = ui::GetItemInt(page, kLogicalDateHour, nullptr, true);
 }

@@ -36,8 +36,10 @@ void SetObsSettingsToPage(ui::Window* page) {
 
 void GetObsSettingsFromPage(ui::Window* page) {
   ObsSettings& settings = CurrentObsSettings();
-  (void)TakeFolderField(&settings.firstFolder, Text(page, kFirstFolder, 255));
-  (void)TakeFolderField(&settings.secondFolder, Text(page, kSecondFolder, 255));
+  // Folders are kept whole: a name longer than the setting holds is refused
+  // when it is read, never cut into another folder's.
+  (void)TakeFolderField(&settings.firstFolder, ui::GetItemText(page, kFirstFolder));
+  (void)TakeFolderField(&settings.secondFolder, ui::GetItemText(page, kSecondFolder));
   settings.sessionName = Text(page, kSessionName, 100);
   settings.sessionNumber = ui::GetItemInt(page, kSessionNumber, nullptr, true);
   SessionDate& date = settings.sessionDate;

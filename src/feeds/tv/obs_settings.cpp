@@ -21,13 +21,6 @@ std::string ReadText(const char* section, const char* key, const char* fallback,
   return Limited(os::IniReadString(IniFilePath, section, key, fallback), limit);
 }
 
-FolderSetting ReadFolder(const char* section, const char* key, const char* fallback,
-                         size_t limit) {
-  FolderSetting setting = ReadFolderSetting(section, key, fallback);
-  setting.folder = Limited(std::move(setting.folder), limit);
-  return setting;
-}
-
 // A folder the program cannot use keeps its line.
 void WriteFolder(const char* key, const FolderSetting& setting) {
   if (setting.unusable.empty())
@@ -50,8 +43,8 @@ ObsSettings& CurrentObsSettings() {
 
 void ReadObsSettings() {
   ObsSettings& settings = CurrentObsSettings();
-  settings.firstFolder = ReadFolder("Messages", "OBSFilePath", WorkingFolder, kFolderLimit);
-  settings.secondFolder = ReadFolder("Messages", "OBSBackupFilePath", "", kFolderLimit);
+  settings.firstFolder = ReadFolderSetting("Messages", "OBSFilePath", WorkingFolder, kFolderLimit);
+  settings.secondFolder = ReadFolderSetting("Messages", "OBSBackupFilePath", "", kFolderLimit);
   settings.sessionName = ReadText("OBSMessages", "SessionName", "Session", kNameLimit);
   settings.sessionNumber = os::IniReadInt(IniFilePath, "OBSMessages", "SessionNumber", 1);
   const std::string date = os::IniReadString(IniFilePath, "OBSMessages", "SessionDate", "");

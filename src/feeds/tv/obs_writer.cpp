@@ -2,11 +2,12 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "core/block/competition_block.h"
 #include "core/log/log.h"
 #include "core/settings/working_folder.h"
-#include "core/util/file_search.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_error.h"
 #include "feeds/tv/obs_competitor.h"
@@ -16,6 +17,7 @@
 #include "feeds/tv/obs_unit.h"
 #include "outputs/output_defs/feed_contract.h"
 #include "outputs/output_defs/open_in_browser.h"
+#include "platform/os/paths.h"
 #include "shared/codes/result_codes.h"
 
 namespace skx::feeds {
@@ -28,13 +30,29 @@ std::string LevelCode(char level) {
   return MakeRscCodeByLevel(block::LoadedEvent, block::LoadedCategory, segment, level, false);
 }
 
-void SaveDocument(xml::XmlDocument& document, const std::string& path) {
+// False, and said, when the file cannot be written.
+bool SaveDocument(xml::XmlDocument& document, const std::string& path) {
   try {
     document.Save(path);
+    return true;
   } catch (const xml::XmlError& error) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_WARNING, 0, "TV: %s cannot be written: %s", path.c_str(),
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "TV: %s cannot be written: %s", path.c_str(),
                error.what());
+    return false;
   }
+}
+
+bool IsFolder(const std::string& folder) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(os::NativePath(os::ResolvePath(folder)), ignored);
+}
+
+// What stands where a folder that IsFolder does not find was looked for.
+const char* WhatIsThere(const std::string& folder) {
+  std::error_code ignored;
+  return std::filesystem::exists(os::NativePath(os::ResolvePath(folder)), ignored)
+             ? "is not a folder"
+             : "not found";
 }
 
 }  // namespace
@@ -78,28 +96,26 @@ std::string ObsMessageWriter::Save(const std::string& extension, const std::stri
   if (key.empty()) {
     for (const auto& [pathKey, folder] : outputPaths_) {
       if (folder.empty()) continue;  // no second folder configured
-      if (!FileExists(folder.c_str())) {
+      if (!IsFolder(folder)) {
         LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0,
-                   "TV: output folder %s (%s) not found, %s "
-                   "not written",
-                   folder.c_str(), pathKey.c_str(), name.c_str());
+                   "TV: output folder %s (%s) %s, %s not written", folder.c_str(), pathKey.c_str(),
+                   WhatIsThere(folder), name.c_str());
         continue;
       }
-      SaveDocument(builder_->Document(), MakePath(folder, name));
+      (void)SaveDocument(builder_->Document(), MakePath(folder, name));
     }
     return {};
   }
   const auto found = outputPaths_.find(key);
   if (found == outputPaths_.end()) return {};
   const std::string path = MakePath(found->second, name);
-  if (FileExists(found->second.c_str()))
-    SaveDocument(builder_->Document(), path);
-  else
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0,
-               "TV: output folder %s (%s) not found, %s not "
-               "written",
-               found->second.c_str(), key.c_str(), name.c_str());
-  return path;
+  if (!IsFolder(found->second)) {
+    // Nothing was written there, so there is nothing to open.
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_INFO, 0, "TV: output folder %s (%s) %s, %s not written",
+               found->second.c_str(), key.c_str(), WhatIsThere(found->second), name.c_str());
+    return {};
+  }
+  return SaveDocument(builder_->Document(), path) ? path : std::string();
 }
 
 void ObsMessageWriter::Show(const std::string& key) {
@@ -152,10 +168,16 @@ int SendObsMessage(const store::OouRecord& definition, int mode) {
   }
   writer.CreateBuilder(messageCode);
   if (writer.builder() != nullptr) writer.Build();
-  if (mode == outputs::FEED_DISTRIBUTE)
+  if (mode == outputs::FEED_DISTRIBUTE) {
     (void)writer.Save("tvd", "");
-  else if (settings.firstFolder.unusable.empty())
+  } else if (const std::string why = WhyFolderCannotTake(settings.firstFolder); !why.empty()) {
+    // Show writes into the first folder only: nothing made is said, once.
+    if (settings.firstFolder.unusable.empty() && writer.builder() != nullptr)
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "TV: %s is not written there: %s",
+                 definition.OOU_ORISID, why.c_str());
+  } else {
     writer.Show("OBSFilePath");
+  }
   return 0;
 }
 

@@ -72,11 +72,7 @@ std::string PdfFeedFileName(const store::OouRecord& definition) {
   return PlainFileName(ResultCode(LevelOf(*row)) + "_" + definition.OOU_ORISID + versions);
 }
 
-FolderSetting PdfFolder() {
-  FolderSetting setting = ReadFolderSetting("Messages", "PdfFilePath", WorkingFolder);
-  if (setting.folder.size() > 255) setting.folder.resize(255);
-  return setting;
-}
+FolderSetting PdfFolder() { return ReadFolderSetting("Messages", "PdfFilePath", WorkingFolder); }
 
 int WritePdfReport(const store::OouRecord& definition, int mode) {
   const PdfCode* row = FindPdfCode(definition.OOU_ORISID);
@@ -109,10 +105,12 @@ int QueuePrdReport(int report, bool ask, const store::OouRecord* definition, con
                              text) != 1)
       return -1;
   }
+  // The job writes straight into the PDF folder: one that cannot take the
+  // file is said now, not waited for.
   const FolderSetting folder = PdfFolder();
-  if (definition != nullptr && !folder.unusable.empty()) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "PDF: %s is not made: %s", definition->OOU_ORISID,
-               folder.unusable.c_str());
+  if (const std::string why = WhyFolderCannotTake(folder); definition != nullptr && !why.empty()) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "PDF: %s is not made: %s",
+               definition->OOU_ORISID, why.c_str());
     return 0;
   }
   if (PrepareReportJob(report, false) < 0) return 0;
@@ -202,8 +200,9 @@ intptr_t PdfPageProc(ui::Window* page, unsigned message, uintptr_t wParam, intpt
     return 1;
   }
   if (message == ui::kMsgCommand && ui::CommandId(wParam) == ui::kIdOk) {
-    std::string field = ui::GetItemText(page, kPdfPathEdit);
-    if (field.size() > 255) field.resize(255);
+    // Kept whole: a name longer than the setting holds is refused when it
+    // is read, never cut into another folder's.
+    const std::string field = ui::GetItemText(page, kPdfPathEdit);
     FolderSetting folder = PdfFolder();
     if (TakeFolderField(&folder, field))
       (void)os::IniWriteString(IniFilePath, "Messages", "PdfFilePath", folder.folder.c_str());

@@ -16,8 +16,8 @@ namespace skx::outputs {
 inline constexpr int PDF_PAGE_DIALOG = 2350;
 
 // The folder of the feed's PDFs: [Messages] PdfFilePath, the working
-// folder by default, at most 255 characters. No PDF is made or sent while
-// the key names a folder the program cannot use.
+// folder by default, at most 255 characters (a longer name is refused). No
+// PDF is made or sent while the key names a folder the program cannot use.
 FolderSetting PdfFolder();
 
 // The name of the PDF the feed makes of the definition at the loaded level:

@@ -19,6 +19,7 @@
 #include "outputs/report_queue/report_queue.h"
 #include "outputs/report_tables/report_table_services.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/entries/entry_number_order.h"
 #include "shared/codes/result_codes.h"
@@ -49,6 +50,8 @@ class PdfFeed : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(support::OpenScenarioFolder(folder_, "scored-singles"), "");
+    // The PDF folder is there: no PDF job is made for one that is not.
+    std::filesystem::create_directories(os::NativePath(folder_.File("pdf")));
     Ini("Messages", "PdfFilePath", folder_.File("pdf"));
     RegisterReportTableServices();
     ResetOutputLevel();

@@ -17,8 +17,8 @@
 
 #include "platform/os/paths.h"
 #include "support/data_folder_tool.h"
-#include "support/file_bytes.h"
 #include "support/feed_run.h"
+#include "support/file_bytes.h"
 #include "support/process_watch.h"
 #include "support/program_run.h"
 #include "support/run_command.h"
@@ -209,7 +209,8 @@ TEST_F(OutputTool, DefinitionRunsThroughTheFeedsItNamesInOrder) {
 // takes its time as one on a busy desktop does: it is the user's and is not
 // ended with the tool. The PDF folder (program text) is "pdf" in the working
 // folder, or below a folder whose name holds "é".
-static void ShowResultIntoPdfFolder(const skx::support::TempFolder& folder, const std::string& pdf) {
+static void ShowResultIntoPdfFolder(const skx::support::TempFolder& folder,
+                                    const std::string& pdf) {
   const std::string work = folder.path();
   fs::create_directories(folder.Native("bin"));
   fs::create_directories(skx::os::NativePath(pdf));
@@ -282,6 +283,126 @@ TEST_F(OutputTool, AFolderTheProgramCannotNameMakesNothingAndTheRunFails) {
   EXPECT_FALSE(fs::exists(folder_->Native() + "/wł"));
 }
 
+namespace {
+
+// A folder name of length letters (program text) whose first 255 name a
+// folder that is there, made below base: cut where the setting ends, it
+// would be another folder.
+std::string NameBeyondTheSetting(const std::string& base, size_t length) {
+  const std::string there = base + "/" + std::string(255 - base.size() - 1, 'a');
+  fs::create_directories(os::NativePath(there));
+  std::string name = there + "/";
+  name.append(length - name.size(), 'b');
+  return name;
+}
+
+// What a folder key may hold that no file can go into, as a command line
+// gives it (UTF-8), and the words that say why: a letter the program lacks,
+// a folder that is not there, a regular file, and names longer than the 255
+// letters the key holds, whose first 255 name a folder that is there.
+struct UnusableFolder {
+  std::string written;
+  std::string why;
+};
+
+std::vector<UnusableFolder> UnusableFolders(const skx::support::TempFolder& folder) {
+  folder.Write("file", "");
+  return {
+      {folder.Native() + "/p\xC5\x82", "p<U+0142>\" cannot be used"},
+      {folder.Native("n\xF6"), "n\xC3\xB6\" is not there"},
+      {folder.Native("file"), "file\" is not a folder"},
+      {os::NativePath(NameBeyondTheSetting(folder.path(), 262)),
+       "(262 letters) is longer than the 255 letters the setting holds"},
+      {os::NativePath(NameBeyondTheSetting(folder.path(), 300)),
+       "(300 letters) is longer than the 255 letters the setting holds"},
+  };
+}
+
+// The folders a folder key of UnusableFolders could be taken for: the
+// nearest letters of "pł", and the first 255 letters of the long ones.
+std::vector<std::string> NearFolders(const skx::support::TempFolder& folder) {
+  fs::create_directories(folder.Native("pl"));
+  return {folder.Native("pl"), os::NativePath(NameBeyondTheSetting(folder.path(), 256))};
+}
+
+bool HoldsNothing(const std::vector<std::string>& folders) {
+  for (const std::string& native : folders)
+    if (!fs::is_empty(native)) return false;
+  return true;
+}
+
+}  // namespace
+
+// The PDF printer writes straight into the PDF folder: a folder key that
+// cannot take the PDF is said before anything is printed, naming the key,
+// and Show fails at once, printing nothing anywhere else.
+TEST_F(OutputTool, APdfFolderThatCannotTakeThePdfIsSaidBeforePrinting) {
+  const std::string work = folder_->path();
+  const std::vector<std::string> near = NearFolders(*folder_);
+  for (const UnusableFolder& c : UnusableFolders(*folder_)) {
+    const CommandOutput run = skx::support::RunCommand(
+        "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
+        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellPath(work) + " --set PrdMessages.Printer=FreePDF --set " +
+        skx::support::ShellQuoted("Messages.PdfFilePath=" + c.written) +
+        " data show 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1 2>&1");
+    EXPECT_EQ(run.status, 1) << c.written << "\n" << run.out;
+    EXPECT_NE(run.out.find("ERROR: PDF: C73B is not made: [Messages] PdfFilePath in "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(c.why), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("JOB\t"), std::string::npos) << run.out;
+  }
+  EXPECT_TRUE(HoldsNothing(near));
+}
+
+// Show writes the TV file into the first TV folder only: one that cannot
+// take it is said, naming the key, and Show fails.
+TEST_F(OutputTool, AShownTvFileGoesIntoItsFolderOrShowFails) {
+  const std::string work = folder_->path();
+  const std::vector<std::string> near = NearFolders(*folder_);
+  for (const UnusableFolder& c : UnusableFolders(*folder_)) {
+    const CommandOutput run = skx::support::RunCommand(
+        "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
+        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellPath(work) + " --set " +
+        skx::support::ShellQuoted("Messages.OBSFilePath=" + c.written) +
+        " data show 1 1 3 OOU_ORISID=FSCMP OOU_ISOBS=1 2>&1");
+    EXPECT_EQ(run.status, 1) << c.written << "\n" << run.out;
+    EXPECT_NE(run.out.find("ERROR: TV: FSCMP is not written there: [Messages] OBSFilePath in "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(c.why), std::string::npos) << run.out;
+  }
+  EXPECT_TRUE(HoldsNothing(near));
+}
+
+// An ODF message whose folder key cannot take it is neither saved nor sent:
+// the error names the key and says why, and the distribute fails.
+TEST(OutputToolFolderKeys, AnOdfMessageThatCannotBeSavedFailsTheDistribute) {
+  skx::support::FeedFolder folder("scored-singles");
+  ASSERT_EQ(folder.problem(), "");
+  skx::support::TempFolder names;
+  const std::vector<std::string> near = NearFolders(names);
+  for (const UnusableFolder& c : UnusableFolders(names)) {
+    const skx::support::FeedRun run =
+        folder.Run("--set " + skx::support::ShellQuoted("Messages.OdfFilePath=" + c.written) +
+                   " distribute 1 1 2 OOU_ISWNPA=1 OOU_WNVERS=1 OOU_ORISID=DT_RES");
+    EXPECT_EQ(run.tool.status, 1) << c.written << "\n" << run.errors;
+    EXPECT_NE(run.errors.find("ERROR: ODF: DT_RES is not written: [Messages] OdfFilePath in "),
+              std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find(c.why), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("output-tool: 1 file to distribute was not written"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.peerProblem, "");
+    EXPECT_EQ(run.frames[0], std::vector<std::string>{});
+    EXPECT_EQ(run.frames[1], std::vector<std::string>{});
+  }
+  EXPECT_TRUE(HoldsNothing(near));
+}
+
 // Show in the feed's own mode ends by itself with the PDF in the PDF folder;
 // a code that names no report file fails at once, with the message, and no
 // viewer waits for anybody. (The tool gives up on a viewer that never ends.)
@@ -325,8 +446,8 @@ TEST_F(OutputTool, TheViewerEndsWithTheTool) {
         skx::support::ShellPath(work + "/r.pdf") + " >/dev/null 2>&1");
     ASSERT_GT(tool, 0);
     // The viewer writes what it found first, then keeps the job.
-    EXPECT_TRUE(
-        skx::support::WaitUntil([&] { return fs::exists(folder_->Native("viewer-dump.tsv")); }, 300));
+    EXPECT_TRUE(skx::support::WaitUntil(
+        [&] { return fs::exists(folder_->Native("viewer-dump.tsv")); }, 300));
     EXPECT_EQ(skx::support::ChildrenOf(tool).size(), 1u);
     kill(tool, signal);
     ASSERT_EQ(waitpid(tool, nullptr, 0), tool);
