@@ -65,8 +65,7 @@ int WritePage(skx::harness::Harness& harness, const std::string& kind, const std
   const skx::harness::Options& options = harness.options();
   const bool styled = !section.empty();
   auto target = [&](const std::string& own) {
-    return file.empty() ? skx::os::JoinPath(skx::outputs::HtmlExportFolder(), own)
-                        : harness.InWorkdir(file);
+    return file.empty() ? skx::outputs::HtmlExportPath(own) : harness.InWorkdir(file);
   };
   if (kind == "overview") {
     const std::string home =

@@ -183,13 +183,14 @@ int WriteHtmlEventOverview(int32_t eventId, const std::string& path,
 
 int ExportHtmlEventOverview(ui::Window* owner, int interactive) {
   block::LiveScoreRecord& live = *block::Live;
-  std::string path = os::JoinPath(HtmlExportFolder(), EventHomeName());
+  const std::string folder = HtmlExportFolder();
+  if (folder.empty()) return -1;  // refused, and said
+  std::string path = os::JoinPath(folder, EventHomeName());
   if (interactive != 0) {
     if (setup::SelectEvent(&live.LoadedEventId, nullptr) != 1) return -1;
     char chosen[CHOOSER_PATH_SIZE];
     CopyText(chosen, EventHomeName().c_str());
-    if (ChooseSaveFile(owner, {{"Html file (*.htm)", "*.htm"}}, HtmlExportFolder(), chosen,
-                       "htm") != 1)
+    if (ChooseSaveFile(owner, {{"Html file (*.htm)", "*.htm"}}, folder.c_str(), chosen, "htm") != 1)
       return -1;
     path = chosen;
   }
@@ -217,11 +218,11 @@ int WriteHtmlEntireEvent(int32_t eventId) {
   // at the end with links to the pages written: whenever the export stops,
   // its links lead to pages that are there.
   std::set<std::string> written;
-  const std::string overview = os::JoinPath(HtmlExportFolder(), EventHomeName());
+  const std::string overview = HtmlExportPath(EventHomeName());
   if (WriteHtmlEventOverview(eventId, overview, &written) != 0) return stopped();
   auto write = [&written](HtmlPage kind) {
     const std::string name = HtmlPageFileName(kind);
-    if (WriteHtmlPage(kind, os::JoinPath(HtmlExportFolder(), name)) != 0) return false;
+    if (WriteHtmlPage(kind, HtmlExportPath(name)) != 0) return false;
     written.insert(name);
     return true;
   };
@@ -248,7 +249,7 @@ int ExportHtmlEntireEvent(ui::Window* owner) {
   const int result = WriteHtmlEntireEvent(live.LoadedEventId);
   if (wait != nullptr && ui::IsWindow(wait)) ui::DestroyWindow(wait);
   if (result == 0) {
-    const std::string text = "The pages of the event are in " + std::string(HtmlExportFolder()) +
+    const std::string text = "The pages of the event are in " + HtmlExportFolder() +
                              ", beginning with " + EventHomeName() + ".";
     (void)ui::ShowMessageBox(owner, text.c_str(), "Entire Event",
                              ui::kBoxOk | ui::kBoxIconInformation);

@@ -229,7 +229,7 @@ int ExportHtml(ui::Window* owner, int interactive, HtmlPage kind) {
     if (scoring::LoadSegment(live.LoadedEventId, live.LoadedCategoryId, live.LoadedSegmentId) < 0)
       return kind == HtmlPage::ResultDetails ? -1 : 0;
   } else {
-    path = os::JoinPath(HtmlExportFolder(), HtmlPageFileName(kind));
+    path = HtmlExportPath(HtmlPageFileName(kind));
   }
   return WriteHtmlPage(kind, path);
 }
@@ -287,6 +287,7 @@ bool ChooseHtmlSegmentAndFile(ui::Window* owner, HtmlPage kind, std::string* pat
                            nullptr) != 1)
     return false;
   const std::string folder = HtmlExportFolder();
+  if (folder.empty()) return false;  // refused, and said
   char chosen[CHOOSER_PATH_SIZE];
   CopyText(chosen, HtmlPageFileName(kind).c_str());
   if (ChooseSaveFile(owner, {{"Html file (*.htm)", "*.htm"}}, folder.c_str(), chosen, "htm") != 1)

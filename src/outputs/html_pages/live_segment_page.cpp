@@ -80,7 +80,7 @@ int WriteLiveSegmentPage(ui::Window* owner, int interactive) {
       return -1;
   } else {
     if (block::CurrentSegment == nullptr || block::CurrentSegment->SCP_ID <= 0) return -1;
-    path = os::JoinPath(HtmlExportFolder(), HtmlPageFileName(HtmlPage::StartingOrder));
+    path = HtmlExportPath(HtmlPageFileName(HtmlPage::StartingOrder));
   }
   return WriteLiveSegmentPageTo(path);
 }

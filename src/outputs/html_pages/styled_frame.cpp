@@ -1,6 +1,8 @@
 #include "outputs/html_pages/styled_frame.h"
 
 #include "core/block/competition_block.h"
+#include "core/localpaths/folder_setting.h"
+#include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/store/records.h"
 #include "core/util/dates.h"
@@ -39,10 +41,21 @@ int StyledSettingInt(const char* section, const char* key, int fallback) {
 }
 
 std::string StyledSectionFolder(const char* section) {
-  std::string directory = StyledSetting(section, "DIRECTORY", "");
+  const FolderSetting setting = ReadFolderSetting(section, "DIRECTORY", "", std::string::npos);
+  if (!setting.unusable.empty()) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Html: the pages are not written: %s",
+               setting.unusable.c_str());
+    return {};
+  }
+  std::string directory = setting.folder;
   for (char& c : directory)
     if (c == '\\') c = '/';
   return directory.empty() ? std::string(DataFolder) : os::JoinPath(DataFolder, directory);
+}
+
+std::string StyledSectionPath(const char* section, const std::string& name) {
+  const std::string folder = StyledSectionFolder(section);
+  return folder.empty() ? std::string() : os::JoinPath(folder, name);
 }
 
 const char* CategoryStyleClass(const store::CatRecord* category) {

@@ -16,8 +16,14 @@ struct PctRecord;
 
 namespace skx::outputs {
 
-// The section's folder: the data folder and [S] DIRECTORY below it.
+// The section's folder: the data folder and [S] DIRECTORY below it. A name
+// the program cannot use is refused naming the key (an error says so) and
+// gives an empty text: no other folder stands in.
 std::string StyledSectionFolder(const char* section);
+
+// The file of that name in the section's folder; empty when the folder is
+// refused.
+std::string StyledSectionPath(const char* section, const std::string& name);
 std::string StyledSetting(const char* section, const char* key, const char* fallback);
 int StyledSettingInt(const char* section, const char* key, int fallback);
 

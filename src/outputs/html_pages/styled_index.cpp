@@ -114,8 +114,7 @@ void WriteTeamEventStanding(HtmlPageWriter& page, const char* section, int32_t e
 }  // namespace
 
 std::string StyledIndexPagePath(const char* section) {
-  return os::JoinPath(StyledSectionFolder(section),
-                      StyledSetting("HTML1", "EVENT-HOME", "index.htm"));
+  return StyledSectionPath(section, StyledSetting("HTML1", "EVENT-HOME", "index.htm"));
 }
 
 int WriteStyledIndexPage(int32_t eventId, const char* section, bool finalRanking,

@@ -476,7 +476,7 @@ bool AnyPoints() {
 std::string StyledLivePagePath(const char* section) {
   char name[32];
   std::snprintf(name, sizeof name, "SEG%3.3d.HTM", block::CurrentSegment->SCP_ID);
-  return os::JoinPath(StyledSectionFolder(section), name);
+  return StyledSectionPath(section, name);
 }
 
 int WriteLiveResultsPage(const char* section, const LiveResultsNotes& notes,

@@ -221,7 +221,7 @@ void WriteTeamStanding(HtmlPageWriter& page, const char* section, char teamType,
 std::string StyledTeamPagePath(const char* section) {
   char name[32];
   std::snprintf(name, sizeof name, "TEC%3.3dRS.HTM", block::Live->LoadedTeamCompetitionId);
-  return os::JoinPath(StyledSectionFolder(section), name);
+  return StyledSectionPath(section, name);
 }
 
 int WriteLiveTeamResultPage(const char* section, bool refresh, const std::string& path) {

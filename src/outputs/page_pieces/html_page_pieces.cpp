@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/localpaths/folder_setting.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/store/records.h"
@@ -38,10 +39,15 @@ std::string Markup(const std::string& text) { return HtmlMarkupText(text.c_str()
 
 }  // namespace
 
-const char* HtmlExportFolder() {
-  static char folder[256];
-  std::string directory = HtmlSetting("DIRECTORY", "", 201);
-  if (directory.empty()) return CopyText(folder, DataFolder);
+std::string HtmlExportFolder() {
+  const FolderSetting setting = ReadFolderSetting(kSection, "DIRECTORY", "", 200);
+  if (!setting.unusable.empty()) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "Html: the pages are not written: %s",
+               setting.unusable.c_str());
+    return {};
+  }
+  std::string directory = setting.folder;
+  if (directory.empty()) return DataFolder;
   if (HasDriveLetter(directory)) {
     static bool told = false;
     if (!told)
@@ -49,16 +55,20 @@ const char* HtmlExportFolder() {
                  "Html: DIRECTORY %s names a drive; the pages go to the data folder.",
                  directory.c_str());
     told = true;
-    return CopyText(folder, DataFolder);
+    return DataFolder;
   }
   for (char& c : directory)
     if (c == '\\') c = '/';
-  const std::string path = directory[0] == '/' ? directory : os::JoinPath(DataFolder, directory);
-  CopyText(folder, path.c_str());
+  const std::string folder = directory[0] == '/' ? directory : os::JoinPath(DataFolder, directory);
   if (!os::FindExistingPath(folder).has_value() &&
       mkdir(os::NativePath(os::ResolvePath(folder)).c_str(), 0777) != 0)
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Html: Can not create data directory.");
   return folder;
+}
+
+std::string HtmlExportPath(const std::string& name) {
+  const std::string folder = HtmlExportFolder();
+  return folder.empty() ? std::string() : os::JoinPath(folder, name);
 }
 
 void WriteHtmlDoctype(HtmlPageWriter& page) { page.Write("<!DOCTYPE html>"); }

@@ -19,8 +19,14 @@ namespace skx::outputs {
 // is taken as it stands ('\' read as '/'); anything else is a folder below
 // the data folder, except a drive ("D:\site"), which no folder here can be:
 // it is logged once and the data folder used. A missing folder is created (one level);
-// when that fails it is logged and the path still returned. Static buffer.
-const char* HtmlExportFolder();
+// when that fails it is logged and the path still returned. A name the
+// program cannot use, or one of more than 200 letters, is refused naming the
+// key (an error says so) and gives an empty text: no other folder stands in.
+std::string HtmlExportFolder();
+
+// The file of that name in the export folder; empty when the folder is
+// refused.
+std::string HtmlExportPath(const std::string& name);
 
 // "<!DOCTYPE html>" without a line end.
 void WriteHtmlDoctype(HtmlPageWriter& page);

@@ -27,6 +27,8 @@ bool FolderTakesFiles(const std::string& native) {
 
 bool HtmlPageWriter::Open(const std::string& path) {
   Close();
+  // No path: its folder was refused where it was read, which said why.
+  if (path.empty()) return false;
   native_ = os::NativePath(os::ResolvePath(path));
   page_.clear();
   last_ = 0;

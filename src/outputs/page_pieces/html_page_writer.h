@@ -20,7 +20,8 @@ class HtmlPageWriter {
   HtmlPageWriter& operator=(const HtmlPageWriter&) = delete;
 
   // Starts a page for the file; false when its folder cannot take the file.
-  // Either failure is logged as an error that names the page.
+  // Either failure is logged as an error that names the page. An empty path
+  // (a folder refused where it was read, which said why) fails unsaid.
   [[nodiscard]] bool Open(const std::string& path);
   // Puts the page in place of the file; false when it could not be written
   // (the old file then stays as it was).

@@ -239,7 +239,7 @@ TEST_F(HtmlPagesTest, ExportFolderAndTheMoveOverAnExistingPage) {
   } cases[] = {
       {"", "data/SEG002.HTM"},
       {"web", "data/web/SEG002.HTM"},
-      {"'D:\\site'", "data/SEG002.HTM"},  // no drive here: the data folder
+      {"'D:\\site'", "data/SEG002.HTM"},            // no drive here: the data folder
       {folder_.Native("site"), "site/SEG002.HTM"},  // a command line is native
   };
   for (const Case& c : cases) {
@@ -350,6 +350,41 @@ TEST_F(HtmlPagesTest, EntireEventWritesEveryPageOfTheEvent) {
 
 // No room for a page (the file size limit stands for a full disk): the
 // tool fails with the reason, and no page and no temporary file is left.
+// An export folder is used whole or refused naming its key: a letter the
+// program lacks, or a name longer than the key holds, writes no page into
+// the folder of the nearest letters or of the first 200.
+TEST_F(HtmlPagesTest, AnExportFolderIsUsedWholeOrRefusedByItsKey) {
+  LoadScenario();
+  // A page section's folder is not made: the one of the nearest letters is
+  // there.
+  fs::create_directories(folder_.Native("data/pages l"));
+  const struct {
+    std::string arguments;
+    std::string why;
+  } cases[] = {
+      {"--set 'HTML.DIRECTORY=html \xC5\x82' details 1 1 2",
+       "[HTML] DIRECTORY in "},  // then the name, by the letter's code point
+      {"--set HTML.DIRECTORY=" + std::string(300, 'd') + " details 1 1 2",
+       "(300 letters) is longer than the 200 letters the setting holds"},
+      {"--set 'Html1.DIRECTORY=pages \xC5\x82' styled-index Html1 1 1 2", "[Html1] DIRECTORY in "},
+  };
+  for (const auto& c : cases) {
+    const auto run = skx::support::RunCommand(
+        skx::support::ShellQuoted(skx::support::ToolPath("html-tool")) + " --workdir " +
+        ShellPath(folder_.path()) + " data page " + c.arguments + " 2>&1");
+    EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.out;
+    EXPECT_NE(run.out.find("ERROR: Html: the pages are not written: "), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(c.why), std::string::npos) << run.out;
+  }
+  EXPECT_TRUE(fs::is_empty(folder_.Native("data/pages l")));
+  for (const auto& file : fs::directory_iterator(folder_.Native("data"))) {
+    if (file.path().filename() == "pages l") continue;
+    EXPECT_FALSE(file.is_directory()) << file.path();
+    EXPECT_NE(file.path().extension(), ".HTM") << file.path();
+  }
+}
+
 TEST_F(HtmlPagesTest, PagesThatCannotBeWrittenFailTheToolWithTheReason) {
   LoadScenario();
   for (const char* kind : {"entire 1 0 0", "details 1 1 2"}) {
