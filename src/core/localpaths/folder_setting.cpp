@@ -9,6 +9,8 @@ namespace skx {
 FolderSetting ReadFolderSetting(const char* section, const char* key, const std::string& def) {
   FolderSetting setting;
   setting.folder = os::IniReadPath(IniFilePath, section, key, def, &setting.unusable);
+  // As the INI layer names a key whose name cannot be used.
+  setting.key = "[" + std::string(section) + "] " + key + " in " + IniFilePath;
   return setting;
 }
 
