@@ -185,7 +185,7 @@ TEST_F(BackupCommand, TheDataFolderItselfIsRefused) {
     WriteIni("BackupFolder=" + folder + "\r\n");
     const skx::support::CommandOutput run = BackUp("box \"is the data folder itself\" OK\n");
     EXPECT_EQ(run.status, 0) << run.out;
-    // Nothing was copied there: the INI file comes last in a backup.
+    // Nothing was copied there, the INI file with the rest.
     EXPECT_FALSE(fs::exists(work_ + "/data/QEVSkorix.ini"));
     const std::string log = Log();
     EXPECT_NE(log.find("The backup is not made: " + key), std::string::npos) << log;
