@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -52,35 +53,44 @@ class RunScript : public ::testing::Test {
   skx::support::TempFolder folder_;
 };
 
-// A name the program cannot hold is refused in the program's words before
-// anything is built, made or started; a relative one is named as the
-// program would see it, in the checkout.
+// A name the program cannot hold, or a path longer than it holds (95
+// letters), is refused in the program's words before anything is built,
+// made or started; a relative one is named as the program would see it, in
+// the checkout.
 TEST_F(RunScript, AWorkingFolderTheProgramCannotNameIsRefusedBeforeAnythingIsMade) {
   // The script speaks to the terminal: names in their native spelling.
   const std::string native = folder_.Native();
   const std::string root = folder_.Native("root");
-  const struct {
+  struct Case {
     std::string workdir;  // as given
     std::string folder;   // where it would be
     std::string says;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {native + "/run\xC5\x82", native + "/run\xC5\x82",
-       "the name \"" + native + "/run<U+0142>" +
+       "The working folder: the name \"" + native + "/run<U+0142>" +
            "\" cannot be used: file and folder names hold the letters of Windows-1252 only; "
            "rename it or give another"},
       {"w/e\xCC\x81t\xC3\xA9", root + "/w/e\xCC\x81t\xC3\xA9",
-       "the name \"" + root +
+       "The working folder: the name \"" + root +
            "/w/e<U+0301>t\xC3\xA9\" cannot be used: file and folder names hold the letters of "
            "Windows-1252 only; rename it or give another"},
       {native + "/run\xE9", native + "/run\xE9",
-       "the name \"" + native + "/run<0xE9>" +
+       "The working folder: the name \"" + native + "/run<0xE9>" +
            "\" cannot be used: it is no UTF-8 text; rename it or give another"},
   };
+  // 96 letters ("\u00e9" is one letter, two bytes), where the test folder leaves room.
+  if (folder_.path().size() < 90) {
+    const std::string tooLong = native + "/" + std::string(96 - folder_.path().size() - 1, 'x');
+    cases.push_back(
+        {tooLong, tooLong,
+         "The path of the working folder is too long (at most 95 letters): " + tooLong});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.workdir);
     std::string err;
     EXPECT_EQ(Run(c.workdir, &err), 2);
-    EXPECT_EQ(err, "The working folder: " + c.says + "\n");
+    EXPECT_EQ(err, c.says + "\n");
     EXPECT_FALSE(fs::exists(c.folder));
     EXPECT_FALSE(fs::exists(folder_.Native("trace"))) << folder_.Read("trace");
   }

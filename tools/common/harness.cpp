@@ -12,6 +12,7 @@
 #include "core/log/log_files.h"
 #include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
+#include "core/settings/working_folder.h"
 #include "core/store/data_files.h"
 #include "core/store/database_open.h"
 #include "core/util/file_search.h"
@@ -145,8 +146,12 @@ bool Harness::SetUpFolders(const std::string& dataFolder, bool programLog) {
   if (!options_.settings.empty() && !WriteTemporaryIni(&ini)) return false;
   const std::string data =
       !dataFolder.empty() && dataFolder[0] == '/' ? dataFolder : os::JoinPath(work, dataFolder);
-  if (!Fits(WorkingFolder, work) || !Fits(IniFilePath, ini) || !Fits(DataFolder, data)) {
-    Fail("the path of the working folder, INI file or data folder is too long");
+  if (const std::string tooLong = WorkingFolderTooLong(work); !tooLong.empty()) {
+    Fail(tooLong);
+    return false;
+  }
+  if (!Fits(IniFilePath, ini) || !Fits(DataFolder, data)) {
+    Fail("the path of the INI file or data folder is too long");
     return false;
   }
   CopyText(WorkingFolder, work.c_str());

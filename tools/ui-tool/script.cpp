@@ -138,6 +138,9 @@ constexpr CommandSpec kCommands[] = {
      "person typing on does (a field that moves the focus on sends the next key elsewhere)"},
     {"expect-beeps", Op::kExpectBeeps, "n", "expect-beeps COUNT",
      "the program gave COUNT warning beeps since the last expect-beeps (or the start)"},
+    {"expect-chooser-folder", Op::kExpectChooserFolder, "t", "expect-chooser-folder PATH",
+     "the last file or folder chooser opened at the folder PATH (relative to the working "
+     "folder; \"\" for none given, where the system's chooser takes its own)"},
     {"expect-colour", Op::kExpectColour, "ct", "expect-colour ID RRGGBB|default",
      "the background the window gives its edit or static control ID: a colour in hex, or "
      "default when it keeps the control's own"},

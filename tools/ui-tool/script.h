@@ -57,6 +57,7 @@ enum class Op {
   kKeys,
   kJudgeMarks,
   kExpectBeeps,
+  kExpectChooserFolder,
   kExpectColour,
   kExpectWhole,
   kExpectImage,

@@ -230,6 +230,7 @@ void ScriptPlayer::Execute(const ScriptLine& line) {
     case Op::kScreenshot:
     case Op::kKeys:
     case Op::kExpectBeeps:
+    case Op::kExpectChooserFolder:
     case Op::kJudgeMarks:
       ExecuteOther(line);
       return;
@@ -577,6 +578,14 @@ void ScriptPlayer::ExecuteOther(const ScriptLine& line) {
       Expect(line, beeps_ == Number(a[0]), a[0] + " beeps", std::to_string(beeps_) + " beeps");
       beeps_ = 0;
       break;
+    case Op::kExpectChooserFolder: {
+      std::string folder;
+      if (!Held(line, a[0], &folder)) return;
+      if (!folder.empty() && !folder.starts_with('/'))
+        folder = skx::os::JoinPath(skx::WorkingFolder, folder);
+      Expect(line, chooserFolder_ == folder, Quoted(folder), Quoted(chooserFolder_));
+      break;
+    }
     case Op::kWait:
       if (options_.fakeClock) {
         ui::AdvanceFakeClock(Number(a[0]));
@@ -715,10 +724,12 @@ int ScriptPlayer::AnswerBox(const ui::BoxRequest& box) {
 }
 
 bool ScriptPlayer::AnswerFile(const ui::FileRequest& request, std::string* path) {
+  chooserFolder_ = request.folder;
   return AnswerChooser(Op::kFile, request.owner, request.title, path);
 }
 
 bool ScriptPlayer::AnswerFolder(const ui::FolderRequest& request, std::string* path) {
+  chooserFolder_ = request.folder;
   return AnswerChooser(Op::kFolder, request.owner, request.title.empty() ? "Folder" : request.title,
                        path);
 }

@@ -116,7 +116,8 @@ class ScriptPlayer {
   Target target_;
   std::vector<Target> modals_;  // open modal dialogs, innermost last
   bool installed_ = false;
-  int beeps_ = 0;  // warning beeps since the last expect-beeps
+  int beeps_ = 0;              // warning beeps since the last expect-beeps
+  std::string chooserFolder_;  // the folder the last chooser opened at (program text)
   bool playedInLoop_ = false;
   bool stopped_ = false;
   int exitCode_ = kExitPassed;

@@ -120,7 +120,8 @@ struct Channel {
   char section[64] = "";
   char alias[64] = "";
   char configs[256] = "";
-  char devicePath[128] = "";  // "Device": serial device, else /dev/ttyS<Portnum-1>
+  std::string devicePath;     // "Device", whole: serial device, else /dev/ttyS<Portnum-1>
+  std::string deviceRefusal;  // why "Device" cannot be used, naming the key: nothing is opened
   std::string
       allowedPeers;   // "AllowedPeers" at any length: addresses a server accepts; empty = any
   SharedWord linkUp;  // 1 while a TCP connection is established

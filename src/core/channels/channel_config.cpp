@@ -101,8 +101,8 @@ int ConfigureChannel(Channel* channel, const char* section, int reportMissingPor
   if (parity[0] == 'E') serial.parity = net::kParityEven;
   if (parity[0] == 'N') serial.parity = net::kParityNone;
   serial.abortOnError = 0;
-  os::IniReadString(IniFilePath, section, "Device", "", channel->devicePath,
-                    sizeof channel->devicePath);
+  channel->devicePath =
+      os::IniReadPath(IniFilePath, section, "Device", "", &channel->deviceRefusal);
 
   CopyText(channel->section, section);
   os::IniReadString(IniFilePath, section, "Alias", "", channel->alias, 63);

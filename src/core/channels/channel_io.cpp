@@ -49,8 +49,14 @@ void CloseSerialChannel(Channel* channel, ChannelSession* session) {
 }
 
 int OpenSerialChannel(Channel* channel, ChannelSession& session) {
-  const std::string device = channel->devicePath[0] != '\0'
-                                 ? std::string(channel->devicePath)
+  // A device named with letters the program cannot hold is no other device.
+  if (!channel->deviceRefusal.empty()) {
+    LogMessage(0, LOG_GROUP_CHANNEL, LOG_ERROR, 0, "%s Opening Communication Port: %s",
+               channel->section, channel->deviceRefusal.c_str());
+    return 0;
+  }
+  const std::string device = !channel->devicePath.empty()
+                                 ? channel->devicePath
                                  : net::DefaultSerialDevice(channel->portNumber);
   const int port = net::OpenSerialPort(device);
   if (port < 0) {

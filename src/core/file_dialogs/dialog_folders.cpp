@@ -3,15 +3,11 @@
 #include <string>
 
 #include "core/util/registry_text.h"
-#include "core/util/text_copy.h"
 
 namespace skx {
 
-const char* ReadDialogFolder(const char* purpose) {
-  static char folder[DIALOG_FOLDER_SIZE];
-  const auto value = UserSettingsStore().ReadString(DIALOG_FOLDER_KEY, purpose);
-  CopyText(folder, value ? value->c_str() : "");
-  return folder;
+std::string ReadDialogFolder(const char* purpose) {
+  return UserSettingsStore().ReadString(DIALOG_FOLDER_KEY, purpose).value_or("");
 }
 
 int WriteDialogFolder(const char* purpose, const char* path) {

@@ -5,14 +5,14 @@
 // where the operator last worked.
 #pragma once
 
+#include <string>
+
 namespace skx {
 
 inline constexpr const char* DIALOG_FOLDER_KEY = "Software\\QEVSkorix\\CommDlgPath";
-inline constexpr int DIALOG_FOLDER_SIZE = 256;
 
-// The remembered folder (at most 255 characters); empty when none. The text
-// lives in one buffer until the next call.
-const char* ReadDialogFolder(const char* purpose);
+// The remembered folder, whole however long; empty when none.
+std::string ReadDialogFolder(const char* purpose);
 
 // Remembers the folder part of a chosen path: the text before its last
 // separator ('/' or '\'), the whole text when it has none. 1, also when the

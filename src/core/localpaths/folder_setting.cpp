@@ -24,9 +24,9 @@ std::string Quoted(const std::string& name) {
 // left without one, saying why.
 void RefuseLongName(FolderSetting* setting) {
   if (setting->folder.size() <= setting->longest) return;
-  setting->unusable = setting->key + ": the name " + Quoted(setting->folder) +
-                      " is longer than the " + std::to_string(setting->longest) +
-                      " letters the setting holds";
+  setting->unusable =
+      setting->Refusal("the name " + Quoted(setting->folder) + " is longer than the " +
+                       std::to_string(setting->longest) + " letters the setting holds");
   setting->folder.clear();
 }
 
@@ -44,13 +44,13 @@ FolderSetting ReadFolderSetting(const char* section, const char* key, const std:
 
 std::string WhyFolderCannotTake(const FolderSetting& setting) {
   if (!setting.unusable.empty()) return setting.unusable;
-  if (setting.folder.empty()) return setting.key + ": no folder is named";
+  if (setting.folder.empty()) return setting.Refusal("no folder is named");
   const std::string folder = InWorkingFolder(setting.folder);
   const std::string native = os::NativePath(os::ResolvePath(folder));
   std::error_code ignored;
   if (std::filesystem::is_directory(native, ignored)) return {};
   const bool there = std::filesystem::exists(native, ignored);
-  return setting.key + ": " + Quoted(folder) + (there ? " is not a folder" : " is not there");
+  return setting.Refusal(Quoted(folder) + (there ? " is not a folder" : " is not there"));
 }
 
 void TellUnusableFolder(const FolderSetting& setting) {

@@ -14,8 +14,12 @@ namespace skx {
 struct FolderSetting {
   std::string folder;    // as set, or the default when the key is not set
   std::string unusable;  // why the key cannot be used, naming it; folder is empty then
-  std::string key;       // "[Messages] PdfFilePath in <INI file>", for what is said of it
+  std::string key;       // how messages name the key ("[General] BackupFolder in /w/QEVSkorix.INI")
   size_t longest = 255;  // the most letters the key holds
+
+  // Why the folder is refused (it cannot be made, holds no files ...),
+  // naming the key: "<key>: <why>".
+  std::string Refusal(const std::string& why) const { return key + ": " + why; }
 };
 
 // [section] key of the INI file, or def when it is not set; a name of more

@@ -2,15 +2,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <optional>
+#include <functional>
 #include <string>
 #include <system_error>
 
+#include "core/localpaths/folder_setting.h"
 #include "core/localpaths/local_path.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
 #include "core/store/data_files.h"
+#include "core/store/database_open.h"
 #include "core/util/file_search.h"
 #include "platform/os/clock.h"
 #include "platform/os/ini.h"
@@ -21,10 +24,10 @@ namespace skx::store {
 namespace {
 
 const char* const kBackupTables[] = {
-    "CFG", "EVT", "TEC", "TCC", "CAT", "NAT", "PAT", "PAR",  "CTE", "TEM",  "PCT",
-    "PCD", "PEL", "BST", "SCP", "PER", "JEV", "JES", "JE4",  "PRF", "PPRF", "OPE",
-    "MOT", "TIM", "OBO", "OJE", "JPS", "PJS", "TTM", "MES",  "MED", "NEN",  "ELM",
-    "DGR", "ELL", "WBP", "WBG", "MVE", "OOU", "CVM", "POAC",
+    "CFG", "EVT", "TEC", "TCC", "CAT", "NAT", "PAT", "PAR",  "CTE",  "TEM",  "PCT",
+    "PCD", "PEL", "BST", "SCP", "PER", "JEV", "JES", "JE4",  "PRF",  "PPRF", "OPE",
+    "MOT", "TIM", "OBO", "OJE", "JPS", "PJS", "TTM", "MES",  "MED",  "NEN",  "ELM",
+    "DGR", "ELL", "WBP", "WBG", "MVE", "OOU", "CVM", "POAC", "PTTM",
 };
 
 constexpr const char* kUnsetFolder = "NIX";
@@ -33,20 +36,30 @@ constexpr const char* kUnsetFolder = "NIX";
 constexpr const char* kFirstFolder = "Backup";
 constexpr const char* kIniFileName = "QEVSkorix.ini";
 
-// The backup folder from the INI file, set to "Backup" the first time. An
-// empty line counts as not set, but stays as the user left it. Nothing when
-// the key names a folder the program cannot use: its line is kept as
-// written, and *unusable says why.
-std::optional<std::string> BackupFolder(std::string* unusable) {
-  const std::string configured =
-      os::IniReadPath(IniFilePath, "General", "BackupFolder", kUnsetFolder, unusable);
-  if (!unusable->empty()) return std::nullopt;
-  if (configured == kUnsetFolder &&
+// The backup folder's setting, set to "Backup" the first time. An empty line
+// counts as not set, but stays as the user left it. A key naming a folder
+// the program cannot use keeps its line as written, and says why.
+FolderSetting BackupFolder() {
+  FolderSetting setting = ReadFolderSetting("General", "BackupFolder", kUnsetFolder);
+  if (!setting.unusable.empty()) return setting;
+  if (setting.folder == kUnsetFolder &&
       !os::IniWriteString(IniFilePath, "General", "BackupFolder", kFirstFolder)) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Backup: Unable to write %s", IniFilePath);
   }
-  if (configured == kUnsetFolder || configured.empty()) return std::string(kFirstFolder);
-  return PathOnThisSystem("General.BackupFolder", configured, kFirstFolder);
+  if (setting.folder == kUnsetFolder || setting.folder.empty())
+    setting.folder = kFirstFolder;
+  else
+    setting.folder = PathOnThisSystem("General.BackupFolder", setting.folder, kFirstFolder);
+  return setting;
+}
+
+// A table the program keeps (CFG and the tables it opens); of the others
+// (MVE, OOU) no data folder of this program holds files.
+bool KeptTable(const char* name) {
+  if (std::strcmp(name, "CFG") == 0) return true;
+  for (const char* code : DatabaseTableCodes())
+    if (std::strcmp(code, name) == 0) return true;
+  return false;
 }
 
 // Why the folder is not there to take the tables: a file stands where it or
@@ -70,13 +83,14 @@ std::string WhyNoFolder(const std::string& folder, int made) {
          " cannot be made: " + std::error_code(code, std::generic_category()).message();
 }
 
-// Copies NAME.extension into the folder. A table without that file (MVE
-// and OOU have none) is logged and the backup goes on; a file that is there
-// but cannot be copied gives why the backup is not made.
+// Copies NAME.extension into the folder. A table without that file is
+// passed over, logged when it is one the program keeps; a file that is
+// there but cannot be copied gives why the backup is not made.
 std::string CopyOne(const char* name, const char* extension, const std::string& folder) {
   if (!TableFileExists(DataFolder, name, extension)) {
-    LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Error: Unable to copy %s.%s to %s!", name,
-               extension, folder.c_str());
+    if (KeptTable(name))
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Error: Unable to copy %s.%s to %s!", name,
+                 extension, folder.c_str());
     return {};
   }
   std::error_code why;
@@ -105,6 +119,9 @@ std::string CopyTablesInto(const char* folder) {
   std::error_code ignored;
   if (!std::filesystem::is_directory(os::NativePath(target), ignored))
     return WhyNoFolder(target, made);
+  // The tables copied over themselves would be no backup.
+  if (std::filesystem::equivalent(os::NativePath(target), os::NativePath(DataFolder), ignored))
+    return "the folder " + target + " is the data folder itself";
   for (const char* name : kBackupTables) {
     for (const char* extension : {"dbf", "cdx"}) {
       std::string why = CopyOne(name, extension, target);
@@ -139,6 +156,15 @@ std::string DayFolder(const std::string& folder, const char* dataFolder) {
   return os::JoinPath(folder, std::string(day) + "_" + last);
 }
 
+// Backs up into the folder the key names (copy makes the backup there and
+// says why not). Empty when done; else why not, naming the key.
+std::string BackUpAsSet(const std::function<std::string(const std::string&)>& copy) {
+  const FolderSetting setting = BackupFolder();
+  if (!setting.unusable.empty()) return setting.unusable;
+  const std::string why = copy(setting.folder);
+  return why.empty() ? why : setting.Refusal(why);
+}
+
 }  // namespace
 
 int32_t CopyTableFiles(const char* name, const char* folder) {
@@ -160,9 +186,7 @@ int32_t BackupDatabase(const char* folder) {
 }
 
 int32_t BackupDatabaseToFolder() {
-  std::string why;
-  const auto found = BackupFolder(&why);
-  if (found) why = BackUpWithIni(*found);
+  const std::string why = BackUpAsSet(BackUpWithIni);
   // The operator asked for it: a box too.
   if (!why.empty())
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0, "The backup is not made: %s", why.c_str());
@@ -171,9 +195,9 @@ int32_t BackupDatabaseToFolder() {
 
 int32_t RunAutomaticBackup(const char* dataFolder) {
   if (os::IniReadInt(IniFilePath, "General", "AutomaticBackup", 0) == 0) return 0;
-  std::string why;
-  if (const auto found = BackupFolder(&why))
-    why = CopyTablesInto(DayFolder(*found, dataFolder).c_str());
+  const std::string why = BackUpAsSet([dataFolder](const std::string& folder) {
+    return CopyTablesInto(DayFolder(folder, dataFolder).c_str());
+  });
   if (!why.empty()) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_PROBLEM, 0, "The automatic backup is not made: %s",
                why.c_str());

@@ -26,7 +26,7 @@ bool ChooseExportFile(ui::Window* owner, const char* defaultName, std::string& p
   char chosen[skx::CHOOSER_PATH_SIZE] = "";
   std::strncat(chosen, defaultName, sizeof(chosen) - 1);
   if (skx::ChooseSaveFile(owner, {{"XML file (*.xml)", "*.xml"}},
-                          skx::ReadDialogFolder(kExportPurpose), chosen, "xml") != 1) {
+                          skx::ReadDialogFolder(kExportPurpose).c_str(), chosen, "xml") != 1) {
     return false;
   }
   skx::WriteDialogFolder(kExportPurpose, chosen);

@@ -22,8 +22,8 @@ constexpr size_t kMostNamedInBox = 100;
 }  // namespace
 
 bool ChooseXmlImportFile(ui::Window* owner, char (&path)[CHOOSER_PATH_SIZE]) {
-  if (ChooseOpenFile(owner, {{"XML file (*.xml)", "*.XML"}}, ReadDialogFolder(kFolderPurpose),
-                     path) != 1)
+  if (ChooseOpenFile(owner, {{"XML file (*.xml)", "*.XML"}},
+                     ReadDialogFolder(kFolderPurpose).c_str(), path) != 1)
     return false;
   WriteDialogFolder(kFolderPurpose, path);
   return true;

@@ -44,7 +44,7 @@ int32_t ImportPlannedElementsFile(xml::XmlDocument& document, const char* path,
 int32_t ImportPlannedElements(ui::Window* owner, store::PelRecord* record, int half) {
   char path[skx::CHOOSER_PATH_SIZE] = "";
   if (skx::ChooseOpenFile(owner, {{"Planned Elements (*.xml)", "*.XML"}},
-                          skx::ReadDialogFolder(kFolderPurpose), path) != 1)
+                          skx::ReadDialogFolder(kFolderPurpose).c_str(), path) != 1)
     return -1;
   skx::WriteDialogFolder(kFolderPurpose, path);
   if (!ImportFileReadable(path)) return -1;

@@ -27,8 +27,8 @@ int32_t ExportSegmentSetup(ui::Window* owner, const store::CatRecord& category,
                            const store::ScpRecord& segment) {
   char path[skx::CHOOSER_PATH_SIZE] = "";
   std::strncat(path, SETUP_DEFAULT_FILE, sizeof(path) - 1);
-  if (skx::ChooseSaveFile(owner, kXmlFilter, skx::ReadDialogFolder(kSetupPurpose), path, "xml") !=
-      1) {
+  if (skx::ChooseSaveFile(owner, kXmlFilter, skx::ReadDialogFolder(kSetupPurpose).c_str(), path,
+                          "xml") != 1) {
     return -1;
   }
   skx::WriteDialogFolder(kSetupPurpose, path);
@@ -51,7 +51,8 @@ int32_t ImportSegmentSetup(ui::Window* owner, const store::CatRecord& category,
   std::string path = fileName != nullptr ? fileName : "";
   if (path.empty()) {
     char chosen[skx::CHOOSER_PATH_SIZE] = "";
-    if (skx::ChooseOpenFile(owner, kXmlFilter, skx::ReadDialogFolder(kSetupPurpose), chosen) != 1) {
+    if (skx::ChooseOpenFile(owner, kXmlFilter, skx::ReadDialogFolder(kSetupPurpose).c_str(),
+                            chosen) != 1) {
       return -1;
     }
     skx::WriteDialogFolder(kSetupPurpose, chosen);

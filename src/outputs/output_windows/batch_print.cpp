@@ -84,7 +84,8 @@ void MarkAll(ui::Window* dialog, int id) {
 bool AskTarget(ui::Window* dialog, BatchTarget& target) {
   if (std::strcmp(target.destination, "PDF") == 0) {
     char folder[CHOOSER_PATH_SIZE] = "";
-    if (BrowseForFolder(dialog, ReadDialogFolder(BATCH_PDF_PURPOSE), folder) == 0) return false;
+    if (BrowseForFolder(dialog, ReadDialogFolder(BATCH_PDF_PURPOSE).c_str(), folder) == 0)
+      return false;
     CopyText(target.pdfFolder, folder);
     (void)WriteDialogFolder(BATCH_PDF_PURPOSE, (std::string(folder) + "/").c_str());
     return true;

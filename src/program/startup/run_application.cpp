@@ -11,6 +11,7 @@
 #include "core/log/log_files.h"
 #include "core/log/log_hooks.h"
 #include "core/settings/settings.h"
+#include "core/settings/working_folder.h"
 #include "core/store/accessors.h"
 #include "core/store/backup.h"
 #include "core/store/current_cfg.h"
@@ -56,7 +57,8 @@ namespace skx {
 namespace {
 
 constexpr const char* kProgramName = "QEVSkorix";
-// The exit code of a start refused for a name the program cannot hold.
+// The exit code of a start refused for a name the program cannot hold, or
+// a working folder longer than it holds.
 constexpr int kRefusedStart = 2;
 
 // Joins folder and name into a fixed buffer; false when it does not fit,
@@ -185,13 +187,17 @@ int RunApplication(const ProgramOptions& options, bool show) {
   if (!ui::UiStarted()) ui::StartUiDefault();
 
   // A name the program cannot hold (an argument, the working folder) would
-  // be looked for under another name: the start is refused before anything
-  // is read or made.
+  // be looked for under another name, a working folder longer than the
+  // program holds under a cut one: the start is refused before anything is
+  // read or made.
   std::string folderRefusal;
-  (void)os::CurrentFolder(&folderRefusal);
-  if (!options.refusal.empty() || !folderRefusal.empty()) {
-    const std::string text =
-        !options.refusal.empty() ? options.refusal : "The working folder: " + folderRefusal;
+  const std::string current = os::CurrentFolder(&folderRefusal);
+  std::string tooLong = folderRefusal.empty() ? WorkingFolderTooLong(current) : "";
+  if (!tooLong.empty()) tooLong[0] = 'T';
+  if (!options.refusal.empty() || !folderRefusal.empty() || !tooLong.empty()) {
+    const std::string text = !options.refusal.empty() ? options.refusal
+                             : !folderRefusal.empty() ? "The working folder: " + folderRefusal
+                                                      : tooLong;
     ui::ShowMessageBox(nullptr, text, "ERROR!", ui::kBoxOk | ui::kBoxIconError);
     return kRefusedStart;
   }
@@ -222,11 +228,6 @@ int RunApplication(const ProgramOptions& options, bool show) {
   // 9-12: screen, folders, the log folder.
   ScreenWidth = ui::VirtualScreenRect().Width();
   if (ScreenWidth == 0) ScreenWidth = ui::PrimaryScreenWidth();
-  const std::string current = os::CurrentFolder();
-  if (current.size() >= sizeof WorkingFolder) {
-    PathTooLong("working folder", current.c_str());
-    return 0;
-  }
   CopyText(WorkingFolder, current.c_str());
   JoinInto(ReportsFolder, WorkingFolder, "reports");
   if (!ChooseDataFolderName(options)) return -1;

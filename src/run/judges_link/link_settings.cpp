@@ -4,9 +4,9 @@
 #include <string>
 #include <system_error>
 
+#include "core/localpaths/folder_setting.h"
 #include "core/log/log.h"
 #include "core/settings/settings.h"
-#include "core/util/text_copy.h"
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 
@@ -26,9 +26,15 @@ void ReadLineSettings(JudgesLinkSettings& settings) {
 
 void ReadLogFileDir(JudgesLinkSettings& settings) {
   const std::string defaultDir = os::JoinPath(WorkingFolder, "LogFiles");
-  os::IniReadString(IniFilePath, kSection, "LogFileDir", defaultDir, settings.logFileDir,
-                    sizeof settings.logFileDir);
-  const std::string dir = settings.logFileDir;
+  FolderSetting setting = ReadFolderSetting(kSection, "LogFileDir", defaultDir);
+  settings.logFileDir = std::move(setting.folder);
+  settings.logFileDirRefusal = std::move(setting.unusable);
+  if (!settings.logFileDirRefusal.empty()) {
+    LogMessage(0, LOG_GROUP_PROGRAM, LOG_WARNING, 0, "%s; no timing log is written.",
+               settings.logFileDirRefusal.c_str());
+    return;
+  }
+  const std::string& dir = settings.logFileDir;
   if (dir.empty() || dir == defaultDir || os::FindExistingPath(dir)) return;
   std::error_code error;
   const bool made =

@@ -56,6 +56,11 @@ std::string TimingLogName(const os::LocalTime& t) {
 
 bool NewTimingLog() {
   CurrentPath = TimingLogName(os::NowLocal());
+  // A folder key that cannot be used writes no timing log anywhere.
+  if (!LinkSettings.logFileDirRefusal.empty()) {
+    TimingLogOn = false;
+    return false;
+  }
   TimingLogOn = WriteTextFile("", CurrentPath.c_str(), "wb") == 1;
   return TimingLogOn;
 }

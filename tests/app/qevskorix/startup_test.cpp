@@ -279,17 +279,19 @@ TEST_F(ProgramStart, WithoutDataDirTheFoldersAreOffered) {
 }
 
 // A working folder whose path does not fit the program's buffer would be
-// cut to another folder's name; the program refuses to start there.
+// cut to another folder's name; the program refuses to start there, as it
+// refuses a name it cannot hold.
 TEST_F(ProgramStart, TooLongWorkingFolderIsRefused) {
   const std::string deep = Native(std::string(100, 'w'));
   fs::create_directory(deep);
   const int code = InChild([&] {
     if (chdir(deep.c_str()) != 0) return 98;
     UiDriver driver;
-    driver.ExpectBox("The path of the working folder is too long", ui::kIdOk, "ERROR!");
+    driver.ExpectBox("The path of the working folder is too long (at most 95 letters): ", ui::kIdOk,
+                     "ERROR!");
     return RunApplication(ParseCommandLine("/datadir:data" + kQuiet), true);
   });
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, 2);
   EXPECT_FALSE(fs::exists(os::JoinPath(deep, "data")));
   EXPECT_FALSE(fs::exists(os::JoinPath(deep, "Logs")));
 }

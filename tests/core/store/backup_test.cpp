@@ -45,10 +45,8 @@ TEST_F(BackupTest, FirstBackupSetsTheFolderAndCopiesTablesAndIni) {
   EXPECT_TRUE(fs::exists(os::NativePath(os::JoinPath(target, "CFG.dbf"))));
   EXPECT_TRUE(fs::exists(os::NativePath(os::JoinPath(target, "POAC.cdx"))));
   EXPECT_TRUE(fs::exists(os::NativePath(os::JoinPath(target, "QEVSkorix.ini"))));
-  // MVE and OOU have no files in a data folder: four logged failures.
-  EXPECT_EQ(LogCount("Error: Unable to copy MVE.dbf to "), 1);
-  EXPECT_EQ(LogCount("Error: Unable to copy OOU.cdx to "), 1);
-  EXPECT_EQ(LogCount("Error: Unable to copy "), 4);
+  // MVE and OOU have no files in a data folder: passed over without a word.
+  EXPECT_EQ(LogCount("Error: Unable to copy "), 0);
   EXPECT_EQ(LogCount("Backup: "), 0);
 }
 

@@ -55,7 +55,7 @@ class LinkTest : public ::testing::Test {
     for (int seat = 0; seat < 9; ++seat) block::Officials[seat].PCT_ID = 100 + seat;
     block::Officials[REFEREE_SEAT].PCT_ID = 200;
     LinkSettings = JudgesLinkSettings{};
-    CopyText(LinkSettings.logFileDir, folder_.path().c_str());
+    LinkSettings.logFileDir = folder_.path();
     ASSERT_EQ(BuildIRJudgeMaps(0), 0);
     BuildComponentMap("SP");
     IRJudgeOpenLines = 1;

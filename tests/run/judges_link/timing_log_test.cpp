@@ -63,7 +63,7 @@ TEST_F(TimingLogTest, NamesAndEntries) {
             "T:2022.01.15 10:30:05.000 S:s1\r\n\r\n");
 
   // A missing folder switches the log off until the next one.
-  CopyText(LinkSettings.logFileDir, folder_.File("missing").c_str());
+  LinkSettings.logFileDir = folder_.File("missing");
   EXPECT_FALSE(NewTimingLog());
   EXPECT_EQ(AppendCurrentTimingLog('R', "X\r\n"), -1);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/os/paths.h"
+#include "support/data_folder_tool.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -58,6 +59,59 @@ TEST(UiToolInAnAccentedFolder, ReadsLinksAndWritesUnderTheNamesGiven) {
   const skx::support::CommandOutput refused = play(malformed);
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "ui-tool: " + malformed + ": line 1: unknown command \"klick\"\n");
+}
+
+// The program holds its working folder in 95 letters: a folder of that
+// length is worked in; one letter more and the program's box and every
+// tool refuse it saying the limit, and nothing is made there.
+TEST(WorkingFolderLimit, NinetyFiveLettersWorkAndMoreAreRefusedSayingTheLimit) {
+  const skx::support::TempFolder temp;
+  const std::string base = temp.path() + "/w\xE9-";
+  if (base.size() > 90) GTEST_SKIP() << "the test folder's path is too long already: " << base;
+  const auto folderOf = [&](size_t letters) {
+    std::string work = base + std::string(letters - base.size(), 'x');  // program text
+    fs::create_directory(skx::os::NativePath(work));
+    return work;
+  };
+  const auto play = [](const std::string& work, const std::string& script) {
+    const std::string file = skx::os::NativePath(work) + ".script";
+    WriteNative(file, script);
+    return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
+                                    skx::support::ShellPath(work) + " --switch /datadir:data " +
+                                    ShellQuoted(file) + " 2>&1");
+  };
+
+  const std::string fits = folderOf(95);
+  ASSERT_EQ(skx::support::RunDataFolderTool(fits, "create data").status, 0);
+  const skx::support::CommandOutput worked =
+      play(fits, "box \"List of elements empty!\" OK\nexpect-row CFG 1 CFG_DBFVER=11149\n");
+  EXPECT_EQ(worked.status, 0) << worked.out;
+
+  const std::string tooLong = folderOf(96);
+  const std::string refusal = "The path of the working folder is too long (at most 95 letters): " +
+                              skx::os::NativePath(tooLong);
+  const skx::support::CommandOutput refused = play(tooLong, "box \"at most 95 letters\" OK\n");
+  EXPECT_EQ(refused.status, 2) << refused.out;
+  EXPECT_NE(refused.out.find("ended during start-up with 2"), std::string::npos) << refused.out;
+  const struct {
+    const char* tool;
+    const char* arguments;
+  } tools[] = {
+      {"datafolder-tool", "create data"},
+      {"segment-tool", "data 1 1 1 --no-save"},
+      {"element-tool", "data 1 1 1 </dev/null"},
+  };
+  for (const auto& t : tools) {
+    SCOPED_TRACE(t.tool);
+    const skx::support::CommandOutput run =
+        skx::support::RunCommand(ShellQuoted(skx::support::ToolPath(t.tool)) + " --workdir " +
+                                 skx::support::ShellPath(tooLong) + " " + t.arguments + " 2>&1");
+    EXPECT_EQ(run.status, 2) << run.out;
+    // A tool says it as a sentence of its own.
+    EXPECT_EQ(run.out, std::string(t.tool) + ": t" + refusal.substr(1) + "\n");
+  }
+  EXPECT_FALSE(fs::exists(skx::os::NativePath(tooLong) + "/data"));
+  EXPECT_FALSE(fs::exists(skx::os::NativePath(tooLong) + "/Logs"));
 }
 
 }  // namespace

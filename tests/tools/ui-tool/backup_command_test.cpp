@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/os/paths.h"
 #include "support/data_folder_tool.h"
@@ -22,6 +24,23 @@ int Count(const std::string& text, const std::string& part) {
   int count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
+}
+
+// The table files (DBF, CDX) of a folder by name, with their bytes.
+std::map<std::string, std::string> TableFiles(const std::string& folder) {
+  std::map<std::string, std::string> tables;
+  for (auto& [name, bytes] : skx::support::FolderContents(folder)) {
+    const std::string extension = name.size() > 4 ? name.substr(name.size() - 4) : "";
+    if (name.find('/') == std::string::npos && (extension == ".dbf" || extension == ".cdx"))
+      tables[name] = bytes;
+  }
+  return tables;
+}
+
+std::vector<std::string> Names(const std::map<std::string, std::string>& contents) {
+  std::vector<std::string> names;
+  for (const auto& entry : contents) names.push_back(entry.first);
+  return names;
 }
 
 class BackupCommand : public ::testing::Test {
@@ -73,39 +92,41 @@ class BackupCommand : public ::testing::Test {
 };
 
 // A folder that cannot take the tables: the command shows one box saying
-// why, the end of the program logs it once, and no copy is tried file by
-// file.
-TEST_F(BackupCommand, AFolderThatCannotBeWrittenIsToldOnce) {
+// why, naming the key, the end of the program logs it once, and no copy is
+// tried file by file.
+TEST_F(BackupCommand, AFolderThatCannotBeWrittenIsToldOnceByItsKey) {
   skx::support::WriteFileBytes(Program(work_) + "/plain", "a file\n");
+  const std::string key = "[General] BackupFolder in " + Program(work_) + "/QEVSkorix.INI: ";
+  const std::string tooLong = Program(work_) + "/" + std::string(300, 'x');
   const struct {
     const char* what;
     std::string folder;  // program text
-    std::string why;     // how the box and the log begin to say why
-    const char* box;     // a part of the box's text
+    std::string why;     // how the box and the log begin to say why, after the key
   } cases[] = {
-      {"a regular file", Program(work_ + "/plain"), Program(work_ + "/plain") + " is not a folder",
-       "is not a folder"},
-      {"a folder that cannot be made", "/proc/w\xE9",
-       "the folder /proc/w\xE9 cannot be made: ", "cannot be made"},
+      {"a regular file", Program(work_ + "/plain"), Program(work_ + "/plain") + " is not a folder"},
+      {"a folder that cannot be made", "/proc/w\xE9", "the folder /proc/w\xE9 cannot be made: "},
       {"a folder nothing can be written in", "/proc/self",
-       "CFG.dbf cannot be copied to /proc/self: ", "cannot be copied to /proc/self"},
+       "CFG.dbf cannot be copied to /proc/self: "},
+      {"a name of 300 letters", tooLong, "the folder " + tooLong + " cannot be made: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(work_ + "/Logs");
     WriteIni("BackupFolder=" + c.folder + "\r\nAutomaticBackup=1\r\n");
-    const skx::support::CommandOutput run = BackUp(std::string("box \"") + c.box + "\" OK\n");
+    const skx::support::CommandOutput run = BackUp("box \"[General] BackupFolder in\" OK\n");
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string log = Log();
     EXPECT_EQ(Count(log, "The backup is not made: "), 1) << log;
     EXPECT_EQ(Count(log, "The automatic backup is not made: "), 1) << log;
-    EXPECT_NE(log.find("The backup is not made: " + c.why), std::string::npos) << log;
+    EXPECT_NE(log.find("The backup is not made: " + key + c.why), std::string::npos) << log;
+    EXPECT_NE(log.find("The automatic backup is not made: " + key), std::string::npos) << log;
     EXPECT_EQ(Count(log, "Unable to copy"), 0) << log;
   }
 }
 
 // A long folder name is used whole; an empty line counts as not set and
-// stays as it is.
+// stays as it is. The backup holds every table file of the data folder,
+// byte for byte, and says nothing of the tables no data folder holds.
 TEST_F(BackupCommand, TheFolderIsTheOneTheKeyNames) {
   std::string longFolder = Program(work_) + "/copies \xE9t\xE9 ";
   longFolder.append(210 - longFolder.size(), 'x');
@@ -120,15 +141,25 @@ TEST_F(BackupCommand, TheFolderIsTheOneTheKeyNames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    fs::remove_all(work_ + "/Logs");
     WriteIni(c.line);
-    // The tables and OOU, which no data folder has, once they are done.
-    const skx::support::CommandOutput run = BackUp("expect-log \"Unable to copy OOU.cdx\"\n");
+    const std::string ini = skx::support::ReadFileBytes(Program(work_) + "/QEVSkorix.INI");
+    const skx::support::CommandOutput run = BackUp("");
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_TRUE(fs::exists(c.folder + "/CFG.dbf")) << run.out << Log();
-    EXPECT_TRUE(fs::exists(c.folder + "/POAC.cdx"));
-    EXPECT_TRUE(fs::exists(c.folder + "/QEVSkorix.ini"));
-    EXPECT_EQ(skx::support::ReadFileBytes(Program(work_) + "/QEVSkorix.INI").substr(0, c.line.size() + 11),
-              "[General]\r\n" + c.line);
+    // Every table file of the data folder as it is, and the INI file with the
+    // user's lines.
+    const std::map<std::string, std::string> tables = TableFiles(Program(work_) + "/data");
+    ASSERT_TRUE(tables.count("PTTM.dbf")) << run.out;
+    const std::map<std::string, std::string> copies = TableFiles(Program(c.folder));
+    EXPECT_EQ(Names(copies), Names(tables)) << Log();
+    for (const auto& [name, bytes] : copies)
+      EXPECT_TRUE(tables.count(name) && tables.at(name) == bytes) << name << " differs";
+    EXPECT_EQ(
+        skx::support::ReadFileBytes(Program(c.folder) + "/QEVSkorix.ini").substr(0, ini.size()),
+        ini);
+    EXPECT_EQ(Count(Log(), "Unable to copy"), 0) << Log();
+    EXPECT_EQ(skx::support::ReadFileBytes(Program(work_) + "/QEVSkorix.INI").substr(0, ini.size()),
+              ini);
     // No table or INI file went into the working folder itself, where only
     // the output queue's own table lives.
     for (const fs::directory_entry& entry : fs::directory_iterator(work_)) {
@@ -138,6 +169,27 @@ TEST_F(BackupCommand, TheFolderIsTheOneTheKeyNames) {
         EXPECT_EQ(name.find(copy), std::string::npos) << name;
     }
     fs::remove_all(c.folder);
+  }
+}
+
+// The data folder itself, however the key reaches it, is no backup: the
+// command says so naming the key, and nothing is copied there.
+TEST_F(BackupCommand, TheDataFolderItselfIsRefused) {
+  fs::create_directory_symlink(work_ + "/data", work_ + "/l\xC3\xA9");
+  const std::string key = "[General] BackupFolder in " + Program(work_) + "/QEVSkorix.INI: ";
+  for (const std::string& folder :
+       {std::string("data"), std::string("data/"), std::string("./data"), Program(work_) + "/data",
+        Program(work_) + "/l\xE9"}) {
+    SCOPED_TRACE(folder);
+    fs::remove_all(work_ + "/Logs");
+    WriteIni("BackupFolder=" + folder + "\r\n");
+    const skx::support::CommandOutput run = BackUp("box \"is the data folder itself\" OK\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    // Nothing was copied there, the INI file with the rest.
+    EXPECT_FALSE(fs::exists(work_ + "/data/QEVSkorix.ini"));
+    const std::string log = Log();
+    EXPECT_NE(log.find("The backup is not made: " + key), std::string::npos) << log;
+    EXPECT_NE(log.find(" is the data folder itself"), std::string::npos) << log;
   }
 }
 
