@@ -11,6 +11,11 @@ function(skx_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Threads::Threads)
 endfunction()
 
+# Every test ctest runs ends by this many seconds: a test that hangs fails with its
+# name, and the run goes on. Generous for a loaded machine of two cores; the
+# sanitizer presets raise it.
+set(SKX_TEST_TIMEOUT 900 CACHE STRING "Seconds a test may run before ctest ends it as failed")
+
 # skx_test(<name> [DEPS <targets...>])
 # One GoogleTest program from every .cpp in the calling folder, registered with ctest,
 # with the shared test support (tests/support) linked in.
@@ -26,7 +31,7 @@ function(skx_test name)
       SKX_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       SKX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${SKX_TEST_TIMEOUT})
 endfunction()
 
 # skx_tool(<name> [DEPS <targets...>]) - a command-line harness in tools/.
@@ -45,6 +50,7 @@ function(skx_bench name)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   add_test(NAME ${name}.smoke COMMAND ${name} ${ARG_ARGS})
+  set_tests_properties(${name}.smoke PROPERTIES TIMEOUT ${SKX_TEST_TIMEOUT})
 endfunction()
 
 # skx_defaults_beside(<target>) - puts the defaults file beside the target's
