@@ -11,22 +11,28 @@ function(skx_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Threads::Threads)
 endfunction()
 
+# Every test ctest runs ends by this many seconds: a test that hangs fails with its
+# name, and the run goes on. Generous for a loaded machine of two cores; the
+# sanitizer presets raise it.
+set(SKX_TEST_TIMEOUT 900 CACHE STRING "Seconds a test may run before ctest ends it as failed")
+
 # skx_test(<name> [DEPS <targets...>])
 # One GoogleTest program from every .cpp in the calling folder, registered with ctest,
-# with the shared test support (tests/support) linked in.
+# with the shared test support (tests/support) linked in; its main runs each test
+# as a user of its own (tests/support/main).
 function(skx_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tests_support GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tests_support tests_main GTest::gtest)
   target_compile_definitions(${name} PRIVATE
       SKX_SHARED_FIXTURES="${SKX_SHARED_FIXTURES}"
       SKX_SHARED_REFERENCE="${SKX_SHARED_REFERENCE}"
       SKX_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       SKX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${SKX_TEST_TIMEOUT})
 endfunction()
 
 # skx_tool(<name> [DEPS <targets...>]) - a command-line harness in tools/.
@@ -38,13 +44,15 @@ function(skx_tool name)
 endfunction()
 
 # skx_bench(<name> [ARGS <smoke-test args...>] [DEPS <targets...>])
-# A benchmark program; ctest runs it once with the tiny size given in ARGS.
+# A benchmark program; ctest runs it once with the tiny size given in ARGS, as a
+# user of its own (as-test-user).
 function(skx_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS;ARGS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  add_test(NAME ${name}.smoke COMMAND ${name} ${ARG_ARGS})
+  add_test(NAME ${name}.smoke COMMAND as-test-user $<TARGET_FILE:${name}> ${ARG_ARGS})
+  set_tests_properties(${name}.smoke PROPERTIES TIMEOUT ${SKX_TEST_TIMEOUT})
 endfunction()
 
 # skx_defaults_beside(<target>) - puts the defaults file beside the target's

@@ -17,13 +17,14 @@ int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; 
 
 }  // namespace
 
-pid_t StartProcessGroup(const std::string& command) {
+pid_t StartProcessGroup(const std::string& command, int output) {
   // Not every stream: a tool read in the background holds its own.
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t group = fork();
   if (group == 0) {
     setpgid(0, 0);
+    if (output >= 0) dup2(output, STDOUT_FILENO);
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -43,10 +44,10 @@ ProgramRun::ProgramRun(const std::string& workdir, const std::string& name,
     : output_(workdir + "/" + name + ".out") {
   const std::string file = workdir + "/" + name + ".script";
   WriteFileBytes(file, script);
-  const std::string command =
-      ShellQuoted(ToolPath("ui-tool")) + " --timeout " + std::to_string(timeoutSeconds) +
-      " --workdir " + ShellPath(workdir) + " --switch /datadir:data --switch '/priority 4'" +
-      switches + " " + ShellPath(file) + " >" + ShellPath(output_) + " 2>&1";
+  const std::string command = ShellQuoted(ToolPath("ui-tool")) + " --timeout " +
+                              std::to_string(timeoutSeconds) + " --workdir " + ShellPath(workdir) +
+                              " --switch /datadir:data --switch '/priority 4'" + switches + " " +
+                              ShellPath(file) + " >" + ShellPath(output_) + " 2>&1";
   group_ = StartProcessGroup(command);
 }
 

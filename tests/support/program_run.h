@@ -10,8 +10,9 @@
 namespace skx::support {
 
 // Starts the shell command in a process group of its own; the group's id
-// (the shell's pid), or -1 when no process could be made.
-pid_t StartProcessGroup(const std::string& command);
+// (the shell's pid), or -1 when no process could be made. Its standard
+// output goes to the file descriptor output when one is given.
+pid_t StartProcessGroup(const std::string& command, int output = -1);
 
 // SIGKILL to the whole group, then waits for its leader.
 void KillProcessGroup(pid_t group);

@@ -7,12 +7,18 @@
 namespace skx::support {
 
 struct CommandOutput {
-  std::string out;  // standard output
-  int status = -1;  // exit code; -1 when it could not run or was killed
+  std::string out;        // standard output
+  int status = -1;        // exit code; -1 when it could not run or was killed
+  bool timedOut = false;  // it still ran when its time was up, and was ended
 };
 
 // Runs the command line through the shell (redirections allowed).
 CommandOutput RunCommand(const std::string& command);
+
+// The same for the seconds given at most: a command that still runs then
+// (a program waiting for a user that never comes) is ended with everything
+// it started, and the result says so, with what it wrote until then.
+CommandOutput RunCommandFor(const std::string& command, int seconds);
 
 // The path of a harness tool built with the tests ("element-tool").
 std::string ToolPath(const std::string& tool);

@@ -1,5 +1,9 @@
 #include "core/store/structure_upgrade.h"
 
+#include <strings.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -76,13 +80,34 @@ void RemoveBuildFiles(const std::string& buildFolder, const char* code) {
   DeleteTableFile(buildFolder, code, "cdx");
 }
 
+// What becomes of the files a rebuild replaces.
+enum class OldFiles {
+  kNone,   // there was no table: a copy of an earlier one is stale and goes
+  kKeep,   // a table of another structure: its files are kept in the upgrade folder
+  kEqual,  // a table of the built-in structure: the rebuilt one holds the
+           // same, so nothing is copied and the upgrade folder keeps what it has
+};
+
+// True when the table has the fields of the description, in its order and of
+// its types and sizes: rebuilding it loses nothing.
+bool HasBuiltInFields(const xbase::Table& table, const TableDescription& description) {
+  const xbase::RecordLayout want = xbase::LayoutOf(FieldDefsOf(description));
+  const xbase::RecordLayout& have = table.Layout();
+  return have.record_length == want.record_length &&
+         std::equal(have.fields.begin(), have.fields.end(), want.fields.begin(), want.fields.end(),
+                    [](const xbase::FieldLayout& a, const xbase::FieldLayout& b) {
+                      return strcasecmp(a.name.c_str(), b.name.c_str()) == 0 && a.type == b.type &&
+                             a.length == b.length && a.decimals == b.decimals;
+                    });
+}
+
 // Keeps the pre-upgrade files in the upgrade folder, then puts the new ones
 // in their place. The old index goes first: a new table must never meet the
 // old table's index, and a table without index gets it rebuilt on open.
 bool ReplaceTableFiles(const std::string& upgradeFolder, const std::string& buildFolder,
-                       const char* code, bool hadTable) {
+                       const char* code, OldFiles old) {
   std::string dataFolder = DataFolder;
-  if (hadTable) {
+  if (old == OldFiles::kKeep) {
     if (!CopyFileOver(TableFilePath(dataFolder, code, "dbf"),
                       TableFilePath(upgradeFolder, code, "dbf"))) {
       return false;
@@ -95,7 +120,7 @@ bool ReplaceTableFiles(const std::string& upgradeFolder, const std::string& buil
     } else {
       DeleteTableFile(upgradeFolder, code, "cdx");
     }
-  } else {
+  } else if (old == OldFiles::kNone) {
     DeleteTableFile(upgradeFolder, code, "dbf");
     DeleteTableFile(upgradeFolder, code, "cdx");
   }
@@ -104,6 +129,19 @@ bool ReplaceTableFiles(const std::string& upgradeFolder, const std::string& buil
   if (!DeleteTableFile(dataFolder, code, "cdx")) return false;
   if (!MoveFileOver(TableFilePath(buildFolder, code, "dbf"), dbf)) return false;
   return MoveFileOver(TableFilePath(buildFolder, code, "cdx"), cdx);
+}
+
+// The folder goes when nothing is in it; one that holds anything stays.
+void RemoveIfEmpty(const std::string& folder) { (void)::rmdir(os::NativePath(folder).c_str()); }
+
+// What the rebuild made for itself goes: the build's files, then the folders
+// when nothing is left in them. Kept copies, and files another run left,
+// keep their folders.
+void RemoveWhatTheRebuildMade(const std::string& upgradeFolder, const std::string& buildFolder,
+                              const char* code) {
+  RemoveBuildFiles(buildFolder, code);
+  RemoveIfEmpty(buildFolder);
+  RemoveIfEmpty(upgradeFolder);
 }
 
 }  // namespace
@@ -129,6 +167,7 @@ int32_t UpdateTableStructure(const TableDescription& description) {
           0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
           "Error: Unable to read table %s for the structure update! The table is left as it is.",
           code);
+      RemoveWhatTheRebuildMade(upgradeFolder, buildFolder, code);
       return 0;
     }
   }
@@ -141,14 +180,17 @@ int32_t UpdateTableStructure(const TableDescription& description) {
       xbase::Table::Create(buildFile, FieldDefsOf(description), {}, &result);
   bool complete = fresh != nullptr && (!old || CopyRows(*old, *fresh, description)) &&
                   fresh->CreateIndex(TagDefsOf(description)) == xbase::kOk;
+  const OldFiles oldFiles = !old                                  ? OldFiles::kNone
+                            : HasBuiltInFields(*old, description) ? OldFiles::kEqual
+                                                                  : OldFiles::kKeep;
   if (old) (void)old->Close();  // read only; nothing is pending
   // The copy counts as complete only when its last writes reach the file.
   if (fresh && fresh->Close() != xbase::kOk) complete = false;
-  if (!complete || !ReplaceTableFiles(upgradeFolder, buildFolder, code, hadTable)) {
+  if (!complete || !ReplaceTableFiles(upgradeFolder, buildFolder, code, oldFiles)) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_ERROR, 0,
                "Error: Structure update of table %s failed! The table is left as it is.", code);
   }
-  RemoveBuildFiles(buildFolder, code);
+  RemoveWhatTheRebuildMade(upgradeFolder, buildFolder, code);
   return 0;
 }
 

@@ -3,8 +3,11 @@
 // fields start empty and a few get defaults. The copy is built beside the
 // data folder and replaces the old files only when it is complete, so a
 // crash at any moment leaves a usable table (at worst without its index,
-// which the next open rebuilds). The pre-upgrade files are kept in the
-// "$$update" subfolder until the next rebuild of the same table.
+// which the next open rebuilds). The pre-upgrade files of a table whose
+// structure changes are kept in the "$$update" subfolder until the next
+// rebuild of the same table changes it again; a table that already has the
+// built-in structure loses nothing, so no copy of it is made. What a rebuild
+// makes for itself goes when it is done: the folders too, once empty.
 #pragma once
 
 #include <cstdint>

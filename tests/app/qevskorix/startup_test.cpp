@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "program/startup/menu_command_ids.h"
 #include "program/startup/run_application.h"
 #include "scoring/judges/report_services.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace skx {
@@ -221,6 +223,34 @@ TEST_F(ProgramStart, OldVersionIsUpgradedAndEndsWithOne) {
               return 0;
             }),
             0);
+  // The tables had this version's structure already: no copy was needed.
+  EXPECT_FALSE(fs::exists(Native("data/$$update")));
+}
+
+// A start keeps nothing of the rebuilds it makes for itself: neither the
+// first start nor a normal one leaves an upgrade folder. One that an upgrade
+// ended before its time left behind (the copies it kept, a table half built)
+// stays as it was.
+TEST_F(ProgramStart, StartsLeaveNothingOfTheirRebuilds) {
+  const auto normalStart = [&] {
+    return Start("/datadir:data", [](UiDriver& driver) {
+      ExpectEmptyElementList(driver);
+      InLoop(driver, [] {});
+    });
+  };
+  Build();
+  ASSERT_FALSE(fs::exists(Native("data/$$update")));
+  ASSERT_EQ(normalStart(), 0);
+  ASSERT_FALSE(fs::exists(Native("data/$$update")));
+
+  const std::optional<std::string> prf = os::FindExistingPath(Path("data/prf.dbf"));
+  ASSERT_TRUE(prf.has_value());
+  fs::create_directories(Native("data/$$update/$$build"));
+  fs::copy_file(os::NativePath(*prf), Native("data/$$update/PRF.dbf"));
+  std::ofstream(Native("data/$$update/$$build/EVT.dbf")) << "half built";
+  const auto left = support::FolderContents(Path("data/$$update"));
+  ASSERT_EQ(normalStart(), 0);
+  EXPECT_EQ(support::FolderContents(Path("data/$$update")), left);
 }
 
 TEST_F(ProgramStart, BackupWinsOverStandAlone) {

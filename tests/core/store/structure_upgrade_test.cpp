@@ -20,6 +20,7 @@
 #include "platform/os/cp1252_text.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/file_bytes.h"
 
 namespace skx::store {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(StructureUpgradeTest, NewFieldIsEmptyAndEveryOtherValueAndDeletionStays) 
   EXPECT_EQ(table->SeekNumber(1), xbase::kOk);
   EXPECT_NE(table->SeekNumber(2), xbase::kOk) << "deleted rows stay out of the tags";
   EXPECT_EQ(Rows(File("$$update/PRF.dbf"), {"PRF_RJORD"}).size(), 2u);
-  EXPECT_TRUE(fs::is_empty(Native("$$update/$$build")));
+  EXPECT_FALSE(fs::exists(Native("$$update/$$build")));
   EXPECT_EQ(LogCount("Updating Database Structure Table PRF"), 1);
 }
 
@@ -154,13 +155,30 @@ TEST_F(StructureUpgradeTest, RulesOfVersionsBefore11010AreNotCarriedOver) {
   }
 }
 
+// The first start changes the structure and keeps the old files; the next
+// rebuilds a table of the built-in structure, which loses nothing: the copy
+// of the old structure stays as it was, and nothing else is left.
 TEST_F(StructureUpgradeTest, ConfigurationRowSurvivesEveryStart) {
   MakeOldTable("CFG", {"CFG_RULSES"}, {{{"CFG_ID", "1"}, {"CFG_DBFVER", "11149"}}});
   for (int start = 0; start < 2; ++start) {
     ASSERT_EQ(UpdateCfgStructure(), 1);
     EXPECT_EQ(Rows(File("CFG.dbf"), {"CFG_DBFVER"}), (std::vector<Row>{{{"CFG_DBFVER", "11149"}}}));
-    EXPECT_EQ(Rows(File("$$update/CFG.dbf"), {"CFG_DBFVER"}).size(), 1u);
+    EXPECT_EQ(Rows(File("$$update/CFG.dbf"), {"CFG_DBFVER", "CFG_RULSES"}),
+              (std::vector<Row>{{{"CFG_DBFVER", "11149"}}}))
+        << start;
+    const auto kept = support::FolderContents(File("$$update"));
+    EXPECT_EQ(kept.size(), 1u) << "the old table had no index";
+    EXPECT_EQ(kept.count("CFG.dbf"), 1u);
   }
+}
+
+// A data folder without tables: what the rebuilds make for themselves goes.
+TEST_F(StructureUpgradeTest, NothingIsLeftOfTheRebuildOfANewFolder) {
+  ASSERT_EQ(UpdateCfgStructure(), 1);
+  CurrentCfg.CFG_DBFVER = 0;
+  ASSERT_EQ(UpdateDatabaseStructure(), 0);
+  EXPECT_TRUE(fs::exists(Native("CFG.dbf")));
+  EXPECT_FALSE(fs::exists(Native("$$update")));
 }
 
 TEST_F(StructureUpgradeTest, UnreadableTableIsLeftAsItIs) {
@@ -182,7 +200,7 @@ TEST_F(StructureUpgradeTest, TableStaysWhenTheOldFilesCannotBeKept) {
   ASSERT_EQ(UpdateTableStructure(*FindTableDescription("PRF")), 0);
   EXPECT_EQ(Bytes(File("PRF.dbf")), before);
   EXPECT_EQ(LogCount("Structure update of table PRF failed"), 1);
-  EXPECT_TRUE(fs::is_empty(Native("$$update/$$build")));
+  EXPECT_FALSE(fs::exists(Native("$$update/$$build")));
 }
 
 TEST_F(StructureUpgradeTest, ActualizeRebuildsUnderTheUpdateWindowAndReopens) {

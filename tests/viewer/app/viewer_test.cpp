@@ -458,13 +458,22 @@ TEST_F(ViewerTest, PreviewNavigatesZoomsPrintsAndExports) {
   EXPECT_GT(std::filesystem::file_size(shot), 5000u);
 }
 
-// The program itself, headless, on a job record made here.
+// The program itself, headless, on a job record made here. A viewer that
+// cannot do its job shows a box and its window and waits for a user, who
+// never comes here: the run is ended after a while and the test says why.
 TEST_F(ViewerTest, LomixProgramExportsAndWritesItsStatus) {
+  constexpr int kSeconds = 180;
   ViewerJob* job = MakeJob('G');
   job->PrinterGiven = 1;
-  const support::CommandOutput run =
-      support::RunCommand(support::ShellQuoted(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix"));
-  EXPECT_EQ(run.status, 0);
+  ASSERT_TRUE(os::FindExistingPath(job->ReportPath).has_value())
+      << "the viewer would wait with its box: no report " << job->ReportPath;
+  const support::CommandOutput run = support::RunCommandFor(
+      support::ShellQuoted(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix") + " 2>&1", kSeconds);
+  ASSERT_FALSE(run.timedOut) << "Lomix still waited for a user after " << kSeconds
+                             << " s and was ended; the job's status: " << ReadPrintStatus(job)
+                             << "\n"
+                             << run.out;
+  EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(ReadPrintStatus(job), kStatusCompleted);
   EXPECT_NE(testing::PdfText(Out("Entries.pdf")).find("Senior Men - Entries"), std::string::npos);
 }
@@ -568,7 +577,8 @@ TEST_F(ViewerTest, ThePreviewShowsThePageThePdfHolds) {
   EXPECT_NEAR(page.right - right, pdf.width() - 1 - pdfRight, 1);
 
   const std::vector<InkLine> pdfLines = InkLines(pdf);
-  const std::vector<InkLine> shownLines = InkLines(QImage(QString::fromStdString(os::NativePath(shown))));
+  const std::vector<InkLine> shownLines =
+      InkLines(QImage(QString::fromStdString(os::NativePath(shown))));
   ASSERT_EQ(shownLines.size(), pdfLines.size());
   ASSERT_GT(pdfLines.size(), 10u);
   for (size_t i = 0; i < pdfLines.size(); ++i) {
