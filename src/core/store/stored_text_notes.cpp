@@ -84,6 +84,30 @@ void StoredTextNotes::Refuse(std::string why) {
   if (refusal_.empty()) refusal_ = std::move(why);
 }
 
+bool StoredTextNotes::IsKey(std::string_view table, std::string_view field) const {
+  return std::any_of(keys_.begin(), keys_.end(),
+                     [&](const auto& key) { return key.first == table && key.second == field; });
+}
+
+KeysComparedAsWritten::KeysComparedAsWritten(const char* table,
+                                             std::initializer_list<const char*> fields)
+    : notes_(innermost) {
+  if (notes_ == nullptr) return;
+  for (const char* field : fields) notes_->keys_.emplace_back(table, field);
+  added_ = fields.size();
+}
+
+KeysComparedAsWritten::~KeysComparedAsWritten() {
+  if (notes_ != nullptr) notes_->keys_.resize(notes_->keys_.size() - added_);
+}
+
+std::string KeyNotAsWritten(size_t width, bool cut, bool changed) {
+  std::string why;
+  if (cut) why = "is longer than the field's " + std::to_string(width) + " letters";
+  if (changed) why += std::string(why.empty() ? "" : " and ") + "holds letters the tables lack";
+  return why + ", and a registration key is compared as written";
+}
+
 std::string QuotedCell(std::string_view text, size_t length) {
   if (length <= kQuotedWhole) return "\"" + std::string(text) + "\"";
   return "\"" + std::string(text.substr(0, kQuotedStart)) + "...\" (" + std::to_string(length) +
@@ -95,6 +119,16 @@ void RefuseCell(xml::XmlNode& element, const char* table, const char* field,
   if (innermost != nullptr)
     innermost->Refuse(CellPlace(element.Line(), xml::XmlNodeName(&element), table) + field + " " +
                       why);
+}
+
+void RefuseImport(std::string why) {
+  if (innermost != nullptr) innermost->Refuse(std::move(why));
+}
+
+void RefuseElement(xml::XmlNode& element, const std::string& why) {
+  std::string place;
+  if (element.Line() > 0) place = "line " + std::to_string(element.Line()) + ", ";
+  RefuseImport(place + "element " + xml::XmlNodeName(&element) + ": " + why);
 }
 
 void ReadNotedText(xml::XmlNode& element, const char* attribute, const char* table,
@@ -133,6 +167,14 @@ void NoteReadText(xml::XmlNode& element, const char* table, const char* field, c
   }
   const bool cut = reading.length > width;
   if (!cut && !reading.altered) return;
+  if (innermost->IsKey(table, field)) {
+    // Quoted as written: the nearest letters would name another key.
+    const std::string written = reading.altered ? reading.written : std::string(text);
+    RefuseCell(
+        element, table, field,
+        QuotedCell(written, reading.length) + " " + KeyNotAsWritten(width, cut, reading.altered));
+    return;
+  }
   StoredTextNote note;
   note.element = xml::XmlNodeName(&element);
   note.line = element.Line();

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/xml/xml_attribute_value.h"
@@ -61,13 +63,45 @@ class StoredTextNotes {
   // holds where no reader looks (see OpenedDocument::standIn).
   void RefuseUnlessRead(std::string why) { unread_ = std::move(why); }
 
+  // Whether the field is a key the import compares as written (see
+  // KeysComparedAsWritten).
+  bool IsKey(std::string_view table, std::string_view field) const;
+
  private:
+  friend class KeysComparedAsWritten;
+
   std::vector<StoredTextNote> notes_;
+  std::vector<std::pair<std::string, std::string>> keys_;  // table, field
   std::string refusal_;
   std::string unread_;
   xml::ControlCharacterWatch watch_;
   StoredTextNotes* outer_;
 };
+
+// While one lives, the fields named are keys to the innermost collector: a
+// row is found by what they hold as written, so a text read into one that
+// the field cannot hold as written (longer than the field, or holding
+// letters the tables lack) would find another row. It refuses the import,
+// quoting the text as written: "line 2, element Person, table PCT:
+// PCT_REGNO "POL-<U+0142>1" holds letters the tables lack, and a
+// registration key is compared as written".
+class KeysComparedAsWritten {
+ public:
+  KeysComparedAsWritten(const char* table, std::initializer_list<const char*> fields);
+  ~KeysComparedAsWritten();
+  KeysComparedAsWritten(const KeysComparedAsWritten&) = delete;
+  KeysComparedAsWritten& operator=(const KeysComparedAsWritten&) = delete;
+
+ private:
+  StoredTextNotes* notes_;
+  size_t added_ = 0;
+};
+
+// Why a key that is stored other than as written identifies no one: "is
+// longer than the field's 34 letters", "holds letters the tables lack", or
+// both joined by "and", followed by ", and a registration key is compared
+// as written".
+std::string KeyNotAsWritten(size_t width, bool cut, bool changed);
 
 // Reads the attribute of the element as the text of a field (width letters
 // at most, cut where longer) into target (capacity bytes, the terminating
@@ -95,6 +129,14 @@ std::string QuotedCell(std::string_view text, size_t length);
 // why.
 void RefuseCell(xml::XmlNode& element, const char* table, const char* field,
                 const std::string& why);
+
+// Refuses the import of the innermost collector (when one lives) for the
+// element as a whole: "line 2, element Person: " and why.
+void RefuseElement(xml::XmlNode& element, const std::string& why);
+
+// Refuses the import of the innermost collector (when one lives); why names
+// the place in the file itself.
+void RefuseImport(std::string why);
 
 // One line (Windows-1252, as the log and the boxes take it) naming the cell,
 // the stored text and what was done to it:

@@ -10,6 +10,7 @@
 #include "core/xml/xml_doc_state.h"
 #include "core/xml/xml_stand_ins.h"
 #include "core/xml/xml_text.h"
+#include "platform/os/paths.h"
 
 namespace skx::xml {
 namespace {
@@ -62,6 +63,8 @@ bool ReadAttribute(_xmlNode* node, std::string_view name, std::string& value,
     if (!reading->refused.empty() && watching != nullptr)
       watching->Saw(CharacterPlace(node, name) + " holds " + reading->refused);
     value = FromXmlUtf8(utf8, &reading->altered);
+    if (reading->altered && utf8 != nullptr)
+      reading->written = os::TextAsWritten(reinterpret_cast<const char*>(utf8));
     xmlFree(utf8);
     reading->length = value.size();
     if (value.size() > kAttributeValueMax) value.resize(kAttributeValueMax);

@@ -18,11 +18,14 @@ inline constexpr size_t kAttributeValueMax = 255;
 // written (a nearest letter, a '?'), its length in Windows-1252 characters
 // before any cut, and its first character that no field keeps as written,
 // as the file gives it ("the control character U+000A at its character 5",
-// see RefusedCharacterIn; empty when none).
+// see RefusedCharacterIn; empty when none). When altered, written holds the
+// value as the file writes it, each letter the program lacks by its code
+// point (see os::TextAsWritten), for a message that quotes it.
 struct TextReading {
   bool altered = false;
   size_t length = 0;
   std::string refused;
+  std::string written;
 };
 
 // While one lives, the first value read on this thread (by ReadAttribute, so

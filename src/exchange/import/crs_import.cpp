@@ -55,12 +55,17 @@ void ReadCrsPerson(xml::XmlNode* node, store::PctRecord& person, bool athlete) {
 int32_t UpdateCrsPerson(OutsidePersons& persons, const store::PctRecord& read, const char* function,
                         const char* message) {
   const bool athletes = std::strcmp(function, "CMP") == 0;
-  const store::PctRecord* match = persons.FirstWhere([&](const store::PctRecord& row) {
-    return std::strcmp(row.PCT_TYPE, "PER") == 0 && std::strcmp(row.PCT_AFUNCT, function) == 0 &&
-           std::strcmp(row.PCT_GNAME, read.PCT_GNAME) == 0 &&
-           std::strcmp(row.PCT_FNAME, read.PCT_FNAME) == 0 &&
-           (!athletes || std::strcmp(row.PCT_NAT, read.PCT_NAT) == 0);
-  });
+  // Two registration numbers are two persons, however alike their names.
+  const store::PctRecord* match = persons.FindByCodeOrName(
+      read.PCT_REGNUM,
+      [&](const store::PctRecord& row) {
+        return std::strcmp(row.PCT_TYPE, "PER") == 0 && std::strcmp(row.PCT_AFUNCT, function) == 0;
+      },
+      [&](const store::PctRecord& row) {
+        return std::strcmp(row.PCT_GNAME, read.PCT_GNAME) == 0 &&
+               std::strcmp(row.PCT_FNAME, read.PCT_FNAME) == 0 &&
+               (!athletes || std::strcmp(row.PCT_NAT, read.PCT_NAT) == 0);
+      });
   if (match == nullptr) {
     const std::string family = UpperText(read.PCT_FNAME);
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "%s: Not found: %s %s %s", message,
@@ -98,6 +103,8 @@ int32_t UpdateCrsPerson(OutsidePersons& persons, const store::PctRecord& read, c
 void ImportCrsPersons(xml::XmlDocument& document, bool athletes) {
   OutsidePersons persons;
   if (!persons.usable()) return;
+  // A person is found by its registration number as written.
+  const store::KeysComparedAsWritten registration("PCT", {"PCT_REGNUM"});
   for (xml::XmlNode* node : document.SelectNodes(athletes ? kAthletes : kOfficials)) {
     auto person = std::make_unique<store::PctRecord>();
     ReadCrsPerson(node, *person, athletes);

@@ -7,12 +7,14 @@
 #include "core/file_dialogs/file_choosers.h"
 #include "core/log/log.h"
 #include "core/store/stored_text_notes.h"
+#include "core/util/message_box.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_global_docs.h"
 #include "exchange/format/exchange_names.h"
 #include "exchange/import/archive_import.h"
 #include "exchange/import/import_choices.h"
 #include "exchange/import/import_document.h"
+#include "exchange/import/import_find_or_create.h"
 #include "exchange/import/import_record_check.h"
 #include "exchange/import/import_walk.h"
 #include "exchange/import/import_whole.h"
@@ -57,6 +59,10 @@ bool ImportOwnFormat(xml::XmlDocument& document, const OpenedDocument& opened, c
   ClearWalkFlags(state);
   block::ResetCompetitionBlock();
   ImportWalk walk{state, choices, document, opened};
+  // A person is found by its keys as written, and two persons of the file
+  // are never stored as one.
+  const store::KeysComparedAsWritten keys("PCT", {"PCT_REGNO", "PCT_EXTDT"});
+  const PersonsOfFile persons(document);
   (void)ImportXmlElements(walk, roots);
   return true;
 }
@@ -95,6 +101,16 @@ bool HoldsImportedElement(xml::XmlDocument& document) {
   return false;
 }
 
+// The lists of an own-format document that holds no record (an export of a
+// kind the folder holds none of), named once each; empty when it holds none.
+std::string EmptyLists(xml::XmlDocument& document) {
+  if (document.SelectNodes(ROOT_ELEMENT).empty()) return {};
+  std::string names;
+  for (const std::string& name : ListElements(document))
+    names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
 }  // namespace
 
 ImportWalkState& ProgramImportWalkState() {
@@ -111,6 +127,15 @@ ImportOutcome ImportXmlPath(const char* path, const ImportChoices& choices) {
   bool refused = !LoadImportDocument(document, path, opened, true);
   const auto finished = [] { LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Finished import"); };
   if (!refused && !HoldsImportedElement(document)) {
+    if (const std::string lists = EmptyLists(document); !lists.empty()) {
+      // An export of nothing reads back as nothing.
+      const std::string text = std::string("The file ") + path + " holds only empty lists (" +
+                               lists + "): nothing was imported.";
+      LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "%s", text.c_str());
+      ShowMainWindowBox(text.c_str(), IMPORT_BOX_CAPTION, BoxIcon::Information);
+      finished();
+      return ImportOutcome::kImported;
+    }
     RefuseEmptyImport(path);
     refused = true;
   }

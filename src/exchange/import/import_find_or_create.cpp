@@ -10,9 +10,14 @@
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
 #include "core/store/last_ids.h"
+#include "core/store/stored_text_notes.h"
 #include "core/store/table_handles.h"
 #include "core/store/tag_seek.h"
 #include "core/util/text_copy.h"
+#include "core/xml/xml_attribute_readers.h"
+#include "core/xml/xml_document.h"
+#include "core/xml/xml_node.h"
+#include "exchange/import/import_record_check.h"
 #include "exchange/import/import_row_scan.h"
 #include "platform/os/ini.h"
 #include "platform/xbase/field.h"
@@ -211,9 +216,52 @@ int32_t FindOrCreatePlannedElements(int32_t personId) {
                                              [&](store::PelRecord& row) { row.PCT_ID = personId; });
 }
 
+namespace {
+
+thread_local PersonsOfFile* personsOfFile = nullptr;
+
+// The person as stored, and what the file of the walk says of it.
+int32_t StoredPerson(int32_t fileId, store::PctRecord& person, int32_t id) {
+  if (personsOfFile != nullptr) personsOfFile->Stored(fileId, id, person.PCT_CNAME);
+  return id;
+}
+
+}  // namespace
+
+PersonsOfFile::PersonsOfFile(xml::XmlDocument& document) : outer_(personsOfFile) {
+  personsOfFile = this;
+  for (xml::XmlNode* element : document.SelectNodes("/*//*")) {
+    const char* name = xml::XmlNodeName(element);
+    const char* table = TableOfRecordElement(name);
+    if (table == nullptr || std::strcmp(table, "PCT") != 0) continue;
+    const int32_t id = element->AttributeInt("PCT_ID", 0);
+    if (id <= 0 || places_.count(id) != 0) continue;
+    std::string place;
+    if (element->Line() > 0) place = "line " + std::to_string(element->Line()) + ", ";
+    places_[id] = place + "element " + name + " (PCT_ID " + std::to_string(id) + ")";
+  }
+}
+
+PersonsOfFile::~PersonsOfFile() { personsOfFile = outer_; }
+
+void PersonsOfFile::Stored(int32_t fileId, int32_t storedId, const char* name) {
+  if (fileId <= 0 || storedId <= 0) return;
+  // A person of the file stored before, read back from the tables.
+  if (fileId == storedId && fileIds_.count(storedId) != 0) return;
+  const auto [known, added] = fileIds_.try_emplace(storedId, fileId);
+  if (added || known->second == fileId) return;
+  const auto place = [this](int32_t id) {
+    const auto found = places_.find(id);
+    return found != places_.end() ? found->second : "PCT_ID " + std::to_string(id);
+  };
+  store::RefuseImport(place(known->second) + " and " + place(fileId) +
+                      " are two persons that would be stored as one, \"" + name + "\"");
+}
+
 int32_t FindOrCreatePerson(store::PctRecord& person) {
   xbase::Table* table = store::PctTable;
   if (table == nullptr || table->FindTag("PCT_ID") < 0) return -1;
+  const int32_t fileId = person.PCT_ID;
   const std::string type = FullWidthKey(*table, "PCT_TYPE", person.PCT_TYPE);
   auto seek = [&](const char* tag, const char* field, const char* value) {
     const std::string key = FullWidthKey(*table, field, value);
@@ -233,7 +281,7 @@ int32_t FindOrCreatePerson(store::PctRecord& person) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "PCT Found: %s", person.PCT_CNAME);
     person.PCT_ID = FieldNumber(*table, "PCT_ID");
     (void)store::PctAccess(person.PCT_ID, store::ACCESS_WRITE, &person);
-    return person.PCT_ID;
+    return StoredPerson(fileId, person, person.PCT_ID);
   }
   if (os::IniReadInt(IniFilePath, "General", "XMLImportPCT", 1) == 0) {
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "PCT Not Found (NO NEW RECORD!): %s",
@@ -242,7 +290,8 @@ int32_t FindOrCreatePerson(store::PctRecord& person) {
   }
   LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "PCT Not Found (create new record): %s",
              person.PCT_CNAME);
-  return AppendRecord(table, store::LastPctId() + 1, person, store::PctAccess);
+  return StoredPerson(fileId, person,
+                      AppendRecord(table, store::LastPctId() + 1, person, store::PctAccess));
 }
 
 int32_t FindOrCreateVerificationGroup(store::WbgRecord& group) {

@@ -6,8 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "core/store/records.h"
+
+namespace skx::xml {
+class XmlDocument;
+}
 
 namespace skx::exchange {
 
@@ -29,6 +35,28 @@ int32_t FindOrCreatePlannedElements(int32_t personId);
 // is written over the row. 0 when nobody is found and [General]
 // XMLImportPCT is 0.
 int32_t FindOrCreatePerson(store::PctRecord& person);
+
+// While one lives (the walk of one own-format file), the rows the persons
+// of the file are stored as: two persons of the file, each with its own
+// PCT_ID, that FindOrCreatePerson would store as one row (their keys or
+// names alike as the tables hold them) refuse the import, naming both
+// elements. A person that comes back under the id stored for it (read from
+// the tables again) is the same person.
+class PersonsOfFile {
+ public:
+  explicit PersonsOfFile(xml::XmlDocument& document);
+  ~PersonsOfFile();
+  PersonsOfFile(const PersonsOfFile&) = delete;
+  PersonsOfFile& operator=(const PersonsOfFile&) = delete;
+
+  // The person of the file's id was found or created as the stored id.
+  void Stored(int32_t fileId, int32_t storedId, const char* name);
+
+ private:
+  std::map<int32_t, std::string> places_;  // file id: its first element
+  std::map<int32_t, int32_t> fileIds_;     // stored id: the file id stored as it
+  PersonsOfFile* outer_;
+};
 // Passes WBG_REGNO, WBG_EXTDT, then WBG_NAME with CAT_TYPE and SCP_TYPE; the
 // found row takes the record but keeps its WBG_ID.
 int32_t FindOrCreateVerificationGroup(store::WbgRecord& group);

@@ -1,6 +1,8 @@
 #include "exchange/import/import_record_check.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -88,6 +90,34 @@ bool HoldsRecordElement(xml::XmlDocument& document) {
     if (TableOfRecordElement(name) != nullptr || std::strcmp(name, ELEMENT_LIST) == 0) return true;
   }
   return false;
+}
+
+std::vector<std::string> ListElements(xml::XmlDocument& document) {
+  static const char* const kLists[] = {CATEGORIES_LIST,
+                                       SEGMENTS_LIST,
+                                       JUDGES_LIST,
+                                       PARTICIPANTS_LIST,
+                                       TEAM_MEMBERS,
+                                       PERFORMANCE_LIST,
+                                       ATHLETE_LIST,
+                                       OFFICIAL_LIST,
+                                       CLUB_LIST,
+                                       COUPLE_LIST,
+                                       TEAM_LIST,
+                                       NATION_LIST,
+                                       ELEMENT_LIST,
+                                       ELEMENT_LEVEL_LIST,
+                                       FEATURES_LIST,
+                                       VERIFICATION_GROUP_LIST,
+                                       VERIFICATION_RULE_LIST};
+  std::vector<std::string> names;
+  for (xml::XmlNode* element : document.SelectNodes("/*//*")) {
+    const std::string name = xml::XmlNodeName(element);
+    const bool list = std::any_of(std::begin(kLists), std::end(kLists),
+                                  [&](const char* known) { return name == known; });
+    if (list && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
 }
 
 std::string ForeignRecordElement(xml::XmlDocument& document) {

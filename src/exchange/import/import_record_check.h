@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace skx::xml {
 class XmlDocument;
@@ -23,6 +24,10 @@ const char* TableOfRecordElement(const char* elementName);
 // takes), stands below the root: a document without one holds nothing the
 // import reads.
 bool HoldsRecordElement(xml::XmlDocument& document);
+
+// The names of the list elements below the root (Athlete_List,
+// Judges_List ...), each once, in document order.
+std::vector<std::string> ListElements(xml::XmlDocument& document);
 
 // The name of the first record element below the root, in document order,
 // that has attributes and none of them is a field of its table; empty when

@@ -133,7 +133,7 @@ void StartClub(ImportWalk& walk, xml::XmlNode* node) {
   if (!SlotValid(s.participantIndex)) return;
   store::PctRecord* club = s.teamMemberIndex < 1 ? &block::EntryClubs[s.participantIndex]
                                                  : &block::EntryPartnerClubs[s.participantIndex];
-  store::TransferPctFields(kRead, club, node);
+  ReadPerson(node, *club);
 }
 
 void StartCategory(ImportWalk& walk, xml::XmlNode* node) {
@@ -201,8 +201,7 @@ int32_t StartAction(ImportWalk& walk, const std::string& name, xml::XmlNode* nod
   } else if (name == "Person") {
     return StartPerson(walk, node);
   } else if (name == "Person_Couple_Team") {
-    if (SlotValid(s.participantIndex))
-      store::TransferPctFields(kRead, &block::EntryPersons[s.participantIndex], node);
+    if (SlotValid(s.participantIndex)) ReadPerson(node, block::EntryPersons[s.participantIndex]);
     s.teamMemberIndex = -1;
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Person Couple Team detected %d",
                s.participantIndex);

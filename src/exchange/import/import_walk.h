@@ -25,6 +25,9 @@ int32_t ImportXmlElements(ImportWalk& walk, const std::vector<xml::XmlNode*>& no
 // Start and end actions of the persons of lists, panels and entries, and of
 // planned elements.
 int32_t StartPerson(ImportWalk& walk, xml::XmlNode* node);
+// Reads the person of the element over the record; a person without any
+// name refuses the import, naming the element.
+void ReadPerson(xml::XmlNode* node, store::PctRecord& person);
 void EndPerson(ImportWalk& walk);
 void StartPlannedElements(ImportWalk& walk, xml::XmlNode* node);
 

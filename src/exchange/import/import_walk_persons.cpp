@@ -9,6 +9,7 @@
 #include "core/log/log.h"
 #include "core/store/accessors.h"
 #include "core/store/mappers.h"
+#include "core/store/stored_text_notes.h"
 #include "exchange/import/import_find_or_create.h"
 #include "exchange/import/import_walk.h"
 
@@ -22,7 +23,7 @@ bool SlotValid(int32_t slot) { return slot >= 0 && slot < block::MAX_ENTRIES; }
 
 void ReadListPerson(ImportWalkState& s, xml::XmlNode* node) {
   s.person = store::PctRecord{};
-  store::TransferPctFields(kRead, &s.person, node);
+  ReadPerson(node, s.person);
 }
 
 // The stored person of the id gets the change; an id without a row is
@@ -38,12 +39,22 @@ void ChangeStoredPerson(int32_t id, Change change) {
 
 }  // namespace
 
+void ReadPerson(xml::XmlNode* node, store::PctRecord& person) {
+  store::TransferPctFields(kRead, &person, node);
+  const auto blank = [](const char* text) { return text[std::strspn(text, " ")] == '\0'; };
+  // Every list names a person by a name; a row without one is nobody's.
+  if (blank(person.PCT_CNAME) && blank(person.PCT_GNAME) && blank(person.PCT_FNAME) &&
+      blank(person.PCT_FNAMEC))
+    store::RefuseElement(*node,
+                         "a person without any name (PCT_CNAME, PCT_GNAME, PCT_FNAME and "
+                         "PCT_FNAMEC are empty)");
+}
+
 int32_t StartPerson(ImportWalk& walk, xml::XmlNode* node) {
   ImportWalkState& s = walk.state;
   if (s.judgesListOpen) {
     ++s.judgeIndex;
-    if (s.judgeIndex < IMPORT_OFFICIAL_SEATS)
-      store::TransferPctFields(kRead, &block::Officials[s.judgeIndex], node);
+    if (s.judgeIndex < IMPORT_OFFICIAL_SEATS) ReadPerson(node, block::Officials[s.judgeIndex]);
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Judge detected %d", s.judgeIndex);
   }
   if (s.teamMembersOpen) {
@@ -52,7 +63,7 @@ int32_t StartPerson(ImportWalk& walk, xml::XmlNode* node) {
       store::PctRecord* partner = s.teamMemberIndex == 0
                                       ? &block::EntryPartners1[s.participantIndex]
                                       : &block::EntryPartners2[s.participantIndex];
-      store::TransferPctFields(kRead, partner, node);
+      ReadPerson(node, *partner);
     }
     LogMessage(0, LOG_GROUP_PROGRAM, LOG_NOTICE, 0, "Team member detected %d", s.teamMemberIndex);
   }

@@ -51,6 +51,8 @@ bool Contains(const std::string& text, const char* part) {
 
 bool IsBlank(char c) { return c == '\0' || c == ' '; }
 
+bool IsBlankText(const char* text) { return text[std::strspn(text, " ")] == '\0'; }
+
 bool Brenvolda() { return os::IniReadInt(IniFilePath, "General", "Brenvolda", 0) == 1; }
 
 // The fields of a Participant element; athlete or official decides where
@@ -147,15 +149,21 @@ int32_t StoreOdfPerson(OutsidePersons& persons, const store::PctRecord& read, co
     return -1;
   }
   const bool athletes = std::strcmp(function, "CMP") == 0;
-  const store::PctRecord* match = persons.FirstWhere([&](const store::PctRecord& row) {
-    if (!SameText(row.PCT_GNAME, read.PCT_GNAME, true) ||
-        !SameText(row.PCT_FNAME, read.PCT_FNAME, true) || std::strcmp(row.PCT_TYPE, "PER") != 0)
-      return false;
-    if (athletes)
-      return std::strcmp(row.PCT_AFUNCT, "CMP") == 0 && std::strcmp(row.PCT_NAT, read.PCT_NAT) == 0;
-    return std::strcmp(row.PCT_AFUNCT, "JDG") == 0 ||
-           (!add && std::strcmp(row.PCT_AFUNCT, "TD") == 0);
-  });
+  // A participant is its Code: two Codes are two persons, however alike
+  // their names.
+  const store::PctRecord* match = persons.FindByCodeOrName(
+      read.PCT_REGNUM,
+      [&](const store::PctRecord& row) {
+        if (std::strcmp(row.PCT_TYPE, "PER") != 0) return false;
+        if (athletes) return std::strcmp(row.PCT_AFUNCT, "CMP") == 0;
+        return std::strcmp(row.PCT_AFUNCT, "JDG") == 0 ||
+               (!add && std::strcmp(row.PCT_AFUNCT, "TD") == 0);
+      },
+      [&](const store::PctRecord& row) {
+        return SameText(row.PCT_GNAME, read.PCT_GNAME, true) &&
+               SameText(row.PCT_FNAME, read.PCT_FNAME, true) &&
+               (!athletes || std::strcmp(row.PCT_NAT, read.PCT_NAT) == 0);
+      });
   auto stored = std::make_unique<store::PctRecord>();
   if (match != nullptr) {
     *stored = *match;
@@ -180,6 +188,10 @@ int32_t StoreOdfPerson(OutsidePersons& persons, const store::PctRecord& read, co
   return written ? stored->PCT_ID : -1;
 }
 
+bool IsCancelled(xml::XmlNode* participant) {
+  return AccreditationStatusLetter(participant->AttributeText("Status", 0)) == 'C';
+}
+
 bool IsAthlete(xml::XmlNode* participant) {
   return std::strcmp(participant->AttributeText("MainFunctionId", 0), "AA01") == 0;
 }
@@ -196,9 +208,19 @@ int32_t ImportOdfParticipants(xml::XmlDocument& document, const char* documentTy
   const bool university = os::IniReadInt(IniFilePath, "ODFMessages", "UniName", 0) != 0;
   const bool add = Brenvolda();
   OutsidePersons persons;
+  // A participant is found by its Code as written.
+  const store::KeysComparedAsWritten code("PCT", {"PCT_REGNUM"});
   for (xml::XmlNode* node : document.SelectNodes(kParticipantPath)) {
     if (!ReadsParticipant(node, function)) continue;
     auto person = std::make_unique<store::PctRecord>();
+    // Participants without any name would all be one nameless person.
+    if (!IsCancelled(node) && IsBlankText(node->AttributeText("GivenName", 0)) &&
+        IsBlankText(node->AttributeText("FamilyName", 0))) {
+      store::RefuseElement(*node,
+                           "a participant without any name (GivenName and FamilyName are "
+                           "empty)");
+      continue;
+    }
     if (IsAthlete(node)) {
       ReadOdfParticipant(node, *person, true);
       if (xml::XmlNode* discipline = node->SelectSingleNode("Discipline[1]"))

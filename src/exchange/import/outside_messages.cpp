@@ -124,6 +124,21 @@ const store::PctRecord* OutsidePersons::FindByRegistration(const char* code) con
       [code](const store::PctRecord& row) { return std::strcmp(row.PCT_REGNUM, code) == 0; });
 }
 
+const store::PctRecord* OutsidePersons::FindByCodeOrName(
+    const char* code, const std::function<bool(const store::PctRecord&)>& ofKind,
+    const std::function<bool(const store::PctRecord&)>& named) const {
+  const bool coded = code[0] != '\0';
+  if (coded) {
+    const store::PctRecord* found = FirstWhere([&](const store::PctRecord& row) {
+      return std::strcmp(row.PCT_REGNUM, code) == 0 && ofKind(row);
+    });
+    if (found != nullptr) return found;
+  }
+  return FirstWhere([&](const store::PctRecord& row) {
+    return (!coded || writtenWithCode_.count(row.PCT_ID) == 0) && ofKind(row) && named(row);
+  });
+}
+
 std::string OutsidePersons::PartnerNames(const store::PctRecord& couple) const {
   const store::PctRecord* first = Find(couple.PCT_PCTID);
   const store::PctRecord* second = Find(couple.PCT_PPCTID);
@@ -139,6 +154,7 @@ bool OutsidePersons::Write(const store::PctRecord& person) {
   auto copy = std::make_unique<store::PctRecord>(person);
   if (store::PctAccess(person.PCT_ID, store::ACCESS_WRITE, copy.get()) != 0) return false;
   *rows_[found->second] = person;
+  if (person.PCT_REGNUM[0] != '\0') writtenWithCode_.insert(person.PCT_ID);
   return true;
 }
 
@@ -152,6 +168,7 @@ bool OutsidePersons::Append(store::PctRecord& person) {
   if (store::PctAccess(-1, store::ACCESS_WRITE, copy.get()) != 0) return false;
   indexById_[person.PCT_ID] = rows_.size();
   rows_.push_back(std::make_unique<store::PctRecord>(person));
+  if (person.PCT_REGNUM[0] != '\0') writtenWithCode_.insert(person.PCT_ID);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,16 @@ class OutsidePersons {
   // The first row whose PCT_REGNUM is the code; null when none or empty.
   const store::PctRecord* FindByRegistration(const char* code) const;
 
+  // The person of a message that carries its code (registration number,
+  // as written) and its names: the first row of its kind holding the code;
+  // else, by name, the first row of its kind and names that this file has
+  // not written with a code already (two codes of one file are two
+  // persons). A message person without a code is sought by its kind and
+  // names alone.
+  const store::PctRecord* FindByCodeOrName(
+      const char* code, const std::function<bool(const store::PctRecord&)>& ofKind,
+      const std::function<bool(const store::PctRecord&)>& named) const;
+
   // "%s %s / %s %s": PCT_FNAMEC and PCT_GNAME of the couple's first partner,
   // then of its second; a partner that is missing gives empty names.
   std::string PartnerNames(const store::PctRecord& couple) const;
@@ -94,6 +105,7 @@ class OutsidePersons {
  private:
   bool usable_ = false;
   std::vector<std::unique_ptr<store::PctRecord>> rows_;
+  std::set<int32_t> writtenWithCode_;  // rows written by this file with a code
   std::map<int32_t, size_t> indexById_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,30 @@ class ImportToolFolder : public ::testing::Test {
   // Every file of the data folder with its bytes.
   std::map<std::string, std::string> Data() {
     return support::FolderContents(folder_.File("data"));
+  }
+  // The person rows by PCT_ID, each field by name (the texts of these
+  // tests hold no comma).
+  std::map<std::string, std::map<std::string, std::string>> Persons() {
+    const std::string dump =
+        support::RunTool("xbase-tool", "dump " + support::ShellPath(folder_.File("data/PCT.dbf")))
+            .out;
+    std::istringstream lines(dump);
+    std::string line;
+    std::vector<std::string> names;
+    std::map<std::string, std::map<std::string, std::string>> rows;
+    while (std::getline(lines, line)) {
+      std::vector<std::string> cells;
+      std::istringstream split(line);
+      for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
+      if (names.empty()) {
+        names = cells;
+        continue;
+      }
+      std::map<std::string, std::string> row;
+      for (size_t i = 0; i < names.size() && i < cells.size(); ++i) row[names[i]] = cells[i];
+      rows[row["PCT_ID"]] = row;
+    }
+    return rows;
   }
   // Exit code, with standard error in the output.
   support::CommandOutput Tool(const std::string& arguments) {

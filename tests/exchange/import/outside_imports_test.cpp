@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/paths.h"
 #include "core/store/accessors.h"
 #include "core/util/conversions.h"
 #include "exchange/import/crs_import.h"
 #include "exchange/import/odf_import.h"
 #include "exchange/import/outside_messages.h"
 #include "import_test_folder.h"
+#include "platform/os/paths.h"
 
 namespace skx::exchange {
 namespace {
@@ -483,13 +483,13 @@ TEST_F(OdfImport, UnusableFilesAreRefusedWithABoxAndNothingWritten) {
 TEST_F(OdfImport, TextsAreCutToTheirFieldsAndNeverTakenAsFormats) {
   SetBrenvolda(1);
   const std::string longName(200, 'x');
-  ASSERT_EQ(OdfText(Partic(Participant("Code=\"%s%n%s123456789012345678901234\" GivenName=\"" +
-                                       longName + "\" FamilyName=\"%s%n\"")),
+  ASSERT_EQ(OdfText(Partic(Participant("Code=\"%s%n%s1234\" GivenName=\"" + longName +
+                                       "\" FamilyName=\"%s%n\"")),
                     "DT_PARTIC", "CMP"),
             ImportOutcome::kImported);
   const store::PctRecord person = Person(1);
   EXPECT_EQ(std::string(person.PCT_GNAME), longName.substr(0, 30));
-  EXPECT_EQ(std::string(person.PCT_REGNUM), "%s%n%s12345678901234");
+  EXPECT_EQ(std::string(person.PCT_REGNUM), "%s%n%s1234");
   EXPECT_TRUE(Logged("DT_PARTIC: Add:  AA01 SWE %S%N " + longName.substr(0, 30)));
   // Each cut names its cell when the import ends.
   ASSERT_EQ(boxes_.size(), 1u);
@@ -497,10 +497,19 @@ TEST_F(OdfImport, TextsAreCutToTheirFieldsAndNeverTakenAsFormats) {
                            "\" (cut to the field's 30 letters)\n"),
             std::string::npos)
       << boxes_[0];
-  EXPECT_NE(boxes_[0].find("table PCT: PCT_REGNUM stored as \"%s%n%s12345678901234\" (cut to "
-                           "the field's 20 letters)\n"),
+  // A Code is compared as written: one the field cannot hold refuses the
+  // file.
+  boxes_.clear();
+  EXPECT_EQ(OdfText(Partic(Participant("Code=\"123456789012345678901\" GivenName=\"A\" "
+                                       "FamilyName=\"B\"")),
+                    "DT_PARTIC", "CMP"),
+            ImportOutcome::kRefused);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find("PCT_REGNUM \"123456789012345678901\" is longer than the field's 20 "
+                           "letters, and a registration key is compared as written"),
             std::string::npos)
       << boxes_[0];
+  EXPECT_EQ(LiveRows(store::PctTable), 1);
 }
 
 }  // namespace

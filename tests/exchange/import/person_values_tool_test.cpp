@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,33 +15,7 @@ namespace {
 
 using Row = std::map<std::string, std::string>;
 
-class PersonValuesTool : public ImportToolFolder {
- protected:
-  // The person rows by PCT_ID, each field by name (the texts of these
-  // tests hold no comma).
-  std::map<std::string, Row> Persons() {
-    const std::string dump =
-        support::RunTool("xbase-tool", "dump " + support::ShellPath(folder_.File("data/PCT.dbf")))
-            .out;
-    std::istringstream lines(dump);
-    std::string line;
-    std::vector<std::string> names;
-    std::map<std::string, Row> rows;
-    while (std::getline(lines, line)) {
-      std::vector<std::string> cells;
-      std::istringstream split(line);
-      for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
-      if (names.empty()) {
-        names = cells;
-        continue;
-      }
-      Row row;
-      for (size_t i = 0; i < names.size() && i < cells.size(); ++i) row[names[i]] = cells[i];
-      rows[row["PCT_ID"]] = row;
-    }
-    return rows;
-  }
-};
+using PersonValuesTool = ImportToolFolder;
 
 // A date is kept as the table keeps it (yyyymmdd) or as a spreadsheet
 // writes it (yyyy-mm-dd); any other text refuses the file by its cell, as

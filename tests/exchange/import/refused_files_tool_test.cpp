@@ -147,7 +147,6 @@ TEST_F(RefusedFilesTool, AFileHoldingNothingTheImportReadsSaysSo) {
   } cases[] = {
       {"import", "<nothing><Person PCT_CNAME=\"Eve CEDAR\"/></nothing>"},
       {"import", "<QEVSkorix/>"},
-      {"import", "<QEVSkorix><Athlete_List/><Nation_List></Nation_List></QEVSkorix>"},
       {"import-odf competitors", "<OdfBody DocumentType=\"DT_PARTIC\"><Competition/></OdfBody>"},
       {"import-odf competitors", "<OdfBody DocumentType=\"DT_PARTIC\"/>"},
       // Only an official, and a file of another kind than asked for.
