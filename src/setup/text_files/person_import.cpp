@@ -649,7 +649,7 @@ int ImportPersonLines(std::FILE* file, int32_t eventId) {
   const os::FileText text = os::DecodeTextFile(bytes);
   if (!text.refusal.empty()) {
     LogMessage(0, 0, LOG_WARNING, 0, "The person file was not imported: it %s",
-               os::TextAsWritten(text.refusal).c_str());
+               text.refusal.c_str());
     return 0;
   }
   ImportFinds finds(eventId);
