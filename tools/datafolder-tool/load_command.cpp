@@ -331,7 +331,7 @@ int Load(const std::string& code, const std::string& file) {
   // A byte-order mark (UTF-8 from a spreadsheet, UTF-16) is read past; a
   // file without one is UTF-8 or Windows-1252 as a whole.
   const skx::os::FileText text = skx::os::DecodeTextFile(bytes);
-  if (!text.refusal.empty()) return Fail(file + " " + skx::os::Utf8ToCp1252(text.refusal));
+  if (!text.refusal.empty()) return Fail(file + " " + text.refusal);
   const std::vector<std::string_view> lines = skx::os::SplitLines(text.utf8);
   if (lines.empty()) return Fail("no header line in " + file);
   // Blanks around a column's name are read past, as around its values.

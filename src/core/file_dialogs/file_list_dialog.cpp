@@ -6,6 +6,7 @@
 #include "core/util/text_copy.h"
 #include "platform/os/cp1252_text.h"
 #include "platform/os/paths.h"
+#include "platform/ui/choosers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_items.h"
@@ -90,9 +91,18 @@ intptr_t FileListDialogProc(ui::Window* dialog, unsigned message, uintptr_t wPar
         return 1;
       }
       const bool doubleClick = id == FILE_LIST_ID && code == ui::kListDoubleClick;
-      if (id == ui::kIdOk || id == ui::kIdCancel || doubleClick) {
-        if (state) ui::GetItemText(dialog, FILE_NAME_ID, state->name, FILE_LIST_NAME_SIZE);
-        ui::EndDialog(dialog, id == ui::kIdCancel ? ui::kIdCancel : ui::kIdOk);
+      if (id == ui::kIdOk || doubleClick) {
+        // A typed name the program cannot hold would name another file by
+        // its nearest letters: it is refused as the file choosers refuse
+        // it, and the dialog stays open.
+        std::string name;
+        if (!ui::TypedFileName(dialog, FILE_NAME_ID, ui::GetWindowText(dialog), &name)) return 1;
+        if (state) CopyText(state->name, FILE_LIST_NAME_SIZE, name.c_str());
+        ui::EndDialog(dialog, ui::kIdOk);
+        return 1;
+      }
+      if (id == ui::kIdCancel) {
+        ui::EndDialog(dialog, ui::kIdCancel);
         return 1;
       }
       return 0;

@@ -101,11 +101,11 @@ KeysComparedAsWritten::~KeysComparedAsWritten() {
   if (notes_ != nullptr) notes_->keys_.resize(notes_->keys_.size() - added_);
 }
 
-std::string KeyNotAsWritten(size_t width, bool cut, bool changed) {
+std::string KeyNotAsWritten(size_t width, bool cut, bool changed, const char* kind) {
   std::string why;
   if (cut) why = "is longer than the field's " + std::to_string(width) + " letters";
   if (changed) why += std::string(why.empty() ? "" : " and ") + "holds letters the tables lack";
-  return why + ", and a registration key is compared as written";
+  return why + ", and " + kind + " is compared as written";
 }
 
 std::string QuotedCell(std::string_view text, size_t length) {

@@ -99,9 +99,10 @@ class KeysComparedAsWritten {
 
 // Why a key that is stored other than as written identifies no one: "is
 // longer than the field's 34 letters", "holds letters the tables lack", or
-// both joined by "and", followed by ", and a registration key is compared
-// as written".
-std::string KeyNotAsWritten(size_t width, bool cut, bool changed);
+// both joined by "and", followed by ", and <kind> is compared as written"
+// (kind: "a registration key", "a club key" ...).
+std::string KeyNotAsWritten(size_t width, bool cut, bool changed,
+                            const char* kind = "a registration key");
 
 // Reads the attribute of the element as the text of a field (width letters
 // at most, cut where longer) into target (capacity bytes, the terminating

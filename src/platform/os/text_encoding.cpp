@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/os/cp1252.h"
+#include "platform/os/paths.h"
 
 namespace skx::os {
 namespace {
@@ -38,8 +39,8 @@ std::string UnpairedSurrogate(std::string_view bytes, bool bigEndian) {
       return text;
     } else if (unit == '\n' || unit == '\r') {
       // CR LF ends one line.
-      const bool crLf = unit == '\r' && i + 3 < bytes.size() &&
-                        Utf16Unit(bytes, i + 2, bigEndian) == '\n';
+      const bool crLf =
+          unit == '\r' && i + 3 < bytes.size() && Utf16Unit(bytes, i + 2, bigEndian) == '\n';
       if (crLf) i += 2;
       ++line;
       column = 1;
@@ -225,7 +226,7 @@ FileText DecodeUnmarked(std::string_view bytes) {
     return Refused("mixes UTF-8 and Windows-1252: " + Position(bytes, scan.firstMalformed, true) +
                    " holds the byte " + ByteName(stray) + ", which is no UTF-8, and " +
                    utf8Line.substr(0, utf8Line.find(',')) + " holds UTF-8 (\"" +
-                   std::string(bytes.substr(scan.firstMultiByte, scan.multiByteLength)) +
+                   TextAsWritten(bytes.substr(scan.firstMultiByte, scan.multiByteLength)) +
                    "\"); save it all in one of them, as UTF-8");
   }
   for (size_t i = 0; i < bytes.size(); ++i) {

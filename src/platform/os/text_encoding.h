@@ -26,6 +26,8 @@ struct FileText {
   std::string utf8;
   // Why the file cannot be read, to follow its name ("is UTF-16 of an odd
   // number of bytes: ..."); empty when it can. encoding is kUnreadable then.
+  // Program text like every message: a letter of the file it quotes is as
+  // written, or by its code point where the program lacks it ("<U+0141>").
   std::string refusal;
 };
 

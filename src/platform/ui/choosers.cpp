@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -151,6 +152,12 @@ bool ChooseFile(const FileRequest& asked, std::string* path) {
       },
       true);
   return ok;
+}
+
+bool TypedFileName(Window* dialog, int id, const std::string& caption, std::string* path) {
+  Window* edit = ItemOfKind(dialog, id, ControlKind::Edit);
+  const auto* line = edit != nullptr ? qobject_cast<QLineEdit*>(edit->widget) : nullptr;
+  return HeldChoice(dialog, caption, line != nullptr ? line->text() : QString(), path);
 }
 
 bool ChooseFolder(const FolderRequest& request, std::string* path) {

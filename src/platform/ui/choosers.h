@@ -56,6 +56,13 @@ bool ChooseFile(const FileRequest& request, std::string* path);
 bool ChooseFolder(const FolderRequest& request, std::string* path);
 bool ChoosePrinter(Window* owner, PrintChoice* choice);
 
+// The text typed into the edit id of the dialog as a file or folder name:
+// true with its program path in *path when the program holds it as typed.
+// A name it cannot hold ("pł.TXT", which would become "pl.TXT", another
+// file) gives false, after a box over the dialog, captioned caption, has
+// refused it in the words of the choosers above.
+bool TypedFileName(Window* dialog, int id, const std::string& caption, std::string* path);
+
 struct ChooserService {
   std::function<bool(const FileRequest&, std::string*)> file;
   std::function<bool(const FolderRequest&, std::string*)> folder;

@@ -84,6 +84,12 @@ constexpr std::array<FieldTarget, PERSON_IMPORT_FIELDS + 1> kTargets = {{
     {"CAT", "CAT_NAME", 50},    // 25 category name
 }};
 
+// The fields that hold a key, and what it is the key of.
+constexpr std::pair<int, const char*> kKeyFields[] = {{1, "a registration key"},
+                                                      {13, "a club key"},
+                                                      {16, "a couple or team key"},
+                                                      {20, "a club key"}};
+
 // The fields whose texts each row a line makes is written from.
 constexpr int kPersonFields[] = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13};
 constexpr int kClubFields[] = {13, 14, 15};
@@ -151,6 +157,13 @@ bool FieldIs(xbase::Table* rows, const char* name, int32_t value) {
   return field != nullptr && field->Int() == value;
 }
 
+// The key a stored row of the kind is found by: a club's short name, a
+// couple's or team's external reference (the key of its line).
+std::string RowKey(const std::string& kind, const std::string& shortName,
+                   const std::string& reference) {
+  return Trimmed(Trimmed(kind) == "CLU" ? shortName : reference);
+}
+
 // What the finders look up, read from each table once and kept as the
 // import appends rows, so that a line costs the same however many came
 // before it. Each key keeps the first row that holds it, as the finders
@@ -159,7 +172,8 @@ class ImportFinds {
  public:
   explicit ImportFinds(int32_t eventId) : event_(eventId) {
     Walk(store::PctTable, "PCT_ID", [this](xbase::Table* rows, int32_t id) {
-      AddPerson(Text(rows, "PCT_REGNO"), Text(rows, "PCT_TYPE"), Text(rows, "PCT_CNAME"), id);
+      AddPerson(Text(rows, "PCT_REGNO"), Text(rows, "PCT_EXTDT"), Text(rows, "PCT_TYPE"),
+                Text(rows, "PCT_CNAME"), Text(rows, "PCT_SNAME"), id);
     });
     Walk(store::CatTable, "CAT_ID", [this](xbase::Table* rows, int32_t id) {
       if (Number(rows, "EVT_ID") == event_) AddCategory(Text(rows, "CAT_NAME"), id);
@@ -175,8 +189,28 @@ class ImportFinds {
   int32_t PersonByRegNo(const std::string& key) const {
     return Trimmed(key).empty() ? 0 : Get(regNos_, Trimmed(key));
   }
-  int32_t PersonByName(const std::string& kind, const std::string& name) const {
-    return Get(names_, NameKey(kind, name));
+  // The row of the kind whose key (RowKey) is the text; 0 when none.
+  int32_t ByKey(const std::string& kind, const std::string& key) const {
+    return Get(keys_, KindKey(kind, key));
+  }
+  // The row of the kind of that name; with keyless, only a row that holds
+  // no key at all (a row with one is found by it, never by its name).
+  int32_t ByName(const std::string& kind, const std::string& name, bool keyless) const {
+    return Get(keyless ? keylessNames_ : names_, KindKey(kind, name));
+  }
+  // The first row of a kind other than kind that holds the key as its
+  // PCT_REGNO or PCT_EXTDT; 0 when none.
+  int32_t HolderOfOtherKind(const std::string& key, const std::string& kind) const {
+    const auto held = holders_.find(Trimmed(key));
+    if (held == holders_.end()) return 0;
+    int32_t first = 0;
+    for (const auto& [holderKind, id] : held->second)
+      if (holderKind != Trimmed(kind) && (first == 0 || id < first)) first = id;
+    return first;
+  }
+  std::string KindOf(int32_t id) const {
+    const auto found = kinds_.find(id);
+    return found == kinds_.end() ? std::string() : found->second;
   }
   int32_t Category(const std::string& name) const { return Get(categories_, Trimmed(name)); }
   int32_t Entry(int32_t personId, int32_t categoryId) const {
@@ -184,10 +218,20 @@ class ImportFinds {
   }
   int32_t Official(int32_t personId) const { return Get(officials_, personId); }
 
-  void AddPerson(const std::string& regNo, const std::string& kind, const std::string& name,
-                 int32_t id) {
+  void AddPerson(const store::PctRecord& row) {
+    AddPerson(row.PCT_REGNO, row.PCT_EXTDT, row.PCT_TYPE, row.PCT_CNAME, row.PCT_SNAME, row.PCT_ID);
+  }
+  void AddPerson(const std::string& regNo, const std::string& reference, const std::string& kind,
+                 const std::string& name, const std::string& shortName, int32_t id) {
+    kinds_.try_emplace(id, Trimmed(kind));
+    for (const std::string& key : {Trimmed(regNo), Trimmed(reference)})
+      if (!key.empty()) holders_[key].try_emplace(Trimmed(kind), id);
     if (!Trimmed(regNo).empty()) regNos_.try_emplace(Trimmed(regNo), id);
-    names_.try_emplace(NameKey(kind, name), id);
+    const std::string key = RowKey(kind, shortName, reference);
+    if (!key.empty()) keys_.try_emplace(KindKey(kind, key), id);
+    names_.try_emplace(KindKey(kind, name), id);
+    if (key.empty() && Trimmed(regNo).empty() && Trimmed(reference).empty())
+      keylessNames_.try_emplace(KindKey(kind, name), id);
   }
   void AddCategory(const std::string& name, int32_t id) {
     categories_.try_emplace(Trimmed(name), id);
@@ -198,9 +242,9 @@ class ImportFinds {
   void AddOfficial(int32_t personId, int32_t id) { officials_.try_emplace(personId, id); }
 
  private:
-  // A name is looked up among the rows of its kind only.
-  static std::string NameKey(const std::string& kind, const std::string& name) {
-    return Trimmed(kind) + '\0' + Trimmed(name);
+  // A name or key is looked up among the rows of its kind only.
+  static std::string KindKey(const std::string& kind, const std::string& text) {
+    return Trimmed(kind) + '\0' + Trimmed(text);
   }
   template <typename Map, typename Key>
   static int32_t Get(const Map& map, const Key& key) {
@@ -230,7 +274,10 @@ class ImportFinds {
   };
 
   int32_t event_;
-  std::unordered_map<std::string, int32_t> regNos_, names_, categories_;
+  std::unordered_map<std::string, int32_t> regNos_, keys_, names_, keylessNames_, categories_;
+  // Every key held as a PCT_REGNO or PCT_EXTDT: the first row of each kind.
+  std::unordered_map<std::string, std::map<std::string, int32_t>> holders_;
+  std::unordered_map<int32_t, std::string> kinds_;
   std::unordered_map<std::pair<int32_t, int32_t>, int32_t, PairHash> entries_;
   std::unordered_map<int32_t, int32_t> officials_;
 };
@@ -248,7 +295,7 @@ int32_t AppendRow(xbase::Table* rows, Record& record, int32_t Record::*idField, 
 int32_t AppendPerson(store::PctRecord& record, ImportFinds& finds) {
   const int32_t id = AppendRow(store::PctTable, record, &store::PctRecord::PCT_ID, store::LastPctId,
                                store::PctAccess);
-  if (id > 0) finds.AddPerson(record.PCT_REGNO, record.PCT_TYPE, record.PCT_CNAME, id);
+  if (id > 0) finds.AddPerson(record);
   return id;
 }
 
@@ -261,12 +308,22 @@ void AddMembership(int32_t teamId, int32_t personId) {
                   store::MotAccess);
 }
 
-// The club of that name, made from the line's record when there is none.
+// The club of the line's club key (its short name), else, among the clubs
+// without a key, of its name; made from the line's record when there is
+// none and the line names it. The record holds the stored club when one
+// is found; 0 when there is no club.
 template <size_t N>
 int32_t FindOrMakeClub(store::PctRecord& club, ImportRecords& r, const int (&fields)[N],
                        ImportFinds& finds) {
-  const int32_t found = finds.PersonByName("CLU", club.PCT_CNAME);
-  if (found > 0) return found;
+  const bool keyed = !Trimmed(club.PCT_SNAME).empty();
+  int32_t found = keyed ? finds.ByKey("CLU", club.PCT_SNAME) : 0;
+  if (found == 0 && !Trimmed(club.PCT_CNAME).empty())
+    found = finds.ByName("CLU", club.PCT_CNAME, keyed);
+  if (found > 0) {
+    (void)store::PctAccess(found, store::ACCESS_READ, &club);
+    return found;
+  }
+  if (Trimmed(club.PCT_CNAME).empty()) return 0;
   std::memcpy(club.PCT_TYPE, "CLU", 4);
   club.PCT_STAT = 'A';
   Put(club.PCT_PLNAME, club.PCT_CNAME, kPrintNameChars);
@@ -357,11 +414,15 @@ std::string ParseLine(const std::vector<std::string>& raw, int lineNumber, Impor
     }
     r.fields[n] = std::move(text);
   }
-  // A person is found by the key as written, so a key the table would hold
-  // otherwise identifies no one.
-  if (const auto& key = r.pending[1])
-    return where + ", field 1 (PCT_REGNO) " + QuotedAsWritten(os::TrimUnicodeBlanks(raw[0])) + " " +
-           store::KeyNotAsWritten(key->width, key->cut, key->changed);
+  // A person, couple, team or club is found by its key as written, so a key
+  // the table would hold otherwise identifies no one, or another.
+  for (const auto& [n, kind] : kKeyFields) {
+    const auto& key = r.pending[static_cast<size_t>(n)];
+    if (!key) continue;
+    return where + ", field " + std::to_string(n) + " (" + kTargets[static_cast<size_t>(n)].field +
+           ") " + QuotedAsWritten(os::TrimUnicodeBlanks(raw[static_cast<size_t>(n) - 1])) + " " +
+           store::KeyNotAsWritten(key->width, key->cut, key->changed, kind);
+  }
   r.fields[11] = *birthDate;
   r.pending[11].reset();
   // Without its key no couple or team is made of the line.
@@ -429,8 +490,11 @@ void MakePerson(ImportRecords& r, int lineNumber, ImportFinds& finds) {
   std::memcpy(p.PCT_TYPE, "PER", 4);
   (void)AppendPerson(p, finds);
   r.isNew = true;
-  if (!r.fields[14].empty()) {
+  if (!r.fields[13].empty() || !r.fields[14].empty()) {
     p.PCT_CLBID = FindOrMakeClub(r.club, r, kClubFields, finds);
+    // A club found by its name gives its key: the club id and the club key
+    // of the person name one club.
+    if (r.fields[13].empty() && p.PCT_CLBID > 0) CopyText(p.PCT_CSNAM, r.club.PCT_SNAME);
     (void)store::PctAccess(p.PCT_ID, store::ACCESS_WRITE, &p);
   }
   AddMembership(p.PCT_ID, p.PCT_ID);
@@ -468,16 +532,20 @@ void CompleteCouple(ImportRecords& r) {
   (void)store::PctAccess(c.PCT_ID, store::ACCESS_WRITE, &c);
 }
 
+// The couple or team of the line's key, else, among those of its kind
+// without a key, of its name; made when there is none.
 void ImportCouple(ImportRecords& r, ImportFinds& finds) {
   store::PctRecord& c = r.couple;
-  int32_t id = finds.PersonByName(c.PCT_TYPE, c.PCT_CNAME);
+  int32_t id = finds.ByKey(c.PCT_TYPE, c.PCT_EXTDT);
+  if (id == 0) id = finds.ByName(c.PCT_TYPE, c.PCT_CNAME, true);
   if (id == 0) {
     c.PCT_STAT = 'A';
     Commit(r, kCoupleFields);
     id = AppendPerson(c, finds);
     r.isNew = true;
-    if (!r.fields[21].empty()) {
+    if (!r.fields[20].empty() || !r.fields[21].empty()) {
       c.PCT_CLBID = FindOrMakeClub(r.coupleClub, r, kCoupleClubFields, finds);
+      if (r.fields[20].empty() && c.PCT_CLBID > 0) CopyText(c.PCT_CSNAM, r.coupleClub.PCT_SNAME);
       (void)store::PctAccess(id, store::ACCESS_WRITE, &c);
     }
   }
@@ -526,6 +594,33 @@ void ImportOfficial(const store::PctRecord& person, int32_t eventId, ImportFinds
   if (id > 0) finds.AddOfficial(person.PCT_ID, id);
 }
 
+// Why the line's person key (field 1) or couple or team key (field 16) is
+// refused: a row of another kind holds it, or the line's person key is its
+// couple's too; empty when neither is.
+std::string KeyOfAnotherKind(const std::vector<std::string>& raw, int lineNumber,
+                             const ImportRecords& r, const ImportFinds& finds) {
+  const auto says = [&](int n, const std::string& whose, const std::string& kind) {
+    return "line " + std::to_string(lineNumber) + ", field " + std::to_string(n) + " (" +
+           kTargets[static_cast<size_t>(n)].field + ") " +
+           QuotedAsWritten(os::TrimUnicodeBlanks(raw[static_cast<size_t>(n) - 1])) +
+           " is the key of " + whose + ", not of one of PCT_TYPE " + kind;
+  };
+  const auto other = [&](int n, const std::string& kind) -> std::string {
+    const int32_t id = finds.HolderOfOtherKind(r.fields[static_cast<size_t>(n)], kind);
+    if (id == 0) return {};
+    return says(
+        n,
+        "another kind's row (PCT_ID " + std::to_string(id) + ", PCT_TYPE " + finds.KindOf(id) + ")",
+        kind);
+  };
+  if (std::string refused = other(1, "PER"); !refused.empty()) return refused;
+  if (r.fields[16].empty()) return {};
+  const std::string coupleKind = Trimmed(r.couple.PCT_TYPE);
+  if (std::string refused = other(16, coupleKind); !refused.empty()) return refused;
+  if (r.fields[16] == r.fields[1]) return says(16, "the line's person (field 1)", coupleKind);
+  return {};
+}
+
 enum class LineResult { kImported, kEmpty, kRefused };
 
 // Imports one line (UTF-8, without its line end) into the event; why it was
@@ -553,6 +648,11 @@ LineResult ImportPersonLine(std::string_view line, int lineNumber, int32_t event
   auto r = std::make_unique<ImportRecords>();
   std::vector<std::string> dropped;
   if (std::string refused = ParseLine(raw, lineNumber, *r, dropped); !refused.empty()) {
+    *why = std::move(refused);
+    return LineResult::kRefused;
+  }
+  // A key belongs to one kind: a person is no club, a couple no person.
+  if (std::string refused = KeyOfAnotherKind(raw, lineNumber, *r, finds); !refused.empty()) {
     *why = std::move(refused);
     return LineResult::kRefused;
   }
@@ -643,7 +743,7 @@ int ImportPersonLines(std::FILE* file, int32_t eventId) {
   const os::FileText text = os::DecodeTextFile(bytes);
   if (!text.refusal.empty()) {
     LogMessage(0, 0, LOG_WARNING, 0, "The person file was not imported: it %s",
-               os::TextAsWritten(text.refusal).c_str());
+               text.refusal.c_str());
     return 0;
   }
   ImportFinds finds(eventId);

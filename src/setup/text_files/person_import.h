@@ -2,7 +2,9 @@
 // optionally, its club, the couple or team it belongs to and that one's club,
 // an entry into a category of the event and the event official row. Persons
 // found by their registration key are taken as they are stored; clubs,
-// couples and categories found by name are used, the missing ones made.
+// couples and teams found by their key (by name only among those of their
+// kind that hold none) and categories found by name are used, the missing
+// ones made.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +35,9 @@ int32_t FindEventOfficial(int32_t personId, int32_t eventId);
 // the tables lack stored as their nearest, a text longer than its field cut
 // to it, a birth date read from yyyymmdd or yyyy-mm-dd. A line of blanks and
 // separators is an empty line. Not imported: a line of fewer than 25
-// fields, one holding a zero byte or a control character, a registration
-// key the table cannot hold as written, a birth date of another form, one
+// fields, one holding a zero byte or a control character, a key (person,
+// club, couple or team) the table cannot hold as written or that a row of
+// another kind holds, a birth date of another form, one
 // that would make a person without a name (fields 7 and 10 empty) or a
 // couple or team without one (field 16 set, 19 empty). A file refused as a
 // whole imports nothing, and one that holds no line says so. Each line not

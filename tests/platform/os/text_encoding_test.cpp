@@ -30,10 +30,13 @@ TEST(TextEncoding, OneEncodingIsDecidedForTheWholeFile) {
     EXPECT_EQ(file.utf8, c.utf8) << c.what;
   }
   // A UTF-8 letter cut short at the end is no UTF-8: with another UTF-8
-  // letter before it, the file mixes the two.
+  // letter before it, the file mixes the two. The refusal is program text,
+  // its letter as written or by its code point.
   EXPECT_EQ(DecodeTextFile("\xC3\xAB\r\nab\xC3").refusal,
             "mixes UTF-8 and Windows-1252: line 2, column 3 holds the byte C3, which is no UTF-8, "
-            "and line 1 holds UTF-8 (\"\xC3\xAB\"); save it all in one of them, as UTF-8");
+            "and line 1 holds UTF-8 (\"\xEB\"); save it all in one of them, as UTF-8");
+  EXPECT_NE(DecodeTextFile("\xC5\x81\r\nab\xFC").refusal.find("line 1 holds UTF-8 (\"<U+0141>\")"),
+            std::string::npos);
 }
 
 TEST(TextEncoding, EveryUnicodeBlankAtTheEndsIsTrimmed) {

@@ -120,8 +120,8 @@ TEST_F(PersonImport, SinglesCouplesOfferingsAndOfficials) {
   EXPECT_EQ(store::LastPctId(), firstNew + 7);
 }
 
-// Importing the file again finds every person by key and the couple by
-// name: no person is made, none changed, and nothing is entered twice.
+// Importing the file again finds every person and the couple by their
+// keys: no person is made, none changed, and nothing is entered twice.
 TEST_F(PersonImport, KnownPersonsAreNeitherMadeNorChanged) {
   EXPECT_EQ(ImportFixture(), 6);
   const int32_t persons = store::LastPctId();
@@ -286,7 +286,9 @@ TEST_F(PersonImport, ControlCharactersKeepTheLineOut) {
     std::string line;
     const char* says;
   } cases[] = {
-      {"K1|CMP|||M||A\x1B" "B|A.|Esc|ESC" + tail,
+      {"K1|CMP|||M||A\x1B"
+       "B|A.|Esc|ESC" +
+           tail,
        "line 1, field 7 (PCT_GNAME) holds the control character U+001B at its character 2"},
       {"K2|CMP|||M||Del|D.|Mu\x7Fster|MUSTER" + tail,
        "line 1, field 9 (PCT_FNAME) holds the control character U+007F at its character 3"},
@@ -451,9 +453,10 @@ TEST_F(PersonImport, MessagesQuoteTextsAsWritten) {
   // The letter that shows a file's UTF-8 is quoted as written.
   logBoxes_.clear();
   const auto before = support::FolderContents(data_);
-  EXPECT_EQ(ImportBytes("POL-9|CMP|X||M||\xC5\x81ukasz|L.|W|W|20010203|AUT||||||||||||A|Senior Men\n"
-                        "CZE-9|CMP|X||F||Zo\xEB|Z.|M|M|20010203|AUT||||||||||||A|Senior Men\n"),
-            0);
+  EXPECT_EQ(
+      ImportBytes("POL-9|CMP|X||M||\xC5\x81ukasz|L.|W|W|20010203|AUT||||||||||||A|Senior Men\n"
+                  "CZE-9|CMP|X||F||Zo\xEB|Z.|M|M|20010203|AUT||||||||||||A|Senior Men\n"),
+      0);
   EXPECT_TRUE(support::FolderContents(data_) == before);
   ASSERT_EQ(logBoxes_.size(), 1u);
   EXPECT_NE(logBoxes_[0].find("line 1 holds UTF-8 (\"<U+0141>\")"), std::string::npos)

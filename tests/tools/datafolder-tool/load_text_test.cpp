@@ -17,14 +17,16 @@ namespace {
 
 // Every row of the table as xbase-tool dumps it, in UTF-8.
 std::string DumpTable(const support::TempFolder& folder, const std::string& table) {
-  return os::Cp1252ToUtf8(
-      support::RunTool("xbase-tool", "dump " + support::ShellPath(folder.File("data/" + table + ".dbf"))).out);
+  return os::Cp1252ToUtf8(support::RunTool("xbase-tool", "dump " + support::ShellPath(folder.File(
+                                                                       "data/" + table + ".dbf")))
+                              .out);
 }
 
 class LoadText : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(support::RunTool("datafolder-tool", "--workdir " + support::ShellPath(folder_.path()) + " create data")
+    ASSERT_EQ(support::RunTool("datafolder-tool",
+                               "--workdir " + support::ShellPath(folder_.path()) + " create data")
                   .status,
               0);
   }
@@ -98,10 +100,10 @@ TEST_F(LoadText, FilesSavedWithAMarkInUtf16OrWithCrLinesLoadAsThePlainOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     support::TempFolder other;
-    ASSERT_EQ(
-        support::RunTool("datafolder-tool", "--workdir " + support::ShellPath(other.path()) + " create data")
-            .status,
-        0);
+    ASSERT_EQ(support::RunTool("datafolder-tool",
+                               "--workdir " + support::ShellPath(other.path()) + " create data")
+                  .status,
+              0);
     other.Write("rows.tsv", c.bytes);
     const support::CommandOutput load =
         support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir " +
@@ -211,6 +213,11 @@ TEST_F(LoadText, AFileIsReadInOneEncodingAndAMixIsRefusedWhereItStarts) {
        header + "PER\t\xC3\xA9t\xC3\xA9\tDupont\nPER\tAnna\tM\xFCller\n",
        "rows.tsv mixes UTF-8 and Windows-1252: line 3, column 11 holds the byte FC, which is no "
        "UTF-8, and line 2 holds UTF-8 (\"\xC3\xA9\")"},
+      // A letter Windows-1252 lacks is quoted by its code point, not as "L".
+      {"a letter Windows-1252 lacks in the UTF-8 row",
+       header + "PER\t\xC5\x81ukasz\tWalesa\nPER\tAnna\tM\xFCller\n",
+       "rows.tsv mixes UTF-8 and Windows-1252: line 3, column 11 holds the byte FC, which is no "
+       "UTF-8, and line 2 holds UTF-8 (\"<U+0141>\"); save it all in one of them, as UTF-8"},
       {"both in one cell", header + "PER\tAnna\tM\xFC\xC5\x81ller\n",
        "rows.tsv mixes UTF-8 and Windows-1252: line 2, column 11 holds the byte FC"},
       {"a byte Windows-1252 leaves undefined", header + "PER\tAnna\tM\x81ller\n",

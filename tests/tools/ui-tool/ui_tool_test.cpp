@@ -49,10 +49,9 @@ class UiTool : public ::testing::Test {
   // The same with only the options given (no switches unless they hold some).
   ToolRun ToolWithOwnSwitches(const std::string& script, const std::string& options) {
     const std::string err = folder_.File("tool.err");
-    const skx::support::CommandOutput run =
-        skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-                                 ShellPath(folder_.path()) + " " + options + " " +
-                                 ShellPath(script) + " 2>" + ShellPath(err));
+    const skx::support::CommandOutput run = skx::support::RunCommand(
+        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
+        " " + options + " " + ShellPath(script) + " 2>" + ShellPath(err));
     return {run.status, run.out, skx::support::ReadFileBytes(err)};
   }
 
@@ -332,9 +331,9 @@ TEST_F(UiTool, TheProgramEndsWithTheToolHoweverTheToolEnds) {
 
 // What a script types reaches the window as a keyboard gives it, a letter the
 // program's texts lack too: the window shows the name as typed, and the
-// program reads it as the window kit hands a control's text on, with the
-// nearest letters ("p\u0142" as "pl"). An expectation compares the text as
-// the window shows it, so "pl.TXT" is not what it shows.
+// program takes it as typed, so the file name "p\u0142.TXT" is refused,
+// never read as the other file "pl.TXT". An expectation compares the text
+// as the window shows it, so "pl.TXT" is not what it shows.
 TEST_F(UiTool, TypedTextReachesTheWindowAsWritten) {
   LoadFixture("small-event");
   folder_.Write("pl.TXT",
@@ -345,12 +344,13 @@ TEST_F(UiTool, TypedTextReachesTheWindowAsWritten) {
       "press 1\n"  // the event, as proposed
       "replace 2202 \"p\"\n"
       "keys \"\xC5\x82.TXT\"\n";
-  const ToolRun run =
-      ToolText(choose +
-               "print 2202\n"
-               "expect-text 2202 \"p\xC5\x82.TXT\"\n"
-               "press 1\n"
-               "expect-row PCT PCT_ID=29 PCT_REGNO=AUT-1 \"PCT_CNAME=Max HUBER\"\n");
+  const ToolRun run = ToolText(choose +
+                               "print 2202\n"
+                               "expect-text 2202 \"p\xC5\x82.TXT\"\n"
+                               "press 1\n"
+                               "box \"p<U+0142>.TXT\" OK\n"
+                               "press 2\n"
+                               "expect-no-row PCT PCT_ID=29\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "2202\tp\xC5\x82.TXT\n");
   const ToolRun other = ToolText(choose + "expect-text 2202 \"pl.TXT\"\npress 2\n");
