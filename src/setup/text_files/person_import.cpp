@@ -23,8 +23,8 @@
 #include "core/store/table_handles.h"
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
-#include "platform/os/cp1252.h"
 #include "platform/os/cp1252_text.h"
+#include "platform/os/cp1252.h"
 #include "platform/os/paths.h"
 #include "platform/os/text_encoding.h"
 #include "platform/xbase/date_text.h"
@@ -246,8 +246,8 @@ int32_t AppendRow(xbase::Table* rows, Record& record, int32_t Record::*idField, 
 }
 
 int32_t AppendPerson(store::PctRecord& record, ImportFinds& finds) {
-  const int32_t id = AppendRow(store::PctTable, record, &store::PctRecord::PCT_ID, store::LastPctId,
-                               store::PctAccess);
+  const int32_t id = AppendRow(store::PctTable, record, &store::PctRecord::PCT_ID,
+                               store::LastPctId, store::PctAccess);
   if (id > 0) finds.AddPerson(record.PCT_REGNO, record.PCT_TYPE, record.PCT_CNAME, id);
   return id;
 }
@@ -313,8 +313,9 @@ std::string ParseLine(const std::vector<std::string>& raw, int lineNumber, Impor
   for (size_t n = 1; n <= raw.size(); ++n) {
     const std::string control = os::ControlCharacterIn(raw[n - 1]);
     if (control.empty()) continue;
-    const std::string field =
-        n <= PERSON_IMPORT_FIELDS ? std::string(" (") + kTargets[n].field + ")" : std::string();
+    const std::string field = n <= PERSON_IMPORT_FIELDS
+                                  ? std::string(" (") + kTargets[n].field + ")"
+                                  : std::string();
     return "line " + std::to_string(lineNumber) + ", field " + std::to_string(n) + field +
            " holds the control character " + control;
   }
@@ -509,8 +510,8 @@ void ImportEntry(ImportRecords& r, int32_t eventId, bool withCouple, ImportFinds
   CopyText(e.PAR_NAT, who.PCT_NAT);
   // The category was found by the name as stored, not as written.
   Commit(r, kCategoryFields);
-  const int32_t id =
-      AppendRow(store::ParTable, e, &store::ParRecord::PAR_ID, store::LastParId, store::ParAccess);
+  const int32_t id = AppendRow(store::ParTable, e, &store::ParRecord::PAR_ID, store::LastParId,
+                               store::ParAccess);
   if (id > 0) finds.AddEntry(who.PCT_ID, categoryId, id);
 }
 
@@ -531,7 +532,8 @@ enum class LineResult { kImported, kEmpty, kRefused };
 // Imports one line (UTF-8, without its line end) into the event; why it was
 // refused goes to *why, the texts stored other than as written to *named.
 LineResult ImportPersonLine(std::string_view line, int lineNumber, int32_t eventId,
-                            ImportFinds& finds, std::string* why, std::vector<std::string>* named) {
+                            ImportFinds& finds, std::string* why,
+                            std::vector<std::string>* named) {
   const std::string where = "line " + std::to_string(lineNumber);
   if (line.find('\0') != std::string_view::npos) {
     *why = where + " holds a zero byte";
@@ -546,8 +548,8 @@ LineResult ImportPersonLine(std::string_view line, int lineNumber, int32_t event
 
   const int count = static_cast<int>(raw.size());
   if (count < PERSON_IMPORT_FIELDS) {
-    *why = where + " has " + std::to_string(count) + " of " + std::to_string(PERSON_IMPORT_FIELDS) +
-           " fields";
+    *why = where + " has " + std::to_string(count) + " of " +
+           std::to_string(PERSON_IMPORT_FIELDS) + " fields";
     return LineResult::kRefused;
   }
   auto r = std::make_unique<ImportRecords>();
@@ -560,9 +562,8 @@ LineResult ImportPersonLine(std::string_view line, int lineNumber, int32_t event
   // Every list names a person by the name made of its given and family
   // names; a line that gives neither makes no person.
   if (found == 0 && r->fields[7].empty() && r->fields[10].empty()) {
-    *why = where +
-           " gives the person no name (the given name and the family name in capitals, "
-           "fields 7 and 10, are empty)";
+    *why = where + " gives the person no name (the given name and the family name in capitals, "
+                   "fields 7 and 10, are empty)";
     return LineResult::kRefused;
   }
   const bool withCouple = !r->fields[16].empty();
@@ -654,8 +655,8 @@ int ImportPersonLines(std::FILE* file, int32_t eventId) {
     // Each line is read whole, whatever its length.
     if (lines[index].empty()) continue;
     std::string why;
-    switch (
-        ImportPersonLine(lines[index], static_cast<int>(index) + 1, eventId, finds, &why, &named)) {
+    switch (ImportPersonLine(lines[index], static_cast<int>(index) + 1, eventId, finds, &why,
+                             &named)) {
       case LineResult::kImported:
         ++imported;
         break;
