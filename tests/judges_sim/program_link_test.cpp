@@ -11,6 +11,7 @@
 
 #include "judges_sim_run.h"
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -22,7 +23,7 @@ using skx::support::CommandOutput;
 using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
-const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
+const std::string kScenarios = skx::support::SourcePath("tests/judges_sim/scenarios");
 
 // The run window's side, in step with the simulator through the log lines
 // of what the program received.
@@ -68,8 +69,7 @@ std::string SerialSection(const std::string& path) { return "Portnum=1\nDevice="
 std::string LinkedSerialSection(const std::string& path) {
   static const skx::support::TempFolder links;
   // The program's spelling goes into the INI file, the file system's makes the link.
-  const std::string link =
-      links.File("w\xE9/" + std::filesystem::path(path).filename().string());
+  const std::string link = links.File("w\xE9/" + std::filesystem::path(path).filename().string());
   std::filesystem::create_directories(links.Native("w\xE9"));
   std::filesystem::remove(skx::os::NativePath(link));
   std::filesystem::create_symlink(path, skx::os::NativePath(link));
@@ -91,13 +91,13 @@ TEST_P(ProgramOnJudgesLine, GivesTheGoldenTranscript) {
   }
   judges_sim::Sim sim(simOptions + " --no-times --ready " + ShellPath(folder.File("ready")) +
                       " --transcript " + ShellPath(folder.File("transcript")) + " " +
-                      ShellQuoted(kScenarios + "/program_run.sim"));
+                      ShellPath(kScenarios + "/program_run.sim"));
   if (ready.empty()) ready = judges_sim::WaitForReady(folder.File("ready"));
   ASSERT_FALSE(ready.empty());
   ASSERT_EQ(skx::support::PrepareInstanceFolder(work, "[IRJudge1]\n" + kind.section(ready)), "");
   folder.Write("run.script", std::string(kind.scriptStart) + kRunScript);
   const CommandOutput run = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
       ShellPath(work) + " " + ShellPath(folder.File("run.script")) + " 2>&1");
   const CommandOutput& simulated = sim.Wait();
   EXPECT_EQ(run.status, 0) << run.out;

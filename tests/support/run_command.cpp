@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 
 namespace skx::support {
 
@@ -20,12 +21,10 @@ CommandOutput RunCommand(const std::string& command) {
   return run;
 }
 
-std::string ToolPath(const std::string& tool) {
-  return std::string(SKX_BINARY_DIR) + "/tools/" + tool + "/" + tool;
-}
+std::string ToolPath(const std::string& tool) { return BuildPath("tools/" + tool + "/" + tool); }
 
 CommandOutput RunTool(const std::string& tool, const std::string& arguments) {
-  return RunCommand(ShellQuoted(ToolPath(tool)) + " " + arguments + " 2>/dev/null");
+  return RunCommand(ShellPath(ToolPath(tool)) + " " + arguments + " 2>/dev/null");
 }
 
 std::string ShellPath(const std::string& path) { return ShellQuoted(os::NativePath(path)); }

@@ -14,7 +14,8 @@ struct CommandOutput {
 // Runs the command line through the shell (redirections allowed).
 CommandOutput RunCommand(const std::string& command);
 
-// The path of a harness tool built with the tests ("element-tool").
+// The path of a harness tool built with the tests ("element-tool"), as
+// program text like every path of the build (support/build_folders.h).
 std::string ToolPath(const std::string& tool);
 
 // Runs the tool with the arguments (a shell text); standard error is

@@ -12,6 +12,7 @@
 #include "platform/os/paths.h"
 #include "setup/scenario_folder.h"
 #include "setup/text_files/text_fields.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -22,8 +23,8 @@ class PersonImport : public testing::SmallEventTest {
  protected:
   // Imports the fixture into event 1; the number of lines imported.
   int ImportFixture() {
-    const std::string path = std::string(SKX_TEST_FIXTURES) + "/text_files/persons.TXT";
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    const std::string path = support::FixturePath("text_files/persons.TXT");
+    std::FILE* file = std::fopen(os::NativePath(path).c_str(), "rb");
     EXPECT_NE(file, nullptr);
     if (file == nullptr) return -1;
     const int imported = ImportPersonLines(file, 1);
@@ -215,8 +216,8 @@ TEST_F(PersonImport, Utf16FilesAreReadAndUnreadableLinesShownByTheirLine) {
 // other than as written is named by its line and field.
 TEST_F(PersonImport, EveryLineIsReadWholeAndEveryChangeNamed) {
   const std::string path =
-      std::string(SKX_TEST_FIXTURES) + "/../scenarios/text_files_hostile.files/persons.TXT";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+      support::SourcePath("tests/scenarios/text_files_hostile.files/persons.TXT");
+  std::FILE* file = std::fopen(os::NativePath(path).c_str(), "rb");
   ASSERT_NE(file, nullptr) << path;
   const int32_t first = store::LastPctId() + 1;
   EXPECT_EQ(ImportPersonLines(file, 1), 10);
@@ -286,7 +287,9 @@ TEST_F(PersonImport, ControlCharactersKeepTheLineOut) {
     std::string line;
     const char* says;
   } cases[] = {
-      {"K1|CMP|||M||A\x1B" "B|A.|Esc|ESC" + tail,
+      {"K1|CMP|||M||A\x1B"
+       "B|A.|Esc|ESC" +
+           tail,
        "line 1, field 7 (PCT_GNAME) holds the control character U+001B at its character 2"},
       {"K2|CMP|||M||Del|D.|Mu\x7Fster|MUSTER" + tail,
        "line 1, field 9 (PCT_FNAME) holds the control character U+007F at its character 3"},
@@ -451,9 +454,10 @@ TEST_F(PersonImport, MessagesQuoteTextsAsWritten) {
   // The letter that shows a file's UTF-8 is quoted as written.
   logBoxes_.clear();
   const auto before = support::FolderContents(data_);
-  EXPECT_EQ(ImportBytes("POL-9|CMP|X||M||\xC5\x81ukasz|L.|W|W|20010203|AUT||||||||||||A|Senior Men\n"
-                        "CZE-9|CMP|X||F||Zo\xEB|Z.|M|M|20010203|AUT||||||||||||A|Senior Men\n"),
-            0);
+  EXPECT_EQ(
+      ImportBytes("POL-9|CMP|X||M||\xC5\x81ukasz|L.|W|W|20010203|AUT||||||||||||A|Senior Men\n"
+                  "CZE-9|CMP|X||F||Zo\xEB|Z.|M|M|20010203|AUT||||||||||||A|Senior Men\n"),
+      0);
   EXPECT_TRUE(support::FolderContents(data_) == before);
   ASSERT_EQ(logBoxes_.size(), 1u);
   EXPECT_NE(logBoxes_[0].find("line 1 holds UTF-8 (\"<U+0141>\")"), std::string::npos)

@@ -17,23 +17,25 @@ namespace {
 
 // Every row of the table as xbase-tool dumps it, in UTF-8.
 std::string DumpTable(const support::TempFolder& folder, const std::string& table) {
-  return os::Cp1252ToUtf8(
-      support::RunTool("xbase-tool", "dump " + support::ShellPath(folder.File("data/" + table + ".dbf"))).out);
+  return os::Cp1252ToUtf8(support::RunTool("xbase-tool", "dump " + support::ShellPath(folder.File(
+                                                                       "data/" + table + ".dbf")))
+                              .out);
 }
 
 class LoadText : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(support::RunTool("datafolder-tool", "--workdir " + support::ShellPath(folder_.path()) + " create data")
+    ASSERT_EQ(support::RunTool("datafolder-tool",
+                               "--workdir " + support::ShellPath(folder_.path()) + " create data")
                   .status,
               0);
   }
   // The load's exit status, its standard output and (after it) its errors.
   support::CommandOutput Load(const std::string& table, const std::string& bytes) {
     folder_.Write("rows.tsv", bytes);
-    return support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir " +
-                               support::ShellPath(folder_.path()) + " load data " + table +
-                               " rows.tsv 2>&1");
+    return support::RunCommand(support::ShellPath(support::ToolPath("datafolder-tool")) +
+                               " --workdir " + support::ShellPath(folder_.path()) + " load data " +
+                               table + " rows.tsv 2>&1");
   }
   std::string Dump(const std::string& table) { return DumpTable(folder_, table); }
   // The load of the bytes is refused with a message holding says, and the
@@ -98,14 +100,14 @@ TEST_F(LoadText, FilesSavedWithAMarkInUtf16OrWithCrLinesLoadAsThePlainOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     support::TempFolder other;
-    ASSERT_EQ(
-        support::RunTool("datafolder-tool", "--workdir " + support::ShellPath(other.path()) + " create data")
-            .status,
-        0);
+    ASSERT_EQ(support::RunTool("datafolder-tool",
+                               "--workdir " + support::ShellPath(other.path()) + " create data")
+                  .status,
+              0);
     other.Write("rows.tsv", c.bytes);
-    const support::CommandOutput load =
-        support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir " +
-                            support::ShellPath(other.path()) + " load data NAT rows.tsv 2>&1");
+    const support::CommandOutput load = support::RunCommand(
+        support::ShellPath(support::ToolPath("datafolder-tool")) + " --workdir " +
+        support::ShellPath(other.path()) + " load data NAT rows.tsv 2>&1");
     ASSERT_EQ(load.status, 0) << load.out;
     EXPECT_EQ(load.out, c.out);
     EXPECT_EQ(DumpTable(other, "NAT"), expected);

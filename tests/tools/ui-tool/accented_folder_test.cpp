@@ -36,9 +36,10 @@ TEST(UiToolInAnAccentedFolder, ReadsLinksAndWritesUnderTheNamesGiven) {
   const std::string work = skx::os::NativePath(skx::os::JoinPath(temp.path(), "w\xE9"));
   ASSERT_TRUE(fs::create_directory(work));
   const auto play = [&](const std::string& script) {
-    return skx::support::RunCommand(
-        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(work) +
-        " --switch /datadir:data --switch '/priority 4' " + ShellQuoted(script) + " 2>&1");
+    return skx::support::RunCommand(skx::support::ShellPath(skx::support::ToolPath("ui-tool")) +
+                                    " --workdir " + ShellQuoted(work) +
+                                    " --switch /datadir:data --switch '/priority 4' " +
+                                    ShellQuoted(script) + " 2>&1");
   };
   const std::string script = work + "/sh\xC3\xA9.script";
   WriteNative(script, "box \"List of elements empty!\" OK\nscreenshot sh\xC3\xA9.png\n");

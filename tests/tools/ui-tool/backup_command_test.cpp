@@ -48,8 +48,8 @@ class BackupCommand : public ::testing::Test {
   // says goes with its output.
   skx::support::CommandOutput Play(const std::string& script) {
     folder_.Write("play.script", script);
-    return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-                                    ShellQuoted(work_) +
+    return skx::support::RunCommand(skx::support::ShellPath(skx::support::ToolPath("ui-tool")) +
+                                    " --workdir " + ShellQuoted(work_) +
                                     " --switch /datadir:data --switch '/priority 4' " +
                                     skx::support::ShellPath(folder_.File("play.script")) + " 2>&1");
   }
@@ -127,7 +127,8 @@ TEST_F(BackupCommand, TheFolderIsTheOneTheKeyNames) {
     EXPECT_TRUE(fs::exists(c.folder + "/CFG.dbf")) << run.out << Log();
     EXPECT_TRUE(fs::exists(c.folder + "/POAC.cdx"));
     EXPECT_TRUE(fs::exists(c.folder + "/QEVSkorix.ini"));
-    EXPECT_EQ(skx::support::ReadFileBytes(Program(work_) + "/QEVSkorix.INI").substr(0, c.line.size() + 11),
+    EXPECT_EQ(skx::support::ReadFileBytes(Program(work_) + "/QEVSkorix.INI")
+                  .substr(0, c.line.size() + 11),
               "[General]\r\n" + c.line);
     // No table or INI file went into the working folder itself, where only
     // the output queue's own table lives.

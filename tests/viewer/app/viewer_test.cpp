@@ -14,6 +14,7 @@
 #include "platform/ui/choosers.h"
 #include "platform/ui/message_box.h"
 #include "report_fixture.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "viewer/app/report_viewer.h"
@@ -376,7 +377,7 @@ TEST_F(ViewerTest, ScreenModes) {
   boxes_.clear();
   std::filesystem::remove(NativeOut("Entries.pdf"));
   MakeJob('D');
-  const std::string shot = std::string(SKX_BINARY_DIR) + "/viewer_preview.png";
+  const std::string shot = support::BuildPath("viewer_preview.png");
   EXPECT_EQ(Run([&](report::PreviewWindow& window) {
               EXPECT_TRUE(window.SaveScreenshot(shot));
               EXPECT_TRUE(window.TriggerMenuCommand("&About Report viewer..."));
@@ -405,7 +406,7 @@ TEST_F(ViewerTest, PreviewNavigatesZoomsPrintsAndExports) {
   Put(job->ReportPath, folder_.folder().File("Pages.RPT"));
   Put(job->SelectionFormula, "");
   report::SetPrintService({});  // the real printing path, to a PDF file
-  const std::string shot = std::string(SKX_BINARY_DIR) + "/viewer_pages.png";
+  const std::string shot = support::BuildPath("viewer_pages.png");
   EXPECT_EQ(Run([&](report::PreviewWindow& window) {
               ASSERT_EQ(window.PageCount(), 4);
               EXPECT_EQ(window.CurrentPage(), 1);
@@ -463,7 +464,7 @@ TEST_F(ViewerTest, LomixProgramExportsAndWritesItsStatus) {
   ViewerJob* job = MakeJob('G');
   job->PrinterGiven = 1;
   const support::CommandOutput run =
-      support::RunCommand(support::ShellQuoted(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix"));
+      support::RunCommand(support::ShellPath(support::BuildPath("app/lomix/Lomix")));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(ReadPrintStatus(job), kStatusCompleted);
   EXPECT_NE(testing::PdfText(Out("Entries.pdf")).find("Senior Men - Entries"), std::string::npos);
@@ -568,7 +569,8 @@ TEST_F(ViewerTest, ThePreviewShowsThePageThePdfHolds) {
   EXPECT_NEAR(page.right - right, pdf.width() - 1 - pdfRight, 1);
 
   const std::vector<InkLine> pdfLines = InkLines(pdf);
-  const std::vector<InkLine> shownLines = InkLines(QImage(QString::fromStdString(os::NativePath(shown))));
+  const std::vector<InkLine> shownLines =
+      InkLines(QImage(QString::fromStdString(os::NativePath(shown))));
   ASSERT_EQ(shownLines.size(), pdfLines.size());
   ASSERT_GT(pdfLines.size(), 10u);
   for (size_t i = 0; i < pdfLines.size(); ++i) {
