@@ -26,11 +26,6 @@ function(skx_test name)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tests_support tests_main GTest::gtest)
-  target_compile_definitions(${name} PRIVATE
-      SKX_SHARED_FIXTURES="${SKX_SHARED_FIXTURES}"
-      SKX_SHARED_REFERENCE="${SKX_SHARED_REFERENCE}"
-      SKX_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
-      SKX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${SKX_TEST_TIMEOUT})
 endfunction()

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 
@@ -21,7 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kBin = SKX_BINARY_DIR;
+// The build folder, where the tools are; the folders here are native.
+const std::string kBin = skx::os::NativePath(skx::support::BuildPath());
 const std::string kSwitches = " --switch /datadir:data --switch '/priority 4'";
 
 int Run(const std::string& command) {

@@ -43,6 +43,8 @@
 
 #include "platform/net/socket_address.h"
 #include "platform/net/tcp_socket.h"
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/program_run.h"
@@ -52,7 +54,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-std::string Tools = SKX_BINARY_DIR;
+// The build folder, where the tools are (--tools names another); the folders
+// here are native.
+std::string Tools = skx::os::NativePath(skx::support::BuildPath());
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 

@@ -26,10 +26,12 @@
 #include "feeds/odf/odf_discipline.h"
 #include "feeds/odf/odf_result_builders.h"
 #include "feeds/odf/odf_writer.h"
+#include "platform/os/paths.h"
 #include "platform/os/program_folder.h"
 #include "scoring/elements/element_list_load.h"
 #include "scoring/segment/segment_load.h"
 #include "setup/entries/entry_number_order.h"
+#include "support/build_folders.h"
 
 namespace {
 
@@ -89,8 +91,8 @@ int main(int argc, char** argv) {
   CopyText(IniFilePath, (folder + "/QEVSkorix.INI").c_str());
   // The program validates against odf2.xsd beside itself.
   std::error_code ignored;
-  std::filesystem::copy_file(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd",
-                             std::string(os::ProgramFolder()) + "/odf2.xsd",
+  std::filesystem::copy_file(os::NativePath(support::FixturePath("schemas/odf2-test.xsd")),
+                             os::NativePath(os::ProgramFolder() + "/odf2.xsd"),
                              std::filesystem::copy_options::overwrite_existing, ignored);
   feeds::RegisterOdfResultBuilders();
 

@@ -31,6 +31,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_pdf.h"
 #include "platform/ui/app.h"
+#include "support/build_folders.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ struct Options {
   int entries = 100;
   int persons = 5000;
   int rounds = 11;
-  std::string report = std::string(SKX_REPORTS_DIR) + "/ResultForSegment.RPT";
-  std::string judges = std::string(SKX_REPORTS_DIR) + "/JudgesScores.RPT";
+  std::string report = support::SourcePath("reports/RpXiEn/ResultForSegment.RPT");
+  std::string judges = support::SourcePath("reports/RpXiEn/JudgesScores.RPT");
   std::string keep;
 };
 
@@ -180,13 +181,13 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     else if (arg == "--rounds")
       o->rounds = std::atoi(value.c_str());
     else if (arg == "--report")
-      o->report = value;
+      o->report = bench::ProgramFolder(value);
     else if (arg == "--keep")
       o->keep = value;
     else
       return false;
   }
-  return o->entries > 0 && o->persons >= 0 && o->rounds > 0;
+  return o->entries > 0 && o->persons >= 0 && o->rounds > 0 && !o->report.empty();
 }
 
 // A report of one round: its definition and the job's selection.

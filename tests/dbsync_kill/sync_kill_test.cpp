@@ -5,14 +5,15 @@
 // and does the killing.
 #include <gtest/gtest.h>
 
+#include "support/build_folders.h"
 #include "support/run_command.h"
 
 namespace {
 
 TEST(SyncKill, AReceiverKilledWhileChangesComeInKeepsEveryChangeItConfirmed) {
-  const skx::support::CommandOutput run =
-      skx::support::RunCommand(std::string(SKX_BINARY_DIR) +
-                               "/bench/dbsync_cuts/dbsync_cuts kills --kills 4 --changes 400 2>&1");
+  const skx::support::CommandOutput run = skx::support::RunCommand(
+      skx::support::ShellPath(skx::support::BuildPath("bench/dbsync_cuts/dbsync_cuts")) +
+      " kills --kills 4 --changes 400 2>&1");
   EXPECT_EQ(run.status, 0) << run.out;
 }
 

@@ -19,6 +19,7 @@
 
 #include "judges_sim_run.h"
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -35,7 +36,7 @@ using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 using skx::support::TempFolder;
 
-const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
+const std::string kScenarios = skx::support::SourcePath("tests/judges_sim/scenarios");
 
 // The terminal side of the pair, opened as the program opens its port.
 class Terminal {
@@ -69,12 +70,12 @@ TEST(JudgesSim, TwoSimulatorsOverTcpGiveTheGoldenTranscripts) {
   TempFolder folder;
   Sim server("--listen 0 --no-times --ready " + ShellPath(folder.File("port")) + " --transcript " +
              ShellPath(folder.File("server.txt")) + " " +
-             ShellQuoted(kScenarios + "/self_server.sim"));
+             ShellPath(kScenarios + "/self_server.sim"));
   const std::string port = WaitForReady(folder.File("port"));
   ASSERT_FALSE(port.empty());
   const CommandOutput client = RunSim("--connect 127.0.0.1:" + port + " --no-times --transcript " +
                                       ShellPath(folder.File("client.txt")) + " " +
-                                      ShellQuoted(kScenarios + "/self_client.sim"));
+                                      ShellPath(kScenarios + "/self_client.sim"));
   const CommandOutput& served = server.Wait();
   EXPECT_EQ(client.status, 0) << client.out;
   EXPECT_EQ(served.status, 0) << served.out;

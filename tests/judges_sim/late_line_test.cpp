@@ -10,6 +10,7 @@
 #include <string>
 
 #include "judges_sim_run.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/program_run.h"
@@ -22,7 +23,7 @@ using skx::support::CommandOutput;
 using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
-const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
+const std::string kScenarios = skx::support::SourcePath("tests/judges_sim/scenarios");
 
 std::string LineIni(int port) {
   return "[IRJudge1]\nPortnum=1\nIPAddress=127.0.0.1\nIPPort=" + std::to_string(port) +
@@ -49,7 +50,7 @@ std::string WalkThroughWithLateSim(skx::support::TempFolder& folder, const std::
   }
   judges_sim::Sim sim("--listen " + std::to_string(port) + " --link-timeout 600000 --no-times" +
                       " --transcript " + ShellPath(folder.File("sim.txt")) + " " +
-                      ShellQuoted(kScenarios + "/walk_through.sim"));
+                      ShellPath(kScenarios + "/walk_through.sim"));
   const int ended = run.Wait();
   if (ended != 0) {
     // A run that failed leaves judges-sim waiting for a link; it ends now.
@@ -107,7 +108,7 @@ TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateBy
   judges_sim::Sim first("--listen " + std::to_string(skx::support::FreeLoopbackPort()) +
                         " --link-timeout 600000 --no-times --ready " + ShellPath(ready) +
                         " --transcript " + ShellPath(folder.File("first.txt")) + " " +
-                        ShellQuoted(kScenarios + "/gone_after_first_element.sim"));
+                        ShellPath(kScenarios + "/gone_after_first_element.sim"));
   const std::string port = judges_sim::WaitForReady(ready);
   ASSERT_FALSE(port.empty()) << first.Wait().out;
   ASSERT_EQ(skx::support::PrepareInstanceFolder(work, LineIni(std::stoi(port))), "");
@@ -131,7 +132,7 @@ TEST(LateJudgesLine, AJudgesSystemBackAfterTheRunWindowOpenedIsBroughtUpToDateBy
   // it by itself, and sends nothing until the commands are given.
   judges_sim::Sim back("--listen " + port + " --link-timeout 600000 --no-times --transcript " +
                        ShellPath(folder.File("back.txt")) + " " +
-                       ShellQuoted(kScenarios + "/walk_through.sim"));
+                       ShellPath(kScenarios + "/walk_through.sim"));
   const int ended = run.Wait();
   if (ended != 0) skx::support::ReleasePeer(std::stoi(port));
   ASSERT_EQ(ended, 0) << run.Output();

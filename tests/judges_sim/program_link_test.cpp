@@ -12,6 +12,7 @@
 
 #include "judges_sim_run.h"
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -23,7 +24,7 @@ using skx::support::CommandOutput;
 using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
-const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
+const std::string kScenarios = skx::support::SourcePath("tests/judges_sim/scenarios");
 
 // The run window's side, in step with the simulator through the log lines
 // of what the program received.
@@ -101,13 +102,13 @@ TEST_P(ProgramOnJudgesLine, GivesTheGoldenTranscript) {
   }
   judges_sim::Sim sim(simOptions + " --no-times --ready " + ShellPath(folder.File("ready")) +
                       " --transcript " + ShellPath(folder.File("transcript")) + " " +
-                      ShellQuoted(kScenarios + "/program_run.sim"));
+                      ShellPath(kScenarios + "/program_run.sim"));
   if (ready.empty()) ready = judges_sim::WaitForReady(folder.File("ready"));
   ASSERT_FALSE(ready.empty());
   ASSERT_EQ(skx::support::PrepareInstanceFolder(work, "[IRJudge1]\n" + kind.section(ready)), "");
   folder.Write("run.script", std::string(kind.scriptStart) + kRunScript);
   const CommandOutput run = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
       ShellPath(work) + " " + ShellPath(folder.File("run.script")) + " 2>&1");
   const CommandOutput& simulated = sim.Wait();
   EXPECT_EQ(run.status, 0) << run.out;
@@ -166,8 +167,8 @@ TEST(JudgesSystemPaths, AreUsedWholeOrRefusedByTheirKey) {
                                    "press 2\n"
                                    "box \"Close Competition\" Yes\n");
     const CommandOutput run = skx::support::RunCommand(
-        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work) + " " +
-        ShellPath(temp.File("paths.script")) + " 2>&1");
+        skx::support::ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " +
+        ShellPath(work) + " " + ShellPath(temp.File("paths.script")) + " 2>&1");
     EXPECT_EQ(run.status, 0) << run.out;
     // The folders that hold timing logs.
     std::set<std::string> logs;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "judges_sim_run.h"
+#include "support/build_folders.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -52,10 +53,10 @@ box "Close Competition" Yes
 TEST(RunDialogsOnJudgesLine, OnlyTheElementUpdateGoesOut) {
   skx::support::TempFolder folder;
   const std::string work = folder.File("work");
-  judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " +
-                      ShellPath(folder.File("ready")) + " --transcript " +
-                      ShellPath(folder.File("transcript")) + " " +
-                      ShellQuoted(std::string(SKX_JUDGES_SIM_SCENARIOS) + "/run_dialogs.sim"));
+  judges_sim::Sim sim(
+      "--listen 0 --link-timeout 60000 --no-times --ready " + ShellPath(folder.File("ready")) +
+      " --transcript " + ShellPath(folder.File("transcript")) + " " +
+      ShellPath(skx::support::SourcePath("tests/judges_sim/scenarios/run_dialogs.sim")));
   const std::string port = judges_sim::WaitForReady(folder.File("ready"));
   ASSERT_FALSE(port.empty());
   ASSERT_EQ(skx::support::PrepareInstanceFolder(
@@ -63,7 +64,7 @@ TEST(RunDialogsOnJudgesLine, OnlyTheElementUpdateGoesOut) {
             "");
   folder.Write("run.script", kRunScript);
   const CommandOutput run = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
       ShellPath(work) + " " + ShellPath(folder.File("run.script")) + " 2>&1");
   const CommandOutput& simulated = sim.Wait();
   EXPECT_EQ(run.status, 0) << run.out;

@@ -11,6 +11,7 @@
 
 #include "judges_sim_run.h"
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -22,7 +23,7 @@ using skx::support::CommandOutput;
 using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
-const std::string kScenarios = SKX_JUDGES_SIM_SCENARIOS;
+const std::string kScenarios = skx::support::SourcePath("tests/judges_sim/scenarios");
 
 struct Play {
   CommandOutput run;        // ui-tool
@@ -51,7 +52,7 @@ Play PlayWalkThrough(skx::support::TempFolder& folder, const std::string& work,
   judges_sim::Sim sim("--listen 0 --link-timeout 600000 --ready " +
                       ShellPath(folder.File(name + ".ready")) + " --transcript " +
                       ShellPath(folder.File(name + ".sim.txt")) + " " +
-                      ShellQuoted(kScenarios + "/walk_through.sim"));
+                      ShellPath(kScenarios + "/walk_through.sim"));
   const std::string port = judges_sim::WaitForReady(folder.File(name + ".ready"));
   Play play;
   if (port.empty()) {
@@ -73,7 +74,7 @@ Play PlayWalkThrough(skx::support::TempFolder& folder, const std::string& work,
   std::string lines = skx::support::ReadFileBytes(kScenarios + "/walk_through.script");
   if (edit) lines = edit(lines);
   skx::support::WriteFileBytes(script, before + lines);
-  play.run = skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) +
+  play.run = skx::support::RunCommand(ShellPath(skx::support::ToolPath("ui-tool")) +
                                       " --timeout 300 --workdir " + ShellPath(work) + " " +
                                       ShellPath(script) + " 2>&1");
   play.simulated = sim.Wait();
@@ -95,10 +96,10 @@ TEST(WalkThrough, ScoresTwoSkatersAndPrintsTheirResult) {
 
   EXPECT_EQ(judges_sim::WalkThroughScores(work), judges_sim::kWalkThroughScored);
 
-  const std::string reports = std::string(SKX_TEST_FIXTURES) + "/../../reports/RpXiEn";
+  const std::string reports = skx::support::SourcePath("reports/RpXiEn");
   const CommandOutput printed = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("report-tool")) + " " + ShellPath(work + "/data") + " " +
-      ShellQuoted(reports + "/ResultForSegment.RPT") +
+      ShellPath(skx::support::ToolPath("report-tool")) + " " + ShellPath(work + "/data") + " " +
+      ShellPath(reports + "/ResultForSegment.RPT") +
       " --select \"({SCP.SCP_ID} = 2) and ({PRF.PRF_PLACE} > 0)\""
       " --formula \"MessageLine1=Men's Short Program\" --pdf " +
       ShellPath(folder.File("result.pdf")) + " 2>/dev/null && pdftotext -layout " +

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/feed_run.h"
 #include "support/run_command.h"
 
@@ -48,10 +49,9 @@ class CisWriterFeed : public ::testing::Test {
 FeedFolder* CisWriterFeed::folder_ = nullptr;
 
 std::string SchemaProblem(const std::string& file) {
-  const skx::support::CommandOutput check =
-      skx::support::RunCommand("xmllint --noout --schema " +
-                               ShellPath(std::string(SKX_TEST_FIXTURES) + "/schemas/cis.xsd") +
-                               " " + ShellPath(file) + " 2>&1");
+  const skx::support::CommandOutput check = skx::support::RunCommand(
+      "xmllint --noout --schema " + ShellPath(skx::support::FixturePath("schemas/cis.xsd")) + " " +
+      ShellPath(file) + " 2>&1");
   return check.status == 0 ? "" : check.out;
 }
 

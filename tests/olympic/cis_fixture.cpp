@@ -5,18 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "olympic/cis_line_pacer.h"
 #include "olympic/cis_writer.h"
+#include "platform/os/paths.h"
 #include "platform/ui/app.h"
+#include "support/build_folders.h"
 #include "support/xml/xml_tree.h"
 
 namespace skx::olympic {
 
 std::string CisSchemaProblem(const std::string& xml) {
-  return support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/cis.xsd", xml);
+  return support::XmlSchemaProblem(support::FixturePath("schemas/cis.xsd"), xml);
 }
 
 void CisFileTest::SetUp() {

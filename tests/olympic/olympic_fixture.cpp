@@ -9,12 +9,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/store/database_open.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_global_docs.h"
 #include "olympic/result_frame.h"
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/run_command.h"
 #include "support/xml/xml_tree.h"
@@ -28,7 +29,7 @@ std::string XmlTree(const std::string& xml) { return support::ParsedXmlTree(xml)
 
 std::string InfSchemaProblem(const std::string& file) {
   // A file is the message and its further parts: read inside one added root.
-  return support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/inf.xsd",
+  return support::XmlSchemaProblem(support::FixturePath("schemas/inf.xsd"),
                                    "<INF_File>" + file + "</INF_File>");
 }
 
@@ -47,14 +48,13 @@ support::FeedFolder* NewResultFeedFolder(const std::string& scenario) {
 
 std::string XmllintSchemaProblem(const std::string& schema, const std::string& path) {
   const support::CommandOutput check = support::RunCommand(
-      "xmllint --noout --schema " +
-      support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/" + schema) + " " +
-      support::ShellPath(path) + " 2>&1");
+      "xmllint --noout --schema " + support::ShellPath(support::FixturePath("schemas/" + schema)) +
+      " " + support::ShellPath(path) + " 2>&1");
   return check.status == 0 ? "" : check.out;
 }
 
 std::string CrsSchemaProblem(const std::string& file) {
-  return support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/crs.xsd", file);
+  return support::XmlSchemaProblem(support::FixturePath("schemas/crs.xsd"), file);
 }
 
 void ResultFileTest::SetUp() {

@@ -1,6 +1,5 @@
 #include "osis_fixture.h"
 
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,8 @@
 #include "core/xml/xml_global_docs.h"
 #include "osis/osis_clock.h"
 #include "osis/osis_transport.h"
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/xml/xml_tree.h"
 
 namespace skx::osis {
@@ -125,7 +126,7 @@ std::string FrameXml(const std::string& frame) {
 std::string Tree(const std::string& xml) { return support::ParsedXmlTree(xml); }
 
 std::string GoldenTree(const std::string& name, const std::string& xml) {
-  const std::string path = std::string(SKX_TEST_FIXTURES) + "/osis/" + name + ".xml";
+  const std::string path = os::NativePath(support::FixturePath("osis/" + name + ".xml"));
   if (std::getenv("SKX_UPDATE_GOLDEN") != nullptr) std::ofstream(path, std::ios::binary) << xml;
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/paths.h"
 #include "core/settings/settings.h"
 #include "core/util/text_copy.h"
 #include "osis/osis_action.h"
@@ -21,6 +20,8 @@
 #include "osis/osis_result_lists.h"
 #include "osis/osis_transport.h"
 #include "osis_fixture.h"
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/xml/xml_tree.h"
 
 namespace skx::osis {
@@ -432,7 +433,7 @@ TEST_F(OsisMessages, FileTransferCopiesOnlyInsideTheSourceFolder) {
 // What the schema says of the XML text: empty when it is valid.
 std::string SchemaProblem(const std::string& xml) {
   const std::string problem =
-      support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/osis.xsd", xml);
+      support::XmlSchemaProblem(support::FixturePath("schemas/osis.xsd"), xml);
   return problem.empty() ? "" : "invalid: " + problem + ": " + xml;
 }
 
@@ -448,7 +449,7 @@ TEST_F(OsisMessages, EveryFrameFollowsTheSchema) {
   for (const SentFrame& frame : sent)
     EXPECT_EQ(SchemaProblem(FrameXml(frame.privateFrame)), "") << frame.part;
   for (const auto& golden :
-       std::filesystem::directory_iterator(std::string(SKX_TEST_FIXTURES) + "/osis")) {
+       std::filesystem::directory_iterator(os::NativePath(support::FixturePath("osis")))) {
     std::ifstream in(golden.path(), std::ios::binary);
     const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(SchemaProblem(xml), "") << golden.path();

@@ -12,6 +12,7 @@
 
 #include "osis/osis_run_lines.h"
 #include "support/background_tool.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -93,7 +94,7 @@ TEST(OsisProgram, AScoreboardFollowsTheRun) {
                        ShellPath(out));
   folder.Write("run.script", kRunScript);
   const CommandOutput run = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 120 --workdir " +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 120 --workdir " +
       ShellPath(work) + " " + ShellPath(folder.File("run.script")) + " 2>&1");
   const CommandOutput& recorded = peer.Wait();
   ASSERT_EQ(run.status, 0) << run.out;
@@ -128,10 +129,9 @@ TEST(OsisProgram, AScoreboardFollowsTheRun) {
   EXPECT_NE(skx::support::ReadFileBytes(out + "/" + name).find("<Prf_Details Points=\"60.94\""),
             std::string::npos);
 
-  const CommandOutput schema =
-      skx::support::RunCommand("xmllint --noout --schema " +
-                               ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/osis.xsd") +
-                               " " + ShellPath(out) + "/*.xml 2>&1");
+  const CommandOutput schema = skx::support::RunCommand(
+      "xmllint --noout --schema " + ShellPath(skx::support::FixturePath("schemas/osis.xsd")) + " " +
+      ShellPath(out) + "/*.xml 2>&1");
   EXPECT_EQ(schema.status, 0) << schema.out;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -21,9 +23,9 @@ using skx::support::ShellQuoted;
 class RunScript : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path checkout = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path();
     fs::create_directories(folder_.Native("root/scripts"));
-    fs::copy_file(checkout / "scripts/run", folder_.Native("root/scripts/run"));
+    fs::copy_file(skx::os::NativePath(skx::support::SourcePath("scripts/run")),
+                  folder_.Native("root/scripts/run"));
     fs::create_directories(folder_.Native("root/reports"));
     fs::create_directories(folder_.Native("root/build/app/qevskorix"));
     fs::create_directories(folder_.Native("bin"));

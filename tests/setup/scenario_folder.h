@@ -23,6 +23,7 @@
 #include "core/util/message_box.h"
 #include "core/util/text_copy.h"
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/temp_folder.h"
 
@@ -37,8 +38,7 @@ inline const std::string& ScenarioTemplate(const std::string& scenario) {
   if (found != folders.end()) return found->second;
   auto folder = std::make_unique<support::TempFolder>();
   EXPECT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0) << scenario;
-  EXPECT_EQ(support::LoadTableFiles(
-                folder->path(), std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario),
+  EXPECT_EQ(support::LoadTableFiles(folder->path(), support::FixturePath("scenarios/" + scenario)),
             std::vector<std::string>{})
       << scenario;
   const std::string data = os::JoinPath(folder->path(), "data");

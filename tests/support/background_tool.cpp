@@ -8,7 +8,7 @@ namespace skx::support {
 
 BackgroundTool::BackgroundTool(const std::string& tool, const std::string& arguments)
     : thread_([this, tool, arguments] {
-        result_ = RunCommand(ShellQuoted(ToolPath(tool)) + " " + arguments + " 2>&1");
+        result_ = RunCommand(ShellPath(ToolPath(tool)) + " " + arguments + " 2>&1");
         done_ = true;
       }) {}
 

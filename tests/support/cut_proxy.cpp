@@ -12,7 +12,7 @@ namespace skx::support {
 
 CutProxy::CutProxy(const std::string& folder, int target, const std::string& cuts) {
   const std::string ready = folder + "/proxy.port", pid = folder + "/proxy.pid";
-  RunCommand(ShellQuoted(ToolPath("cut-proxy")) + " --to 127.0.0.1:" + std::to_string(target) +
+  RunCommand(ShellPath(ToolPath("cut-proxy")) + " --to 127.0.0.1:" + std::to_string(target) +
              " --cut " + cuts + " --ready " + ShellPath(ready) + " >/dev/null 2>" +
              ShellPath(folder + "/proxy.err") + " & echo $! >" + ShellPath(pid));
   for (int i = 0; i < 500 && port_ == 0; ++i) {

@@ -1,6 +1,7 @@
 #include "support/data_folder_tool.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/os/paths.h"
@@ -26,18 +27,15 @@ bool LoadTableRows(const std::string& workdir, const std::string& table, const s
   return LoadTableFile(workdir, table, file);
 }
 
-std::vector<std::string> LoadTableFiles(const std::string& workdir,
-                                        const std::filesystem::path& folder) {
+std::vector<std::string> LoadTableFiles(const std::string& workdir, const std::string& folder) {
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    files.push_back(entry.path());
+  for (const auto& entry : std::filesystem::directory_iterator(os::NativePath(folder)))
+    files.push_back(entry.path().filename());
   std::sort(files.begin(), files.end());
   std::vector<std::string> refused;
   for (const auto& file : files) {
-    // The folder is native (a fixture's, or one a test made in its
-    // TempFolder): its files go to the tool as program paths.
-    if (!LoadTableFile(workdir, file.stem().string(), os::ProgramPath(file.string())))
-      refused.push_back(file.filename().string());
+    if (!LoadTableFile(workdir, file.stem().string(), os::JoinPath(folder, file.string())))
+      refused.push_back(file.string());
   }
   return refused;
 }

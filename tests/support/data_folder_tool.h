@@ -3,7 +3,6 @@
 // the table files of a scenario folder.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,9 @@ CommandOutput RunDataFolderTool(const std::string& workdir, const std::string& a
 [[nodiscard]] bool LoadTableRows(const std::string& workdir, const std::string& table,
                                  const std::string& rows);
 
-// Loads every file of the folder (its native path, as std::filesystem gives
-// it), in name order, into the table named by the
-// file's stem; gives the names of the files the tool refused.
-std::vector<std::string> LoadTableFiles(const std::string& workdir,
-                                        const std::filesystem::path& folder);
+// Loads every file of the folder (a fixture's, or one a test made in its
+// TempFolder), in name order, into the table named by the file's stem; gives
+// the names of the files the tool refused.
+std::vector<std::string> LoadTableFiles(const std::string& workdir, const std::string& folder);
 
 }  // namespace skx::support

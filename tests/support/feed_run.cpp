@@ -11,9 +11,10 @@
 #include <sstream>
 #include <thread>
 
-#include "support/background_tool.h"
-#include "support/data_folder_tool.h"
 #include "platform/os/paths.h"
+#include "support/background_tool.h"
+#include "support/build_folders.h"
+#include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/process_watch.h"
@@ -105,7 +106,7 @@ FeedFolder::FeedFolder(const std::string& scenario) {
     return;
   }
   const std::vector<std::string> refused =
-      LoadTableFiles(work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / scenario);
+      LoadTableFiles(work, FixturePath("scenarios/" + scenario));
   if (!refused.empty()) {
     problem_ = "the scenario's table " + refused.front() + " was refused";
     return;
@@ -176,7 +177,7 @@ FeedRun FeedFolder::Run(const std::string& arguments) {
   run.tool = RunCommand(
       "HOME=" + ShellPath(work) + " XDG_CONFIG_HOME=" + ShellPath(work + "/config") +
       " XDG_RUNTIME_DIR=" + ShellPath(work + "/runtime") + " PATH=" + ShellPath(work + "/bin") +
-      ":\"$PATH\" " + ShellQuoted(ToolPath("output-tool")) + " --workdir " + ShellPath(work) +
+      ":\"$PATH\" " + ShellPath(ToolPath("output-tool")) + " --workdir " + ShellPath(work) +
       " data " + arguments + " 2>" + ShellPath(errors));
   run.errors = ReadFileBytes(errors);
   for (int k = 0; k < 2; ++k) {

@@ -9,13 +9,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
-#include <utility>
 #include <filesystem>
+#include <random>
 #include <thread>
+#include <utility>
 
-#include "support/data_folder_tool.h"
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
+#include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 
 namespace skx::support {
@@ -85,12 +86,12 @@ std::string PrepareInstanceFolder(const std::string& workdir, const std::string&
                                   const std::vector<std::string>& tables) {
   fs::create_directories(os::NativePath(workdir));
   if (RunDataFolderTool(workdir, "create data").status != 0) return "create data";
-  const fs::path fixture = fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event";
-  for (const auto& entry : fs::directory_iterator(fixture)) {
+  const std::string fixture = FixturePath("scenarios/small-event");
+  for (const auto& entry : fs::directory_iterator(os::NativePath(fixture))) {
     const std::string table = entry.path().stem().string();
     if (!tables.empty() && std::find(tables.begin(), tables.end(), table) == tables.end()) continue;
-    if (RunDataFolderTool(workdir, "load data " + table + " " + ShellQuoted(entry.path().string()))
-            .status != 0)
+    const std::string file = os::JoinPath(fixture, entry.path().filename().string());
+    if (RunDataFolderTool(workdir, "load data " + table + " " + ShellPath(file)).status != 0)
       return "load data " + table;
   }
   WriteFileBytes(workdir + "/QEVSkorix.INI", ini);

@@ -44,7 +44,7 @@ ProgramRun::ProgramRun(const std::string& workdir, const std::string& name,
     : output_(workdir + "/" + name + ".out") {
   const std::string file = workdir + "/" + name + ".script";
   WriteFileBytes(file, script);
-  const std::string command = ShellQuoted(ToolPath("ui-tool")) + " --timeout " +
+  const std::string command = ShellPath(ToolPath("ui-tool")) + " --timeout " +
                               std::to_string(timeoutSeconds) + " --workdir " + ShellPath(workdir) +
                               " --switch /datadir:data --switch '/priority 4'" + switches + " " +
                               ShellPath(file) + " >" + ShellPath(output_) + " 2>&1";

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/program_run.h"
 
 namespace skx::support {
@@ -70,12 +71,10 @@ CommandOutput RunCommandFor(const std::string& command, int seconds) {
   return run;
 }
 
-std::string ToolPath(const std::string& tool) {
-  return std::string(SKX_BINARY_DIR) + "/tools/" + tool + "/" + tool;
-}
+std::string ToolPath(const std::string& tool) { return BuildPath("tools/" + tool + "/" + tool); }
 
 CommandOutput RunTool(const std::string& tool, const std::string& arguments) {
-  return RunCommand(ShellQuoted(ToolPath(tool)) + " " + arguments + " 2>/dev/null");
+  return RunCommand(ShellPath(ToolPath(tool)) + " " + arguments + " 2>/dev/null");
 }
 
 std::string ShellPath(const std::string& path) { return ShellQuoted(os::NativePath(path)); }

@@ -20,7 +20,8 @@ CommandOutput RunCommand(const std::string& command);
 // it started, and the result says so, with what it wrote until then.
 CommandOutput RunCommandFor(const std::string& command, int seconds);
 
-// The path of a harness tool built with the tests ("element-tool").
+// The path of a harness tool built with the tests ("element-tool"), as
+// program text like every path of the build (support/build_folders.h).
 std::string ToolPath(const std::string& tool);
 
 // Runs the tool with the arguments (a shell text); standard error is

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -20,7 +21,6 @@
 namespace {
 
 using skx::support::ShellPath;
-using skx::support::ShellQuoted;
 
 // Everything that happens in the folders watched (nothing below them): a
 // file or folder opened, read, made, changed or removed, by its name.
@@ -51,18 +51,18 @@ class FolderWatch {
   std::map<int, std::string> folders_;
 };
 
-std::string Built(const std::string& path) { return std::string(SKX_BINARY_DIR) + "/" + path; }
+std::string Built(const std::string& path) { return skx::support::BuildPath(path); }
 
 TEST(TestUser, TestsLeaveTheUsersHomeAndTheTemporaryFolderAlone) {
   const std::string commands[] = {
-      {ShellQuoted(Built("tests/run/judges_link/run_judges_link_test")) +
+      {ShellPath(Built("tests/run/judges_link/run_judges_link_test")) +
        " --gtest_filter=TimingLogTest.BackupButtons"},
-      {ShellQuoted(Built("tests/tools/ui-tool/ui_tool_test")) +
+      {ShellPath(Built("tests/tools/ui-tool/ui_tool_test")) +
        " --gtest_filter=Scripts/Scenario.Passes/about_box"},
-      {ShellQuoted(Built("tests/viewer/app/viewer_app_test")) +
+      {ShellPath(Built("tests/viewer/app/viewer_app_test")) +
        " --gtest_filter=ViewerTest.LomixProgramExportsAndWritesItsStatus"},
-      {ShellQuoted(Built("tests/support/main/as-test-user")) + " " +
-       ShellQuoted(Built("bench/report/report_bench")) + " --entries 5 --persons 20 --rounds 1"},
+      {ShellPath(Built("tests/support/main/as-test-user")) + " " +
+       ShellPath(Built("bench/report/report_bench")) + " --entries 5 --persons 20 --rounds 1"},
   };
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);

@@ -35,6 +35,7 @@
 #include "program/startup/menu_command_ids.h"
 #include "program/startup/run_application.h"
 #include "scoring/judges/report_services.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -175,8 +176,7 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
       // The log window fills the main window's client area at the size
       // start-up gives it (475 x 390) and after every resize.
       const ui::Rect first = ExpectLogFillsMainWindow();
-      EXPECT_TRUE(driver.Screenshot(MainWindow,
-                                    std::string(SKX_BINARY_DIR) + "/qevskorix_main_window.png"));
+      EXPECT_TRUE(driver.Screenshot(MainWindow, support::BuildPath("qevskorix_main_window.png")));
       ASSERT_TRUE(ui::MoveWindow(MainWindow, 0, 100, 760, 520));
       const ui::Rect wide = ExpectLogFillsMainWindow();
       EXPECT_EQ(wide.Width() - first.Width(), 760 - 475);
@@ -185,8 +185,8 @@ TEST_F(ProgramStart, NormalStartRunsTheLoopAndShutsDownInOrder) {
       const ui::Rect narrow = ExpectLogFillsMainWindow();
       EXPECT_EQ(first.Width() - narrow.Width(), 475 - 300);
       EXPECT_EQ(first.Height() - narrow.Height(), 390 - 250);
-      EXPECT_TRUE(driver.Screenshot(
-          MainWindow, std::string(SKX_BINARY_DIR) + "/qevskorix_main_window_resized.png"));
+      EXPECT_TRUE(
+          driver.Screenshot(MainWindow, support::BuildPath("qevskorix_main_window_resized.png")));
     });
   });
   EXPECT_EQ(code, 0);

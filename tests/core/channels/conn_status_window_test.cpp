@@ -11,6 +11,7 @@
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
+#include "support/build_folders.h"
 
 namespace skx {
 namespace {
@@ -74,7 +75,7 @@ TEST(ConnStatusWindow, ListsRegisteredChannelsAndRefreshesTwiceASecond) {
   for (int row = 3; row < CHANNEL_REGISTRY_SLOTS; ++row) {
     EXPECT_EQ(ui::ListViewItemImage(list, row), CONN_ICON_EMPTY) << row;
   }
-  EXPECT_TRUE(driver.Screenshot(window, std::string(SKX_BINARY_DIR) + "/conn_status.png"));
+  EXPECT_TRUE(driver.Screenshot(window, support::BuildPath("conn_status.png")));
 
   // A link that comes up shows at the next tick, not before.
   sync.linkUp = 1;

@@ -11,6 +11,7 @@
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 #include "platform/os/program_folder.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 namespace skx {
@@ -37,8 +38,7 @@ TEST(DefaultsFile, TheBuildPutsTheFileBesideTheProgram) {
   // The test program finds its own copy beside itself, as the program does.
   const std::string path = DefaultsFilePath();
   EXPECT_EQ(path, os::JoinPath(os::ProgramFolder(), "defaults.ini"));
-  for (const std::string& file :
-       {path, std::string(SKX_BINARY_DIR) + "/app/qevskorix/defaults.ini"}) {
+  for (const std::string& file : {path, support::BuildPath("app/qevskorix/defaults.ini")}) {
     EXPECT_FALSE(os::IniReadString(file, "Channel", "TermServerUser", "").empty()) << file;
     EXPECT_FALSE(os::IniReadString(file, "Channel", "TermServerPassword", "").empty()) << file;
   }

@@ -19,6 +19,7 @@
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 namespace skx {
@@ -169,7 +170,7 @@ TEST_F(LogUi, ScreenshotsOfMainWindowAndLogWindow) {
                "peer's first record",
                i % 2 + 1, 20 + i, 5000 + i);
   driver.Pump();
-  std::string dir = SKX_BINARY_DIR;
+  std::string dir = support::BuildPath();
   EXPECT_TRUE(driver.Screenshot(main, dir + "/main_window.png"));
   EXPECT_TRUE(driver.Screenshot(LogWindow(), dir + "/logging_dlg.png"));
 }

@@ -10,6 +10,7 @@
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_node.h"
 #include "exchange/format/exchange_document.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -23,13 +24,13 @@ class Exports : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(folder_.path(),
-                                      fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event"),
-              std::vector<std::string>{});
+    ASSERT_EQ(
+        support::LoadTableFiles(folder_.path(), support::FixturePath("scenarios/small-event")),
+        std::vector<std::string>{});
   }
   support::CommandOutput Tool(const std::string& arguments) {
-    return support::RunTool("exchange-tool", "--workdir " + support::ShellPath(folder_.path()) +
-                                                 " data " + arguments);
+    return support::RunTool(
+        "exchange-tool", "--workdir " + support::ShellPath(folder_.path()) + " data " + arguments);
   }
   // Exports and opens the file; the document is empty when either failed.
   xml::XmlDocument& Export(const std::string& arguments) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -21,12 +22,12 @@ class AccentedFolderTool : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directory(work_);
     ASSERT_EQ(support::RunDataFolderTool(folder_.File("w\xE9"), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(
-                  folder_.File("w\xE9"), std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / "crs-messages"),
+    ASSERT_EQ(support::LoadTableFiles(folder_.File("w\xE9"),
+                                      support::FixturePath("scenarios/crs-messages")),
               std::vector<std::string>{});
   }
   support::CommandOutput Tool(const std::string& arguments) {
-    return support::RunCommand(support::ShellQuoted(support::ToolPath("exchange-tool")) +
+    return support::RunCommand(support::ShellPath(support::ToolPath("exchange-tool")) +
                                " --workdir " + ShellQuoted(work_) + " data " + arguments + " 2>&1");
   }
   void Write(const std::string& name, const std::string& bytes) {

@@ -24,7 +24,7 @@ int PlayScript(const support::TempFolder& folder, const std::string& script, std
   folder.Write("start.script", script);
   const std::string errFile = folder.File("tool.err");
   const support::CommandOutput run = support::RunCommand(
-      ShellQuoted(support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder.path()) +
+      ShellPath(support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder.path()) +
       kSwitches + " " + ShellPath(folder.File("start.script")) + " 2>" + ShellPath(errFile));
   *err = support::ReadFileBytes(errFile);
   return run.status;
@@ -38,7 +38,7 @@ TEST(ElementListStart, ImportedListEndsTheEmptyListReport) {
                        "box \"List of elements empty!\" OK\n"
                        "menu 40159\n"
                        "file " +
-                           ImportFixture("element_list.xml") +
+                           os::NativePath(ImportFixture("element_list.xml")) +
                            "\n"
                            "expect-log \"Finished import\" 5000\n"
                            "expect-row ELM ELM_ID=1 ELM_SNAME=3T \"ELM_NAME=Triple Toeloop\"\n"

@@ -28,11 +28,12 @@
 #include "platform/xbase/table.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/scenario_folder.h"
+#include "support/build_folders.h"
 
 namespace skx::exchange {
 
 inline std::string ImportFixture(const std::string& name) {
-  return std::string(SKX_IMPORT_FIXTURES) + "/" + name;
+  return support::SourcePath("tests/exchange/fixtures/import/" + name);
 }
 
 // A data folder with every table and no rows, built once per test program.

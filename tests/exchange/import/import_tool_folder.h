@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -21,9 +22,9 @@ class ImportToolFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(folder_.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
-                                                          "scenarios" / "crs-messages"),
-              std::vector<std::string>{});
+    ASSERT_EQ(
+        support::LoadTableFiles(folder_.path(), support::FixturePath("scenarios/crs-messages")),
+        std::vector<std::string>{});
   }
   // The data folder as SetUp made it, for a case that must not see what the
   // one before it imported.
@@ -63,7 +64,7 @@ class ImportToolFolder : public ::testing::Test {
   }
   // Exit code, with standard error in the output.
   support::CommandOutput Tool(const std::string& arguments) {
-    return support::RunCommand(support::ShellQuoted(support::ToolPath("exchange-tool")) +
+    return support::RunCommand(support::ShellPath(support::ToolPath("exchange-tool")) +
                                " --workdir " + support::ShellPath(folder_.path()) + " data " +
                                arguments + " 2>&1");
   }

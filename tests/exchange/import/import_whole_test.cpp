@@ -12,10 +12,10 @@
 #include <map>
 #include <string>
 
-#include "platform/os/paths.h"
 #include "core/store/undo_copies.h"
 #include "import_test_folder.h"
 #include "platform/os/file.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/io_count.h"
 #include "support/run_command.h"
@@ -67,7 +67,8 @@ class ImportWhole : public ImportFolderTest {
   void ExpectSoundIndexes() {
     for (const auto& entry : fs::directory_iterator(os::NativePath(data_))) {
       if (entry.path().extension() != ".dbf") continue;
-      for (const std::string& e : xbase::CdxCheckTable(os::ProgramPath(entry.path().string())).errors)
+      for (const std::string& e :
+           xbase::CdxCheckTable(os::ProgramPath(entry.path().string())).errors)
         ADD_FAILURE() << entry.path().filename() << ": " << e;
     }
   }
@@ -139,7 +140,7 @@ TEST_F(ImportWhole, AKilledImportInAnAccentedFolderIsTakenBackByTheNextStart) {
   ASSERT_TRUE(fs::exists(work + "/TableUndo.list"));
   // The next start: a tool run on the folder, as its user runs it.
   const support::CommandOutput next =
-      support::RunCommand(support::ShellQuoted(support::ToolPath("exchange-tool")) + " --workdir " +
+      support::RunCommand(support::ShellPath(support::ToolPath("exchange-tool")) + " --workdir " +
                           support::ShellQuoted(work) + " data export nations nations.xml 2>&1");
   EXPECT_EQ(next.status, 0) << next.out;
   EXPECT_EQ(Differences(ReadRows(data_), before), "");

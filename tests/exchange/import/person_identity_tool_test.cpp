@@ -277,7 +277,7 @@ TEST_F(PersonIdentityTool, AnExportOfNothingImportsBack) {
   ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create empty").status, 0);
   for (const char* kind : {"athletes", "officials", "clubs", "couples", "teams", "rules"}) {
     const support::CommandOutput exported = support::RunCommand(
-        support::ShellQuoted(support::ToolPath("exchange-tool")) + " --workdir " +
+        skx::support::ShellPath(support::ToolPath("exchange-tool")) + " --workdir " +
         support::ShellPath(folder_.path()) + " empty export " + kind + " nothing.xml 2>&1");
     ASSERT_EQ(exported.status, 0) << kind << "\n" << exported.out;
     const auto before = Data();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -31,13 +32,13 @@ int ExchangeTool(const support::TempFolder& folder, const std::string& arguments
       .status;
 }
 
-std::filesystem::path ScenarioTables(const char* scenario) {
-  return std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario;
+std::string ScenarioTables(const char* scenario) {
+  return support::FixturePath(std::string("scenarios/") + scenario);
 }
 
 // New data folders; the first also gets the tables of `tables`.
 void MakeFolders(std::initializer_list<const support::TempFolder*> folders,
-                 const std::filesystem::path& tables, const std::string& label) {
+                 const std::string& tables, const std::string& label) {
   for (const support::TempFolder* folder : folders)
     ASSERT_EQ(support::RunDataFolderTool(folder->path(), "create data").status, 0) << label;
   ASSERT_EQ(support::LoadTableFiles((*folders.begin())->path(), tables), std::vector<std::string>{})
@@ -66,9 +67,9 @@ TEST(RoundTrip, ExportImportExportGivesTheSameBytes) {
   for (const Kind& k : kinds) {
     support::TempFolder source;
     support::TempFolder target;
-    const std::filesystem::path tables =
+    const std::string tables =
         k.scenario ? ScenarioTables(k.tables)
-                   : std::filesystem::path(SKX_IMPORT_FIXTURES) / k.tables;
+                   : support::SourcePath(std::string("tests/exchange/fixtures/import/") + k.tables);
     ASSERT_NO_FATAL_FAILURE(MakeFolders({&source, &target}, tables, k.kind));
     EXPECT_EQ(ExchangeTool(source, std::string("export ") + k.kind + " first.xml"), 0) << k.kind;
     EXPECT_EQ(ExchangeTool(target, "import " + ShellPath(source.File("first.xml"))), 0) << k.kind;
@@ -187,9 +188,9 @@ TEST(RoundTrip, CategoriesAndSegmentsComeBackIntoTheEventTheImportMade) {
     const std::string exportFirst = "export " + kind + " 1 ";
     const std::string frame = "import " + ShellPath(source.File("frame.xml"));
     ASSERT_EQ(ExchangeTool(made, frame), 0) << label;
-    ASSERT_EQ(ExchangeTool(
-                  made, "import " + ShellPath(source.File("scenario.xml")) + " " + c.importIds),
-              0)
+    ASSERT_EQ(
+        ExchangeTool(made, "import " + ShellPath(source.File("scenario.xml")) + " " + c.importIds),
+        0)
         << label;
     ASSERT_EQ(ExchangeTool(made, exportFirst + "first.xml"), 0) << label;
     ASSERT_EQ(ExchangeTool(again, frame), 0) << label;

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/paths.h"
 #include "core/store/accessors.h"
 #include "core/store/records.h"
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/feed_run.h"
 #include "support/run_command.h"
 #include "support/scenario/open_scenario.h"
@@ -24,10 +25,10 @@ using support::FeedRun;
 
 // xmllint's verdict on the file against the test schema; empty when valid.
 std::string SchemaProblem(const std::string& path) {
-  const support::CommandOutput check = support::RunCommand(
-      "xmllint --noout --schema " +
-      support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
-      support::ShellPath(path) + " 2>&1");
+  const support::CommandOutput check =
+      support::RunCommand("xmllint --noout --schema " +
+                          support::ShellPath(support::FixturePath("schemas/odf2-test.xsd")) + " " +
+                          support::ShellPath(path) + " 2>&1");
   return check.status == 0 ? "" : check.out;
 }
 
@@ -61,7 +62,7 @@ void DistributeEach(FeedFolder& folder, const std::vector<Case>& cases) {
     EXPECT_EQ(run.peerProblem, "") << c.code;
     const std::string path = folder.File(std::string("odf/") + c.file);
     ASSERT_TRUE(fs::exists(os::NativePath(path))) << c.code << " " << c.file << "\n"
-                                  << run.tool.out << folder.Logs();
+                                                  << run.tool.out << folder.Logs();
     EXPECT_EQ(SchemaProblem(path), "") << c.code;
     const std::string saved = folder.Read(std::string("odf/") + c.file);
     for (int channel = 0; channel < 2; ++channel)

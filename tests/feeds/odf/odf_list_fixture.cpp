@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -14,8 +13,10 @@
 #include "feeds/odf/odf_writer.h"
 #include "outputs/output_defs/output_level.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/build_folders.h"
 #include "support/scenario/open_scenario.h"
 #include "support/xml/xml_tree.h"
 
@@ -52,9 +53,7 @@ std::string OdfListTest::Run(ODFBuilder& builder) {
   builder.BuildBody();
   const std::string text = builder.Document().XmlText();
   // Every message built here also passes the test schema.
-  EXPECT_EQ(
-      support::XmlSchemaProblem(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd", text),
-      "")
+  EXPECT_EQ(support::XmlSchemaProblem(support::FixturePath("schemas/odf2-test.xsd"), text), "")
       << support::ParsedXmlTree(text);
   return text;
 }

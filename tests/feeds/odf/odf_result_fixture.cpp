@@ -4,11 +4,12 @@
 
 #include <filesystem>
 
-#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "feeds/odf/odf_result_builders.h"
 #include "feeds/odf/odf_writer.h"
+#include "platform/os/paths.h"
 #include "platform/os/program_folder.h"
+#include "support/build_folders.h"
 #include "support/run_command.h"
 
 namespace skx::feeds {
@@ -18,17 +19,15 @@ namespace fs = std::filesystem;
 void OdfResultTest::Open(const std::string& scenario) {
   OdfListTest::Open(scenario);
   // The program validates against odf2.xsd beside itself.
-  const fs::path schema = fs::path(os::ProgramFolder()) / "odf2.xsd";
+  const fs::path schema = fs::path(os::NativePath(os::ProgramFolder())) / "odf2.xsd";
   const fs::path staged = schema.string() + "." + std::to_string(::getpid());
-  fs::copy_file(fs::path(SKX_TEST_FIXTURES) / "schemas" / "odf2-test.xsd", staged,
+  fs::copy_file(os::NativePath(support::FixturePath("schemas/odf2-test.xsd")), staged,
                 fs::copy_options::overwrite_existing);
   fs::rename(staged, schema);
   RegisterOdfResultBuilders();
 }
 
-void OdfResultTest::TearDown() {
-  OdfListTest::TearDown();
-}
+void OdfResultTest::TearDown() { OdfListTest::TearDown(); }
 
 namespace {
 
@@ -60,10 +59,10 @@ std::string OdfResultTest::Build(const std::string& code, const std::string& sta
 }
 
 std::string OdfResultTest::SchemaErrors(const std::string& path) const {
-  const support::CommandOutput run = support::RunCommand(
-      "xmllint --noout --schema " +
-      support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
-      support::ShellPath(path) + " 2>&1");
+  const support::CommandOutput run =
+      support::RunCommand("xmllint --noout --schema " +
+                          support::ShellPath(support::FixturePath("schemas/odf2-test.xsd")) + " " +
+                          support::ShellPath(path) + " 2>&1");
   return run.status == 0 ? "" : run.out;
 }
 

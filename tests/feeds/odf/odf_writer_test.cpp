@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/paths.h"
 #include "core/util/text_copy.h"
 #include "core/xml/xml_document.h"
 #include "core/xml/xml_tree_ops.h"
 #include "feeds/odf/odf_writer.h"
+#include "platform/os/paths.h"
 #include "platform/os/program_folder.h"
+#include "support/build_folders.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -80,9 +81,9 @@ class OdfWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The program validates against odf2.xsd beside itself.
-    const fs::path schema = fs::path(os::ProgramFolder()) / "odf2.xsd";
+    const fs::path schema = fs::path(os::NativePath(os::ProgramFolder())) / "odf2.xsd";
     const fs::path staged = schema.string() + "." + std::to_string(::getpid());
-    fs::copy_file(fs::path(SKX_TEST_FIXTURES) / "schemas" / "odf2-test.xsd", staged,
+    fs::copy_file(os::NativePath(support::FixturePath("schemas/odf2-test.xsd")), staged,
                   fs::copy_options::overwrite_existing);
     fs::rename(staged, schema);
     // Only the test builders: none another test registered stays.

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -26,8 +25,10 @@
 #include "outputs/output_defs/output_level.h"
 #include "outputs/pdf_feed/pdf_feed.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 #include "platform/os/program_folder.h"
 #include "shared/codes/result_codes.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/scenario/open_scenario.h"
 #include "support/temp_folder.h"
@@ -69,9 +70,9 @@ class OdfWriterFeed : public ::testing::Test {
     Ini("ODFMessages", "FeedFlag", "T");
     ReadOdfSettings();
     // Messages are validated against odf2.xsd beside the program.
-    const fs::path schema = fs::path(os::ProgramFolder()) / "odf2.xsd";
+    const fs::path schema = fs::path(os::NativePath(os::ProgramFolder())) / "odf2.xsd";
     const fs::path staged = schema.string() + "." + std::to_string(::getpid());
-    fs::copy_file(fs::path(SKX_TEST_FIXTURES) / "schemas" / "odf2-test.xsd", staged,
+    fs::copy_file(os::NativePath(support::FixturePath("schemas/odf2-test.xsd")), staged,
                   fs::copy_options::overwrite_existing);
     fs::rename(staged, schema);
     for (const int number : kBuilt)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -22,17 +23,16 @@ TEST(OdfWriterPage, ShowsStoresAndShowsAgainItsThreeSettings) {
   skx::support::TempFolder folder;
   const std::string work = folder.path();
   ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
-  ASSERT_EQ(
-      skx::support::LoadTableFiles(work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-team"),
-      std::vector<std::string>{});
+  ASSERT_EQ(skx::support::LoadTableFiles(work, skx::support::FixturePath("scenarios/scored-team")),
+            std::vector<std::string>{});
   ASSERT_TRUE(skx::support::LoadTableRows(
-      work, "OOU",
-      skx::support::ReadFileBytes(std::string(SKX_TEST_FIXTURES) + "/output_list/OOU.tsv")));
+      work, "OOU", skx::support::ReadFileBytes(skx::support::FixturePath("output_list/OOU.tsv"))));
   folder.Write("QEVSkorix.INI", "[Messages]\nOdfFilePath=odf\n");
   const skx::support::CommandOutput run = skx::support::RunCommand(
       "HOME=" + ShellPath(work) + " XDG_CONFIG_HOME=" + ShellPath(work + "/config") + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work) +
-      " --switch /datadir:data " + ShellPath(std::string(SKX_ODF_SCRIPTS) + "/odf_page.script") +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work) +
+      " --switch /datadir:data " +
+      ShellPath(skx::support::SourcePath("tests/feeds/odf_feed/scripts/odf_page.script")) +
       " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_TRUE(fs::exists(folder.Native("odf_page_changed.png")));

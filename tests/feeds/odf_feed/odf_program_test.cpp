@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/feed_run.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -40,9 +41,10 @@ class OdfWriterProgram : public ::testing::Test {
   static void SetUpTestSuite() {
     // output-tool validates the messages against odf2.xsd beside itself.
     const fs::path schema =
-        fs::path(skx::support::ToolPath("output-tool")).parent_path() / "odf2.xsd";
+        fs::path(skx::os::NativePath(skx::support::ToolPath("output-tool"))).parent_path() /
+        "odf2.xsd";
     const fs::path staged = schema.string() + "." + std::to_string(::getpid());
-    fs::copy_file(fs::path(SKX_TEST_FIXTURES) / "schemas" / "odf2-test.xsd", staged,
+    fs::copy_file(skx::os::NativePath(skx::support::FixturePath("schemas/odf2-test.xsd")), staged,
                   fs::copy_options::overwrite_existing);
     fs::rename(staged, schema);
 
@@ -54,12 +56,14 @@ class OdfWriterProgram : public ::testing::Test {
     folder_->SetIni("Messages", "OdfFilePath", folder_->File("odf"));
     folder_->SetIni("Messages", "PdfFilePath", folder_->File("pdf"));
     // The PDF feed's reports go to the real viewer, in the feed's own mode.
-    const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+    const fs::path reports = skx::os::NativePath(skx::support::SourcePath("reports"));
     fs::copy(reports, folder_->Native("reports"), fs::copy_options::recursive);
     const std::string layout = folder_->Native("reports/RpXiEn/OWG_Result.RPT");
     if (!fs::exists(layout))
-      fs::copy_file(std::string(SKX_TEST_FIXTURES) + "/output_list/OWG_Result.RPT", layout);
-    fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", folder_->Native("Lomix"));
+      fs::copy_file(skx::os::NativePath(skx::support::FixturePath("output_list/OWG_Result.RPT")),
+                    layout);
+    fs::create_symlink(skx::os::NativePath(skx::support::BuildPath("app/lomix/Lomix")),
+                       folder_->Native("Lomix"));
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -159,9 +163,8 @@ TEST_F(OdfWriterAccentedFolders, MessagesAndPdfsAreSavedFoundAndSent) {
 // xmllint's verdict on a file against the test schema; empty when valid.
 std::string SchemaProblem(const std::string& file) {
   const skx::support::CommandOutput check = skx::support::RunCommand(
-      "xmllint --noout --schema " +
-      ShellPath(std::string(SKX_TEST_FIXTURES) + "/schemas/odf2-test.xsd") + " " +
-      ShellPath(file) + " 2>&1");
+      "xmllint --noout --schema " + ShellPath(skx::support::FixturePath("schemas/odf2-test.xsd")) +
+      " " + ShellPath(file) + " 2>&1");
   return check.status == 0 ? "" : check.out;
 }
 

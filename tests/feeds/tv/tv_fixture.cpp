@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/accessors.h"
@@ -18,8 +17,10 @@
 #include "feeds/tv/obs_writer.h"
 #include "outputs/output_defs/output_level.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/entries/entry_number_order.h"
+#include "support/build_folders.h"
 #include "support/run_command.h"
 #include "support/scenario/open_scenario.h"
 
@@ -103,10 +104,9 @@ std::string TvFeedTest::Attribute(const std::string& xml, const std::string& ele
 }
 
 std::string TvFeedTest::SchemaErrors(const std::string& path) const {
-  const support::CommandOutput run =
-      support::RunCommand("xmllint --noout --schema " +
-                          support::ShellQuoted(std::string(SKX_TEST_FIXTURES) + "/schemas/tv.xsd") +
-                          " " + support::ShellPath(path) + " 2>&1");
+  const support::CommandOutput run = support::RunCommand(
+      "xmllint --noout --schema " + support::ShellPath(support::FixturePath("schemas/tv.xsd")) +
+      " " + support::ShellPath(path) + " 2>&1");
   return run.status == 0 ? "" : run.out;
 }
 

@@ -381,7 +381,7 @@ TEST_F(Layouts, ResultsEveryFileRendersWithReportTool) {
         const std::string pdf = folder.folder().File(name + ".pdf");
         const auto run = support::RunTool(
             "report-tool",
-            support::ShellPath(folder.data()) + " " + support::ShellQuoted(ReportFile(name)) +
+            support::ShellPath(folder.data()) + " " + support::ShellPath(ReportFile(name)) +
                 " --formula \"MessageLine1=Men's Free\" --pdf " + support::ShellPath(pdf));
         return run.status == 0 ? PdfText(pdf) : std::string();
       }));

@@ -11,6 +11,7 @@
 #include "osis/osis_run_lines.h"
 #include "snapshot_fixture.h"
 #include "support/background_tool.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
@@ -94,7 +95,7 @@ TEST(OsisSnapshotProgram, ResendGivesTheFullPictureInOrder) {
   support::BackgroundTool peer("osis-peer", "--connect 127.0.0.1:" + std::to_string(port) +
                                                 " --link-timeout 60000 --out " + ShellPath(out));
   const support::CommandOutput run = support::RunCommand(
-      ShellQuoted(support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
+      ShellPath(support::ToolPath("ui-tool")) + " --fake-clock --timeout 100 --workdir " +
       ShellPath(work) + " " + ShellPath(folder.File("run.script")) + " 2>&1");
   const support::CommandOutput& recorded = peer.Wait();
   ASSERT_EQ(run.status, 0) << run.out;
@@ -132,10 +133,9 @@ TEST(OsisSnapshotProgram, ResendGivesTheFullPictureInOrder) {
   }
   EXPECT_EQ(AttributeAt(start, "//Segment_Start_List/Performance[3]", "Start_Group_Number"), "2");
 
-  const std::string schema =
-      (std::filesystem::path(SKX_TEST_FIXTURES) / "schemas" / "osis.xsd").string();
+  const std::string schema = support::FixturePath("schemas/osis.xsd");
   const support::CommandOutput valid = support::RunCommand(
-      "xmllint --noout --schema " + ShellQuoted(schema) + " " + ShellPath(out) + "/*.xml 2>&1");
+      "xmllint --noout --schema " + ShellPath(schema) + " " + ShellPath(out) + "/*.xml 2>&1");
   EXPECT_EQ(valid.status, 0) << valid.out;
 }
 

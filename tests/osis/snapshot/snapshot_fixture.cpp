@@ -17,6 +17,7 @@
 #include "setup/entries/entry_number_order.h"
 #include "setup/level_lists/setup_lists_load.h"
 #include "setup/warm_up/warm_up_sizes.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 
 namespace skx::osis {
@@ -72,7 +73,7 @@ std::string SnapshotTest::Ranking() {
 }
 
 std::string SnapshotGolden(const std::string& name) {
-  return (std::filesystem::path(SKX_TEST_FIXTURES) / "osis_snapshot" / (name + ".xml")).string();
+  return support::FixturePath("osis_snapshot/" + name + ".xml");
 }
 
 }  // namespace skx::osis

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
@@ -31,7 +32,8 @@ using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
 std::string Scenario(const std::string& table, const std::string& scenario = "scored-singles") {
-  std::ifstream in(fs::path(SKX_TEST_FIXTURES) / "scenarios" / scenario / (table + ".tsv"));
+  std::ifstream in(skx::os::NativePath(
+      skx::support::FixturePath("scenarios/" + scenario + "/" + table + ".tsv")));
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -107,13 +109,14 @@ class HtmlPagesTest : public ::testing::Test {
     const fs::path tables = folder_.Native("tables");
     fs::remove_all(tables);
     fs::create_directories(tables);
-    for (const auto& file :
-         fs::directory_iterator(fs::path(SKX_TEST_FIXTURES) / "scenarios" / scenario)) {
+    for (const auto& file : fs::directory_iterator(
+             skx::os::NativePath(skx::support::FixturePath("scenarios/" + scenario)))) {
       const std::string table = file.path().stem().string();
       const std::string text = texts.count(table) != 0 ? texts[table] : Scenario(table, scenario);
       std::ofstream(tables / file.path().filename()) << text;
     }
-    ASSERT_EQ(skx::support::LoadTableFiles(folder_.path(), tables), std::vector<std::string>{});
+    ASSERT_EQ(skx::support::LoadTableFiles(folder_.path(), folder_.File("tables")),
+              std::vector<std::string>{});
   }
   // A fresh data folder holding the scenario.
   void ReloadScenario(std::map<std::string, std::string> texts = {},
@@ -370,7 +373,7 @@ TEST_F(HtmlPagesTest, AnExportFolderIsUsedWholeOrRefusedByItsKey) {
   };
   for (const auto& c : cases) {
     const auto run = skx::support::RunCommand(
-        skx::support::ShellQuoted(skx::support::ToolPath("html-tool")) + " --workdir " +
+        skx::support::ShellPath(skx::support::ToolPath("html-tool")) + " --workdir " +
         ShellPath(folder_.path()) + " data page " + c.arguments + " 2>&1");
     EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.out;
     EXPECT_NE(run.out.find("ERROR: Html: the pages are not written: "), std::string::npos)
@@ -390,7 +393,7 @@ TEST_F(HtmlPagesTest, PagesThatCannotBeWrittenFailTheToolWithTheReason) {
   for (const char* kind : {"entire 1 0 0", "details 1 1 2"}) {
     const auto run = skx::support::RunCommand(
         "trap '' XFSZ; ulimit -f 1; " +
-        skx::support::ShellQuoted(skx::support::ToolPath("html-tool")) + " --workdir " +
+        skx::support::ShellPath(skx::support::ToolPath("html-tool")) + " --workdir " +
         ShellPath(folder_.path()) + " data page " + kind + " 2>&1");
     EXPECT_EQ(run.status, 2) << kind;
     EXPECT_NE(run.out.find("could not be written (File too large)"), std::string::npos) << run.out;
@@ -427,7 +430,7 @@ TEST_F(HtmlPagesTest, EntireEventFromTheMenuNamesTheFolderOfItsPages) {
                 "menu 40133\nselect 1092 0\npress 1\nbox \"The pages of the event are in " +
                     folder_.Native("data/web") + ", beginning with index.htm\" OK\n");
   const auto run = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
       " --set HTML.DIRECTORY=web " + ShellPath(folder_.File("entire.txt")) + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_TRUE(fs::exists(folder_.Native("data/web/index.htm")));
@@ -499,7 +502,7 @@ TEST_F(HtmlPagesTest, LivePageIsWrittenAtTheFirstScoreButNotStandAlone) {
                 "expect-log \"1st Score issued for Stno 1\" 5000\n"
                 "press 2\nbox \"Close Competition\" Yes\n");
   auto play = [&](const std::string& switches) {
-    return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
+    return skx::support::RunCommand(ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " +
                                     ShellPath(folder_.path()) + switches + " " +
                                     ShellPath(folder_.File("score.txt")) + " 2>&1");
   };
@@ -539,7 +542,7 @@ TEST_F(HtmlPagesTest, LivePageResultTableGrowsFromOneScoreToTheNext) {
                     "expect-row PRF 5 PRF_STAT=O\n"
                     "press 2\nbox \"Close Competition\" Yes\n");
   const auto run = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 120 --workdir " +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --fake-clock --timeout 120 --workdir " +
       ShellPath(work) + " " + ShellPath(folder_.File("run.script")) + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
   // The command runs on its own: the copy of the last score may come after

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/process_watch.h"
@@ -34,12 +35,10 @@ TEST(OutputListProgram, DistributedAndShownTvFilesAndTheTvPage) {
   skx::support::TempFolder folder;
   const std::string work = folder.path();
   ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
-  ASSERT_EQ(
-      skx::support::LoadTableFiles(work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-team"),
-      std::vector<std::string>{});
+  ASSERT_EQ(skx::support::LoadTableFiles(work, skx::support::FixturePath("scenarios/scored-team")),
+            std::vector<std::string>{});
   ASSERT_TRUE(skx::support::LoadTableRows(
-      work, "OOU",
-      skx::support::ReadFileBytes(std::string(SKX_TEST_FIXTURES) + "/output_list/OOU.tsv")));
+      work, "OOU", skx::support::ReadFileBytes(skx::support::FixturePath("output_list/OOU.tsv"))));
   for (const char* sub : {"tv1", "tv2", "bin"}) fs::create_directory(folder.Native(sub));
   folder.Write("QEVSkorix.INI", "[Messages]\nOBSFilePath=" + folder.File("tv1") +
                                     "\nOBSBackupFilePath=" + folder.File("tv2") +
@@ -49,11 +48,13 @@ TEST(OutputListProgram, DistributedAndShownTvFilesAndTheTvPage) {
   folder.Write("bin/xdg-open",
                "#!/bin/sh\nprintf '%s' \"$1\" > " + ShellPath(folder.File("opened")) + "\n");
   chmod(folder.Native("bin/xdg-open").c_str(), 0755);
-  const skx::support::CommandOutput run = skx::support::RunCommand(
-      "PATH=" + ShellPath(folder.File("bin")) + ":\"$PATH\" " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work) +
-      " --switch /datadir:data --switch '/priority 4' " +
-      ShellPath(std::string(SKX_OUTPUT_LIST_SCRIPTS) + "/output_list_tv.script") + " 2>&1");
+  const skx::support::CommandOutput run =
+      skx::support::RunCommand("PATH=" + ShellPath(folder.File("bin")) + ":\"$PATH\" " +
+                               ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " +
+                               ShellPath(work) + " --switch /datadir:data --switch '/priority 4' " +
+                               ShellPath(skx::support::SourcePath(
+                                   "tests/outputs/output_list/scripts/output_list_tv.script")) +
+                               " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
 
   // Distribute of FSUNI wrote the session configuration and the unit into
@@ -68,10 +69,9 @@ TEST(OutputListProgram, DistributedAndShownTvFilesAndTheTvPage) {
   EXPECT_EQ(Files(folder.File("tv2")), (std::vector<std::string>{config, unit}));
   for (const std::string& file : {config, unit}) {
     for (const char* sub : {"tv1/", "tv2/"}) {
-      const skx::support::CommandOutput lint =
-          skx::support::RunCommand("xmllint --noout --schema " +
-                                   ShellPath(std::string(SKX_TEST_FIXTURES) + "/schemas/tv.xsd") +
-                                   " " + ShellPath(folder.File(sub + file)) + " 2>&1");
+      const skx::support::CommandOutput lint = skx::support::RunCommand(
+          "xmllint --noout --schema " + ShellPath(skx::support::FixturePath("schemas/tv.xsd")) +
+          " " + ShellPath(folder.File(sub + file)) + " 2>&1");
       EXPECT_EQ(lint.status, 0) << lint.out;
     }
   }

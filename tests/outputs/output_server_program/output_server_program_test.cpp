@@ -16,6 +16,7 @@
 
 #include "platform/os/paths.h"
 #include "support/background_tool.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -84,13 +85,13 @@ TEST_P(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueue
   setenv("HOME", native("").c_str(), 1);
   setenv("XDG_CONFIG_HOME", native("config").c_str(), 1);
   ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
-  ASSERT_EQ(skx::support::LoadTableFiles(
-                work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
-            std::vector<std::string>{});
-  const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+  ASSERT_EQ(
+      skx::support::LoadTableFiles(work, skx::support::FixturePath("scenarios/scored-singles")),
+      std::vector<std::string>{});
+  const fs::path reports = skx::os::NativePath(skx::support::SourcePath("reports"));
   fs::copy(reports, native("reports"), fs::copy_options::recursive);
   // The test viewer as Lomix: it reports success for every job it is given.
-  fs::create_symlink(skx::support::ToolPath("test-viewer"), native("Lomix"));
+  fs::create_symlink(skx::os::NativePath(skx::support::ToolPath("test-viewer")), native("Lomix"));
   ASSERT_EQ(mkdir(native("runtime").c_str(), 0700), 0);
   setenv("XDG_RUNTIME_DIR", native("runtime").c_str(), 1);
   fs::create_directories(native("pdf"));
@@ -133,9 +134,8 @@ TEST_P(OutputServerProgram, OutsideRowsAreServedAndASecondInstanceLeavesTheQueue
   ASSERT_EQ(add(report + "OQU_DATAD=" + ShellPath(work + "/pdf")), 0);
   EXPECT_TRUE(WaitFor([&] { return States(work) == "SSEESSE"; }, 30000)) << States(work);
 
-  const auto second =
-      skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " " + ui +
-                               ShellPath(folder.File("second.txt")) + " 2>&1");
+  const auto second = skx::support::RunCommand(ShellPath(skx::support::ToolPath("ui-tool")) + " " +
+                                               ui + ShellPath(folder.File("second.txt")) + " 2>&1");
   EXPECT_EQ(second.status, 0) << second.out;
   EXPECT_EQ(first.Wait().status, 0) << first.Wait().out;
   // Pelmatic was handed the file's native name.

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/process_watch.h"
 #include "support/program_run.h"
@@ -54,12 +56,12 @@ class BatchPrint : public ::testing::Test {
     setenv("HOME", folder_.Native().c_str(), 1);
     setenv("XDG_CONFIG_HOME", folder_.Native("config").c_str(), 1);
     ASSERT_EQ(skx::support::RunDataFolderTool(work_, "create data").status, 0);
-    ASSERT_EQ(skx::support::LoadTableFiles(
-                  work_, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
-              std::vector<std::string>{});
-    const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+    ASSERT_EQ(
+        skx::support::LoadTableFiles(work_, skx::support::FixturePath("scenarios/scored-singles")),
+        std::vector<std::string>{});
+    const fs::path reports = skx::os::NativePath(skx::support::SourcePath("reports"));
     fs::copy(reports, folder_.Native("reports"), fs::copy_options::recursive);
-    fs::create_symlink(viewer, folder_.Native("Lomix"));
+    fs::create_symlink(skx::os::NativePath(viewer), folder_.Native("Lomix"));
     ASSERT_EQ(mkdir(folder_.Native("runtime").c_str(), 0700), 0);
     fs::create_directories(folder_.Native("pdf"));
   }
@@ -68,7 +70,7 @@ class BatchPrint : public ::testing::Test {
     folder_.Write("script.txt", script);
     return skx::support::RunCommand(
         environment + " XDG_RUNTIME_DIR=" + ShellPath(work_ + "/runtime") + " " +
-        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work_) + " " +
+        ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work_) + " " +
         ShellPath(work_ + "/script.txt") + " 2>&1");
   }
   // "Execute", the folder answered: six jobs wait in the monitor's list. A
@@ -84,18 +86,19 @@ class BatchPrint : public ::testing::Test {
 };
 
 TEST_F(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
-  Prepare(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix");
+  Prepare(skx::support::BuildPath("app/lomix/Lomix"));
   // The viewers end with the program: the run goes on until the last PDF is
   // written, then the test ends it.
   folder_.Write("script.txt", std::string(kMarkTwoSegmentsAndThreeItems) + "screenshot " +
-                                  folder_.Native("batch_print.png") + "\n" + ExecuteIntoPdfFolder() +
+                                  folder_.Native("batch_print.png") + "\n" +
+                                  ExecuteIntoPdfFolder() +
                                   "expect-log \"Processing jobno 6 \" 90000\n"
                                   "window BATCH_PRINT\n"
                                   "press 9135\n"
                                   "wait 600000\n");
   const pid_t tool = skx::support::StartProcessGroup(
       "exec env XDG_RUNTIME_DIR=" + ShellPath(work_ + "/runtime") + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 900 --workdir " +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --timeout 900 --workdir " +
       ShellPath(work_) + " " + ShellPath(work_ + "/script.txt") + " >" +
       ShellPath(work_ + "/run.out") + " 2>&1");
   ASSERT_GT(tool, 0);
@@ -122,7 +125,8 @@ TEST_F(BatchPrint, TwoSegmentsTimesThreeItemsGiveSixPdfsInTheFolderAskedOnce) {
   EXPECT_EQ(waitpid(tool, &status, 0), tool) << folder_.Read("run.out");
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << folder_.Read("run.out");
   skx::support::KillProcessGroup(tool);
-  fs::copy_file(folder_.Native("batch_print.png"), std::string(SKX_BINARY_DIR) + "/batch_print.png",
+  fs::copy_file(folder_.Native("batch_print.png"),
+                skx::os::NativePath(skx::support::BuildPath("batch_print.png")),
                 fs::copy_options::overwrite_existing);
 }
 
@@ -142,7 +146,7 @@ TEST_F(BatchPrint, FirstColumnHeaderMarksAndUnmarksTheWholeList) {
       "click-header 9124 0\n"  // marks
       "expect-cell 9124 0 0 \"X\"\n"
       "expect-cell 9124 5 0 \"X\"\n"
-      "expect-rows 9124 6\n"  // the rows in use only
+      "expect-rows 9124 6\n"   // the rows in use only
       "click-header 9124 0\n"  // unmarks
       "expect-cell 9124 5 0 \"\"\n"
       "click-header 9124 0\n"  // marks
@@ -165,7 +169,8 @@ TEST_F(BatchPrint, FirstColumnHeaderMarksAndUnmarksTheWholeList) {
       "expect-cell 9124 1 0 \"X\"\n"  // the other list keeps its marks
       "press 9135\n");
   EXPECT_EQ(run.status, 0) << run.out;
-  fs::copy_file(folder_.Native("batch_marked.png"), std::string(SKX_BINARY_DIR) + "/batch_marked.png",
+  fs::copy_file(folder_.Native("batch_marked.png"),
+                skx::os::NativePath(skx::support::BuildPath("batch_marked.png")),
                 fs::copy_options::overwrite_existing);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/process_watch.h"
 #include "support/program_run.h"
@@ -35,19 +36,20 @@ class OutputMenuScenario : public ::testing::Test {
   void SetUp() override {
     const std::string work = folder_.path();
     ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
-    ASSERT_EQ(skx::support::LoadTableFiles(
-                  work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
-              std::vector<std::string>{});
-    const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+    ASSERT_EQ(
+        skx::support::LoadTableFiles(work, skx::support::FixturePath("scenarios/scored-singles")),
+        std::vector<std::string>{});
+    const fs::path reports = skx::os::NativePath(skx::support::SourcePath("reports"));
     fs::copy(reports, folder_.Native("reports"), fs::copy_options::recursive);
-    fs::create_symlink(skx::support::ToolPath("test-viewer"), folder_.Native("Lomix"));
+    fs::create_symlink(skx::os::NativePath(skx::support::ToolPath("test-viewer")),
+                       folder_.Native("Lomix"));
     ASSERT_EQ(mkdir(folder_.Native("runtime").c_str(), 0700), 0);
   }
   CommandOutput Play(const std::string& script, const std::string& viewerStatus) {
     folder_.Write("script.txt", script);
     return skx::support::RunCommand("XDG_RUNTIME_DIR=" + ShellPath(folder_.File("runtime")) +
                                     " SKX_TEST_VIEWER_STATUS=" + viewerStatus + " " +
-                                    ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
+                                    ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " +
                                     ShellPath(folder_.path()) + " " +
                                     ShellPath(folder_.File("script.txt")) + " 2>&1");
   }
@@ -127,7 +129,7 @@ TEST_F(OutputMenuScenario, AViewerLeftOpenHoldsNothingOfTheProgramsOutput) {
   const std::string command =
       "XDG_RUNTIME_DIR=" + ShellPath(folder_.File("runtime")) +
       " SKX_TEST_VIEWER_HOLD=" + ShellPath(hold) + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
       " " + ShellPath(folder_.File("script.txt")) + " 2>&1; echo $? >" + ShellPath(ended);
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
@@ -166,11 +168,10 @@ TEST_F(OutputMenuScenario, AViewerLeftOpenEndsWithTheTool) {
   folder_.Write("script.txt", std::string(kEntriesJob) +
                                   "expect-log \"Report viewer: Processing jobno\" 60000\n");
   const pid_t tool = skx::support::StartProcessGroup(
-      "exec env XDG_RUNTIME_DIR=" + ShellPath(folder_.File("runtime")) +
-      " SKX_TEST_VIEWER_HOLD=" + ShellPath(hold) + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
-      " " + ShellPath(folder_.File("script.txt")) + " >" + ShellPath(folder_.File("run.out")) +
-      " 2>&1");
+      "exec env XDG_RUNTIME_DIR=" + ShellPath(folder_.File("runtime")) + " SKX_TEST_VIEWER_HOLD=" +
+      ShellPath(hold) + " " + ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " +
+      ShellPath(folder_.path()) + " " + ShellPath(folder_.File("script.txt")) + " >" +
+      ShellPath(folder_.File("run.out")) + " 2>&1");
   ASSERT_GT(tool, 0);
   int status = 0;
   ASSERT_EQ(waitpid(tool, &status, 0), tool);

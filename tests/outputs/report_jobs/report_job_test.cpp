@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/os/paths.h"
 #include "core/block/competition_block.h"
 #include "core/settings/settings.h"
 #include "core/store/records.h"
@@ -24,6 +23,7 @@
 #include "outputs/report_queue/report_queue.h"
 #include "platform/os/clock.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -203,7 +203,8 @@ class QueueFeedTest : public ReportJobTest {
     ReportJobTest::TearDown();
   }
   void PlaceViewer() {
-    std::filesystem::create_symlink(support::ToolPath("test-viewer"), folder_.Native("Lomix"));
+    std::filesystem::create_symlink(os::NativePath(support::ToolPath("test-viewer")),
+                                    folder_.Native("Lomix"));
   }
   static void QueueReport(const char* name) {
     ClearStagedJob();

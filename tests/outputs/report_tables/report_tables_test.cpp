@@ -27,6 +27,7 @@
 #include "scoring/segment/segment_load.h"
 #include "scoring/segment/segment_save.h"
 #include "setup/entries/entry_number_order.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/temp_folder.h"
 
@@ -66,9 +67,9 @@ class ReportTables : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(support::RunDataFolderTool(folder_.path(), "create data").status, 0);
-    ASSERT_EQ(support::LoadTableFiles(folder_.path(),
-                                      fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
-              std::vector<std::string>{});
+    ASSERT_EQ(
+        support::LoadTableFiles(folder_.path(), support::FixturePath("scenarios/scored-singles")),
+        std::vector<std::string>{});
     CopyText(WorkingFolder, folder_.path().c_str());
     CopyText(DataFolder, folder_.File("data").c_str());
     CopyText(IniFilePath, folder_.File("QEVSkorix.INI").c_str());

@@ -20,6 +20,7 @@
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
 #include "sample_dialogs.h"
+#include "support/build_folders.h"
 
 namespace skx::ui {
 namespace {
@@ -331,7 +332,7 @@ TEST_F(SampleDialog, ColoursAndOwnerDrawing) {
   EXPECT_EQ(driver.ColorsOf(dialog, kSampleName).back, Rgb(255, 0, 0));
   driver.Type(dialog, kSampleName, "a");
   EXPECT_NE(driver.ColorsOf(dialog, kSampleName).back, Rgb(255, 0, 0));
-  std::string png = std::string(SKX_BINARY_DIR) + "/sample_dialog.png";
+  std::string png = support::BuildPath("sample_dialog.png");
   ASSERT_TRUE(driver.Screenshot(dialog, png));
   EXPECT_GT(sample.drawn, 0);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/window.h"
 #include "platform/uitest/driver.h"
 #include "sample_dialogs.h"
+#include "support/build_folders.h"
 
 namespace skx::ui {
 namespace {
@@ -273,7 +274,7 @@ TEST(Windows, CallbackListViewOf360Rows) {
   EXPECT_EQ(ListViewItemText(lv, 359, 1), "359/1");
   EXPECT_EQ(ListViewItemImage(lv, 3), 1);
   // Only what is on screen is asked for, however long the list.
-  std::string png = std::string(SKX_BINARY_DIR) + "/list360.png";
+  std::string png = support::BuildPath("list360.png");
   asked = 0;
   ASSERT_TRUE(driver.Screenshot(d, png));
   const int onePaint = asked;

@@ -10,9 +10,11 @@
 #include <map>
 #include <sstream>
 
+#include "platform/os/paths.h"
 #include "platform/xbase/cdx_check.h"
 #include "platform/xbase/cdx_index.h"
 #include "platform/xbase/cdx_order.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 namespace skx::xbase {
@@ -22,10 +24,10 @@ using support::TempFolder;
 
 namespace fs = std::filesystem;
 
-std::string FixtureDir() { return std::string(SKX_SHARED_FIXTURES) + "/xbase"; }
+std::string FixtureDir() { return support::SharedFixturePath("xbase"); }
 
 bool HaveFixtures() {
-  if (fs::exists(FixtureDir() + "/PEOPLE.CDX")) return true;
+  if (fs::exists(os::NativePath(FixtureDir() + "/PEOPLE.CDX"))) return true;
   if (std::getenv("CI")) ADD_FAILURE() << "reference files missing: " << FixtureDir();
   return false;
 }
@@ -45,7 +47,8 @@ std::string Unhex(const std::string& hex) {
 
 // POS,RECNO,KEY,KEY_HEX: the key text may hold commas, the hex never does.
 std::vector<CdxEntry> ReadListing(const std::string& table, const std::string& tag) {
-  std::ifstream in(FixtureDir() + "/" + table + "." + tag + ".keys.csv", std::ios::binary);
+  std::ifstream in(os::NativePath(FixtureDir() + "/" + table + "." + tag + ".keys.csv"),
+                   std::ios::binary);
   std::vector<CdxEntry> out;
   std::string line;
   std::getline(in, line);
@@ -110,7 +113,7 @@ const std::vector<RefTable>& Tables() {
 }
 
 void OpenTable(const RefTable& table, CdxIndex& index) {
-  index.Open(FixtureDir() + "/" + table.name + ".CDX", false);
+  index.Open(os::NativePath(FixtureDir() + "/" + table.name + ".CDX"), false);
   for (const RefTag& tag : table.tags) {
     const int t = index.FindTag(tag.name);
     ASSERT_GE(t, 0) << table.name << "." << tag.name;
@@ -266,7 +269,7 @@ TEST(CdxReference, BulkBuildGivesPeoplePagesByteForByte) {
   built.Create(dir.Native("PEOPLE.CDX"), tags, keys, 400);
   built.Close();
   std::ifstream a(dir.Native("PEOPLE.CDX"), std::ios::binary);
-  std::ifstream b(FixtureDir() + "/PEOPLE.CDX", std::ios::binary);
+  std::ifstream b(os::NativePath(FixtureDir() + "/PEOPLE.CDX"), std::ios::binary);
   const std::string mine((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
   std::string theirs((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
   ASSERT_EQ(mine.size(), theirs.size());

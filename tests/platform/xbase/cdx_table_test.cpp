@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 
 std::vector<int32_t> ListedRecnos(const std::string& dir, const std::string& table,
                                   const std::string& tag) {
-  std::ifstream in(dir + "/" + table + "." + tag + ".keys.csv", std::ios::binary);
+  std::ifstream in(os::NativePath(dir + "/" + table + "." + tag + ".keys.csv"), std::ios::binary);
   std::vector<int32_t> out;
   std::string line;
   std::getline(in, line);
@@ -59,7 +59,7 @@ std::unique_ptr<Table> OpenReadOnly(const std::string& path) {
 void CopyTable(const std::string& from_dir, const std::string& name, const std::string& to_dir) {
   for (const char* extension : {".DBF", ".CDX"}) {
     const std::string target = os::NativePath(to_dir + "/" + name + extension);
-    fs::copy_file(from_dir + "/" + name + extension, target);
+    fs::copy_file(os::NativePath(from_dir + "/" + name + extension), target);
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
   }
 }

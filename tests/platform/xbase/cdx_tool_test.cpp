@@ -26,7 +26,7 @@ support::CommandOutput Tool(const std::string& args) {
 
 TEST(CdxTool, TagsListsEveryTagWithItsKeyCount) {
   SKX_NEED_REFERENCE(dir);
-  const support::CommandOutput o = Tool("tags '" + dir + "/CATS.DBF'");
+  const support::CommandOutput o = Tool("tags " + support::ShellPath(dir + "/CATS.DBF"));
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out.substr(0, o.out.find('\n')), "NAME\tKEY\tFILTER\tUNIQUE\tDESCENDING\tKEYS");
   EXPECT_NE(o.out.find("\nPREFIX3\tUPPER(LEFT(CAT_NAME,3))\t\tT\tF\t13\n"), std::string::npos)
@@ -37,14 +37,14 @@ TEST(CdxTool, TagsListsEveryTagWithItsKeyCount) {
 
 TEST(CdxTool, CheckPassesOnReferenceAndCopiedTablesAndFailsOnDamage) {
   SKX_NEED_REFERENCE(dir);
-  support::CommandOutput o = Tool("check '" + dir + "'");
+  support::CommandOutput o = Tool("check " + support::ShellPath(dir));
   EXPECT_EQ(o.status, 0) << o.out;
   for (const char* name : {"CATS.DBF\tok", "EVENTS.DBF\tok", "PEOPLE.DBF\tok", "EMPTY.DBF\tok"}) {
     EXPECT_NE(o.out.find(name), std::string::npos) << o.out;
   }
   TempFolder folder;
   for (const char* name : {"CATS", "EVENTS", "PEOPLE", "EMPTY"}) {
-    ASSERT_EQ(Tool("copy '" + dir + "/" + name + ".DBF' " +
+    ASSERT_EQ(Tool("copy " + support::ShellPath(dir + "/" + name + ".DBF") + " " +
                    support::ShellPath(folder.File(std::string(name) + ".DBF")))
                   .status,
               0);
@@ -72,8 +72,9 @@ TEST(CdxTool, CheckRefusesAFolderThatHoldsNoTable) {
   TempFolder folder;
   folder.Write("notes.txt", "no table here\n");
   for (const std::string& path : {folder.path(), folder.File("none")}) {
-    const support::CommandOutput o = support::RunCommand(
-        "'" + support::ToolPath("xbase-tool") + "' check " + support::ShellPath(path) + " 2>&1");
+    const support::CommandOutput o =
+        support::RunCommand(support::ShellPath(support::ToolPath("xbase-tool")) + " check " +
+                            support::ShellPath(path) + " 2>&1");
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out,
               path == folder.path()
@@ -84,13 +85,14 @@ TEST(CdxTool, CheckRefusesAFolderThatHoldsNoTable) {
 
 TEST(CdxTool, SeekPrintsTheRecordNumberOrNotFound) {
   SKX_NEED_REFERENCE(dir);
-  support::CommandOutput o = Tool("seek '" + dir + "/PEOPLE.DBF' PERS_ID '       6'");
+  support::CommandOutput o =
+      Tool("seek " + support::ShellPath(dir + "/PEOPLE.DBF") + " PERS_ID '       6'");
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out, "RECNO\n2\n");
-  o = Tool("seek '" + dir + "/PEOPLE.DBF' name ZZZZ");
+  o = Tool("seek " + support::ShellPath(dir + "/PEOPLE.DBF") + " name ZZZZ");
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "not found\n");
-  EXPECT_EQ(Tool("seek '" + dir + "/PEOPLE.DBF' NOTAG 1").status, 2);
+  EXPECT_EQ(Tool("seek " + support::ShellPath(dir + "/PEOPLE.DBF") + " NOTAG 1").status, 2);
 }
 
 // A tag that holds no key while the table has rows is damaged only when a

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dbf_test_support.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/cdx_table_check.h"
 #include "platform/xbase/csv_listing.h"
 #include "platform/xbase/notice.h"
@@ -87,7 +88,7 @@ TEST_P(DamagedFiles, GiveACleanErrorOrAPlainResult) {
   const std::string damaged = testing::SharedFixtureFolder("damaged");
   if (damaged.empty()) GTEST_SKIP() << "damaged tables not found beside the checkout";
   // A copy, so that the writes below never touch the shared files.
-  fs::copy(damaged + "/" + c.folder, folder_.Native(), fs::copy_options::recursive);
+  fs::copy(os::NativePath(damaged + "/" + c.folder), folder_.Native(), fs::copy_options::recursive);
   for (const auto& entry : fs::directory_iterator(folder_.Native()))
     fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
   const std::string path = folder_.File(std::string(c.table) + ".DBF");
@@ -157,7 +158,8 @@ TEST_P(DamagedFiles, GiveACleanErrorOrAPlainResult) {
 TEST_F(DamagedFiles, AFailedAppendLeavesTableAndTagsAsTheyWere) {
   const std::string damaged = testing::SharedFixtureFolder("damaged");
   if (damaged.empty()) GTEST_SKIP() << "damaged tables not found beside the checkout";
-  fs::copy(damaged + "/tag-leaf-loop", folder_.Native(), fs::copy_options::recursive);
+  fs::copy(os::NativePath(damaged + "/tag-leaf-loop"), folder_.Native(),
+           fs::copy_options::recursive);
   for (const auto& entry : fs::directory_iterator(folder_.Native()))
     fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
   const std::string dbf = folder_.Read("CATS.DBF");
@@ -194,7 +196,7 @@ TEST_F(DamagedFiles, ReadersOfDamagedTablesGiveClearErrors) {
     for (int off : {1, -1}) {
       SCOPED_TRACE(std::string(name) + " header length " + std::to_string(off));
       const std::string file = std::string(name) + ".DBF";
-      fs::copy_file(reference + "/" + file, folder_.Native(file),
+      fs::copy_file(os::NativePath(reference + "/" + file), folder_.Native(file),
                     fs::copy_options::overwrite_existing);
       std::string bytes = folder_.Read(file);
       const int hl =
@@ -212,9 +214,9 @@ TEST_F(DamagedFiles, ReadersOfDamagedTablesGiveClearErrors) {
   // A table cut to fewer rows than its index holds.
   for (int32_t keep : {0, 5}) {
     SCOPED_TRACE("rows kept " + std::to_string(keep));
-    fs::copy_file(reference + "/CATS.DBF", folder_.Native("CATS.DBF"),
+    fs::copy_file(os::NativePath(reference + "/CATS.DBF"), folder_.Native("CATS.DBF"),
                   fs::copy_options::overwrite_existing);
-    fs::copy_file(reference + "/CATS.CDX", folder_.Native("CATS.CDX"),
+    fs::copy_file(os::NativePath(reference + "/CATS.CDX"), folder_.Native("CATS.CDX"),
                   fs::copy_options::overwrite_existing);
     std::string bytes = folder_.Read("CATS.DBF");
     const int hl =

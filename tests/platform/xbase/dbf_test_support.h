@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
+
 namespace skx::xbase::testing {
 
-// A folder of the shared fixtures; empty when it is missing (the caller
+// A folder of the shared fixtures, as program text; empty when it is missing (the caller
 // skips; under CI the test fails instead).
 inline std::string SharedFixtureFolder(const std::string& name) {
-  std::string dir = std::string(SKX_SHARED_FIXTURES) + "/" + name;
-  if (std::filesystem::is_directory(dir)) return dir;
+  std::string dir = support::SharedFixturePath(name);
+  if (std::filesystem::is_directory(os::NativePath(dir))) return dir;
   if (std::getenv("CI")) ADD_FAILURE() << "shared fixtures missing: " << dir;
   return std::string();
 }

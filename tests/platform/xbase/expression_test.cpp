@@ -7,6 +7,7 @@
 #include <set>
 
 #include "dbf_test_support.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
 
@@ -55,7 +56,7 @@ struct KeyRow {
 };
 
 std::vector<KeyRow> ReadKeyListing(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(os::NativePath(path), std::ios::binary);
   std::vector<KeyRow> rows;
   std::string line;
   std::getline(in, line);  // column names

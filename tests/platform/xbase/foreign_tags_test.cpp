@@ -20,6 +20,7 @@
 #include "platform/xbase/notice.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -30,7 +31,7 @@ namespace {
 using support::ReadFileBytes;
 using ScratchFolder = support::TempFolder;
 
-const std::string kFixtures = std::string(SKX_TEST_FIXTURES) + "/foreign";
+const std::string kFixtures = support::FixturePath("foreign");
 
 std::string Unhex(const std::string& hex) {
   std::string out;
@@ -46,7 +47,7 @@ struct Listed {
 };
 
 std::vector<Listed> Listing(const std::string& table, const std::string& tag) {
-  std::ifstream in(kFixtures + "/" + table + "." + tag + ".keys.csv");
+  std::ifstream in(os::NativePath(kFixtures + "/" + table + "." + tag + ".keys.csv"));
   std::vector<Listed> rows;
   std::string line;
   std::getline(in, line);
@@ -61,7 +62,8 @@ std::vector<Listed> Listing(const std::string& table, const std::string& tag) {
 // The table's files copied into the folder.
 std::string CopyTable(const ScratchFolder& folder, const std::string& name) {
   for (const char* ext : {".DBF", ".CDX"}) {
-    std::filesystem::copy_file(kFixtures + "/" + name + ext, folder.Native(name + ext));
+    std::filesystem::copy_file(os::NativePath(kFixtures + "/" + name + ext),
+                               folder.Native(name + ext));
   }
   return folder.File(name + ".DBF");
 }
@@ -242,8 +244,9 @@ TEST(ForeignTags, CopyWritesEveryTag) {
     SCOPED_TRACE(name);
     const std::string source = kFixtures + "/" + name + ".DBF";
     const std::string copy = folder.File(std::string(name) + "2.DBF");
-    ASSERT_EQ(Tool("copy '" + source + "' " + support::ShellPath(copy)).status, 0);
-    const Outcome source_tags = Tool("tags '" + source + "'");
+    ASSERT_EQ(Tool("copy " + support::ShellPath(source) + " " + support::ShellPath(copy)).status,
+              0);
+    const Outcome source_tags = Tool("tags " + support::ShellPath(source));
     const Outcome copy_tags = Tool("tags " + support::ShellPath(copy));
     EXPECT_EQ(copy_tags.status, 0);
     EXPECT_EQ(copy_tags.out, source_tags.out);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/os/paths.h"
 #include "platform/xbase/cdx_index.h"
 #include "support/file_bytes.h"
 
@@ -64,7 +65,7 @@ Mutator::Mutator(const std::string& folder) {
     s.original.cdx = support::ReadFileBytes(folder + "/" + name + ".CDX");
     if (s.original.dbf.empty() || s.original.cdx.empty()) continue;
     CdxIndex index;
-    index.Open(folder + "/" + name + ".CDX", false);
+    index.Open(os::NativePath(folder + "/" + name + ".CDX"), false);
     std::set<uint32_t> header_pages;
     for (const CdxTagInfo& tag : index.tags()) {
       s.headers.push_back(tag.header);

@@ -50,14 +50,16 @@ TEST(XbaseToolCopy, OutsideReaderSeesTheSameValues) {
   TempFolder folder;
   std::string script = folder.File("list.py");
   std::ofstream(os::NativePath(script)) << kListScript;
-  const std::string tool = support::ToolPath("xbase-tool");
+  const std::string tool = support::ShellPath(support::ToolPath("xbase-tool"));
   for (const char* name : {"EVENTS", "PEOPLE", "CATS", "EMPTY"}) {
     SCOPED_TRACE(name);
     std::string source = dir + "/" + name + ".DBF";
     std::string copy = folder.File(std::string(name) + ".DBF");
-    ASSERT_EQ(Output(tool + " copy '" + source + "' " + support::ShellPath(copy) + " 2>&1"), "");
-    std::string original =
-        Output(std::string(kReader) + " " + support::ShellPath(script) + " '" + source + "' 2>&1");
+    ASSERT_EQ(Output(tool + " copy " + support::ShellPath(source) + " " + support::ShellPath(copy) +
+                     " 2>&1"),
+              "");
+    std::string original = Output(std::string(kReader) + " " + support::ShellPath(script) + " " +
+                                  support::ShellPath(source) + " 2>&1");
     std::string copied = Output(std::string(kReader) + " " + support::ShellPath(script) + " " +
                                 support::ShellPath(copy) + " 2>&1");
     EXPECT_EQ(copied, original);

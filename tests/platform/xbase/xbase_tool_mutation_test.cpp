@@ -70,7 +70,7 @@ struct ChildRun {
 // below hold in any case.
 ChildRun RunCapped(const std::vector<std::string>& arguments, const std::string& error_file) {
   ChildRun run;
-  std::vector<std::string> native = {support::ToolPath("xbase-tool")};
+  std::vector<std::string> native = {os::NativePath(support::ToolPath("xbase-tool"))};
   for (const std::string& a : arguments) native.push_back(os::NativePath(a));
   std::vector<char*> argv;
   for (std::string& a : native) argv.push_back(a.data());

@@ -20,6 +20,7 @@
 
 #include "judges_sim/judges_sim_run.h"
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/cut_proxy.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
@@ -33,7 +34,7 @@ using skx::support::ReadFileBytes;
 using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
-const std::string kScenarios = SKX_LINK_SCENARIOS;
+const std::string kScenarios = skx::support::SourcePath("tests/run/judges_link_sim/scenarios");
 
 std::vector<std::string> Split(const std::string& line, char separator) {
   std::vector<std::string> parts;
@@ -157,7 +158,7 @@ std::string UiCommand(const std::string& workdir, const std::string& script) {
 }
 
 CommandOutput RunProgram(const std::string& workdir, const std::string& script) {
-  return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " " +
+  return skx::support::RunCommand(ShellPath(skx::support::ToolPath("ui-tool")) + " " +
                                   UiCommand(workdir, script) + " 2>&1");
 }
 
@@ -257,8 +258,8 @@ TEST(JudgesLinkEndToEnd, PerformanceOverTheLineScoredAndReadBackFromItsBackupFil
                        "wait 500\n";
   for (const Damaged& file : damaged) {
     folder.Write(file.name, file.bytes);
-    script += "press 2011\nbox \"overwrite scores\" Yes\nfile \"" + skx::os::NativePath(folder.File(file.name)) +
-              "\"\nbox \"" + file.box + "\" OK\n";
+    script += "press 2011\nbox \"overwrite scores\" Yes\nfile \"" +
+              skx::os::NativePath(folder.File(file.name)) + "\"\nbox \"" + file.box + "\" OK\n";
   }
   script += "wait 500\npress 2001\nwait 1000\npress 2\nbox \"Close Competition\" Yes\n";
   folder.Write("fresh.script", script);

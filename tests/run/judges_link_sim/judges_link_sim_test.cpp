@@ -20,6 +20,7 @@
 #include "judges_sim/judges_sim_run.h"
 #include "platform/os/clock.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/messaging.h"
@@ -35,6 +36,7 @@
 #include "scoring/elements/element_list_load.h"
 #include "setup/scenario_folder.h"
 #include "setup/selection/selection_lists.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -42,7 +44,7 @@
 namespace skx::run {
 namespace {
 
-const std::string kScenarios = SKX_LINK_SCENARIOS;
+const std::string kScenarios = skx::support::SourcePath("tests/run/judges_link_sim/scenarios");
 
 using judges_sim::Sim;
 
@@ -92,7 +94,7 @@ class JudgesLinkSimTest : public skx::testing::SmallEventTest {
   std::string SimArguments(const std::string& mode, const std::string& scenario) {
     return mode + " --no-times --ready " + support::ShellPath(folder_.File("ready")) +
            " --transcript " + support::ShellPath(folder_.File("transcript")) + " " +
-           support::ShellQuoted(kScenarios + "/" + scenario + ".sim");
+           support::ShellPath(kScenarios + "/" + scenario + ".sim");
   }
 
   // The Senior Men short program in the run window, from its first entry.
@@ -131,7 +133,7 @@ class JudgesLinkSimTest : public skx::testing::SmallEventTest {
     const std::string text = support::ReadFileBytes(folder_.File("transcript"));
     const std::string path = kScenarios + "/" + scenario + ".transcript";
     if (const char* update = std::getenv("SKX_UPDATE_GOLDEN"); update && *update == '1')
-      std::ofstream(path, std::ios::binary) << text;
+      std::ofstream(os::NativePath(path), std::ios::binary) << text;
     EXPECT_EQ(text, support::ReadFileBytes(path)) << path;
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "judges_sim/judges_sim_run.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
 #include "support/run_command.h"
@@ -23,7 +24,8 @@ TEST(JudgeSlotMenuOverTheLine, HelpRequestAndEveryCommandOfTheMenu) {
   const std::string ready = folder.File("ready");
   judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellPath(ready) +
                       " --transcript " + ShellPath(folder.File("transcript")) + " " +
-                      ShellQuoted(std::string(SKX_SLOT_SCENARIOS) + "/judge_slot_menu.sim"));
+                      ShellPath(skx::support::SourcePath(
+                          "tests/run/marks_entry_sim/scenarios/judge_slot_menu.sim")));
   const std::string port = judges_sim::WaitForReady(ready);
   ASSERT_FALSE(port.empty());
 
@@ -50,7 +52,7 @@ TEST(JudgeSlotMenuOverTheLine, HelpRequestAndEveryCommandOfTheMenu) {
                                    "press 2\n"
                                    "box \"Close Competition\" Yes\n");
   const skx::support::CommandOutput ui = skx::support::RunCommand(
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
       ShellPath(workdir) + " --switch /datadir:data " + ShellPath(folder.File("run.script")) +
       " 2>&1");
   EXPECT_EQ(ui.status, 0) << ui.out;

@@ -25,6 +25,7 @@
 
 #include "judges_sim/judges_sim_run.h"
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/cut_proxy.h"
 #include "support/file_bytes.h"
 #include "support/loopback.h"
@@ -39,7 +40,7 @@ using skx::support::CommandOutput;
 using skx::support::ShellPath;
 using skx::support::ShellQuoted;
 
-const std::string kScenarios = SKX_LINK_SCENARIOS;
+const std::string kScenarios = skx::support::SourcePath("tests/run/judges_link_sim/scenarios");
 // A backup that follows one skater's score: its run window opens, the score
 // comes, and the run window closes as the primary's does.
 const std::string kBackupFollowsOneScore =
@@ -51,7 +52,7 @@ const std::string kBackupFollowsOneScore =
 CommandOutput Play(const std::string& workdir, const std::string& switches,
                    const std::string& script) {
   skx::support::WriteFileBytes(workdir + "/run.script", script);
-  return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) +
+  return skx::support::RunCommand(ShellPath(skx::support::ToolPath("ui-tool")) +
                                   " --timeout 150 --workdir " + ShellPath(workdir) +
                                   " --switch /datadir:data --switch '/priority 4'" + switches +
                                   " " + ShellPath(workdir + "/run.script") + " 2>&1");
@@ -106,7 +107,7 @@ TEST(BackupMirror, BackupFollowsAPerformanceScoredOnThePrimary) {
   skx::support::TempFolder folder;
   const std::string ready = folder.File("ready");
   judges_sim::Sim sim("--listen 0 --link-timeout 60000 --no-times --ready " + ShellPath(ready) +
-                      " " + ShellQuoted(kScenarios + "/whole_performance.sim"));
+                      " " + ShellPath(kScenarios + "/whole_performance.sim"));
   const std::string judgesPort = judges_sim::WaitForReady(ready);
   ASSERT_FALSE(judgesPort.empty()) << "judges-sim never listened: " << sim.Wait().out;
 
@@ -244,7 +245,7 @@ namespace {
 
 using skx::support::ProgramRun;
 
-const std::string kMirrorScenarios = SKX_MIRROR_SCENARIOS;
+const std::string kMirrorScenarios = skx::support::SourcePath("tests/run/mirror_e2e/scenarios");
 constexpr int kSkaters = 4;
 
 // The run window opened on the skater at that place of the chooser.
@@ -816,8 +817,7 @@ TEST_F(BackupMirrorRun, ABackupThatLinksAfterMoreTextsThanAreKeptCatchesUp) {
   // skater 2 is scored; skater 3's 1st Score waits until it linked and holds
   // the run's state, so that it follows skaters 3 and 4 live however slowly
   // it starts.
-  const std::string onceTheBackupHoldsTheState =
-      "expect-log \"it gets the run's state\" 180000\n";
+  const std::string onceTheBackupHoldsTheState = "expect-log \"it gets the run's state\" 180000\n";
   auto primary = StartPrimary("run",
                               OpenRunWindowOn(0) + ScoreSkaters(1, 2) + "press 1110\n" +
                                   ScoreSkaters(3, kSkaters, onceTheBackupHoldsTheState) +

@@ -18,13 +18,14 @@
 #include "scoring/elements/element_list_load.h"
 #include "scoring/segment/segment_load.h"
 #include "setup/scenario_folder.h"
+#include "support/build_folders.h"
 #include "support/xml/xml_compare.h"
 
 namespace skx::run {
 namespace {
 
 std::string Expected(const std::string& name) {
-  return std::string(SKX_TEST_FIXTURES) + "/mirror_writer/" + name;
+  return support::FixturePath("mirror_writer/" + name);
 }
 
 // The Command of a CalcBackup text, empty when it has none.

@@ -37,6 +37,7 @@
 #include "scoring/elements/element_list_load.h"
 #include "setup/scenario_folder.h"
 #include "setup/selection/selection_lists.h"
+#include "support/build_folders.h"
 
 namespace skx::run {
 namespace {
@@ -116,10 +117,10 @@ class RunWindowTest : public testing::SmallEventTest {
   }
 
   static void ExpectGolden(const std::string& name, const std::string& text) {
-    const std::string path = std::string(SKX_TEST_FIXTURES) + "/run_window/" + name;
+    const std::string path = support::FixturePath("run_window/" + name);
     if (const char* update = std::getenv("SKX_UPDATE_GOLDEN"); update && *update == '1')
-      std::ofstream(path, std::ios::binary) << text;
-    std::ifstream in(path, std::ios::binary);
+      std::ofstream(os::NativePath(path), std::ios::binary) << text;
+    std::ifstream in(os::NativePath(path), std::ios::binary);
     const std::string golden((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
     EXPECT_EQ(text, golden) << path;

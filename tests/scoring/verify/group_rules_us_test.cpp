@@ -8,6 +8,8 @@
 #include "core/settings/settings.h"
 #include "group_rules_fixture.h"
 #include "platform/os/ini.h"
+#include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "verify_fixture.h"
 
 namespace skx::verify::test {
@@ -18,7 +20,7 @@ class GroupRulesUsTest : public VerifyTest {
  protected:
   void SetUp() override {
     VerifyTest::SetUp();
-    std::snprintf(ini_, sizeof ini_, "%s/verify_us_%d.ini", SKX_BINARY_DIR,
+    std::snprintf(ini_, sizeof ini_, "%s/verify_us_%d.ini", support::BuildPath().c_str(),
                   static_cast<int>(getpid()));
     ASSERT_TRUE(os::IniWriteString(ini_, "General", "US_VERIFY", "1"));
     std::snprintf(saved_, sizeof saved_, "%s", IniFilePath);
@@ -26,7 +28,7 @@ class GroupRulesUsTest : public VerifyTest {
   }
   void TearDown() override {
     std::snprintf(IniFilePath, sizeof IniFilePath, "%s", saved_);
-    std::remove(ini_);
+    std::remove(os::NativePath(ini_).c_str());
   }
   char ini_[256];
   char saved_[256];

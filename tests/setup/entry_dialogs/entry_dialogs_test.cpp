@@ -6,6 +6,7 @@
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/util/text_copy.h"
+#include "platform/os/paths.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/uitest/driver.h"
@@ -13,6 +14,7 @@
 #include "setup/entry_dialogs/participant_dialog.h"
 #include "setup/persons/person_search.h"
 #include "setup/scenario_folder.h"
+#include "support/build_folders.h"
 
 namespace skx::setup {
 namespace {
@@ -46,8 +48,8 @@ class EntryDialogs : public testing::SmallEventTest {
     });
   }
   void Shot(ui::Window* dialog, const std::string& name) {
-    const std::string dir = std::string(SKX_BINARY_DIR) + "/entry-dialog-shots";
-    std::filesystem::create_directories(dir);
+    const std::string dir = support::BuildPath("entry-dialog-shots");
+    std::filesystem::create_directories(os::NativePath(dir));
     EXPECT_TRUE(driver_.Screenshot(dialog, dir + "/" + name + ".png"));
   }
 

@@ -23,6 +23,7 @@
 #include "setup/fillers/sync_combos.h"
 #include "setup/scenario_folder.h"
 #include "setup/schedule/record_lists.h"
+#include "support/build_folders.h"
 
 namespace skx::setup {
 namespace {
@@ -120,7 +121,7 @@ class BatchLists : public Fillers {
  protected:
   void SetUp() override {
     Fillers::SetUp();
-    CopyText(IniFilePath, (std::string(SKX_TEST_FIXTURES) + "/setup/output_menu.ini").c_str());
+    CopyText(IniFilePath, support::FixturePath("setup/output_menu.ini").c_str());
     dialog_ = ui::CreateDialogWindow(
         "BATCH_TEST", nullptr,
         [](ui::Window* w, unsigned message, uintptr_t, intptr_t lParam) -> intptr_t {

@@ -11,10 +11,12 @@
 #include "core/store/accessors.h"
 #include "core/store/records.h"
 #include "core/store/sync_link.h"
+#include "platform/os/paths.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_items.h"
 #include "platform/uitest/driver.h"
 #include "setup/scenario_folder.h"
+#include "support/build_folders.h"
 
 namespace skx::setup {
 
@@ -46,8 +48,8 @@ class PersonsTest : public testing::SmallEventTest {
     return person;
   }
   void Shot(ui::Window* dialog, const std::string& name) {
-    const std::string dir = std::string(SKX_BINARY_DIR) + "/person-shots";
-    std::filesystem::create_directories(dir);
+    const std::string dir = support::BuildPath("person-shots");
+    std::filesystem::create_directories(os::NativePath(dir));
     EXPECT_TRUE(driver_.Screenshot(dialog, dir + "/" + name + ".png"));
   }
 

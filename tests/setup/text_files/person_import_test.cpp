@@ -12,6 +12,7 @@
 #include "platform/os/paths.h"
 #include "setup/scenario_folder.h"
 #include "setup/text_files/text_fields.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -22,8 +23,8 @@ class PersonImport : public testing::SmallEventTest {
  protected:
   // Imports the fixture into event 1; the number of lines imported.
   int ImportFixture() {
-    const std::string path = std::string(SKX_TEST_FIXTURES) + "/text_files/persons.TXT";
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    const std::string path = support::FixturePath("text_files/persons.TXT");
+    std::FILE* file = std::fopen(os::NativePath(path).c_str(), "rb");
     EXPECT_NE(file, nullptr);
     if (file == nullptr) return -1;
     const int imported = ImportPersonLines(file, 1);
@@ -215,8 +216,8 @@ TEST_F(PersonImport, Utf16FilesAreReadAndUnreadableLinesShownByTheirLine) {
 // other than as written is named by its line and field.
 TEST_F(PersonImport, EveryLineIsReadWholeAndEveryChangeNamed) {
   const std::string path =
-      std::string(SKX_TEST_FIXTURES) + "/../scenarios/text_files_hostile.files/persons.TXT";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+      support::SourcePath("tests/scenarios/text_files_hostile.files/persons.TXT");
+  std::FILE* file = std::fopen(os::NativePath(path).c_str(), "rb");
   ASSERT_NE(file, nullptr) << path;
   const int32_t first = store::LastPctId() + 1;
   EXPECT_EQ(ImportPersonLines(file, 1), 10);

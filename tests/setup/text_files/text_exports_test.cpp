@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/uitest/driver.h"
 #include "setup/scenario_folder.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 
 namespace skx::setup {
@@ -39,7 +40,7 @@ class TextExports : public testing::SmallEventTest {
   }
   std::string Written(const char* name) { return support::ReadFileBytes(folder_.File(name)); }
   static std::string Expected(const char* name) {
-    return support::ReadFileBytes(std::string(SKX_TEST_FIXTURES) + "/text_files/" + name);
+    return support::ReadFileBytes(support::FixturePath(std::string("text_files/") + name));
   }
   template <typename Record, typename Fn>
   static void Change(int32_t id, int32_t (*access)(int32_t, char, Record*), Fn change) {

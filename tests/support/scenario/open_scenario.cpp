@@ -9,6 +9,7 @@
 #include "core/util/text_copy.h"
 #include "scoring/elements/element_list_load.h"
 #include "setup/entries/entry_number_order.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 
 namespace skx::support {
@@ -16,8 +17,8 @@ namespace skx::support {
 std::string OpenScenarioFolder(const TempFolder& folder, const std::string& scenario) {
   if (RunDataFolderTool(folder.path(), "create data").status != 0)
     return "datafolder-tool could not create the data folder";
-  const std::vector<std::string> refused = LoadTableFiles(
-      folder.path(), std::filesystem::path(SKX_TEST_FIXTURES) / "scenarios" / scenario);
+  const std::vector<std::string> refused =
+      LoadTableFiles(folder.path(), FixturePath("scenarios/" + scenario));
   if (!refused.empty()) return "datafolder-tool refused " + refused.front();
   return OpenDataFolder(folder.path());
 }

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <map>
 
+#include "platform/os/paths.h"
+
 namespace skx::support {
 
 namespace {
@@ -44,7 +46,7 @@ xmlSchemaPtr Schema(const std::string& path) {
   auto found = schemas.find(path);
   if (found != schemas.end()) return found->second;
   // Read here: the program's XML layer lets libxml2 load no file itself.
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(os::NativePath(path), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   xmlSchemaParserCtxtPtr parser =
       xmlSchemaNewMemParserCtxt(text.data(), static_cast<int>(text.size()));

@@ -11,8 +11,8 @@ namespace skx::support {
 // "not well-formed: " and the text when it does not parse.
 std::string ParsedXmlTree(const std::string& xml);
 
-// Empty when the text is valid against the schema file (read once per
-// path), else the validator's reasons; "the schema does not parse" or
+// Empty when the text is valid against the schema file (its program path,
+// read once per path), else the validator's reasons; "the schema does not parse" or
 // "not well-formed" when either cannot be read.
 std::string XmlSchemaProblem(const std::string& schemaPath, const std::string& xml);
 

@@ -19,6 +19,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -32,7 +33,8 @@ namespace fs = std::filesystem;
 class DatafolderToolTest : public ::testing::Test {
  protected:
   support::CommandOutput Tool(const std::string& arguments) {
-    return support::RunTool("datafolder-tool", "--workdir " + support::ShellPath(folder_.path()) + " " + arguments);
+    return support::RunTool("datafolder-tool",
+                            "--workdir " + support::ShellPath(folder_.path()) + " " + arguments);
   }
   std::string Data(const std::string& name) { return folder_.path() + "/data/" + name; }
   // The table as an outside reader sees it now.
@@ -44,9 +46,9 @@ class DatafolderToolTest : public ::testing::Test {
   }
   // A load's exit status and what it wrote to stderr.
   support::CommandOutput LoadErrors(const std::string& code, const std::string& file) {
-    return support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir " +
-                               support::ShellPath(folder_.path()) + " load data " + code + " " + file +
-                               " 2>&1 >/dev/null");
+    return support::RunCommand(support::ShellPath(support::ToolPath("datafolder-tool")) +
+                               " --workdir " + support::ShellPath(folder_.path()) + " load data " +
+                               code + " " + file + " 2>&1 >/dev/null");
   }
   // Every row of the table as xbase-tool dumps it.
   std::string Dump(const std::string& code) {
@@ -89,7 +91,8 @@ TEST_F(DatafolderToolTest, CreatedFolderPassesTheCheckAndOutsideReaders) {
     }
     want << '\n';
   }
-  support::CommandOutput read = support::RunCommand("/usr/bin/python3 " + support::ShellPath(script) + paths);
+  support::CommandOutput read =
+      support::RunCommand("/usr/bin/python3 " + support::ShellPath(script) + paths);
   EXPECT_EQ(read.out, want.str());
 }
 
@@ -160,17 +163,18 @@ TEST_F(DatafolderToolTest, CheckNamesAHeaderThatDoesNotMatchItsFields) {
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.out.find("WBG\terror\tcannot be opened: " + c.says), std::string::npos)
         << check.out;
-    support::CommandOutput kit = support::RunTool("xbase-tool", "check " + support::ShellPath(Data("")));
+    support::CommandOutput kit =
+        support::RunTool("xbase-tool", "check " + support::ShellPath(Data("")));
     EXPECT_NE(kit.out.find("cannot open the table: " + c.says), std::string::npos) << kit.out;
   }
 }
 
 TEST_F(DatafolderToolTest, LoadAppendsRowsWithNewIdsWhereTheyAreEmpty) {
   std::ofstream(folder_.Native("nat.tsv")) << "NAT_ID\tNAT_QEV\tNAT_NAME\n"
-                                                "\tSUI\tSchweiz\n"
-                                                "7\tFRA\tFran\xc3\xa7"
-                                                "ais\n"
-                                                "\tGER\tDeutschland\n";
+                                              "\tSUI\tSchweiz\n"
+                                              "7\tFRA\tFran\xc3\xa7"
+                                              "ais\n"
+                                              "\tGER\tDeutschland\n";
   ASSERT_EQ(Tool("create data").status, 0);
   support::CommandOutput load = Tool("load data NAT nat.tsv");
   ASSERT_EQ(load.status, 0);
@@ -379,15 +383,16 @@ TEST_F(DatafolderToolTest, LoadRefusesCellsItCannotRead) {
 // load exactly as they are without them, a one-letter field keeping its
 // letter, and the elements keep their base values.
 TEST_F(DatafolderToolTest, LoadReadsEveryCellPastItsBlanks) {
-  const fs::path small = fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event";
+  const std::string small = support::FixturePath("scenarios/small-event");
   ASSERT_EQ(Tool("create data").status, 0);
   ASSERT_EQ(support::LoadTableFiles(folder_.path(), small), std::vector<std::string>{});
   support::TempFolder padded;
   ASSERT_EQ(support::RunDataFolderTool(padded.path(), "create data").status, 0);
-  for (const fs::directory_entry& file : fs::directory_iterator(small)) {
+  for (const fs::directory_entry& file : fs::directory_iterator(os::NativePath(small))) {
     const std::string code = file.path().stem().string();
     SCOPED_TRACE(code);
-    std::istringstream lines(support::ReadFileBytes(file.path().string()));
+    std::istringstream lines(
+        support::ReadFileBytes(os::JoinPath(small, file.path().filename().string())));
     std::string line, rows;
     std::getline(lines, line);
     rows = line + "\n";
@@ -398,10 +403,10 @@ TEST_F(DatafolderToolTest, LoadReadsEveryCellPastItsBlanks) {
     }
     ASSERT_TRUE(support::LoadTableRows(padded.path(), code, rows));
     const std::string dump = Dump(code);
-    EXPECT_EQ(
-        support::RunTool("xbase-tool", "dump " + support::ShellPath(padded.File("data/" + code + ".dbf")))
-            .out,
-        dump);
+    EXPECT_EQ(support::RunTool("xbase-tool",
+                               "dump " + support::ShellPath(padded.File("data/" + code + ".dbf")))
+                  .out,
+              dump);
     EXPECT_NE(dump.find("\n"), dump.rfind("\n"));  // rows, not only a header line
   }
   // The short program of the senior men, scored on each folder.
@@ -466,7 +471,8 @@ TEST_F(DatafolderToolTest, LoadIntoAMissingFolderSaysHowToMakeIt) {
   EXPECT_EQ(refused.status, 2);
   // The tool writes UTF-8: the folder as the file system spells it.
   EXPECT_EQ(refused.out, "datafolder-tool: no data folder at " + folder_.Native() +
-                             "/data: make one with \"datafolder-tool --workdir " + folder_.Native() +
+                             "/data: make one with \"datafolder-tool --workdir " +
+                             folder_.Native() +
                              " create data\" or by one start of the program on it\n");
   EXPECT_EQ(support::FolderContents(folder_.path()), before);
 }
@@ -477,11 +483,11 @@ void DatafolderToolTest::ExpectConcurrentLoadsKeepEveryRow(const std::string& co
                                                            const std::string& first,
                                                            const std::string& second,
                                                            size_t rows_each) {
-  std::string load = support::ToolPath("datafolder-tool") + " --workdir " +
+  std::string load = support::ShellPath(support::ToolPath("datafolder-tool")) + " --workdir " +
                      support::ShellPath(folder_.path()) + " load data " + code + " ";
   support::CommandOutput both = support::RunCommand(
-      "(" + load + support::ShellQuoted(first) + " >/dev/null & " + load +
-      support::ShellQuoted(second) + " >/dev/null & wait %1 && wait %2) 2>&1; echo \"exit $?\"");
+      "(" + load + support::ShellPath(first) + " >/dev/null & " + load +
+      support::ShellPath(second) + " >/dev/null & wait %1 && wait %2) 2>&1; echo \"exit $?\"");
   EXPECT_NE(both.out.find("exit 0"), std::string::npos) << both.out;
 
   auto table = ReadTable(code);
@@ -512,13 +518,13 @@ TEST_F(DatafolderToolTest, ConcurrentLoadsKeepEveryRowWithUniqueIds) {
 // The damaged-files folder beside the checkout: a file with a taken id is
 // refused whole, and its two loads started together keep all 600 rows.
 TEST_F(DatafolderToolTest, SharedDupIdFolderLosesNothing) {
-  const std::string dir = std::string(SKX_SHARED_FIXTURES) + "/damaged/dup-id";
-  if (!fs::is_directory(dir)) {
+  const std::string dir = support::SharedFixturePath("damaged/dup-id");
+  if (!fs::is_directory(os::NativePath(dir))) {
     if (std::getenv("CI")) FAIL() << "shared fixtures missing: " << dir;
     GTEST_SKIP() << "damaged files not found beside the checkout";
   }
   ASSERT_EQ(Tool("create data").status, 0);
-  EXPECT_EQ(Tool("load data NAT " + support::ShellQuoted(dir + "/dup.tsv")).status, 2);
+  EXPECT_EQ(Tool("load data NAT " + support::ShellPath(dir + "/dup.tsv")).status, 2);
   auto table = ReadTable("NAT");
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->RecordCount(), 0);
@@ -542,9 +548,9 @@ TEST_F(DatafolderToolTest, ACreatedFolderIsCurrentAndNoCallSpeaksOfElementLists)
   EXPECT_EQ(cfg->FieldByName("CFG_DBFVER")->Int(), DATABASE_VERSION);
   cfg.reset();
 
-  const std::string elements = std::string(SKX_TEST_FIXTURES) + "/scenarios/small-event/ELM.tsv";
-  for (const std::string& call : {"load data ELM '" + elements + "'", std::string("check data"),
-                                  std::string("create data")}) {
+  const std::string elements = support::FixturePath("scenarios/small-event/ELM.tsv");
+  for (const std::string& call : {"load data ELM " + support::ShellPath(elements),
+                                  std::string("check data"), std::string("create data")}) {
     support::CommandOutput run = Tool(call + " 2>&1");
     EXPECT_EQ(run.status, 0) << call << "\n" << run.out;
     EXPECT_EQ(run.out.find("List of elements"), std::string::npos) << call << "\n" << run.out;
@@ -560,13 +566,12 @@ TEST_F(DatafolderToolTest, ToolsLogIntoTheWorkingFoldersLogs) {
   const auto run = [&](const std::string& tool, const std::string& arguments) {
     SCOPED_TRACE(tool + " " + arguments);
     const support::CommandOutput done = support::RunCommand(
-        in + support::ShellQuoted(support::ToolPath(tool)) + workdir + arguments + " 2>&1");
+        in + support::ShellPath(support::ToolPath(tool)) + workdir + arguments + " 2>&1");
     EXPECT_EQ(done.status, 0) << done.out;
     EXPECT_TRUE(fs::is_empty(elsewhere.Native()));
   };
   run("datafolder-tool", "create data");
-  ASSERT_EQ(support::LoadTableFiles(folder_.path(),
-                                    fs::path(SKX_TEST_FIXTURES) / "scenarios" / "small-event"),
+  ASSERT_EQ(support::LoadTableFiles(folder_.path(), support::FixturePath("scenarios/small-event")),
             std::vector<std::string>{});
   run("segment-tool", "data 1 1 2 --no-save");
   std::vector<std::string> logs;

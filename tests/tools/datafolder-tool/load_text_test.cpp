@@ -33,9 +33,9 @@ class LoadText : public ::testing::Test {
   // The load's exit status, its standard output and (after it) its errors.
   support::CommandOutput Load(const std::string& table, const std::string& bytes) {
     folder_.Write("rows.tsv", bytes);
-    return support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir " +
-                               support::ShellPath(folder_.path()) + " load data " + table +
-                               " rows.tsv 2>&1");
+    return support::RunCommand(support::ShellPath(support::ToolPath("datafolder-tool")) +
+                               " --workdir " + support::ShellPath(folder_.path()) + " load data " +
+                               table + " rows.tsv 2>&1");
   }
   std::string Dump(const std::string& table) { return DumpTable(folder_, table); }
   // The load of the bytes is refused with a message holding says, and the
@@ -105,9 +105,9 @@ TEST_F(LoadText, FilesSavedWithAMarkInUtf16OrWithCrLinesLoadAsThePlainOne) {
                   .status,
               0);
     other.Write("rows.tsv", c.bytes);
-    const support::CommandOutput load =
-        support::RunCommand(support::ToolPath("datafolder-tool") + " --workdir " +
-                            support::ShellPath(other.path()) + " load data NAT rows.tsv 2>&1");
+    const support::CommandOutput load = support::RunCommand(
+        support::ShellPath(support::ToolPath("datafolder-tool")) + " --workdir " +
+        support::ShellPath(other.path()) + " load data NAT rows.tsv 2>&1");
     ASSERT_EQ(load.status, 0) << load.out;
     EXPECT_EQ(load.out, c.out);
     EXPECT_EQ(DumpTable(other, "NAT"), expected);

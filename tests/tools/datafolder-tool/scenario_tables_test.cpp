@@ -14,6 +14,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -28,7 +29,7 @@ class ScenarioTables : public ::testing::TestWithParam<const char*> {};
 TEST_P(ScenarioTables, AreCleanToCheckTagsAndSeeks) {
   support::TempFolder folder;
   ASSERT_EQ(support::RunDataFolderTool(folder.path(), "create data").status, 0);
-  const fs::path source = fs::path(SKX_TEST_FIXTURES) / "scenarios" / GetParam();
+  const std::string source = support::FixturePath(std::string("scenarios/") + GetParam());
   ASSERT_EQ(support::LoadTableFiles(folder.path(), source), std::vector<std::string>{});
   const fs::path data = folder.Native("data");
 
@@ -49,7 +50,7 @@ TEST_P(ScenarioTables, AreCleanToCheckTagsAndSeeks) {
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     // The tables the scenario fills; the others have no row to disagree with.
-    if (fs::exists(source / (code + ".tsv"))) {
+    if (fs::exists(os::NativePath(source + "/" + code + ".tsv"))) {
       o = support::RunTool("xbase-tool", "tags " + support::ShellQuoted(table.string()));
       EXPECT_EQ(o.status, 0) << code << ":\n" << o.out;
     }

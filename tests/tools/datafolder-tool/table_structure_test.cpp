@@ -15,6 +15,7 @@
 
 #include "platform/os/paths.h"
 #include "platform/xbase/table.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -83,17 +84,17 @@ TEST(TableStructure, CreatedFolderMatchesTheCommittedListing) {
   for (const fs::path& table : tables) listing += TableListing(table);
 
   const std::string expected =
-      support::ReadFileBytes(SKX_TEST_FIXTURES "/table_structure/created_folder.txt");
+      support::ReadFileBytes(support::FixturePath("table_structure/created_folder.txt"));
   if (listing == expected) return;
   // The listing made now, to compare by hand.
-  const std::string actual = SKX_BINARY_DIR "/table_structure_actual.txt";
+  const std::string actual = support::BuildPath("table_structure_actual.txt");
   support::WriteFileBytes(actual, listing);
   std::istringstream now(listing), then(expected);
   std::string a, b;
   int line = 1;
   while (std::getline(now, a) && std::getline(then, b) && a == b) ++line;
   FAIL() << "the created folder differs from the listing at line " << line << "\n  now:    " << a
-         << "\n  listed: " << b << "\nwhole listing in " << actual;
+         << "\n  listed: " << b << "\nwhole listing in " << os::NativePath(actual);
 }
 
 }  // namespace

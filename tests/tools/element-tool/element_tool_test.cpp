@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -60,8 +61,8 @@ class ElementTool : public testing::Test {
 
   support::CommandOutput Tool(const std::string& arguments, const std::string& input) {
     folder_.Write("input.txt", input);
-    return support::RunTool("element-tool", "--workdir " + support::ShellPath(folder_.path()) + " " +
-                                                arguments + " < " +
+    return support::RunTool("element-tool", "--workdir " + support::ShellPath(folder_.path()) +
+                                                " " + arguments + " < " +
                                                 support::ShellPath(folder_.File("input.txt")));
   }
 
@@ -127,8 +128,7 @@ TEST_F(ElementTool, MixedIceDanceAndSynchronizedSegments) {
 TEST_F(ElementTool, SecondHalfJumpOnTheSmallEventAndWithoutTheFactor) {
   support::TempFolder small;
   ASSERT_EQ(support::RunDataFolderTool(small.path(), "create data").status, 0);
-  ASSERT_EQ(support::LoadTableFiles(small.path(), std::filesystem::path(SKX_TEST_FIXTURES) /
-                                                      "scenarios" / "small-event"),
+  ASSERT_EQ(support::LoadTableFiles(small.path(), support::FixturePath("scenarios/small-event")),
             std::vector<std::string>{});
   small.Write("program.txt", "3T H\n");
   support::CommandOutput run = support::RunTool(

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -50,9 +51,7 @@ TEST(ToolDataFolder, NoCommandButCreateMakesOne) {
   const std::string nat = ShellPath(inputs.File("nat.tsv"));
   const std::string script = ShellPath(inputs.File("play.script"));
   const std::string definition =
-      ShellQuoted((fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports" / "RpXiEn" /
-                   "ResultForSegment.RPT")
-                      .string());
+      ShellPath(skx::support::SourcePath("reports/RpXiEn/ResultForSegment.RPT"));
   struct Case {
     const char* tool;
     std::string arguments;
@@ -98,7 +97,7 @@ TEST(ToolDataFolder, NoCommandButCreateMakesOne) {
       if (folder == Folder::EmptyDataFolder) fs::create_directory(top.Native("work/data"));
       const std::set<std::string> before = Names(top.path());
       const skx::support::CommandOutput run =
-          skx::support::RunCommand(ShellQuoted(skx::support::ToolPath(c.tool)) + " --workdir " +
+          skx::support::RunCommand(ShellPath(skx::support::ToolPath(c.tool)) + " --workdir " +
                                    ShellPath(work) + " " + c.arguments + " 2>&1 >/dev/null");
       EXPECT_EQ(run.status, 2);
       const std::string refusal =
@@ -120,7 +119,7 @@ TEST(ToolDataFolder, NoCommandButCreateMakesOne) {
 TEST(ToolDataFolder, AWorkingFolderThatIsNotThereIsNotMade) {
   skx::support::TempFolder made;
   ASSERT_EQ(
-      skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("datafolder-tool")) +
+      skx::support::RunCommand(ShellPath(skx::support::ToolPath("datafolder-tool")) +
                                " --workdir " + ShellPath(made.path()) + " create data >/dev/null")
           .status,
       0);
@@ -138,7 +137,7 @@ TEST(ToolDataFolder, AWorkingFolderThatIsNotThereIsNotMade) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
     const skx::support::CommandOutput run =
-        skx::support::RunCommand(ShellQuoted(skx::support::ToolPath(c.tool)) + " --workdir " +
+        skx::support::RunCommand(ShellPath(skx::support::ToolPath(c.tool)) + " --workdir " +
                                  ShellPath(work) + " " + c.arguments + " 2>&1 >/dev/null");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, std::string(c.tool) + ": no working folder at " + top.Native("work") +

@@ -81,7 +81,7 @@ TEST(ToolNames, NamesTheProgramCannotHoldAreRefusedByTheirName) {
     };
     const std::set<std::string> before = Names(work.path());
     const skx::support::CommandOutput run =
-        RunCommand(ShellQuoted(ToolPath(c.tool)) + " --workdir " + ShellPath(work.path()) + " " +
+        RunCommand(ShellPath(ToolPath(c.tool)) + " --workdir " + ShellPath(work.path()) + " " +
                    expand(c.arguments) + " 2>&1 >/dev/null");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, Refusal(c.tool, expand(c.named), c.reason));
@@ -96,7 +96,7 @@ TEST(ToolNames, ACurrentFolderTheProgramCannotHoldIsRefused) {
   const std::string current = top.Native() + "/w" + kL;
   fs::create_directory(current);
   const skx::support::CommandOutput run =
-      RunCommand("cd " + ShellQuoted(current) + " && " + ShellQuoted(ToolPath("datafolder-tool")) +
+      RunCommand("cd " + ShellQuoted(current) + " && " + ShellPath(ToolPath("datafolder-tool")) +
                  " create data 2>&1 >/dev/null");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "datafolder-tool: the current folder: " +
@@ -113,7 +113,7 @@ TEST(ToolNames, ATemporaryFolderTheProgramCannotHoldIsRefused) {
   fs::create_directory(temporary);
   fs::create_directory(top.Native("tmpl"));
   const skx::support::CommandOutput run = RunCommand(
-      "TMPDIR=" + ShellQuoted(temporary) + " " + ShellQuoted(ToolPath("datafolder-tool")) +
+      "TMPDIR=" + ShellQuoted(temporary) + " " + ShellPath(ToolPath("datafolder-tool")) +
       " --workdir " + ShellPath(top.path()) + " --set General.ODF=1 create data 2>&1 >/dev/null");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "datafolder-tool: the temporary folder: " +
@@ -127,7 +127,7 @@ TEST(ToolNames, AFolderThatCannotBeMadeIsNamedAsGiven) {
   skx::support::TempFolder top;
   top.Write("w\xE9", "a file, no folder");
   const skx::support::CommandOutput run =
-      RunCommand(ShellQuoted(ToolPath("osis-peer")) + " --workdir " + ShellPath(top.path()) +
+      RunCommand(ShellPath(ToolPath("osis-peer")) + " --workdir " + ShellPath(top.path()) +
                  " --listen 0 --out w\u00e9/frames 2>&1 >/dev/null");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "osis-peer: the folder " + top.Native("w\xE9/frames") +
@@ -140,12 +140,12 @@ TEST(ToolNames, NamesTheProgramHoldsAreUsedByteForByte) {
   skx::support::TempFolder work;
   const std::string tool = " --workdir " + ShellPath(work.path()) + " ";
   ASSERT_EQ(
-      RunCommand(ShellQuoted(ToolPath("datafolder-tool")) + tool + "create d\xC3\xA9 >/dev/null")
+      RunCommand(ShellPath(ToolPath("datafolder-tool")) + tool + "create d\xC3\xA9 >/dev/null")
           .status,
       0);
   EXPECT_TRUE(fs::is_directory(work.Native() + "/d\xC3\xA9"));
   EXPECT_FALSE(fs::is_empty(work.Native() + "/d\xC3\xA9"));
-  EXPECT_EQ(RunCommand(ShellQuoted(ToolPath("exchange-tool")) + tool +
+  EXPECT_EQ(RunCommand(ShellPath(ToolPath("exchange-tool")) + tool +
                        "d\xC3\xA9 export nations n\xC3\xA9.xml >/dev/null 2>&1")
                 .status,
             0);

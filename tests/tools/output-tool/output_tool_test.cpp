@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/feed_run.h"
 #include "support/file_bytes.h"
@@ -47,12 +48,13 @@ class OutputTool : public ::testing::Test {
     folder_ = std::make_unique<skx::support::TempFolder>();
     const std::string work = folder_->path();
     ASSERT_EQ(skx::support::RunDataFolderTool(work, "create data").status, 0);
-    ASSERT_EQ(skx::support::LoadTableFiles(
-                  work, fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-singles"),
-              std::vector<std::string>{});
-    const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
+    ASSERT_EQ(
+        skx::support::LoadTableFiles(work, skx::support::FixturePath("scenarios/scored-singles")),
+        std::vector<std::string>{});
+    const fs::path reports = skx::os::NativePath(skx::support::SourcePath("reports"));
     fs::copy(reports, folder_->Native("reports"), fs::copy_options::recursive);
-    fs::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix", folder_->Native("Lomix"));
+    fs::create_symlink(skx::os::NativePath(skx::support::BuildPath("app/lomix/Lomix")),
+                       folder_->Native("Lomix"));
     ASSERT_EQ(mkdir(folder_->Native("runtime").c_str(), 0700), 0);
   }
   // The tool's job record for the arguments: column name -> value.
@@ -74,7 +76,7 @@ class OutputTool : public ::testing::Test {
     const std::string work = folder_->path();
     return skx::support::RunCommand(
         "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
-        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
         skx::support::ShellPath(work) + " data " + arguments + " 2>/dev/null");
   }
   static std::string Slots(const std::map<std::string, std::string>& job) {
@@ -157,7 +159,7 @@ TEST(OutputToolTeam, TeamStandingFormulasOfAnEventWithTeamTypeE) {
   skx::support::TempFolder folder;
   ASSERT_EQ(skx::support::RunDataFolderTool(folder.path(), "create data").status, 0);
   ASSERT_EQ(skx::support::LoadTableFiles(folder.path(),
-                                         fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-team"),
+                                         skx::support::FixturePath("scenarios/scored-team")),
             std::vector<std::string>{});
   auto job = [&folder](const std::string& arguments) {
     return skx::support::RunTool(
@@ -217,7 +219,8 @@ static void ShowResultIntoPdfFolder(const skx::support::TempFolder& folder,
   // The result layout of the reports folder, or a small one of the tests.
   const std::string layout = folder.Native("reports/RpXiEn/OWG_Result.RPT");
   if (!fs::exists(layout))
-    fs::copy_file(std::string(SKX_TEST_FIXTURES) + "/output_list/OWG_Result.RPT", layout);
+    fs::copy_file(skx::os::NativePath(skx::support::FixturePath("output_list/OWG_Result.RPT")),
+                  layout);
   const std::string opened = work + "/opened";
   folder.Write("bin/xdg-open", "#!/bin/sh\nsleep 2\nprintf '%s' \"$1\" > " +
                                    skx::support::ShellPath(opened) + "\n");
@@ -225,7 +228,7 @@ static void ShowResultIntoPdfFolder(const skx::support::TempFolder& folder,
   const CommandOutput run = skx::support::RunCommand(
       "PATH=" + skx::support::ShellPath(work + "/bin") +
       ":\"$PATH\" XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
-      skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+      skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
       skx::support::ShellPath(work) + " --set PrdMessages.Printer=FreePDF" +
       " --set Messages.PdfFilePath=" + skx::support::ShellPath(pdf) +
       " data show 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1" +
@@ -275,7 +278,7 @@ TEST_F(OutputTool, AFolderTheProgramCannotNameMakesNothingAndTheRunFails) {
   for (const auto& c : cases) {
     const CommandOutput run = skx::support::RunCommand(
         "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
-        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
         skx::support::ShellPath(work) + " data " + c.arguments + " 2>&1");
     EXPECT_EQ(run.status, 1) << c.arguments << "\n" << run.out;
     EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
@@ -342,7 +345,7 @@ TEST_F(OutputTool, APdfFolderThatCannotTakeThePdfIsSaidBeforePrinting) {
   for (const UnusableFolder& c : UnusableFolders(*folder_)) {
     const CommandOutput run = skx::support::RunCommand(
         "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
-        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
         skx::support::ShellPath(work) + " --set PrdMessages.Printer=FreePDF --set " +
         skx::support::ShellQuoted("Messages.PdfFilePath=" + c.written) +
         " data show 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1 2>&1");
@@ -364,7 +367,7 @@ TEST_F(OutputTool, AShownTvFileGoesIntoItsFolderOrShowFails) {
   for (const UnusableFolder& c : UnusableFolders(*folder_)) {
     const CommandOutput run = skx::support::RunCommand(
         "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
-        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
         skx::support::ShellPath(work) + " --set " +
         skx::support::ShellQuoted("Messages.OBSFilePath=" + c.written) +
         " data show 1 1 3 OOU_ORISID=FSCMP OOU_ISOBS=1 2>&1");
@@ -412,7 +415,7 @@ TEST_F(OutputTool, FeedJobsEndWithoutAnyoneClosingTheViewer) {
   const auto show = [&](const std::string& code) {
     return skx::support::RunCommand(
         "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
-        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
         skx::support::ShellPath(work) +
         " --set Messages.PdfFilePath=" + skx::support::ShellPath(work + "/feed") +
         " data show 1 1 2 OOU_ISPDF=1 OOU_VERSIO=1 OOU_CORREC=0 OOU_ORISID=" + code + " 2>&1");
@@ -434,14 +437,15 @@ TEST_F(OutputTool, FeedJobsEndWithoutAnyoneClosingTheViewer) {
 TEST_F(OutputTool, TheViewerEndsWithTheTool) {
   const std::string work = folder_->path();
   fs::remove(folder_->Native("Lomix"));
-  fs::create_symlink(skx::support::ToolPath("test-viewer"), folder_->Native("Lomix"));
+  fs::create_symlink(skx::os::NativePath(skx::support::ToolPath("test-viewer")),
+                     folder_->Native("Lomix"));
   for (const int signal : {SIGKILL, SIGTERM}) {
     SCOPED_TRACE(signal);
     fs::remove(folder_->Native("viewer-dump.tsv"));
     const pid_t tool = skx::support::StartProcessGroup(
         "exec env XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") +
         " SKX_TEST_VIEWER_WAIT_MS=600000 " +
-        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
         skx::support::ShellPath(work) + " data job 34 1 1 2 --pdf " +
         skx::support::ShellPath(work + "/r.pdf") + " >/dev/null 2>&1");
     ASSERT_GT(tool, 0);
@@ -463,7 +467,7 @@ TEST_F(OutputTool, AReportWithoutFileIsNamedMissing) {
     const std::string work = folder_->path();
     const CommandOutput run = skx::support::RunCommand(
         "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
-        skx::support::ShellQuoted(skx::support::ToolPath("output-tool")) + " --workdir " +
+        skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
         skx::support::ShellPath(work) + " data job " + index + " 1 1 2 --pdf " +
         skx::support::ShellPath(work + "/missing.pdf") + " 2>&1 >/dev/null");
     EXPECT_EQ(run.status, 1) << index;

@@ -43,11 +43,10 @@ class SegmentTool : public testing::SegmentFolderTest {
     store::CloseCfgTable();
   }
   support::CommandOutput Tool(const std::string& arguments) {
-    return support::RunTool("segment-tool", arguments + " --workdir " + support::ShellPath(folder_.path()));
+    return support::RunTool("segment-tool",
+                            arguments + " --workdir " + support::ShellPath(folder_.path()));
   }
-  std::string Bytes(const char* file) const {
-    return support::ReadFileBytes(File(file));
-  }
+  std::string Bytes(const char* file) const { return support::ReadFileBytes(File(file)); }
 };
 
 TEST_F(SegmentTool, PrintsTheScoredSegmentInStartingOrderAndSaves) {
@@ -162,7 +161,7 @@ TEST_F(SegmentTool, JudgesTakesOnlyTheJudgesReports) {
   EXPECT_EQ(Tool("data 1 1 1 --no-save --judges").status, 2);
   // A report file in place of its number is told so, and --help says it first.
   const support::CommandOutput file =
-      support::RunCommand(support::ShellQuoted(support::ToolPath("segment-tool")) +
+      support::RunCommand(support::ShellPath(support::ToolPath("segment-tool")) +
                           " data 1 1 1 --no-save --judges "
                           "JudgesScores.RPT --workdir " +
                           support::ShellPath(folder_.path()) + " 2>&1");

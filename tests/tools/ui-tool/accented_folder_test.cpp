@@ -37,9 +37,10 @@ TEST(UiToolInAnAccentedFolder, ReadsLinksAndWritesUnderTheNamesGiven) {
   const std::string work = skx::os::NativePath(skx::os::JoinPath(temp.path(), "w\xE9"));
   ASSERT_TRUE(fs::create_directory(work));
   const auto play = [&](const std::string& script) {
-    return skx::support::RunCommand(
-        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellQuoted(work) +
-        " --switch /datadir:data --switch '/priority 4' " + ShellQuoted(script) + " 2>&1");
+    return skx::support::RunCommand(skx::support::ShellPath(skx::support::ToolPath("ui-tool")) +
+                                    " --workdir " + ShellQuoted(work) +
+                                    " --switch /datadir:data --switch '/priority 4' " +
+                                    ShellQuoted(script) + " 2>&1");
   };
   const std::string script = work + "/sh\xC3\xA9.script";
   WriteNative(script, "box \"List of elements empty!\" OK\nscreenshot sh\xC3\xA9.png\n");
@@ -76,9 +77,9 @@ TEST(WorkingFolderLimit, NinetyFiveLettersWorkAndMoreAreRefusedSayingTheLimit) {
   const auto play = [](const std::string& work, const std::string& script) {
     const std::string file = skx::os::NativePath(work) + ".script";
     WriteNative(file, script);
-    return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-                                    skx::support::ShellPath(work) + " --switch /datadir:data " +
-                                    ShellQuoted(file) + " 2>&1");
+    return skx::support::RunCommand(skx::support::ShellPath(skx::support::ToolPath("ui-tool")) +
+                                    " --workdir " + skx::support::ShellPath(work) +
+                                    " --switch /datadir:data " + ShellQuoted(file) + " 2>&1");
   };
 
   const std::string fits = folderOf(95);
@@ -103,9 +104,9 @@ TEST(WorkingFolderLimit, NinetyFiveLettersWorkAndMoreAreRefusedSayingTheLimit) {
   };
   for (const auto& t : tools) {
     SCOPED_TRACE(t.tool);
-    const skx::support::CommandOutput run =
-        skx::support::RunCommand(ShellQuoted(skx::support::ToolPath(t.tool)) + " --workdir " +
-                                 skx::support::ShellPath(tooLong) + " " + t.arguments + " 2>&1");
+    const skx::support::CommandOutput run = skx::support::RunCommand(
+        skx::support::ShellPath(skx::support::ToolPath(t.tool)) + " --workdir " +
+        skx::support::ShellPath(tooLong) + " " + t.arguments + " 2>&1");
     EXPECT_EQ(run.status, 2) << run.out;
     // A tool says it as a sentence of its own.
     EXPECT_EQ(run.out, std::string(t.tool) + ": t" + refusal.substr(1) + "\n");

@@ -67,8 +67,8 @@ class BackupCommand : public ::testing::Test {
   // says goes with its output.
   skx::support::CommandOutput Play(const std::string& script) {
     folder_.Write("play.script", script);
-    return skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-                                    ShellQuoted(work_) +
+    return skx::support::RunCommand(skx::support::ShellPath(skx::support::ToolPath("ui-tool")) +
+                                    " --workdir " + ShellQuoted(work_) +
                                     " --switch /datadir:data --switch '/priority 4' " +
                                     skx::support::ShellPath(folder_.File("play.script")) + " 2>&1");
   }

@@ -43,7 +43,7 @@ TEST(RememberedDialogFolder, IsWhereTheChooserOpensWhateverItsLength) {
                    skx::os::NativePath(remembered) + "\"\n");
   const skx::support::CommandOutput run = skx::support::RunCommand(
       "XDG_CONFIG_HOME=" + ShellPath(config) + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work) +
+      skx::support::ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(work) +
       " --switch /datadir:data " + ShellPath(folder.File("play.script")) + " 2>&1");
   EXPECT_EQ(run.status, 0) << run.out;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/os/paths.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -30,10 +31,10 @@ class UnusableIniPath : public ::testing::Test {
   // goes with its output.
   skx::support::CommandOutput Play(const std::string& script) {
     folder_.Write("play.script", script);
-    return skx::support::RunCommand(
-        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
-        ShellPath(folder_.path()) + " --switch /datadir:data --switch '/priority 4' " +
-        ShellPath(folder_.File("play.script")) + " 2>&1");
+    return skx::support::RunCommand(ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " +
+                                    ShellPath(folder_.path()) +
+                                    " --switch /datadir:data --switch '/priority 4' " +
+                                    ShellPath(folder_.File("play.script")) + " 2>&1");
   }
 
   // The program's daily logs.
@@ -77,12 +78,12 @@ TEST_F(UnusableIniPath, TheBackupFolderIsKeptAndNoBackupIsMade) {
 // The session manager's pages show such a folder empty and say why; their
 // OK keeps the lines. The TV feed writes nothing in place of its folders.
 TEST_F(UnusableIniPath, FeedFoldersAreKeptAndNothingIsWrittenElsewhere) {
-  ASSERT_EQ(skx::support::LoadTableFiles(
-                folder_.path(), fs::path(SKX_TEST_FIXTURES) / "scenarios" / "scored-team"),
+  ASSERT_EQ(skx::support::LoadTableFiles(folder_.path(),
+                                         skx::support::FixturePath("scenarios/scored-team")),
             std::vector<std::string>{});
   ASSERT_TRUE(skx::support::LoadTableRows(
       folder_.path(), "OOU",
-      skx::support::ReadFileBytes(std::string(SKX_TEST_FIXTURES) + "/output_list/OOU.tsv")));
+      skx::support::ReadFileBytes(skx::support::FixturePath("output_list/OOU.tsv"))));
   std::string ini = "[Messages]\n";
   for (const char* key : {"OdfFilePath", "PdfFilePath", "OBSFilePath", "OBSBackupFilePath"}) {
     const std::string folder = folder_.Native() + "/" + key + "\xC5\x82";

@@ -81,7 +81,7 @@ class TwoInstances : public ::testing::Test {
     skx::support::WriteFileBytes(file, script);
     const std::string err = file + ".err";
     skx::support::CommandOutput run = skx::support::RunCommand(
-        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
+        ShellPath(skx::support::ToolPath("ui-tool")) + " --timeout 100 --workdir " +
         ShellPath(workdir) + kSwitches + " " + ShellPath(file) + " 2>" + ShellPath(err));
     run.out = skx::support::ReadFileBytes(err);
     return run;
@@ -97,8 +97,8 @@ class TwoInstances : public ::testing::Test {
       const std::string logs = skx::os::NativePath(workdir + "/Logs");
       if (fs::exists(logs)) {
         for (const auto& entry : fs::directory_iterator(logs))
-          if (skx::support::ReadFileBytes(skx::os::ProgramPath(entry.path().string()))
-                  .find(text) != std::string::npos)
+          if (skx::support::ReadFileBytes(skx::os::ProgramPath(entry.path().string())).find(text) !=
+              std::string::npos)
             return true;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));

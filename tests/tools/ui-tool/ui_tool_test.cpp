@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
 #include "scenario_names.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 #include "support/file_bytes.h"
 #include "support/process_watch.h"
@@ -26,6 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using skx::support::ShellPath;
 using skx::support::ShellQuoted;
+
+// The tool's own scripts, which show how a script fails.
+std::string Script(const std::string& name) {
+  return skx::support::SourcePath("tests/tools/ui-tool/scripts/" + name);
+}
 
 // The program would raise its priority (ui-tool runs it on every processor).
 const std::string kSwitches = " --switch /datadir:data --switch '/priority 4'";
@@ -50,7 +57,7 @@ class UiTool : public ::testing::Test {
   ToolRun ToolWithOwnSwitches(const std::string& script, const std::string& options) {
     const std::string err = folder_.File("tool.err");
     const skx::support::CommandOutput run = skx::support::RunCommand(
-        ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
+        ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
         " " + options + " " + ShellPath(script) + " 2>" + ShellPath(err));
     return {run.status, run.out, skx::support::ReadFileBytes(err)};
   }
@@ -67,7 +74,7 @@ class UiTool : public ::testing::Test {
   void LoadFixture(std::string name) {
     while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
     EXPECT_EQ(skx::support::LoadTableFiles(folder_.path(),
-                                           fs::path(SKX_TEST_FIXTURES) / "scenarios" / name),
+                                           skx::support::FixturePath("scenarios/" + name)),
               std::vector<std::string>{});
   }
 
@@ -77,20 +84,21 @@ class UiTool : public ::testing::Test {
 class Scenario : public UiTool, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(Scenario, Passes) {
-  const std::string base = std::string(SKX_SCENARIOS) + "/" + GetParam();
+  const std::string base = skx::support::SourcePath("tests/scenarios/" + GetParam());
+  const std::string native = skx::os::NativePath(base);
   // A scenario may bring the working folder's INI file along.
-  if (fs::exists(base + ".ini")) fs::copy_file(base + ".ini", Native("QEVSkorix.INI"));
+  if (fs::exists(native + ".ini")) fs::copy_file(native + ".ini", Native("QEVSkorix.INI"));
   // A NAME.data file names the fixture of tests/fixtures/scenarios whose tables
   // are loaded into the new data folder.
-  if (fs::exists(base + ".data")) LoadFixture(skx::support::ReadFileBytes(base + ".data"));
+  if (fs::exists(native + ".data")) LoadFixture(skx::support::ReadFileBytes(base + ".data"));
   // The files of a NAME.files folder are put into the working folder.
-  if (fs::is_directory(base + ".files")) {
-    for (const fs::directory_entry& file : fs::directory_iterator(base + ".files"))
+  if (fs::is_directory(native + ".files")) {
+    for (const fs::directory_entry& file : fs::directory_iterator(native + ".files"))
       fs::copy_file(file.path(), folder_.Native() / file.path().filename());
   }
   // A NAME.options file holds further options of ui-tool (--fake-clock).
   std::string options;
-  if (fs::exists(base + ".options")) options = skx::support::ReadFileBytes(base + ".options");
+  if (fs::exists(native + ".options")) options = skx::support::ReadFileBytes(base + ".options");
   std::replace(options.begin(), options.end(), '\n', ' ');
   const ToolRun run = Tool(base + ".script", options);
   EXPECT_EQ(run.status, 0) << run.err;
@@ -127,7 +135,7 @@ TEST_F(UiTool, FailingScriptsSayWhereAndWhy) {
   };
   for (const Failing& c : cases) {
     SCOPED_TRACE(c.script);
-    const ToolRun run = Tool(std::string(SKX_UI_TOOL_SCRIPTS) + "/" + c.script + ".script");
+    const ToolRun run = Tool(Script(std::string(c.script) + ".script"));
     EXPECT_EQ(run.status, c.status) << run.err;
     for (const std::string& part : c.messageParts)
       EXPECT_NE(run.err.find(part), std::string::npos) << "missing \"" << part << "\" in\n"
@@ -187,7 +195,7 @@ TEST_F(UiTool, ControlsByCaptionOrLabelAndLogLinesInTurn) {
 }
 
 TEST_F(UiTool, ScreenshotsAreWrittenAsPng) {
-  const ToolRun run = Tool(std::string(SKX_UI_TOOL_SCRIPTS) + "/screenshots.script");
+  const ToolRun run = Tool(Script("screenshots.script"));
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* name : {"main.png", "about.png"}) {
     const std::string png = folder_.Read(name);
@@ -215,7 +223,7 @@ TEST_F(UiTool, PrintWritesTabSeparatedValues) {
 // which takes the job and ends).
 TEST_F(UiTool, AFolderMadeWithTheToolsFindsItsReports) {
   LoadFixture("small-event");
-  fs::create_symlink(skx::support::ToolPath("test-viewer"), Native("Lomix"));
+  fs::create_symlink(skx::os::NativePath(skx::support::ToolPath("test-viewer")), Native("Lomix"));
   fs::create_directory(Native("runtime"));
   fs::permissions(Native("runtime"), fs::perms::owner_all);
   folder_.Write("print.script",
@@ -230,12 +238,13 @@ TEST_F(UiTool, AFolderMadeWithTheToolsFindsItsReports) {
   // The job record lies in a runtime folder of this test's own.
   const skx::support::CommandOutput run = skx::support::RunCommand(
       "XDG_RUNTIME_DIR=" + ShellPath(Path("runtime")) + " " +
-      ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
+      ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " + ShellPath(folder_.path()) +
       kSwitches + " " + ShellPath(Path("print.script")) + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(fs::read_symlink(Native("Lomix")), skx::support::ToolPath("test-viewer"));
-  const fs::path reports = fs::path(SKX_TEST_FIXTURES).parent_path().parent_path() / "reports";
-  EXPECT_TRUE(fs::equivalent(Native("reports"), reports));
+  EXPECT_EQ(fs::read_symlink(Native("Lomix")),
+            skx::os::NativePath(skx::support::ToolPath("test-viewer")));
+  EXPECT_TRUE(
+      fs::equivalent(Native("reports"), skx::os::NativePath(skx::support::SourcePath("reports"))));
   EXPECT_NE(folder_.Read("viewer-dump.tsv").find(Path("reports/RpXiEn/ResultForSegment.RPT")),
             std::string::npos);
 }
@@ -245,7 +254,7 @@ TEST_F(UiTool, AFolderMadeWithTheToolsFindsItsReports) {
 // a new user's road from nothing to its end. Only a working folder that is
 // not there is refused, and nothing is made.
 TEST_F(UiTool, AFirstStartBuildsTheTablesAndPlaysTheScript) {
-  const std::string script = std::string(SKX_SCENARIOS) + "/events_new.script";
+  const std::string script = skx::support::SourcePath("tests/scenarios/events_new.script");
   for (const bool dataFolderThere : {false, true}) {
     SCOPED_TRACE(dataFolderThere);
     fs::remove_all(Native("data"));
@@ -256,7 +265,7 @@ TEST_F(UiTool, AFirstStartBuildsTheTablesAndPlaysTheScript) {
   }
   const std::string missing = Path("missing");
   const skx::support::CommandOutput refused =
-      skx::support::RunCommand(ShellQuoted(skx::support::ToolPath("ui-tool")) + " --workdir " +
+      skx::support::RunCommand(ShellPath(skx::support::ToolPath("ui-tool")) + " --workdir " +
                                ShellPath(missing) + " " + ShellPath(script) + " 2>&1");
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "ui-tool: no working folder at " + Native("missing") +
@@ -307,7 +316,7 @@ TEST_F(UiTool, TheProgramEndsWithTheToolHoweverTheToolEnds) {
     SCOPED_TRACE(signal);
     fs::remove(Native("up.png"));
     const pid_t tool = skx::support::StartProcessGroup(
-        "exec " + ShellQuoted(skx::support::ToolPath("ui-tool")) + " --timeout 900 --workdir " +
+        "exec " + ShellPath(skx::support::ToolPath("ui-tool")) + " --timeout 900 --workdir " +
         ShellPath(folder_.path()) + kSwitches + " " + ShellPath(Path("running.script")) + " >" +
         ShellPath(Path("run.out")) + " 2>&1");
     ASSERT_GT(tool, 0);

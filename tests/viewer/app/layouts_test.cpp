@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "report_fixture.h"
+#include "support/build_folders.h"
 #include "support/data_folder_tool.h"
 
 namespace skx::testing {
@@ -58,8 +59,9 @@ void PlanShortProgram(const ReportFolder& folder) {
       "6\t2\t3\t6\tP\t20260213\t11:37:30\t11:42:00\t3\t3\t2\tA\n"
       "7\t2\t3\t7\tP\t20260213\t11:42:30\t11:47:00\t4\t4\t2\tA\n"
       "8\t5\t4\t1\tP\t20260213\t14:00:00\t14:04:30\t5\t1\t1\tA\n");
-  ASSERT_EQ(support::RunDataFolderTool(folder.folder().path(),
-                                       "load data TTM " + support::ShellPath(folder.folder().File("TTM.tsv")))
+  ASSERT_EQ(support::RunDataFolderTool(
+                folder.folder().path(),
+                "load data TTM " + support::ShellPath(folder.folder().File("TTM.tsv")))
                 .status,
             0);
 }
@@ -130,11 +132,10 @@ TEST(Layouts, RenderFromTheScenarioFolder) {
   };
   for (const LayoutCase& c : cases) {
     const std::string pdf = folder.folder().File(std::string(c.report) + ".pdf");
-    const support::CommandOutput run =
-        support::RunTool("report-tool", support::ShellPath(folder.data()) + " " +
-                                            support::ShellPath(ReportFile(c.report)) +
-                                            " --select " + support::ShellQuoted(c.selection) +
-                                            " --pdf " + support::ShellPath(pdf));
+    const support::CommandOutput run = support::RunTool(
+        "report-tool", support::ShellPath(folder.data()) + " " +
+                           support::ShellPath(ReportFile(c.report)) + " --select " +
+                           support::ShellQuoted(c.selection) + " --pdf " + support::ShellPath(pdf));
     ASSERT_EQ(run.status, 0) << c.report;
     const std::string text = PdfText(pdf);
     for (const char* want : c.expected)
@@ -236,7 +237,7 @@ TEST(Layouts, ChampionshipSizedSegment) {
   support::TempFolder folder;
   const std::string work = folder.File("bench");
   ASSERT_EQ(support::RunCommand(
-                support::ShellQuoted(std::string(SKX_BINARY_DIR) + "/bench/report/report_bench") +
+                support::ShellPath(support::BuildPath("bench/report/report_bench")) +
                 " --entries 100 --persons 300 --rounds 1 --keep " + support::ShellPath(work))
                 .status,
             0);
@@ -321,17 +322,19 @@ TEST(Layouts, RefusedInput) {
   const std::string pdf = folder.folder().File("x.pdf");
   const std::string base = support::ShellPath(folder.data()) + " ";
   EXPECT_EQ(support::RunTool("report-tool", base + support::ShellPath(ReportFile("Entries")) +
-                                                " --select \"({PAR.CAT_ID} = \" --pdf " + support::ShellPath(pdf))
+                                                " --select \"({PAR.CAT_ID} = \" --pdf " +
+                                                support::ShellPath(pdf))
                 .status,
             2);
   EXPECT_EQ(support::RunTool("report-tool", base + support::ShellPath(ReportFile("Entries")) +
-                                                " --select \"{XYZ.A} = 1\" --pdf " + support::ShellPath(pdf))
+                                                " --select \"{XYZ.A} = 1\" --pdf " +
+                                                support::ShellPath(pdf))
                 .status,
             2);
   // A definition that is not there cannot be read: it fails as a damaged
   // one does, naming the file.
   const support::CommandOutput missing =
-      support::RunCommand(support::ToolPath("report-tool") + " " + base +
+      support::RunCommand(support::ShellPath(support::ToolPath("report-tool")) + " " + base +
                           "/nonexistent.RPT --pdf " + support::ShellPath(pdf) + " 2>&1");
   EXPECT_EQ(missing.status, 4);
   EXPECT_NE(missing.out.find("report-tool: Report File not found: /nonexistent.RPT\n"),
@@ -343,16 +346,16 @@ TEST(Layouts, RefusedInput) {
   folder.folder().Write("Damaged.RPT",
                         "<report>\n<data><table name=\"PAR\"/></data>\n<detail>"
                         "<field value=\"(1\"/></detail></report>");
-  const support::CommandOutput damaged = support::RunCommand(
-      support::ToolPath("report-tool") + " " + base +
-      support::ShellPath(folder.folder().File("Damaged.RPT")) + " --pdf " + support::ShellPath(pdf) + " 2>&1");
+  const support::CommandOutput damaged =
+      support::RunCommand(support::ShellPath(support::ToolPath("report-tool")) + " " + base +
+                          support::ShellPath(folder.folder().File("Damaged.RPT")) + " --pdf " +
+                          support::ShellPath(pdf) + " 2>&1");
   EXPECT_EQ(damaged.status, 4);
   EXPECT_NE(damaged.out.find("Damaged.RPT:3: formula \"(1\": expected ')'"), std::string::npos)
       << damaged.out;
   EXPECT_FALSE(std::filesystem::exists(os::NativePath(pdf)));
   EXPECT_EQ(
-      support::RunTool("report-tool", base + support::ShellPath(ReportFile("Entries"))).status,
-      2);
+      support::RunTool("report-tool", base + support::ShellPath(ReportFile("Entries"))).status, 2);
 }
 
 }  // namespace

@@ -21,12 +21,13 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/table.h"
 #include "setup/scenario_folder.h"
+#include "support/build_folders.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
 namespace skx::testing {
 
-inline const std::string kReportsFolder = std::string(SKX_TEST_FIXTURES) + "/../../reports/RpXiEn";
+inline const std::string kReportsFolder = support::SourcePath("reports/RpXiEn");
 
 inline std::string ReportFile(const std::string& name) {
   return kReportsFolder + "/" + name + ".RPT";
@@ -78,8 +79,7 @@ class ReportFolder {
 // The text of a PDF (a program path), in UTF-8, as pdftotext lays it out.
 // The ligatures the fonts set ("fi", "fl", "ff") come back as their letters.
 inline std::string PdfText(const std::string& pdf) {
-  std::string text =
-      support::RunCommand("pdftotext -layout " + support::ShellPath(pdf) + " -").out;
+  std::string text = support::RunCommand("pdftotext -layout " + support::ShellPath(pdf) + " -").out;
   const std::pair<const char*, const char*> ligatures[] = {{"\xEF\xAC\x80", "ff"},
                                                            {"\xEF\xAC\x81", "fi"},
                                                            {"\xEF\xAC\x82", "fl"},
@@ -144,9 +144,9 @@ class ReportJobFolder : public ReportFolder {
 
   void Furnish() {
     std::filesystem::create_directory(folder().Native("reports"));
-    std::filesystem::copy(kReportsFolder, folder().Native("reports/RpXiEn"),
+    std::filesystem::copy(os::NativePath(kReportsFolder), folder().Native("reports/RpXiEn"),
                           std::filesystem::copy_options::recursive);
-    std::filesystem::create_symlink(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix",
+    std::filesystem::create_symlink(os::NativePath(support::BuildPath("app/lomix/Lomix")),
                                     folder().Native("Lomix"));
     std::filesystem::create_directory(folder().Native("runtime"));
     std::filesystem::permissions(folder().Native("runtime"), std::filesystem::perms::owner_all);
@@ -175,11 +175,12 @@ class ReportJobFolder : public ReportFolder {
     std::filesystem::create_directory(os::NativePath(runtime));
     std::filesystem::permissions(os::NativePath(runtime), std::filesystem::perms::owner_all);
     const std::string pdf = folder().File(name + ".pdf");
-    std::filesystem::remove(os::NativePath(pdf));  // a PDF of an earlier job of that name is no answer
+    std::filesystem::remove(
+        os::NativePath(pdf));  // a PDF of an earlier job of that name is no answer
     Job job;
     const support::CommandOutput run =
         support::RunCommand("XDG_RUNTIME_DIR=" + support::ShellPath(runtime) + " " +
-                            support::ShellQuoted(support::ToolPath("output-tool")) + " --workdir " +
+                            support::ShellPath(support::ToolPath("output-tool")) + " --workdir " +
                             support::ShellPath(folder().path()) + " data job " + arguments +
                             " --pdf " + support::ShellPath(pdf) + " 2>&1");
     job.status = run.status;

@@ -14,6 +14,7 @@
 #include "platform/ui/choosers.h"
 #include "platform/ui/message_box.h"
 #include "report_fixture.h"
+#include "support/build_folders.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "viewer/app/report_viewer.h"
@@ -376,7 +377,7 @@ TEST_F(ViewerTest, ScreenModes) {
   boxes_.clear();
   std::filesystem::remove(NativeOut("Entries.pdf"));
   MakeJob('D');
-  const std::string shot = std::string(SKX_BINARY_DIR) + "/viewer_preview.png";
+  const std::string shot = support::BuildPath("viewer_preview.png");
   EXPECT_EQ(Run([&](report::PreviewWindow& window) {
               EXPECT_TRUE(window.SaveScreenshot(shot));
               EXPECT_TRUE(window.TriggerMenuCommand("&About Report viewer..."));
@@ -405,7 +406,7 @@ TEST_F(ViewerTest, PreviewNavigatesZoomsPrintsAndExports) {
   Put(job->ReportPath, folder_.folder().File("Pages.RPT"));
   Put(job->SelectionFormula, "");
   report::SetPrintService({});  // the real printing path, to a PDF file
-  const std::string shot = std::string(SKX_BINARY_DIR) + "/viewer_pages.png";
+  const std::string shot = support::BuildPath("viewer_pages.png");
   EXPECT_EQ(Run([&](report::PreviewWindow& window) {
               ASSERT_EQ(window.PageCount(), 4);
               EXPECT_EQ(window.CurrentPage(), 1);
@@ -468,7 +469,7 @@ TEST_F(ViewerTest, LomixProgramExportsAndWritesItsStatus) {
   ASSERT_TRUE(os::FindExistingPath(job->ReportPath).has_value())
       << "the viewer would wait with its box: no report " << job->ReportPath;
   const support::CommandOutput run = support::RunCommandFor(
-      support::ShellQuoted(std::string(SKX_BINARY_DIR) + "/app/lomix/Lomix") + " 2>&1", kSeconds);
+      support::ShellPath(support::BuildPath("app/lomix/Lomix")) + " 2>&1", kSeconds);
   ASSERT_FALSE(run.timedOut) << "Lomix still waited for a user after " << kSeconds
                              << " s and was ended; the job's status: " << ReadPrintStatus(job)
                              << "\n"
