@@ -388,7 +388,7 @@ TEST_F(ViewerTest, ScreenModes) {
   EXPECT_EQ(boxes_, Strings{std::string("About Report viewer: Report viewer version ") +
                             SKX_PROJECT_VERSION});
   EXPECT_FALSE(std::filesystem::exists(NativeOut("Entries.pdf")));
-  EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+  EXPECT_GT(std::filesystem::file_size(os::NativePath(shot)), 10000u);
 }
 
 // The preview of a four-page report: keys and tool bar move between pages
@@ -456,7 +456,7 @@ TEST_F(ViewerTest, PreviewNavigatesZoomsPrintsAndExports) {
     EXPECT_NE(text.find("Entry 8"), std::string::npos) << pdf << ": " << text;
     EXPECT_NE(text.find("Page 4 of 4"), std::string::npos) << pdf << ": " << text;
   }
-  EXPECT_GT(std::filesystem::file_size(shot), 5000u);
+  EXPECT_GT(std::filesystem::file_size(os::NativePath(shot)), 5000u);
 }
 
 // The program itself, headless, on a job record made here. A viewer that
