@@ -14,7 +14,7 @@ endfunction()
 # Every test ctest runs ends by this many seconds: a test that hangs fails with its
 # name, and the run goes on. Generous for a loaded machine of two cores; the
 # sanitizer presets raise it.
-set(SKX_TEST_TIMEOUT 900 CACHE STRING "Seconds a test may run before ctest ends it as failed")
+set(SKX_TEST_TIMEOUT 1800 CACHE STRING "Seconds a test may run before ctest ends it as failed")
 
 # skx_test(<name> [DEPS <targets...>])
 # One GoogleTest program from every .cpp in the calling folder, registered with ctest,

@@ -71,11 +71,11 @@ TEST_F(LocaleDatesTest, DatesInTheUsersFormatAndMonthNames) {
 
 TEST(RegistryText, ValuesSurviveInTheStoreFile) {
   support::TempFolder folder;
-  UseSettingsStoreFile(folder.path() + "/settings.txt");
+  UseSettingsStoreFile(folder.Native("settings.txt"));
   EXPECT_STREQ(ReadRegistryText("NewOquJob"), "");
   EXPECT_EQ(WriteRegistryText("NewOquJob", "1"), 0);
   EXPECT_EQ(WriteRegistryText("LastFolder", "C:\\data \xE9t\xE9"), 0);
-  UseSettingsStoreFile(folder.path() + "/settings.txt");  // as a new run would
+  UseSettingsStoreFile(folder.Native("settings.txt"));  // as a new run would
   EXPECT_STREQ(ReadRegistryText("NewOquJob"), "1");
   EXPECT_STREQ(ReadRegistryText("lastfolder"), "C:\\data \xE9t\xE9");
 }

@@ -20,7 +20,6 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/result.h"
 #include "platform/xbase/table.h"
-#include "platform/os/paths.h"
 #include "support/temp_folder.h"
 
 namespace skx::outputs {
@@ -31,7 +30,7 @@ namespace fs = std::filesystem;
 class OutputServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseSettingsStoreFile(folder_.File("settings.txt"));
+    UseSettingsStoreFile(folder_.Native("settings.txt"));
     fs::create_directories(folder_.Native("data"));
     fs::create_directories(folder_.Native("pdf"));
     fs::create_directories(folder_.Native("xfer"));
@@ -243,7 +242,7 @@ TEST_F(OutputServerTest, AJobWriterHoldingTheQueueAtTheStartIsNoOtherInstance) {
 
 // The folder is the program's working and data folder.
 void UseAsWorkingFolder(const support::TempFolder& folder) {
-  UseSettingsStoreFile(folder.File("settings.txt"));
+  UseSettingsStoreFile(folder.Native("settings.txt"));
   CopyText(WorkingFolder, folder.path().c_str());
   CopyText(DataFolder, folder.path().c_str());
   CopyText(IniFilePath, folder.File("QEVSkorix.INI").c_str());
@@ -315,9 +314,8 @@ TEST(OutputServerThread, SaysWhichLockFileCannotBeOpened) {
   std::string log;
   const LogDebugOutputHook old = SetLogDebugOutputHook([&log](const char* text) { log += text; });
   ASSERT_EQ(StartOutputServer(nullptr), 0);
-  EXPECT_EQ(OutputServerNotRunning(),
-            "the queue's lock file cannot be opened: " + folder.File("OQU.lck") +
-                ": Is a directory");
+  EXPECT_EQ(OutputServerNotRunning(), "the queue's lock file cannot be opened: " +
+                                          folder.File("OQU.lck") + ": Is a directory");
   EXPECT_EQ(log.find("OutQueue in Use!"), std::string::npos) << log;
   EXPECT_NE(log.find("OutputServer: not running: the queue's lock file cannot be opened"),
             std::string::npos)

@@ -13,7 +13,7 @@ namespace {
 class ReportQueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseSettingsStoreFile(folder_.File("settings.txt"));
+    UseSettingsStoreFile(folder_.Native("settings.txt"));
     ClearReportQueue();
     ClearStagedJob();
   }

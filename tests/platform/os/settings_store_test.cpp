@@ -18,7 +18,7 @@ const char kKey[] = "Software\\QEV\\QEVSkorix";
 
 TEST(SettingsStore, ValuesByKeyPathAndName) {
   TempFolder dir;
-  SettingsStore store(dir.File("cfg/QEVSkorix/settings.txt"));  // folders made on first write
+  SettingsStore store(dir.Native("cfg/QEVSkorix/settings.txt"));  // folders made on first write
   EXPECT_EQ(store.ReadString(kKey, "LastEvent"), std::nullopt);
   const std::string odd = "tab\there\nline\r\\end \xE9\xFF";
   ASSERT_TRUE(store.WriteString(kKey, "LastEvent", odd));
@@ -35,14 +35,14 @@ TEST(SettingsStore, ValuesByKeyPathAndName) {
   ASSERT_TRUE(again.Delete(kKey, "WIDTH"));
   EXPECT_EQ(store.ReadString(kKey, "LastEvent"), "changed");
   EXPECT_EQ(store.ReadInt(kKey, "Width"), std::nullopt);
-  EXPECT_TRUE(SettingsStore(dir.File("none/settings.txt")).Delete(kKey, "x"));
+  EXPECT_TRUE(SettingsStore(dir.Native("none/settings.txt")).Delete(kKey, "x"));
 }
 
 // A signal set by other processes is taken back under the lock that its
 // writers take too: no "1" written meanwhile is lost between read and reset.
 TEST(SettingsStore, ExchangeGivesTheReplacedTextUnderOneLock) {
   TempFolder dir;
-  SettingsStore store(dir.File("settings.txt"));
+  SettingsStore store(dir.Native("settings.txt"));
   bool written = false;
   EXPECT_EQ(store.ExchangeString(kKey, "NewOquJob", "0", &written), std::nullopt);
   EXPECT_TRUE(written);
@@ -104,7 +104,7 @@ TEST(SettingsStore, ConfigFolderIsUsedAsTheSystemNamesIt) {
 // Two processes writing at once: every value of both arrives.
 TEST(SettingsStore, TwoProcessesWritingLoseNothing) {
   TempFolder dir;
-  const std::string file = dir.File("settings.txt");
+  const std::string file = dir.Native("settings.txt");
   constexpr int kValues = 150;
   auto writer = [&](const char* prefix) {
     SettingsStore store(file);
