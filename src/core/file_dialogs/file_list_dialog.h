@@ -20,7 +20,8 @@ inline constexpr int FILE_NAME_ID = 2202;
 // Shows the dialog with pattern ("*." lists names without an extension,
 // "*.TXT" those ending in .txt, without regard to case) and the proposed
 // name. 0 when the operator confirmed (name receives the edit box's text,
-// a folder still in brackets), -1 otherwise.
+// a folder still in brackets), -1 otherwise. A name typed with a letter the
+// program cannot hold is refused in a box, and the dialog stays open.
 int ChooseListedFile(const char* pattern, char name[FILE_LIST_NAME_SIZE]);
 
 // The rows the dialog offers for folder, unsorted: "[sub-folder]" and file
