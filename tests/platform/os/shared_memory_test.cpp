@@ -81,11 +81,20 @@ TEST(SharedMemory, PrivateToTheUser) {
     EXPECT_FALSE(open.Create("OPEN.SHM", 64));
   }
   // A runtime folder that others may enter is not used; a private one of
-  // our own takes its place.
+  // our own takes its place, in the temporary folder (here the test's own,
+  // so that nothing is left in the user's).
   ASSERT_EQ(chmod(runtime.Native().c_str(), 0755), 0);
+  support::TempFolder temporary;
+  const char* oldTemporary = std::getenv("TMPDIR");
+  const std::string savedTemporary = oldTemporary != nullptr ? oldTemporary : "";
+  setenv("TMPDIR", temporary.Native().c_str(), 1);
   const std::optional<std::string> folder = PrivateRuntimeFolder();
+  if (oldTemporary != nullptr)
+    setenv("TMPDIR", savedTemporary.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
   ASSERT_TRUE(folder.has_value());
-  EXPECT_NE(*folder, runtime.path());
+  EXPECT_EQ(*folder, temporary.Native("skx-runtime-" + std::to_string(geteuid())));
   if (old != nullptr)
     setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
   else
