@@ -15,7 +15,7 @@ struct FolderSetting {
   std::string folder;    // as set, or the default when the key is not set
   std::string unusable;  // why the key cannot be used, naming it; folder is empty then
   std::string key;       // how messages name the key ("[General] BackupFolder in /w/QEVSkorix.INI")
-  size_t longest = 255;  // the most letters the key holds
+  size_t longest = std::string::npos;  // the most letters the key holds (npos: any)
 
   // Why the folder is refused (it cannot be made, holds no files ...),
   // naming the key: "<key>: <why>".
@@ -23,9 +23,10 @@ struct FolderSetting {
 };
 
 // [section] key of the INI file, or def when it is not set; a name of more
-// than longest letters is refused.
+// than longest letters is refused (by default a name of any length is taken
+// whole).
 FolderSetting ReadFolderSetting(const char* section, const char* key, const std::string& def,
-                                size_t longest = 255);
+                                size_t longest = std::string::npos);
 
 // Why no file can be written into the setting's folder (taken in the
 // working folder when relative) now, naming the key: it cannot be used,

@@ -72,7 +72,9 @@ std::string PdfFeedFileName(const store::OouRecord& definition) {
   return PlainFileName(ResultCode(LevelOf(*row)) + "_" + definition.OOU_ORISID + versions);
 }
 
-FolderSetting PdfFolder() { return ReadFolderSetting("Messages", "PdfFilePath", WorkingFolder); }
+FolderSetting PdfFolder() {
+  return ReadFolderSetting("Messages", "PdfFilePath", WorkingFolder, 255);
+}
 
 int WritePdfReport(const store::OouRecord& definition, int mode) {
   const PdfCode* row = FindPdfCode(definition.OOU_ORISID);
