@@ -38,11 +38,12 @@ void ReportUnreadable(const std::string& native, const std::string& why) {
   problemHook.load()("INI file " + ProgramPath(native) + " is unreadable: it " + why);
 }
 
-// Changes the file's text in the encoding it has; false when the file cannot
-// be written or its encoding is refused. change gets the text and a function
+// Changes the file's text in the encoding it has (a Windows-1252 file
+// becomes UTF-8 first when toUtf8 is set); false when the file cannot be
+// written or its encoding is refused. change gets the text and a function
 // that gives a program text in the text's form.
 template <typename F>
-bool ChangeIniText(const std::string& native, F&& change) {
+bool ChangeIniText(const std::string& native, F&& change, bool toUtf8 = false) {
   bool unreadable = false;
   const bool done =
       ChangeFileLocked(native, "", [&](const std::string& bytes) -> std::optional<std::string> {
@@ -53,6 +54,10 @@ bool ChangeIniText(const std::string& native, F&& change) {
           ReportUnreadable(native, why);
           unreadable = true;
           return std::nullopt;
+        }
+        if (toUtf8 && encoding == TextEncoding::kWindows1252) {
+          text = Cp1252ToUtf8(*text);
+          encoding = TextEncoding::kUtf8;
         }
         const auto form = [encoding](std::string_view programText) {
           return ini::InChangeForm(programText, encoding);
@@ -335,27 +340,13 @@ bool IniWriteWritten(std::string_view path, std::string_view section, std::strin
   if (!altered || DecodeTextFile(written).encoding != TextEncoding::kUtf8)
     return IniWriteString(path, section, key, ProgramPath(written));
   if (!ValidSection(section) || !ValidKey(key) || HasLineBreak(written)) return false;
-  bool unreadable = false;
-  const std::string native = NativePath(path);
-  const bool done =
-      ChangeFileLocked(native, "", [&](const std::string& bytes) -> std::optional<std::string> {
-        TextEncoding encoding = TextEncoding::kWindows1252;
-        std::string why;
-        auto text = ini::TextToChange(bytes, &encoding, &why);
-        if (!text) {
-          ReportUnreadable(native, why);
-          unreadable = true;
-          return std::nullopt;
-        }
-        if (encoding == TextEncoding::kWindows1252) {
-          text = Cp1252ToUtf8(*text);
-          encoding = TextEncoding::kUtf8;
-        }
-        const std::string changed = SetKey(*text, ini::InChangeForm(section, encoding),
-                                           ini::InChangeForm(key, encoding), written);
-        return ini::EncodeChanged(changed, encoding);
-      });
-  return done && !unreadable;
+  // The value goes in as written, so the file takes UTF-8 where it was not.
+  return ChangeIniText(
+      NativePath(path),
+      [&](const std::string& text, const auto& form) -> std::optional<std::string> {
+        return SetKey(text, form(section), form(key), written);
+      },
+      true);
 }
 
 bool IniDeleteKey(std::string_view path, std::string_view section, std::string_view key) {

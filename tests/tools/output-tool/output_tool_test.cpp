@@ -334,6 +334,16 @@ bool HoldsNothing(const std::vector<std::string>& folders) {
   return true;
 }
 
+// output-tool show of the job's fields, with the settings given (a shell
+// text), standard error joined to the output.
+CommandOutput ShowWithFolder(const std::string& work, const std::string& settings,
+                             const std::string& job) {
+  return skx::support::RunCommand(
+      "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
+      skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
+      skx::support::ShellPath(work) + " " + settings + " data show 1 1 3 " + job + " 2>&1");
+}
+
 }  // namespace
 
 // The PDF printer writes straight into the PDF folder: a folder key that
@@ -343,12 +353,11 @@ TEST_F(OutputTool, APdfFolderThatCannotTakeThePdfIsSaidBeforePrinting) {
   const std::string work = folder_->path();
   const std::vector<std::string> near = NearFolders(*folder_);
   for (const UnusableFolder& c : UnusableFolders(*folder_)) {
-    const CommandOutput run = skx::support::RunCommand(
-        "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
-        skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
-        skx::support::ShellPath(work) + " --set PrdMessages.Printer=FreePDF --set " +
-        skx::support::ShellQuoted("Messages.PdfFilePath=" + c.written) +
-        " data show 1 1 3 OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1 2>&1");
+    const CommandOutput run =
+        ShowWithFolder(work,
+                       "--set PrdMessages.Printer=FreePDF --set " +
+                           skx::support::ShellQuoted("Messages.PdfFilePath=" + c.written),
+                       "OOU_ORISID=C73B OOU_ISPDF=1 OOU_VERSIO=2 OOU_CORREC=1");
     EXPECT_EQ(run.status, 1) << c.written << "\n" << run.out;
     EXPECT_NE(run.out.find("ERROR: PDF: C73B is not made: [Messages] PdfFilePath in "),
               std::string::npos)
@@ -365,12 +374,9 @@ TEST_F(OutputTool, AShownTvFileGoesIntoItsFolderOrShowFails) {
   const std::string work = folder_->path();
   const std::vector<std::string> near = NearFolders(*folder_);
   for (const UnusableFolder& c : UnusableFolders(*folder_)) {
-    const CommandOutput run = skx::support::RunCommand(
-        "XDG_RUNTIME_DIR=" + skx::support::ShellPath(work + "/runtime") + " " +
-        skx::support::ShellPath(skx::support::ToolPath("output-tool")) + " --workdir " +
-        skx::support::ShellPath(work) + " --set " +
-        skx::support::ShellQuoted("Messages.OBSFilePath=" + c.written) +
-        " data show 1 1 3 OOU_ORISID=FSCMP OOU_ISOBS=1 2>&1");
+    const CommandOutput run = ShowWithFolder(
+        work, "--set " + skx::support::ShellQuoted("Messages.OBSFilePath=" + c.written),
+        "OOU_ORISID=FSCMP OOU_ISOBS=1");
     EXPECT_EQ(run.status, 1) << c.written << "\n" << run.out;
     EXPECT_NE(run.out.find("ERROR: TV: FSCMP is not written there: [Messages] OBSFilePath in "),
               std::string::npos)
